@@ -1,0 +1,87 @@
+# Helpers shared by every target of the client.
+
+# Adds each folder below `root` that holds a CMakeLists.txt, outermost first; a folder
+# that is added does not have its subfolders added again (it adds them itself if it wants).
+function(client_add_subdirectories root)
+  file(GLOB_RECURSE lists CONFIGURE_DEPENDS RELATIVE "${CMAKE_CURRENT_SOURCE_DIR}"
+       "${CMAKE_CURRENT_SOURCE_DIR}/${root}/*/CMakeLists.txt")
+  list(SORT lists)
+  set(added "")
+  foreach(file IN LISTS lists)
+    get_filename_component(dir "${file}" DIRECTORY)
+    set(skip FALSE)
+    foreach(parent IN LISTS added)
+      string(FIND "${dir}/" "${parent}/" pos)
+      if(pos EQUAL 0)
+        set(skip TRUE)
+      endif()
+    endforeach()
+    if(NOT skip)
+      add_subdirectory("${dir}")
+      list(APPEND added "${dir}")
+    endif()
+  endforeach()
+endfunction()
+
+function(client_target_options target)
+  target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic)
+  if(CLIENT_WERROR)
+    target_compile_options(${target} PRIVATE -Werror)
+  endif()
+  if(CLIENT_SANITIZE)
+    target_compile_options(${target} PRIVATE -fsanitize=address,undefined -fno-omit-frame-pointer)
+    target_link_options(${target} PRIVATE -fsanitize=address,undefined)
+  endif()
+endfunction()
+
+# The include root of the current folder: src/engine, src/platform or src/game when the
+# folder is below one of them (so "net/api/APIManager.h" works at any depth), else its parent.
+function(client_include_root out)
+  set(dir "${CMAKE_CURRENT_SOURCE_DIR}")
+  foreach(tree engine platform game)
+    set(root "${PROJECT_SOURCE_DIR}/src/${tree}")
+    string(FIND "${dir}/" "${root}/" pos)
+    if(pos EQUAL 0)
+      set(${out} "${root}" PARENT_SCOPE)
+      return()
+    endif()
+  endforeach()
+  get_filename_component(parent "${dir}" DIRECTORY)
+  set(${out} "${parent}" PARENT_SCOPE)
+endfunction()
+
+# client_add_library(<name> SOURCES ... [DEPS ...] [PRIVATE_DEPS ...])
+# One static library per folder. Headers are included as "<Area>/<File>.h" relative to
+# the library's parent folder (src/engine, src/platform or src/game).
+function(client_add_library name)
+  cmake_parse_arguments(ARG "" "INCLUDE_ROOT" "SOURCES;DEPS;PRIVATE_DEPS" ${ARGN})
+  add_library(${name} STATIC ${ARG_SOURCES})
+  if(NOT ARG_INCLUDE_ROOT)
+    client_include_root(ARG_INCLUDE_ROOT)
+  endif()
+  target_include_directories(${name} PUBLIC "${ARG_INCLUDE_ROOT}")
+  target_link_libraries(${name} PUBLIC ${ARG_DEPS} PRIVATE ${ARG_PRIVATE_DEPS})
+  client_target_options(${name})
+endfunction()
+
+# client_add_test(<name> SOURCES ... DEPS ...)
+# One GoogleTest executable per library; each test case becomes a CTest test.
+set(CLIENT_TEST_TIMEOUT 120 CACHE STRING "Seconds before CTest kills one test")
+function(client_add_test name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
+  add_executable(${name} ${ARG_SOURCES})
+  target_link_libraries(${name} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gmock GTest::gtest_main)
+  client_target_options(${name})
+  gtest_discover_tests(${name}
+    WORKING_DIRECTORY "${CMAKE_CURRENT_SOURCE_DIR}"
+    PROPERTIES TIMEOUT ${CLIENT_TEST_TIMEOUT}
+    DISCOVERY_TIMEOUT 60)
+endfunction()
+
+# client_add_bench(<name> SOURCES ... DEPS ...)
+function(client_add_bench name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
+  add_executable(${name} ${ARG_SOURCES})
+  target_link_libraries(${name} PRIVATE ${ARG_DEPS} benchmark::benchmark benchmark::benchmark_main)
+  client_target_options(${name})
+endfunction()
