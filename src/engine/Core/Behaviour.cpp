@@ -10,7 +10,10 @@ Behaviour::Behaviour() = default;
 
 Behaviour::Behaviour(const Behaviour& other) : Component(other), _enabled(other._enabled) {}
 
-Behaviour::~Behaviour() = default;
+Behaviour::~Behaviour() {
+    World::UnregisterBehaviour(*this);
+    _routines.reset();
+}
 
 void Behaviour::SetEnabled(bool enabled) {
     if (_enabled == enabled)

@@ -64,8 +64,8 @@ Routine RoutinePromise::get_return_object() {
     return Routine(RoutineHandle::from_promise(*this));
 }
 
-float ScaledTimeNow() {
-    return Time::time();
+double ScaledTimeNow() {
+    return Time::timeAsDouble();
 }
 double RealTimeNow() {
     return Time::realtimeSinceStartupAsDouble();

@@ -103,8 +103,10 @@ struct WaitForFixedUpdate {};
 
 namespace Detail {
 
-float ScaledTimeNow();
+double ScaledTimeNow();
 double RealTimeNow();
+// Frame times are sums of steps: allow for rounding so a wait of N steps ends on step N.
+inline constexpr double WAIT_EPSILON = 1e-7;
 
 template <class T>
 concept PolledOperation = requires(const T& t) {
@@ -150,10 +152,10 @@ auto RoutinePromise::await_transform(T&& awaitable) -> decltype(auto) {
     } else if constexpr (std::is_same_v<U, NextFrame>) {
         return WaitAwaiter{this, {}, RoutinePhase::Update, false};
     } else if constexpr (std::is_same_v<U, WaitForSeconds>) {
-        float until = ScaledTimeNow() + awaitable.seconds;
+        double until = ScaledTimeNow() + awaitable.seconds - WAIT_EPSILON;
         return WaitAwaiter{this, [until] { return ScaledTimeNow() >= until; }, RoutinePhase::Update, false};
     } else if constexpr (std::is_same_v<U, WaitForSecondsRealtime>) {
-        double until = RealTimeNow() + awaitable.seconds;
+        double until = RealTimeNow() + awaitable.seconds - WAIT_EPSILON;
         return WaitAwaiter{this, [until] { return RealTimeNow() >= until; }, RoutinePhase::Update, false};
     } else if constexpr (std::is_same_v<U, WaitUntil>) {
         return WaitAwaiter{this, std::move(awaitable.predicate), RoutinePhase::Update, true};

@@ -133,9 +133,13 @@ void World::UnregisterComponent(Component& component) {
         component._worldIndex = -1;
         w.holes = true;
     }
-    if (auto* b = dynamic_cast<Behaviour*>(&component); b && b->_behaviourIndex >= 0) {
-        w.behaviours[static_cast<std::size_t>(b->_behaviourIndex)] = nullptr;
-        b->_behaviourIndex = -1;
+}
+
+void World::UnregisterBehaviour(Behaviour& b) {
+    auto& w = W();
+    if (b._behaviourIndex >= 0) {
+        w.behaviours[static_cast<std::size_t>(b._behaviourIndex)] = nullptr;
+        b._behaviourIndex = -1;
         w.holes = true;
     }
 }

@@ -23,6 +23,8 @@ public:
 
     static void RegisterComponent(Component& component);
     static void UnregisterComponent(Component& component);
+    // From ~Behaviour: by the time ~Component runs the object is no longer a Behaviour.
+    static void UnregisterBehaviour(Behaviour& behaviour);
 
     // Awake / OnEnable for a component just added to `go`.
     static void ComponentAdded(GameObject& go, Component& component);
