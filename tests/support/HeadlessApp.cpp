@@ -34,8 +34,7 @@ LogCapture::~LogCapture() {
 
 bool LogCapture::Contains(std::string_view text) const {
     for (auto& line : _lines) {
-        if (line.message.find(text) != std::string::npos)
-            return true;
+        if (line.message.find(text) != std::string::npos) return true;
     }
     return false;
 }

@@ -61,8 +61,7 @@ protected:
     template <class Predicate>
     static bool RunUntil(Predicate&& predicate, int frameLimit = 600) {
         for (int i = 0; i < frameLimit; ++i) {
-            if (predicate())
-                return true;
+            if (predicate()) return true;
             Step();
         }
         return predicate();

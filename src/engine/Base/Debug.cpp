@@ -73,8 +73,7 @@ void Debug::Write(LogType type, std::string_view message, std::string_view stack
     // Snapshot: a handler may register or remove handlers.
     auto handlers = state.handlers;
     for (auto& handler : handlers) {
-        if (handler.callback)
-            handler.callback(message, stackTrace, type);
+        if (handler.callback) handler.callback(message, stackTrace, type);
     }
 }
 

@@ -39,8 +39,7 @@ AppSettings& Settings() {
 }
 
 std::string DefaultDataRoot() {
-    if (const char* env = std::getenv("CLIENT_DATA_ROOT"); env && *env)
-        return env;
+    if (const char* env = std::getenv("CLIENT_DATA_ROOT"); env && *env) return env;
     if (const char* home = std::getenv("HOME"); home && *home) {
         return std::string(home) + "/.local/share/romance-client";
     }
@@ -49,8 +48,7 @@ std::string DefaultDataRoot() {
 
 void EnsureRoot() {
     auto& s = Settings();
-    if (!s.dataRoot.empty())
-        return;
+    if (!s.dataRoot.empty()) return;
     s.dataRoot = DefaultDataRoot();
     s.persistent = s.dataRoot + "/persistent";
     s.temporary = s.dataRoot + "/cache";
@@ -112,8 +110,7 @@ void Application::SetInternetReachability(NetworkReachability reachability) {
 
 const std::string& Application::DeviceUniqueIdentifier() {
     auto& s = Settings();
-    if (!s.deviceId.empty())
-        return s.deviceId;
+    if (!s.deviceId.empty()) return s.deviceId;
     std::filesystem::path file = std::filesystem::path(DataRoot()) / "device-id";
     {
         std::ifstream in(file);
@@ -137,22 +134,19 @@ const std::string& Application::DeviceUniqueIdentifier() {
 
 std::string Application::DeviceModel() {
     utsname info{};
-    if (uname(&info) == 0)
-        return std::string("Linux ") + info.machine;
+    if (uname(&info) == 0) return std::string("Linux ") + info.machine;
     return "Linux";
 }
 
 std::string Application::OperatingSystem() {
     utsname info{};
-    if (uname(&info) == 0)
-        return std::string(info.sysname) + " " + info.release;
+    if (uname(&info) == 0) return std::string(info.sysname) + " " + info.release;
     return "Linux";
 }
 
 std::int64_t Application::FreeStorageBytes(const std::string& path) {
     struct statvfs st {};
-    if (statvfs(path.c_str(), &st) != 0)
-        return -1;
+    if (statvfs(path.c_str(), &st) != 0) return -1;
     return static_cast<std::int64_t>(st.f_bavail) * static_cast<std::int64_t>(st.f_frsize);
 }
 
@@ -161,8 +155,7 @@ void Application::SetNetworkPump(Pump pump) {
 }
 
 void Application::RunNetworkPump() {
-    if (auto& pump = Settings().networkPump)
-        pump();
+    if (auto& pump = Settings().networkPump) pump();
 }
 
 void Application::ResetSettings() {
@@ -201,8 +194,7 @@ LoopState& L() {
 void RunHooks(FramePhase phase) {
     auto hooks = L().hooks;  // a hook may add or remove hooks
     for (auto& entry : hooks) {
-        if (entry.phase != phase || !entry.hook)
-            continue;
+        if (entry.phase != phase || !entry.hook) continue;
         try {
             entry.hook();
         } catch (const std::exception& e) {
@@ -216,8 +208,7 @@ void RunHooks(FramePhase phase) {
 bool SafeUrl(const std::string& url) {
     static constexpr std::string_view schemes[] = {"http://", "https://", "mailto:"};
     for (auto scheme : schemes) {
-        if (url.rfind(scheme, 0) == 0)
-            return url.find_first_of("\n\r") == std::string::npos;
+        if (url.rfind(scheme, 0) == 0) return url.find_first_of("\n\r") == std::string::npos;
     }
     return false;
 }
@@ -260,8 +251,7 @@ void Application::Run(std::uint64_t maxFrames) {
     while (!_quitRequested && (maxFrames == 0 || frames < maxFrames)) {
         Step();
         ++frames;
-        if (_headless)
-            continue;
+        if (_headless) continue;
         int fps = _targetFrameRate > 0 ? _targetFrameRate : 60;
         next += std::chrono::duration_cast<std::chrono::steady_clock::duration>(
             std::chrono::duration<double>(1.0 / fps));
@@ -275,8 +265,7 @@ void Application::Run(std::uint64_t maxFrames) {
 }
 
 void Application::SetPaused(bool paused) {
-    if (_paused == paused)
-        return;
+    if (_paused == paused) return;
     _paused = paused;
     World::BroadcastPause(paused);
 }
@@ -288,12 +277,10 @@ void Application::SetFocused(bool focused) {
 void Application::OpenURL(const std::string& url) {
     L().openedUrls.push_back(url);
     Debug::Log("OpenURL: " + url);
-    if (_headless || !SafeUrl(url))
-        return;
+    if (_headless || !SafeUrl(url)) return;
     const char* display = std::getenv("DISPLAY");
     const char* wayland = std::getenv("WAYLAND_DISPLAY");
-    if ((!display || !*display) && (!wayland || !*wayland))
-        return;
+    if ((!display || !*display) && (!wayland || !*wayland)) return;
     // No shell: the URL is one argument.
     pid_t pid = 0;
     char program[] = "xdg-open";
@@ -316,8 +303,7 @@ std::string Application::Clipboard() {
 
 void Application::SetClipboard(std::string text) {
     auto& loop = L();
-    if (loop.clipboardSet)
-        loop.clipboardSet(text);
+    if (loop.clipboardSet) loop.clipboardSet(text);
     loop.clipboard = std::move(text);
 }
 

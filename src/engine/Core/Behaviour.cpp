@@ -12,12 +12,11 @@ Behaviour::Behaviour(const Behaviour& other) : Component(other), _enabled(other.
 
 Behaviour::~Behaviour() {
     World::UnregisterBehaviour(*this);
-    _routines.reset();
+    RoutineHost::Dispose(std::move(_routines));
 }
 
 void Behaviour::SetEnabled(bool enabled) {
-    if (_enabled == enabled)
-        return;
+    if (_enabled == enabled) return;
     _enabled = enabled;
     World::BehaviourEnabledChanged(*this);
 }
@@ -27,8 +26,7 @@ bool Behaviour::IsActiveAndEnabled() const {
 }
 
 RoutineHost& Behaviour::Host() {
-    if (!_routines)
-        _routines = std::make_unique<RoutineHost>();
+    if (!_routines) _routines = std::make_unique<RoutineHost>();
     return *_routines;
 }
 
@@ -42,13 +40,11 @@ Coroutine Behaviour::StartCoroutine(Routine routine) {
 }
 
 void Behaviour::StopCoroutine(Coroutine coroutine) {
-    if (_routines)
-        _routines->Stop(coroutine);
+    if (_routines) _routines->Stop(coroutine);
 }
 
 void Behaviour::StopAllCoroutines() {
-    if (_routines)
-        _routines->StopAll();
+    if (_routines) _routines->StopAll();
 }
 
 namespace {

@@ -25,8 +25,7 @@ GameObject* GameObject::CreateUI(std::string name, Transform* parent) {
 }
 
 void GameObject::SetActive(bool active) {
-    if (_activeSelf == active)
-        return;
+    if (_activeSelf == active) return;
     _activeSelf = active;
     World::RefreshActivation(*this);
 }
@@ -41,8 +40,7 @@ Component* GameObject::AttachComponent(std::unique_ptr<Component> component) {
 }
 
 Component* GameObject::AddRectTransform() {
-    if (auto* rect = _transform->AsRect())
-        return rect;
+    if (auto* rect = _transform->AsRect()) return rect;
     auto rect = std::make_unique<RectTransform>();
     rect->SetLocalPosition(_transform->LocalPosition());
     rect->SetLocalRotation(_transform->LocalRotation());
@@ -60,14 +58,11 @@ Component* GameObject::AddRectTransform() {
 namespace {
 
 GameObject* FindByName(GameObject& go, std::string_view name) {
-    if (!go.activeInHierarchy())
-        return nullptr;
-    if (go.Name() == name)
-        return &go;
+    if (!go.activeInHierarchy()) return nullptr;
+    if (go.Name() == name) return &go;
     Transform* t = go.transform();
     for (int i = 0; i < t->ChildCount(); ++i) {
-        if (auto* found = FindByName(*t->GetChild(i)->gameObject(), name))
-            return found;
+        if (auto* found = FindByName(*t->GetChild(i)->gameObject(), name)) return found;
     }
     return nullptr;
 }
@@ -76,21 +71,17 @@ template <class F>
 void ForEachRoot(F&& f) {
     for (int i = 0; i < SceneManager::SceneCount(); ++i) {
         for (GameObject* root : SceneManager::GetSceneAt(i)->GetRootGameObjects()) {
-            if (f(*root))
-                return;
+            if (f(*root)) return;
         }
     }
     for (GameObject* root : SceneManager::KeepAliveScene()->GetRootGameObjects()) {
-        if (f(*root))
-            return;
+        if (f(*root)) return;
     }
 }
 
 void CollectTagged(GameObject& go, std::string_view tag, std::vector<GameObject*>& out) {
-    if (!go.activeInHierarchy())
-        return;
-    if (go.CompareTag(tag))
-        out.push_back(&go);
+    if (!go.activeInHierarchy()) return;
+    if (go.CompareTag(tag)) out.push_back(&go);
     Transform* t = go.transform();
     for (int i = 0; i < t->ChildCount(); ++i)
         CollectTagged(*t->GetChild(i)->gameObject(), tag, out);
@@ -102,8 +93,7 @@ GameObject* GameObject::Find(std::string_view name) {
     GameObject* result = nullptr;
     std::string_view path = name;
     bool rooted = !path.empty() && path.front() == '/';
-    if (rooted)
-        path.remove_prefix(1);
+    if (rooted) path.remove_prefix(1);
     auto slash = path.find('/');
     if (slash == std::string_view::npos && !rooted) {
         ForEachRoot([&](GameObject& root) { return (result = FindByName(root, path)) != nullptr; });
@@ -112,15 +102,13 @@ GameObject* GameObject::Find(std::string_view name) {
     std::string_view rootName = path.substr(0, slash);
     std::string_view rest = slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1);
     ForEachRoot([&](GameObject& root) {
-        if (root.Name() != rootName || !root.activeInHierarchy())
-            return false;
+        if (root.Name() != rootName || !root.activeInHierarchy()) return false;
         GameObject* candidate = &root;
         if (!rest.empty()) {
             Transform* t = root.transform()->Find(rest);
             candidate = t ? t->gameObject() : nullptr;
         }
-        if (candidate && candidate->activeInHierarchy())
-            result = candidate;
+        if (candidate && candidate->activeInHierarchy()) result = candidate;
         return result != nullptr;
     });
     return result;

@@ -53,10 +53,8 @@ public:
     template <class T>
     [[nodiscard]] T* GetComponent() const {
         for (auto& c : _components) {
-            if (c->IsDestroyPending())
-                continue;
-            if (auto* t = dynamic_cast<T*>(c.get()))
-                return t;
+            if (c->IsDestroyPending()) continue;
+            if (auto* t = dynamic_cast<T*>(c.get())) return t;
         }
         return nullptr;
     }
@@ -64,23 +62,18 @@ public:
     [[nodiscard]] std::vector<T*> GetComponents() const {
         std::vector<T*> out;
         for (auto& c : _components) {
-            if (c->IsDestroyPending())
-                continue;
-            if (auto* t = dynamic_cast<T*>(c.get()))
-                out.push_back(t);
+            if (c->IsDestroyPending()) continue;
+            if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
         }
         return out;
     }
     // Depth first, this object first; inactive objects are skipped unless asked for.
     template <class T>
     [[nodiscard]] T* GetComponentInChildren(bool includeInactive = false) const {
-        if (!includeInactive && !_activeInHierarchy)
-            return nullptr;
-        if (auto* t = GetComponent<T>())
-            return t;
+        if (!includeInactive && !_activeInHierarchy) return nullptr;
+        if (auto* t = GetComponent<T>()) return t;
         for (auto& child : _children) {
-            if (auto* t = child->GetComponentInChildren<T>(includeInactive))
-                return t;
+            if (auto* t = child->GetComponentInChildren<T>(includeInactive)) return t;
         }
         return nullptr;
     }
@@ -94,8 +87,7 @@ public:
     template <class T>
     [[nodiscard]] T* GetComponentInParent() const {
         for (const GameObject* go = this; go; go = go->_parent) {
-            if (auto* t = go->GetComponent<T>())
-                return t;
+            if (auto* t = go->GetComponent<T>()) return t;
         }
         return nullptr;
     }
@@ -119,13 +111,10 @@ private:
 
     template <class T>
     void CollectInChildren(std::vector<T*>& out, bool includeInactive) const {
-        if (!includeInactive && !_activeInHierarchy)
-            return;
+        if (!includeInactive && !_activeInHierarchy) return;
         for (auto& c : _components) {
-            if (c->IsDestroyPending())
-                continue;
-            if (auto* t = dynamic_cast<T*>(c.get()))
-                out.push_back(t);
+            if (c->IsDestroyPending()) continue;
+            if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
         }
         for (auto& child : _children)
             child->CollectInChildren<T>(out, includeInactive);
@@ -162,10 +151,8 @@ const std::vector<Component*>& AllComponents();
 template <class T>
 T* FindObjectOfType() {
     for (Component* c : Detail::AllComponents()) {
-        if (!c || c->IsDestroyPending() || !c->gameObject()->activeInHierarchy())
-            continue;
-        if (auto* t = dynamic_cast<T*>(c))
-            return t;
+        if (!c || c->IsDestroyPending() || !c->gameObject()->activeInHierarchy()) continue;
+        if (auto* t = dynamic_cast<T*>(c)) return t;
     }
     return nullptr;
 }
@@ -174,10 +161,8 @@ template <class T>
 std::vector<T*> FindObjectsOfType() {
     std::vector<T*> out;
     for (Component* c : Detail::AllComponents()) {
-        if (!c || c->IsDestroyPending() || !c->gameObject()->activeInHierarchy())
-            continue;
-        if (auto* t = dynamic_cast<T*>(c))
-            out.push_back(t);
+        if (!c || c->IsDestroyPending() || !c->gameObject()->activeInHierarchy()) continue;
+        if (auto* t = dynamic_cast<T*>(c)) out.push_back(t);
     }
     return out;
 }

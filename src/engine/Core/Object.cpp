@@ -24,25 +24,21 @@ Object::~Object() {
 }
 
 void Object::Destroy(Object* object, float delay) {
-    if (!object)
-        return;
+    if (!object) return;
     World::QueueDestroy(*object, delay);
 }
 
 void Object::DestroyImmediate(Object* object) {
-    if (!object)
-        return;
+    if (!object) return;
     World::DestroyNow(*object);
 }
 
 void Object::DontDestroyOnLoad(Object* object) {
     GameObject* go = dynamic_cast<GameObject*>(object);
     if (!go) {
-        if (auto* component = dynamic_cast<Component*>(object))
-            go = component->gameObject();
+        if (auto* component = dynamic_cast<Component*>(object)) go = component->gameObject();
     }
-    if (!go)
-        return;
+    if (!go) return;
     if (go->transform()->Parent()) {
         Debug::LogWarning(
             "DontDestroyOnLoad only works for root GameObjects or components on root GameObjects.");

@@ -84,11 +84,9 @@ public:
     }
 
     [[nodiscard]] T* Get() const {
-        if (_slot == 0)
-            return nullptr;
+        if (_slot == 0) return nullptr;
         Object* object = Detail::LookupSlot(_slot, _generation);
-        if (!object)
-            return nullptr;
+        if (!object) return nullptr;
         if constexpr (std::is_base_of_v<Object, T>) {
             return static_cast<T*>(object);
         } else {
@@ -106,10 +104,8 @@ public:
 
     // Points the ref at the copy of its object when the object is inside a copied subtree.
     void RemapWith(const CloneMap& map) {
-        if (_slot == 0)
-            return;
-        if (Object* copy = map.Find(_slot))
-            Assign(dynamic_cast<T*>(copy));
+        if (_slot == 0) return;
+        if (Object* copy = map.Find(_slot)) Assign(dynamic_cast<T*>(copy));
     }
 
 private:

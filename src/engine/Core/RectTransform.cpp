@@ -32,8 +32,7 @@ Rect RectTransform::GetRect() const {
 }
 
 Vector3 RectTransform::LocalPosition() const {
-    if (!HasRectParent())
-        return {_anchoredPosition.x, _anchoredPosition.y, _localPosition.z};
+    if (!HasRectParent()) return {_anchoredPosition.x, _anchoredPosition.y, _localPosition.z};
     Rect parent = ParentRect();
     Vector2 reference =
         parent.position() + Vector2::Scale(parent.size(), LerpUnclamped(_anchorMin, _anchorMax, _pivot));

@@ -21,8 +21,7 @@ int& RunningDepth() {
 
 bool ChainRunning(RoutineHandle handle) {
     for (RoutineHandle h = handle; h; h = h.promise().child) {
-        if (h.promise().running)
-            return true;
+        if (h.promise().running) return true;
     }
     return false;
 }
@@ -36,8 +35,7 @@ void DestroyChain(RoutineHandle handle) {
 }
 
 void FlushDeferred() {
-    if (RunningDepth() != 0)
-        return;
+    if (RunningDepth() != 0) return;
     auto& deferred = Deferred();
     while (!deferred.empty()) {
         auto list = std::move(deferred);
@@ -72,34 +70,26 @@ double RealTimeNow() {
 }
 
 bool StepHandle(RoutineHandle handle, RoutinePhase phase) {
-    if (!handle || handle.done())
-        return false;
+    if (!handle || handle.done()) return false;
     auto& promise = handle.promise();
-    if (promise.destroyRequested)
-        return false;
+    if (promise.destroyRequested) return false;
     if (promise.child) {
-        if (StepHandle(promise.child, phase))
-            return true;
-        if (promise.destroyRequested)
-            return false;
+        if (StepHandle(promise.child, phase)) return true;
+        if (promise.destroyRequested) return false;
         // The child finished in this step: the parent goes on at once (its awaiter takes the
         // child's exception, if any).
     } else {
-        if (promise.phase != phase)
-            return true;
-        if (promise.ready && !promise.ready())
-            return true;
+        if (promise.phase != phase) return true;
+        if (promise.ready && !promise.ready()) return true;
     }
     promise.ready = nullptr;
     promise.phase = RoutinePhase::Update;
-    if (!Resume(handle))
-        return false;
+    if (!Resume(handle)) return false;
     return !handle.done();
 }
 
 void DestroyHandle(RoutineHandle handle) {
-    if (!handle)
-        return;
+    if (!handle) return;
     if (ChainRunning(handle)) {
         handle.promise().destroyRequested = true;
         Deferred().push_back(handle);
@@ -112,8 +102,7 @@ void DestroyHandle(RoutineHandle handle) {
 bool ChildAwaiter::await_suspend(RoutineHandle) {
     promise->child = child;
     // A child starts at once and runs to its first suspension in the same step.
-    if (!Resume(child))
-        return true;
+    if (!Resume(child)) return true;
     return !child.done();
 }
 
@@ -126,8 +115,7 @@ void ChildAwaiter::await_resume() {
         finished.destroy();
     }
     child = {};
-    if (exception)
-        std::rethrow_exception(exception);
+    if (exception) std::rethrow_exception(exception);
 }
 
 }  // namespace Detail
@@ -139,6 +127,7 @@ std::vector<RoutineHost*>& Hosts() {
     return hosts;
 }
 int g_hostIteration = 0;
+std::vector<std::unique_ptr<RoutineHost>> g_disposedHosts;
 std::uint64_t g_nextRoutineId = 1;
 
 void ReportRoutineException(std::exception_ptr exception) {
@@ -154,13 +143,11 @@ void ReportRoutineException(std::exception_ptr exception) {
 }  // namespace
 
 void RoutineHost::CompactRegistry() {
-    if (g_hostIteration != 0)
-        return;
+    if (g_hostIteration != 0) return;
     auto& hosts = Hosts();
     std::size_t out = 0;
     for (std::size_t i = 0; i < hosts.size(); ++i) {
-        if (!hosts[i])
-            continue;
+        if (!hosts[i]) continue;
         hosts[out] = hosts[i];
         hosts[out]->_registryIndex = static_cast<std::int32_t>(out);
         ++out;
@@ -176,27 +163,23 @@ RoutineHost::RoutineHost() {
 
 RoutineHost::~RoutineHost() {
     StopAll();
-    if (_registryIndex >= 0)
-        Hosts()[static_cast<std::size_t>(_registryIndex)] = nullptr;
+    if (_registryIndex >= 0) Hosts()[static_cast<std::size_t>(_registryIndex)] = nullptr;
 }
 
 Coroutine RoutineHost::Start(Routine routine) {
     auto handle = routine.Release();
-    if (!handle)
-        return {};
+    if (!handle) return {};
     std::uint64_t id = g_nextRoutineId++;
     _entries.push_back({id, handle, Time::frameCount()});
     // Runs to the first suspension now.
     bool running = Detail::StepHandle(handle, RoutinePhase::Update);
     auto it = std::find_if(_entries.begin(), _entries.end(), [id](const Entry& e) { return e.id == id; });
-    if (it == _entries.end())
-        return {id};
+    if (it == _entries.end()) return {id};
     if (!running) {
         auto exception = handle.done() ? handle.promise().exception : nullptr;
         _entries.erase(it);
         Detail::DestroyHandle(handle);
-        if (exception)
-            ReportRoutineException(exception);
+        if (exception) ReportRoutineException(exception);
     }
     return {id};
 }
@@ -204,8 +187,7 @@ Coroutine RoutineHost::Start(Routine routine) {
 void RoutineHost::Stop(Coroutine coroutine) {
     auto it =
         std::find_if(_entries.begin(), _entries.end(), [&](const Entry& e) { return e.id == coroutine.id; });
-    if (it == _entries.end())
-        return;
+    if (it == _entries.end()) return;
     auto handle = it->handle;
     _entries.erase(it);
     Detail::DestroyHandle(handle);
@@ -227,16 +209,27 @@ std::size_t RoutineHost::Count() const {
     return _entries.size();
 }
 
+void RoutineHost::Dispose(std::unique_ptr<RoutineHost> host) {
+    if (!host) return;
+    if (!host->IsStepping()) return;  // unique_ptr frees it here
+    host->StopAll();
+    host->_disposed = true;
+    g_disposedHosts.push_back(std::move(host));
+}
+
 void RoutineHost::Step(RoutinePhase phase) {
-    if (_entries.empty())
-        return;
+    if (_entries.empty() || _disposed) return;
+    ++_stepping;
+    struct Guard {
+        int& counter;
+        ~Guard() { --counter; }
+    } guard{_stepping};
     std::uint64_t frame = Time::frameCount();
     // Snapshot of ids: routines started during this pass run from the next one.
     std::vector<std::uint64_t> ids;
     ids.reserve(_entries.size());
     for (auto& e : _entries) {
-        if (phase == RoutinePhase::EndOfFrame || e.startFrame != frame)
-            ids.push_back(e.id);
+        if (phase == RoutinePhase::EndOfFrame || e.startFrame != frame) ids.push_back(e.id);
     }
     for (auto id : ids) {
         auto find = [&] {
@@ -244,22 +237,19 @@ void RoutineHost::Step(RoutinePhase phase) {
                                 [id](const Entry& e) { return e.id == id; });
         };
         auto it = find();
-        if (it == _entries.end())
-            continue;
+        if (it == _entries.end()) continue;
         auto handle = it->handle;
         bool running = false;
         std::exception_ptr exception;
         running = Detail::StepHandle(handle, phase);
-        if (!running && handle.done())
-            exception = handle.promise().exception;
+        if (_disposed) return;  // its owner went away during this routine's step
+        if (!running && handle.done()) exception = handle.promise().exception;
         it = find();
-        if (it == _entries.end())
-            continue;  // stopped during its own step
+        if (it == _entries.end()) continue;  // stopped during its own step
         if (!running) {
             _entries.erase(it);
             Detail::DestroyHandle(handle);
-            if (exception)
-                ReportRoutineException(exception);
+            if (exception) ReportRoutineException(exception);
         }
     }
 }
@@ -269,10 +259,10 @@ void RoutineHost::StepAll(RoutinePhase phase) {
     ++g_hostIteration;
     std::size_t count = hosts.size();
     for (std::size_t i = 0; i < count; ++i) {
-        if (RoutineHost* host = hosts[i])
-            host->Step(phase);
+        if (RoutineHost* host = hosts[i]) host->Step(phase);
     }
     --g_hostIteration;
+    if (g_hostIteration == 0) g_disposedHosts.clear();
     CompactRegistry();
 }
 

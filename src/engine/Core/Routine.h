@@ -218,6 +218,11 @@ public:
     // Steps every live host (the frame loop calls this).
     static void StepAll(RoutinePhase phase);
 
+    // Disposes of a host that may be in the middle of its own step (a routine destroying its
+    // owner): its routines stop now, the memory goes once the step has returned.
+    static void Dispose(std::unique_ptr<RoutineHost> host);
+    [[nodiscard]] bool IsStepping() const { return _stepping > 0; }
+
 private:
     static void CompactRegistry();
     struct Entry {
@@ -228,6 +233,7 @@ private:
     std::vector<Entry> _entries;
     std::int32_t _registryIndex = -1;
     int _stepping = 0;
+    bool _disposed = false;
 };
 
 }  // namespace Engine

@@ -44,12 +44,10 @@ void DestroyRoots(Scene& scene) {
     // Destroy hooks may add roots; take them one at a time from the front.
     for (int guard = 0; guard < 100000; ++guard) {
         auto roots = scene.GetRootGameObjects();
-        if (roots.empty())
-            break;
+        if (roots.empty()) break;
         for (GameObject* root : roots) {
             ObjectRef<GameObject> ref(root);
-            if (ref)
-                Object::DestroyImmediate(root);
+            if (ref) Object::DestroyImmediate(root);
         }
     }
 }
@@ -58,13 +56,11 @@ void Unload(Scene* scene) {
     auto& s = S();
     DestroyRoots(*scene);
     auto it = std::find_if(s.scenes.begin(), s.scenes.end(), [&](auto& p) { return p.get() == scene; });
-    if (it == s.scenes.end())
-        return;
+    if (it == s.scenes.end()) return;
     std::unique_ptr<Scene> owned = std::move(*it);
     s.scenes.erase(it);
     owned->MarkUnloaded();
-    if (s.active == scene)
-        s.active = s.scenes.empty() ? nullptr : s.scenes.front().get();
+    if (s.active == scene) s.active = s.scenes.empty() ? nullptr : s.scenes.front().get();
 }
 
 void Load(const PendingOp& op) {
@@ -88,12 +84,10 @@ void Load(const PendingOp& op) {
         Debug::LogException(e);
     }
     World::SetBuildingScene(nullptr);
-    if (op.mode == LoadSceneMode::Single || !s.active)
-        s.active = raw;
+    if (op.mode == LoadSceneMode::Single || !s.active) s.active = raw;
     for (GameObject* root : raw->GetRootGameObjects()) {
         ObjectRef<GameObject> ref(root);
-        if (ref)
-            World::FinishConstruction(*root);
+        if (ref) World::FinishConstruction(*root);
     }
 }
 
@@ -146,8 +140,7 @@ AsyncOperation SceneManager::UnloadSceneAsync(const std::string& name) {
 Scene* SceneManager::GetActiveScene() {
     auto& s = S();
     if (!s.active) {
-        if (s.scenes.empty())
-            s.scenes.push_back(std::make_unique<Scene>("Untitled", s.nextHandle++));
+        if (s.scenes.empty()) s.scenes.push_back(std::make_unique<Scene>("Untitled", s.nextHandle++));
         s.active = s.scenes.front().get();
     }
     return s.active;
@@ -156,16 +149,14 @@ Scene* SceneManager::GetActiveScene() {
 bool SceneManager::SetActiveScene(Scene* scene) {
     auto& s = S();
     bool known = std::any_of(s.scenes.begin(), s.scenes.end(), [&](auto& p) { return p.get() == scene; });
-    if (!known)
-        return false;
+    if (!known) return false;
     s.active = scene;
     return true;
 }
 
 Scene* SceneManager::GetSceneByName(const std::string& name) {
     for (auto& scene : S().scenes) {
-        if (scene->Name() == name)
-            return scene.get();
+        if (scene->Name() == name) return scene.get();
     }
     return nullptr;
 }
@@ -176,22 +167,19 @@ int SceneManager::SceneCount() {
 
 Scene* SceneManager::GetSceneAt(int index) {
     auto& scenes = S().scenes;
-    if (index < 0 || index >= static_cast<int>(scenes.size()))
-        return nullptr;
+    if (index < 0 || index >= static_cast<int>(scenes.size())) return nullptr;
     return scenes[static_cast<std::size_t>(index)].get();
 }
 
 Scene* SceneManager::KeepAliveScene() {
     auto& s = S();
-    if (!s.keepAlive)
-        s.keepAlive = std::make_unique<Scene>("DontDestroyOnLoad", -1);
+    if (!s.keepAlive) s.keepAlive = std::make_unique<Scene>("DontDestroyOnLoad", -1);
     return s.keepAlive.get();
 }
 
 void SceneManager::ProcessPending() {
     auto& s = S();
-    if (s.pending.empty())
-        return;
+    if (s.pending.empty()) return;
     auto ops = std::move(s.pending);
     s.pending.clear();
     for (auto& op : ops) {

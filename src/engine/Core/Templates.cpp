@@ -34,12 +34,10 @@ GameObject* Build(std::string_view templateName) {
         it->second(*root);
     } catch (const std::exception& e) {
         Debug::LogException(e);
-        if (ref)
-            World::DestroyNow(*root);
+        if (ref) World::DestroyNow(*root);
         return nullptr;
     }
-    if (!ref)
-        return nullptr;
+    if (!ref) return nullptr;
     root->SetName(root->Name() + "(Clone)");
     return root;
 }
@@ -56,8 +54,7 @@ bool Templates::Contains(std::string_view name) {
 
 void Templates::Unregister(std::string_view name) {
     auto& registry = Registry();
-    if (auto it = registry.find(name); it != registry.end())
-        registry.erase(it);
+    if (auto it = registry.find(name); it != registry.end()) registry.erase(it);
 }
 
 std::vector<std::string> Templates::Names() {
@@ -73,10 +70,8 @@ void Templates::Reset() {
 
 GameObject* Instantiate(std::string_view templateName, Transform* parent, bool worldPositionStays) {
     GameObject* root = Build(templateName);
-    if (!root)
-        return nullptr;
-    if (parent)
-        root->transform()->SetParent(parent, worldPositionStays);
+    if (!root) return nullptr;
+    if (parent) root->transform()->SetParent(parent, worldPositionStays);
     World::FinishConstruction(*root);
     return root;
 }
@@ -84,10 +79,8 @@ GameObject* Instantiate(std::string_view templateName, Transform* parent, bool w
 GameObject* Instantiate(std::string_view templateName, Vector3 position, Quaternion rotation,
                         Transform* parent) {
     GameObject* root = Build(templateName);
-    if (!root)
-        return nullptr;
-    if (parent)
-        root->transform()->SetParent(parent, false);
+    if (!root) return nullptr;
+    if (parent) root->transform()->SetParent(parent, false);
     root->transform()->SetPosition(position);
     root->transform()->SetRotation(rotation);
     World::FinishConstruction(*root);
@@ -95,16 +88,14 @@ GameObject* Instantiate(std::string_view templateName, Vector3 position, Quatern
 }
 
 GameObject* Instantiate(const GameObject* original, Transform* parent, bool worldPositionStays) {
-    if (!original)
-        return nullptr;
+    if (!original) return nullptr;
     GameObject* root = World::CloneTree(*original);
     root->SetName(original->Name() + "(Clone)");
     if (!parent || worldPositionStays) {
         root->transform()->SetPosition(original->transform()->Position());
         root->transform()->SetRotation(original->transform()->Rotation());
     }
-    if (parent)
-        root->transform()->SetParent(parent, worldPositionStays);
+    if (parent) root->transform()->SetParent(parent, worldPositionStays);
     World::FinishConstruction(*root);
     return root;
 }

@@ -40,16 +40,14 @@ int Transform::ChildCount() const {
 
 Transform* Transform::GetChild(int index) const {
     auto& children = World::ChildrenOf(*gameObject());
-    if (index < 0 || index >= static_cast<int>(children.size()))
-        return nullptr;
+    if (index < 0 || index >= static_cast<int>(children.size())) return nullptr;
     return children[static_cast<std::size_t>(index)]->transform();
 }
 
 int Transform::GetSiblingIndex() const {
     auto& list = OwnerList(*gameObject());
     for (std::size_t i = 0; i < list.size(); ++i) {
-        if (list[i].get() == gameObject())
-            return static_cast<int>(i);
+        if (list[i].get() == gameObject()) return static_cast<int>(i);
     }
     return 0;
 }
@@ -58,8 +56,7 @@ void Transform::SetSiblingIndex(int index) {
     auto& list = OwnerList(*gameObject());
     int current = GetSiblingIndex();
     index = std::clamp(index, 0, static_cast<int>(list.size()) - 1);
-    if (index == current)
-        return;
+    if (index == current) return;
     auto owned = std::move(list[static_cast<std::size_t>(current)]);
     list.erase(list.begin() + current);
     list.insert(list.begin() + index, std::move(owned));
@@ -71,8 +68,7 @@ void Transform::SetAsLastSibling() {
 
 bool Transform::IsChildOf(const Transform* parent) const {
     for (const Transform* t = this; t; t = t->Parent()) {
-        if (t == parent)
-            return true;
+        if (t == parent) return true;
     }
     return false;
 }
@@ -83,8 +79,7 @@ Transform* Transform::Find(std::string_view path) const {
         auto slash = path.find('/');
         std::string_view part = path.substr(0, slash);
         path = slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1);
-        if (part.empty())
-            continue;
+        if (part.empty()) continue;
         const Transform* next = nullptr;
         for (int i = 0; i < current->ChildCount(); ++i) {
             Transform* child = current->GetChild(i);
@@ -93,8 +88,7 @@ Transform* Transform::Find(std::string_view path) const {
                 break;
             }
         }
-        if (!next)
-            return nullptr;
+        if (!next) return nullptr;
         current = next;
     }
     return const_cast<Transform*>(current);
@@ -107,8 +101,7 @@ void Transform::DetachChildren() {
 
 void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     GameObject* go = gameObject();
-    if (parent == Parent())
-        return;
+    if (parent == Parent()) return;
     if (parent && parent->IsChildOf(this)) {
         Debug::LogError("SetParent: '" + go->Name() + "' cannot be moved under its own child");
         return;
@@ -118,8 +111,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     Vector3 worldScale = LossyScale();
 
     std::unique_ptr<GameObject> owned = World::Detach(*go);
-    if (!owned)
-        return;
+    if (!owned) return;
     if (parent) {
         World::Attach(std::move(owned), parent->gameObject());
     } else {

@@ -66,8 +66,7 @@ void CollectPreOrder(GameObject& go, std::vector<ObjectRef<GameObject>>& out);
 std::vector<ObjectRef<Behaviour>> BehavioursOf(const GameObject& go) {
     std::vector<ObjectRef<Behaviour>> out;
     for (auto& c : go.Components()) {
-        if (auto* b = dynamic_cast<Behaviour*>(c.get()))
-            out.emplace_back(b);
+        if (auto* b = dynamic_cast<Behaviour*>(c.get())) out.emplace_back(b);
     }
     return out;
 }
@@ -77,8 +76,7 @@ std::vector<ObjectRef<Behaviour>> BehavioursOf(const GameObject& go) {
 namespace Detail {
 Object* LookupSlot(std::uint32_t slot, std::uint32_t generation) {
     auto& slots = W().slots;
-    if (slot >= slots.size())
-        return nullptr;
+    if (slot >= slots.size()) return nullptr;
     const Slot& s = slots[slot];
     return s.generation == generation ? s.object : nullptr;
 }
@@ -106,8 +104,7 @@ void World::RegisterObject(Object& object) {
 
 void World::ReleaseObject(Object& object) {
     auto& w = W();
-    if (object._slot == 0 || object._slot >= w.slots.size())
-        return;
+    if (object._slot == 0 || object._slot >= w.slots.size()) return;
     Slot& s = w.slots[object._slot];
     s.object = nullptr;
     ++s.generation;
@@ -146,8 +143,7 @@ void World::UnregisterBehaviour(Behaviour& b) {
 
 void World::Compact() {
     auto& w = W();
-    if (!w.holes || w.iterating != 0)
-        return;
+    if (!w.holes || w.iterating != 0) return;
     std::erase(w.components, nullptr);
     for (std::size_t i = 0; i < w.components.size(); ++i)
         w.components[i]->_worldIndex = static_cast<std::int32_t>(i);
@@ -163,31 +159,26 @@ static void AwakenAndEnable(GameObject& go) {
     ObjectRef<GameObject> goRef(&go);
     for (auto& ref : BehavioursOf(go)) {
         Behaviour* b = ref.Get();
-        if (!b || b->IsDestroyPending())
-            continue;
-        if (!goRef || !goRef->activeInHierarchy())
-            return;
+        if (!b || b->IsDestroyPending()) continue;
+        if (!goRef || !goRef->activeInHierarchy()) return;
         World::BehaviourEnabledChanged(*b);
     }
 }
 
 void World::ComponentAdded(GameObject& go, Component& component) {
     auto* b = dynamic_cast<Behaviour*>(&component);
-    if (!b || go._constructing || !go._activeInHierarchy)
-        return;
+    if (!b || go._constructing || !go._activeInHierarchy) return;
     BehaviourEnabledChanged(*b);
 }
 
 void World::BehaviourEnabledChanged(Behaviour& b) {
     GameObject* go = b.gameObject();
-    if (!go || go->_constructing)
-        return;
+    if (!go || go->_constructing) return;
     ObjectRef<Behaviour> ref(&b);
     if (go->_activeInHierarchy && !b._awoken) {
         b._awoken = true;
         CallHook(b, [&] { b.Awake(); });
-        if (!ref || !go->_activeInHierarchy)
-            return;
+        if (!ref || !go->_activeInHierarchy) return;
     }
     bool shouldBeEnabled = go->_activeInHierarchy && b._enabled && b._awoken && !b.IsDestroyPending();
     if (shouldBeEnabled && !b._enableCalled) {
@@ -227,23 +218,18 @@ void World::RefreshActivation(GameObject& root) {
     };
     bool parentActive = root._parent ? root._parent->_activeInHierarchy : true;
     Walker{changed}.Walk(root, parentActive);
-    if (root._constructing)
-        return;
+    if (root._constructing) return;
     for (auto& ref : changed) {
         GameObject* go = ref.Get();
-        if (!go || go->_constructing)
-            continue;
+        if (!go || go->_constructing) continue;
         if (go->_activeInHierarchy) {
             AwakenAndEnable(*go);
         } else {
             for (auto& bref : BehavioursOf(*go)) {
                 Behaviour* b = bref.Get();
-                if (!b)
-                    continue;
-                if (b->_routines)
-                    b->_routines->StopAll();
-                if (!go->_activeInHierarchy)
-                    BehaviourEnabledChanged(*b);
+                if (!b) continue;
+                if (b->_routines) b->_routines->StopAll();
+                if (!go->_activeInHierarchy) BehaviourEnabledChanged(*b);
             }
         }
     }
@@ -261,8 +247,7 @@ void World::FinishConstruction(GameObject& root) {
     CollectPreOrder(root, order);
     for (auto& ref : order) {
         GameObject* go = ref.Get();
-        if (go && go->_activeInHierarchy)
-            AwakenAndEnable(*go);
+        if (go && go->_activeInHierarchy) AwakenAndEnable(*go);
     }
 }
 
@@ -305,8 +290,7 @@ GameObject* World::CloneTree(const GameObject& original) {
             go->_parent = parent;
             map.Add(&src, go.get());
             for (auto& c : src._components) {
-                if (c->IsDestroyPending())
-                    continue;
+                if (c->IsDestroyPending()) continue;
                 std::unique_ptr<Component> copy = c->CloneComponent();
                 if (!copy) {
                     Debug::LogWarning("Instantiate: component of " + src.Name() +
@@ -315,8 +299,7 @@ GameObject* World::CloneTree(const GameObject& original) {
                 }
                 copy->_gameObject = go.get();
                 map.Add(c.get(), copy.get());
-                if (c.get() == src._transform)
-                    go->_transform = static_cast<Transform*>(copy.get());
+                if (c.get() == src._transform) go->_transform = static_cast<Transform*>(copy.get());
                 copies.push_back(copy.get());
                 go->_components.push_back(std::move(copy));
             }
@@ -348,11 +331,9 @@ GameObject* World::CloneTree(const GameObject& original) {
 void World::MoveToKeepAlive(GameObject& root) {
     Scene* keep = SceneManager::KeepAliveScene();
     Scene* from = root._scene;
-    if (from == keep || !from)
-        return;
+    if (from == keep || !from) return;
     std::unique_ptr<GameObject> owned = Detach(root);
-    if (!owned)
-        return;
+    if (!owned) return;
     AttachRoot(std::move(owned), keep);
 }
 
@@ -372,18 +353,15 @@ void World::Attach(std::unique_ptr<GameObject> go, GameObject* parent) {
     GameObject* raw = go.get();
     raw->_parent = parent;
     parent->_children.push_back(std::move(go));
-    if (raw->_scene != parent->_scene)
-        SetScene(*raw, parent->_scene);
+    if (raw->_scene != parent->_scene) SetScene(*raw, parent->_scene);
 }
 
 void World::AttachRoot(std::unique_ptr<GameObject> go, Scene* scene) {
     GameObject* raw = go.get();
     raw->_parent = nullptr;
-    if (!scene)
-        scene = SceneManager::GetActiveScene();
+    if (!scene) scene = SceneManager::GetActiveScene();
     scene->_roots.push_back(std::move(go));
-    if (raw->_scene != scene)
-        SetScene(*raw, scene);
+    if (raw->_scene != scene) SetScene(*raw, scene);
 }
 
 void World::SetScene(GameObject& go, Scene* scene) {
@@ -393,8 +371,7 @@ void World::SetScene(GameObject& go, Scene* scene) {
 }
 
 void World::QueueDestroy(Object& object, float delay) {
-    if (object.IsDestroyPending())
-        return;
+    if (object.IsDestroyPending()) return;
     auto& w = W();
     if (delay <= 0.0f) {
         if (auto* go = dynamic_cast<GameObject*>(&object)) {
@@ -437,10 +414,8 @@ void World::DestroyNow(Object& object) {
             if (GameObject* g = ref.Get()) {
                 for (auto& bref : BehavioursOf(*g)) {
                     Behaviour* b = bref.Get();
-                    if (!b)
-                        continue;
-                    if (b->_routines)
-                        b->_routines->StopAll();
+                    if (!b) continue;
+                    if (b->_routines) b->_routines->StopAll();
                     if (b->_enableCalled) {
                         b->_enableCalled = false;
                         CallHook(*b, [&] { b->OnDisable(); });
@@ -452,16 +427,14 @@ void World::DestroyNow(Object& object) {
             if (GameObject* g = ref.Get()) {
                 for (auto& bref : BehavioursOf(*g)) {
                     Behaviour* b = bref.Get();
-                    if (!b || !b->_awoken)
-                        continue;
+                    if (!b || !b->_awoken) continue;
                     b->_awoken = false;
                     CallHook(*b, [&] { b->OnDestroy(); });
                 }
             }
         }
         GameObject* root = rootRef.Get();
-        if (!root)
-            return;
+        if (!root) return;
         auto owned = Detach(*root);
         owned.reset();
         return;
@@ -472,8 +445,7 @@ void World::DestroyNow(Object& object) {
         return;
     }
     GameObject* go = component->gameObject();
-    if (!go)
-        return;
+    if (!go) return;
     if (component == go->_transform) {
         Debug::LogError(
             "Can't destroy Transform component of '" + go->Name() +
@@ -484,8 +456,7 @@ void World::DestroyNow(Object& object) {
     ObjectRef<Component> ref(component);
     component->_destroyPending = true;
     if (auto* b = dynamic_cast<Behaviour*>(component)) {
-        if (b->_routines)
-            b->_routines->StopAll();
+        if (b->_routines) b->_routines->StopAll();
         if (b->_enableCalled) {
             b->_enableCalled = false;
             CallHook(*b, [&] { b->OnDisable(); });
@@ -495,8 +466,7 @@ void World::DestroyNow(Object& object) {
             CallHook(*b, [&] { b->OnDestroy(); });
         }
     }
-    if (!ref)
-        return;
+    if (!ref) return;
     auto& list = go->_components;
     auto it = std::find_if(list.begin(), list.end(),
                            [&](const std::unique_ptr<Component>& p) { return p.get() == component; });
@@ -511,8 +481,7 @@ std::unique_ptr<GameObject> World::Detach(GameObject& go) {
     auto& list = go._parent ? go._parent->_children : go._scene->_roots;
     auto it = std::find_if(list.begin(), list.end(),
                            [&](const std::unique_ptr<GameObject>& p) { return p.get() == &go; });
-    if (it == list.end())
-        return nullptr;
+    if (it == list.end()) return nullptr;
     std::unique_ptr<GameObject> owned = std::move(*it);
     list.erase(it);
     go._parent = nullptr;
@@ -528,12 +497,10 @@ void World::FlushDestroys() {
         std::vector<PendingDestroy> later;
         for (auto& p : w.destroyQueue)
             (p.due < 0.0 || p.due <= now ? due : later).push_back(p);
-        if (due.empty())
-            break;
+        if (due.empty()) break;
         w.destroyQueue = std::move(later);
         for (auto& p : due) {
-            if (Object* object = Detail::LookupSlot(p.slot, p.generation))
-                DestroyNow(*object);
+            if (Object* object = Detail::LookupSlot(p.slot, p.generation)) DestroyNow(*object);
         }
     }
     Compact();
@@ -545,8 +512,7 @@ void World::RunStart() {
     std::size_t count = w.behaviours.size();
     for (std::size_t i = 0; i < count; ++i) {
         Behaviour* b = w.behaviours[i];
-        if (!b || b->_started || !b->_enableCalled || b->IsDestroyPending())
-            continue;
+        if (!b || b->_started || !b->_enableCalled || b->IsDestroyPending()) continue;
         b->_started = true;
         CallHook(*b, [&] { b->Start(); });
     }
@@ -558,8 +524,7 @@ void World::RunUpdate() {
     std::size_t count = w.behaviours.size();
     for (std::size_t i = 0; i < count; ++i) {
         Behaviour* b = w.behaviours[i];
-        if (!b || !b->_started || !b->_enableCalled || b->IsDestroyPending())
-            continue;
+        if (!b || !b->_started || !b->_enableCalled || b->IsDestroyPending()) continue;
         CallHook(*b, [&] { b->Update(); });
     }
 }
@@ -570,8 +535,7 @@ void World::RunLateUpdate() {
     std::size_t count = w.behaviours.size();
     for (std::size_t i = 0; i < count; ++i) {
         Behaviour* b = w.behaviours[i];
-        if (!b || !b->_started || !b->_enableCalled || b->IsDestroyPending())
-            continue;
+        if (!b || !b->_started || !b->_enableCalled || b->IsDestroyPending()) continue;
         CallHook(*b, [&] { b->LateUpdate(); });
     }
 }
@@ -582,8 +546,7 @@ void World::BroadcastPause(bool paused) {
     std::size_t count = w.behaviours.size();
     for (std::size_t i = 0; i < count; ++i) {
         Behaviour* b = w.behaviours[i];
-        if (!b || !b->_enableCalled || b->IsDestroyPending())
-            continue;
+        if (!b || !b->_enableCalled || b->IsDestroyPending()) continue;
         CallHook(*b, [&] { b->OnApplicationPause(paused); });
     }
 }
@@ -594,8 +557,7 @@ void World::BroadcastFocus(bool focused) {
     std::size_t count = w.behaviours.size();
     for (std::size_t i = 0; i < count; ++i) {
         Behaviour* b = w.behaviours[i];
-        if (!b || !b->_enableCalled || b->IsDestroyPending())
-            continue;
+        if (!b || !b->_enableCalled || b->IsDestroyPending()) continue;
         CallHook(*b, [&] { b->OnApplicationFocus(focused); });
     }
 }

@@ -121,8 +121,7 @@ TEST_F(Lifecycle, DestroyIsDeferredToEndOfFrameAndRefsGoNull) {
         ObjectRef<GameObject> victim;
         bool armed = false;
         void Update() override {
-            if (!armed)
-                return;
+            if (!armed) return;
             armed = false;
             Object::Destroy(victim.Get());
             Journal().push_back(victim ? "victim alive" : "victim gone");

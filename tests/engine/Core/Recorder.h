@@ -25,8 +25,7 @@ protected:
     void Start() override { Note("Start"); }
     void Update() override {
         Note("Update");
-        if (throwInUpdate)
-            throw std::runtime_error("boom in " + Who());
+        if (throwInUpdate) throw std::runtime_error("boom in " + Who());
     }
     void LateUpdate() override { Note("LateUpdate"); }
     void OnDisable() override { Note("OnDisable"); }

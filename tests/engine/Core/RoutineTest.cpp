@@ -87,8 +87,7 @@ TEST_F(Routines, ChildCostsExactlyItsOwnFrames) {
             Step();
         Strings got;
         for (auto& s : Take()) {
-            if (s.rfind("Update", 0) != 0 && s.rfind("LateUpdate", 0) != 0)
-                got.push_back(s);
+            if (s.rfind("Update", 0) != 0 && s.rfind("LateUpdate", 0) != 0) got.push_back(s);
         }
         // Rebase frames so each case reads from frame 1.
         std::uint64_t base = Time::frameCount() - 3;
@@ -163,8 +162,7 @@ TEST_F(Routines, WaitUntilThatAlreadyHoldsCostsNoFrame) {
 TEST_F(Routines, EndOfFrameResumesAfterLateUpdateOfTheSameFrame) {
     struct Starter : Behaviour {
         void Update() override {
-            if (started)
-                return;
+            if (started) return;
             started = true;
             (void)StartCoroutine(Body());
         }
@@ -188,8 +186,7 @@ TEST_F(Routines, EndOfFrameResumesAfterLateUpdateOfTheSameFrame) {
 TEST_F(Routines, StartedDuringUpdateFirstResumesNextFrame) {
     struct Starter : Behaviour {
         void Update() override {
-            if (started)
-                return;
+            if (started) return;
             started = true;
             (void)StartCoroutine(Frames(1));
         }

@@ -2,8 +2,8 @@
 
 #include "Core/Application.h"
 #include "Core/GameObject.h"
-#include "Core/Transform.h"
 #include "Core/Scene.h"
+#include "Core/Transform.h"
 #include "HeadlessApp.h"
 #include "Recorder.h"
 
