@@ -166,47 +166,58 @@ RoutineHost::~RoutineHost() {
     if (_registryIndex >= 0) Hosts()[static_cast<std::size_t>(_registryIndex)] = nullptr;
 }
 
+// Entries are never erased while the host steps: a stopped routine leaves a tombstone (a null
+// handle) that the outermost step sweeps, so indices stay valid across re-entrant calls.
 Coroutine RoutineHost::Start(Routine routine) {
     auto handle = routine.Release();
     if (!handle) return {};
     std::uint64_t id = g_nextRoutineId++;
     _entries.push_back({id, handle, Time::frameCount()});
-    // Runs to the first suspension now.
-    bool running = Detail::StepHandle(handle, RoutinePhase::Update);
-    auto it = std::find_if(_entries.begin(), _entries.end(), [id](const Entry& e) { return e.id == id; });
-    if (it == _entries.end()) return {id};
-    if (!running) {
+    std::size_t index = _entries.size() - 1;
+    ++_stepping;
+    bool running = Detail::StepHandle(handle, RoutinePhase::Update);  // to the first suspension
+    --_stepping;
+    if (_disposed) return {id};
+    if (!running && _entries[index].handle) {
         auto exception = handle.done() ? handle.promise().exception : nullptr;
-        _entries.erase(it);
+        _entries[index].handle = {};
         Detail::DestroyHandle(handle);
         if (exception) ReportRoutineException(exception);
     }
+    Sweep();
     return {id};
 }
 
 void RoutineHost::Stop(Coroutine coroutine) {
-    auto it =
-        std::find_if(_entries.begin(), _entries.end(), [&](const Entry& e) { return e.id == coroutine.id; });
-    if (it == _entries.end()) return;
-    auto handle = it->handle;
-    _entries.erase(it);
-    Detail::DestroyHandle(handle);
+    for (auto& e : _entries) {
+        if (e.id != coroutine.id || !e.handle) continue;
+        auto handle = std::exchange(e.handle, {});
+        Detail::DestroyHandle(handle);
+        break;
+    }
+    Sweep();
 }
 
 void RoutineHost::StopAll() {
-    auto entries = std::move(_entries);
-    _entries.clear();
-    for (auto& e : entries)
-        Detail::DestroyHandle(e.handle);
+    for (auto& e : _entries) {
+        if (auto handle = std::exchange(e.handle, {})) Detail::DestroyHandle(handle);
+    }
+    Sweep();
+}
+
+void RoutineHost::Sweep() {
+    if (_stepping != 0) return;
+    std::erase_if(_entries, [](const Entry& e) { return !e.handle; });
 }
 
 bool RoutineHost::IsRunning(Coroutine coroutine) const {
     return std::any_of(_entries.begin(), _entries.end(),
-                       [&](const Entry& e) { return e.id == coroutine.id; });
+                       [&](const Entry& e) { return e.id == coroutine.id && e.handle; });
 }
 
 std::size_t RoutineHost::Count() const {
-    return _entries.size();
+    return static_cast<std::size_t>(std::count_if(
+        _entries.begin(), _entries.end(), [](const Entry& e) { return static_cast<bool>(e.handle); }));
 }
 
 void RoutineHost::Dispose(std::unique_ptr<RoutineHost> host) {
@@ -219,39 +230,27 @@ void RoutineHost::Dispose(std::unique_ptr<RoutineHost> host) {
 
 void RoutineHost::Step(RoutinePhase phase) {
     if (_entries.empty() || _disposed) return;
-    ++_stepping;
-    struct Guard {
-        int& counter;
-        ~Guard() { --counter; }
-    } guard{_stepping};
     std::uint64_t frame = Time::frameCount();
-    // Snapshot of ids: routines started during this pass run from the next one.
-    std::vector<std::uint64_t> ids;
-    ids.reserve(_entries.size());
-    for (auto& e : _entries) {
-        if (phase == RoutinePhase::EndOfFrame || e.startFrame != frame) ids.push_back(e.id);
-    }
-    for (auto id : ids) {
-        auto find = [&] {
-            return std::find_if(_entries.begin(), _entries.end(),
-                                [id](const Entry& e) { return e.id == id; });
-        };
-        auto it = find();
-        if (it == _entries.end()) continue;
-        auto handle = it->handle;
-        bool running = false;
-        std::exception_ptr exception;
-        running = Detail::StepHandle(handle, phase);
-        if (_disposed) return;  // its owner went away during this routine's step
-        if (!running && handle.done()) exception = handle.promise().exception;
-        it = find();
-        if (it == _entries.end()) continue;  // stopped during its own step
-        if (!running) {
-            _entries.erase(it);
-            Detail::DestroyHandle(handle);
-            if (exception) ReportRoutineException(exception);
+    // Routines started during this pass (appended past `count`) run from the next one.
+    std::size_t count = _entries.size();
+    ++_stepping;
+    for (std::size_t i = 0; i < count; ++i) {
+        auto handle = _entries[i].handle;
+        if (!handle) continue;
+        if (phase != RoutinePhase::EndOfFrame && _entries[i].startFrame == frame) continue;
+        bool running = Detail::StepHandle(handle, phase);
+        if (_disposed) {
+            --_stepping;
+            return;  // its owner went away during this routine's step
         }
+        if (running || !_entries[i].handle) continue;  // still going, or stopped meanwhile
+        auto exception = handle.done() ? handle.promise().exception : nullptr;
+        _entries[i].handle = {};
+        Detail::DestroyHandle(handle);
+        if (exception) ReportRoutineException(exception);
     }
+    --_stepping;
+    Sweep();
 }
 
 void RoutineHost::StepAll(RoutinePhase phase) {

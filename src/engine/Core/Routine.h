@@ -225,6 +225,7 @@ public:
 
 private:
     static void CompactRegistry();
+    void Sweep();
     struct Entry {
         std::uint64_t id;
         Detail::RoutineHandle handle;
