@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <limits>
+#include <memory>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <stdexcept>
@@ -55,6 +56,19 @@ template <class T>
 struct IsOptional : std::false_type {};
 template <class T>
 struct IsOptional<std::optional<T>> : std::true_type {};
+template <class T>
+struct IsOptional<std::shared_ptr<T>> : std::true_type {};
+template <class T, class D>
+struct IsOptional<std::unique_ptr<T, D>> : std::true_type {};
+
+template <class T>
+struct IsSharedPtr : std::false_type {};
+template <class T>
+struct IsSharedPtr<std::shared_ptr<T>> : std::true_type {};
+template <class T>
+struct IsUniquePtr : std::false_type {};
+template <class T, class D>
+struct IsUniquePtr<std::unique_ptr<T, D>> : std::true_type {};
 
 // A record is a type declared with ENGINE_JSON_RECORD (found by argument-dependent lookup).
 template <class T>
@@ -182,6 +196,17 @@ void ReadValue(const Json& in, T& out) {
             if (!in.is_string())
                 ThrowMismatch("a string", in);
             out = in.get_ref<const std::string&>();
+        } else if constexpr (IsSharedPtr<T>::value) {
+            // A fresh object (starting from the old one's values): other holders of the old one
+            // do not see the change.
+            using Element = typename T::element_type;
+            auto fresh = out ? std::make_shared<Element>(*out) : std::make_shared<Element>();
+            ReadValue(in, *fresh);
+            out = std::move(fresh);
+        } else if constexpr (IsUniquePtr<T>::value) {
+            if (!out)
+                out = std::make_unique<typename T::element_type>();
+            ReadValue(in, *out);
         } else if constexpr (IsOptional<T>::value) {
             typename T::value_type value{};
             ReadValue(in, value);
@@ -254,7 +279,8 @@ void ReadValue(const Json& in, T& out) {
 // Declares how a record is read and written, like the engine serialiser of public fields:
 // fields in the order given, keyed by their names; a missing or null key leaves the field as it
 // is (its default); unknown keys are ignored; nested records, std::vector and std::optional
-// members work; enums are numbers; an absent OptionalText is not written. A value of the wrong
+// members work; enums are numbers; an absent OptionalText (or empty std::optional, shared_ptr or
+// unique_ptr member) is not written. A value of the wrong
 // JSON type is an error (see JsonUtility), a JSON fraction read into an integer is truncated.
 // Use at namespace scope, in the record's own namespace, after the records it contains:
 //     ENGINE_JSON_RECORD(Post, userId, name)

@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+#include <type_traits>
 
 #include "Base/Result.h"
 #include "Json/Json.h"
@@ -46,17 +47,21 @@ public:
     }
 
     // Reads `text` over `record`: keys present replace fields, missing keys leave them. On failure
-    // `record` is unchanged.
+    // a copyable `record` is unchanged (one that cannot be copied may be partly read).
     template <class T>
     static Status FromJsonOverwrite(std::string_view text, T& record) {
         auto json = Parse(text);
         if (!json)
             return json.GetError();
-        T copy = record;
-        if (auto status = Read(json.Value(), copy); !status)
-            return status;
-        record = std::move(copy);
-        return Success();
+        if constexpr (std::is_copy_constructible_v<T>) {
+            T copy = record;
+            if (auto status = Read(json.Value(), copy); !status)
+                return status;
+            record = std::move(copy);
+            return Success();
+        } else {
+            return Read(json.Value(), record);
+        }
     }
 
     static Result<Json> Parse(std::string_view text);

@@ -49,6 +49,13 @@ struct LoginResponse : Response {
 };
 ENGINE_JSON_RECORD_DERIVED(LoginResponse, Response, sessionKey, message)
 
+struct Holder {
+    std::shared_ptr<Item> shared;
+    std::unique_ptr<Item> owned;
+    std::vector<std::optional<int>> maybe;
+};
+ENGINE_JSON_RECORD(Holder, shared, owned, maybe)
+
 struct Wide {
     int f0 = 0;
     int f1 = 1;
@@ -284,6 +291,25 @@ TEST(JsonUtility, DerivedRecordsWriteBaseFieldsFirstAndKeepRawJson) {
     ASSERT_TRUE(back.Ok());
     EXPECT_EQ(back.Value().result, 1);
     EXPECT_EQ(back.Value().message, response.message);
+}
+
+TEST(JsonUtility, PointerMembersAreAbsentUntilReadAndSharedOnesAreReplacedNotMutated) {
+    Holder holder;
+    EXPECT_EQ(JsonUtility::ToJson(holder), R"({"maybe":[]})");
+    ASSERT_TRUE(JsonUtility::FromJsonOverwrite(R"({"shared":{"id":1},"owned":{"name":"o"},"maybe":[1,null]})",
+                                               holder));
+    ASSERT_TRUE(holder.shared && holder.owned);
+    EXPECT_EQ(*holder.shared, (Item{1, ""}));
+    EXPECT_EQ(*holder.owned, (Item{0, "o"}));
+    EXPECT_EQ(holder.maybe, (std::vector<std::optional<int>>{1, std::nullopt}));
+    EXPECT_EQ(JsonUtility::ToJson(holder),
+              R"({"shared":{"id":1,"name":""},"owned":{"id":0,"name":"o"},"maybe":[1,null]})");
+
+    std::shared_ptr<Item> previous = holder.shared;
+    ASSERT_TRUE(JsonUtility::FromJsonOverwrite(R"({"shared":{"name":"new"},"owned":{"id":5}})", holder));
+    EXPECT_EQ(*holder.shared, (Item{1, "new"}));
+    EXPECT_EQ(*previous, (Item{1, ""}));
+    EXPECT_EQ(*holder.owned, (Item{5, "o"}));
 }
 
 TEST(JsonUtility, RecordsBeyondSixtyThreeFields) {
