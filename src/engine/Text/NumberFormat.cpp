@@ -336,6 +336,17 @@ Layout Analyse(std::string_view section) {
                 i = close == std::string_view::npos ? section.size() : close;
                 break;
             }
+            case 'E':
+            case 'e': {
+                // Scientific custom formats ("0.0E+0") are not needed; refuse them rather than
+                // write the exponent digits as integer digits.
+                std::size_t next = i + 1;
+                if (next < section.size() && (section[next] == '+' || section[next] == '-'))
+                    ++next;
+                if (next < section.size() && section[next] == '0')
+                    throw FormatException("Scientific notation in a custom numeric format is not supported.");
+                break;
+            }
             default:
                 if (section.substr(i, PER_MILLE.size()) == PER_MILLE)
                     layout.scaleAdjust += 3;

@@ -8,7 +8,8 @@ namespace Engine::NumberFormat {
 
 // Append a number formatted like .NET's ToString(format) in the invariant culture.
 // Standard formats: a letter and an optional precision (C D E F G N P R X, either case);
-// anything else is a custom format of 0 # . , % ‰ ; with 'quoted' text and \escapes.
+// anything else is a custom format of 0 # . , % ‰ ; with 'quoted' text and \escapes
+// (scientific custom formats such as "0.0E+0" are refused with FormatException).
 // An empty format is "G". Throw FormatException for a format the type does not have
 // (D or X of a floating-point value, an unknown letter, a precision over 99).
 //

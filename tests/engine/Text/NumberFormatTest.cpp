@@ -196,6 +196,8 @@ TEST(NumberFormat, FormatsATypeDoesNotHaveThrow) {
     EXPECT_THROW(OfInt(1, "R"), FormatException);
     EXPECT_THROW(OfInt(1, "Q3"), FormatException);
     EXPECT_THROW(OfInt(1, "D100"), FormatException);
+    EXPECT_THROW(OfInt(1234, "0.0E+0"), FormatException);
+    EXPECT_EQ(OfInt(5, "0 'E+0'"), "5 E+0");
     EXPECT_EQ(OfDouble(1e308, "F99").size(), 309u + 1u + 99u);
 }
 
