@@ -232,8 +232,12 @@ Bytes CryptoUtil::Sha512ToBytes(ByteSpan data) {
 Bytes CryptoUtil::HMACSHA1(ByteSpan key, ByteSpan data) {
     Bytes out(EVP_MAX_MD_SIZE);
     unsigned int length = 0;
-    const unsigned char* ok = HMAC(EVP_sha1(), key.data(), static_cast<int>(key.size()), data.data(),
-                                   data.size(), out.data(), &length);
+    // HMAC refuses null pointers, which empty spans may hold.
+    static constexpr std::uint8_t NOTHING = 0;
+    const std::uint8_t* keyBytes = key.empty() ? &NOTHING : key.data();
+    const std::uint8_t* dataBytes = data.empty() ? &NOTHING : data.data();
+    const unsigned char* ok =
+        HMAC(EVP_sha1(), keyBytes, static_cast<int>(key.size()), dataBytes, data.size(), out.data(), &length);
     CLIENT_ASSERT(ok != nullptr);
     out.resize(length);
     return out;
