@@ -151,12 +151,15 @@ Engine::Result<Bytes> File::ReadBytes() {
     struct stat st {};
     if (::fstat(_fd, &st) != 0)
         return FileError(errno, "read", _path);
+    // Read the size the file has now; a file that grows meanwhile is read on in chunks.
     Bytes out(static_cast<size_t>(st.st_size));
     size_t offset = 0;
+    std::uint8_t more[16 * 1024];
     while (true) {
-        if (offset == out.size())
-            out.resize(out.size() + 64 * 1024);
-        const ssize_t n = ::pread(_fd, out.data() + offset, out.size() - offset, static_cast<off_t>(offset));
+        const bool intoResult = offset < out.size();
+        std::uint8_t* target = intoResult ? out.data() + offset : more;
+        const size_t room = intoResult ? out.size() - offset : sizeof more;
+        const ssize_t n = ::pread(_fd, target, room, static_cast<off_t>(offset));
         if (n < 0) {
             if (errno == EINTR)
                 continue;
@@ -164,6 +167,8 @@ Engine::Result<Bytes> File::ReadBytes() {
         }
         if (n == 0)
             break;
+        if (!intoResult)
+            out.insert(out.end(), more, more + n);
         offset += static_cast<size_t>(n);
     }
     out.resize(offset);

@@ -259,8 +259,11 @@ std::string StringUtil::BytesToString(ByteSpan bytes) {
     while (i < n) {
         const std::uint8_t lead = bytes[i];
         if (lead < 0x80) {
-            out += static_cast<char>(lead);
-            ++i;
+            size_t end = i + 1;
+            while (end < n && bytes[end] < 0x80)
+                ++end;
+            out.append(reinterpret_cast<const char*>(bytes.data() + i), end - i);
+            i = end;
             continue;
         }
         size_t need = 0;
