@@ -24,8 +24,7 @@ LogState& State() {
 
 bool IsRegistered(const LogState& state, int token) {
     for (const auto& handler : state.handlers) {
-        if (handler.token == token)
-            return true;
+        if (handler.token == token) return true;
     }
     return false;
 }
@@ -82,8 +81,7 @@ void Debug::Write(LogType type, std::string_view message, std::string_view stack
     // one removed now (by itself or another) is skipped.
     auto handlers = state.handlers;
     for (auto& handler : handlers) {
-        if (!handler.callback || !IsRegistered(state, handler.token))
-            continue;
+        if (!handler.callback || !IsRegistered(state, handler.token)) continue;
         handler.callback(message, stackTrace, type);
     }
 }

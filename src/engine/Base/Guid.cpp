@@ -10,12 +10,9 @@ namespace {
 constexpr char HEX[] = "0123456789abcdef";
 
 int HexValue(char c) {
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
     return -1;
 }
 
@@ -29,19 +26,15 @@ std::optional<Guid> ReadDigits(std::string_view text, bool dashed) {
     std::size_t pos = 0;
     for (int i = 0; i < 32; ++i) {
         if (dashed && (i == 8 || i == 12 || i == 16 || i == 20)) {
-            if (pos >= text.size() || text[pos] != '-')
-                return std::nullopt;
+            if (pos >= text.size() || text[pos] != '-') return std::nullopt;
             ++pos;
         }
-        if (pos >= text.size())
-            return std::nullopt;
+        if (pos >= text.size()) return std::nullopt;
         int v = HexValue(text[pos++]);
-        if (v < 0)
-            return std::nullopt;
+        if (v < 0) return std::nullopt;
         bytes[i / 2] = static_cast<std::uint8_t>(bytes[i / 2] | (i % 2 == 0 ? v << 4 : v));
     }
-    if (pos != text.size())
-        return std::nullopt;
+    if (pos != text.size()) return std::nullopt;
     return Guid(bytes);
 }
 
@@ -78,16 +71,13 @@ std::string Guid::ToString(std::string_view format) const {
     }
     std::string text;
     text.reserve(38);
-    if (open)
-        text += open;
+    if (open) text += open;
     for (std::size_t i = 0; i < _bytes.size(); ++i) {
-        if (dashed && (i == 4 || i == 6 || i == 8 || i == 10))
-            text += '-';
+        if (dashed && (i == 4 || i == 6 || i == 8 || i == 10)) text += '-';
         text += HEX[_bytes[i] >> 4];
         text += HEX[_bytes[i] & 0x0F];
     }
-    if (close)
-        text += close;
+    if (close) text += close;
     return text;
 }
 
@@ -96,10 +86,8 @@ std::optional<Guid> Guid::TryParse(std::string_view text) {
         text.remove_prefix(1);
     while (!text.empty() && IsSpace(text.back()))
         text.remove_suffix(1);
-    if (text.size() == 32)
-        return ReadDigits(text, false);
-    if (text.size() == 36)
-        return ReadDigits(text, true);
+    if (text.size() == 32) return ReadDigits(text, false);
+    if (text.size() == 36) return ReadDigits(text, true);
     if (text.size() == 38 &&
         ((text.front() == '{' && text.back() == '}') || (text.front() == '(' && text.back() == ')')))
         return ReadDigits(text.substr(1, 36), true);
@@ -107,8 +95,7 @@ std::optional<Guid> Guid::TryParse(std::string_view text) {
 }
 
 Guid Guid::Parse(std::string_view text) {
-    if (auto guid = TryParse(text))
-        return *guid;
+    if (auto guid = TryParse(text)) return *guid;
     throw FormatException("Unrecognized Guid format.");
 }
 

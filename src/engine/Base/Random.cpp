@@ -14,8 +14,7 @@ struct Xorshift128 {
         y = x * 1812433253u + 1u;
         z = y * 1812433253u + 1u;
         w = z * 1812433253u + 1u;
-        if ((x | y | z | w) == 0)
-            w = 1;
+        if ((x | y | z | w) == 0) w = 1;
     }
     std::uint32_t Next() {
         std::uint32_t t = x ^ (x << 11);
@@ -42,8 +41,7 @@ RandomState& State() {
 
 std::uint32_t Random::NextUInt() {
     auto& state = State();
-    if (state.source)
-        return state.source();
+    if (state.source) return state.source();
     if (!state.seeded) {
         std::random_device device;
         state.engine.Seed(device());
@@ -53,8 +51,7 @@ std::uint32_t Random::NextUInt() {
 }
 
 int Random::Range(int minInclusive, int maxExclusive) {
-    if (maxExclusive <= minInclusive)
-        return minInclusive;
+    if (maxExclusive <= minInclusive) return minInclusive;
     auto span = static_cast<std::uint64_t>(static_cast<std::int64_t>(maxExclusive) - minInclusive);
     // Multiply-shift maps 32 random bits onto the span without the bias of a modulo.
     auto offset = (static_cast<std::uint64_t>(NextUInt()) * span) >> 32;

@@ -11,16 +11,14 @@ ReadError::ReadError(std::string problem)
 
 void ReadError::PrependKey(std::string_view key) {
     std::string prefix(key);
-    if (!_path.empty() && _path[0] != '[')
-        prefix += '.';
+    if (!_path.empty() && _path[0] != '[') prefix += '.';
     _path.insert(0, prefix);
     Rebuild();
 }
 
 void ReadError::PrependIndex(std::size_t index) {
     std::string prefix = "[" + std::to_string(index) + "]";
-    if (!_path.empty() && _path[0] != '[')
-        prefix += '.';
+    if (!_path.empty() && _path[0] != '[') prefix += '.';
     _path.insert(0, prefix);
     Rebuild();
 }
@@ -38,8 +36,7 @@ void ThrowOutOfRange(const Json& actual) {
 }
 
 double FloatForJson(float value) {
-    if (!std::isfinite(value))
-        return static_cast<double>(value);
+    if (!std::isfinite(value)) return static_cast<double>(value);
     char buffer[32];
     auto written = std::to_chars(buffer, buffer + sizeof buffer, value);
     double result = 0;

@@ -81,8 +81,7 @@ void ReadInteger(const Json& in, T& out) {
     using Limits = std::numeric_limits<T>;
     if (in.is_number_unsigned()) {
         auto v = in.get<std::uint64_t>();
-        if (v > static_cast<std::uint64_t>(Limits::max()))
-            ThrowOutOfRange(in);
+        if (v > static_cast<std::uint64_t>(Limits::max())) ThrowOutOfRange(in);
         out = static_cast<T>(v);
     } else if (in.is_number_integer()) {
         auto v = in.get<std::int64_t>();
@@ -114,8 +113,7 @@ void ReadValue(const Json& in, T& out);
 template <class T>
 void WriteField(Json& object, const char* key, const T& value) {
     if constexpr (IsOptional<T>::value) {
-        if (!value)
-            return;
+        if (!value) return;
     }
     WriteValue(object[key], value);
 }
@@ -123,8 +121,7 @@ void WriteField(Json& object, const char* key, const T& value) {
 template <class T>
 void ReadField(const Json& object, const char* key, T& field) {
     auto it = object.find(key);
-    if (it == object.end() || it->is_null())
-        return;
+    if (it == object.end() || it->is_null()) return;
     try {
         ReadValue(*it, field);
     } catch (ReadError& error) {
@@ -176,11 +173,9 @@ void ReadValue(const Json& in, T& out) {
         out = in;
         return;
     } else {
-        if (in.is_null())
-            return;
+        if (in.is_null()) return;
         if constexpr (std::is_same_v<T, bool>) {
-            if (!in.is_boolean())
-                ThrowMismatch("a boolean", in);
+            if (!in.is_boolean()) ThrowMismatch("a boolean", in);
             out = in.get<bool>();
         } else if constexpr (std::is_enum_v<T>) {
             std::underlying_type_t<T> raw{};
@@ -189,12 +184,10 @@ void ReadValue(const Json& in, T& out) {
         } else if constexpr (std::is_integral_v<T>) {
             ReadInteger(in, out);
         } else if constexpr (std::is_floating_point_v<T>) {
-            if (!in.is_number())
-                ThrowMismatch("a number", in);
+            if (!in.is_number()) ThrowMismatch("a number", in);
             out = static_cast<T>(in.get<double>());
         } else if constexpr (std::is_same_v<T, std::string>) {
-            if (!in.is_string())
-                ThrowMismatch("a string", in);
+            if (!in.is_string()) ThrowMismatch("a string", in);
             out = in.get_ref<const std::string&>();
         } else if constexpr (IsSharedPtr<T>::value) {
             // A fresh object (starting from the old one's values): other holders of the old one
@@ -204,16 +197,14 @@ void ReadValue(const Json& in, T& out) {
             ReadValue(in, *fresh);
             out = std::move(fresh);
         } else if constexpr (IsUniquePtr<T>::value) {
-            if (!out)
-                out = std::make_unique<typename T::element_type>();
+            if (!out) out = std::make_unique<typename T::element_type>();
             ReadValue(in, *out);
         } else if constexpr (IsOptional<T>::value) {
             typename T::value_type value{};
             ReadValue(in, value);
             out = std::move(value);
         } else if constexpr (IsVector<T>::value) {
-            if (!in.is_array())
-                ThrowMismatch("an array", in);
+            if (!in.is_array()) ThrowMismatch("an array", in);
             T list;
             list.reserve(in.size());
             for (std::size_t i = 0; i < in.size(); ++i) {
@@ -228,8 +219,7 @@ void ReadValue(const Json& in, T& out) {
             }
             out = std::move(list);
         } else if constexpr (Record<T>) {
-            if (!in.is_object())
-                ThrowMismatch("an object", in);
+            if (!in.is_object()) ThrowMismatch("an object", in);
             EngineJsonReadFields(in, out);
         } else {
             try {

@@ -33,16 +33,14 @@ public:
     template <class T>
     static Result<T> FromJson(std::string_view text) {
         auto json = Parse(text);
-        if (!json)
-            return json.GetError();
+        if (!json) return json.GetError();
         return FromJsonValue<T>(json.Value());
     }
 
     template <class T>
     static Result<T> FromJsonValue(const Json& json) {
         T record{};
-        if (auto status = Read(json, record); !status)
-            return status.GetError();
+        if (auto status = Read(json, record); !status) return status.GetError();
         return record;
     }
 
@@ -51,12 +49,10 @@ public:
     template <class T>
     static Status FromJsonOverwrite(std::string_view text, T& record) {
         auto json = Parse(text);
-        if (!json)
-            return json.GetError();
+        if (!json) return json.GetError();
         if constexpr (std::is_copy_constructible_v<T>) {
             T copy = record;
-            if (auto status = Read(json.Value(), copy); !status)
-                return status;
+            if (auto status = Read(json.Value(), copy); !status) return status;
             record = std::move(copy);
             return Success();
         } else {

@@ -20,24 +20,18 @@ constexpr NamedColor NAMED_COLORS[] = {
 };
 
 int HexValue(char c) {
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
     return -1;
 }
 
 bool EqualsIgnoreCase(std::string_view a, std::string_view lowerB) {
-    if (a.size() != lowerB.size())
-        return false;
+    if (a.size() != lowerB.size()) return false;
     for (std::size_t i = 0; i < a.size(); ++i) {
         char c = a[i];
-        if (c >= 'A' && c <= 'Z')
-            c = static_cast<char>(c - 'A' + 'a');
-        if (c != lowerB[i])
-            return false;
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+        if (c != lowerB[i]) return false;
     }
     return true;
 }
@@ -57,23 +51,19 @@ void AppendHex(std::string& out, std::uint8_t byte) {
 }  // namespace
 
 std::optional<Color> ColorUtility::TryParseHtmlString(std::string_view text) {
-    if (text.empty())
-        return std::nullopt;
+    if (text.empty()) return std::nullopt;
     if (text[0] != '#') {
         for (const auto& named : NAMED_COLORS) {
-            if (EqualsIgnoreCase(text, named.name))
-                return FromRgba(named.rgba);
+            if (EqualsIgnoreCase(text, named.name)) return FromRgba(named.rgba);
         }
         return std::nullopt;
     }
     std::string_view hex = text.substr(1);
-    if (hex.size() != 3 && hex.size() != 4 && hex.size() != 6 && hex.size() != 8)
-        return std::nullopt;
+    if (hex.size() != 3 && hex.size() != 4 && hex.size() != 6 && hex.size() != 8) return std::nullopt;
     int nibbles[8];
     for (std::size_t i = 0; i < hex.size(); ++i) {
         nibbles[i] = HexValue(hex[i]);
-        if (nibbles[i] < 0)
-            return std::nullopt;
+        if (nibbles[i] < 0) return std::nullopt;
     }
     std::uint8_t bytes[4] = {0, 0, 0, 0xFF};
     if (hex.size() <= 4) {

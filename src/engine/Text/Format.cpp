@@ -64,18 +64,15 @@ void AppendFormatList(std::string& out, std::string_view format, std::span<const
             i += 2;
             continue;
         }
-        if (c == '}')
-            Fail(BAD_FORMAT, format);
+        if (c == '}') Fail(BAD_FORMAT, format);
 
         // {index[,alignment][:format]}
         ++i;
-        if (i >= n || format[i] < '0' || format[i] > '9')
-            Fail(BAD_FORMAT, format);
+        if (i >= n || format[i] < '0' || format[i] > '9') Fail(BAD_FORMAT, format);
         std::size_t index = 0;
         while (i < n && format[i] >= '0' && format[i] <= '9') {
             index = index * 10 + static_cast<std::size_t>(format[i] - '0');
-            if (index > 1'000'000)
-                Fail(BAD_INDEX, format);
+            if (index > 1'000'000) Fail(BAD_INDEX, format);
             ++i;
         }
         while (i < n && format[i] == ' ')
@@ -86,18 +83,14 @@ void AppendFormatList(std::string& out, std::string_view format, std::span<const
             while (i < n && format[i] == ' ')
                 ++i;
             bool left = i < n && format[i] == '-';
-            if (left)
-                ++i;
-            if (i >= n || format[i] < '0' || format[i] > '9')
-                Fail(BAD_FORMAT, format);
+            if (left) ++i;
+            if (i >= n || format[i] < '0' || format[i] > '9') Fail(BAD_FORMAT, format);
             while (i < n && format[i] >= '0' && format[i] <= '9') {
                 alignment = alignment * 10 + (format[i] - '0');
-                if (alignment >= MAX_ALIGNMENT)
-                    Fail(BAD_FORMAT, format);
+                if (alignment >= MAX_ALIGNMENT) Fail(BAD_FORMAT, format);
                 ++i;
             }
-            if (left)
-                alignment = -alignment;
+            if (left) alignment = -alignment;
             while (i < n && format[i] == ' ')
                 ++i;
         }
@@ -105,17 +98,14 @@ void AppendFormatList(std::string& out, std::string_view format, std::span<const
         if (i < n && format[i] == ':') {
             std::size_t start = ++i;
             while (i < n && format[i] != '}') {
-                if (format[i] == '{')
-                    Fail(BAD_FORMAT, format);
+                if (format[i] == '{') Fail(BAD_FORMAT, format);
                 ++i;
             }
             itemFormat = format.substr(start, i - start);
         }
-        if (i >= n || format[i] != '}')
-            Fail(BAD_FORMAT, format);
+        if (i >= n || format[i] != '}') Fail(BAD_FORMAT, format);
         ++i;
-        if (index >= args.size())
-            Fail(BAD_INDEX, format);
+        if (index >= args.size()) Fail(BAD_INDEX, format);
 
         std::size_t start = out.size();
         args[index].AppendTo(out, itemFormat);

@@ -38,8 +38,7 @@ void ReadChars(const char* first, const char* last, Digits& d) {
             break;
         } else if (d.count < MAX_DIGITS) {
             d.digits[d.count++] = c;
-            if (!seenPoint)
-                ++integerDigits;
+            if (!seenPoint) ++integerDigits;
         }
     }
     int lead = 0;
@@ -60,8 +59,7 @@ void ReadChars(const char* first, const char* last, Digits& d) {
 
 // True when |x| lies exactly half-way between two multiples of 10^-p.
 bool IsExactTie(double x, int p) {
-    if (x == 0.0 || !std::isfinite(x))
-        return false;
+    if (x == 0.0 || !std::isfinite(x)) return false;
     int e = 0;
     double f = std::frexp(std::fabs(x), &e);
     auto m = static_cast<std::uint64_t>(std::ldexp(f, 53));
@@ -69,12 +67,9 @@ bool IsExactTie(double x, int p) {
     std::uint64_t odd = m >> zeros;
     int exponent = e - 53 + zeros;  // |x| = odd * 2^exponent
     // |x| * 10^p * 2 must be an odd integer.
-    if (exponent + p + 1 != 0)
-        return false;
-    if (p >= 0)
-        return true;
-    if (-p > 22)
-        return false;
+    if (exponent + p + 1 != 0) return false;
+    if (p >= 0) return true;
+    if (-p > 22) return false;
     std::uint64_t pow5 = 1;
     for (int i = 0; i < -p; ++i)
         pow5 *= 5;
@@ -127,8 +122,7 @@ void IntegerDigits(std::uint64_t magnitude, Digits& d) {
 
 // Keeps `keep` digits (counted from the first), rounding half up on the digits themselves.
 void RoundDigits(Digits& d, int keep) {
-    if (keep >= d.count)
-        return;
+    if (keep >= d.count) return;
     if (keep < 0) {
         d.count = 0;
         d.scale = 0;
@@ -151,8 +145,7 @@ void RoundDigits(Digits& d, int keep) {
     }
     while (d.count > 0 && d.digits[d.count - 1] == '0')
         --d.count;
-    if (d.count == 0)
-        d.scale = 0;
+    if (d.count == 0) d.scale = 0;
 }
 
 char DigitAt(const Digits& d, int index) {
@@ -177,8 +170,7 @@ void AppendFixed(std::string& out, const Digits& d, int fraction, bool grouping)
         for (int i = 0; i < d.scale; ++i) {
             out += DigitAt(d, i);
             int position = d.scale - 1 - i;
-            if (grouping && position > 0 && position % 3 == 0)
-                out += ',';
+            if (grouping && position > 0 && position % 3 == 0) out += ',';
         }
     }
     if (fraction > 0) {
@@ -239,14 +231,11 @@ bool ParseStandard(std::string_view format, Standard& standard) {
         return true;
     }
     char c = format[0];
-    if (!((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z')))
-        return false;
-    if (format.size() > 10)
-        return false;
+    if (!((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'))) return false;
+    if (format.size() > 10) return false;
     int precision = -1;
     for (std::size_t i = 1; i < format.size(); ++i) {
-        if (format[i] < '0' || format[i] > '9')
-            return false;
+        if (format[i] < '0' || format[i] > '9') return false;
         precision = (precision < 0 ? 0 : precision * 10) + (format[i] - '0');
     }
     if (precision > MAX_PRECISION)
@@ -300,8 +289,7 @@ Layout Analyse(std::string_view section) {
             case '#':
                 if (afterPoint) {
                     ++layout.fractionPlaceholders;
-                    if (c == '0')
-                        layout.lastFractionZero = layout.fractionPlaceholders;
+                    if (c == '0') layout.lastFractionZero = layout.fractionPlaceholders;
                 } else {
                     if (c == '0' && layout.firstIntegerZero < 0)
                         layout.firstIntegerZero = layout.integerPlaceholders;
@@ -317,8 +305,7 @@ Layout Analyse(std::string_view section) {
                     if (commaAt == layout.integerPlaceholders) {
                         ++commaRun;
                     } else {
-                        if (commaAt >= 0)
-                            layout.grouping = true;
+                        if (commaAt >= 0) layout.grouping = true;
                         commaAt = layout.integerPlaceholders;
                         commaRun = 1;
                     }
@@ -341,15 +328,13 @@ Layout Analyse(std::string_view section) {
                 // Scientific custom formats ("0.0E+0") are not needed; refuse them rather than
                 // write the exponent digits as integer digits.
                 std::size_t next = i + 1;
-                if (next < section.size() && (section[next] == '+' || section[next] == '-'))
-                    ++next;
+                if (next < section.size() && (section[next] == '+' || section[next] == '-')) ++next;
                 if (next < section.size() && section[next] == '0')
                     throw FormatException("Scientific notation in a custom numeric format is not supported.");
                 break;
             }
             default:
-                if (section.substr(i, PER_MILLE.size()) == PER_MILLE)
-                    layout.scaleAdjust += 3;
+                if (section.substr(i, PER_MILLE.size()) == PER_MILLE) layout.scaleAdjust += 3;
                 break;
         }
     }
@@ -359,8 +344,7 @@ Layout Analyse(std::string_view section) {
         else
             layout.grouping = true;
     }
-    if (layout.firstIntegerZero < 0)
-        layout.firstIntegerZero = layout.integerPlaceholders;
+    if (layout.firstIntegerZero < 0) layout.firstIntegerZero = layout.integerPlaceholders;
     return layout;
 }
 
@@ -378,17 +362,14 @@ void WriteSection(std::string& out, std::string_view section, const Layout& layo
 
     int fractionShown = layout.lastFractionZero;
     for (int i = 0; i < layout.fractionPlaceholders; ++i) {
-        if (DigitAt(d, d.scale + i) != '0')
-            fractionShown = fractionShown > i + 1 ? fractionShown : i + 1;
+        if (DigitAt(d, d.scale + i) != '0') fractionShown = fractionShown > i + 1 ? fractionShown : i + 1;
     }
 
-    if (sign)
-        out += '-';
+    if (sign) out += '-';
     auto emit = [&](int index) {
         out += integer[index];
         int position = length - 1 - index;
-        if (layout.grouping && position > 0 && position % 3 == 0)
-            out += ',';
+        if (layout.grouping && position > 0 && position % 3 == 0) out += ',';
     };
     int placeholder = 0;
     int fractionIndex = 0;
@@ -400,8 +381,7 @@ void WriteSection(std::string& out, std::string_view section, const Layout& layo
             case '0':
             case '#':
                 if (afterPoint) {
-                    if (fractionIndex < fractionShown)
-                        out += DigitAt(d, d.scale + fractionIndex);
+                    if (fractionIndex < fractionShown) out += DigitAt(d, d.scale + fractionIndex);
                     ++fractionIndex;
                 } else {
                     int position = layout.integerPlaceholders - 1 - placeholder;
@@ -410,8 +390,7 @@ void WriteSection(std::string& out, std::string_view section, const Layout& layo
                             emit(k);
                         integerWritten = true;
                     }
-                    if (position < length)
-                        emit(length - 1 - position);
+                    if (position < length) emit(length - 1 - position);
                     ++placeholder;
                 }
                 break;
@@ -423,21 +402,18 @@ void WriteSection(std::string& out, std::string_view section, const Layout& layo
                             emit(k);
                         integerWritten = true;
                     }
-                    if (fractionShown > 0)
-                        out += '.';
+                    if (fractionShown > 0) out += '.';
                 }
                 break;
             case ',':
                 break;
             case '\\':
-                if (i + 1 < section.size())
-                    out += section[++i];
+                if (i + 1 < section.size()) out += section[++i];
                 break;
             case '\'':
             case '"': {
                 std::size_t close = section.find(c, i + 1);
-                if (close == std::string_view::npos)
-                    close = section.size();
+                if (close == std::string_view::npos) close = section.size();
                 out.append(section.substr(i + 1, close - i - 1));
                 i = close;
                 break;
@@ -461,8 +437,7 @@ void AppendCustom(std::string& out, std::string_view format, Digits& d) {
 
     Layout layout = Analyse(sections[index]);
     Digits rounded = d;
-    if (rounded.count > 0)
-        rounded.scale += layout.scaleAdjust;
+    if (rounded.count > 0) rounded.scale += layout.scaleAdjust;
     RoundDigits(rounded, rounded.scale + layout.fractionPlaceholders);
     if (rounded.count == 0 && !zero) {
         // Rounded to zero: the zero section when there is one, else the first.
@@ -488,13 +463,11 @@ void AppendIntegerStandard(std::string& out, const Standard& s, Digits& d, std::
     int p = s.precision;
     switch (upper) {
         case 'D': {
-            if (d.negative)
-                out += '-';
+            if (d.negative) out += '-';
             for (int i = d.scale; i < p; ++i)
                 out += '0';
             if (d.count == 0) {
-                if (p <= 0)
-                    out += '0';
+                if (p <= 0) out += '0';
             } else {
                 for (int i = 0; i < d.scale; ++i)
                     out += DigitAt(d, i);
@@ -503,8 +476,7 @@ void AppendIntegerStandard(std::string& out, const Standard& s, Digits& d, std::
         }
         case 'X': {
             const char* hex = s.letter == 'X' ? "0123456789ABCDEF" : "0123456789abcdef";
-            if (byteWidth < 8)
-                bits &= (std::uint64_t{1} << (byteWidth * 8)) - 1;
+            if (byteWidth < 8) bits &= (std::uint64_t{1} << (byteWidth * 8)) - 1;
             char buffer[16];
             int n = 0;
             do {
@@ -519,18 +491,14 @@ void AppendIntegerStandard(std::string& out, const Standard& s, Digits& d, std::
         }
         case 'G':
         case 'R':
-            if (upper == 'R')
-                throw FormatException(BAD_SPECIFIER);
-            if (p > 0 && p < d.count)
-                RoundDigits(d, p);
-            if (d.negative)
-                out += '-';
+            if (upper == 'R') throw FormatException(BAD_SPECIFIER);
+            if (p > 0 && p < d.count) RoundDigits(d, p);
+            if (d.negative) out += '-';
             AppendGeneral(out, d, p > 0 ? p : 20, s.letter == 'g' ? 'e' : 'E');
             return;
         case 'E':
             RoundDigits(d, (p < 0 ? 6 : p) + 1);
-            if (d.negative)
-                out += '-';
+            if (d.negative) out += '-';
             AppendScientific(out, d, p < 0 ? 6 : p, s.letter, 3);
             return;
         default:
@@ -542,26 +510,22 @@ void AppendIntegerStandard(std::string& out, const Standard& s, Digits& d, std::
 bool AppendFixedKinds(std::string& out, char upper, int p, const Digits& d, bool negative) {
     switch (upper) {
         case 'F':
-            if (negative)
-                out += '-';
+            if (negative) out += '-';
             AppendFixed(out, d, p < 0 ? 2 : p, false);
             return true;
         case 'N':
-            if (negative)
-                out += '-';
+            if (negative) out += '-';
             AppendFixed(out, d, p < 0 ? 2 : p, true);
             return true;
         case 'P':
-            if (negative)
-                out += '-';
+            if (negative) out += '-';
             AppendFixed(out, d, p < 0 ? 2 : p, true);
             out += " %";
             return true;
         case 'C':
             out += negative ? "(\xC2\xA4" : "\xC2\xA4";
             AppendFixed(out, d, p < 0 ? 2 : p, true);
-            if (negative)
-                out += ')';
+            if (negative) out += ')';
             return true;
         default:
             return false;
@@ -572,8 +536,7 @@ void AppendInteger(std::string& out, std::uint64_t magnitude, bool negative, std
                    std::string_view format, int byteWidth) {
     if (format.empty()) {
         char buffer[24];
-        if (negative)
-            out += '-';
+        if (negative) out += '-';
         auto result = std::to_chars(buffer, buffer + sizeof buffer, magnitude);
         out.append(buffer, result.ptr);
         return;
@@ -589,8 +552,7 @@ void AppendInteger(std::string& out, std::uint64_t magnitude, bool negative, std
     char upper = static_cast<char>(s.letter & ~0x20);
     if (upper == 'F' || upper == 'N' || upper == 'P' || upper == 'C') {
         int p = s.precision < 0 ? 2 : s.precision;
-        if (upper == 'P')
-            d.scale += d.count > 0 ? 2 : 0;
+        if (upper == 'P') d.scale += d.count > 0 ? 2 : 0;
         AppendFixedKinds(out, upper, p, d, negative);
         return;
     }
@@ -629,21 +591,18 @@ void AppendFloating(std::string& out, T value, std::string_view format, int roun
         case 'G':
             if (p <= 0) {
                 ShortestDigits(magnitude, d);
-                if (negative)
-                    out += '-';
+                if (negative) out += '-';
                 AppendGeneral(out, d, d.count > roundTripDigits ? d.count : roundTripDigits, letter);
             } else {
                 SignificantDigits(static_cast<double>(magnitude), p, d);
-                if (negative)
-                    out += '-';
+                if (negative) out += '-';
                 AppendGeneral(out, d, p, letter);
             }
             return;
         case 'E': {
             int fraction = p < 0 ? 6 : p;
             SignificantDigits(static_cast<double>(magnitude), fraction + 1, d);
-            if (negative)
-                out += '-';
+            if (negative) out += '-';
             AppendScientific(out, d, fraction, letter, 3);
             return;
         }
@@ -651,8 +610,7 @@ void AppendFloating(std::string& out, T value, std::string_view format, int roun
             int fraction = p < 0 ? 2 : p;
             if (upper == 'P') {
                 FractionalDigits(static_cast<double>(magnitude), fraction + 2, d);
-                if (d.count > 0)
-                    d.scale += 2;
+                if (d.count > 0) d.scale += 2;
             } else {
                 FractionalDigits(static_cast<double>(magnitude), fraction, d);
             }

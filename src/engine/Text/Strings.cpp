@@ -36,8 +36,7 @@ bool IsWhiteSpace(char32_t c) {
 // The byte length of the white-space code point at `pos`, or 0.
 std::size_t WhiteSpaceAt(std::string_view text, std::size_t pos) {
     auto lead = static_cast<unsigned char>(text[pos]);
-    if (lead < 0x80)
-        return IsWhiteSpace(lead) ? 1 : 0;
+    if (lead < 0x80) return IsWhiteSpace(lead) ? 1 : 0;
     std::size_t next = pos;
     char32_t c = Utf8::NextCodePoint(text, next);
     return c != Utf8::REPLACEMENT_CHARACTER && IsWhiteSpace(c) ? next - pos : 0;
@@ -46,8 +45,7 @@ std::size_t WhiteSpaceAt(std::string_view text, std::size_t pos) {
 // The byte length of a white-space code point ending at `end`, or 0.
 std::size_t WhiteSpaceBefore(std::string_view text, std::size_t end) {
     auto last = static_cast<unsigned char>(text[end - 1]);
-    if (last < 0x80)
-        return IsWhiteSpace(last) ? 1 : 0;
+    if (last < 0x80) return IsWhiteSpace(last) ? 1 : 0;
     std::size_t start = end - 1;
     while (start > 0 && end - start < 4 && (static_cast<unsigned char>(text[start]) & 0xC0) == 0x80)
         --start;
@@ -64,15 +62,13 @@ std::optional<Int> ParseInteger(std::string_view text, bool& overflow) {
         negative = text[0] == '-';
         text.remove_prefix(1);
     }
-    if (text.empty())
-        return std::nullopt;
+    if (text.empty()) return std::nullopt;
     using Unsigned = std::make_unsigned_t<Int>;
     Unsigned limit = negative ? static_cast<Unsigned>(std::numeric_limits<Int>::max()) + 1u
                               : static_cast<Unsigned>(std::numeric_limits<Int>::max());
     Unsigned value = 0;
     for (char c : text) {
-        if (c < '0' || c > '9')
-            return std::nullopt;
+        if (c < '0' || c > '9') return std::nullopt;
         auto digit = static_cast<Unsigned>(c - '0');
         if (value > (limit - digit) / 10) {
             overflow = true;
@@ -87,8 +83,7 @@ std::optional<Int> ParseInteger(std::string_view text, bool& overflow) {
         }
         value = static_cast<Unsigned>(value * 10 + digit);
     }
-    if (negative)
-        return static_cast<Int>(Unsigned{0} - value);
+    if (negative) return static_cast<Int>(Unsigned{0} - value);
     return static_cast<Int>(value);
 }
 
@@ -98,19 +93,16 @@ bool TooLarge(std::string_view number) {
     std::size_t e = number.find_first_of("eE");
     if (e != std::string_view::npos) {
         std::string_view digits = number.substr(e + 1);
-        if (!digits.empty() && digits[0] == '+')
-            digits.remove_prefix(1);
+        if (!digits.empty() && digits[0] == '+') digits.remove_prefix(1);
         long long value = 0;
         auto result = std::from_chars(digits.data(), digits.data() + digits.size(), value);
-        if (result.ec == std::errc::result_out_of_range)
-            return digits[0] != '-';
+        if (result.ec == std::errc::result_out_of_range) return digits[0] != '-';
         exponent = static_cast<int>(value > 100000 ? 100000 : (value < -100000 ? -100000 : value));
         number = number.substr(0, e);
     }
     std::size_t point = number.find('.');
     std::size_t first = number.find_first_not_of("0.");
-    if (first == std::string_view::npos)
-        return false;
+    if (first == std::string_view::npos) return false;
     long long position = point == std::string_view::npos ? static_cast<long long>(number.size()) - 1 - first
                          : first < point                 ? static_cast<long long>(point) - 1 - first
                                                          : -static_cast<long long>(first - point);
@@ -126,12 +118,10 @@ std::optional<Float> ParseFloating(std::string_view text) {
         text.remove_prefix(1);
     }
     // from_chars takes no sign of its own here, so "--1" and "+-1" stay malformed.
-    if (text.empty() || text[0] == '-' || text[0] == '+')
-        return std::nullopt;
+    if (text.empty() || text[0] == '-' || text[0] == '+') return std::nullopt;
     Float value{};
     auto result = std::from_chars(text.data(), text.data() + text.size(), value, std::chars_format::general);
-    if (result.ptr != text.data() + text.size())
-        return std::nullopt;
+    if (result.ptr != text.data() + text.size()) return std::nullopt;
     if (result.ec == std::errc::result_out_of_range) {
         value = TooLarge(text) ? std::numeric_limits<Float>::infinity() : Float{0};
     } else if (result.ec != std::errc{}) {
@@ -192,8 +182,7 @@ std::string_view TrimStart(std::string_view text) {
     std::size_t pos = 0;
     while (pos < text.size()) {
         std::size_t length = WhiteSpaceAt(text, pos);
-        if (length == 0)
-            break;
+        if (length == 0) break;
         pos += length;
     }
     return text.substr(pos);
@@ -203,8 +192,7 @@ std::string_view TrimEnd(std::string_view text) {
     std::size_t end = text.size();
     while (end > 0) {
         std::size_t length = WhiteSpaceBefore(text, end);
-        if (length == 0)
-            break;
+        if (length == 0) break;
         end -= length;
     }
     return text.substr(0, end);
@@ -215,8 +203,7 @@ std::string_view Trim(std::string_view text) {
 }
 
 std::string Replace(std::string_view text, std::string_view from, std::string_view to) {
-    if (from.empty())
-        return std::string(text);
+    if (from.empty()) return std::string(text);
     std::string out;
     out.reserve(text.size());
     std::size_t start = 0;
@@ -235,8 +222,7 @@ std::string Replace(std::string_view text, std::string_view from, std::string_vi
 std::string ToLower(std::string_view text) {
     std::string out(text);
     for (char& c : out) {
-        if (c >= 'A' && c <= 'Z')
-            c = static_cast<char>(c - 'A' + 'a');
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
     }
     return out;
 }
@@ -244,23 +230,18 @@ std::string ToLower(std::string_view text) {
 std::string ToUpper(std::string_view text) {
     std::string out(text);
     for (char& c : out) {
-        if (c >= 'a' && c <= 'z')
-            c = static_cast<char>(c - 'a' + 'A');
+        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
     }
     return out;
 }
 
 bool EqualsIgnoreCase(std::string_view a, std::string_view b) {
-    if (a.size() != b.size())
-        return false;
+    if (a.size() != b.size()) return false;
     for (std::size_t i = 0; i < a.size(); ++i) {
         char x = a[i], y = b[i];
-        if (x >= 'A' && x <= 'Z')
-            x = static_cast<char>(x - 'A' + 'a');
-        if (y >= 'A' && y <= 'Z')
-            y = static_cast<char>(y - 'A' + 'a');
-        if (x != y)
-            return false;
+        if (x >= 'A' && x <= 'Z') x = static_cast<char>(x - 'A' + 'a');
+        if (y >= 'A' && y <= 'Z') y = static_cast<char>(y - 'A' + 'a');
+        if (x != y) return false;
     }
     return true;
 }
@@ -277,19 +258,15 @@ std::optional<std::int64_t> TryParseInt64(std::string_view text) {
 
 std::int32_t ParseInt(std::string_view text) {
     bool overflow = false;
-    if (auto value = ParseInteger<std::int32_t>(text, overflow))
-        return *value;
-    if (overflow)
-        throw std::overflow_error("Value was either too large or too small for an Int32.");
+    if (auto value = ParseInteger<std::int32_t>(text, overflow)) return *value;
+    if (overflow) throw std::overflow_error("Value was either too large or too small for an Int32.");
     throw FormatException("Input string was not in a correct format.");
 }
 
 std::int64_t ParseInt64(std::string_view text) {
     bool overflow = false;
-    if (auto value = ParseInteger<std::int64_t>(text, overflow))
-        return *value;
-    if (overflow)
-        throw std::overflow_error("Value was either too large or too small for an Int64.");
+    if (auto value = ParseInteger<std::int64_t>(text, overflow)) return *value;
+    if (overflow) throw std::overflow_error("Value was either too large or too small for an Int64.");
     throw FormatException("Input string was not in a correct format.");
 }
 

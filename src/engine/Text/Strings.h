@@ -20,8 +20,7 @@ std::string Join(std::string_view separator, const Range& pieces) {
     std::string out;
     bool first = true;
     for (const auto& piece : pieces) {
-        if (!first)
-            out += separator;
+        if (!first) out += separator;
         out += piece;
         first = false;
     }

@@ -4,8 +4,7 @@ namespace Engine::Utf8 {
 
 char32_t NextCodePoint(std::string_view text, std::size_t& pos) {
     auto lead = static_cast<unsigned char>(text[pos++]);
-    if (lead < 0x80)
-        return lead;
+    if (lead < 0x80) return lead;
     int continuation = 0;
     char32_t codePoint = 0;
     // Ranges of the first continuation byte exclude overlong forms, surrogates and values past U+10FFFF.
@@ -31,11 +30,9 @@ char32_t NextCodePoint(std::string_view text, std::size_t& pos) {
         return REPLACEMENT_CHARACTER;
     }
     for (int i = 0; i < continuation; ++i) {
-        if (pos >= text.size())
-            return REPLACEMENT_CHARACTER;
+        if (pos >= text.size()) return REPLACEMENT_CHARACTER;
         auto byte = static_cast<unsigned char>(text[pos]);
-        if (byte < low || byte > high)
-            return REPLACEMENT_CHARACTER;
+        if (byte < low || byte > high) return REPLACEMENT_CHARACTER;
         low = 0x80;
         high = 0xBF;
         codePoint = (codePoint << 6) | (byte & 0x3F);
@@ -142,8 +139,7 @@ std::string_view TruncateUtf16(std::string_view text, std::size_t maxUnits) {
     while (pos < text.size()) {
         std::size_t next = pos;
         std::size_t width = NextCodePoint(text, next) >= 0x10000 ? 2 : 1;
-        if (units + width > maxUnits)
-            break;
+        if (units + width > maxUnits) break;
         units += width;
         pos = next;
     }
@@ -160,8 +156,7 @@ std::string_view SubstringUtf16(std::string_view text, std::size_t start, std::s
         std::size_t next = pos;
         std::size_t width = NextCodePoint(text, next) >= 0x10000 ? 2 : 1;
         if (units >= start && units + width <= end) {
-            if (first == std::string_view::npos)
-                first = pos;
+            if (first == std::string_view::npos) first = pos;
             last = next;
         } else if (units >= end) {
             break;
@@ -169,8 +164,7 @@ std::string_view SubstringUtf16(std::string_view text, std::size_t start, std::s
         units += width;
         pos = next;
     }
-    if (first == std::string_view::npos)
-        return text.substr(text.size());
+    if (first == std::string_view::npos) return text.substr(text.size());
     return text.substr(first, last - first);
 }
 

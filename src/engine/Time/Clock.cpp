@@ -67,8 +67,7 @@ void Clock::SetNow(DateTime now) {
     auto& state = State();
     std::lock_guard lock(state.mutex);
     state.fakeUtcTicks = utc;
-    if (!state.fakeMonotonicTicks)
-        state.fakeMonotonicTicks = RealMonotonicTicks();
+    if (!state.fakeMonotonicTicks) state.fakeMonotonicTicks = RealMonotonicTicks();
 }
 
 void Clock::Advance(TimeSpan span) {

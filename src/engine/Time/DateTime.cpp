@@ -26,8 +26,7 @@ std::int64_t DaysBeforeYear(int year) {
 }
 
 bool ValidDate(int year, int month, int day) {
-    if (year < 1 || year > 9999 || month < 1 || month > 12 || day < 1)
-        return false;
+    if (year < 1 || year > 9999 || month < 1 || month > 12 || day < 1) return false;
     const int* days = LeapYear(year) ? DAYS_TO_MONTH_366 : DAYS_TO_MONTH_365;
     return day <= days[month] - days[month - 1];
 }
@@ -42,18 +41,15 @@ void SplitDate(std::int64_t ticks, int& year, int& month, int& day, int* dayOfYe
     std::int64_t y400 = n / DAYS_PER_400_YEARS;
     n -= y400 * DAYS_PER_400_YEARS;
     std::int64_t y100 = n / DAYS_PER_100_YEARS;
-    if (y100 == 4)
-        y100 = 3;
+    if (y100 == 4) y100 = 3;
     n -= y100 * DAYS_PER_100_YEARS;
     std::int64_t y4 = n / DAYS_PER_4_YEARS;
     n -= y4 * DAYS_PER_4_YEARS;
     std::int64_t y1 = n / 365;
-    if (y1 == 4)
-        y1 = 3;
+    if (y1 == 4) y1 = 3;
     n -= y1 * 365;
     year = static_cast<int>(y400 * 400 + y100 * 100 + y4 * 4 + y1 + 1);
-    if (dayOfYear)
-        *dayOfYear = static_cast<int>(n + 1);
+    if (dayOfYear) *dayOfYear = static_cast<int>(n + 1);
     const int* days = LeapYear(year) ? DAYS_TO_MONTH_366 : DAYS_TO_MONTH_365;
     int m = static_cast<int>(n >> 5) + 1;
     while (n >= days[m])
@@ -71,8 +67,7 @@ std::int64_t FloorDiv(std::int64_t a, std::int64_t b) {
 std::int64_t UtcOffsetSeconds(std::int64_t unixSeconds) {
     std::time_t t = static_cast<std::time_t>(unixSeconds);
     std::tm local{};
-    if (!localtime_r(&t, &local))
-        return 0;
+    if (!localtime_r(&t, &local)) return 0;
     return local.tm_gmtoff;
 }
 
@@ -89,12 +84,10 @@ std::int64_t AddChecked(std::int64_t ticks, std::int64_t delta) {
 
 // Whole units exactly, the fraction rounded to the nearest tick.
 std::int64_t UnitsToTicks(double value, std::int64_t ticksPerUnit) {
-    if (!std::isfinite(value))
-        throw std::out_of_range(OUT_OF_RANGE);
+    if (!std::isfinite(value)) throw std::out_of_range(OUT_OF_RANGE);
     double whole = std::trunc(value);
     double limit = static_cast<double>(DateTime::MAX_TICKS / ticksPerUnit) + 1.0;
-    if (std::fabs(whole) > limit)
-        throw std::out_of_range(OUT_OF_RANGE);
+    if (std::fabs(whole) > limit) throw std::out_of_range(OUT_OF_RANGE);
     auto wholeTicks = static_cast<std::int64_t>(whole) * ticksPerUnit;
     auto fractionTicks =
         static_cast<std::int64_t>(std::llround((value - whole) * static_cast<double>(ticksPerUnit)));
@@ -140,16 +133,13 @@ DateTime DateTime::Today() {
 }
 
 bool DateTime::IsLeapYear(int year) {
-    if (year < 1 || year > 9999)
-        throw std::out_of_range("Year must be between 1 and 9999.");
+    if (year < 1 || year > 9999) throw std::out_of_range("Year must be between 1 and 9999.");
     return LeapYear(year);
 }
 
 int DateTime::DaysInMonth(int year, int month) {
-    if (month < 1 || month > 12)
-        throw std::out_of_range("Month must be between one and twelve.");
-    if (year < 1 || year > 9999)
-        throw std::out_of_range("Year must be between 1 and 9999.");
+    if (month < 1 || month > 12) throw std::out_of_range("Month must be between one and twelve.");
+    if (year < 1 || year > 9999) throw std::out_of_range("Year must be between 1 and 9999.");
     const int* days = LeapYear(year) ? DAYS_TO_MONTH_366 : DAYS_TO_MONTH_365;
     return days[month] - days[month - 1];
 }
@@ -219,37 +209,31 @@ DateTime DateTime::AddMonths(int months) const {
         m = 12 + (index + 1) % 12;
         y += (index - 11) / 12;
     }
-    if (y < 1 || y > 9999)
-        throw std::out_of_range(OUT_OF_RANGE);
+    if (y < 1 || y > 9999) throw std::out_of_range(OUT_OF_RANGE);
     int days = DaysInMonth(y, m);
-    if (d > days)
-        d = days;
+    if (d > days) d = days;
     return DateTime(DateToTicks(y, m, d) + _ticks % TimeSpan::TicksPerDay, _kind);
 }
 
 DateTime DateTime::AddYears(int years) const {
-    if (years < -10000 || years > 10000)
-        throw std::out_of_range("Years value must be between +/-10000.");
+    if (years < -10000 || years > 10000) throw std::out_of_range("Years value must be between +/-10000.");
     return AddMonths(years * 12);
 }
 
 DateTime DateTime::Subtract(TimeSpan span) const {
-    if (span.Ticks() == INT64_MIN)
-        throw std::out_of_range(OUT_OF_RANGE);
+    if (span.Ticks() == INT64_MIN) throw std::out_of_range(OUT_OF_RANGE);
     return AddTicks(-span.Ticks());
 }
 
 DateTime DateTime::ToLocalTime() const {
-    if (_kind == DateTimeKind::Local)
-        return *this;
+    if (_kind == DateTimeKind::Local) return *this;
     std::int64_t unixSeconds = FloorDiv(_ticks - UNIX_EPOCH_TICKS, TimeSpan::TicksPerSecond);
     std::int64_t offset = UtcOffsetSeconds(unixSeconds) * TimeSpan::TicksPerSecond;
     return DateTime(ClampTicks(_ticks + offset), DateTimeKind::Local);
 }
 
 DateTime DateTime::ToUniversalTime() const {
-    if (_kind == DateTimeKind::Utc)
-        return *this;
+    if (_kind == DateTimeKind::Utc) return *this;
     // The offset at the local time read as UTC is right except within hours of a change;
     // the offset at that first guess settles it.
     std::int64_t localSeconds = FloorDiv(_ticks - UNIX_EPOCH_TICKS, TimeSpan::TicksPerSecond);

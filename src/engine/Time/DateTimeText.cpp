@@ -43,8 +43,7 @@ std::size_t RunLength(std::string_view format, std::size_t pos) {
 
 // Local and Unspecified values carry the local offset at that time; Utc values zero.
 std::int64_t OffsetTicks(const DateTime& value) {
-    if (value.Kind() == DateTimeKind::Utc)
-        return 0;
+    if (value.Kind() == DateTimeKind::Utc) return 0;
     return value.Ticks() - value.ToUniversalTime().Ticks();
 }
 
@@ -68,11 +67,9 @@ std::size_t ReadQuoted(std::string_view format, std::size_t pos, std::string& li
     std::size_t i = pos + 1;
     while (i < format.size()) {
         char c = format[i];
-        if (c == quote)
-            return i + 1;
+        if (c == quote) return i + 1;
         if (c == '\\') {
-            if (i + 1 >= format.size())
-                throw FormatException(BAD_FORMAT);
+            if (i + 1 >= format.size()) throw FormatException(BAD_FORMAT);
             literal += format[i + 1];
             i += 2;
             continue;
@@ -114,8 +111,7 @@ std::string FormatCustom(const DateTime& value, std::string_view format) {
                 break;
             case 'f':
             case 'F': {
-                if (n > 7)
-                    throw FormatException(BAD_FORMAT);
+                if (n > 7) throw FormatException(BAD_FORMAT);
                 std::int64_t fraction = ticks % TimeSpan::TicksPerSecond;
                 for (int k = n; k < 7; ++k)
                     fraction /= 10;
@@ -124,8 +120,7 @@ std::string FormatCustom(const DateTime& value, std::string_view format) {
                 if (c == 'F') {
                     while (!digits.empty() && digits.back() == '0')
                         digits.pop_back();
-                    if (digits.empty() && !out.empty() && out.back() == '.')
-                        out.pop_back();
+                    if (digits.empty() && !out.empty() && out.back() == '.') out.pop_back();
                 }
                 out += digits;
                 break;
@@ -166,13 +161,11 @@ std::string FormatCustom(const DateTime& value, std::string_view format) {
                 run = ReadQuoted(format, i, out) - i;
                 break;
             case '%':
-                if (i + 1 >= format.size() || format[i + 1] == '%')
-                    throw FormatException(BAD_FORMAT);
+                if (i + 1 >= format.size() || format[i + 1] == '%') throw FormatException(BAD_FORMAT);
                 run = 1;
                 break;
             case '\\':
-                if (i + 1 >= format.size())
-                    throw FormatException(BAD_FORMAT);
+                if (i + 1 >= format.size()) throw FormatException(BAD_FORMAT);
                 out += format[i + 1];
                 run = 2;
                 break;
@@ -236,14 +229,12 @@ struct Cursor {
     [[nodiscard]] bool AtEnd() const { return pos >= text.size(); }
     [[nodiscard]] char Peek() const { return AtEnd() ? '\0' : text[pos]; }
     bool Match(char c) {
-        if (Peek() != c || AtEnd())
-            return false;
+        if (Peek() != c || AtEnd()) return false;
         ++pos;
         return true;
     }
     bool Match(std::string_view literal) {
-        if (text.substr(pos, literal.size()) != literal)
-            return false;
+        if (text.substr(pos, literal.size()) != literal) return false;
         pos += literal.size();
         return true;
     }
@@ -256,8 +247,7 @@ struct Cursor {
             ++pos;
             ++n;
         }
-        if (count)
-            *count = n;
+        if (count) *count = n;
         return n >= minDigits;
     }
     void SkipSpaces() {
@@ -267,16 +257,12 @@ struct Cursor {
 };
 
 bool EqualsIgnoreCase(std::string_view a, std::string_view b) {
-    if (a.size() != b.size())
-        return false;
+    if (a.size() != b.size()) return false;
     for (std::size_t i = 0; i < a.size(); ++i) {
         char x = a[i], y = b[i];
-        if (x >= 'A' && x <= 'Z')
-            x = static_cast<char>(x - 'A' + 'a');
-        if (y >= 'A' && y <= 'Z')
-            y = static_cast<char>(y - 'A' + 'a');
-        if (x != y)
-            return false;
+        if (x >= 'A' && x <= 'Z') x = static_cast<char>(x - 'A' + 'a');
+        if (y >= 'A' && y <= 'Z') y = static_cast<char>(y - 'A' + 'a');
+        if (x != y) return false;
     }
     return true;
 }
@@ -300,20 +286,15 @@ bool ReadOffset(Cursor& cursor, std::int64_t& offsetTicks, bool allowZ) {
         return true;
     }
     int sign = cursor.Match('+') ? 1 : (cursor.Match('-') ? -1 : 0);
-    if (sign == 0)
-        return false;
+    if (sign == 0) return false;
     int hours = 0, minutes = 0, digits = 0;
-    if (!cursor.Digits(1, 2, hours, &digits) || hours > 14)
-        return false;
+    if (!cursor.Digits(1, 2, hours, &digits) || hours > 14) return false;
     if (cursor.Match(':')) {
-        if (!cursor.Digits(2, 2, minutes))
-            return false;
+        if (!cursor.Digits(2, 2, minutes)) return false;
     } else if (digits == 2 && !cursor.AtEnd() && cursor.Peek() >= '0' && cursor.Peek() <= '9') {
-        if (!cursor.Digits(2, 2, minutes))
-            return false;
+        if (!cursor.Digits(2, 2, minutes)) return false;
     }
-    if (minutes > 59)
-        return false;
+    if (minutes > 59) return false;
     offsetTicks = sign * (hours * TimeSpan::TicksPerHour + minutes * TimeSpan::TicksPerMinute);
     return true;
 }
@@ -330,21 +311,16 @@ struct Fields {
 std::optional<DateTime> Build(const Fields& f) {
     int hour = f.hour;
     if (f.meridiem >= 0) {
-        if (hour < 1 || hour > 12)
-            return std::nullopt;
+        if (hour < 1 || hour > 12) return std::nullopt;
         hour = hour % 12 + (f.meridiem == 1 ? 12 : 0);
     }
     auto value = DateTime::TryCreate(f.year, f.month, f.day, hour, f.minute, f.second);
-    if (!value)
-        return std::nullopt;
-    if (f.dayOfWeek >= 0 && static_cast<int>(value->DayOfWeek()) != f.dayOfWeek)
-        return std::nullopt;
+    if (!value) return std::nullopt;
+    if (f.dayOfWeek >= 0 && static_cast<int>(value->DayOfWeek()) != f.dayOfWeek) return std::nullopt;
     std::int64_t ticks = value->Ticks() + f.fraction;
-    if (!f.hasOffset)
-        return DateTime(ticks);
+    if (!f.hasOffset) return DateTime(ticks);
     std::int64_t utc = ticks - f.offsetTicks;
-    if (utc < 0 || utc > DateTime::MAX_TICKS)
-        return std::nullopt;
+    if (utc < 0 || utc > DateTime::MAX_TICKS) return std::nullopt;
     return DateTime(utc, DateTimeKind::Utc).ToLocalTime();
 }
 
@@ -353,8 +329,7 @@ bool ReadFraction(Cursor& cursor, int minDigits, int maxDigits, std::int64_t& ti
     int n = 0;
     ticks = 0;
     while (n < maxDigits && !cursor.AtEnd() && cursor.Peek() >= '0' && cursor.Peek() <= '9') {
-        if (n < 7)
-            ticks = ticks * 10 + (cursor.Peek() - '0');
+        if (n < 7) ticks = ticks * 10 + (cursor.Peek() - '0');
         ++cursor.pos;
         ++n;
     }
@@ -365,13 +340,10 @@ bool ReadFraction(Cursor& cursor, int minDigits, int maxDigits, std::int64_t& ti
 
 // "H:mm[:ss[.fffffff]]" with one or two digits per field.
 bool ReadTime(Cursor& cursor, Fields& f) {
-    if (!cursor.Digits(1, 2, f.hour) || !cursor.Match(':') || !cursor.Digits(1, 2, f.minute))
-        return false;
+    if (!cursor.Digits(1, 2, f.hour) || !cursor.Match(':') || !cursor.Digits(1, 2, f.minute)) return false;
     if (cursor.Match(':')) {
-        if (!cursor.Digits(1, 2, f.second))
-            return false;
-        if (cursor.Match('.') && !ReadFraction(cursor, 1, 64, f.fraction))
-            return false;
+        if (!cursor.Digits(1, 2, f.second)) return false;
+        if (cursor.Match('.') && !ReadFraction(cursor, 1, 64, f.fraction)) return false;
     }
     return true;
 }
@@ -382,8 +354,7 @@ constexpr std::string_view DAY_MARK = "\xE6\x97\xA5";    // 日
 
 bool ReadDate(Cursor& cursor, Fields& f) {
     int first = 0, count = 0;
-    if (!cursor.Digits(1, 4, first, &count))
-        return false;
+    if (!cursor.Digits(1, 4, first, &count)) return false;
     if (cursor.Match(YEAR_MARK)) {
         f.year = first;
         return cursor.Digits(1, 2, f.month) && cursor.Match(MONTH_MARK) && cursor.Digits(1, 2, f.day) &&
@@ -391,8 +362,7 @@ bool ReadDate(Cursor& cursor, Fields& f) {
     }
     if (count == 4) {
         char separator = cursor.Peek();
-        if (separator != '-' && separator != '/' && separator != '.')
-            return false;
+        if (separator != '-' && separator != '/' && separator != '.') return false;
         ++cursor.pos;
         f.year = first;
         return cursor.Digits(1, 2, f.month) && cursor.Match(separator) && cursor.Digits(1, 2, f.day);
@@ -410,13 +380,11 @@ bool IsSpace(char c) {
 }
 
 std::optional<DateTime> ParseExactOrThrow(std::string_view text, std::string_view format) {
-    if (format.empty())
-        return std::nullopt;
+    if (format.empty()) return std::nullopt;
     std::string pattern;
     if (format.size() == 1) {
         const char* standard = StandardPattern(format[0]);
-        if (!standard)
-            return std::nullopt;
+        if (!standard) return std::nullopt;
         pattern = standard;
         format = pattern;
     }
@@ -464,8 +432,7 @@ std::optional<DateTime> ParseExactOrThrow(std::string_view text, std::string_vie
             case 'h':
             case 'H':
                 ok = cursor.Digits(n >= 2 ? 2 : 1, 2, f.hour);
-                if (c == 'h' && f.meridiem < 0)
-                    f.meridiem = 0;
+                if (c == 'h' && f.meridiem < 0) f.meridiem = 0;
                 break;
             case 'm':
                 ok = cursor.Digits(n >= 2 ? 2 : 1, 2, f.minute);
@@ -488,12 +455,10 @@ std::optional<DateTime> ParseExactOrThrow(std::string_view text, std::string_vie
             }
             case 'z':
             case 'K':
-                if (c == 'K' && cursor.AtEnd())
-                    break;
+                if (c == 'K' && cursor.AtEnd()) break;
                 ok = ReadOffset(cursor, f.offsetTicks, c == 'K');
                 f.hasOffset = true;
-                if (c == 'K')
-                    run = 1;
+                if (c == 'K') run = 1;
                 break;
             case '\'':
             case '"': {
@@ -514,12 +479,10 @@ std::optional<DateTime> ParseExactOrThrow(std::string_view text, std::string_vie
                 ok = cursor.Match(format.substr(i, run));
                 break;
         }
-        if (!ok)
-            return std::nullopt;
+        if (!ok) return std::nullopt;
         i += run;
     }
-    if (!cursor.AtEnd())
-        return std::nullopt;
+    if (!cursor.AtEnd()) return std::nullopt;
     if (!hasDate) {
         // A time alone is on today's date; a date without a year is in this year.
         Clock::Now().GetDate(f.year, f.month, f.day);
@@ -536,12 +499,10 @@ std::string DateTime::ToString() const {
 }
 
 std::string DateTime::ToString(std::string_view format) const {
-    if (format.empty())
-        return ToString();
+    if (format.empty()) return ToString();
     if (format.size() == 1) {
         const char* pattern = StandardPattern(format[0]);
-        if (!pattern)
-            throw FormatException(BAD_FORMAT);
+        if (!pattern) throw FormatException(BAD_FORMAT);
         DateTime value = *this;
         if (format[0] == 'U' || ((format[0] == 'r' || format[0] == 'R') && _kind == DateTimeKind::Local))
             value = ToUniversalTime();
@@ -566,29 +527,23 @@ std::optional<DateTime> DateTime::TryParse(std::string_view text) {
         text.remove_suffix(1);
     Cursor cursor{text};
     Fields f;
-    if (!ReadDate(cursor, f))
-        return std::nullopt;
+    if (!ReadDate(cursor, f)) return std::nullopt;
     if (!cursor.AtEnd()) {
         std::size_t before = cursor.pos;
-        if (!cursor.Match('T'))
-            cursor.SkipSpaces();
-        if (cursor.pos == before || !ReadTime(cursor, f))
-            return std::nullopt;
+        if (!cursor.Match('T')) cursor.SkipSpaces();
+        if (cursor.pos == before || !ReadTime(cursor, f)) return std::nullopt;
         cursor.SkipSpaces();
         if (!cursor.AtEnd()) {
-            if (!ReadOffset(cursor, f.offsetTicks, true))
-                return std::nullopt;
+            if (!ReadOffset(cursor, f.offsetTicks, true)) return std::nullopt;
             f.hasOffset = true;
         }
     }
-    if (!cursor.AtEnd())
-        return std::nullopt;
+    if (!cursor.AtEnd()) return std::nullopt;
     return Build(f);
 }
 
 DateTime DateTime::Parse(std::string_view text) {
-    if (auto value = TryParse(text))
-        return *value;
+    if (auto value = TryParse(text)) return *value;
     throw FormatException("String '" + std::string(text) + "' was not recognized as a valid DateTime.");
 }
 

@@ -73,45 +73,39 @@ std::string FormatCustom(std::int64_t ticks, std::string_view format) {
         std::size_t run = RunLength(format, i);
         switch (c) {
             case 'd':
-                if (run > 8)
-                    throw FormatException(BAD_FORMAT);
+                if (run > 8) throw FormatException(BAD_FORMAT);
                 AppendNumber(out, days, static_cast<int>(run));
                 i += run;
                 break;
             case 'h':
             case 'm':
             case 's':
-                if (run > 2)
-                    throw FormatException(BAD_FORMAT);
+                if (run > 2) throw FormatException(BAD_FORMAT);
                 AppendNumber(out, c == 'h' ? hours : (c == 'm' ? minutes : seconds), static_cast<int>(run));
                 i += run;
                 break;
             case 'f':
             case 'F':
-                if (run > 7)
-                    throw FormatException(BAD_FORMAT);
+                if (run > 7) throw FormatException(BAD_FORMAT);
                 AppendFraction(out, fraction, static_cast<int>(run), c == 'F');
                 i += run;
                 break;
             case '\'':
             case '"': {
                 std::size_t close = format.find(c, i + 1);
-                if (close == std::string_view::npos)
-                    throw FormatException(BAD_FORMAT);
+                if (close == std::string_view::npos) throw FormatException(BAD_FORMAT);
                 out.append(format.substr(i + 1, close - i - 1));
                 i = close + 1;
                 break;
             }
             case '\\':
-                if (i + 1 >= format.size())
-                    throw FormatException(BAD_FORMAT);
+                if (i + 1 >= format.size()) throw FormatException(BAD_FORMAT);
                 out += format[i + 1];
                 i += 2;
                 break;
             case '%':
                 // "%d" is the one-letter custom form; the letter itself is read next.
-                if (i + 1 >= format.size() || format[i + 1] == '%')
-                    throw FormatException(BAD_FORMAT);
+                if (i + 1 >= format.size() || format[i + 1] == '%') throw FormatException(BAD_FORMAT);
                 ++i;
                 break;
             default:
@@ -138,8 +132,7 @@ TimeSpan::TimeSpan(int days, int hours, int minutes, int seconds, int millisecon
     add(minutes, TicksPerMinute);
     add(seconds, TicksPerSecond);
     add(milliseconds, TicksPerMillisecond);
-    if (overflow)
-        throw std::out_of_range("TimeSpan overflowed because the duration is too long.");
+    if (overflow) throw std::out_of_range("TimeSpan overflowed because the duration is too long.");
     _ticks = ticks;
 }
 
@@ -201,8 +194,7 @@ std::string TimeSpan::ToString() const {
 
 std::string TimeSpan::ToString(std::string_view format) const {
     if (format.size() > 1 || format.empty()) {
-        if (format.empty())
-            return ToString("c");
+        if (format.empty()) return ToString("c");
         return FormatCustom(_ticks, format);
     }
     char kind = format[0];
@@ -216,8 +208,7 @@ std::string TimeSpan::ToString(std::string_view format) const {
     std::int64_t fraction = rest % TicksPerSecond;
 
     std::string out;
-    if (_ticks < 0)
-        out += '-';
+    if (_ticks < 0) out += '-';
     if (kind == 'g') {
         if (days != 0) {
             AppendNumber(out, days, 1);
@@ -269,42 +260,34 @@ std::optional<TimeSpan> TimeSpan::TryParse(std::string_view text) {
     };
     std::int64_t days = 0, hours = 0, minutes = 0, seconds = 0, fraction = 0;
     std::int64_t first = 0;
-    if (!readNumber(8, first))
-        return std::nullopt;
+    if (!readNumber(8, first)) return std::nullopt;
     if (pos == text.size()) {
         days = first;
     } else {
         if (text[pos] == '.') {
             days = first;
             ++pos;
-            if (!readNumber(2, hours))
-                return std::nullopt;
+            if (!readNumber(2, hours)) return std::nullopt;
         } else {
             hours = first;
         }
-        if (pos >= text.size() || text[pos] != ':')
-            return std::nullopt;
+        if (pos >= text.size() || text[pos] != ':') return std::nullopt;
         ++pos;
-        if (!readNumber(2, minutes))
-            return std::nullopt;
+        if (!readNumber(2, minutes)) return std::nullopt;
         if (pos < text.size() && text[pos] == ':') {
             ++pos;
-            if (!readNumber(2, seconds))
-                return std::nullopt;
+            if (!readNumber(2, seconds)) return std::nullopt;
             if (pos < text.size() && text[pos] == '.') {
                 ++pos;
                 std::size_t start = pos;
-                if (!readNumber(7, fraction))
-                    return std::nullopt;
+                if (!readNumber(7, fraction)) return std::nullopt;
                 for (std::size_t digits = pos - start; digits < 7; ++digits)
                     fraction *= 10;
             }
         }
-        if (pos != text.size() || hours > 23 || minutes > 59 || seconds > 59)
-            return std::nullopt;
+        if (pos != text.size() || hours > 23 || minutes > 59 || seconds > 59) return std::nullopt;
     }
-    if (days > 10675199)
-        return std::nullopt;
+    if (days > 10675199) return std::nullopt;
     std::int64_t ticks = days * TicksPerDay + hours * TicksPerHour + minutes * TicksPerMinute +
                          seconds * TicksPerSecond + fraction;
     return TimeSpan(negative ? -ticks : ticks);

@@ -11,8 +11,7 @@ namespace Engine {
 class ScopedTimeZone {
 public:
     explicit ScopedTimeZone(const char* rule) {
-        if (const char* old = std::getenv("TZ"))
-            _previous = old;
+        if (const char* old = std::getenv("TZ")) _previous = old;
         setenv("TZ", rule, 1);
         tzset();
     }
