@@ -26,6 +26,7 @@ using OptionalText = std::optional<std::string>;
 namespace JsonDetail {
 
 // A value of the wrong JSON type (or out of the field's range) at a path such as "cards[2].level".
+// Thrown by ReadValue; JsonUtility turns it into an Error, nlohmann conversions into a type_error.
 class ReadError : public std::runtime_error {
 public:
     explicit ReadError(std::string problem);
@@ -231,6 +232,17 @@ void ReadValue(const Json& in, T& out) {
     }
 }
 
+// For nlohmann's own conversions (json.get<T>(), get_to): the same read, failing with the
+// type_error its callers catch as Json::exception.
+template <class T>
+void ReadForNlohmann(const Json& in, T& out) {
+    try {
+        ReadValue(in, out);
+    } catch (const ReadError& error) {
+        throw Json::type_error::create(302, error.what(), nullptr);
+    }
+}
+
 }  // namespace JsonDetail
 }  // namespace Engine
 
@@ -263,7 +275,7 @@ void ReadValue(const Json& in, T& out) {
         ::Engine::JsonDetail::WriteValue(json, record);               \
     }                                                                 \
     inline void from_json(const ::Engine::Json& json, Type& record) { \
-        ::Engine::JsonDetail::ReadValue(json, record);                \
+        ::Engine::JsonDetail::ReadForNlohmann(json, record);          \
     }
 
 // Declares how a record is read and written, like the engine serialiser of public fields:

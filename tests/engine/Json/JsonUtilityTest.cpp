@@ -340,6 +340,14 @@ TEST(JsonUtility, NlohmannConversionsUseTheSameRules) {
     EXPECT_EQ(json.get<Item>(), (Item{4, "x"}));
     std::vector<Item> items = Json::parse(R"([{"id":1},{"name":"n"}])").get<std::vector<Item>>();
     EXPECT_EQ(items, (std::vector<Item>{{1, ""}, {0, "n"}}));
+    try {
+        (void)Json::parse(R"({"items":[{"id":"x"}]})").get<Player>();
+        ADD_FAILURE() << "no exception";
+    } catch (const Json::exception& error) {
+        EXPECT_EQ(error.id, 302);
+        EXPECT_NE(std::string(error.what()).find("at 'items[0].id': expected an integer, got string"),
+                  std::string::npos);
+    }
     auto list = JsonUtility::FromJson<std::vector<int>>("[1,2,3]");
     ASSERT_TRUE(list.Ok());
     EXPECT_EQ(list.Value(), (std::vector<int>{1, 2, 3}));
