@@ -19,7 +19,7 @@ public:
     // 0 or less runs `action` before the constructor returns.
     ActionController(Action action, float waitTime);
 
-    [[nodiscard]] bool isPause() const { return _state && _state->isPause; }
+    [[nodiscard]] bool IsPause() const { return _state && _state->isPause; }
     void Pause();
     // Clears the pause only; a fired or stopped controller stays so.
     void Restart();

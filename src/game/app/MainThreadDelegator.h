@@ -48,8 +48,10 @@ public:
     MainThreadDelegator();
     ~MainThreadDelegator() override;
 
-    // Returns the new identifier at once; the callback first runs in the step after next begins.
+    // Queued: the registration (and a removal) applies at the start of the next step. The new
+    // identifier is returned at once.
     std::string AddUpdateEvent(MainThreadDelegatorUpdate update);
+    // Under an identifier already registered, the callbacks are combined, the old one first.
     void AddUpdateEvent(std::string identifier, MainThreadDelegatorUpdate update);
     void RemoveUpdateEvent(std::string identifier);
 

@@ -88,11 +88,11 @@ TEST_F(Delayed, PausedTimeDoesNotCountAndResumingKeepsTheCount) {
     ActionController ctrl([&] { fired = true; }, 1.0f);
     RunFor(0.5);
     ctrl.Pause();
-    EXPECT_TRUE(ctrl.isPause());
+    EXPECT_TRUE(ctrl.IsPause());
     RunFor(2.0);
     EXPECT_FALSE(fired);
     ctrl.Restart();
-    EXPECT_FALSE(ctrl.isPause());
+    EXPECT_FALSE(ctrl.IsPause());
     RunFor(0.45);
     EXPECT_FALSE(fired);
     RunFor(0.1);

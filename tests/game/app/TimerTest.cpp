@@ -76,7 +76,7 @@ TEST_F(Timers, ACSetPauseHoldsEveryTimerAndResumingKeepsTheirCountedTime) {
     ac->SetPause(true);
     bool whilePaused = false;
     auto made = ac->SetTimeout([&] { whilePaused = true; }, 0.1f);  // starts unpaused
-    EXPECT_FALSE(made.isPause());
+    EXPECT_FALSE(made.IsPause());
     RunFor(3.0);
     EXPECT_FALSE(first);
     EXPECT_FALSE(second);
