@@ -5,6 +5,7 @@
 
 #include "Core/Application.h"
 #include "Core/Time.h"
+#include "Time/Clock.h"
 
 namespace TestSupport {
 
@@ -48,6 +49,7 @@ int LogCapture::Count(Engine::LogType type) const {
 
 void HeadlessApp::SetUp() {
     Engine::Application::Shutdown();
+    Engine::Clock::Reset();
     Engine::Application::SetHeadless(true);
     Engine::Application::SetDataRoot(dataRoot.String());
 }

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "Base/Debug.h"
+#include "Time/DateTime.h"
 
 namespace TestSupport {
 
@@ -55,6 +56,8 @@ protected:
     void TearDown() override;
 
     static void Step(int frames = 1);
+    // Freezes the wall clock at `now` (local time); RunFor then moves it with the frames.
+    static void SetWallClock(const Engine::DateTime& now);
     // Steps until `seconds` of frame time have passed.
     static void RunFor(double seconds);
     // Steps until `predicate` holds; false when `frameLimit` frames pass first.
