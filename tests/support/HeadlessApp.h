@@ -56,7 +56,7 @@ protected:
     void TearDown() override;
 
     static void Step(int frames = 1);
-    // Freezes the wall clock at `now` (local time); RunFor then moves it with the frames.
+    // Fakes the wall clock at `now` (local time); each Step then moves it by one frame.
     static void SetWallClock(const Engine::DateTime& now);
     // Steps until `seconds` of frame time have passed.
     static void RunFor(double seconds);
