@@ -2,7 +2,7 @@
 
 #include <cctype>
 
-#include "UI/HtmlColor.h"
+#include "Text/ColorUtility.h"
 
 namespace Engine {
 namespace {
@@ -64,7 +64,9 @@ bool ReadTag(std::string_view inner, Token& token) {
     std::string key = Lower(inner.substr(0, eq));
     std::string_view value = Unquote(inner.substr(eq + 1));
     if (key == "color") {
-        if (!Detail::TryParseHtmlColor(value, token.color)) return false;
+        auto color = ColorUtility::TryParseHtmlString(value);
+        if (!color) return false;
+        token.color = *color;
         token.kind = Token::Kind::Open;
         token.name = TagName::Color;
         return true;

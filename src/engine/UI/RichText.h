@@ -24,8 +24,8 @@ struct TextRun {
 };
 
 // The rich-text subset labels understand: <b>, <i>, <color=#RRGGBB>, <color=#RRGGBBAA>,
-// <color=name> and <size=N>, nested. A tag counts only when it is closed by its own end tag;
-// an end tag closes the innermost open tag of its name and leaves tags opened inside it unclosed.
+// <color=name> (ColorUtility's names) and <size=N>, nested. A tag counts only when it is closed by its own
+// end tag; an end tag closes the innermost open tag of its name and leaves tags opened inside it unclosed.
 // Unclosed tags, stray end tags, malformed values and every other tag stay in the text as written.
 class RichText {
 public:

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
+#include "Text/Utf8.h"
 #include "UI/RichText.h"
-#include "UI/Utf8.h"
 
 namespace Engine {
 namespace {
@@ -41,7 +41,7 @@ std::vector<std::vector<Glyph>> Paragraphs(std::string_view text, const TextGene
             style = style == FontStyle::Bold
                         ? FontStyle::BoldAndItalic
                         : (style == FontStyle::BoldAndItalic ? style : FontStyle::Italic);
-        for (char32_t cp : Detail::DecodeUtf8(run.text)) {
+        for (char32_t cp : Utf8::Decode(run.text)) {
             if (cp == U'\n') {
                 paragraphs.emplace_back();
                 continue;
@@ -56,7 +56,7 @@ std::vector<std::vector<Glyph>> Paragraphs(std::string_view text, const TextGene
 TextLine MakeLine(const std::vector<Glyph>& glyphs, std::size_t begin, std::size_t end,
                   const TextGenerationSettings& s) {
     TextLine line;
-    std::vector<char32_t> cps;
+    std::u32string cps;
     int size = 0;
     std::size_t visibleEnd = end;
     while (visibleEnd > begin && glyphs[visibleEnd - 1].cp == U' ')
@@ -66,7 +66,7 @@ TextLine MakeLine(const std::vector<Glyph>& glyphs, std::size_t begin, std::size
         size = std::max(size, glyphs[i].size);
         if (i < visibleEnd) line.width += glyphs[i].advance;
     }
-    line.text = Detail::EncodeUtf8(cps);
+    line.text = Utf8::Encode(cps);
     line.height = TextGenerator::LineHeight(size > 0 ? size : s.fontSize, s.lineSpacing);
     return line;
 }
