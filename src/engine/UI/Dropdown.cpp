@@ -85,6 +85,12 @@ void Dropdown::AddOptions(const std::vector<std::string>& texts) {
     RefreshShownValue();
 }
 
+void Dropdown::AddOptions(std::initializer_list<std::string_view> texts) {
+    for (auto t : texts)
+        options.push_back({std::string(t), nullptr});
+    RefreshShownValue();
+}
+
 void Dropdown::AddOptions(const std::vector<OptionData>& data) {
     options.insert(options.end(), data.begin(), data.end());
     RefreshShownValue();

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <memory>
+#include <initializer_list>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "Core/Object.h"
@@ -48,6 +50,7 @@ public:
     // Writes the chosen option into the caption (after options were edited).
     void RefreshShownValue();
     void AddOptions(const std::vector<std::string>& texts);
+    void AddOptions(std::initializer_list<std::string_view> texts);
     void AddOptions(const std::vector<OptionData>& data);
     void ClearOptions();
 
