@@ -71,6 +71,7 @@ void CanvasScaler::Handle() {
     canvas->referencePixelsPerUnit = uiScaleMode == ScaleMode::ConstantPhysicalSize
                                          ? referencePixelsPerUnit * TargetDpi(physicalUnit) / defaultSpriteDPI
                                          : referencePixelsPerUnit;
+    canvas->UpdateRootPlacement();
 }
 
 void CanvasScaler::HandleAll() {

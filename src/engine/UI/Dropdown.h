@@ -1,7 +1,7 @@
 #pragma once
 
-#include <memory>
 #include <initializer_list>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>

@@ -74,7 +74,15 @@ void EventSystem::OnDisable() {
     Systems().Remove(this);
     if (_hook != 0) Application::RemoveFrameHook(_hook);
     _hook = 0;
+    // Like a module switched off: pointers leave what they were over, the selection is cleared.
+    ObjectRef<EventSystem> self(this);
+    auto pointers = std::move(_pointers);
     _pointers.clear();
+    for (auto& [id, pointer] : pointers) {
+        HandlePointerExitAndEnter(pointer.data, nullptr);
+        if (!self) return;
+    }
+    if (!_selecting) SetSelectedGameObject(nullptr);
 }
 
 void EventSystem::SetSelectedGameObject(GameObject* selected) {

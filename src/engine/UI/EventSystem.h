@@ -32,6 +32,8 @@ namespace Engine {
 //    gets pointer up (with dragging set) and the click is cancelled.
 //  - scroll (mouse wheel): to the nearest scroll handler.
 // Handlers are called through ExecuteEvents (every enabled handler component of the object).
+// Disabling the event system sends exit for everything its pointers were over and clears the
+// selection; presses under way get no pointer up.
 class EventSystem : public Copyable<EventSystem, UIBehaviour> {
 public:
     static constexpr int MOUSE_LEFT_ID = -1;
