@@ -257,6 +257,32 @@ bool Core::EvaluateSequence(std::uint32_t index, double time, bool callbacks) {
                          [](const SequenceItem& a, const SequenceItem& b) { return a.start < b.start; });
         t->sequenceSorted = true;
     }
+    // A long step forward stops at every start and end it passes, so parts start, end and call
+    // back in the order of the timeline.
+    double from = t->sequenceTime;
+    if (time > from) {
+        std::vector<double> stops;
+        for (const auto& item : t->items) {
+            double end = item.start;
+            if (item.tween != 0) {
+                if (const TweenData* p = At(item.tween)) end += p->delay + p->FullDuration();
+            }
+            for (double at : {item.start, end}) {
+                if (at > from && at < time) stops.push_back(at);
+            }
+        }
+        std::sort(stops.begin(), stops.end());
+        stops.erase(std::unique(stops.begin(), stops.end()), stops.end());
+        for (double at : stops) {
+            if (!EvaluateSequenceOnce(index, at, callbacks) || !Alive(index, generation)) return false;
+        }
+    }
+    return EvaluateSequenceOnce(index, time, callbacks);
+}
+
+bool Core::EvaluateSequenceOnce(std::uint32_t index, double time, bool callbacks) {
+    TweenData* t = At(index);
+    std::uint32_t generation = _generations[index];
     double from = t->sequenceTime;
     bool inclusive = t->sequenceFresh;
     bool forward = time >= from;

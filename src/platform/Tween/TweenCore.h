@@ -134,6 +134,7 @@ private:
     void GotoPosition(std::uint32_t index, double position, bool callbacks);
     bool Render(std::uint32_t index, int pass, double raw, bool callbacks);
     bool EvaluateSequence(std::uint32_t index, double time, bool callbacks);
+    bool EvaluateSequenceOnce(std::uint32_t index, double time, bool callbacks);
     void RewindSequence(std::uint32_t index);
     bool GotoPart(std::uint32_t index, double local, bool callbacks);
     [[nodiscard]] float EaseOf(const TweenData& t, float raw) const;

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include <gtest/gtest.h>
 #include "Core/Application.h"
 #include "Core/Behaviour.h"
 #include "Core/Time.h"
@@ -42,6 +43,12 @@ protected:
             .OnStepComplete(Note(prefix + "StepComplete"))
             .OnComplete(Note(prefix + "Complete"))
             .OnKill(Note(prefix + "Kill"));
+    }
+
+    static void ExpectValues(const std::vector<float>& actual, const std::vector<float>& expected) {
+        ASSERT_EQ(actual.size(), expected.size());
+        for (std::size_t i = 0; i < actual.size(); ++i)
+            EXPECT_NEAR(actual[i], expected[i], 1e-4f) << "at " << i;
     }
 
     std::vector<std::string> journal;

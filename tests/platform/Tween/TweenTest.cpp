@@ -78,7 +78,7 @@ TEST_F(TweenTiming, LoopTypesShapeEveryPass) {
             Step();
             values.push_back(value);
         }
-        EXPECT_EQ(values, c.values);
+        ExpectValues(values, c.values);
         EXPECT_EQ(t.IsActive(), c.aliveAfter);
         EXPECT_EQ(steps, 2);
         t.Kill();
