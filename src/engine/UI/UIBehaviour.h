@@ -1,0 +1,41 @@
+#pragma once
+
+#include <cstdint>
+
+#include "Core/Behaviour.h"
+#include "Core/RectTransform.h"
+#include "Core/Transform.h"
+
+namespace Engine {
+
+// Base of the UI components. `UIKind` lets the raycaster and the canvas update recognise the
+// components they care about with one cast per component.
+class UIBehaviour : public Behaviour {
+public:
+    enum UIKind : std::uint32_t {
+        KIND_NONE = 0,
+        KIND_CANVAS = 1u << 0,
+        KIND_CANVAS_GROUP = 1u << 1,
+        KIND_GRAPHIC = 1u << 2,
+        KIND_MASK = 1u << 3,
+        KIND_RECT_MASK = 1u << 4,
+    };
+
+    UIBehaviour() = default;
+    UIBehaviour(const UIBehaviour& other) : Behaviour(other), _kind(other._kind) {}
+
+    [[nodiscard]] RectTransform* rectTransform() const {
+        Transform* t = transform();
+        return t ? t->AsRect() : nullptr;
+    }
+    [[nodiscard]] bool IsActive() const { return IsActiveAndEnabled(); }
+    [[nodiscard]] std::uint32_t Kind() const { return _kind; }
+
+protected:
+    explicit UIBehaviour(std::uint32_t kind) : _kind(kind) {}
+
+private:
+    std::uint32_t _kind = KIND_NONE;
+};
+
+}  // namespace Engine
