@@ -63,11 +63,7 @@ float Scroller::ScrollRectSize() const {
 }
 
 float Scroller::CopyLength() const {
-    if (_dataCount == 0) return 0.0f;
-    float length = 0.0f;
-    for (int i = 0; i < _dataCount; ++i)
-        length += _sizes[i] + spacing;
-    return length;
+    return _copyLength;
 }
 
 float Scroller::ContentLength() const {
@@ -175,6 +171,9 @@ void Scroller::ReloadData(ReloadMode mode) {
             at += rowSizes[i] + spacing;
         }
     }
+    _copyLength = 0.0f;
+    for (int i = 0; i < _dataCount; ++i)
+        _copyLength += rowSizes[i] + spacing;
     StopTween();
     _velocity = 0.0f;
     LayoutContainer();

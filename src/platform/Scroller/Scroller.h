@@ -203,6 +203,7 @@ private:
     std::vector<float> _sizes;    // per cell
     std::vector<float> _offsets;  // start of each cell from the content start
     int _dataCount = 0;
+    float _copyLength = 0.0f;  // one copy of the data with its spacing
     std::map<int, Engine::ObjectRef<CellView>> _activeViews;
     std::vector<Engine::ObjectRef<CellView>> _recycled;
     int _first = -1;

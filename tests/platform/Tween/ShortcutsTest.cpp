@@ -6,7 +6,11 @@
 #include "Core/RectTransform.h"
 #include "Core/Transform.h"
 #include "Tween/Shortcuts.h"
+#include "Tween/UIShortcuts.h"
 #include "TweenFixture.h"
+#include "UI/CanvasGroup.h"
+#include "UI/Image.h"
+#include "UI/Text.h"
 
 using namespace Platform::Tween;
 using Engine::GameObject;
@@ -215,4 +219,31 @@ TEST_F(Shortcuts, TypewriterOfAnEmptyTextWritesItOnceAndEnds) {
     Step(4);
     EXPECT_FALSE(t.IsActive());
     EXPECT_EQ(written.size(), 1u);
+}
+
+TEST_F(Shortcuts, WidgetsFadeAndChangeColour) {
+    Tweens::SetDefaultEase(Ease::Linear);
+    auto* go = GameObject::CreateUI("widget");
+    auto* image = go->AddComponent<Engine::Image>();
+    image->SetColor({1, 0, 0, 1});
+    auto* label = GameObject::CreateUI("label", go->transform())->AddComponent<Engine::Text>();
+    label->SetColor({0, 0, 1, 0});
+    auto* group = go->AddComponent<Engine::CanvasGroup>();
+    auto* tinted = GameObject::CreateUI("tinted", go->transform())->AddComponent<Engine::Image>();
+    tinted->SetColor(Engine::Color::white());
+    Fade(image, 0.0f, 1);
+    Fade(label, 1.0f, 1);
+    Fade(group, 0.5f, 1);
+    ColorTo(tinted, {0, 0, 0, 0}, 1);
+    Typewrite(label, "あいうえ", 1);
+    Step(4);
+    EXPECT_EQ(image->color(), (Engine::Color{1, 0, 0, 0.5f}));
+    EXPECT_EQ(label->color(), (Engine::Color{0, 0, 1, 0.5f}));
+    EXPECT_EQ(group->alpha, 0.75f);
+    EXPECT_EQ(tinted->color(), (Engine::Color{0.5f, 0.5f, 0.5f, 0.5f}));
+    EXPECT_EQ(label->text(), "あい");
+    Engine::Object::DestroyImmediate(label->gameObject());
+    Step();
+    EXPECT_EQ(Tweens::TotalActiveTweens(), 3) << "the label's fade and typing died with it";
+    EXPECT_FALSE(Fade(static_cast<Engine::Graphic*>(nullptr), 1, 1).IsActive());
 }
