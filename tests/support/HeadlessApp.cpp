@@ -5,6 +5,7 @@
 
 #include "Core/Application.h"
 #include "Core/Time.h"
+#include "Time/Clock.h"
 
 namespace TestSupport {
 
@@ -48,6 +49,7 @@ int LogCapture::Count(Engine::LogType type) const {
 
 void HeadlessApp::SetUp() {
     Engine::Application::Shutdown();
+    Engine::Clock::Reset();
     Engine::Application::SetHeadless(true);
     Engine::Application::SetDataRoot(dataRoot.String());
 }
@@ -57,8 +59,13 @@ void HeadlessApp::TearDown() {
 }
 
 void HeadlessApp::Step(int frames) {
-    for (int i = 0; i < frames; ++i)
+    for (int i = 0; i < frames; ++i) {
+        // A faked wall clock moves with the frames, as the real one would.
+        if (Engine::Clock::IsFaked()) {
+            Engine::Clock::Advance(Engine::TimeSpan::FromSeconds(Engine::Application::FixedFrameStep()));
+        }
         Engine::Application::Step();
+    }
 }
 
 void HeadlessApp::RunFor(double seconds) {

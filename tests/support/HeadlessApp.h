@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "Base/Debug.h"
+#include "Time/DateTime.h"
 
 namespace TestSupport {
 
@@ -55,6 +56,8 @@ protected:
     void TearDown() override;
 
     static void Step(int frames = 1);
+    // Fakes the wall clock at `now` (local time); each Step then moves it by one frame.
+    static void SetWallClock(const Engine::DateTime& now);
     // Steps until `seconds` of frame time have passed.
     static void RunFor(double seconds);
     // Steps until `predicate` holds; false when `frameLimit` frames pass first.

@@ -34,6 +34,8 @@ void DestroyChain(RoutineHandle handle) {
     }
 }
 
+}  // namespace
+
 void FlushDeferred() {
     if (RunningDepth() != 0) return;
     auto& deferred = Deferred();
@@ -44,6 +46,8 @@ void FlushDeferred() {
             DestroyChain(h);
     }
 }
+
+namespace {
 
 // Runs the routine until its next suspension. False when it was stopped meanwhile.
 bool Resume(RoutineHandle handle) {
@@ -177,6 +181,7 @@ Coroutine RoutineHost::Start(Routine routine) {
     ++_stepping;
     bool running = Detail::StepHandle(handle, RoutinePhase::Update);  // to the first suspension
     --_stepping;
+    Detail::FlushDeferred();
     if (_disposed) return {id};
     if (!running && _entries[index].handle) {
         auto exception = handle.done() ? handle.promise().exception : nullptr;
@@ -250,6 +255,7 @@ void RoutineHost::Step(RoutinePhase phase) {
         if (exception) ReportRoutineException(exception);
     }
     --_stepping;
+    Detail::FlushDeferred();
     Sweep();
 }
 

@@ -45,6 +45,8 @@ struct RoutinePromise {
 // Returns true while it is still running. Rethrows an exception the routine raised.
 bool StepHandle(RoutineHandle handle, RoutinePhase phase);
 void DestroyHandle(RoutineHandle handle);
+// Destroys routines whose stop had to wait because they were running; no-op while one runs.
+void FlushDeferred();
 
 }  // namespace Detail
 
