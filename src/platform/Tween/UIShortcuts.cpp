@@ -4,6 +4,7 @@
 #include "Tween/Tweens.h"
 #include "UI/CanvasGroup.h"
 #include "UI/Graphic.h"
+#include "UI/Slider.h"
 #include "UI/Text.h"
 
 namespace Platform::Tween {
@@ -41,6 +42,17 @@ Tween ColorTo(Engine::Graphic* graphic, Engine::Color end, float duration) {
                                      },
                                      end, duration)
         .SetTarget(graphic);
+}
+
+Tween SliderValue(Engine::Slider* slider, float end, float duration) {
+    if (!slider) return {};
+    ObjectRef<Engine::Slider> ref(slider);
+    return Tweens::To<float>([ref] { return ref ? ref->value() : 0.0f; },
+                             [ref](float v) {
+                                 if (auto* s = ref.Get()) s->SetValue(v);
+                             },
+                             end, duration)
+        .SetTarget(slider);
 }
 
 Tween Typewrite(Engine::Text* label, std::string text, float duration, bool richText) {

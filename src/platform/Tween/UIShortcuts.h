@@ -8,6 +8,7 @@
 namespace Engine {
 class CanvasGroup;
 class Graphic;
+class Slider;
 class Text;
 }  // namespace Engine
 
@@ -19,6 +20,8 @@ namespace Platform::Tween {
 Tween Fade(Engine::Graphic* graphic, float endAlpha, float duration);
 Tween Fade(Engine::CanvasGroup* group, float endAlpha, float duration);
 Tween ColorTo(Engine::Graphic* graphic, Engine::Color end, float duration);
+// Through Slider::SetValue: listeners of onValueChanged hear every step.
+Tween SliderValue(Engine::Slider* slider, float end, float duration);
 // Types `text` into the label (see Tweens::ToText).
 Tween Typewrite(Engine::Text* label, std::string text, float duration, bool richText = true);
 

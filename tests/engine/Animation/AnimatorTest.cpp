@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "Animation/Animator.h"
+#include "Animation/UITracks.h"
 #include "Core/Application.h"
 #include "Core/Behaviour.h"
 #include "Core/GameObject.h"
@@ -14,6 +15,8 @@
 #include "Core/Time.h"
 #include "Core/Transform.h"
 #include "HeadlessApp.h"
+#include "UI/CanvasGroup.h"
+#include "UI/Image.h"
 
 using namespace Engine;
 using Strings = std::vector<std::string>;
@@ -557,4 +560,23 @@ TEST_F(AnimatorTest, InstantiatedCopyPlaysTheSameControllerFromItsEntry) {
     EXPECT_EQ(State(copied), "A");
     Step();
     EXPECT_EQ(copied->GetCurrentAnimatorStateInfo(0).normalizedTime, 0.25f);
+}
+
+TEST_F(AnimatorTest, UITracksFadeAndTintWidgets) {
+    auto c = std::make_shared<AnimatorController>();
+    auto& s = c->AddLayer("Base").AddState("FadeIn", 1.0f);
+    s.AddTrack(UITracks::CanvasGroupAlpha("", AnimationCurve::Linear(0, 0, 1, 1)));
+    s.AddTrack(UITracks::GraphicAlpha("Icon", AnimationCurve::Linear(0, 1, 1, 0)));
+    s.AddTrack(UITracks::GraphicColor("Back", {{0.0f, Color::black()}, {1.0f, Color::white()}}));
+    s.AddTrack(UITracks::CanvasGroupAlpha("Plain", AnimationCurve::Linear(0, 0, 1, 1)));
+    Make(c);
+    auto* group = root->AddComponent<CanvasGroup>();
+    auto* icon = GameObject::CreateUI("Icon", root->transform())->AddComponent<Image>();
+    icon->SetColor({1, 0, 0, 1});
+    auto* back = GameObject::CreateUI("Back", root->transform())->AddComponent<Image>();
+    GameObject::CreateUI("Plain", root->transform());
+    Step(4);
+    EXPECT_EQ(group->alpha, 0.5f);
+    EXPECT_EQ(icon->color(), (Color{1, 0, 0, 0.5f}));
+    EXPECT_EQ(back->color(), (Color{0.5f, 0.5f, 0.5f, 1}));
 }

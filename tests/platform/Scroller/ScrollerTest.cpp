@@ -10,9 +10,15 @@
 #include "Core/RectTransform.h"
 #include "Core/Time.h"
 #include "HeadlessApp.h"
+#include "Input/Input.h"
+#include "Input/Screen.h"
 #include "Scroller/Scroller.h"
 #include "Tween/Tweens.h"
+#include "UI/Canvas.h"
+#include "UI/EventSystem.h"
 #include "UI/ExecuteEvents.h"
+#include "UI/Image.h"
+#include "UI/InputSimulator.h"
 #include "UI/PointerEventData.h"
 
 using namespace Platform::Scroller;
@@ -430,4 +436,28 @@ TEST_F(ScrollerTest, RefreshAndAGoneDataSource) {
     EXPECT_EQ(scroller->StartDataIndex(), -1);
     scroller->JumpToDataIndex(3);
     EXPECT_TRUE(log.Contains("cannot jump to data index 3"));
+}
+
+TEST_F(ScrollerTest, AFingerDragThroughTheEventSystemScrollsTheList) {
+    Engine::Screen::Reset();
+    Engine::Input::Reset();
+    GameObject::Create("EventSystem")->AddComponent<Engine::EventSystem>();
+    auto* canvas = GameObject::CreateUI("canvas");
+    canvas->AddComponent<Engine::Canvas>();
+    Make();
+    scroller->transform()->SetParent(canvas->transform(), false);
+    scroller->gameObject()->AddComponent<Engine::Image>();  // the viewport catches the finger
+    scroller->ReloadData();
+    Step();
+    auto centre = Engine::InputSimulator::ScreenPointOf(scroller->gameObject());
+    ASSERT_TRUE(centre.has_value());
+    Engine::InputSimulator sim;
+    sim.Drag(*centre, *centre + Vector2{0, 120}, 6, 2);
+    sim.Run();
+    EXPECT_GE(scroller->ScrollPosition(), 100.0f);
+    EXPECT_LE(scroller->ScrollPosition(), 120.0f);
+    EXPECT_FALSE(scroller->IsDragging());
+    EXPECT_EQ(scroller->StartDataIndex(), 1);
+    Engine::Input::Reset();
+    Engine::Screen::Reset();
 }

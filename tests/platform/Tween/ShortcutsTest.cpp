@@ -10,6 +10,7 @@
 #include "TweenFixture.h"
 #include "UI/CanvasGroup.h"
 #include "UI/Image.h"
+#include "UI/Slider.h"
 #include "UI/Text.h"
 
 using namespace Platform::Tween;
@@ -246,4 +247,15 @@ TEST_F(Shortcuts, WidgetsFadeAndChangeColour) {
     Step();
     EXPECT_EQ(Tweens::TotalActiveTweens(), 3) << "the label's fade and typing died with it";
     EXPECT_FALSE(Fade(static_cast<Engine::Graphic*>(nullptr), 1, 1).IsActive());
+}
+
+TEST_F(Shortcuts, SliderValueMovesThroughItsListeners) {
+    auto* slider = GameObject::CreateUI("slider")->AddComponent<Engine::Slider>();
+    slider->SetMaxValue(10.0f);
+    std::vector<float> heard;
+    slider->onValueChanged.AddListener([&](float v) { heard.push_back(v); });
+    SliderValue(slider, 8.0f, 0.5f).SetEase(Ease::Linear);
+    Step(5);
+    ExpectValues(heard, {2, 4, 6, 8});
+    EXPECT_EQ(slider->value(), 8.0f);
 }
