@@ -73,14 +73,14 @@ public:
     [[nodiscard]] static int TotalActiveTweens();
     [[nodiscard]] static int TotalPlayingTweens();
 
-    // The global speed of scaled tweens (the practice play's fast-forward).
+    // The global speed of scaled tweens (a play's fast-forward); real-time tweens ignore it.
     [[nodiscard]] static float TimeScale();
     static void SetTimeScale(float scale);
     // Applies to tweens created afterwards.
     [[nodiscard]] static Ease DefaultEase();
     static void SetDefaultEase(Ease ease);
 
-    // One step of every running tween; the frame hook calls it.
+    // One step of every running tween. The frame hook calls it; benchmarks may call it directly.
     static void Step();
     // Drops every tween without callbacks and restores the settings.
     static void Reset();
