@@ -5,6 +5,7 @@
 #include <sys/utsname.h>
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -172,6 +173,7 @@ namespace {
 struct HookEntry {
     int token;
     FramePhase phase;
+    int order;
     Application::FrameHook hook;
 };
 
@@ -314,10 +316,12 @@ void Application::SetClipboardBackend(std::function<std::string()> get,
     loop.clipboardSet = std::move(set);
 }
 
-int Application::AddFrameHook(FramePhase phase, FrameHook hook) {
+int Application::AddFrameHook(FramePhase phase, FrameHook hook, int order) {
     auto& loop = L();
     int token = loop.nextToken++;
-    loop.hooks.push_back({token, phase, std::move(hook)});
+    auto at = std::upper_bound(loop.hooks.begin(), loop.hooks.end(), order,
+                               [](int o, const HookEntry& e) { return o < e.order; });
+    loop.hooks.insert(at, {token, phase, order, std::move(hook)});
     return token;
 }
 

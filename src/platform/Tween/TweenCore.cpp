@@ -35,7 +35,8 @@ void Core::EnsureRunner() {
     auto* go = Engine::GameObject::Create("[Tweens]");
     Engine::Object::DontDestroyOnLoad(go);
     _runner = Engine::ObjectRef<Engine::Object>(go->AddComponent<TweenRunner>());
-    _hookToken = Engine::Application::AddFrameHook(Engine::FramePhase::Input, [] { Core::Get().Step(); });
+    _hookToken = Engine::Application::AddFrameHook(
+        Engine::FramePhase::Input, [] { Core::Get().Step(); }, Engine::FRAME_ORDER_TWEENS);
 }
 
 void Core::RunnerGone() {
