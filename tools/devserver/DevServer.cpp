@@ -123,7 +123,7 @@ const char* DevFaultKindName(DevFault::Kind kind) {
 }
 
 bool IsSafeContentPath(std::string_view path) {
-    if (path.empty() || path.front() != '/')
+    if (path.size() < 2 || path.front() != '/')
         return false;
     if (path.find('\0') != std::string_view::npos || path.find('\\') != std::string_view::npos)
         return false;
@@ -534,6 +534,12 @@ Engine::Status DevServer::Launch(std::string root, int port, const std::string& 
         runner->server = std::move(tls);
     }
     auto& server = *runner->server;
+    // The library's default shares the port with any other listener (SO_REUSEPORT); a second
+    // server on a taken port must fail instead.
+    server.set_socket_options([](socket_t sock) {
+        int yes = 1;
+        ::setsockopt(sock, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof(yes));
+    });
     server.new_task_queue = [] { return new httplib::ThreadPool(WORKER_THREADS); };
     auto dispatch = [&shared](const httplib::Request& req, httplib::Response& res) {
         Dispatch(shared, req, res);
