@@ -29,7 +29,7 @@ constexpr curl_off_t MAX_RESERVE_BYTES = curl_off_t{256} << 20;
 constexpr const char* TEMP_SUFFIX = ".download";
 // Reading stops for the rest of a pump after this long, so a transfer at loopback speed cannot
 // hold a frame; each transfer still takes at least one chunk per pump.
-constexpr auto PUMP_RECEIVE_BUDGET = std::chrono::milliseconds(4);
+constexpr auto DEFAULT_RECEIVE_BUDGET = std::chrono::microseconds(4000);
 // Bodies this large are kept in huge pages where the kernel allows: far fewer page faults.
 constexpr curl_off_t HUGE_PAGE_BODY_BYTES = curl_off_t{4} << 20;
 
@@ -406,6 +406,7 @@ struct WebRequestManager::Impl {
     std::deque<std::shared_ptr<WebRequestState>> completions;
     bool pumping = false;
     Clock::time_point pumpDeadline;
+    std::chrono::microseconds receiveBudget = DEFAULT_RECEIVE_BUDGET;
     std::string defaultCaFile;
 
     // Something a pump would act on without waiting for a socket.
@@ -502,7 +503,7 @@ void WebRequestManager::Pump() {
     }
 
     if (!impl.transfers.empty()) {
-        impl.pumpDeadline = Clock::now() + PUMP_RECEIVE_BUDGET;
+        impl.pumpDeadline = Clock::now() + impl.receiveBudget;
         for (auto& [easy, transfer] : impl.transfers)
             transfer->BeginPump();
         int running = 0;
@@ -548,6 +549,10 @@ void WebRequestManager::Wait(int timeoutMs) {
 
 std::size_t WebRequestManager::ActiveCount() const {
     return _impl->transfers.size() + _impl->endedAtStart.size();
+}
+
+void WebRequestManager::SetReceiveBudget(std::chrono::microseconds budget) {
+    _impl->receiveBudget = budget;
 }
 
 void WebRequestManager::SetDefaultCaFile(std::string path) {

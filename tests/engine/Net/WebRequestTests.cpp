@@ -206,6 +206,26 @@ TEST_F(WebRequestTest, LargeDownloadToFileReportsProgressAndAppearsOnlyWhenCompl
     EXPECT_FLOAT_EQ(request.DownloadProgress(), 1.0f);
 }
 
+TEST_F(WebRequestTest, TransfersHeldByTheReceiveBudgetResumeIntact) {
+    // No budget: each pump takes one chunk per transfer, so the bodies span many pumps.
+    WebRequestManager::Instance().SetReceiveBudget(std::chrono::microseconds(0));
+    fs::path target = _temp / "held.bin";
+    WebRequest toFile(Url("/big.bin"));
+    toFile.SetDownloadFile(target.string());
+    WebRequest toMemory(Url("/big.bin"));
+    ASSERT_TRUE(toFile.Send().Ok());
+    ASSERT_TRUE(toMemory.Send().Ok());
+    int pumps = 0;
+    ASSERT_TRUE(PumpUntil([&] {
+        ++pumps;
+        return toFile.IsDone() && toMemory.IsDone();
+    }));
+    EXPECT_GT(pumps, 8);
+    EXPECT_FALSE(toFile.IsNetworkError());
+    EXPECT_EQ(toMemory.Data(), _big);
+    EXPECT_EQ(ReadFile(target), _big);
+}
+
 TEST_F(WebRequestTest, SlowTransferProgressMovesWithTheBytes) {
     _server.InjectFault(DevFault::Slow("/small.bin", 200 * 1024));
     WebRequest request(Url("/small.bin"));
