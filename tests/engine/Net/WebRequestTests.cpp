@@ -428,6 +428,23 @@ TEST_F(WebRequestTest, DestroyingARunningRequestAbortsWithoutItsCallback) {
     EXPECT_EQ(completions, 0);
 }
 
+TEST_F(WebRequestTest, ACallbackThatDestroysAnotherFinishedRequestStopsItsCallback) {
+    Application::SetInternetReachability(NetworkReachability::NotReachable);
+    auto first = std::make_unique<WebRequest>(Url("/hello.txt"));
+    auto second = std::make_unique<WebRequest>(Url("/hello.txt"));
+    int secondCalls = 0;
+    first->SetOnCompleted([&] {
+        EXPECT_TRUE(second->IsDone()) << "both ended in this pump";
+        second.reset();
+    });
+    second->SetOnCompleted([&] { ++secondCalls; });
+    ASSERT_TRUE(first->Send().Ok());
+    ASSERT_TRUE(second->Send().Ok());
+    WebRequestManager::Instance().Pump();
+    EXPECT_FALSE(second);
+    EXPECT_EQ(secondCalls, 0);
+}
+
 TEST_F(WebRequestTest, NotReachableFailsWithoutTouchingTheNetwork) {
     Application::SetInternetReachability(NetworkReachability::NotReachable);
     WebRequest request(Url("/hello.txt"));
