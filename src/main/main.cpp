@@ -1,12 +1,81 @@
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <string>
+#include <string_view>
+
+#include "Base/Debug.h"
+#include "Core/Application.h"
+#include "Core/GameObject.h"
+#include "Core/Scene.h"
+
+namespace {
+
+constexpr const char* USAGE =
+    "usage: client [options]\n"
+    "  --frames N          stop after N frames (0: run until asked to quit)\n"
+    "  --headless          step fixed 1/60 s frames as fast as possible, no window\n"
+    "  --data-root DIR     where save data and caches live (default $CLIENT_DATA_ROOT,\n"
+    "                      else ~/.local/share/romance-client)\n"
+    "  --package DIR       the package folder with built-in resources and streaming assets\n"
+    "  --content-host URL  the content host serving the settings file\n"
+    "  --help              show this text\n";
+
+struct Options {
+    std::uint64_t frames = 0;
+    bool headless = false;
+    std::string contentHost;
+};
+
+bool ParseCount(const char* text, std::uint64_t& out) {
+    char* end = nullptr;
+    unsigned long long value = std::strtoull(text, &end, 10);
+    if (!text[0] || *end || text[0] == '-') return false;
+    out = value;
+    return true;
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
+    Options options;
     for (int i = 1; i < argc; ++i) {
-        if (std::strcmp(argv[i], "--help") == 0) {
-            std::puts("usage: client [--help]");
+        std::string_view arg = argv[i];
+        auto value = [&](const char* name) -> const char* {
+            if (i + 1 >= argc) {
+                std::fprintf(stderr, "client: %s needs a value\n%s", name, USAGE);
+                std::exit(2);
+            }
+            return argv[++i];
+        };
+        if (arg == "--help" || arg == "-h") {
+            std::fputs(USAGE, stdout);
             return 0;
+        } else if (arg == "--frames") {
+            if (!ParseCount(value("--frames"), options.frames)) {
+                std::fprintf(stderr, "client: --frames takes a whole number\n");
+                return 2;
+            }
+        } else if (arg == "--headless") {
+            options.headless = true;
+        } else if (arg == "--data-root") {
+            Engine::Application::SetDataRoot(value("--data-root"));
+        } else if (arg == "--package") {
+            Engine::Application::SetPackagePath(value("--package"));
+        } else if (arg == "--content-host") {
+            options.contentHost = value("--content-host");
+        } else {
+            std::fprintf(stderr, "client: unknown option %s\n%s", argv[i], USAGE);
+            return 2;
         }
     }
+
+    Engine::Application::SetHeadless(options.headless);
+    Engine::SceneManager::RegisterScene("boot", [](Engine::Scene&) { Engine::GameObject::Create("Boot"); });
+    Engine::SceneManager::LoadScene("boot");
+    Engine::Debug::Log("client " + Engine::Application::Version() + " started; data in " +
+                       Engine::Application::DataRoot());
+    Engine::Application::Run(options.frames);
+    Engine::Application::Shutdown();
     return 0;
 }

@@ -22,6 +22,13 @@ LogState& State() {
     return state;
 }
 
+bool IsRegistered(const LogState& state, int token) {
+    for (const auto& handler : state.handlers) {
+        if (handler.token == token) return true;
+    }
+    return false;
+}
+
 void WriteStderr(LogType type, std::string_view message) {
     std::fprintf(stderr, "[%s] %.*s\n", LogTypeName(type), static_cast<int>(message.size()), message.data());
 }
@@ -70,11 +77,12 @@ void Debug::Write(LogType type, std::string_view message, std::string_view stack
     } else {
         WriteStderr(type, message);
     }
-    // Snapshot: a handler may register or remove handlers.
+    // Snapshot: a handler may register or remove handlers. One added now hears the next message;
+    // one removed now (by itself or another) is skipped.
     auto handlers = state.handlers;
     for (auto& handler : handlers) {
-        if (handler.callback)
-            handler.callback(message, stackTrace, type);
+        if (!handler.callback || !IsRegistered(state, handler.token)) continue;
+        handler.callback(message, stackTrace, type);
     }
 }
 

@@ -1,12 +1,24 @@
 #include "Core/Application.h"
 
+#include <spawn.h>
 #include <sys/statvfs.h>
 #include <sys/utsname.h>
+#include <sys/wait.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <random>
+#include <thread>
+
+#include "Base/Debug.h"
+#include "Core/Routine.h"
+#include "Core/Scene.h"
+#include "Core/Time.h"
+#include "Core/World.h"
+
+extern char** environ;
 
 namespace Engine {
 namespace {
@@ -27,8 +39,7 @@ AppSettings& Settings() {
 }
 
 std::string DefaultDataRoot() {
-    if (const char* env = std::getenv("CLIENT_DATA_ROOT"); env && *env)
-        return env;
+    if (const char* env = std::getenv("CLIENT_DATA_ROOT"); env && *env) return env;
     if (const char* home = std::getenv("HOME"); home && *home) {
         return std::string(home) + "/.local/share/romance-client";
     }
@@ -37,8 +48,7 @@ std::string DefaultDataRoot() {
 
 void EnsureRoot() {
     auto& s = Settings();
-    if (!s.dataRoot.empty())
-        return;
+    if (!s.dataRoot.empty()) return;
     s.dataRoot = DefaultDataRoot();
     s.persistent = s.dataRoot + "/persistent";
     s.temporary = s.dataRoot + "/cache";
@@ -100,8 +110,7 @@ void Application::SetInternetReachability(NetworkReachability reachability) {
 
 const std::string& Application::DeviceUniqueIdentifier() {
     auto& s = Settings();
-    if (!s.deviceId.empty())
-        return s.deviceId;
+    if (!s.deviceId.empty()) return s.deviceId;
     std::filesystem::path file = std::filesystem::path(DataRoot()) / "device-id";
     {
         std::ifstream in(file);
@@ -125,22 +134,19 @@ const std::string& Application::DeviceUniqueIdentifier() {
 
 std::string Application::DeviceModel() {
     utsname info{};
-    if (uname(&info) == 0)
-        return std::string("Linux ") + info.machine;
+    if (uname(&info) == 0) return std::string("Linux ") + info.machine;
     return "Linux";
 }
 
 std::string Application::OperatingSystem() {
     utsname info{};
-    if (uname(&info) == 0)
-        return std::string(info.sysname) + " " + info.release;
+    if (uname(&info) == 0) return std::string(info.sysname) + " " + info.release;
     return "Linux";
 }
 
 std::int64_t Application::FreeStorageBytes(const std::string& path) {
     struct statvfs st {};
-    if (statvfs(path.c_str(), &st) != 0)
-        return -1;
+    if (statvfs(path.c_str(), &st) != 0) return -1;
     return static_cast<std::int64_t>(st.f_bavail) * static_cast<std::int64_t>(st.f_frsize);
 }
 
@@ -149,14 +155,195 @@ void Application::SetNetworkPump(Pump pump) {
 }
 
 void Application::RunNetworkPump() {
-    if (auto& pump = Settings().networkPump)
-        pump();
+    if (auto& pump = Settings().networkPump) pump();
 }
 
 void Application::ResetSettings() {
     auto& s = Settings();
     s.reachability = NetworkReachability::ReachableViaLocalAreaNetwork;
     s.deviceId.clear();
+}
+
+}  // namespace Engine
+
+namespace Engine {
+namespace {
+
+struct HookEntry {
+    int token;
+    FramePhase phase;
+    Application::FrameHook hook;
+};
+
+struct LoopState {
+    std::vector<HookEntry> hooks;
+    int nextToken = 1;
+    std::vector<std::string> openedUrls;
+    std::string clipboard;
+    std::function<std::string()> clipboardGet;
+    std::function<void(const std::string&)> clipboardSet;
+    std::chrono::steady_clock::time_point lastFrame{};
+    bool started = false;
+};
+
+LoopState& L() {
+    static LoopState state;
+    return state;
+}
+
+void RunHooks(FramePhase phase) {
+    auto hooks = L().hooks;  // a hook may add or remove hooks
+    for (auto& entry : hooks) {
+        if (entry.phase != phase || !entry.hook) continue;
+        try {
+            entry.hook();
+        } catch (const std::exception& e) {
+            Debug::LogException(e);
+        } catch (...) {
+            Debug::LogException(std::string_view("unknown exception in a frame hook"));
+        }
+    }
+}
+
+bool SafeUrl(const std::string& url) {
+    static constexpr std::string_view schemes[] = {"http://", "https://", "mailto:"};
+    for (auto scheme : schemes) {
+        if (url.rfind(scheme, 0) == 0) return url.find_first_of("\n\r") == std::string::npos;
+    }
+    return false;
+}
+
+}  // namespace
+
+void Application::Step() {
+    auto& loop = L();
+    auto now = std::chrono::steady_clock::now();
+    double elapsed = _frameStep;
+    if (!_headless) {
+        elapsed = loop.started ? std::chrono::duration<double>(now - loop.lastFrame).count() : _frameStep;
+    }
+    loop.lastFrame = now;
+    loop.started = true;
+    Time::BeginFrame(elapsed, elapsed);
+
+    SceneManager::ProcessPending();
+    RunHooks(FramePhase::Input);
+    World::RunStart();
+    RoutineHost::StepAll(RoutinePhase::FixedUpdate);
+    World::RunUpdate();
+    RoutineHost::StepAll(RoutinePhase::Update);
+    try {
+        RunNetworkPump();
+    } catch (const std::exception& e) {
+        Debug::LogException(e);
+    }
+    World::RunLateUpdate();
+    RoutineHost::StepAll(RoutinePhase::EndOfFrame);
+    RunHooks(FramePhase::EndOfFrame);
+    World::FlushDestroys();
+    RunHooks(FramePhase::Render);
+}
+
+void Application::Run(std::uint64_t maxFrames) {
+    _quitRequested = false;
+    std::uint64_t frames = 0;
+    auto next = std::chrono::steady_clock::now();
+    while (!_quitRequested && (maxFrames == 0 || frames < maxFrames)) {
+        Step();
+        ++frames;
+        if (_headless) continue;
+        int fps = _targetFrameRate > 0 ? _targetFrameRate : 60;
+        next += std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+            std::chrono::duration<double>(1.0 / fps));
+        auto now = std::chrono::steady_clock::now();
+        if (next > now) {
+            std::this_thread::sleep_until(next);
+        } else {
+            next = now;
+        }
+    }
+}
+
+void Application::SetPaused(bool paused) {
+    if (_paused == paused) return;
+    _paused = paused;
+    World::BroadcastPause(paused);
+}
+
+void Application::SetFocused(bool focused) {
+    World::BroadcastFocus(focused);
+}
+
+void Application::OpenURL(const std::string& url) {
+    L().openedUrls.push_back(url);
+    Debug::Log("OpenURL: " + url);
+    if (_headless || !SafeUrl(url)) return;
+    const char* display = std::getenv("DISPLAY");
+    const char* wayland = std::getenv("WAYLAND_DISPLAY");
+    if ((!display || !*display) && (!wayland || !*wayland)) return;
+    // No shell: the URL is one argument.
+    pid_t pid = 0;
+    char program[] = "xdg-open";
+    std::string arg = url;
+    char* argv[] = {program, arg.data(), nullptr};
+    if (posix_spawnp(&pid, program, nullptr, nullptr, argv, environ) == 0) {
+        int status = 0;
+        waitpid(pid, &status, WNOHANG);
+    }
+}
+
+const std::vector<std::string>& Application::OpenedURLs() {
+    return L().openedUrls;
+}
+
+std::string Application::Clipboard() {
+    auto& loop = L();
+    return loop.clipboardGet ? loop.clipboardGet() : loop.clipboard;
+}
+
+void Application::SetClipboard(std::string text) {
+    auto& loop = L();
+    if (loop.clipboardSet) loop.clipboardSet(text);
+    loop.clipboard = std::move(text);
+}
+
+void Application::SetClipboardBackend(std::function<std::string()> get,
+                                      std::function<void(const std::string&)> set) {
+    auto& loop = L();
+    loop.clipboardGet = std::move(get);
+    loop.clipboardSet = std::move(set);
+}
+
+int Application::AddFrameHook(FramePhase phase, FrameHook hook) {
+    auto& loop = L();
+    int token = loop.nextToken++;
+    loop.hooks.push_back({token, phase, std::move(hook)});
+    return token;
+}
+
+void Application::RemoveFrameHook(int token) {
+    std::erase_if(L().hooks, [token](const HookEntry& e) { return e.token == token; });
+}
+
+void Application::Shutdown() {
+    World::Reset();
+    Time::Reset();
+    auto& loop = L();
+    loop.hooks.clear();
+    loop.openedUrls.clear();
+    loop.clipboard.clear();
+    loop.clipboardGet = nullptr;
+    loop.clipboardSet = nullptr;
+    loop.started = false;
+    _quitRequested = false;
+    _paused = false;
+    _headless = true;
+    _frameStep = 1.0 / 60.0;
+    _targetFrameRate = -1;
+    _vSyncCount = 1;
+    _multiTouch = true;
+    Settings().networkPump = nullptr;
+    ResetSettings();
 }
 
 }  // namespace Engine

@@ -4,6 +4,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace Engine {
 
@@ -12,6 +13,8 @@ enum class NetworkReachability {
     ReachableViaCarrierDataNetwork = 1,
     ReachableViaLocalAreaNetwork = 2,
 };
+
+enum class FramePhase { Input = 0, EndOfFrame = 1, Render = 2 };
 
 // Process-wide facts and settings of the running application. Paths live under one data root
 // (--data-root, else $CLIENT_DATA_ROOT, else ~/.local/share/romance-client).
@@ -43,8 +46,75 @@ public:
     static void SetNetworkPump(Pump pump);
     static void RunNetworkPump();
 
+    // The frame loop. One frame, in this order:
+    //   1. time advances (headless: a fixed step; real time otherwise)
+    //   2. scene loads and unloads asked for earlier are carried out (new objects: Awake, OnEnable)
+    //   3. Input hooks: poll input and dispatch pointer events
+    //   4. Start, for every enabled behaviour of an active object that has not started
+    //   5. routines waiting for the fixed step resume
+    //   6. Update
+    //   7. routines resume (NextFrame, WaitForSeconds, WaitUntil, child routines, operations)
+    //   8. the network pump (web transfers and their completions)
+    //   9. LateUpdate
+    //  10. routines waiting for the end of the frame resume; EndOfFrame hooks (screen capture)
+    //  11. destroys queued this frame (and delayed ones now due) are carried out
+    //  12. Render hooks
+    // Behaviours run in the order they were created; what is created during a pass joins from the
+    // next pass. Activation runs Awake then OnEnable per behaviour, parents before children;
+    // deactivation and destruction run OnDisable (then OnDestroy) parents before children. An
+    // exception from a hook or routine is logged and the frame goes on.
+    static void Step();
+    // Runs frames until Quit() (or `maxFrames` frames when not zero). Real-time mode keeps to the
+    // target frame rate.
+    static void Run(std::uint64_t maxFrames = 0);
+    static void Quit() { _quitRequested = true; }
+    [[nodiscard]] static bool IsQuitRequested() { return _quitRequested; }
+
+    static void SetHeadless(bool headless) { _headless = headless; }
+    [[nodiscard]] static bool IsHeadless() { return _headless; }
+    // Length of one headless frame (1/60 s unless set).
+    static void SetFixedFrameStep(double seconds) { _frameStep = seconds; }
+    [[nodiscard]] static double FixedFrameStep() { return _frameStep; }
+    [[nodiscard]] static int TargetFrameRate() { return _targetFrameRate; }
+    static void SetTargetFrameRate(int fps) { _targetFrameRate = fps; }
+    [[nodiscard]] static int VSyncCount() { return _vSyncCount; }
+    static void SetVSyncCount(int count) { _vSyncCount = count; }
+    [[nodiscard]] static bool MultiTouchEnabled() { return _multiTouch; }
+    static void SetMultiTouchEnabled(bool enabled) { _multiTouch = enabled; }
+
+    // Going to the background and back: OnApplicationPause(true/false) to every active behaviour.
+    static void SetPaused(bool paused);
+    [[nodiscard]] static bool IsPaused() { return _paused; }
+    static void SetFocused(bool focused);
+
+    // Recorded and logged; handed to the desktop only when a desktop session exists.
+    static void OpenURL(const std::string& url);
+    [[nodiscard]] static const std::vector<std::string>& OpenedURLs();
+
+    [[nodiscard]] static std::string Clipboard();
+    static void SetClipboard(std::string text);
+    // The window installs the desktop clipboard here.
+    static void SetClipboardBackend(std::function<std::string()> get,
+                                    std::function<void(const std::string&)> set);
+
+    using FrameHook = std::function<void()>;
+    [[nodiscard]] static int AddFrameHook(FramePhase phase, FrameHook hook);
+    static void RemoveFrameHook(int token);
+
+    // Destroys every scene and object and resets time, hooks and settings; for tests and exit.
+    static void Shutdown();
+
     // Back to the defaults; for tests.
     static void ResetSettings();
+
+private:
+    static inline bool _quitRequested = false;
+    static inline bool _headless = true;
+    static inline double _frameStep = 1.0 / 60.0;
+    static inline int _targetFrameRate = -1;
+    static inline int _vSyncCount = 1;
+    static inline bool _multiTouch = true;
+    static inline bool _paused = false;
 };
 
 }  // namespace Engine

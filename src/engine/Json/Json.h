@@ -1,28 +1,309 @@
 #pragma once
 
+#include <cmath>
+#include <cstddef>
+#include <cstdint>
+#include <limits>
+#include <memory>
 #include <nlohmann/json.hpp>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <utility>
+#include <vector>
 
 namespace Engine {
 
 // Objects keep their keys in insertion order, so records serialise in declaration order.
 using Json = nlohmann::ordered_json;
 
+// A text field that can tell "absent" (nullopt: not written, and left alone when the key is
+// missing) from "" (written as "").
+using OptionalText = std::optional<std::string>;
+
+namespace JsonDetail {
+
+// A value of the wrong JSON type (or out of the field's range) at a path such as "cards[2].level".
+// Thrown by ReadValue; JsonUtility turns it into an Error, nlohmann conversions into a type_error.
+class ReadError : public std::runtime_error {
+public:
+    explicit ReadError(std::string problem);
+    void PrependKey(std::string_view key);
+    void PrependIndex(std::size_t index);
+    [[nodiscard]] const std::string& Path() const { return _path; }
+    [[nodiscard]] const std::string& Problem() const { return _problem; }
+    [[nodiscard]] const char* what() const noexcept override { return _message.c_str(); }
+
+private:
+    void Rebuild();
+    std::string _path;
+    std::string _problem;
+    std::string _message;
+};
+
+[[noreturn]] void ThrowMismatch(const char* expected, const Json& actual);
+[[noreturn]] void ThrowOutOfRange(const Json& actual);
+// The float as the double of its shortest decimal text, so 0.1f is written "0.1".
+double FloatForJson(float value);
+
+template <class T>
+struct IsVector : std::false_type {};
+template <class T, class A>
+struct IsVector<std::vector<T, A>> : std::true_type {};
+
+template <class T>
+struct IsOptional : std::false_type {};
+template <class T>
+struct IsOptional<std::optional<T>> : std::true_type {};
+template <class T>
+struct IsOptional<std::shared_ptr<T>> : std::true_type {};
+template <class T, class D>
+struct IsOptional<std::unique_ptr<T, D>> : std::true_type {};
+
+template <class T>
+struct IsSharedPtr : std::false_type {};
+template <class T>
+struct IsSharedPtr<std::shared_ptr<T>> : std::true_type {};
+template <class T>
+struct IsUniquePtr : std::false_type {};
+template <class T, class D>
+struct IsUniquePtr<std::unique_ptr<T, D>> : std::true_type {};
+
+// A record is a type declared with ENGINE_JSON_RECORD (found by argument-dependent lookup).
+template <class T>
+concept Record = requires(Json& json, const T& record) {
+    EngineJsonWriteFields(json, record);
+};
+
+template <class T>
+void ReadInteger(const Json& in, T& out) {
+    using Limits = std::numeric_limits<T>;
+    if (in.is_number_unsigned()) {
+        auto v = in.get<std::uint64_t>();
+        if (v > static_cast<std::uint64_t>(Limits::max())) ThrowOutOfRange(in);
+        out = static_cast<T>(v);
+    } else if (in.is_number_integer()) {
+        auto v = in.get<std::int64_t>();
+        if constexpr (std::is_unsigned_v<T>) {
+            if (v < 0 || static_cast<std::uint64_t>(v) > static_cast<std::uint64_t>(Limits::max()))
+                ThrowOutOfRange(in);
+        } else {
+            if (v < static_cast<std::int64_t>(Limits::min()) || v > static_cast<std::int64_t>(Limits::max()))
+                ThrowOutOfRange(in);
+        }
+        out = static_cast<T>(v);
+    } else if (in.is_number_float()) {
+        // A fraction is dropped (toward zero), as the engine serialiser does.
+        double t = std::trunc(in.get<double>());
+        if (!(t >= static_cast<double>(Limits::min()) && t < static_cast<double>(Limits::max()) + 1.0))
+            ThrowOutOfRange(in);
+        out = static_cast<T>(t);
+    } else {
+        ThrowMismatch("an integer", in);
+    }
+}
+
+template <class T>
+void WriteValue(Json& out, const T& value);
+
+template <class T>
+void ReadValue(const Json& in, T& out);
+
+template <class T>
+void WriteField(Json& object, const char* key, const T& value) {
+    if constexpr (IsOptional<T>::value) {
+        if (!value) return;
+    }
+    WriteValue(object[key], value);
+}
+
+template <class T>
+void ReadField(const Json& object, const char* key, T& field) {
+    auto it = object.find(key);
+    if (it == object.end() || it->is_null()) return;
+    try {
+        ReadValue(*it, field);
+    } catch (ReadError& error) {
+        error.PrependKey(key);
+        throw;
+    }
+}
+
+template <class T>
+void WriteValue(Json& out, const T& value) {
+    if constexpr (std::is_same_v<T, Json>) {
+        out = value;
+    } else if constexpr (std::is_same_v<T, bool>) {
+        out = value;
+    } else if constexpr (std::is_enum_v<T>) {
+        WriteValue(out, static_cast<std::underlying_type_t<T>>(value));
+    } else if constexpr (std::is_integral_v<T>) {
+        if constexpr (std::is_signed_v<T>)
+            out = static_cast<std::int64_t>(value);
+        else
+            out = static_cast<std::uint64_t>(value);
+    } else if constexpr (std::is_same_v<T, float>) {
+        out = FloatForJson(value);
+    } else if constexpr (std::is_floating_point_v<T>) {
+        out = static_cast<double>(value);
+    } else if constexpr (std::is_same_v<T, std::string>) {
+        out = value;
+    } else if constexpr (IsOptional<T>::value) {
+        if (value)
+            WriteValue(out, *value);
+        else
+            out = nullptr;
+    } else if constexpr (IsVector<T>::value) {
+        out = Json::array();
+        for (const typename T::value_type& element : value)
+            WriteValue(out.emplace_back(), element);
+    } else if constexpr (Record<T>) {
+        out = Json::object();
+        EngineJsonWriteFields(out, value);
+    } else {
+        out = value;
+    }
+}
+
+// Null leaves the value as it is (its default, for a fresh element).
+template <class T>
+void ReadValue(const Json& in, T& out) {
+    if constexpr (std::is_same_v<T, Json>) {
+        out = in;
+        return;
+    } else {
+        if (in.is_null()) return;
+        if constexpr (std::is_same_v<T, bool>) {
+            if (!in.is_boolean()) ThrowMismatch("a boolean", in);
+            out = in.get<bool>();
+        } else if constexpr (std::is_enum_v<T>) {
+            std::underlying_type_t<T> raw{};
+            ReadInteger(in, raw);
+            out = static_cast<T>(raw);
+        } else if constexpr (std::is_integral_v<T>) {
+            ReadInteger(in, out);
+        } else if constexpr (std::is_floating_point_v<T>) {
+            if (!in.is_number()) ThrowMismatch("a number", in);
+            out = static_cast<T>(in.get<double>());
+        } else if constexpr (std::is_same_v<T, std::string>) {
+            if (!in.is_string()) ThrowMismatch("a string", in);
+            out = in.get_ref<const std::string&>();
+        } else if constexpr (IsSharedPtr<T>::value) {
+            // A fresh object (starting from the old one's values): other holders of the old one
+            // do not see the change.
+            using Element = typename T::element_type;
+            auto fresh = out ? std::make_shared<Element>(*out) : std::make_shared<Element>();
+            ReadValue(in, *fresh);
+            out = std::move(fresh);
+        } else if constexpr (IsUniquePtr<T>::value) {
+            if (!out) out = std::make_unique<typename T::element_type>();
+            ReadValue(in, *out);
+        } else if constexpr (IsOptional<T>::value) {
+            typename T::value_type value{};
+            ReadValue(in, value);
+            out = std::move(value);
+        } else if constexpr (IsVector<T>::value) {
+            if (!in.is_array()) ThrowMismatch("an array", in);
+            T list;
+            list.reserve(in.size());
+            for (std::size_t i = 0; i < in.size(); ++i) {
+                typename T::value_type element{};
+                try {
+                    ReadValue(in[i], element);
+                } catch (ReadError& error) {
+                    error.PrependIndex(i);
+                    throw;
+                }
+                list.push_back(std::move(element));
+            }
+            out = std::move(list);
+        } else if constexpr (Record<T>) {
+            if (!in.is_object()) ThrowMismatch("an object", in);
+            EngineJsonReadFields(in, out);
+        } else {
+            try {
+                in.get_to(out);
+            } catch (const Json::exception& error) {
+                throw ReadError(error.what());
+            }
+        }
+    }
+}
+
+// For nlohmann's own conversions (json.get<T>(), get_to): the same read, failing with the
+// type_error its callers catch as Json::exception.
+template <class T>
+void ReadForNlohmann(const Json& in, T& out) {
+    try {
+        ReadValue(in, out);
+    } catch (const ReadError& error) {
+        throw Json::type_error::create(302, error.what(), nullptr);
+    }
+}
+
+}  // namespace JsonDetail
 }  // namespace Engine
 
-#define ENGINE_JSON_DETAIL_TO(field) json[#field] = record.field;
-#define ENGINE_JSON_DETAIL_FROM(field)                                     \
-    if (auto it = json.find(#field); it != json.end() && !it->is_null()) { \
-        it->get_to(record.field);                                          \
+// Applies `macro` to each argument; up to 256 arguments.
+#define ENGINE_JSON_DETAIL_PARENS ()
+#define ENGINE_JSON_DETAIL_EXPAND(...) \
+    ENGINE_JSON_DETAIL_EXPAND4(        \
+        ENGINE_JSON_DETAIL_EXPAND4(ENGINE_JSON_DETAIL_EXPAND4(ENGINE_JSON_DETAIL_EXPAND4(__VA_ARGS__))))
+#define ENGINE_JSON_DETAIL_EXPAND4(...) \
+    ENGINE_JSON_DETAIL_EXPAND3(         \
+        ENGINE_JSON_DETAIL_EXPAND3(ENGINE_JSON_DETAIL_EXPAND3(ENGINE_JSON_DETAIL_EXPAND3(__VA_ARGS__))))
+#define ENGINE_JSON_DETAIL_EXPAND3(...) \
+    ENGINE_JSON_DETAIL_EXPAND2(         \
+        ENGINE_JSON_DETAIL_EXPAND2(ENGINE_JSON_DETAIL_EXPAND2(ENGINE_JSON_DETAIL_EXPAND2(__VA_ARGS__))))
+#define ENGINE_JSON_DETAIL_EXPAND2(...) \
+    ENGINE_JSON_DETAIL_EXPAND1(         \
+        ENGINE_JSON_DETAIL_EXPAND1(ENGINE_JSON_DETAIL_EXPAND1(ENGINE_JSON_DETAIL_EXPAND1(__VA_ARGS__))))
+#define ENGINE_JSON_DETAIL_EXPAND1(...) __VA_ARGS__
+#define ENGINE_JSON_DETAIL_FOR_EACH(macro, ...) \
+    __VA_OPT__(ENGINE_JSON_DETAIL_EXPAND(ENGINE_JSON_DETAIL_FOR_EACH_HELPER(macro, __VA_ARGS__)))
+#define ENGINE_JSON_DETAIL_FOR_EACH_HELPER(macro, first, ...) \
+    macro(first) __VA_OPT__(ENGINE_JSON_DETAIL_FOR_EACH_AGAIN ENGINE_JSON_DETAIL_PARENS(macro, __VA_ARGS__))
+#define ENGINE_JSON_DETAIL_FOR_EACH_AGAIN() ENGINE_JSON_DETAIL_FOR_EACH_HELPER
+
+#define ENGINE_JSON_DETAIL_WRITE(field) ::Engine::JsonDetail::WriteField(json, #field, record.field);
+#define ENGINE_JSON_DETAIL_READ(field) ::Engine::JsonDetail::ReadField(json, #field, record.field);
+
+#define ENGINE_JSON_DETAIL_CONVERSIONS(Type)                          \
+    inline void to_json(::Engine::Json& json, const Type& record) {   \
+        ::Engine::JsonDetail::WriteValue(json, record);               \
+    }                                                                 \
+    inline void from_json(const ::Engine::Json& json, Type& record) { \
+        ::Engine::JsonDetail::ReadForNlohmann(json, record);          \
     }
 
 // Declares how a record is read and written, like the engine serialiser of public fields:
-// fields in the order given, missing or null keys keep their defaults, unknown keys are ignored.
-// Use at namespace scope, in the record's own namespace:  ENGINE_JSON_RECORD(Post, userId, name)
-#define ENGINE_JSON_RECORD(Type, ...)                                                   \
-    inline void to_json(::Engine::Json& json, const Type& record) {                     \
-        json = ::Engine::Json::object();                                                \
-        NLOHMANN_JSON_EXPAND(NLOHMANN_JSON_PASTE(ENGINE_JSON_DETAIL_TO, __VA_ARGS__))   \
-    }                                                                                   \
-    inline void from_json(const ::Engine::Json& json, Type& record) {                   \
-        NLOHMANN_JSON_EXPAND(NLOHMANN_JSON_PASTE(ENGINE_JSON_DETAIL_FROM, __VA_ARGS__)) \
-    }
+// fields in the order given, keyed by their names; a missing or null key leaves the field as it
+// is (its default); unknown keys are ignored; nested records, std::vector and std::optional
+// members work; enums are numbers; an absent OptionalText (or empty std::optional, shared_ptr or
+// unique_ptr member) is not written. A value of the wrong
+// JSON type is an error (see JsonUtility), a JSON fraction read into an integer is truncated.
+// Use at namespace scope, in the record's own namespace, after the records it contains:
+//     ENGINE_JSON_RECORD(Post, userId, name)
+// Up to 256 fields (not bound by nlohmann's own 63-field macros).
+#define ENGINE_JSON_RECORD(Type, ...)                                                            \
+    inline void EngineJsonWriteFields([[maybe_unused]] ::Engine::Json& json,                     \
+                                      [[maybe_unused]] const Type& record) {                     \
+        ENGINE_JSON_DETAIL_FOR_EACH(ENGINE_JSON_DETAIL_WRITE, __VA_ARGS__)                       \
+    }                                                                                            \
+    inline void EngineJsonReadFields([[maybe_unused]] const ::Engine::Json& json,                \
+                                     [[maybe_unused]] Type& record){ENGINE_JSON_DETAIL_FOR_EACH( \
+        ENGINE_JSON_DETAIL_READ, __VA_ARGS__)} ENGINE_JSON_DETAIL_CONVERSIONS(Type)
+
+// As ENGINE_JSON_RECORD for a record whose base is itself a record: the base's fields come first.
+#define ENGINE_JSON_RECORD_DERIVED(Type, Base, ...)                               \
+    inline void EngineJsonWriteFields(::Engine::Json& json, const Type& record) { \
+        EngineJsonWriteFields(json, static_cast<const Base&>(record));            \
+        ENGINE_JSON_DETAIL_FOR_EACH(ENGINE_JSON_DETAIL_WRITE, __VA_ARGS__)        \
+    }                                                                             \
+    inline void EngineJsonReadFields(const ::Engine::Json& json, Type& record) {  \
+        EngineJsonReadFields(json, static_cast<Base&>(record));                   \
+        ENGINE_JSON_DETAIL_FOR_EACH(ENGINE_JSON_DETAIL_READ, __VA_ARGS__)         \
+    }                                                                             \
+    ENGINE_JSON_DETAIL_CONVERSIONS(Type)

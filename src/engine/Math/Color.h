@@ -35,7 +35,8 @@ struct Color32 {
 
     static constexpr Color32 From(Color c) {
         auto q = [](float v) {
-            v = v < 0.0f ? 0.0f : (v > 1.0f ? 1.0f : v);
+            // Written so that NaN lands on 0: a NaN cast to an integer is undefined.
+            v = v > 0.0f ? (v < 1.0f ? v : 1.0f) : 0.0f;
             return static_cast<std::uint8_t>(v * 255.0f + 0.5f);
         };
         return {q(c.r), q(c.g), q(c.b), q(c.a)};

@@ -32,8 +32,7 @@ inline bool Approximately(float a, float b) {
     return std::fabs(b - a) < std::max(1e-6f * std::max(std::fabs(a), std::fabs(b)), Epsilon * 8.0f);
 }
 inline float MoveTowards(float current, float target, float maxDelta) {
-    if (std::fabs(target - current) <= maxDelta)
-        return target;
+    if (std::fabs(target - current) <= maxDelta) return target;
     return current + (target > current ? maxDelta : -maxDelta);
 }
 inline float Repeat(float t, float length) {

@@ -34,10 +34,8 @@ struct Quaternion {
         float az = std::atan2(2.0f * (w * z + x * y), 1.0f - 2.0f * (x * x + z * z));
         auto wrap = [](float deg) {
             float r = std::fmod(deg, 360.0f);
-            if (r < 0)
-                r += 360.0f;
-            if (r >= 359.9995f)
-                r = 0.0f;
+            if (r < 0) r += 360.0f;
+            if (r >= 359.9995f) r = 0.0f;
             return r;
         };
         return {wrap(ax * Mathf::Rad2Deg), wrap(ay * Mathf::Rad2Deg), wrap(az * Mathf::Rad2Deg)};

@@ -1,0 +1,61 @@
+#include "Core/Behaviour.h"
+
+#include "Base/Debug.h"
+#include "Core/GameObject.h"
+#include "Core/World.h"
+
+namespace Engine {
+
+Behaviour::Behaviour() = default;
+
+Behaviour::Behaviour(const Behaviour& other) : Component(other), _enabled(other._enabled) {}
+
+Behaviour::~Behaviour() {
+    World::UnregisterBehaviour(*this);
+    RoutineHost::Dispose(std::move(_routines));
+}
+
+void Behaviour::SetEnabled(bool enabled) {
+    if (_enabled == enabled) return;
+    _enabled = enabled;
+    World::BehaviourEnabledChanged(*this);
+}
+
+bool Behaviour::IsActiveAndEnabled() const {
+    return _enabled && gameObject() && gameObject()->activeInHierarchy() && !IsDestroyPending();
+}
+
+RoutineHost& Behaviour::Host() {
+    if (!_routines) _routines = std::make_unique<RoutineHost>();
+    return *_routines;
+}
+
+Coroutine Behaviour::StartCoroutine(Routine routine) {
+    if (!gameObject() || !gameObject()->activeInHierarchy() || IsDestroyPending()) {
+        Debug::LogError("Coroutine couldn't be started because the the game object '" +
+                        (gameObject() ? gameObject()->Name() : Name()) + "' is inactive!");
+        return {};
+    }
+    return Host().Start(std::move(routine));
+}
+
+void Behaviour::StopCoroutine(Coroutine coroutine) {
+    if (_routines) _routines->Stop(coroutine);
+}
+
+void Behaviour::StopAllCoroutines() {
+    if (_routines) _routines->StopAll();
+}
+
+namespace {
+Routine InvokeAfter(std::function<void()> method, float delay) {
+    co_await WaitForSeconds{delay};
+    method();
+}
+}  // namespace
+
+void Behaviour::Invoke(std::function<void()> method, float delay) {
+    (void)StartCoroutine(InvokeAfter(std::move(method), delay));
+}
+
+}  // namespace Engine

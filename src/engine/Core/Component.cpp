@@ -1,0 +1,16 @@
+#include "Core/Component.h"
+
+#include "Core/GameObject.h"
+#include "Core/World.h"
+
+namespace Engine {
+
+Component::~Component() {
+    World::UnregisterComponent(*this);
+}
+
+Transform* Component::transform() const {
+    return _gameObject ? _gameObject->transform() : nullptr;
+}
+
+}  // namespace Engine

@@ -1,0 +1,50 @@
+#include "Core/Object.h"
+
+#include "Base/Debug.h"
+#include "Core/GameObject.h"
+#include "Core/Transform.h"
+#include "Core/World.h"
+
+namespace Engine {
+
+Object::Object() {
+    World::RegisterObject(*this);
+}
+
+Object::Object(std::string name) : _name(std::move(name)) {
+    World::RegisterObject(*this);
+}
+
+Object::Object(const Object& other) : _name(other._name) {
+    World::RegisterObject(*this);
+}
+
+Object::~Object() {
+    World::ReleaseObject(*this);
+}
+
+void Object::Destroy(Object* object, float delay) {
+    if (!object) return;
+    World::QueueDestroy(*object, delay);
+}
+
+void Object::DestroyImmediate(Object* object) {
+    if (!object) return;
+    World::DestroyNow(*object);
+}
+
+void Object::DontDestroyOnLoad(Object* object) {
+    GameObject* go = dynamic_cast<GameObject*>(object);
+    if (!go) {
+        if (auto* component = dynamic_cast<Component*>(object)) go = component->gameObject();
+    }
+    if (!go) return;
+    if (go->transform()->Parent()) {
+        Debug::LogWarning(
+            "DontDestroyOnLoad only works for root GameObjects or components on root GameObjects.");
+        return;
+    }
+    World::MoveToKeepAlive(*go);
+}
+
+}  // namespace Engine

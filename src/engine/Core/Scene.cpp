@@ -1,0 +1,210 @@
+#include "Core/Scene.h"
+
+#include <algorithm>
+#include <map>
+
+#include "Base/Debug.h"
+#include "Core/GameObject.h"
+#include "Core/World.h"
+
+namespace Engine {
+namespace {
+
+struct PendingOp {
+    bool load;
+    std::string name;
+    LoadSceneMode mode;
+    std::shared_ptr<AsyncOperation::State> state;
+};
+
+struct SceneState {
+    std::map<std::string, SceneManager::Builder, std::less<>> builders;
+    std::vector<std::unique_ptr<Scene>> scenes;
+    std::unique_ptr<Scene> keepAlive;
+    Scene* active = nullptr;
+    std::vector<PendingOp> pending;
+    int nextHandle = 1;
+};
+
+SceneState& S() {
+    static SceneState state;
+    return state;
+}
+
+void Complete(const std::shared_ptr<AsyncOperation::State>& state) {
+    state->progress = 1.0f;
+    state->isDone = true;
+    if (auto callback = std::move(state->completed)) {
+        state->completed = nullptr;
+        callback();
+    }
+}
+
+void DestroyRoots(Scene& scene) {
+    // Destroy hooks may add roots; take them one at a time from the front.
+    for (int guard = 0; guard < 100000; ++guard) {
+        auto roots = scene.GetRootGameObjects();
+        if (roots.empty()) break;
+        for (GameObject* root : roots) {
+            ObjectRef<GameObject> ref(root);
+            if (ref) Object::DestroyImmediate(root);
+        }
+    }
+}
+
+void Unload(Scene* scene) {
+    auto& s = S();
+    DestroyRoots(*scene);
+    auto it = std::find_if(s.scenes.begin(), s.scenes.end(), [&](auto& p) { return p.get() == scene; });
+    if (it == s.scenes.end()) return;
+    std::unique_ptr<Scene> owned = std::move(*it);
+    s.scenes.erase(it);
+    owned->MarkUnloaded();
+    if (s.active == scene) s.active = s.scenes.empty() ? nullptr : s.scenes.front().get();
+}
+
+void Load(const PendingOp& op) {
+    auto& s = S();
+    auto builder = s.builders.find(op.name);
+    if (builder == s.builders.end()) {
+        Debug::LogError("Scene '" + op.name + "' couldn't be loaded because it has not been registered");
+        return;
+    }
+    if (op.mode == LoadSceneMode::Single) {
+        while (!s.scenes.empty())
+            Unload(s.scenes.back().get());
+    }
+    auto scene = std::make_unique<Scene>(op.name, s.nextHandle++);
+    Scene* raw = scene.get();
+    s.scenes.push_back(std::move(scene));
+    World::SetBuildingScene(raw);
+    try {
+        builder->second(*raw);
+    } catch (const std::exception& e) {
+        Debug::LogException(e);
+    }
+    World::SetBuildingScene(nullptr);
+    if (op.mode == LoadSceneMode::Single || !s.active) s.active = raw;
+    for (GameObject* root : raw->GetRootGameObjects()) {
+        ObjectRef<GameObject> ref(root);
+        if (ref) World::FinishConstruction(*root);
+    }
+}
+
+}  // namespace
+
+Scene::Scene(std::string name, int handle) : _name(std::move(name)), _handle(handle) {}
+
+Scene::~Scene() = default;
+
+std::vector<GameObject*> Scene::GetRootGameObjects() const {
+    std::vector<GameObject*> out;
+    out.reserve(_roots.size());
+    for (auto& r : _roots)
+        out.push_back(r.get());
+    return out;
+}
+
+void AsyncOperation::OnCompleted(std::function<void()> callback) {
+    if (_state->isDone) {
+        callback();
+        return;
+    }
+    _state->completed = std::move(callback);
+}
+
+void SceneManager::RegisterScene(std::string name, Builder builder) {
+    S().builders[std::move(name)] = std::move(builder);
+}
+
+bool SceneManager::IsRegistered(const std::string& name) {
+    return S().builders.contains(name);
+}
+
+void SceneManager::LoadScene(const std::string& name, LoadSceneMode mode) {
+    (void)LoadSceneAsync(name, mode);
+}
+
+AsyncOperation SceneManager::LoadSceneAsync(const std::string& name, LoadSceneMode mode) {
+    AsyncOperation op;
+    S().pending.push_back({true, name, mode, op.SharedState()});
+    return op;
+}
+
+AsyncOperation SceneManager::UnloadSceneAsync(const std::string& name) {
+    AsyncOperation op;
+    S().pending.push_back({false, name, LoadSceneMode::Additive, op.SharedState()});
+    return op;
+}
+
+Scene* SceneManager::GetActiveScene() {
+    auto& s = S();
+    if (!s.active) {
+        if (s.scenes.empty()) s.scenes.push_back(std::make_unique<Scene>("Untitled", s.nextHandle++));
+        s.active = s.scenes.front().get();
+    }
+    return s.active;
+}
+
+bool SceneManager::SetActiveScene(Scene* scene) {
+    auto& s = S();
+    bool known = std::any_of(s.scenes.begin(), s.scenes.end(), [&](auto& p) { return p.get() == scene; });
+    if (!known) return false;
+    s.active = scene;
+    return true;
+}
+
+Scene* SceneManager::GetSceneByName(const std::string& name) {
+    for (auto& scene : S().scenes) {
+        if (scene->Name() == name) return scene.get();
+    }
+    return nullptr;
+}
+
+int SceneManager::SceneCount() {
+    return static_cast<int>(S().scenes.size());
+}
+
+Scene* SceneManager::GetSceneAt(int index) {
+    auto& scenes = S().scenes;
+    if (index < 0 || index >= static_cast<int>(scenes.size())) return nullptr;
+    return scenes[static_cast<std::size_t>(index)].get();
+}
+
+Scene* SceneManager::KeepAliveScene() {
+    auto& s = S();
+    if (!s.keepAlive) s.keepAlive = std::make_unique<Scene>("DontDestroyOnLoad", -1);
+    return s.keepAlive.get();
+}
+
+void SceneManager::ProcessPending() {
+    auto& s = S();
+    if (s.pending.empty()) return;
+    auto ops = std::move(s.pending);
+    s.pending.clear();
+    for (auto& op : ops) {
+        if (op.load) {
+            Load(op);
+        } else if (Scene* scene = GetSceneByName(op.name)) {
+            Unload(scene);
+        } else {
+            Debug::LogError("Scene to unload is invalid: " + op.name);
+        }
+        Complete(op.state);
+    }
+}
+
+void SceneManager::Reset() {
+    auto& s = S();
+    s.pending.clear();
+    while (!s.scenes.empty())
+        Unload(s.scenes.back().get());
+    if (s.keepAlive) {
+        DestroyRoots(*s.keepAlive);
+        s.keepAlive.reset();
+    }
+    s.active = nullptr;
+    s.builders.clear();
+}
+
+}  // namespace Engine

@@ -1,0 +1,88 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace Engine {
+
+class GameObject;
+
+// A loaded scene: a name and its root objects, in order.
+class Scene {
+public:
+    Scene(std::string name, int handle);
+    ~Scene();
+    Scene(const Scene&) = delete;
+    Scene& operator=(const Scene&) = delete;
+
+    [[nodiscard]] const std::string& Name() const { return _name; }
+    [[nodiscard]] int Handle() const { return _handle; }
+    [[nodiscard]] bool IsLoaded() const { return _loaded; }
+    [[nodiscard]] int RootCount() const { return static_cast<int>(_roots.size()); }
+    [[nodiscard]] std::vector<GameObject*> GetRootGameObjects() const;
+    void MarkUnloaded() { _loaded = false; }
+
+private:
+    friend class GameObject;
+    friend class Transform;
+    friend class World;
+    friend class SceneManager;
+    std::string _name;
+    int _handle;
+    bool _loaded = true;
+    std::vector<std::unique_ptr<GameObject>> _roots;
+};
+
+enum class LoadSceneMode { Single = 0, Additive = 1 };
+
+// Progress of a scene load or unload; done once the frame loop has carried it out.
+class AsyncOperation {
+public:
+    struct State {
+        bool isDone = false;
+        float progress = 0.0f;
+        std::function<void()> completed;
+    };
+    AsyncOperation() : _state(std::make_shared<State>()) {}
+    explicit AsyncOperation(std::shared_ptr<State> state) : _state(std::move(state)) {}
+
+    [[nodiscard]] bool IsDone() const { return _state->isDone; }
+    [[nodiscard]] float Progress() const { return _state->progress; }
+    // Called when done (at once if it already is).
+    void OnCompleted(std::function<void()> callback);
+    [[nodiscard]] const std::shared_ptr<State>& SharedState() const { return _state; }
+
+private:
+    std::shared_ptr<State> _state;
+};
+
+// Scenes are builder functions registered by name. Loads happen at the start of the next frame.
+class SceneManager {
+public:
+    using Builder = std::function<void(Scene& scene)>;
+
+    static void RegisterScene(std::string name, Builder builder);
+    [[nodiscard]] static bool IsRegistered(const std::string& name);
+
+    // Single mode unloads every other scene but the keep-alive one.
+    static void LoadScene(const std::string& name, LoadSceneMode mode = LoadSceneMode::Single);
+    static AsyncOperation LoadSceneAsync(const std::string& name, LoadSceneMode mode = LoadSceneMode::Single);
+    static AsyncOperation UnloadSceneAsync(const std::string& name);
+
+    [[nodiscard]] static Scene* GetActiveScene();
+    static bool SetActiveScene(Scene* scene);
+    [[nodiscard]] static Scene* GetSceneByName(const std::string& name);
+    [[nodiscard]] static int SceneCount();
+    [[nodiscard]] static Scene* GetSceneAt(int index);
+    // The keep-alive scene of DontDestroyOnLoad (created on first use).
+    [[nodiscard]] static Scene* KeepAliveScene();
+
+    // Carries out the loads and unloads asked for so far (the frame loop calls this).
+    static void ProcessPending();
+    // Unloads everything, registrations too; for tests and shutdown.
+    static void Reset();
+};
+
+}  // namespace Engine

@@ -1,0 +1,103 @@
+#include "Core/Templates.h"
+
+#include <map>
+
+#include "Base/Debug.h"
+#include "Core/GameObject.h"
+#include "Core/Transform.h"
+#include "Core/World.h"
+
+namespace Engine {
+namespace {
+
+std::map<std::string, Templates::Builder, std::less<>>& Registry() {
+    static std::map<std::string, Templates::Builder, std::less<>> registry;
+    return registry;
+}
+
+std::string LastSegment(std::string_view name) {
+    auto slash = name.rfind('/');
+    return std::string(slash == std::string_view::npos ? name : name.substr(slash + 1));
+}
+
+// Builds the template as a held-back root; null (and nothing left behind) when the builder throws.
+GameObject* Build(std::string_view templateName) {
+    auto& registry = Registry();
+    auto it = registry.find(templateName);
+    if (it == registry.end()) {
+        Debug::LogError("Instantiate: no template named '" + std::string(templateName) + "'");
+        return nullptr;
+    }
+    GameObject* root = World::NewObject(LastSegment(templateName), nullptr, false, true);
+    ObjectRef<GameObject> ref(root);
+    try {
+        it->second(*root);
+    } catch (const std::exception& e) {
+        Debug::LogException(e);
+        if (ref) World::DestroyNow(*root);
+        return nullptr;
+    }
+    if (!ref) return nullptr;
+    root->SetName(root->Name() + "(Clone)");
+    return root;
+}
+
+}  // namespace
+
+void Templates::Register(std::string name, Builder builder) {
+    Registry()[std::move(name)] = std::move(builder);
+}
+
+bool Templates::Contains(std::string_view name) {
+    return Registry().contains(name);
+}
+
+void Templates::Unregister(std::string_view name) {
+    auto& registry = Registry();
+    if (auto it = registry.find(name); it != registry.end()) registry.erase(it);
+}
+
+std::vector<std::string> Templates::Names() {
+    std::vector<std::string> names;
+    for (auto& [name, builder] : Registry())
+        names.push_back(name);
+    return names;
+}
+
+void Templates::Reset() {
+    Registry().clear();
+}
+
+GameObject* Instantiate(std::string_view templateName, Transform* parent, bool worldPositionStays) {
+    GameObject* root = Build(templateName);
+    if (!root) return nullptr;
+    if (parent) root->transform()->SetParent(parent, worldPositionStays);
+    World::FinishConstruction(*root);
+    return root;
+}
+
+GameObject* Instantiate(std::string_view templateName, Vector3 position, Quaternion rotation,
+                        Transform* parent) {
+    GameObject* root = Build(templateName);
+    if (!root) return nullptr;
+    if (parent) root->transform()->SetParent(parent, false);
+    root->transform()->SetPosition(position);
+    root->transform()->SetRotation(rotation);
+    World::FinishConstruction(*root);
+    return root;
+}
+
+GameObject* Instantiate(const GameObject* original, Transform* parent, bool worldPositionStays) {
+    if (!original) return nullptr;
+    GameObject* root = World::CloneTree(*original);
+    root->SetName(original->Name() + "(Clone)");
+    if (!parent || worldPositionStays) {
+        root->transform()->SetPosition(original->transform()->Position());
+        root->transform()->SetRotation(original->transform()->Rotation());
+    }
+    if (parent) root->transform()->SetParent(parent, worldPositionStays);
+    World::FinishConstruction(*root);
+    return root;
+}
+
+}  // namespace Engine

@@ -1,0 +1,61 @@
+#pragma once
+
+#include <string_view>
+
+#include "Core/Component.h"
+#include "Math/Quaternion.h"
+#include "Math/Vector.h"
+
+namespace Engine {
+
+class RectTransform;
+
+// Position, rotation and scale of an object, and its place in the tree.
+class Transform : public Copyable<Transform, Component> {
+public:
+    Transform() = default;
+
+    [[nodiscard]] Transform* Parent() const;
+    // Moves this object under `parent` (null: a root of its scene). With worldPositionStays the
+    // local values change so the world position, rotation and scale stay put.
+    void SetParent(Transform* parent, bool worldPositionStays = true);
+    [[nodiscard]] Transform* Root() const;
+    [[nodiscard]] int ChildCount() const;
+    [[nodiscard]] Transform* GetChild(int index) const;
+    [[nodiscard]] int GetSiblingIndex() const;
+    void SetSiblingIndex(int index);
+    void SetAsFirstSibling() { SetSiblingIndex(0); }
+    void SetAsLastSibling();
+    [[nodiscard]] bool IsChildOf(const Transform* parent) const;
+    // A child by name or by a path of names ("a/b/c"), active or not.
+    [[nodiscard]] Transform* Find(std::string_view path) const;
+    void DetachChildren();
+
+    [[nodiscard]] virtual Vector3 LocalPosition() const { return _localPosition; }
+    virtual void SetLocalPosition(Vector3 position) { _localPosition = position; }
+    [[nodiscard]] Quaternion LocalRotation() const { return _localRotation; }
+    void SetLocalRotation(Quaternion rotation) { _localRotation = rotation; }
+    [[nodiscard]] Vector3 LocalEulerAngles() const { return _localRotation.eulerAngles(); }
+    void SetLocalEulerAngles(Vector3 euler) { _localRotation = Quaternion::Euler(euler); }
+    [[nodiscard]] Vector3 LocalScale() const { return _localScale; }
+    void SetLocalScale(Vector3 scale) { _localScale = scale; }
+
+    [[nodiscard]] Vector3 Position() const;
+    void SetPosition(Vector3 position);
+    [[nodiscard]] Quaternion Rotation() const;
+    void SetRotation(Quaternion rotation);
+    [[nodiscard]] Vector3 EulerAngles() const { return Rotation().eulerAngles(); }
+    [[nodiscard]] Vector3 LossyScale() const;
+
+    [[nodiscard]] Vector3 TransformPoint(Vector3 local) const;
+    [[nodiscard]] Vector3 InverseTransformPoint(Vector3 world) const;
+
+    [[nodiscard]] virtual RectTransform* AsRect() { return nullptr; }
+
+protected:
+    Vector3 _localPosition{};
+    Quaternion _localRotation{};
+    Vector3 _localScale{1.0f, 1.0f, 1.0f};
+};
+
+}  // namespace Engine

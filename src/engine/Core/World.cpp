@@ -1,0 +1,569 @@
+#include "Core/World.h"
+
+#include <algorithm>
+#include <exception>
+
+#include "Base/Debug.h"
+#include "Core/Behaviour.h"
+#include "Core/GameObject.h"
+#include "Core/RectTransform.h"
+#include "Core/Scene.h"
+#include "Core/Time.h"
+#include "Core/Transform.h"
+
+namespace Engine {
+namespace {
+
+struct Slot {
+    Object* object = nullptr;
+    std::uint32_t generation = 1;
+};
+
+struct PendingDestroy {
+    std::uint32_t slot;
+    std::uint32_t generation;
+    double due;  // scaled time; negative means "at the next flush"
+};
+
+struct WorldState {
+    std::vector<Slot> slots{Slot{}};  // slot 0 is "null"
+    std::vector<std::uint32_t> freeSlots;
+    std::size_t liveObjects = 0;
+    int nextInstanceId = 0;
+
+    std::vector<Component*> components;
+    std::vector<Behaviour*> behaviours;
+    bool holes = false;
+    int iterating = 0;
+
+    std::vector<PendingDestroy> destroyQueue;
+    Scene* buildingScene = nullptr;
+};
+
+WorldState& W() {
+    static WorldState state;
+    return state;
+}
+
+template <class F>
+void CallHook(Behaviour& behaviour, F&& hook) {
+    try {
+        hook();
+    } catch (const std::exception& e) {
+        Debug::LogException(e);
+    } catch (...) {
+        Debug::LogException(std::string_view("unknown exception in " + behaviour.Name()));
+    }
+}
+
+struct IterationScope {
+    IterationScope() { ++W().iterating; }
+    ~IterationScope() { --W().iterating; }
+};
+
+void CollectPreOrder(GameObject& go, std::vector<ObjectRef<GameObject>>& out);
+
+std::vector<ObjectRef<Behaviour>> BehavioursOf(const GameObject& go) {
+    std::vector<ObjectRef<Behaviour>> out;
+    for (auto& c : go.Components()) {
+        if (auto* b = dynamic_cast<Behaviour*>(c.get())) out.emplace_back(b);
+    }
+    return out;
+}
+
+}  // namespace
+
+namespace Detail {
+Object* LookupSlot(std::uint32_t slot, std::uint32_t generation) {
+    auto& slots = W().slots;
+    if (slot >= slots.size()) return nullptr;
+    const Slot& s = slots[slot];
+    return s.generation == generation ? s.object : nullptr;
+}
+const std::vector<Component*>& AllComponents() {
+    return W().components;
+}
+}  // namespace Detail
+
+void World::RegisterObject(Object& object) {
+    auto& w = W();
+    std::uint32_t index;
+    if (!w.freeSlots.empty()) {
+        index = w.freeSlots.back();
+        w.freeSlots.pop_back();
+    } else {
+        index = static_cast<std::uint32_t>(w.slots.size());
+        w.slots.push_back({});
+    }
+    w.slots[index].object = &object;
+    object._slot = index;
+    object._generation = w.slots[index].generation;
+    object._instanceId = ++w.nextInstanceId;
+    ++w.liveObjects;
+}
+
+void World::ReleaseObject(Object& object) {
+    auto& w = W();
+    if (object._slot == 0 || object._slot >= w.slots.size()) return;
+    Slot& s = w.slots[object._slot];
+    s.object = nullptr;
+    ++s.generation;
+    w.freeSlots.push_back(object._slot);
+    object._slot = 0;
+    --w.liveObjects;
+}
+
+void World::RegisterComponent(Component& component) {
+    auto& w = W();
+    component._worldIndex = static_cast<std::int32_t>(w.components.size());
+    w.components.push_back(&component);
+    if (auto* b = dynamic_cast<Behaviour*>(&component)) {
+        b->_behaviourIndex = static_cast<std::int32_t>(w.behaviours.size());
+        w.behaviours.push_back(b);
+    }
+}
+
+void World::UnregisterComponent(Component& component) {
+    auto& w = W();
+    if (component._worldIndex >= 0) {
+        w.components[static_cast<std::size_t>(component._worldIndex)] = nullptr;
+        component._worldIndex = -1;
+        w.holes = true;
+    }
+}
+
+void World::UnregisterBehaviour(Behaviour& b) {
+    auto& w = W();
+    if (b._behaviourIndex >= 0) {
+        w.behaviours[static_cast<std::size_t>(b._behaviourIndex)] = nullptr;
+        b._behaviourIndex = -1;
+        w.holes = true;
+    }
+}
+
+void World::Compact() {
+    auto& w = W();
+    if (!w.holes || w.iterating != 0) return;
+    std::erase(w.components, nullptr);
+    for (std::size_t i = 0; i < w.components.size(); ++i)
+        w.components[i]->_worldIndex = static_cast<std::int32_t>(i);
+    std::erase(w.behaviours, nullptr);
+    for (std::size_t i = 0; i < w.behaviours.size(); ++i) {
+        w.behaviours[i]->_behaviourIndex = static_cast<std::int32_t>(i);
+    }
+    w.holes = false;
+}
+
+// Awake, then OnEnable when enabled: one behaviour after the other, in component order.
+static void AwakenAndEnable(GameObject& go) {
+    ObjectRef<GameObject> goRef(&go);
+    for (auto& ref : BehavioursOf(go)) {
+        Behaviour* b = ref.Get();
+        if (!b || b->IsDestroyPending()) continue;
+        if (!goRef || !goRef->activeInHierarchy()) return;
+        World::BehaviourEnabledChanged(*b);
+    }
+}
+
+void World::ComponentAdded(GameObject& go, Component& component) {
+    auto* b = dynamic_cast<Behaviour*>(&component);
+    if (!b || go._constructing || !go._activeInHierarchy) return;
+    BehaviourEnabledChanged(*b);
+}
+
+void World::BehaviourEnabledChanged(Behaviour& b) {
+    GameObject* go = b.gameObject();
+    if (!go || go->_constructing) return;
+    ObjectRef<Behaviour> ref(&b);
+    if (go->_activeInHierarchy && !b._awoken) {
+        b._awoken = true;
+        CallHook(b, [&] { b.Awake(); });
+        if (!ref || !go->_activeInHierarchy) return;
+    }
+    bool shouldBeEnabled = go->_activeInHierarchy && b._enabled && b._awoken && !b.IsDestroyPending();
+    if (shouldBeEnabled && !b._enableCalled) {
+        b._enableCalled = true;
+        CallHook(b, [&] { b.OnEnable(); });
+    } else if (!shouldBeEnabled && b._enableCalled) {
+        b._enableCalled = false;
+        CallHook(b, [&] { b.OnDisable(); });
+    }
+}
+
+namespace {
+
+void CollectPreOrder(GameObject& go, std::vector<ObjectRef<GameObject>>& out) {
+    out.emplace_back(&go);
+    for (int i = 0; i < go.transform()->ChildCount(); ++i) {
+        CollectPreOrder(*go.transform()->GetChild(i)->gameObject(), out);
+    }
+}
+
+}  // namespace
+
+void World::RefreshActivation(GameObject& root) {
+    // Flags first, for the whole subtree; hooks afterwards, so a hook sees a settled tree.
+    std::vector<ObjectRef<GameObject>> changed;
+    struct Walker {
+        std::vector<ObjectRef<GameObject>>& changed;
+        void Walk(GameObject& go, bool parentActive) {
+            bool now = parentActive && go._activeSelf;
+            if (now != go._activeInHierarchy) {
+                go._activeInHierarchy = now;
+                changed.emplace_back(&go);
+            }
+            for (auto& child : go._children)
+                Walk(*child, now);
+        }
+    };
+    bool parentActive = root._parent ? root._parent->_activeInHierarchy : true;
+    Walker{changed}.Walk(root, parentActive);
+    if (root._constructing) return;
+    for (auto& ref : changed) {
+        GameObject* go = ref.Get();
+        if (!go || go->_constructing) continue;
+        if (go->_activeInHierarchy) {
+            AwakenAndEnable(*go);
+        } else {
+            for (auto& bref : BehavioursOf(*go)) {
+                Behaviour* b = bref.Get();
+                if (!b) continue;
+                if (b->_routines) b->_routines->StopAll();
+                if (!go->_activeInHierarchy) BehaviourEnabledChanged(*b);
+            }
+        }
+    }
+}
+
+void World::SetConstructing(GameObject& root, bool constructing) {
+    root._constructing = constructing;
+    for (auto& child : root._children)
+        SetConstructing(*child, constructing);
+}
+
+void World::FinishConstruction(GameObject& root) {
+    SetConstructing(root, false);
+    std::vector<ObjectRef<GameObject>> order;
+    CollectPreOrder(root, order);
+    for (auto& ref : order) {
+        GameObject* go = ref.Get();
+        if (go && go->_activeInHierarchy) AwakenAndEnable(*go);
+    }
+}
+
+GameObject* World::NewObject(std::string name, GameObject* parent, bool rect, bool constructing) {
+    std::unique_ptr<GameObject> owned(new GameObject(std::move(name), nullptr));
+    GameObject* go = owned.get();
+    std::unique_ptr<Transform> transform =
+        rect ? std::make_unique<RectTransform>() : std::make_unique<Transform>();
+    go->_transform = transform.get();
+    transform->_gameObject = go;
+    go->_components.push_back(std::move(transform));
+    RegisterComponent(*go->_transform);
+    if (parent) {
+        go->_scene = parent->_scene;
+        go->_parent = parent;
+        go->_constructing = parent->_constructing || constructing;
+        go->_activeInHierarchy = parent->_activeInHierarchy;
+        parent->_children.push_back(std::move(owned));
+    } else {
+        Scene* scene = W().buildingScene ? W().buildingScene : SceneManager::GetActiveScene();
+        go->_scene = scene;
+        go->_constructing = constructing || W().buildingScene != nullptr;
+        scene->_roots.push_back(std::move(owned));
+    }
+    return go;
+}
+
+GameObject* World::CloneTree(const GameObject& original) {
+    CloneMap map;
+    std::vector<Component*> copies;
+    struct Cloner {
+        CloneMap& map;
+        std::vector<Component*>& copies;
+        std::unique_ptr<GameObject> Clone(const GameObject& src, GameObject* parent, Scene* scene) {
+            std::unique_ptr<GameObject> go(new GameObject(src.Name(), scene));
+            go->_tag = src._tag;
+            go->_layer = src._layer;
+            go->_activeSelf = src._activeSelf;
+            go->_constructing = true;
+            go->_parent = parent;
+            map.Add(&src, go.get());
+            for (auto& c : src._components) {
+                if (c->IsDestroyPending()) continue;
+                std::unique_ptr<Component> copy = c->CloneComponent();
+                if (!copy) {
+                    Debug::LogWarning("Instantiate: component of " + src.Name() +
+                                      " cannot be copied; skipped");
+                    continue;
+                }
+                copy->_gameObject = go.get();
+                map.Add(c.get(), copy.get());
+                if (c.get() == src._transform) go->_transform = static_cast<Transform*>(copy.get());
+                copies.push_back(copy.get());
+                go->_components.push_back(std::move(copy));
+            }
+            for (auto& child : src._children)
+                go->_children.push_back(Clone(*child, go.get(), scene));
+            return go;
+        }
+    };
+    Scene* scene = SceneManager::GetActiveScene();
+    std::unique_ptr<GameObject> root = Cloner{map, copies}.Clone(original, nullptr, scene);
+    for (Component* c : copies)
+        RegisterComponent(*c);
+    for (Component* c : copies)
+        c->RemapReferences(map);
+    GameObject* raw = root.get();
+    scene->_roots.push_back(std::move(root));
+    // Placed as an inactive-looking root until the caller parents it.
+    struct Flags {
+        static void Set(GameObject& go, bool parentActive) {
+            go._activeInHierarchy = parentActive && go._activeSelf;
+            for (auto& child : go._children)
+                Set(*child, go._activeInHierarchy);
+        }
+    };
+    Flags::Set(*raw, true);
+    return raw;
+}
+
+void World::MoveToKeepAlive(GameObject& root) {
+    Scene* keep = SceneManager::KeepAliveScene();
+    Scene* from = root._scene;
+    if (from == keep || !from) return;
+    std::unique_ptr<GameObject> owned = Detach(root);
+    if (!owned) return;
+    AttachRoot(std::move(owned), keep);
+}
+
+GameObject* World::ParentOf(const GameObject& go) {
+    return go._parent;
+}
+
+std::vector<std::unique_ptr<GameObject>>& World::ChildrenOf(const GameObject& go) {
+    return const_cast<GameObject&>(go)._children;
+}
+
+std::vector<std::unique_ptr<GameObject>>& World::RootsOf(Scene& scene) {
+    return scene._roots;
+}
+
+void World::Attach(std::unique_ptr<GameObject> go, GameObject* parent) {
+    GameObject* raw = go.get();
+    raw->_parent = parent;
+    parent->_children.push_back(std::move(go));
+    if (raw->_scene != parent->_scene) SetScene(*raw, parent->_scene);
+}
+
+void World::AttachRoot(std::unique_ptr<GameObject> go, Scene* scene) {
+    GameObject* raw = go.get();
+    raw->_parent = nullptr;
+    if (!scene) scene = SceneManager::GetActiveScene();
+    scene->_roots.push_back(std::move(go));
+    if (raw->_scene != scene) SetScene(*raw, scene);
+}
+
+void World::SetScene(GameObject& go, Scene* scene) {
+    go._scene = scene;
+    for (auto& child : go._children)
+        SetScene(*child, scene);
+}
+
+void World::QueueDestroy(Object& object, float delay) {
+    if (object.IsDestroyPending()) return;
+    auto& w = W();
+    if (delay <= 0.0f) {
+        if (auto* go = dynamic_cast<GameObject*>(&object)) {
+            struct Mark {
+                static void Apply(GameObject& g) {
+                    g._destroyPending = true;
+                    for (auto& c : g._components)
+                        c->_destroyPending = true;
+                    for (auto& child : g._children)
+                        Apply(*child);
+                }
+            };
+            Mark::Apply(*go);
+        } else {
+            object._destroyPending = true;
+        }
+        w.destroyQueue.push_back({object.Slot(), object.Generation(), -1.0});
+    } else {
+        w.destroyQueue.push_back({object.Slot(), object.Generation(), Time::timeAsDouble() + delay});
+    }
+}
+
+void World::DestroyNow(Object& object) {
+    if (auto* go = dynamic_cast<GameObject*>(&object)) {
+        ObjectRef<GameObject> rootRef(go);
+        std::vector<ObjectRef<GameObject>> order;
+        CollectPreOrder(*go, order);
+        struct Mark {
+            static void Apply(GameObject& g) {
+                g._destroyPending = true;
+                for (auto& c : g._components)
+                    c->_destroyPending = true;
+                for (auto& child : g._children)
+                    Apply(*child);
+            }
+        };
+        Mark::Apply(*go);
+        // OnDisable for what was enabled, then OnDestroy for what was awake; parents first.
+        for (auto& ref : order) {
+            if (GameObject* g = ref.Get()) {
+                for (auto& bref : BehavioursOf(*g)) {
+                    Behaviour* b = bref.Get();
+                    if (!b) continue;
+                    if (b->_routines) b->_routines->StopAll();
+                    if (b->_enableCalled) {
+                        b->_enableCalled = false;
+                        CallHook(*b, [&] { b->OnDisable(); });
+                    }
+                }
+            }
+        }
+        for (auto& ref : order) {
+            if (GameObject* g = ref.Get()) {
+                for (auto& bref : BehavioursOf(*g)) {
+                    Behaviour* b = bref.Get();
+                    if (!b || !b->_awoken) continue;
+                    b->_awoken = false;
+                    CallHook(*b, [&] { b->OnDestroy(); });
+                }
+            }
+        }
+        GameObject* root = rootRef.Get();
+        if (!root) return;
+        auto owned = Detach(*root);
+        owned.reset();
+        return;
+    }
+    auto* component = dynamic_cast<Component*>(&object);
+    if (!component) {
+        delete &object;  // a free-standing object the engine was handed
+        return;
+    }
+    GameObject* go = component->gameObject();
+    if (!go) return;
+    if (component == go->_transform) {
+        Debug::LogError(
+            "Can't destroy Transform component of '" + go->Name() +
+            "'. If you want to destroy the game object, please call 'Destroy' on the game object instead.");
+        component->_destroyPending = false;
+        return;
+    }
+    ObjectRef<Component> ref(component);
+    component->_destroyPending = true;
+    if (auto* b = dynamic_cast<Behaviour*>(component)) {
+        if (b->_routines) b->_routines->StopAll();
+        if (b->_enableCalled) {
+            b->_enableCalled = false;
+            CallHook(*b, [&] { b->OnDisable(); });
+        }
+        if (ref && b->_awoken) {
+            b->_awoken = false;
+            CallHook(*b, [&] { b->OnDestroy(); });
+        }
+    }
+    if (!ref) return;
+    auto& list = go->_components;
+    auto it = std::find_if(list.begin(), list.end(),
+                           [&](const std::unique_ptr<Component>& p) { return p.get() == component; });
+    if (it != list.end()) {
+        std::unique_ptr<Component> owned = std::move(*it);
+        list.erase(it);
+        owned.reset();
+    }
+}
+
+std::unique_ptr<GameObject> World::Detach(GameObject& go) {
+    auto& list = go._parent ? go._parent->_children : go._scene->_roots;
+    auto it = std::find_if(list.begin(), list.end(),
+                           [&](const std::unique_ptr<GameObject>& p) { return p.get() == &go; });
+    if (it == list.end()) return nullptr;
+    std::unique_ptr<GameObject> owned = std::move(*it);
+    list.erase(it);
+    go._parent = nullptr;
+    return owned;
+}
+
+void World::FlushDestroys() {
+    auto& w = W();
+    // Destroy hooks may queue more: loop until nothing due is left (bounded against ping-pong).
+    for (int round = 0; round < 16; ++round) {
+        double now = Time::timeAsDouble();
+        std::vector<PendingDestroy> due;
+        std::vector<PendingDestroy> later;
+        for (auto& p : w.destroyQueue)
+            (p.due < 0.0 || p.due <= now ? due : later).push_back(p);
+        if (due.empty()) break;
+        w.destroyQueue = std::move(later);
+        for (auto& p : due) {
+            if (Object* object = Detail::LookupSlot(p.slot, p.generation)) DestroyNow(*object);
+        }
+    }
+    Compact();
+}
+
+// Calls `hook` on every behaviour that was in the list when the pass began and is enabled on an
+// active object (and, with `started`, has had its Start).
+template <class Hook>
+void World::ForEachEnabled(bool started, Hook&& hook) {
+    auto& w = W();
+    IterationScope scope;
+    std::size_t count = w.behaviours.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        Behaviour* b = w.behaviours[i];
+        if (!b || !b->_enableCalled || b->IsDestroyPending() || (started && !b->_started)) continue;
+        CallHook(*b, [&] { hook(*b); });
+    }
+}
+
+void World::RunStart() {
+    ForEachEnabled(false, [](Behaviour& b) {
+        if (b._started) return;
+        b._started = true;
+        b.Start();
+    });
+}
+
+void World::RunUpdate() {
+    ForEachEnabled(true, [](Behaviour& b) { b.Update(); });
+}
+
+void World::RunLateUpdate() {
+    ForEachEnabled(true, [](Behaviour& b) { b.LateUpdate(); });
+}
+
+void World::BroadcastPause(bool paused) {
+    ForEachEnabled(false, [paused](Behaviour& b) { b.OnApplicationPause(paused); });
+}
+
+void World::BroadcastFocus(bool focused) {
+    ForEachEnabled(false, [focused](Behaviour& b) { b.OnApplicationFocus(focused); });
+}
+
+Scene* World::BuildingScene() {
+    return W().buildingScene;
+}
+void World::SetBuildingScene(Scene* scene) {
+    W().buildingScene = scene;
+}
+
+const std::vector<Component*>& World::Components() {
+    return W().components;
+}
+std::size_t World::LiveObjectCount() {
+    return W().liveObjects;
+}
+
+void World::Reset() {
+    SceneManager::Reset();
+    auto& w = W();
+    w.destroyQueue.clear();
+    w.buildingScene = nullptr;
+    Compact();
+}
+
+}  // namespace Engine

@@ -1,0 +1,83 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace Engine {
+
+class Object;
+class Component;
+class Behaviour;
+class GameObject;
+class Scene;
+
+// The engine's bookkeeping behind objects: the slot table, the component and behaviour lists in
+// creation order, activation cascades, the destroy queue and the per-frame hook passes.
+// Internal to Core.
+class World {
+public:
+    static void RegisterObject(Object& object);
+    static void ReleaseObject(Object& object);
+
+    static void RegisterComponent(Component& component);
+    static void UnregisterComponent(Component& component);
+    // From ~Behaviour: by the time ~Component runs the object is no longer a Behaviour.
+    static void UnregisterBehaviour(Behaviour& behaviour);
+
+    // Awake / OnEnable for a component just added to `go`.
+    static void ComponentAdded(GameObject& go, Component& component);
+    // Recomputes activeInHierarchy below `go` and runs Awake/OnEnable/OnDisable as needed.
+    static void RefreshActivation(GameObject& go);
+    // After a tree was built with hooks held back: mark it built and run its hooks.
+    static void FinishConstruction(GameObject& root);
+    static void SetConstructing(GameObject& root, bool constructing);
+
+    static void BehaviourEnabledChanged(Behaviour& behaviour);
+
+    static void QueueDestroy(Object& object, float delay);
+    static void DestroyNow(Object& object);
+    // Removes what was queued (and is due), then compacts the lists.
+    static void FlushDestroys();
+
+    static void RunStart();
+    static void RunUpdate();
+    static void RunLateUpdate();
+    static void BroadcastPause(bool paused);
+    static void BroadcastFocus(bool focused);
+
+    // The scene that new root objects join while a scene is being built.
+    static Scene* BuildingScene();
+    static void SetBuildingScene(Scene* scene);
+
+    // A new object with a plain transform under `parent` (or a root of `scene`, else of the
+    // building or active scene). It inherits "constructing" from its parent.
+    static GameObject* NewObject(std::string name, GameObject* parent, bool rect, bool constructing);
+    // Copies a subtree, held back from hooks; the copy is a root of the active scene.
+    static GameObject* CloneTree(const GameObject& original);
+
+    static void MoveToKeepAlive(GameObject& root);
+    // Takes `go` out of its parent's children or its scene's roots.
+    static std::unique_ptr<GameObject> Detach(GameObject& go);
+    // Appends `go` to the children of `parent` / the roots of `scene`, updating its scene.
+    static void Attach(std::unique_ptr<GameObject> go, GameObject* parent);
+    static void AttachRoot(std::unique_ptr<GameObject> go, Scene* scene);
+    static GameObject* ParentOf(const GameObject& go);
+    static std::vector<std::unique_ptr<GameObject>>& ChildrenOf(const GameObject& go);
+    static std::vector<std::unique_ptr<GameObject>>& RootsOf(Scene& scene);
+
+    static const std::vector<Component*>& Components();
+    static std::size_t LiveObjectCount();
+
+    // Destroys every scene and object; for tests and shutdown.
+    static void Reset();
+
+private:
+    static void Compact();
+    static void SetScene(GameObject& go, Scene* scene);
+    template <class Hook>
+    static void ForEachEnabled(bool started, Hook&& hook);
+};
+
+}  // namespace Engine

@@ -1,0 +1,18 @@
+#include "Json/JsonUtility.h"
+
+namespace Engine {
+
+Result<Json> JsonUtility::Parse(std::string_view text) {
+    try {
+        return Json::parse(text.begin(), text.end());
+    } catch (const Json::parse_error& error) {
+        return Error::From(JsonError::Malformed, std::string("malformed JSON: ") + error.what());
+    }
+}
+
+std::string JsonUtility::Dump(const Json& json, JsonFormatting formatting) {
+    return json.dump(formatting == JsonFormatting::Indented ? 4 : -1, ' ', false,
+                     Json::error_handler_t::replace);
+}
+
+}  // namespace Engine

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+#include "app/ActionController.h"
+#include "app/SingletonFixture.h"
+
+// The application facade: one instance, kept across scene loads. Its operations come in groups,
+// each implemented in its own AC<Group>.cpp.
+class AC : public Zelvin::Util::SingletonFixture<AC> {
+public:
+    using TimeoutFunction = std::function<void()>;
+
+    // One pausable timer made by SetTimeout.
+    class Timer {
+    public:
+        // Empty until SetTimeout.
+        Zelvin::Game::ActionController ctrl;
+
+        Zelvin::Game::ActionController SetTimeout(TimeoutFunction function, float delayTime);
+        void SetPause(bool isPause);
+    };
+
+    // ---- timers (ACTimer.cpp)
+
+    // Runs `function` after `delayTime` seconds of counted frame time; a delay of exactly 0 runs
+    // it now and gives an empty controller.
+    Zelvin::Game::ActionController SetTimeout(TimeoutFunction function, float delayTime);
+    // Pauses or resumes every timer still waiting. A paused timer keeps its counted time.
+    void SetPause(bool isPause);
+    // Timers kept in the list: fired ones leave at once, stopped ones at the next SetTimeout or
+    // SetPause.
+    [[nodiscard]] std::size_t TimerCount() const { return _actionControllerList.size(); }
+
+private:
+    struct TimerEntry {
+        std::uint64_t id;
+        Timer timer;
+    };
+    void DropEndedTimers();
+
+    std::vector<TimerEntry> _actionControllerList;
+    std::uint64_t _nextTimerId = 1;
+};

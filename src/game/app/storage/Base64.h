@@ -1,0 +1,19 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "Base/Result.h"
+#include "app/storage/Bytes.h"
+
+namespace Zelvin::Util {
+
+// Standard Base64 with padding (RFC 4648), as the server and the key texts use it.
+class Base64 {
+public:
+    static std::string Encode(ByteSpan bytes);
+    // Blanks and line breaks are ignored; anything else that is not Base64 is an error.
+    static Engine::Result<Bytes> Decode(std::string_view text);
+};
+
+}  // namespace Zelvin::Util

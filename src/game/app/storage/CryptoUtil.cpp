@@ -1,0 +1,349 @@
+#include "app/storage/CryptoUtil.h"
+
+#include <openssl/core_names.h>
+#include <openssl/crypto.h>
+#include <openssl/err.h>
+#include <openssl/evp.h>
+#include <openssl/hmac.h>
+#include <openssl/param_build.h>
+#include <openssl/rsa.h>
+
+#include <algorithm>
+#include <memory>
+#include <optional>
+
+#include "app/storage/Base64.h"
+#include "app/storage/StorageError.h"
+#include "app/storage/StringUtil.h"
+
+namespace Zelvin::Util {
+namespace {
+
+struct CipherCtxFree {
+    void operator()(EVP_CIPHER_CTX* ctx) const { EVP_CIPHER_CTX_free(ctx); }
+};
+struct PkeyFree {
+    void operator()(EVP_PKEY* key) const { EVP_PKEY_free(key); }
+};
+struct PkeyCtxFree {
+    void operator()(EVP_PKEY_CTX* ctx) const { EVP_PKEY_CTX_free(ctx); }
+};
+struct BignumFree {
+    void operator()(BIGNUM* bn) const { BN_free(bn); }
+};
+struct ParamBldFree {
+    void operator()(OSSL_PARAM_BLD* bld) const { OSSL_PARAM_BLD_free(bld); }
+};
+struct ParamFree {
+    void operator()(OSSL_PARAM* params) const { OSSL_PARAM_free(params); }
+};
+
+// Wipes key material when it goes out of scope.
+template <class T>
+struct Cleanse {
+    T& value;
+    ~Cleanse() { OPENSSL_cleanse(value.data(), value.size()); }
+};
+
+ByteSpan AsBytes(std::string_view str) {
+    return {reinterpret_cast<const std::uint8_t*>(str.data()), str.size()};
+}
+
+std::string Hex(ByteSpan bytes) {
+    static constexpr char DIGITS[] = "0123456789abcdef";
+    std::string out(bytes.size() * 2, '\0');
+    for (size_t i = 0; i < bytes.size(); ++i) {
+        out[2 * i] = DIGITS[bytes[i] >> 4];
+        out[2 * i + 1] = DIGITS[bytes[i] & 0x0F];
+    }
+    return out;
+}
+
+Bytes Digest(const EVP_MD* md, ByteSpan data) {
+    Bytes out(static_cast<size_t>(EVP_MD_get_size(md)));
+    unsigned int length = 0;
+    const int ok = EVP_Digest(data.data(), data.size(), out.data(), &length, md, nullptr);
+    CLIENT_ASSERT(ok == 1 && length == out.size());
+    return out;
+}
+
+// The reason of the last OpenSSL failure; never holds key or data bytes.
+Engine::Error CryptoError(std::string_view what) {
+    const unsigned long code = ERR_get_error();
+    std::string message(what);
+    if (code != 0) {
+        char reason[256];
+        ERR_error_string_n(code, reason, sizeof reason);
+        message += ": ";
+        message += reason;
+    }
+    ERR_clear_error();
+    return Engine::Error::From(Storage::StorageError::CryptoError, std::move(message));
+}
+
+Engine::Error KeyError(std::string message) {
+    return Engine::Error::From(Storage::StorageError::InvalidKey, std::move(message));
+}
+
+// The text of the first element <name> (namespace prefixes allowed), or none.
+std::optional<std::string_view> ElementText(std::string_view xml, std::string_view name) {
+    size_t pos = 0;
+    while ((pos = xml.find('<', pos)) != std::string_view::npos) {
+        size_t close = xml.find('>', pos);
+        if (close == std::string_view::npos)
+            return std::nullopt;
+        std::string_view tag = xml.substr(pos + 1, close - pos - 1);
+        if (size_t colon = tag.find(':'); colon != std::string_view::npos)
+            tag.remove_prefix(colon + 1);
+        if (tag == name) {
+            const size_t begin = close + 1;
+            const size_t end = xml.find('<', begin);
+            if (end == std::string_view::npos)
+                return std::nullopt;
+            return xml.substr(begin, end - begin);
+        }
+        pos = close;
+    }
+    return std::nullopt;
+}
+
+Engine::Result<std::unique_ptr<BIGNUM, BignumFree>> KeyNumber(std::string_view xml, std::string_view name) {
+    auto text = ElementText(xml, name);
+    if (!text)
+        return KeyError("public key has no " + std::string(name));
+    auto bytes = Base64::Decode(*text);
+    if (!bytes || bytes.Value().empty())
+        return KeyError("public key " + std::string(name) + " is not Base64");
+    std::unique_ptr<BIGNUM, BignumFree> number(
+        BN_bin2bn(bytes.Value().data(), static_cast<int>(bytes.Value().size()), nullptr));
+    if (!number)
+        return CryptoError("reading the public key");
+    return number;
+}
+
+Engine::Result<std::unique_ptr<EVP_PKEY, PkeyFree>> PublicKeyFromXml(std::string_view xml) {
+    if (xml.find("RSAKeyValue") == std::string_view::npos)
+        return KeyError("public key is not an RSAKeyValue");
+    auto modulus = KeyNumber(xml, "Modulus");
+    if (!modulus)
+        return modulus.GetError();
+    auto exponent = KeyNumber(xml, "Exponent");
+    if (!exponent)
+        return exponent.GetError();
+
+    std::unique_ptr<OSSL_PARAM_BLD, ParamBldFree> builder(OSSL_PARAM_BLD_new());
+    if (!builder ||
+        OSSL_PARAM_BLD_push_BN(builder.get(), OSSL_PKEY_PARAM_RSA_N, modulus.Value().get()) != 1 ||
+        OSSL_PARAM_BLD_push_BN(builder.get(), OSSL_PKEY_PARAM_RSA_E, exponent.Value().get()) != 1) {
+        return CryptoError("building the public key");
+    }
+    std::unique_ptr<OSSL_PARAM, ParamFree> params(OSSL_PARAM_BLD_to_param(builder.get()));
+    std::unique_ptr<EVP_PKEY_CTX, PkeyCtxFree> ctx(EVP_PKEY_CTX_new_from_name(nullptr, "RSA", nullptr));
+    EVP_PKEY* key = nullptr;
+    if (!params || !ctx || EVP_PKEY_fromdata_init(ctx.get()) != 1 ||
+        EVP_PKEY_fromdata(ctx.get(), &key, EVP_PKEY_PUBLIC_KEY, params.get()) != 1) {
+        return CryptoError("building the public key");
+    }
+    return std::unique_ptr<EVP_PKEY, PkeyFree>(key);
+}
+
+Bytes Encrypt(ByteSpan plain, const AesIv& iv, const AesKey& key) {
+    std::unique_ptr<EVP_CIPHER_CTX, CipherCtxFree> ctx(EVP_CIPHER_CTX_new());
+    CLIENT_ASSERT(ctx != nullptr);
+    Bytes out(plain.size() + 16);
+    int written = 0;
+    int final = 0;
+    const bool ok = EVP_EncryptInit_ex(ctx.get(), EVP_aes_256_cbc(), nullptr, key.data(), iv.data()) == 1 &&
+                    EVP_EncryptUpdate(ctx.get(), out.data(), &written, plain.data(),
+                                      static_cast<int>(plain.size())) == 1 &&
+                    EVP_EncryptFinal_ex(ctx.get(), out.data() + written, &final) == 1;
+    CLIENT_ASSERT(ok);
+    out.resize(static_cast<size_t>(written + final));
+    return out;
+}
+
+Engine::Result<Bytes> Decrypt(ByteSpan cipher, const AesIv& iv, const AesKey& key) {
+    if (cipher.empty() || cipher.size() % 16 != 0) {
+        return Engine::Error::From(Storage::StorageError::CryptoError,
+                                   "cipher text length is not a whole number of AES blocks");
+    }
+    std::unique_ptr<EVP_CIPHER_CTX, CipherCtxFree> ctx(EVP_CIPHER_CTX_new());
+    if (!ctx)
+        return CryptoError("creating the cipher");
+    Bytes out(cipher.size() + 16);
+    int written = 0;
+    int final = 0;
+    if (EVP_DecryptInit_ex(ctx.get(), EVP_aes_256_cbc(), nullptr, key.data(), iv.data()) != 1 ||
+        EVP_DecryptUpdate(ctx.get(), out.data(), &written, cipher.data(), static_cast<int>(cipher.size())) !=
+            1) {
+        return CryptoError("decrypting");
+    }
+    if (EVP_DecryptFinal_ex(ctx.get(), out.data() + written, &final) != 1) {
+        OPENSSL_cleanse(out.data(), out.size());
+        ERR_clear_error();
+        return Engine::Error::From(Storage::StorageError::CryptoError,
+                                   "padding is invalid (wrong key or damaged data)");
+    }
+    out.resize(static_cast<size_t>(written + final));
+    return out;
+}
+
+std::string PlainText(const Bytes& plain) {
+    ByteSpan view(plain);
+    if (view.size() >= 3 && view[0] == 0xEF && view[1] == 0xBB && view[2] == 0xBF)
+        view = view.subspan(3);
+    return StringUtil::BytesToString(view);
+}
+
+}  // namespace
+
+std::string CryptoUtil::Sha256(std::string_view str) {
+    return Sha256(AsBytes(str));
+}
+
+std::string CryptoUtil::Sha256(ByteSpan data) {
+    return Hex(Digest(EVP_sha256(), data));
+}
+
+Bytes CryptoUtil::Sha256ToBytes(std::string_view str) {
+    return Sha256ToBytes(AsBytes(str));
+}
+
+Bytes CryptoUtil::Sha256ToBytes(ByteSpan data) {
+    return Digest(EVP_sha256(), data);
+}
+
+std::string CryptoUtil::Sha512ToString(std::string_view str) {
+    return Sha512ToString(AsBytes(str));
+}
+
+std::string CryptoUtil::Sha512ToString(ByteSpan data) {
+    return Hex(Digest(EVP_sha512(), data));
+}
+
+Bytes CryptoUtil::Sha512ToBytes(std::string_view str) {
+    return Sha512ToBytes(AsBytes(str));
+}
+
+Bytes CryptoUtil::Sha512ToBytes(ByteSpan data) {
+    return Digest(EVP_sha512(), data);
+}
+
+Bytes CryptoUtil::HMACSHA1(ByteSpan key, ByteSpan data) {
+    Bytes out(EVP_MAX_MD_SIZE);
+    unsigned int length = 0;
+    // HMAC refuses null pointers, which empty spans may hold.
+    static constexpr std::uint8_t NOTHING = 0;
+    const std::uint8_t* keyBytes = key.empty() ? &NOTHING : key.data();
+    const std::uint8_t* dataBytes = data.empty() ? &NOTHING : data.data();
+    const unsigned char* ok =
+        HMAC(EVP_sha1(), keyBytes, static_cast<int>(key.size()), dataBytes, data.size(), out.data(), &length);
+    CLIENT_ASSERT(ok != nullptr);
+    out.resize(length);
+    return out;
+}
+
+Engine::Result<Bytes> CryptoUtil::RSAEncrypt(ByteSpan data, std::string_view publicKey) {
+    auto key = PublicKeyFromXml(publicKey);
+    if (!key)
+        return key.GetError();
+    std::unique_ptr<EVP_PKEY_CTX, PkeyCtxFree> ctx(
+        EVP_PKEY_CTX_new_from_pkey(nullptr, key.Value().get(), nullptr));
+    if (!ctx || EVP_PKEY_encrypt_init(ctx.get()) != 1 ||
+        EVP_PKEY_CTX_set_rsa_padding(ctx.get(), RSA_PKCS1_PADDING) != 1) {
+        return CryptoError("preparing RSA encryption");
+    }
+    size_t length = 0;
+    if (EVP_PKEY_encrypt(ctx.get(), nullptr, &length, data.data(), data.size()) != 1)
+        return CryptoError("RSA encryption");
+    Bytes out(length);
+    if (EVP_PKEY_encrypt(ctx.get(), out.data(), &length, data.data(), data.size()) != 1)
+        return CryptoError("RSA encryption");
+    out.resize(length);
+    return out;
+}
+
+AesKey CryptoUtil::AESKeyFromSeed(std::string_view keySeed) {
+    AesKey key{};
+    unsigned int length = 0;
+    const int ok = EVP_Digest(keySeed.data(), keySeed.size(), key.data(), &length, EVP_sha256(), nullptr);
+    CLIENT_ASSERT(ok == 1 && length == key.size());
+    return key;
+}
+
+AesIv CryptoUtil::AESIvFromSeed(std::string_view ivSeed) {
+    std::array<std::uint8_t, 32> digest{};
+    Cleanse<std::array<std::uint8_t, 32>> wipe{digest};
+    unsigned int length = 0;
+    const int ok = EVP_Digest(ivSeed.data(), ivSeed.size(), digest.data(), &length, EVP_sha256(), nullptr);
+    CLIENT_ASSERT(ok == 1 && length == digest.size());
+    AesIv iv{};
+    std::copy_n(digest.begin(), iv.size(), iv.begin());
+    return iv;
+}
+
+Bytes CryptoUtil::AESEncrypt(std::string_view data, const AesIv& iv, const AesKey& key) {
+    return Encrypt(AsBytes(data), iv, key);
+}
+
+Bytes CryptoUtil::AESEncrypt(std::string_view data, std::string_view ivSeed, std::string_view keySeed) {
+    return AESEncrypt(AsBytes(data), ivSeed, keySeed);
+}
+
+Bytes CryptoUtil::AESEncrypt(ByteSpan data, const AesIv& iv, const AesKey& key) {
+    return Encrypt(data, iv, key);
+}
+
+Bytes CryptoUtil::AESEncrypt(ByteSpan data, std::string_view ivSeed, std::string_view keySeed) {
+    AesKey key = AESKeyFromSeed(keySeed);
+    Cleanse<AesKey> wipe{key};
+    return Encrypt(data, AESIvFromSeed(ivSeed), key);
+}
+
+Engine::Result<std::string> CryptoUtil::AESDecrypt(ByteSpan data, const AesIv& iv, const AesKey& key) {
+    auto plain = Decrypt(data, iv, key);
+    if (!plain)
+        return plain.GetError();
+    return PlainText(plain.Value());
+}
+
+Engine::Result<std::string> CryptoUtil::AESDecrypt(ByteSpan data, std::string_view ivSeed,
+                                                   std::string_view keySeed) {
+    auto plain = AESDecryptBytes(data, ivSeed, keySeed);
+    if (!plain)
+        return plain.GetError();
+    return PlainText(plain.Value());
+}
+
+Engine::Result<Bytes> CryptoUtil::AESDecryptBytes(ByteSpan data, const AesIv& iv, const AesKey& key) {
+    return Decrypt(data, iv, key);
+}
+
+Engine::Result<Bytes> CryptoUtil::AESDecryptBytes(ByteSpan data, std::string_view ivSeed,
+                                                  std::string_view keySeed) {
+    AesKey key = AESKeyFromSeed(keySeed);
+    Cleanse<AesKey> wipe{key};
+    return Decrypt(data, AESIvFromSeed(ivSeed), key);
+}
+
+Bytes& CryptoUtil::Xor(Bytes& a, ByteSpan b) {
+    if (b.empty())
+        return a;
+    for (size_t i = 0; i < a.size(); ++i)
+        a[i] ^= b[i % b.size()];
+    return a;
+}
+
+void CryptoUtil::Xor(Bytes& bytes, int key, int xorLengthMax) {
+    const auto length = static_cast<long long>(bytes.size());
+    const long long n = std::min<long long>(length, xorLengthMax);
+    if (n <= 0)
+        return;
+    auto mask = static_cast<std::uint8_t>((static_cast<long long>(key) + length) & 0xFF);
+    if (mask == 0)
+        mask = static_cast<std::uint8_t>(key & 0xFF);
+    for (long long i = 0; i < n; ++i)
+        bytes[static_cast<size_t>(i)] ^= mask;
+}
+
+}  // namespace Zelvin::Util

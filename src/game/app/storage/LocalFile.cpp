@@ -1,0 +1,108 @@
+#include "app/storage/LocalFile.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <filesystem>
+
+#include "app/storage/File.h"
+
+namespace Zelvin::Storage {
+namespace {
+
+// Makes a finished rename durable; a failure here cannot undo the new content, so it is ignored.
+void SyncFolderOf(const std::string& path) {
+    std::string folder = std::filesystem::path(path).parent_path().string();
+    if (folder.empty())
+        folder = ".";
+    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd >= 0) {
+        ::fsync(fd);
+        ::close(fd);
+    }
+}
+
+}  // namespace
+
+Engine::Status LocalFile::Save(const std::string& path, ByteSpan bytes) {
+    if (auto status = CreateParentDirectory(path); !status)
+        return status;
+    const std::string temporary = path + std::string(TEMPORARY_SUFFIX);
+    {
+        auto file = File::Create(temporary);
+        if (!file)
+            return file.GetError();
+        Engine::Status written = file.Value().Write(bytes);
+        if (written)
+            written = file.Value().Sync();
+        file.Value().Close();
+        if (!written) {
+            ::unlink(temporary.c_str());
+            return written;
+        }
+    }
+    if (::rename(temporary.c_str(), path.c_str()) != 0) {
+        const int error = errno;
+        ::unlink(temporary.c_str());
+        return FileError(error, "replace", path);
+    }
+    SyncFolderOf(path);
+    return Engine::Success();
+}
+
+Engine::Status LocalFile::Save(const std::string& path, std::string_view str) {
+    return Save(path, ByteSpan(reinterpret_cast<const std::uint8_t*>(str.data()), str.size()));
+}
+
+Engine::Result<Bytes> LocalFile::LoadByte(const std::string& path) {
+    auto file = File::OpenReadOnly(path);
+    if (!file)
+        return file.GetError();
+    return file.Value().ReadBytes();
+}
+
+Engine::Result<std::string> LocalFile::LoadString(const std::string& path) {
+    auto file = File::OpenReadOnly(path);
+    if (!file)
+        return file.GetError();
+    return file.Value().Read();
+}
+
+bool LocalFile::IsExistsFile(const std::string& path) {
+    return File::IsExistFile(path);
+}
+
+bool LocalFile::IsExistsDirectory(const std::string& path) {
+    std::error_code ec;
+    return !path.empty() && std::filesystem::is_directory(path, ec);
+}
+
+Engine::Status LocalFile::CreateDirectory(const std::string& path) {
+    std::error_code ec;
+    std::filesystem::create_directories(path, ec);
+    if (ec)
+        return FileError(ec.value(), "create folder", path);
+    return Engine::Success();
+}
+
+Engine::Status LocalFile::CreateParentDirectory(const std::string& path) {
+    return File::CreateDirectory(path);
+}
+
+Engine::Status LocalFile::Delete(const std::string& path) {
+    if (::unlink(path.c_str()) != 0 && errno != ENOENT)
+        return FileError(errno, "delete", path);
+    return Engine::Success();
+}
+
+Engine::Status LocalFile::DeleteDirectory(const std::string& path) {
+    std::error_code ec;
+    std::filesystem::remove_all(path, ec);
+    if (ec && ec != std::errc::no_such_file_or_directory)
+        return FileError(ec.value(), "delete folder", path);
+    return Engine::Success();
+}
+
+}  // namespace Zelvin::Storage

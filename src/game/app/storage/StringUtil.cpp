@@ -1,0 +1,322 @@
+#include "app/storage/StringUtil.h"
+
+#include <cctype>
+#include <charconv>
+#include <limits>
+
+namespace Zelvin::Util {
+namespace {
+
+bool IsBlank(char c) {
+    return c == ' ' || (c >= '\t' && c <= '\r');
+}
+
+std::string_view Trim(std::string_view s) {
+    while (!s.empty() && IsBlank(s.front()))
+        s.remove_prefix(1);
+    while (!s.empty() && IsBlank(s.back()))
+        s.remove_suffix(1);
+    return s;
+}
+
+bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+
+// Optional sign, then digits only; the value must fit T.
+template <class T>
+std::optional<T> ParseInteger(std::string_view str) {
+    std::string_view s = Trim(str);
+    bool negative = false;
+    if (!s.empty() && (s.front() == '+' || s.front() == '-')) {
+        negative = s.front() == '-';
+        s.remove_prefix(1);
+    }
+    if (s.empty())
+        return std::nullopt;
+    for (char c : s) {
+        if (!IsDigit(c))
+            return std::nullopt;
+    }
+    // Parse the magnitude wide enough for the most negative value, then apply the sign.
+    unsigned long long magnitude = 0;
+    auto [ptr, ec] = std::from_chars(s.data(), s.data() + s.size(), magnitude);
+    if (ec != std::errc() || ptr != s.data() + s.size())
+        return std::nullopt;
+    if (negative) {
+        if constexpr (std::numeric_limits<T>::is_signed) {
+            const auto limit = static_cast<unsigned long long>(std::numeric_limits<T>::max()) + 1ULL;
+            if (magnitude > limit)
+                return std::nullopt;
+            if (magnitude == limit)
+                return std::numeric_limits<T>::min();
+            return static_cast<T>(-static_cast<long long>(magnitude));
+        } else {
+            if (magnitude != 0)
+                return std::nullopt;
+            return T{0};
+        }
+    }
+    if (magnitude > static_cast<unsigned long long>(std::numeric_limits<T>::max()))
+        return std::nullopt;
+    return static_cast<T>(magnitude);
+}
+
+// sign? (digits [. digits*] | . digits) ([eE] sign? digits)?
+bool IsDecimalNumber(std::string_view s) {
+    size_t i = 0;
+    if (i < s.size() && (s[i] == '+' || s[i] == '-'))
+        ++i;
+    size_t intDigits = 0;
+    while (i < s.size() && IsDigit(s[i])) {
+        ++i;
+        ++intDigits;
+    }
+    size_t fracDigits = 0;
+    if (i < s.size() && s[i] == '.') {
+        ++i;
+        while (i < s.size() && IsDigit(s[i])) {
+            ++i;
+            ++fracDigits;
+        }
+    }
+    if (intDigits + fracDigits == 0)
+        return false;
+    if (i < s.size() && (s[i] == 'e' || s[i] == 'E')) {
+        ++i;
+        if (i < s.size() && (s[i] == '+' || s[i] == '-'))
+            ++i;
+        size_t expDigits = 0;
+        while (i < s.size() && IsDigit(s[i])) {
+            ++i;
+            ++expDigits;
+        }
+        if (expDigits == 0)
+            return false;
+    }
+    return i == s.size();
+}
+
+void AppendReplacementCharacter(std::string& out) {
+    out += "\xEF\xBF\xBD";
+}
+
+std::string ReplaceAll(std::string_view text, std::string_view from, std::string_view to) {
+    std::string out;
+    if (from.empty())
+        return std::string(text);
+    size_t pos = 0;
+    while (true) {
+        size_t hit = text.find(from, pos);
+        if (hit == std::string_view::npos)
+            break;
+        out.append(text.substr(pos, hit - pos));
+        out.append(to);
+        pos = hit + from.size();
+    }
+    out.append(text.substr(pos));
+    return out;
+}
+
+}  // namespace
+
+std::string StringUtil::ConvertEnvironmentNewLineCode(std::string_view str) {
+    return ReplaceAll(str, newLines[0], "\n");
+}
+
+std::optional<std::vector<std::string>> StringUtil::SplitTextNewLine(std::string_view text) {
+    if (text.empty())
+        return std::nullopt;
+    std::vector<std::string> lines;
+    size_t begin = 0;
+    for (size_t i = 0; i <= text.size(); ++i) {
+        if (i == text.size() || text[i] == '\n' || text[i] == '\r') {
+            if (i > begin)
+                lines.emplace_back(text.substr(begin, i - begin));
+            begin = i + 1;
+        }
+    }
+    return lines;
+}
+
+std::string StringUtil::RemoveNewLineCode(std::string_view rawStr) {
+    std::string out;
+    out.reserve(rawStr.size());
+    for (char c : rawStr) {
+        if (c != '\n' && c != '\r')
+            out += c;
+    }
+    return out;
+}
+
+std::int32_t StringUtil::StringToInt(std::string_view str) {
+    return ParseInteger<std::int32_t>(str).value_or(0);
+}
+
+std::uint32_t StringUtil::StringToUInt(std::string_view str) {
+    return ParseInteger<std::uint32_t>(str).value_or(0);
+}
+
+std::int64_t StringUtil::StringToLong(std::string_view str) {
+    return ParseInteger<std::int64_t>(str).value_or(0);
+}
+
+float StringUtil::StringToFloat(std::string_view str) {
+    std::string_view s = Trim(str);
+    if (!IsDecimalNumber(s))
+        return 0.0f;
+    if (s.front() == '+')
+        s.remove_prefix(1);
+    float value = 0.0f;
+    auto [ptr, ec] = std::from_chars(s.data(), s.data() + s.size(), value);
+    if (ec != std::errc() || ptr != s.data() + s.size())
+        return 0.0f;
+    return value;
+}
+
+bool StringUtil::IsStringEncloseArrayFormat(std::string_view str) {
+    return !str.empty() && str.front() == '[' && str.back() == ']';
+}
+
+std::optional<std::vector<std::string>> StringUtil::StringToStringArray(std::string_view str) {
+    if (str.size() < 3 || !IsStringEncloseArrayFormat(str))
+        return std::nullopt;
+    std::string_view inner = str.substr(1, str.size() - 2);
+    std::vector<std::string> pieces;
+    size_t begin = 0;
+    for (size_t i = 0; i <= inner.size(); ++i) {
+        if (i == inner.size() || inner[i] == ',') {
+            if (i > begin)
+                pieces.emplace_back(inner.substr(begin, i - begin));
+            begin = i + 1;
+        }
+    }
+    return pieces;
+}
+
+std::optional<std::vector<std::int32_t>> StringUtil::StringToIntArray(std::string_view str) {
+    auto pieces = StringToStringArray(str);
+    if (!pieces || pieces->empty())
+        return std::nullopt;
+    std::vector<std::int32_t> values;
+    values.reserve(pieces->size());
+    for (const auto& piece : *pieces) {
+        auto value = ParseInteger<std::int32_t>(piece);
+        if (!value)
+            return std::nullopt;
+        values.push_back(*value);
+    }
+    return values;
+}
+
+std::optional<std::string> StringUtil::ReplaceStrInTargetRange(std::string_view text, std::string_view start,
+                                                               std::string_view end, std::string_view oldStr,
+                                                               std::string_view newStr) {
+    std::string result(text);
+    if (result.empty() || start.empty() || end.empty())
+        return result;
+    size_t p = 0;
+    while (p < result.size()) {
+        size_t s = result.find(start, p);
+        if (s == std::string::npos)
+            return result;
+        size_t e = result.find(end, s + 1);
+        if (e == std::string::npos)
+            return std::nullopt;
+        const size_t next = e + end.size();
+        const std::string range = result.substr(s, next - s);
+        const std::string replaced = ReplaceAll(range, oldStr, newStr);
+        result = ReplaceAll(result, range, replaced);
+        p = next;
+    }
+    return result;
+}
+
+std::string StringUtil::SnakeToUpperCamel(std::string_view text) {
+    if (text.empty())
+        return std::string(text);
+    std::string out;
+    out.reserve(text.size());
+    size_t begin = 0;
+    for (size_t i = 0; i <= text.size(); ++i) {
+        if (i == text.size() || text[i] == '_') {
+            if (i > begin) {
+                std::string_view piece = text.substr(begin, i - begin);
+                out += static_cast<char>(std::toupper(static_cast<unsigned char>(piece.front())));
+                out.append(piece.substr(1));
+            }
+            begin = i + 1;
+        }
+    }
+    return out;
+}
+
+std::string StringUtil::BytesToString(ByteSpan bytes) {
+    std::string out;
+    out.reserve(bytes.size());
+    const size_t n = bytes.size();
+    size_t i = 0;
+    while (i < n) {
+        const std::uint8_t lead = bytes[i];
+        if (lead < 0x80) {
+            size_t end = i + 1;
+            while (end < n && bytes[end] < 0x80)
+                ++end;
+            out.append(reinterpret_cast<const char*>(bytes.data() + i), end - i);
+            i = end;
+            continue;
+        }
+        size_t need = 0;
+        std::uint8_t lower = 0x80;
+        std::uint8_t upper = 0xBF;
+        if (lead >= 0xC2 && lead <= 0xDF) {
+            need = 1;
+        } else if (lead == 0xE0) {
+            need = 2;
+            lower = 0xA0;
+        } else if ((lead >= 0xE1 && lead <= 0xEC) || lead == 0xEE || lead == 0xEF) {
+            need = 2;
+        } else if (lead == 0xED) {
+            need = 2;
+            upper = 0x9F;
+        } else if (lead == 0xF0) {
+            need = 3;
+            lower = 0x90;
+        } else if (lead >= 0xF1 && lead <= 0xF3) {
+            need = 3;
+        } else if (lead == 0xF4) {
+            need = 3;
+            upper = 0x8F;
+        } else {
+            AppendReplacementCharacter(out);
+            ++i;
+            continue;
+        }
+        // The longest well-formed prefix of a broken sequence is replaced by one character.
+        size_t j = i + 1;
+        bool complete = true;
+        for (size_t k = 0; k < need; ++k) {
+            if (j < n && bytes[j] >= lower && bytes[j] <= upper) {
+                ++j;
+                lower = 0x80;
+                upper = 0xBF;
+            } else {
+                complete = false;
+                break;
+            }
+        }
+        if (complete) {
+            out.append(reinterpret_cast<const char*>(bytes.data() + i), j - i);
+        } else {
+            AppendReplacementCharacter(out);
+        }
+        i = j;
+    }
+    return out;
+}
+
+Bytes StringUtil::StringToBytes(std::string_view str) {
+    return Bytes(str.begin(), str.end());
+}
+
+}  // namespace Zelvin::Util

@@ -1,0 +1,86 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "Core/Application.h"
+#include "Core/Time.h"
+#include "Core/TypeNames.h"
+#include "HeadlessApp.h"
+
+using namespace Engine;
+
+namespace Game::Storage {
+struct SaveRecord {};
+}  // namespace Game::Storage
+
+namespace {
+
+class App : public TestSupport::HeadlessApp {};
+
+}  // namespace
+
+TEST_F(App, PathsLiveUnderTheDataRootAndDeviceIdIsStablePerRoot) {
+    EXPECT_EQ(Application::DataRoot(), dataRoot.String());
+    EXPECT_EQ(Application::PersistentDataPath().rfind(dataRoot.String(), 0), 0u);
+    EXPECT_EQ(Application::TemporaryCachePath().rfind(dataRoot.String(), 0), 0u);
+    EXPECT_NE(Application::PersistentDataPath(), Application::TemporaryCachePath());
+
+    std::string id = Application::DeviceUniqueIdentifier();
+    EXPECT_EQ(id.size(), 32u);
+    Application::SetDataRoot(dataRoot.String());  // forgets the cached id; reads it back from disk
+    EXPECT_EQ(Application::DeviceUniqueIdentifier(), id);
+
+    TestSupport::TempDir other;
+    Application::SetDataRoot(other.String());
+    EXPECT_NE(Application::DeviceUniqueIdentifier(), id);
+    EXPECT_GT(Application::FreeStorageBytes(other.String()), 0);
+    EXPECT_EQ(Application::FreeStorageBytes(other.String() + "/missing/dir"), -1);
+}
+
+TEST_F(App, PlatformFactsAndSettings) {
+    EXPECT_EQ(Application::Platform(), "Android");
+    EXPECT_FALSE(Application::Version().empty());
+    EXPECT_EQ(Application::InternetReachability(), NetworkReachability::ReachableViaLocalAreaNetwork);
+    Application::SetInternetReachability(NetworkReachability::NotReachable);
+    EXPECT_EQ(Application::InternetReachability(), NetworkReachability::NotReachable);
+}
+
+TEST_F(App, OpenUrlIsRecordedAndClipboardRoundTrips) {
+    Application::OpenURL("https://example.invalid/help");
+    ASSERT_EQ(Application::OpenedURLs().size(), 1u);
+    EXPECT_EQ(Application::OpenedURLs()[0], "https://example.invalid/help");
+    Application::SetClipboard("転送コード");
+    EXPECT_EQ(Application::Clipboard(), "転送コード");
+}
+
+TEST_F(App, FrameHooksRunInTheirPhaseAndCanBeRemoved) {
+    std::vector<std::string> order;
+    int input = Application::AddFrameHook(FramePhase::Input, [&] { order.push_back("input"); });
+    (void)Application::AddFrameHook(FramePhase::EndOfFrame, [&] { order.push_back("end"); });
+    (void)Application::AddFrameHook(FramePhase::Render, [&] { order.push_back("render"); });
+    Step();
+    EXPECT_EQ(order, (std::vector<std::string>{"input", "end", "render"}));
+    Application::RemoveFrameHook(input);
+    order.clear();
+    Step();
+    EXPECT_EQ(order, (std::vector<std::string>{"end", "render"}));
+}
+
+TEST_F(App, RunStopsAfterFramesOrQuit) {
+    Application::Run(5);
+    EXPECT_EQ(Time::frameCount(), 5u);
+    int frames = 0;
+    (void)Application::AddFrameHook(FramePhase::Render, [&] {
+        if (++frames == 3) Application::Quit();
+    });
+    Application::Run();
+    EXPECT_EQ(frames, 3);
+}
+
+TEST(TypeNames, RegisteredNameWinsElseDottedCppName) {
+    TypeNames::Reset();
+    EXPECT_EQ(TypeNames::Of<Game::Storage::SaveRecord>(), "Game.Storage.SaveRecord");
+    TypeNames::Register(typeid(Game::Storage::SaveRecord), "Zelvin.Storage.SaveRecord");
+    EXPECT_EQ(TypeNames::Of<Game::Storage::SaveRecord>(), "Zelvin.Storage.SaveRecord");
+    TypeNames::Reset();
+}

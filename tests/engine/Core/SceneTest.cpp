@@ -1,0 +1,124 @@
+#include <gtest/gtest.h>
+
+#include "Core/Application.h"
+#include "Core/GameObject.h"
+#include "Core/Scene.h"
+#include "Core/Transform.h"
+#include "HeadlessApp.h"
+#include "Recorder.h"
+
+using namespace Engine;
+using CoreTest::Journal;
+using CoreTest::Recorder;
+
+namespace {
+
+class Scenes : public TestSupport::HeadlessApp {
+protected:
+    void SetUp() override {
+        HeadlessApp::SetUp();
+        Journal().clear();
+        for (std::string name : {"boot", "title", "overlay"}) {
+            SceneManager::RegisterScene(name, [name](Scene&) {
+                GameObject::Create(name + "-a")->AddComponent<Recorder>();
+                GameObject::Create(name + "-b");
+            });
+        }
+    }
+    static std::vector<std::string> RootNames(Scene* scene) {
+        std::vector<std::string> names;
+        for (auto* go : scene->GetRootGameObjects())
+            names.push_back(go->Name());
+        return names;
+    }
+};
+
+}  // namespace
+
+TEST_F(Scenes, LoadHappensNextFrameAndSingleModeKeepsOnlyKeepAlive) {
+    SceneManager::LoadScene("boot");
+    EXPECT_EQ(GameObject::Find("boot-a"), nullptr);
+    Step();
+    ASSERT_NE(SceneManager::GetActiveScene(), nullptr);
+    EXPECT_EQ(SceneManager::GetActiveScene()->Name(), "boot");
+    EXPECT_EQ(RootNames(SceneManager::GetActiveScene()), (std::vector<std::string>{"boot-a", "boot-b"}));
+    Object::DontDestroyOnLoad(GameObject::Find("boot-b"));
+
+    Journal().clear();
+    auto op = SceneManager::LoadSceneAsync("title");
+    EXPECT_FALSE(op.IsDone());
+    Step();
+    EXPECT_TRUE(op.IsDone());
+    EXPECT_EQ(SceneManager::SceneCount(), 1);
+    EXPECT_EQ(SceneManager::GetActiveScene()->Name(), "title");
+    EXPECT_EQ(GameObject::Find("boot-a"), nullptr);
+    EXPECT_NE(GameObject::Find("boot-b"), nullptr);
+    // The old scene's objects are torn down before the new scene's are awakened.
+    std::vector<std::string> expected{"boot-a.OnDisable",  "boot-a.OnDestroy", "title-a.Awake",
+                                      "title-a.OnEnable",  "title-a.Start",    "title-a.Update",
+                                      "title-a.LateUpdate"};
+    EXPECT_EQ(Journal(), expected);
+}
+
+TEST_F(Scenes, AdditiveLoadAndUnloadByName) {
+    SceneManager::LoadScene("boot");
+    SceneManager::LoadScene("overlay", LoadSceneMode::Additive);
+    Step();
+    EXPECT_EQ(SceneManager::SceneCount(), 2);
+    EXPECT_EQ(SceneManager::GetActiveScene()->Name(), "boot");
+    EXPECT_NE(GameObject::Find("overlay-a"), nullptr);
+    auto op = SceneManager::UnloadSceneAsync("overlay");
+    Step();
+    EXPECT_TRUE(op.IsDone());
+    EXPECT_EQ(SceneManager::SceneCount(), 1);
+    EXPECT_EQ(GameObject::Find("overlay-a"), nullptr);
+}
+
+TEST_F(Scenes, UnknownSceneIsReportedAndOperationStillCompletes) {
+    auto op = SceneManager::LoadSceneAsync("nowhere");
+    bool completed = false;
+    op.OnCompleted([&] { completed = true; });
+    Step();
+    EXPECT_TRUE(op.IsDone());
+    EXPECT_TRUE(completed);
+    EXPECT_TRUE(log.Contains("nowhere"));
+}
+
+TEST_F(Scenes, FindByNamePathAndTagSkipsInactive) {
+    auto* root = GameObject::Create("Root");
+    auto* mid = GameObject::Create("Mid", root->transform());
+    auto* leaf = GameObject::Create("Leaf", mid->transform());
+    leaf->SetTag("ContentWrapper");
+    EXPECT_EQ(GameObject::Find("Leaf"), leaf);
+    EXPECT_EQ(GameObject::Find("Root/Mid/Leaf"), leaf);
+    EXPECT_EQ(GameObject::Find("/Root/Mid"), mid);
+    EXPECT_EQ(GameObject::Find("Mid/Leaf"), nullptr);
+    EXPECT_EQ(GameObject::FindWithTag("ContentWrapper"), leaf);
+    mid->SetActive(false);
+    EXPECT_EQ(GameObject::Find("Leaf"), nullptr);
+    EXPECT_EQ(GameObject::FindWithTag("ContentWrapper"), nullptr);
+    EXPECT_EQ(root->transform()->Find("Mid/Leaf"), leaf->transform());
+}
+
+TEST_F(Scenes, FindObjectsOfTypeCoversScenesAndInterfacesInCreationOrder) {
+    struct IPageEvent {
+        virtual ~IPageEvent() = default;
+    };
+    struct Listener : Behaviour, IPageEvent {};
+    SceneManager::LoadScene("boot");
+    Step();
+    auto* keep = GameObject::Create("keep");
+    auto* a = keep->AddComponent<Listener>();
+    Object::DontDestroyOnLoad(keep);
+    auto* b = GameObject::Create("b")->AddComponent<Listener>();
+    auto* hidden = GameObject::Create("hidden");
+    hidden->AddComponent<Listener>();
+    hidden->SetActive(false);
+    auto found = FindObjectsOfType<IPageEvent>();
+    ASSERT_EQ(found.size(), 2u);
+    EXPECT_EQ(found[0], static_cast<IPageEvent*>(a));
+    EXPECT_EQ(found[1], static_cast<IPageEvent*>(b));
+    EXPECT_EQ(FindObjectOfType<Listener>(), a);
+    Object::Destroy(a->gameObject());
+    EXPECT_EQ(FindObjectsOfType<IPageEvent>().size(), 1u);
+}

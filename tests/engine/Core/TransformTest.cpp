@@ -1,0 +1,144 @@
+#include <gtest/gtest.h>
+
+#include "Core/Behaviour.h"
+#include "Core/GameObject.h"
+#include "Core/RectTransform.h"
+#include "Core/Transform.h"
+#include "HeadlessApp.h"
+
+using namespace Engine;
+
+namespace {
+
+class Transforms : public TestSupport::HeadlessApp {};
+
+void ExpectNear(Vector3 a, Vector3 b) {
+    EXPECT_NEAR(a.x, b.x, 1e-4f);
+    EXPECT_NEAR(a.y, b.y, 1e-4f);
+    EXPECT_NEAR(a.z, b.z, 1e-4f);
+}
+
+}  // namespace
+
+TEST_F(Transforms, SetParentKeepsWorldOrLocalPlacement) {
+    auto* parent = GameObject::Create("parent");
+    parent->transform()->SetLocalPosition({10, 0, 0});
+    parent->transform()->SetLocalScale({2, 2, 1});
+    parent->transform()->SetLocalEulerAngles({0, 0, 90});
+
+    auto* a = GameObject::Create("a");
+    a->transform()->SetLocalPosition({10, 2, 0});
+    a->transform()->SetParent(parent->transform(), true);
+    ExpectNear(a->transform()->Position(), {10, 2, 0});
+    ExpectNear(a->transform()->LocalPosition(), {1, 0, 0});
+
+    auto* b = GameObject::Create("b");
+    b->transform()->SetLocalPosition({1, 0, 0});
+    b->transform()->SetParent(parent->transform(), false);
+    ExpectNear(b->transform()->LocalPosition(), {1, 0, 0});
+    ExpectNear(b->transform()->Position(), {10, 2, 0});
+    EXPECT_NEAR(b->transform()->EulerAngles().z, 90.0f, 1e-3f);
+    EXPECT_EQ(a->scene(), parent->scene());
+}
+
+TEST_F(Transforms, SiblingOrderAndCycleRefusal) {
+    auto* root = GameObject::Create("root");
+    std::vector<GameObject*> kids;
+    for (auto name : {"a", "b", "c"})
+        kids.push_back(GameObject::Create(name, root->transform()));
+    kids[2]->transform()->SetAsFirstSibling();
+    kids[0]->transform()->SetSiblingIndex(5);  // clamped to last
+    std::string order;
+    for (int i = 0; i < root->transform()->ChildCount(); ++i)
+        order += root->transform()->GetChild(i)->gameObject()->Name();
+    EXPECT_EQ(order, "cba");
+    EXPECT_EQ(kids[1]->transform()->GetSiblingIndex(), 1);
+    root->transform()->SetParent(kids[0]->transform());
+    EXPECT_EQ(root->transform()->Parent(), nullptr);
+    EXPECT_TRUE(log.Contains("own child"));
+}
+
+TEST_F(Transforms, ReparentingUnderInactiveParentDisablesAndBack) {
+    struct Flag : Behaviour {
+        int enables = 0, disables = 0;
+        void OnEnable() override { ++enables; }
+        void OnDisable() override { ++disables; }
+    };
+    auto* hidden = GameObject::Create("hidden");
+    hidden->SetActive(false);
+    auto* go = GameObject::Create("go");
+    auto* flag = go->AddComponent<Flag>();
+    go->transform()->SetParent(hidden->transform());
+    EXPECT_FALSE(go->activeInHierarchy());
+    EXPECT_EQ(flag->disables, 1);
+    go->transform()->SetParent(nullptr);
+    EXPECT_TRUE(go->activeInHierarchy());
+    EXPECT_EQ(flag->enables, 2);
+}
+
+TEST_F(Transforms, RectLayoutFromAnchorsPivotAndSize) {
+    auto* canvas = GameObject::CreateUI("canvas");
+    auto* canvasRect = canvas->transform()->AsRect();
+    canvasRect->SetSizeDelta({1136, 640});
+    struct Case {
+        const char* name;
+        Vector2 anchorMin, anchorMax, pivot, anchored, size;
+        Rect expectedWorld;
+    };
+    const Case cases[] = {
+        {"centred", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {100, 50}, {-50, -25, 100, 50}},
+        {"top-left corner", {0, 1}, {0, 1}, {0, 1}, {10, -20}, {100, 50}, {-558, 250, 100, 50}},
+        {"stretched with margins", {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {-40, -20}, {-548, -310, 1096, 620}},
+        {"bottom stretch", {0, 0}, {1, 0}, {0.5f, 0}, {0, 5}, {0, 80}, {-568, -315, 1136, 80}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto* go = GameObject::CreateUI(c.name, canvas->transform());
+        auto* rt = go->transform()->AsRect();
+        rt->SetAnchorMin(c.anchorMin);
+        rt->SetAnchorMax(c.anchorMax);
+        rt->SetPivot(c.pivot);
+        rt->SetAnchoredPosition(c.anchored);
+        rt->SetSizeDelta(c.size);
+        Rect r = rt->WorldRect();
+        EXPECT_NEAR(r.x, c.expectedWorld.x, 1e-3f);
+        EXPECT_NEAR(r.y, c.expectedWorld.y, 1e-3f);
+        EXPECT_NEAR(r.width, c.expectedWorld.width, 1e-3f);
+        EXPECT_NEAR(r.height, c.expectedWorld.height, 1e-3f);
+        // Setting the local position back gives the same anchored position.
+        Vector2 before = rt->AnchoredPosition();
+        rt->SetLocalPosition(rt->LocalPosition());
+        EXPECT_NEAR(rt->AnchoredPosition().x, before.x, 1e-3f);
+        EXPECT_NEAR(rt->AnchoredPosition().y, before.y, 1e-3f);
+    }
+}
+
+TEST_F(Transforms, RectOffsetsAndCorners) {
+    auto* canvas = GameObject::CreateUI("canvas");
+    canvas->transform()->AsRect()->SetSizeDelta({200, 100});
+    auto* rt = GameObject::CreateUI("r", canvas->transform())->transform()->AsRect();
+    rt->SetAnchorMin({0, 0});
+    rt->SetAnchorMax({1, 1});
+    rt->SetOffsetMin({10, 5});
+    rt->SetOffsetMax({-30, -15});
+    EXPECT_NEAR(rt->GetRect().width, 160.0f, 1e-4f);
+    EXPECT_NEAR(rt->GetRect().height, 80.0f, 1e-4f);
+    auto corners = rt->GetWorldCorners();
+    ExpectNear(corners[0], {-90, -45, 0});
+    ExpectNear(corners[2], {70, 35, 0});
+    EXPECT_EQ(rt->OffsetMin().x, 10.0f);
+    EXPECT_EQ(rt->OffsetMax().y, -15.0f);
+    rt->SetSizeWithCurrentAnchors(0, 50);
+    EXPECT_NEAR(rt->GetRect().width, 50.0f, 1e-4f);
+}
+
+TEST_F(Transforms, AddingRectTransformReplacesPlainTransformInPlace) {
+    auto* go = GameObject::Create("go");
+    go->transform()->SetLocalPosition({3, 4, 5});
+    auto* child = GameObject::Create("child", go->transform());
+    auto* rect = go->AddComponent<RectTransform>();
+    EXPECT_EQ(go->transform(), rect);
+    ExpectNear(rect->LocalPosition(), {3, 4, 5});
+    EXPECT_EQ(child->transform()->Parent(), rect);
+    EXPECT_EQ(go->AddComponent<RectTransform>(), rect);
+}

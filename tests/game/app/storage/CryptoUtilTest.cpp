@@ -1,0 +1,292 @@
+#include "app/storage/CryptoUtil.h"
+
+#include <gtest/gtest.h>
+#include <openssl/evp.h>
+#include <openssl/pem.h>
+#include <openssl/rsa.h>
+
+#include <fstream>
+#include <memory>
+#include <string>
+
+#include "app/storage/Base64.h"
+#include "app/storage/StorageError.h"
+
+using Zelvin::Bytes;
+using Zelvin::Storage::StorageError;
+using Zelvin::Util::Base64;
+using Zelvin::Util::CryptoUtil;
+
+namespace {
+
+std::string Hex(const Bytes& bytes) {
+    static constexpr char DIGITS[] = "0123456789abcdef";
+    std::string out;
+    for (auto b : bytes) {
+        out += DIGITS[b >> 4];
+        out += DIGITS[b & 0x0F];
+    }
+    return out;
+}
+
+Bytes FromHex(std::string_view hex) {
+    Bytes out;
+    for (size_t i = 0; i + 1 < hex.size(); i += 2)
+        out.push_back(static_cast<std::uint8_t>(std::stoi(std::string(hex.substr(i, 2)), nullptr, 16)));
+    return out;
+}
+
+Bytes ToBytes(std::string_view text) {
+    return Bytes(text.begin(), text.end());
+}
+
+std::string ReadFixture(const std::string& name) {
+    std::ifstream in(std::string(STORAGE_TEST_DATA_DIR) + "/" + name, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+// Computed with Python's hashlib.
+struct HashCase {
+    std::string_view text;
+    std::string_view sha256;
+    std::string_view sha512;
+};
+constexpr HashCase HASH_CASES[] = {
+    {"", "e3b0c44298fc1c149afbf4c8996fb92427ae41e4649b934ca495991b7852b855",
+     "cf83e1357eefb8bdf1542850d66d8007d620e4050b5715dc83f4a921d36ce9ce47d0d13c5d85f2b0ff8318d2877eec2f63b931b"
+     "d47417a81a"
+     "538327af927da3e"},
+    {"abc", "ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad",
+     "ddaf35a193617abacc417349ae20413112e6fa4e89a97ea20a9eeee64b55d39a2192992a274fc1a836ba3c23a3feebbd454d442"
+     "3643ce80e2"
+     "a9ac94fa54ca49f"},
+    {"こんにちは", "125aeadf27b0459b8760c13a3d80912dfa8a81a68261906f60d87f4a0268646c",
+     "bb2b0b573e976d4240fd775e3b0d8c8fcbd058d832fe451214db9d604dc7b3817f0b1b030d27488c96fc0e008228172acdd5e15"
+     "c26f6543d5"
+     "f48dc75d8d9a662"},
+};
+
+TEST(CryptoUtil, HashesMatchKnownAnswers) {
+    for (const auto& c : HASH_CASES) {
+        SCOPED_TRACE(std::string(c.text));
+        EXPECT_EQ(CryptoUtil::Sha256(c.text), c.sha256);
+        EXPECT_EQ(CryptoUtil::Sha256(ToBytes(c.text)), c.sha256);
+        EXPECT_EQ(Hex(CryptoUtil::Sha256ToBytes(c.text)), c.sha256);
+        EXPECT_EQ(CryptoUtil::Sha512ToString(c.text), c.sha512);
+        EXPECT_EQ(CryptoUtil::Sha512ToString(ToBytes(c.text)), c.sha512);
+        EXPECT_EQ(Hex(CryptoUtil::Sha512ToBytes(ToBytes(c.text))), c.sha512);
+    }
+}
+
+TEST(CryptoUtil, HmacSha1MatchesKnownAnswers) {
+    struct Case {
+        std::string_view key, data, base64;
+    };
+    // Python's hmac module.
+    constexpr Case CASES[] = {
+        {"key", "The quick brown fox jumps over the lazy dog", "3nybhbi3iqa8ino29wqQcBydtNk="},
+        {"", "", "+9sdGxiqbAgyS31ktx+3Y3BpDh0="},
+    };
+    for (const auto& c : CASES) {
+        SCOPED_TRACE(std::string(c.data));
+        const Bytes mac = CryptoUtil::HMACSHA1(ToBytes(c.key), ToBytes(c.data));
+        EXPECT_EQ(mac.size(), 20u);
+        EXPECT_EQ(Base64::Encode(mac), c.base64);
+    }
+}
+
+// `openssl enc -aes-256-cbc` with key = SHA-256("key seed"), IV = SHA-256("iv seed")[0..16).
+struct AesCase {
+    std::string_view plain;
+    std::string_view cipherHex;
+};
+constexpr AesCase AES_CASES[] = {
+    {"", "0105ef3e3b8bef7c0f85cd539fdd5c39"},
+    {"0123456789abcdef", "23b658d4f95cdbea2d6b49d87bf323afb62a98c91d361177bff946299cae0b38"},
+    {"セーブデータ", "529fc7a894d01cc85cc4666aa0023310ad0e044e68dc653952d432518f1245e0"},
+    {R"({"playerID":"p1"})", "8502d0cb8c10063cd6a610a1a659ead84dbc5e2628816ed48b2a86cb1d0aed76"},
+};
+
+TEST(CryptoUtil, AesWithSeedsMatchesKnownAnswersAndRoundTrips) {
+    for (const auto& c : AES_CASES) {
+        SCOPED_TRACE(std::string(c.plain));
+        const Bytes cipher = CryptoUtil::AESEncrypt(c.plain, "iv seed", "key seed");
+        EXPECT_EQ(Hex(cipher), c.cipherHex);
+        EXPECT_EQ(CryptoUtil::AESEncrypt(ToBytes(c.plain), "iv seed", "key seed"), cipher);
+        auto plain = CryptoUtil::AESDecrypt(cipher, "iv seed", "key seed");
+        ASSERT_TRUE(plain.Ok());
+        EXPECT_EQ(plain.Value(), c.plain);
+    }
+    EXPECT_EQ(CryptoUtil::AESEncrypt("", "iv seed", "key seed").size(), 16u);
+    EXPECT_EQ(CryptoUtil::AESEncrypt("0123456789abcdef", "iv seed", "key seed").size(), 32u);
+}
+
+TEST(CryptoUtil, AesKeyAndIvComeFromTheSeedsHashes) {
+    const auto key = CryptoUtil::AESKeyFromSeed("key seed");
+    const auto iv = CryptoUtil::AESIvFromSeed("iv seed");
+    EXPECT_EQ(Hex(Bytes(key.begin(), key.end())),
+              "80fe8b9b9c2e9787e057bfd54a5ea6867e3cbb25743a789686e35b5357829f0e");
+    EXPECT_EQ(Hex(Bytes(iv.begin(), iv.end())), "5f0b193fa1e77a5f61bb9b6d6a1e05a1");
+    EXPECT_EQ(CryptoUtil::AESEncrypt("セーブデータ", iv, key), FromHex(AES_CASES[2].cipherHex));
+}
+
+TEST(CryptoUtil, AesDecryptFailsForWrongKeyOrBrokenLength) {
+    const Bytes cipher = FromHex(AES_CASES[3].cipherHex);
+    auto wrongKey = CryptoUtil::AESDecrypt(cipher, "iv seed", "another key seed");
+    ASSERT_FALSE(wrongKey.Ok());
+    EXPECT_EQ(wrongKey.GetError().Code<StorageError>(), StorageError::CryptoError);
+    EXPECT_EQ(wrongKey.GetError().message.find("another key seed"), std::string::npos);
+
+    const Bytes cut(cipher.begin(), cipher.end() - 1);
+    EXPECT_FALSE(CryptoUtil::AESDecrypt(cut, "iv seed", "key seed").Ok());
+    EXPECT_FALSE(CryptoUtil::AESDecrypt(Bytes{}, "iv seed", "key seed").Ok());
+}
+
+TEST(CryptoUtil, AesBytesFormsKeepBytesThatAreNotUtf8) {
+    const Bytes raw{0xFF, 0x00, 0x80, 0xC3, 0x28, 0xEF, 0xBB};
+    const Bytes cipher = CryptoUtil::AESEncrypt(raw, "iv seed", "key seed");
+    auto plain = CryptoUtil::AESDecryptBytes(cipher, "iv seed", "key seed");
+    ASSERT_TRUE(plain.Ok());
+    EXPECT_EQ(plain.Value(), raw);
+    // The text form gives valid UTF-8: each broken sequence becomes U+FFFD.
+    auto text = CryptoUtil::AESDecrypt(cipher, "iv seed", "key seed");
+    ASSERT_TRUE(text.Ok());
+    EXPECT_EQ(text.Value(), std::string("\xEF\xBF\xBD\0\xEF\xBF\xBD\xEF\xBF\xBD(\xEF\xBF\xBD", 14));
+}
+
+TEST(CryptoUtil, AesDecryptToTextDropsALeadingByteOrderMark) {
+    const Bytes withBom{0xEF, 0xBB, 0xBF, 'o', 'k'};
+    const Bytes cipher = CryptoUtil::AESEncrypt(withBom, "iv seed", "key seed");
+    EXPECT_EQ(CryptoUtil::AESDecrypt(cipher, "iv seed", "key seed").Value(), "ok");
+    EXPECT_EQ(CryptoUtil::AESDecryptBytes(cipher, "iv seed", "key seed").Value(), withBom);
+}
+
+struct PkeyFree {
+    void operator()(EVP_PKEY* key) const { EVP_PKEY_free(key); }
+};
+struct PkeyCtxFree {
+    void operator()(EVP_PKEY_CTX* ctx) const { EVP_PKEY_CTX_free(ctx); }
+};
+
+Bytes DecryptWithTestKey(const Bytes& cipher) {
+    const std::string pem = ReadFixture("rsa-test-private.pem");
+    std::unique_ptr<BIO, decltype(&BIO_free)> bio(BIO_new_mem_buf(pem.data(), static_cast<int>(pem.size())),
+                                                  BIO_free);
+    std::unique_ptr<EVP_PKEY, PkeyFree> key(PEM_read_bio_PrivateKey(bio.get(), nullptr, nullptr, nullptr));
+    EXPECT_NE(key, nullptr);
+    if (!key)
+        return {};
+    std::unique_ptr<EVP_PKEY_CTX, PkeyCtxFree> ctx(EVP_PKEY_CTX_new(key.get(), nullptr));
+    EXPECT_EQ(EVP_PKEY_decrypt_init(ctx.get()), 1);
+    EXPECT_EQ(EVP_PKEY_CTX_set_rsa_padding(ctx.get(), RSA_PKCS1_PADDING), 1);
+    size_t length = 0;
+    EXPECT_EQ(EVP_PKEY_decrypt(ctx.get(), nullptr, &length, cipher.data(), cipher.size()), 1);
+    Bytes plain(length);
+    EXPECT_EQ(EVP_PKEY_decrypt(ctx.get(), plain.data(), &length, cipher.data(), cipher.size()), 1);
+    plain.resize(length);
+    return plain;
+}
+
+TEST(CryptoUtil, RsaEncryptUnderXmlKeyDecryptsWithThePrivateKey) {
+    const std::string publicKey = ReadFixture("rsa-test-public.xml");
+    ASSERT_FALSE(publicKey.empty());
+    const Bytes guid = ToBytes("3f2504e0-4f89-41d3-9a0c-0305e82c3301");
+    auto first = CryptoUtil::RSAEncrypt(guid, publicKey);
+    auto second = CryptoUtil::RSAEncrypt(guid, publicKey);
+    ASSERT_TRUE(first.Ok()) << first.GetError().message;
+    ASSERT_TRUE(second.Ok());
+    EXPECT_EQ(first.Value().size(), 256u);
+    // PKCS#1 v1.5 padding is random.
+    EXPECT_NE(first.Value(), second.Value());
+    EXPECT_EQ(DecryptWithTestKey(first.Value()), guid);
+    EXPECT_EQ(DecryptWithTestKey(second.Value()), guid);
+}
+
+TEST(CryptoUtil, RsaEncryptRejectsBadKeysAndOversizedData) {
+    const std::string publicKey = ReadFixture("rsa-test-public.xml");
+    struct Case {
+        std::string_view name;
+        std::string key;
+    };
+    const Case cases[] = {
+        {"not xml", "hello"},
+        {"no exponent", "<RSAKeyValue><Modulus>AQAB</Modulus></RSAKeyValue>"},
+        {"modulus not base64", "<RSAKeyValue><Modulus>*!*</Modulus><Exponent>AQAB</Exponent></RSAKeyValue>"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.name));
+        auto result = CryptoUtil::RSAEncrypt(ToBytes("x"), c.key);
+        ASSERT_FALSE(result.Ok());
+        EXPECT_EQ(result.GetError().Code<StorageError>(), StorageError::InvalidKey);
+    }
+    // A 2048-bit key takes at most 256 - 11 bytes.
+    EXPECT_TRUE(CryptoUtil::RSAEncrypt(Bytes(245, 'a'), publicKey).Ok());
+    EXPECT_FALSE(CryptoUtil::RSAEncrypt(Bytes(246, 'a'), publicKey).Ok());
+}
+
+TEST(CryptoUtil, CyclicXorRepeatsTheSecondArray) {
+    Bytes a{0x10, 0x20, 0x30, 0x40, 0x50};
+    const Bytes b{0x01, 0x02};
+    Bytes& result = CryptoUtil::Xor(a, b);
+    EXPECT_EQ(&result, &a);
+    EXPECT_EQ(a, (Bytes{0x11, 0x22, 0x31, 0x42, 0x51}));
+
+    Bytes shortA{0x00, 0x00};
+    CryptoUtil::Xor(shortA, Bytes{0xAA, 0xBB, 0xCC});
+    EXPECT_EQ(shortA, (Bytes{0xAA, 0xBB}));
+
+    Bytes unchanged{0x01, 0x02};
+    CryptoUtil::Xor(unchanged, Bytes{});
+    EXPECT_EQ(unchanged, (Bytes{0x01, 0x02}));
+}
+
+TEST(CryptoUtil, PrefixScrambleMasksOnlyThePrefixAndUndoesItself) {
+    struct Case {
+        std::string_view name;
+        int key;
+        int xorLengthMax;
+        Bytes expected;
+    };
+    const Bytes input{0x10, 0x20, 0x30, 0x40, 0x50};
+    const Case cases[] = {
+        {"prefix of three, mask 3 + 5", 3, 3, {0x18, 0x28, 0x38, 0x40, 0x50}},
+        {"limit above the length", 3, 100, {0x18, 0x28, 0x38, 0x48, 0x58}},
+        {"zero limit", 3, 0, input},
+        {"negative limit", 3, -1, input},
+        {"key + length wraps to 0: mask is the key's low byte",
+         251,
+         1,
+         {0x10 ^ 0xFB, 0x20, 0x30, 0x40, 0x50}},
+        {"only the low byte of key + length", 0x1FF, 1, {0x10 ^ 0x04, 0x20, 0x30, 0x40, 0x50}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.name));
+        Bytes bytes = input;
+        CryptoUtil::Xor(bytes, c.key, c.xorLengthMax);
+        EXPECT_EQ(bytes, c.expected);
+        CryptoUtil::Xor(bytes, c.key, c.xorLengthMax);
+        EXPECT_EQ(bytes, input);
+    }
+}
+
+TEST(Base64, EncodesAndDecodesLikeTheStandard) {
+    struct Case {
+        std::string_view plain, encoded;
+    };
+    constexpr Case CASES[] = {
+        {"", ""}, {"f", "Zg=="}, {"fo", "Zm8="}, {"foo", "Zm9v"}, {"hello", "aGVsbG8="}};
+    for (const auto& c : CASES) {
+        SCOPED_TRACE(std::string(c.plain));
+        EXPECT_EQ(Base64::Encode(ToBytes(c.plain)), c.encoded);
+        auto decoded = Base64::Decode(c.encoded);
+        ASSERT_TRUE(decoded.Ok());
+        EXPECT_EQ(decoded.Value(), ToBytes(c.plain));
+    }
+    EXPECT_EQ(Base64::Decode("aGVs\r\nbG8=").Value(), ToBytes("hello"));
+    for (std::string_view bad : {"aGVsbG8", "aGV*bG8=", "a===", "=aGV"}) {
+        SCOPED_TRACE(std::string(bad));
+        EXPECT_FALSE(Base64::Decode(bad).Ok());
+    }
+}
+
+}  // namespace

@@ -1,0 +1,62 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "Core/Application.h"
+#include "app/storage/Bytes.h"
+#include "app/storage/GameSaveData.h"
+#include "app/storage/GameTemporarySaveData.h"
+#include "app/storage/ZelvinSaveData.h"
+#include "app/storage/ZelvinTemporarySaveData.h"
+
+namespace StorageTest {
+
+// A fresh data root per test, and fresh process-wide stores.
+class StorageTestRoot : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::string pattern = (std::filesystem::temp_directory_path() / "storage-test-XXXXXX").string();
+        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+        _root = pattern;
+        Engine::Application::SetDataRoot(_root.string());
+        ResetStores();
+    }
+    void TearDown() override {
+        ResetStores();
+        std::error_code ec;
+        std::filesystem::remove_all(_root, ec);
+    }
+    static void ResetStores() {
+        Zelvin::Game::ZelvinSaveData::Reset();
+        Zelvin::Game::ZelvinTemporarySaveData::Reset();
+        Zelvin::Game::GameSaveData::Reset();
+        Zelvin::Game::GameTemporarySaveData::Reset();
+    }
+
+    std::string DataFolder() const { return Engine::Application::PersistentDataPath() + "/Application/Data"; }
+    std::string CacheFolder() const {
+        return Engine::Application::PersistentDataPath() + "/Application/Cache";
+    }
+
+    static void WriteRaw(const std::string& path, std::string_view content) {
+        std::filesystem::create_directories(std::filesystem::path(path).parent_path());
+        std::ofstream(path, std::ios::binary) << content;
+    }
+    static std::string ReadRaw(const std::string& path) {
+        std::ifstream in(path, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    }
+    static Zelvin::Bytes ReadRawBytes(const std::string& path) {
+        std::string text = ReadRaw(path);
+        return Zelvin::Bytes(text.begin(), text.end());
+    }
+
+    std::filesystem::path _root;
+};
+
+}  // namespace StorageTest

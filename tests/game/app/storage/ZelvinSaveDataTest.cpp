@@ -1,0 +1,198 @@
+#include "app/storage/ZelvinSaveData.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "StorageTestRoot.h"
+#include "app/storage/CryptoUtil.h"
+#include "app/storage/StorageBuildConfig.h"
+#include "app/storage/ZelvinTemporarySaveData.h"
+
+namespace {
+
+using Zelvin::Game::ZelvinSaveData;
+using Zelvin::Game::ZelvinTemporarySaveData;
+using Zelvin::Game::SaveData::REGISTER_TYPE;
+using Zelvin::Util::CryptoUtil;
+
+// SHA-256 of "qVhD7MHAqWSS", "qVhD7MHAqWSS_backup" and "LmzLGT5d6G8p", from Python's hashlib.
+constexpr std::string_view PRIMARY_HASH = "6b0f2b8227e0c307745e1fd57302d6fdfb52d32f62bfb50061c35ebe4b0209e2";
+constexpr std::string_view BACKUP_HASH = "22bff257facef18942ee00da9a3bb79a8af5cd1d68fc0f649b0db57013891789";
+constexpr std::string_view TEMPORARY_HASH =
+    "1c2b004df9bb8bc62ee1f46f65d58ad770d8ac1e93239d51a9d1b0b6349cce91";
+
+class ZelvinSaveDataTest : public StorageTest::StorageTestRoot {
+protected:
+    std::string Primary() const { return DataFolder() + "/" + std::string(PRIMARY_HASH); }
+    std::string Backup() const { return DataFolder() + "/" + std::string(BACKUP_HASH); }
+
+    // Decrypts a stored record with the seeds of the file format, independently of the save layer.
+    static std::string Decrypt(const std::string& path, std::string_view hash) {
+        const std::string ivSeed(hash.substr(hash.size() - 5));
+        auto plain = CryptoUtil::AESDecrypt(ReadRawBytes(path), ivSeed,
+                                            std::string(Zelvin::Storage::SAVE_PASS_PHRASE) + ivSeed);
+        return plain.Ok() ? plain.Value() : "<unreadable>";
+    }
+
+    // Saves a registered player and starts over as after a restart.
+    void SaveRegisteredPlayer() {
+        auto& data = ZelvinSaveData::Data();
+        data.playerID = "player-1";
+        data.commonKey = "common-key";
+        data.registerType = REGISTER_TYPE::REGISTER;
+        _deviceId = data.DeviceID();
+        ASSERT_TRUE(ZelvinSaveData::Save().Ok());
+        ZelvinSaveData::Reset();
+    }
+
+    struct Counts {
+        int failedLoad = 0;
+        int allFailedLoad = 0;
+        int failedSave = 0;
+    };
+    void Watch(Counts& counts) {
+        (void)ZelvinSaveData::OnFailedLoad().Subscribe([&counts] { ++counts.failedLoad; });
+        (void)ZelvinSaveData::OnAllFailedLoad().Subscribe([&counts] { ++counts.allFailedLoad; });
+        (void)ZelvinSaveData::OnFailedSave().Subscribe([&counts] { ++counts.failedSave; });
+    }
+
+    std::string _deviceId;
+};
+
+TEST_F(ZelvinSaveDataTest, FreshInstallGivesEmptyRecordAndWritesTheBackupAtOnce) {
+    auto& data = ZelvinSaveData::Data();
+    EXPECT_TRUE(data.playerID.empty());
+    EXPECT_TRUE(data.commonKey.empty());
+    EXPECT_EQ(data.registerType, REGISTER_TYPE::NONE);
+    EXPECT_TRUE(ZelvinSaveData::IsLoaded());
+    EXPECT_TRUE(std::filesystem::exists(Backup()));
+    EXPECT_FALSE(std::filesystem::exists(Primary()));
+    EXPECT_EQ(Decrypt(Backup(), BACKUP_HASH),
+              R"({"playerID":"","commonKey":"","registerType":0,"gameSaveDataInfos":[],"_deviceID":""})");
+}
+
+TEST_F(ZelvinSaveDataTest, SaveWritesBothEncryptedFilesAndTheyLoadAfterARestart) {
+    SaveRegisteredPlayer();
+    const std::string expected = R"({"playerID":"player-1","commonKey":"common-key","registerType":1,)"
+                                 R"("gameSaveDataInfos":[],"_deviceID":")" +
+                                 _deviceId + R"("})";
+    EXPECT_EQ(Decrypt(Primary(), PRIMARY_HASH), expected);
+    EXPECT_EQ(Decrypt(Backup(), BACKUP_HASH), expected);
+
+    Counts counts;
+    Watch(counts);
+    auto& data = ZelvinSaveData::Data();
+    EXPECT_EQ(data.playerID, "player-1");
+    EXPECT_EQ(data.commonKey, "common-key");
+    EXPECT_EQ(data.registerType, REGISTER_TYPE::REGISTER);
+    EXPECT_EQ(data.DeviceID(), _deviceId);
+    EXPECT_EQ(counts.failedLoad, 0);
+}
+
+TEST_F(ZelvinSaveDataTest, BackupRestoresAnUnreadableOrMissingPrimary) {
+    struct Case {
+        std::string_view name;
+        bool deletePrimary;
+    };
+    const Case cases[] = {{"damaged primary", false}, {"deleted primary", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.name));
+        ZelvinSaveData::Reset();
+        ASSERT_TRUE(ZelvinSaveData::Delete().Ok());
+        SaveRegisteredPlayer();
+        if (c.deletePrimary) {
+            std::filesystem::remove(Primary());
+        } else {
+            WriteRaw(Primary(), "damaged bytes, not a whole block");
+        }
+
+        Counts counts;
+        Watch(counts);
+        EXPECT_EQ(ZelvinSaveData::Data().playerID, "player-1");
+        EXPECT_EQ(ZelvinSaveData::Data().commonKey, "common-key");
+        EXPECT_EQ(ZelvinSaveData::Data().DeviceID(), _deviceId);
+        EXPECT_TRUE(ZelvinSaveData::IsLoaded());
+        EXPECT_EQ(counts.failedLoad, 1);
+        EXPECT_EQ(counts.allFailedLoad, 0);
+        // The primary was rewritten from the backup at once.
+        EXPECT_NE(Decrypt(Primary(), PRIMARY_HASH).find(R"("playerID":"player-1")"), std::string::npos);
+
+        // The next save keeps the account in both files.
+        ASSERT_TRUE(ZelvinSaveData::Save().Ok());
+        EXPECT_NE(Decrypt(Backup(), BACKUP_HASH).find(R"("playerID":"player-1")"), std::string::npos);
+    }
+}
+
+TEST_F(ZelvinSaveDataTest, SaveBeforeAnyReadRecoversInsteadOfOverwritingTheBackup) {
+    SaveRegisteredPlayer();
+    WriteRaw(Primary(), "damaged");
+    ASSERT_TRUE(ZelvinSaveData::Save().Ok());
+    EXPECT_NE(Decrypt(Backup(), BACKUP_HASH).find(R"("playerID":"player-1")"), std::string::npos);
+    EXPECT_NE(Decrypt(Primary(), PRIMARY_HASH).find(R"("playerID":"player-1")"), std::string::npos);
+}
+
+TEST_F(ZelvinSaveDataTest, BothFilesUnreadableGiveAnEmptyRecordThatKeepsNewWrites) {
+    SaveRegisteredPlayer();
+    WriteRaw(Primary(), "damaged");
+    WriteRaw(Backup(), "damaged too");
+
+    Counts counts;
+    Watch(counts);
+    ZelvinSaveData::Data().playerID = "player-2";
+    // Reading again must not reload and drop what was just written.
+    ZelvinSaveData::Data().commonKey = "key-2";
+    EXPECT_FALSE(ZelvinSaveData::IsLoaded());
+    EXPECT_EQ(counts.allFailedLoad, 1);
+    EXPECT_EQ(counts.failedLoad, 0);
+    EXPECT_EQ(ZelvinSaveData::Data().playerID, "player-2");
+
+    ASSERT_TRUE(ZelvinSaveData::Save().Ok());
+    ZelvinSaveData::Reset();
+    EXPECT_EQ(ZelvinSaveData::Data().playerID, "player-2");
+    EXPECT_EQ(ZelvinSaveData::Data().commonKey, "key-2");
+}
+
+TEST_F(ZelvinSaveDataTest, StrayTemporaryFileOfAnInterruptedSaveIsIgnored) {
+    SaveRegisteredPlayer();
+    WriteRaw(Primary() + ".tmp", "half written");
+    EXPECT_EQ(ZelvinSaveData::Data().playerID, "player-1");
+    ASSERT_TRUE(ZelvinSaveData::Save().Ok());
+    EXPECT_FALSE(std::filesystem::exists(Primary() + ".tmp"));
+}
+
+TEST_F(ZelvinSaveDataTest, DeviceIdIsStableUntilTheRecordIsDeleted) {
+    const std::string first = ZelvinSaveData::Data().DeviceID();
+    EXPECT_EQ(first.size(), 64u);
+    EXPECT_EQ(first.find_first_not_of("0123456789abcdef"), std::string::npos);
+    EXPECT_EQ(ZelvinSaveData::Data().DeviceID(), first);
+    ASSERT_TRUE(ZelvinSaveData::Delete().Ok());
+    EXPECT_FALSE(std::filesystem::exists(Primary()));
+    EXPECT_FALSE(std::filesystem::exists(Backup()));
+    const std::string second = ZelvinSaveData::Data().DeviceID();
+    EXPECT_EQ(second.size(), 64u);
+    EXPECT_NE(second, first);
+}
+
+TEST_F(ZelvinSaveDataTest, FailedSaveRaisesTheEventAndReturnsTheErrorWithoutSecrets) {
+    ZelvinSaveData::Data().playerID = "player-1";
+    std::filesystem::remove_all(DataFolder());
+    WriteRaw(DataFolder(), "a file where the folder was");
+    Counts counts;
+    Watch(counts);
+    auto status = ZelvinSaveData::Save();
+    ASSERT_FALSE(status.Ok());
+    EXPECT_EQ(counts.failedSave, 1);
+    EXPECT_EQ(status.GetError().message.find(Zelvin::Storage::SAVE_PASS_PHRASE), std::string::npos);
+    EXPECT_EQ(ZelvinSaveData::Data().playerID, "player-1");
+}
+
+TEST_F(ZelvinSaveDataTest, TemporaryRecordIsAnEncryptedEmptyObjectInTheCache) {
+    ASSERT_TRUE(ZelvinTemporarySaveData::Save().Ok());
+    const std::string path = CacheFolder() + "/" + std::string(TEMPORARY_HASH);
+    EXPECT_EQ(Decrypt(path, TEMPORARY_HASH), "{}");
+    ASSERT_TRUE(ZelvinTemporarySaveData::Delete().Ok());
+    EXPECT_FALSE(std::filesystem::exists(path));
+}
+
+}  // namespace
