@@ -1,8 +1,6 @@
 #include "Net/WebRequestManager.h"
 
 #include <curl/curl.h>
-#include <sys/mman.h>
-#include <unistd.h>
 
 #include <chrono>
 #include <cstdio>
@@ -30,21 +28,9 @@ constexpr const char* TEMP_SUFFIX = ".download";
 // Reading stops for the rest of a pump after this long, so a transfer at loopback speed cannot
 // hold a frame; each transfer still takes at least one chunk per pump.
 constexpr auto DEFAULT_RECEIVE_BUDGET = std::chrono::microseconds(4000);
-// Bodies this large are kept in huge pages where the kernel allows: far fewer page faults.
-constexpr curl_off_t HUGE_PAGE_BODY_BYTES = curl_off_t{4} << 20;
 
 using Clock = std::chrono::steady_clock;
 
-void AdviseHugePages(std::vector<std::uint8_t>& buffer) {
-    long pageSize = sysconf(_SC_PAGESIZE);
-    if (pageSize <= 0)
-        return;
-    auto page = static_cast<std::uintptr_t>(pageSize);
-    auto begin = (reinterpret_cast<std::uintptr_t>(buffer.data()) + page - 1) & ~(page - 1);
-    auto end = (reinterpret_cast<std::uintptr_t>(buffer.data()) + buffer.capacity()) & ~(page - 1);
-    if (end > begin)
-        madvise(reinterpret_cast<void*>(begin), end - begin, MADV_HUGEPAGE);
-}
 
 WebRequestError MapCurlCode(CURLcode code) {
     switch (code) {
@@ -320,8 +306,6 @@ size_t Transfer::OnBody(char* data, size_t size, size_t count, void* user) {
                 if (curl_easy_getinfo(self->_easy, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &length) == CURLE_OK &&
                     length > 0 && length <= MAX_RESERVE_BYTES) {
                     s.data.reserve(static_cast<size_t>(length));
-                    if (length >= HUGE_PAGE_BODY_BYTES)
-                        AdviseHugePages(s.data);
                 }
             }
             const auto* begin = reinterpret_cast<const std::uint8_t*>(data);
