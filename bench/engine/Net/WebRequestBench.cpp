@@ -66,6 +66,14 @@ Loopback& Server() {
     return loopback;
 }
 
+// Each download writes new files, as the bundle cache does; dropping the old ones is not timed.
+void RemoveOutputs(benchmark::State& state, const Loopback& loopback) {
+    state.PauseTiming();
+    std::error_code ec;
+    fs::remove_all(loopback.root / "out", ec);
+    state.ResumeTiming();
+}
+
 enum class Idle {
     Sleep,        // pump once per frame, then sleep to the next 1/60 s tick
     WaitSockets,  // pump, then spend the rest of the frame in curl's poll, pumping when ready
@@ -129,6 +137,7 @@ void WebRequestDownload(benchmark::State& state, Idle idle, int count, std::size
         }
         stats = RunFrames(requests, idle);
         longestPumpMs = std::max(longestPumpMs, stats.longestPumpMs);
+        RemoveOutputs(state, loopback);
         for (const auto& r : requests) {
             if (r.IsNetworkError() || r.DownloadedBytes() != size) state.SkipWithError("transfer failed");
         }

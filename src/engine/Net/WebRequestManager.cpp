@@ -20,7 +20,7 @@ namespace {
 using Detail::WebRequestState;
 
 // Large reads keep one pump per frame from limiting throughput.
-constexpr long RECEIVE_BUFFER_BYTES = 1024 * 1024;
+constexpr long RECEIVE_BUFFER_BYTES = 512 * 1024;
 constexpr long MAX_REDIRECTS = 32;
 // A Content-Length beyond this is not trusted for reserving memory up front.
 constexpr curl_off_t MAX_RESERVE_BYTES = curl_off_t{256} << 20;
