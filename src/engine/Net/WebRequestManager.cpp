@@ -31,7 +31,6 @@ constexpr auto DEFAULT_RECEIVE_BUDGET = std::chrono::microseconds(4000);
 
 using Clock = std::chrono::steady_clock;
 
-
 WebRequestError MapCurlCode(CURLcode code) {
     switch (code) {
         case CURLE_OK:
@@ -104,8 +103,7 @@ public:
         : _state(std::move(state)), _pumpDeadline(pumpDeadline) {}
     ~Transfer() {
         CloseFile(false);
-        if (_easy)
-            curl_easy_cleanup(_easy);
+        if (_easy) curl_easy_cleanup(_easy);
         curl_slist_free_all(_headers);
     }
     Transfer(const Transfer&) = delete;
@@ -179,8 +177,7 @@ bool Transfer::Configure(const std::string& defaultCaFile) {
     curl_easy_setopt(_easy, CURLOPT_SSL_VERIFYPEER, 1L);
     curl_easy_setopt(_easy, CURLOPT_SSL_VERIFYHOST, 2L);
     const std::string& caFile = s.caFile.empty() ? defaultCaFile : s.caFile;
-    if (!caFile.empty())
-        curl_easy_setopt(_easy, CURLOPT_CAINFO, caFile.c_str());
+    if (!caFile.empty()) curl_easy_setopt(_easy, CURLOPT_CAINFO, caFile.c_str());
 
     // Never a null pointer: with POSTFIELDS null curl would read the body from stdin.
     static const char EMPTY_BODY[] = "";
@@ -216,12 +213,10 @@ bool Transfer::Configure(const std::string& defaultCaFile) {
     if (s.hasBody && !hasContentType)
         _headers = curl_slist_append(_headers, "Content-Type: application/octet-stream");
     // The wait for "100 Continue" only adds a round trip.
-    if (!hasExpect)
-        _headers = curl_slist_append(_headers, "Expect:");
+    if (!hasExpect) _headers = curl_slist_append(_headers, "Expect:");
     curl_easy_setopt(_easy, CURLOPT_HTTPHEADER, _headers);
 
-    if (!s.downloadFile.empty() && !OpenFile())
-        return false;
+    if (!s.downloadFile.empty() && !OpenFile()) return false;
     return true;
 }
 
@@ -229,8 +224,7 @@ bool Transfer::OpenFile() {
     auto& s = *_state;
     std::error_code ec;
     auto parent = std::filesystem::path(s.downloadFile).parent_path();
-    if (!parent.empty())
-        std::filesystem::create_directories(parent, ec);
+    if (!parent.empty()) std::filesystem::create_directories(parent, ec);
     _tempPath = s.downloadFile + TEMP_SUFFIX;
     _file = std::fopen(_tempPath.c_str(), "wb");
     if (!_file) {
@@ -241,15 +235,13 @@ bool Transfer::OpenFile() {
 }
 
 bool Transfer::CloseFile(bool commit) {
-    if (!_file)
-        return false;
+    if (!_file) return false;
     bool ok = std::fclose(_file) == 0 && !_writeFailed;
     _file = nullptr;
     if (commit && ok) {
         std::error_code ec;
         std::filesystem::rename(_tempPath, _state->downloadFile, ec);
-        if (!ec)
-            return true;
+        if (!ec) return true;
     }
     std::remove(_tempPath.c_str());
     return false;
@@ -272,8 +264,7 @@ void Transfer::Finish(CURLcode code) {
         CloseFile(false);
         return;
     }
-    if (s.downloadTotal == 0)
-        s.downloadTotal = s.downloaded;
+    if (s.downloadTotal == 0) s.downloadTotal = s.downloaded;
     if (s.responseCode >= 400)
         s.errorText = s.statusLine.empty() ? "HTTP " + std::to_string(s.responseCode) : s.statusLine;
     if (_file) {
@@ -333,8 +324,7 @@ size_t Transfer::OnHeader(char* data, size_t size, size_t count, void* user) {
 void Transfer::AppendHeader(std::string_view raw) {
     auto& s = *_state;
     std::string_view line = Trim(raw);
-    if (line.empty())
-        return;
+    if (line.empty()) return;
     if (line.substr(0, 5) == "HTTP/") {
         // A new status line: an interim answer or a redirect came before.
         s.responseHeaders.clear();
@@ -349,24 +339,19 @@ void Transfer::AppendHeader(std::string_view raw) {
         return;
     }
     auto colon = line.find(':');
-    if (colon == std::string_view::npos)
-        return;
+    if (colon == std::string_view::npos) return;
     std::string name(Trim(line.substr(0, colon)));
     std::string value(Trim(line.substr(colon + 1)));
     auto [it, inserted] = s.responseHeaders.try_emplace(std::move(name), value);
-    if (!inserted)
-        it->second += ", " + value;
+    if (!inserted) it->second += ", " + value;
 }
 
 int Transfer::OnProgress(void* user, curl_off_t downloadTotal, curl_off_t, curl_off_t uploadTotal,
                          curl_off_t uploaded) {
     auto& s = *static_cast<Transfer*>(user)->_state;
-    if (downloadTotal > 0)
-        s.downloadTotal = static_cast<std::uint64_t>(downloadTotal);
-    if (uploadTotal > 0)
-        s.uploadTotal = static_cast<std::uint64_t>(uploadTotal);
-    if (uploaded > 0)
-        s.uploaded = static_cast<std::uint64_t>(uploaded);
+    if (downloadTotal > 0) s.downloadTotal = static_cast<std::uint64_t>(downloadTotal);
+    if (uploadTotal > 0) s.uploadTotal = static_cast<std::uint64_t>(uploadTotal);
+    if (uploaded > 0) s.uploaded = static_cast<std::uint64_t>(uploaded);
     return 0;
 }
 
@@ -395,11 +380,9 @@ struct WebRequestManager::Impl {
 
     // Something a pump would act on without waiting for a socket.
     bool HasPendingWork() const {
-        if (!endedAtStart.empty() || !completions.empty())
-            return true;
+        if (!endedAtStart.empty() || !completions.empty()) return true;
         for (const auto& [easy, transfer] : transfers) {
-            if (transfer->State()->abortRequested || transfer->IsPaused())
-                return true;
+            if (transfer->State()->abortRequested || transfer->IsPaused()) return true;
         }
         return false;
     }
@@ -463,8 +446,7 @@ void WebRequestManager::Start(std::shared_ptr<WebRequestState> state) {
 
 void WebRequestManager::Pump() {
     auto& impl = *_impl;
-    if (impl.pumping)
-        return;
+    if (impl.pumping) return;
     impl.pumping = true;
     struct Guard {
         bool& flag;
@@ -492,15 +474,12 @@ void WebRequestManager::Pump() {
             transfer->BeginPump();
         int running = 0;
         CURLMcode mc = curl_multi_perform(impl.multi, &running);
-        if (mc != CURLM_OK)
-            Debug::LogError(std::string("curl_multi_perform: ") + curl_multi_strerror(mc));
+        if (mc != CURLM_OK) Debug::LogError(std::string("curl_multi_perform: ") + curl_multi_strerror(mc));
         int queued = 0;
         while (CURLMsg* message = curl_multi_info_read(impl.multi, &queued)) {
-            if (message->msg != CURLMSG_DONE)
-                continue;
+            if (message->msg != CURLMSG_DONE) continue;
             auto it = impl.transfers.find(message->easy_handle);
-            if (it == impl.transfers.end())
-                continue;
+            if (it == impl.transfers.end()) continue;
             CURLcode code = message->data.result;
             curl_multi_remove_handle(impl.multi, it->first);
             it->second->Finish(code);
@@ -519,15 +498,13 @@ void WebRequestManager::Pump() {
         impl.completions.pop_front();
         auto callback = std::move(state->onCompleted);
         state->onCompleted = nullptr;
-        if (callback)
-            callback();
+        if (callback) callback();
     }
 }
 
 void WebRequestManager::Wait(int timeoutMs) {
     auto& impl = *_impl;
-    if (impl.transfers.empty() || impl.HasPendingWork())
-        return;
+    if (impl.transfers.empty() || impl.HasPendingWork()) return;
     curl_multi_poll(impl.multi, nullptr, 0, timeoutMs, nullptr);
 }
 
