@@ -14,6 +14,7 @@
 #include <thread>
 
 #include "Base/Debug.h"
+#include "Core/Resources.h"
 #include "Core/Routine.h"
 #include "Core/Scene.h"
 #include "Core/Time.h"
@@ -331,6 +332,7 @@ void Application::RemoveFrameHook(int token) {
 
 void Application::Shutdown() {
     World::Reset();
+    Resources::Reset();
     Time::Reset();
     auto& loop = L();
     loop.hooks.clear();
