@@ -64,9 +64,12 @@ void EventSystem::OnEnable() {
     Systems().Add(this);
     if (_hook == 0) {
         ObjectRef<EventSystem> self(this);
-        _hook = Application::AddFrameHook(FramePhase::Input, [self] {
-            if (EventSystem* es = self.Get()) es->Process();
-        });
+        _hook = Application::AddFrameHook(
+            FramePhase::Input,
+            [self] {
+                if (EventSystem* es = self.Get()) es->Process();
+            },
+            FRAME_ORDER_INPUT_DISPATCH);
     }
 }
 
