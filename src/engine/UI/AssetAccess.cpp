@@ -1,16 +1,21 @@
 #include "UI/AssetAccess.h"
 
+#include "Assets/Sprite.h"
+#include "Assets/Texture2D.h"
+
 namespace Engine {
 
-// FIXME: read the sprite rect, density and texture size once the asset classes are in the build.
 std::optional<SpriteMetrics> SpriteMetricsOf(const Sprite* sprite) {
-    (void)sprite;
-    return std::nullopt;
+    if (!sprite) return std::nullopt;
+    SpriteMetrics m;
+    m.size = sprite->Rect().size();
+    m.pixelsPerUnit = sprite->PixelsPerUnit();
+    return m;
 }
 
 std::optional<Vector2> TextureSizeOf(const Texture2D* texture) {
-    (void)texture;
-    return std::nullopt;
+    if (!texture) return std::nullopt;
+    return Vector2{static_cast<float>(texture->Width()), static_cast<float>(texture->Height())};
 }
 
 }  // namespace Engine

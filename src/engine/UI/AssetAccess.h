@@ -14,7 +14,6 @@ class Texture2D;
 struct SpriteMetrics {
     Vector2 size{};  // the sprite's rect in texture pixels
     float pixelsPerUnit = 100.0f;
-    Vector4 border{};  // left, bottom, right, top
 };
 
 [[nodiscard]] std::optional<SpriteMetrics> SpriteMetricsOf(const Sprite* sprite);
