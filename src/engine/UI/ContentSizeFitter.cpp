@@ -13,7 +13,11 @@ void ContentSizeFitter::Fit(int axis) {
                                           : LayoutUtility::GetPreferredSize(rt, axis);
     Rect r = rt->GetRect();
     float current = axis == 0 ? r.width : r.height;
-    if (!_inputs.ShouldDrive(axis, {static_cast<double>(mode), size, current})) return;
+    Detail::InputHash inputs;
+    inputs.Add(static_cast<double>(mode));
+    inputs.Add(size);
+    inputs.Add(current);
+    if (!_inputs.ShouldDrive(axis, inputs.Value())) return;
     rt->SetSizeWithCurrentAnchors(axis, size);
 }
 

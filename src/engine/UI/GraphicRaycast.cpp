@@ -140,7 +140,7 @@ void Visit(GameObject& go, const Frame& frame, Context& ctx, int layer, int orde
     const Component* transform = go.transform();
     for (auto& c : components) {
         if (c.get() == transform || c->IsDestroyPending()) continue;
-        auto* ui = dynamic_cast<UIBehaviour*>(c.get());
+        auto* ui = Detail::AsUIBehaviour(c.get());
         if (!ui || ui->Kind() == UIBehaviour::KIND_NONE) continue;
         switch (ui->Kind()) {
             case UIBehaviour::KIND_CANVAS: {
@@ -206,7 +206,7 @@ void Visit(GameObject& go, const Frame& frame, Context& ctx, int layer, int orde
             test(static_cast<Graphic*>(graphics[i]));
     } else {
         for (auto& c : components) {
-            auto* ui = c->IsDestroyPending() ? nullptr : dynamic_cast<UIBehaviour*>(c.get());
+            auto* ui = c->IsDestroyPending() ? nullptr : Detail::AsUIBehaviour(c.get());
             if (ui && ui->Kind() == UIBehaviour::KIND_GRAPHIC) test(static_cast<Graphic*>(ui));
         }
     }

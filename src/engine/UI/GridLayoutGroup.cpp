@@ -128,12 +128,15 @@ void GridLayoutGroup::SetCellsAlongAxis(int axis) {
     }
 }
 
-std::vector<double> GridLayoutGroup::Inputs(int axis) const {
-    std::vector<double> inputs;
+Detail::InputHash GridLayoutGroup::Inputs(int axis) const {
+    Detail::InputHash inputs;
     AppendCommonInputs(axis, inputs);
-    inputs.insert(inputs.end(), {static_cast<double>(startCorner), static_cast<double>(startAxis), cellSize.x,
-                                 cellSize.y, spacing.x, spacing.y, static_cast<double>(constraint),
-                                 static_cast<double>(constraintCount)});
+    for (double v :
+         {static_cast<double>(startCorner), static_cast<double>(startAxis), static_cast<double>(cellSize.x),
+          static_cast<double>(cellSize.y), static_cast<double>(spacing.x), static_cast<double>(spacing.y),
+          static_cast<double>(constraint), static_cast<double>(constraintCount)}) {
+        inputs.Add(v);
+    }
     return inputs;
 }
 

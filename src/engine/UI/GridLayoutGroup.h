@@ -30,7 +30,7 @@ public:
 
 private:
     void SetCellsAlongAxis(int axis);
-    std::vector<double> Inputs(int axis) const;
+    [[nodiscard]] Detail::InputHash Inputs(int axis) const;
 };
 
 }  // namespace Engine

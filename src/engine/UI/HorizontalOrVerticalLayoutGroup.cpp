@@ -4,7 +4,6 @@
 
 #include "Core/RectTransform.h"
 #include "Math/Mathf.h"
-#include "UI/LayoutUtility.h"
 
 namespace Engine {
 namespace {
@@ -19,49 +18,49 @@ float Axis(Vector3 v, int axis) {
 
 }  // namespace
 
-void HorizontalOrVerticalLayoutGroup::GetChildSizes(const RectTransform& child, int axis, bool controlSize,
-                                                    bool childForceExpand, float& min, float& preferred,
-                                                    float& flexible) const {
+LayoutSizes HorizontalOrVerticalLayoutGroup::ChildSizes(const RectTransform& child, int axis) const {
+    bool controlSize = axis == 0 ? childControlWidth : childControlHeight;
+    bool forceExpand = axis == 0 ? childForceExpandWidth : childForceExpandHeight;
+    LayoutSizes sizes;
     if (!controlSize) {
-        min = Axis(child.SizeDelta(), axis);
-        preferred = min;
-        flexible = 0.0f;
+        sizes.min = Axis(child.SizeDelta(), axis);
+        sizes.preferred = sizes.min;
+        sizes.flexible = 0.0f;
     } else {
-        min = LayoutUtility::GetMinSize(&child, axis);
-        preferred = LayoutUtility::GetPreferredSize(&child, axis);
-        flexible = LayoutUtility::GetFlexibleSize(&child, axis);
+        sizes = LayoutUtility::GetSizes(&child, axis);
     }
-    if (childForceExpand) flexible = std::max(flexible, 1.0f);
+    if (forceExpand) sizes.flexible = std::max(sizes.flexible, 1.0f);
+    return sizes;
 }
 
 void HorizontalOrVerticalLayoutGroup::CalcAlongAxis(int axis, bool isVertical) {
     float combinedPadding = static_cast<float>(axis == 0 ? padding.horizontal() : padding.vertical());
-    bool controlSize = axis == 0 ? childControlWidth : childControlHeight;
     bool useScale = axis == 0 ? childScaleWidth : childScaleHeight;
-    bool forceExpand = axis == 0 ? childForceExpandWidth : childForceExpandHeight;
 
     float totalMin = combinedPadding;
     float totalPreferred = combinedPadding;
     float totalFlexible = 0.0f;
     bool alongOtherAxis = isVertical != (axis == 1);
     auto children = rectChildren();
+    auto& cache = _childSizes[axis];
+    cache.clear();
     for (RectTransform* child : children) {
-        float min, preferred, flexible;
-        GetChildSizes(*child, axis, controlSize, forceExpand, min, preferred, flexible);
+        LayoutSizes sizes = ChildSizes(*child, axis);
+        cache.push_back(sizes);
         if (useScale) {
             float s = Axis(child->LocalScale(), axis);
-            min *= s;
-            preferred *= s;
-            flexible *= s;
+            sizes.min *= s;
+            sizes.preferred *= s;
+            sizes.flexible *= s;
         }
         if (alongOtherAxis) {
-            totalMin = std::max(min + combinedPadding, totalMin);
-            totalPreferred = std::max(preferred + combinedPadding, totalPreferred);
-            totalFlexible = std::max(flexible, totalFlexible);
+            totalMin = std::max(sizes.min + combinedPadding, totalMin);
+            totalPreferred = std::max(sizes.preferred + combinedPadding, totalPreferred);
+            totalFlexible = std::max(sizes.flexible, totalFlexible);
         } else {
-            totalMin += min + spacing;
-            totalPreferred += preferred + spacing;
-            totalFlexible += flexible;
+            totalMin += sizes.min + spacing;
+            totalPreferred += sizes.preferred + spacing;
+            totalFlexible += sizes.flexible;
         }
     }
     if (!alongOtherAxis && !children.empty()) {
@@ -78,19 +77,24 @@ void HorizontalOrVerticalLayoutGroup::SetChildrenAlongAxis(int axis, bool isVert
     float size = Axis(rt->GetRect().size(), axis);
     bool controlSize = axis == 0 ? childControlWidth : childControlHeight;
     bool useScale = axis == 0 ? childScaleWidth : childScaleHeight;
-    bool forceExpand = axis == 0 ? childForceExpandWidth : childForceExpandHeight;
     float alignmentOnAxis = GetAlignmentOnAxis(axis);
     bool alongOtherAxis = isVertical != (axis == 1);
     auto children = rectChildren();
-    if (reverseArrangement) std::reverse(children.begin(), children.end());
+    const auto& cache = _childSizes[axis];
+    auto sizesOf = [&](std::size_t i) {
+        return i < cache.size() ? cache[i] : ChildSizes(*children[i], axis);
+    };
+    std::vector<std::size_t> order(children.size());
+    for (std::size_t i = 0; i < order.size(); ++i)
+        order[i] = reverseArrangement ? order.size() - 1 - i : i;
 
     if (alongOtherAxis) {
         float innerSize = size - static_cast<float>(axis == 0 ? padding.horizontal() : padding.vertical());
-        for (RectTransform* child : children) {
-            float min, preferred, flexible;
-            GetChildSizes(*child, axis, controlSize, forceExpand, min, preferred, flexible);
+        for (std::size_t i : order) {
+            RectTransform* child = children[i];
+            LayoutSizes s = sizesOf(i);
             float scale = useScale ? Axis(child->LocalScale(), axis) : 1.0f;
-            float required = Mathf::Clamp(innerSize, min, flexible > 0.0f ? size : preferred);
+            float required = Mathf::Clamp(innerSize, s.min, s.flexible > 0.0f ? size : s.preferred);
             float start = GetStartOffset(axis, required * scale);
             if (controlSize) {
                 SetChildAlongAxis(*child, axis, start, required, scale);
@@ -118,11 +122,11 @@ void HorizontalOrVerticalLayoutGroup::SetChildrenAlongAxis(int axis, bool isVert
         minMaxLerp = Mathf::Clamp01((size - GetTotalMinSize(axis)) /
                                     (GetTotalPreferredSize(axis) - GetTotalMinSize(axis)));
     }
-    for (RectTransform* child : children) {
-        float min, preferred, flexible;
-        GetChildSizes(*child, axis, controlSize, forceExpand, min, preferred, flexible);
+    for (std::size_t i : order) {
+        RectTransform* child = children[i];
+        LayoutSizes s = sizesOf(i);
         float scale = useScale ? Axis(child->LocalScale(), axis) : 1.0f;
-        float childSize = Mathf::Lerp(min, preferred, minMaxLerp) + flexible * itemFlexibleMultiplier;
+        float childSize = Mathf::Lerp(s.min, s.preferred, minMaxLerp) + s.flexible * itemFlexibleMultiplier;
         if (controlSize) {
             SetChildAlongAxis(*child, axis, pos, childSize, scale);
         } else {
@@ -133,20 +137,25 @@ void HorizontalOrVerticalLayoutGroup::SetChildrenAlongAxis(int axis, bool isVert
     }
 }
 
-std::vector<double> HorizontalOrVerticalLayoutGroup::Inputs(int axis, bool isVertical) const {
-    std::vector<double> inputs;
+Detail::InputHash HorizontalOrVerticalLayoutGroup::Inputs(int axis, bool isVertical) const {
+    Detail::InputHash inputs;
     AppendCommonInputs(axis, inputs);
     bool controlSize = axis == 0 ? childControlWidth : childControlHeight;
     bool useScale = axis == 0 ? childScaleWidth : childScaleHeight;
     bool forceExpand = axis == 0 ? childForceExpandWidth : childForceExpandHeight;
-    inputs.insert(inputs.end(), {spacing, static_cast<double>(controlSize), static_cast<double>(useScale),
-                                 static_cast<double>(forceExpand), static_cast<double>(reverseArrangement),
-                                 static_cast<double>(isVertical)});
-    for (RectTransform* child : rectChildren()) {
-        float min, preferred, flexible;
-        GetChildSizes(*child, axis, controlSize, forceExpand, min, preferred, flexible);
-        inputs.insert(inputs.end(), {min, preferred, flexible});
-        if (useScale) inputs.push_back(Axis(child->LocalScale(), axis));
+    for (double v : {static_cast<double>(spacing), static_cast<double>(controlSize),
+                     static_cast<double>(useScale), static_cast<double>(forceExpand),
+                     static_cast<double>(reverseArrangement), static_cast<double>(isVertical)}) {
+        inputs.Add(v);
+    }
+    auto children = rectChildren();
+    const auto& cache = _childSizes[axis];
+    for (std::size_t i = 0; i < children.size(); ++i) {
+        LayoutSizes s = i < cache.size() ? cache[i] : ChildSizes(*children[i], axis);
+        inputs.Add(s.min);
+        inputs.Add(s.preferred);
+        inputs.Add(s.flexible);
+        if (useScale) inputs.Add(Axis(children[i]->LocalScale(), axis));
     }
     return inputs;
 }

@@ -28,9 +28,12 @@ protected:
 
     void CalcAlongAxis(int axis, bool isVertical);
     void SetChildrenAlongAxis(int axis, bool isVertical);
-    void GetChildSizes(const RectTransform& child, int axis, bool controlSize, bool childForceExpand,
-                       float& min, float& preferred, float& flexible) const;
-    std::vector<double> Inputs(int axis, bool isVertical) const;
+    [[nodiscard]] LayoutSizes ChildSizes(const RectTransform& child, int axis) const;
+    [[nodiscard]] Detail::InputHash Inputs(int axis, bool isVertical) const;
+
+private:
+    // The children's sizes as of the last calculation, in rectChildren order.
+    std::vector<LayoutSizes> _childSizes[2];
 };
 
 }  // namespace Engine

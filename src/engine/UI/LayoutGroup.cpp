@@ -7,11 +7,11 @@ namespace Engine {
 namespace {
 
 bool IgnoresLayout(const GameObject& go) {
-    for (ILayoutIgnorer* ignorer : go.GetComponents<ILayoutIgnorer>()) {
-        if (auto* b = dynamic_cast<Behaviour*>(ignorer); b && !b->IsActiveAndEnabled()) continue;
-        if (ignorer->ignoreLayout()) return true;
-    }
-    return false;
+    bool ignore = false;
+    Detail::ForEachLayoutPart(go, [&](const LayoutRoles& roles) {
+        ignore = ignore || (roles.ignorer && roles.ignorer->ignoreLayout());
+    });
+    return ignore;
 }
 
 }  // namespace
@@ -90,27 +90,29 @@ void LayoutGroup::SetChildAlongAxis(RectTransform& child, int axis, float pos, f
     child.SetAnchoredPosition(anchored);
 }
 
-void LayoutGroup::AppendCommonInputs(int axis, std::vector<double>& inputs) const {
+void LayoutGroup::AppendCommonInputs(int axis, Detail::InputHash& inputs) const {
     RectTransform* rt = rectTransform();
     Rect r = rt ? rt->GetRect() : Rect{};
-    inputs.push_back(r.width);
-    inputs.push_back(r.height);
-    inputs.push_back(padding.left);
-    inputs.push_back(padding.right);
-    inputs.push_back(padding.top);
-    inputs.push_back(padding.bottom);
-    inputs.push_back(static_cast<double>(childAlignment));
-    inputs.push_back(axis);
+    inputs.Add(r.width);
+    inputs.Add(r.height);
+    inputs.Add(padding.left);
+    inputs.Add(padding.right);
+    inputs.Add(padding.top);
+    inputs.Add(padding.bottom);
+    inputs.Add(static_cast<double>(childAlignment));
+    inputs.Add(axis);
     for (auto& ref : _rectChildren) {
         RectTransform* child = ref.Get();
-        inputs.push_back(child ? child->GetInstanceID() : 0);
+        inputs.Add(child ? child->GetInstanceID() : 0);
         if (!child) continue;
+        // The child's size in this rect, as RectTransform::GetRect has it.
+        Vector2 amin = child->AnchorMin(), amax = child->AnchorMax();
+        Vector2 size = Vector2::Scale(r.size(), amax - amin) + child->SizeDelta();
         Vector2 pivot = child->Pivot();
-        Rect cr = child->GetRect();
-        inputs.push_back(pivot.x);
-        inputs.push_back(pivot.y);
-        inputs.push_back(cr.width);
-        inputs.push_back(cr.height);
+        inputs.Add(pivot.x);
+        inputs.Add(pivot.y);
+        inputs.Add(size.x);
+        inputs.Add(size.y);
     }
 }
 

@@ -5,6 +5,7 @@
 #include "Core/Object.h"
 #include "UI/ILayoutElement.h"
 #include "UI/LayoutRebuilder.h"
+#include "UI/LayoutUtility.h"
 #include "UI/TextAnchor.h"
 #include "UI/UIBehaviour.h"
 
@@ -59,11 +60,12 @@ protected:
     void SetChildAlongAxis(RectTransform& child, int axis, float pos, float scaleFactor = 1.0f) const;
     void SetChildAlongAxis(RectTransform& child, int axis, float pos, float size, float scaleFactor) const;
 
-    // Inputs shared by every group: own size, padding, alignment and the children's ids.
-    void AppendCommonInputs(int axis, std::vector<double>& inputs) const;
+    // Inputs shared by every group: own size, padding, alignment, and the children's ids, pivots
+    // and current sizes.
+    void AppendCommonInputs(int axis, Detail::InputHash& inputs) const;
     // Decides whether this axis is driven now; see LayoutRebuilder.
-    bool ShouldDrive(int axis, std::vector<double> inputs) {
-        return _inputs.ShouldDrive(axis, std::move(inputs));
+    bool ShouldDrive(int axis, const Detail::InputHash& inputs) {
+        return _inputs.ShouldDrive(axis, inputs.Value());
     }
 
 private:

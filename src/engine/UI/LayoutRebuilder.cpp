@@ -6,6 +6,7 @@
 #include "Core/GameObject.h"
 #include "Core/RectTransform.h"
 #include "UI/ILayoutElement.h"
+#include "UI/LayoutUtility.h"
 #include "UI/Registry.h"
 #include "UI/UIBehaviour.h"
 
@@ -23,23 +24,10 @@ State& S() {
     return state;
 }
 
-template <class T>
-bool IsLive(T* item) {
-    auto* b = dynamic_cast<Behaviour*>(item);
-    return !b || b->IsActiveAndEnabled();
-}
-
-template <class T>
-std::vector<T*> LiveComponents(const GameObject& go) {
-    std::vector<T*> out;
-    for (T* item : go.GetComponents<T>()) {
-        if (IsLive(item)) out.push_back(item);
-    }
-    return out;
-}
-
 bool HasLiveLayoutGroup(const GameObject& go) {
-    return !LiveComponents<ILayoutGroup>(go).empty();
+    bool found = false;
+    Detail::ForEachLayoutPart(go, [&](const LayoutRoles& roles) { found = found || roles.group; });
+    return found;
 }
 
 RectTransform* LayoutRoot(RectTransform* rect) {
@@ -62,24 +50,39 @@ int Depth(const Transform* t) {
 // Children first: a group's size depends on its children's.
 void Calculate(RectTransform& rect, int axis) {
     GameObject& go = *rect.gameObject();
-    auto elements = LiveComponents<ILayoutElement>(go);
-    if (elements.empty() && go.GetComponents<ILayoutGroup>().empty()) return;
+    ILayoutElement* elements[8];
+    int count = 0;
+    bool group = false;
+    Detail::ForEachLayoutPart(go, [&](const LayoutRoles& roles) {
+        group = group || roles.group;
+        if (roles.element && count < 8) elements[count++] = roles.element;
+    });
+    if (count == 0 && !group) return;
     for (int i = 0; i < rect.ChildCount(); ++i) {
         if (RectTransform* child = rect.GetChild(i)->AsRect()) Calculate(*child, axis);
     }
-    for (ILayoutElement* e : elements) {
+    for (int i = 0; i < count; ++i) {
         if (axis == 0) {
-            e->CalculateLayoutInputHorizontal();
+            elements[i]->CalculateLayoutInputHorizontal();
         } else {
-            e->CalculateLayoutInputVertical();
+            elements[i]->CalculateLayoutInputVertical();
         }
     }
 }
 
-// Parents first: a child's size is set before its own children are placed in it.
+// Parents first: a child's size is set before its own children are placed in it. Self
+// controllers (fitters) go before the groups of the same object.
 void Control(RectTransform& rect, int axis) {
-    auto controllers = LiveComponents<ILayoutController>(*rect.gameObject());
-    if (controllers.empty()) return;
+    ILayoutController* controllers[8];
+    bool self[8];
+    int count = 0;
+    Detail::ForEachLayoutPart(*rect.gameObject(), [&](const LayoutRoles& roles) {
+        if (roles.controller && count < 8) {
+            self[count] = roles.selfController;
+            controllers[count++] = roles.controller;
+        }
+    });
+    if (count == 0) return;
     auto drive = [axis](ILayoutController* c) {
         if (axis == 0) {
             c->SetLayoutHorizontal();
@@ -87,11 +90,11 @@ void Control(RectTransform& rect, int axis) {
             c->SetLayoutVertical();
         }
     };
-    for (ILayoutController* c : controllers) {
-        if (dynamic_cast<ILayoutSelfController*>(c)) drive(c);
+    for (int i = 0; i < count; ++i) {
+        if (self[i]) drive(controllers[i]);
     }
-    for (ILayoutController* c : controllers) {
-        if (!dynamic_cast<ILayoutSelfController*>(c)) drive(c);
+    for (int i = 0; i < count; ++i) {
+        if (!self[i]) drive(controllers[i]);
     }
     for (int i = 0; i < rect.ChildCount(); ++i) {
         if (RectTransform* child = rect.GetChild(i)->AsRect()) Control(*child, axis);
@@ -115,9 +118,9 @@ void RebuildForced(RectTransform& root) {
 
 }  // namespace
 
-bool Detail::LayoutInputs::ShouldDrive(int axis, std::vector<double> inputs) {
+bool Detail::LayoutInputs::ShouldDrive(int axis, std::uint64_t inputs) {
     bool changed = !_valid[axis] || inputs != _last[axis];
-    _last[axis] = std::move(inputs);
+    _last[axis] = inputs;
     _valid[axis] = true;
     return changed || LayoutRebuilder::IsForcing();
 }

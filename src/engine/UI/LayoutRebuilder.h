@@ -30,7 +30,7 @@ public:
 
 }  // namespace Engine
 
-#include <vector>
+#include <cstdint>
 
 namespace Engine::Detail {
 
@@ -40,17 +40,15 @@ public:
     LayoutInputs() = default;
     LayoutInputs(const LayoutInputs&) {}
     LayoutInputs& operator=(const LayoutInputs&) {
-        _last[0].clear();
-        _last[1].clear();
-        _valid[0] = _valid[1] = false;
+        Invalidate();
         return *this;
     }
     // True when the controller must drive this axis now (forced, first time, or inputs changed).
-    bool ShouldDrive(int axis, std::vector<double> inputs);
+    bool ShouldDrive(int axis, std::uint64_t inputs);
     void Invalidate() { _valid[0] = _valid[1] = false; }
 
 private:
-    std::vector<double> _last[2];
+    std::uint64_t _last[2] = {0, 0};
     bool _valid[2] = {false, false};
 };
 

@@ -28,13 +28,27 @@ std::vector<TextLine> Text::Lines() const {
     return TextGenerator::Layout(_text, GenerationSettings(rt ? rt->GetRect().width : 0.0f));
 }
 
+float Text::CachedSize(SizeCache& cache, const TextGenerationSettings& settings, bool height) const {
+    std::uint64_t generation = TextGenerator::MeasureGeneration();
+    if (cache.valid && cache.generation == generation && cache.settings == settings && cache.text == _text) {
+        return cache.value;
+    }
+    cache.value = height ? TextGenerator::PreferredHeight(_text, settings)
+                         : TextGenerator::PreferredWidth(_text, settings);
+    cache.valid = true;
+    cache.text = _text;
+    cache.settings = settings;
+    cache.generation = generation;
+    return cache.value;
+}
+
 float Text::preferredWidth() const {
-    return TextGenerator::PreferredWidth(_text, GenerationSettings(0.0f));
+    return CachedSize(_widthCache, GenerationSettings(0.0f), false);
 }
 
 float Text::preferredHeight() const {
     RectTransform* rt = rectTransform();
-    return TextGenerator::PreferredHeight(_text, GenerationSettings(rt ? rt->GetRect().width : 0.0f));
+    return CachedSize(_heightCache, GenerationSettings(rt ? rt->GetRect().width : 0.0f), true);
 }
 
 }  // namespace Engine

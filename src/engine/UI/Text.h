@@ -61,7 +61,19 @@ public:
     [[nodiscard]] int layoutPriority() const override { return 0; }
 
 private:
+    // The last size asked for; layout asks for the same one many times per update.
+    struct SizeCache {
+        bool valid = false;
+        std::string text;
+        TextGenerationSettings settings;
+        std::uint64_t generation = 0;
+        float value = 0.0f;
+    };
+    float CachedSize(SizeCache& cache, const TextGenerationSettings& settings, bool height) const;
+
     std::string _text;
+    mutable SizeCache _widthCache;
+    mutable SizeCache _heightCache;
 };
 
 }  // namespace Engine

@@ -13,6 +13,11 @@ TextGenerator::Measure& M() {
     return measure;
 }
 
+std::uint64_t& Generation() {
+    static std::uint64_t generation = 0;
+    return generation;
+}
+
 bool IsWide(char32_t cp) {
     return (cp >= 0x1100 && cp <= 0x115F) || (cp >= 0x2E80 && cp <= 0xA4CF) ||
            (cp >= 0xAC00 && cp <= 0xD7A3) || (cp >= 0xF900 && cp <= 0xFAFF) ||
@@ -75,6 +80,11 @@ TextLine MakeLine(const std::vector<Glyph>& glyphs, std::size_t begin, std::size
 
 void TextGenerator::SetMeasure(Measure measure) {
     M() = std::move(measure);
+    ++Generation();
+}
+
+std::uint64_t TextGenerator::MeasureGeneration() {
+    return Generation();
 }
 
 float TextGenerator::Advance(char32_t codePoint, int fontSize, FontStyle style) {

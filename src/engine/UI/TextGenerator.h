@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -17,6 +18,8 @@ struct TextGenerationSettings {
     // Wrap at `width`; otherwise lines break only at line feeds.
     bool wrap = true;
     float width = 0.0f;
+
+    bool operator==(const TextGenerationSettings&) const = default;
 };
 
 struct TextLine {
@@ -34,8 +37,10 @@ class TextGenerator {
 public:
     using Measure = std::function<float(char32_t codePoint, int fontSize, FontStyle style)>;
 
-    // An empty function restores the estimate.
+    // An empty function restores the estimate. Labels cache their sizes per measure; setting a
+    // measure starts a new generation so the caches refresh.
     static void SetMeasure(Measure measure);
+    [[nodiscard]] static std::uint64_t MeasureGeneration();
     [[nodiscard]] static float Advance(char32_t codePoint, int fontSize, FontStyle style);
     [[nodiscard]] static float LineHeight(int fontSize, float lineSpacing);
 
