@@ -12,6 +12,7 @@
 #include "UI/EventSystem.h"
 #include "UI/Image.h"
 #include "UI/Mask.h"
+#include "UI/RectMask2D.h"
 #include "UI/Text.h"
 
 using namespace Engine;

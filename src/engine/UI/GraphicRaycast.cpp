@@ -10,6 +10,7 @@
 #include "UI/CanvasGroup.h"
 #include "UI/Graphic.h"
 #include "UI/Mask.h"
+#include "UI/RectMask2D.h"
 #include "UI/SortingLayer.h"
 
 namespace Engine::Detail {

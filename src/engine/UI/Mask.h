@@ -22,16 +22,4 @@ public:
     [[nodiscard]] bool IsRaycastLocationValid(Vector2 screenPoint, const Camera* eventCamera) const;
 };
 
-// Clips this object and everything below it to its rectangle (less padding), no graphic needed.
-class RectMask2D : public Copyable<RectMask2D, UIBehaviour> {
-public:
-    RectMask2D() : Copyable(KIND_RECT_MASK) {}
-    RectMask2D(const RectMask2D& other) = default;
-
-    // Inset from the left, bottom, right and top edges.
-    Vector4 padding{};
-
-    [[nodiscard]] bool IsRaycastLocationValid(Vector2 screenPoint, const Camera* eventCamera) const;
-};
-
 }  // namespace Engine

@@ -7,6 +7,7 @@
 #include "UI/CanvasGroup.h"
 #include "UI/ExecuteEvents.h"
 #include "UI/Mask.h"
+#include "UI/RectMask2D.h"
 #include "UITest.h"
 
 using namespace Engine;

@@ -3,6 +3,7 @@
 #include "Core/Time.h"
 #include "UI/Button.h"
 #include "UI/Mask.h"
+#include "UI/RectMask2D.h"
 #include "UI/ScrollRect.h"
 #include "UI/Scrollbar.h"
 #include "UITest.h"
