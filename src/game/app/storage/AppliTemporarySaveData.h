@@ -15,8 +15,7 @@ class BasicAppliTemporarySaveData {
 public:
     static Record& Data() {
         auto& data = Slot();
-        if (!data)
-            data = GameTemporarySaveData::Load<Record>();
+        if (!data) data = GameTemporarySaveData::Load<Record>();
         return *data;
     }
     // Plain JSON; a failure is returned (and raised as the store's onFailedSave), never thrown.

@@ -36,35 +36,30 @@ public:
     }
     static Engine::Status Delete(std::string_view fileName) {
         auto path = Folder::Append(fileName);
-        if (!path)
-            return path.GetError();
+        if (!path) return path.GetError();
         return Local::Delete(path.Value());
     }
 
     static Engine::Status SaveJson(std::string_view fileName, const Engine::Json& json) {
         auto path = Folder::Append(fileName);
-        if (!path)
-            return path.GetError();
+        if (!path) return path.GetError();
         return Local::SaveJson(path.Value(), json);
     }
     static Engine::Status SaveJsonEncrypt(std::string_view fileName, const Engine::Json& json,
                                           std::string_view password) {
         auto path = Folder::Append(fileName);
-        if (!path)
-            return path.GetError();
+        if (!path) return path.GetError();
         return Local::SaveJsonEncrypt(path.Value(), json, password);
     }
     static Engine::Result<std::optional<Engine::Json>> LoadJson(std::string_view fileName) {
         auto path = Folder::Append(fileName);
-        if (!path)
-            return path.GetError();
+        if (!path) return path.GetError();
         return Local::LoadJson(path.Value());
     }
     static Engine::Result<std::optional<Engine::Json>> LoadJsonEncrypt(std::string_view fileName,
                                                                        std::string_view password) {
         auto path = Folder::Append(fileName);
-        if (!path)
-            return path.GetError();
+        if (!path) return path.GetError();
         return Local::LoadJsonEncrypt(path.Value(), password);
     }
 };

@@ -14,8 +14,7 @@ std::unique_ptr<Storage::PersistentSaveDataDynamicController>& Slot() {
 
 Storage::SaveDataDynamicController& GameSaveData::Controller() {
     auto& slot = Slot();
-    if (!slot)
-        slot = std::make_unique<Storage::PersistentSaveDataDynamicController>();
+    if (!slot) slot = std::make_unique<Storage::PersistentSaveDataDynamicController>();
     return *slot;
 }
 

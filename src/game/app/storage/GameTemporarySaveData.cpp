@@ -14,8 +14,7 @@ std::unique_ptr<Storage::TemporarySaveDataDynamicController>& Slot() {
 
 Storage::SaveDataDynamicController& GameTemporarySaveData::Controller() {
     auto& slot = Slot();
-    if (!slot)
-        slot = std::make_unique<Storage::TemporarySaveDataDynamicController>();
+    if (!slot) slot = std::make_unique<Storage::TemporarySaveDataDynamicController>();
     return *slot;
 }
 

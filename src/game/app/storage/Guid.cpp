@@ -22,8 +22,7 @@ std::string NewGuid(bool hyphens) {
     std::string out;
     out.reserve(36);
     for (size_t i = 0; i < bytes.size(); ++i) {
-        if (hyphens && (i == 4 || i == 6 || i == 8 || i == 10))
-            out += '-';
+        if (hyphens && (i == 4 || i == 6 || i == 8 || i == 10)) out += '-';
         out += DIGITS[bytes[i] >> 4];
         out += DIGITS[bytes[i] & 0x0F];
     }

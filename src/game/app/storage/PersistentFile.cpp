@@ -30,29 +30,25 @@ Engine::Result<std::string> PersistentFile::AppendPersistentPath(std::string_vie
 
 Engine::Status PersistentFile::Save(std::string_view fileName, ByteSpan bytes) {
     auto path = AppendPersistentPath(fileName);
-    if (!path)
-        return path.GetError();
+    if (!path) return path.GetError();
     return LocalFile::Save(path.Value(), bytes);
 }
 
 Engine::Status PersistentFile::Save(std::string_view fileName, std::string_view str) {
     auto path = AppendPersistentPath(fileName);
-    if (!path)
-        return path.GetError();
+    if (!path) return path.GetError();
     return LocalFile::Save(path.Value(), str);
 }
 
 Engine::Result<Bytes> PersistentFile::LoadByte(std::string_view fileName) {
     auto path = AppendPersistentPath(fileName);
-    if (!path)
-        return path.GetError();
+    if (!path) return path.GetError();
     return LocalFile::LoadByte(path.Value());
 }
 
 Engine::Result<std::string> PersistentFile::LoadString(std::string_view fileName) {
     auto path = AppendPersistentPath(fileName);
-    if (!path)
-        return path.GetError();
+    if (!path) return path.GetError();
     return LocalFile::LoadString(path.Value());
 }
 
@@ -63,8 +59,7 @@ bool PersistentFile::Exists(std::string_view fileName) {
 
 Engine::Status PersistentFile::Delete(std::string_view fileName) {
     auto path = AppendPersistentPath(fileName);
-    if (!path)
-        return path.GetError();
+    if (!path) return path.GetError();
     return LocalFile::Delete(path.Value());
 }
 

@@ -111,8 +111,7 @@ private:
     T LoadRecorded(bool isEncrypt, std::string_view password) {
         const std::string typeName = SaveDataTypeName<T>();
         auto info = FindInfo(typeName);
-        if (!info)
-            return T{};
+        if (!info) return T{};
         return LoadFrom<T>(typeName, info->fileName, isEncrypt, password);
     }
     template <class T>

@@ -17,29 +17,25 @@ Engine::Result<std::string> TemporaryFile::AppendTemporaryPath(std::string_view 
 
 Engine::Status TemporaryFile::Save(std::string_view fileName, ByteSpan bytes) {
     auto path = AppendTemporaryPath(fileName);
-    if (!path)
-        return path.GetError();
+    if (!path) return path.GetError();
     return LocalFile::Save(path.Value(), bytes);
 }
 
 Engine::Status TemporaryFile::Save(std::string_view fileName, std::string_view str) {
     auto path = AppendTemporaryPath(fileName);
-    if (!path)
-        return path.GetError();
+    if (!path) return path.GetError();
     return LocalFile::Save(path.Value(), str);
 }
 
 Engine::Result<Bytes> TemporaryFile::LoadByte(std::string_view fileName) {
     auto path = AppendTemporaryPath(fileName);
-    if (!path)
-        return path.GetError();
+    if (!path) return path.GetError();
     return LocalFile::LoadByte(path.Value());
 }
 
 Engine::Result<std::string> TemporaryFile::LoadString(std::string_view fileName) {
     auto path = AppendTemporaryPath(fileName);
-    if (!path)
-        return path.GetError();
+    if (!path) return path.GetError();
     return LocalFile::LoadString(path.Value());
 }
 
@@ -50,8 +46,7 @@ bool TemporaryFile::Exists(std::string_view fileName) {
 
 Engine::Status TemporaryFile::Delete(std::string_view fileName) {
     auto path = AppendTemporaryPath(fileName);
-    if (!path)
-        return path.GetError();
+    if (!path) return path.GetError();
     return LocalFile::Delete(path.Value());
 }
 
