@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <memory>
 #include <optional>
+#include <span>
 
 #include "app/storage/Base64.h"
 #include "app/storage/StorageError.h"
@@ -59,11 +60,16 @@ std::string Hex(ByteSpan bytes) {
     return out;
 }
 
-Bytes Digest(const EVP_MD* md, ByteSpan data) {
-    Bytes out(static_cast<size_t>(EVP_MD_get_size(md)));
+// `out` is exactly the digest's size.
+void DigestInto(const EVP_MD* md, ByteSpan data, std::span<std::uint8_t> out) {
     unsigned int length = 0;
     const int ok = EVP_Digest(data.data(), data.size(), out.data(), &length, md, nullptr);
     CLIENT_ASSERT(ok == 1 && length == out.size());
+}
+
+Bytes Digest(const EVP_MD* md, ByteSpan data) {
+    Bytes out(static_cast<size_t>(EVP_MD_get_size(md)));
+    DigestInto(md, data, out);
     return out;
 }
 
@@ -180,6 +186,14 @@ Engine::Result<Bytes> Decrypt(ByteSpan cipher, const AesIv& iv, const AesKey& ke
     return out;
 }
 
+// call(iv, key) with the key and IV derived from their seeds; the key is wiped afterwards.
+template <class Call>
+auto WithSeeds(std::string_view ivSeed, std::string_view keySeed, Call call) {
+    AesKey key = CryptoUtil::AESKeyFromSeed(keySeed);
+    Cleanse<AesKey> wipe{key};
+    return call(CryptoUtil::AESIvFromSeed(ivSeed), key);
+}
+
 std::string PlainText(const Bytes& plain) {
     ByteSpan view(plain);
     if (view.size() >= 3 && view[0] == 0xEF && view[1] == 0xBB && view[2] == 0xBF) view = view.subspan(3);
@@ -255,18 +269,14 @@ Engine::Result<Bytes> CryptoUtil::RSAEncrypt(ByteSpan data, std::string_view pub
 
 AesKey CryptoUtil::AESKeyFromSeed(std::string_view keySeed) {
     AesKey key{};
-    unsigned int length = 0;
-    const int ok = EVP_Digest(keySeed.data(), keySeed.size(), key.data(), &length, EVP_sha256(), nullptr);
-    CLIENT_ASSERT(ok == 1 && length == key.size());
+    DigestInto(EVP_sha256(), AsBytes(keySeed), key);
     return key;
 }
 
 AesIv CryptoUtil::AESIvFromSeed(std::string_view ivSeed) {
     std::array<std::uint8_t, 32> digest{};
     Cleanse<std::array<std::uint8_t, 32>> wipe{digest};
-    unsigned int length = 0;
-    const int ok = EVP_Digest(ivSeed.data(), ivSeed.size(), digest.data(), &length, EVP_sha256(), nullptr);
-    CLIENT_ASSERT(ok == 1 && length == digest.size());
+    DigestInto(EVP_sha256(), AsBytes(ivSeed), digest);
     AesIv iv{};
     std::copy_n(digest.begin(), iv.size(), iv.begin());
     return iv;
@@ -285,9 +295,8 @@ Bytes CryptoUtil::AESEncrypt(ByteSpan data, const AesIv& iv, const AesKey& key) 
 }
 
 Bytes CryptoUtil::AESEncrypt(ByteSpan data, std::string_view ivSeed, std::string_view keySeed) {
-    AesKey key = AESKeyFromSeed(keySeed);
-    Cleanse<AesKey> wipe{key};
-    return Encrypt(data, AESIvFromSeed(ivSeed), key);
+    return WithSeeds(ivSeed, keySeed,
+                     [&](const AesIv& iv, const AesKey& key) { return Encrypt(data, iv, key); });
 }
 
 Engine::Result<std::string> CryptoUtil::AESDecrypt(ByteSpan data, const AesIv& iv, const AesKey& key) {
@@ -298,9 +307,8 @@ Engine::Result<std::string> CryptoUtil::AESDecrypt(ByteSpan data, const AesIv& i
 
 Engine::Result<std::string> CryptoUtil::AESDecrypt(ByteSpan data, std::string_view ivSeed,
                                                    std::string_view keySeed) {
-    auto plain = AESDecryptBytes(data, ivSeed, keySeed);
-    if (!plain) return plain.GetError();
-    return PlainText(plain.Value());
+    return WithSeeds(ivSeed, keySeed,
+                     [&](const AesIv& iv, const AesKey& key) { return AESDecrypt(data, iv, key); });
 }
 
 Engine::Result<Bytes> CryptoUtil::AESDecryptBytes(ByteSpan data, const AesIv& iv, const AesKey& key) {
@@ -309,9 +317,8 @@ Engine::Result<Bytes> CryptoUtil::AESDecryptBytes(ByteSpan data, const AesIv& iv
 
 Engine::Result<Bytes> CryptoUtil::AESDecryptBytes(ByteSpan data, std::string_view ivSeed,
                                                   std::string_view keySeed) {
-    AesKey key = AESKeyFromSeed(keySeed);
-    Cleanse<AesKey> wipe{key};
-    return Decrypt(data, AESIvFromSeed(ivSeed), key);
+    return WithSeeds(ivSeed, keySeed,
+                     [&](const AesIv& iv, const AesKey& key) { return Decrypt(data, iv, key); });
 }
 
 Bytes& CryptoUtil::Xor(Bytes& a, ByteSpan b) {

@@ -58,30 +58,27 @@ std::optional<T> ParseInteger(std::string_view str) {
 // sign? (digits [. digits*] | . digits) ([eE] sign? digits)?
 bool IsDecimalNumber(std::string_view s) {
     size_t i = 0;
-    if (i < s.size() && (s[i] == '+' || s[i] == '-')) ++i;
-    size_t intDigits = 0;
-    while (i < s.size() && IsDigit(s[i])) {
-        ++i;
-        ++intDigits;
-    }
+    auto skipDigits = [&] {
+        const size_t start = i;
+        while (i < s.size() && IsDigit(s[i]))
+            ++i;
+        return i - start;
+    };
+    auto skipSign = [&] {
+        if (i < s.size() && (s[i] == '+' || s[i] == '-')) ++i;
+    };
+    skipSign();
+    const size_t intDigits = skipDigits();
     size_t fracDigits = 0;
     if (i < s.size() && s[i] == '.') {
         ++i;
-        while (i < s.size() && IsDigit(s[i])) {
-            ++i;
-            ++fracDigits;
-        }
+        fracDigits = skipDigits();
     }
     if (intDigits + fracDigits == 0) return false;
     if (i < s.size() && (s[i] == 'e' || s[i] == 'E')) {
         ++i;
-        if (i < s.size() && (s[i] == '+' || s[i] == '-')) ++i;
-        size_t expDigits = 0;
-        while (i < s.size() && IsDigit(s[i])) {
-            ++i;
-            ++expDigits;
-        }
-        if (expDigits == 0) return false;
+        skipSign();
+        if (skipDigits() == 0) return false;
     }
     return i == s.size();
 }
