@@ -1,0 +1,8 @@
+#include "masterdata/tables/DTOBattleEventStagecutinContainer.h"
+
+template class Zelvin::DTO::OrderedDictionary<std::int32_t, DTO::DTOBattleEventStagecutin>;
+template class Zelvin::DTO::BinaryParser<DTO::DTOBattleEventStagecutin>;
+template class Zelvin::DTO::DTOContainer<std::int32_t, DTO::DTOBattleEventStagecutin, Zelvin::DTO::Bytes,
+                                         Zelvin::DTO::BinaryParser<DTO::DTOBattleEventStagecutin>>;
+template class Zelvin::DTO::BinaryContainer<std::int32_t, DTO::DTOBattleEventStagecutin>;
+template class Zelvin::MasterData::MasterDataContainer<std::int32_t, DTO::DTOBattleEventStagecutin>;

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <cstdint>
+
+#include "masterdata/records/DTOBattleEventStagecutin.h"
+#include "masterdata/tables/MasterDataContainer.h"
+
+namespace DTO {
+
+class DTOBattleEventStagecutinContainer
+    : public Zelvin::MasterData::MasterDataContainer<std::int32_t, DTOBattleEventStagecutin> {
+public:
+    DTOBattleEventStagecutinContainer() = default;
+};
+
+}  // namespace DTO
+
+// Instantiated once, in DTOBattleEventStagecutinContainer.cpp.
+extern template class Zelvin::DTO::OrderedDictionary<std::int32_t, DTO::DTOBattleEventStagecutin>;
+extern template class Zelvin::DTO::BinaryParser<DTO::DTOBattleEventStagecutin>;
+extern template class Zelvin::DTO::DTOContainer<std::int32_t, DTO::DTOBattleEventStagecutin,
+                                                Zelvin::DTO::Bytes,
+                                                Zelvin::DTO::BinaryParser<DTO::DTOBattleEventStagecutin>>;
+extern template class Zelvin::DTO::BinaryContainer<std::int32_t, DTO::DTOBattleEventStagecutin>;
+extern template class Zelvin::MasterData::MasterDataContainer<std::int32_t, DTO::DTOBattleEventStagecutin>;

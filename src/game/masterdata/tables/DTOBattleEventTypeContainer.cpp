@@ -1,0 +1,8 @@
+#include "masterdata/tables/DTOBattleEventTypeContainer.h"
+
+template class Zelvin::DTO::OrderedDictionary<std::int32_t, DTO::DTOBattleEventType>;
+template class Zelvin::DTO::BinaryParser<DTO::DTOBattleEventType>;
+template class Zelvin::DTO::DTOContainer<std::int32_t, DTO::DTOBattleEventType, Zelvin::DTO::Bytes,
+                                         Zelvin::DTO::BinaryParser<DTO::DTOBattleEventType>>;
+template class Zelvin::DTO::BinaryContainer<std::int32_t, DTO::DTOBattleEventType>;
+template class Zelvin::MasterData::MasterDataContainer<std::int32_t, DTO::DTOBattleEventType>;

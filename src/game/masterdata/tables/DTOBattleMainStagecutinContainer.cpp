@@ -1,0 +1,8 @@
+#include "masterdata/tables/DTOBattleMainStagecutinContainer.h"
+
+template class Zelvin::DTO::OrderedDictionary<std::int32_t, DTO::DTOBattleMainStagecutin>;
+template class Zelvin::DTO::BinaryParser<DTO::DTOBattleMainStagecutin>;
+template class Zelvin::DTO::DTOContainer<std::int32_t, DTO::DTOBattleMainStagecutin, Zelvin::DTO::Bytes,
+                                         Zelvin::DTO::BinaryParser<DTO::DTOBattleMainStagecutin>>;
+template class Zelvin::DTO::BinaryContainer<std::int32_t, DTO::DTOBattleMainStagecutin>;
+template class Zelvin::MasterData::MasterDataContainer<std::int32_t, DTO::DTOBattleMainStagecutin>;

@@ -1,0 +1,8 @@
+#include "masterdata/tables/DTOBattleMainStageserifContainer.h"
+
+template class Zelvin::DTO::OrderedDictionary<std::int32_t, DTO::DTOBattleMainStageserif>;
+template class Zelvin::DTO::BinaryParser<DTO::DTOBattleMainStageserif>;
+template class Zelvin::DTO::DTOContainer<std::int32_t, DTO::DTOBattleMainStageserif, Zelvin::DTO::Bytes,
+                                         Zelvin::DTO::BinaryParser<DTO::DTOBattleMainStageserif>>;
+template class Zelvin::DTO::BinaryContainer<std::int32_t, DTO::DTOBattleMainStageserif>;
+template class Zelvin::MasterData::MasterDataContainer<std::int32_t, DTO::DTOBattleMainStageserif>;

@@ -1,0 +1,8 @@
+#include "masterdata/tables/DTOBgmContainer.h"
+
+template class Zelvin::DTO::OrderedDictionary<std::int32_t, DTO::DTOBgm>;
+template class Zelvin::DTO::BinaryParser<DTO::DTOBgm>;
+template class Zelvin::DTO::DTOContainer<std::int32_t, DTO::DTOBgm, Zelvin::DTO::Bytes,
+                                         Zelvin::DTO::BinaryParser<DTO::DTOBgm>>;
+template class Zelvin::DTO::BinaryContainer<std::int32_t, DTO::DTOBgm>;
+template class Zelvin::MasterData::MasterDataContainer<std::int32_t, DTO::DTOBgm>;

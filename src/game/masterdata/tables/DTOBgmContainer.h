@@ -1,0 +1,23 @@
+#pragma once
+
+#include <cstdint>
+
+#include "masterdata/records/DTOBgm.h"
+#include "masterdata/tables/MasterDataContainer.h"
+
+namespace DTO {
+
+class DTOBgmContainer : public Zelvin::MasterData::MasterDataContainer<std::int32_t, DTOBgm> {
+public:
+    DTOBgmContainer() = default;
+};
+
+}  // namespace DTO
+
+// Instantiated once, in DTOBgmContainer.cpp.
+extern template class Zelvin::DTO::OrderedDictionary<std::int32_t, DTO::DTOBgm>;
+extern template class Zelvin::DTO::BinaryParser<DTO::DTOBgm>;
+extern template class Zelvin::DTO::DTOContainer<std::int32_t, DTO::DTOBgm, Zelvin::DTO::Bytes,
+                                                Zelvin::DTO::BinaryParser<DTO::DTOBgm>>;
+extern template class Zelvin::DTO::BinaryContainer<std::int32_t, DTO::DTOBgm>;
+extern template class Zelvin::MasterData::MasterDataContainer<std::int32_t, DTO::DTOBgm>;

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <cstdint>
+
+#include "masterdata/records/DTOBundleAsset.h"
+#include "masterdata/tables/MasterDataContainer.h"
+
+namespace DTO {
+
+class DTOBundleAssetContainer : public Zelvin::MasterData::MasterDataContainer<std::int32_t, DTOBundleAsset> {
+public:
+    DTOBundleAssetContainer() = default;
+};
+
+}  // namespace DTO
+
+// Instantiated once, in DTOBundleAssetContainer.cpp.
+extern template class Zelvin::DTO::OrderedDictionary<std::int32_t, DTO::DTOBundleAsset>;
+extern template class Zelvin::DTO::BinaryParser<DTO::DTOBundleAsset>;
+extern template class Zelvin::DTO::DTOContainer<std::int32_t, DTO::DTOBundleAsset, Zelvin::DTO::Bytes,
+                                                Zelvin::DTO::BinaryParser<DTO::DTOBundleAsset>>;
+extern template class Zelvin::DTO::BinaryContainer<std::int32_t, DTO::DTOBundleAsset>;
+extern template class Zelvin::MasterData::MasterDataContainer<std::int32_t, DTO::DTOBundleAsset>;

@@ -1,0 +1,8 @@
+#include "masterdata/tables/DTOBundleAssetDetailContainer.h"
+
+template class Zelvin::DTO::OrderedDictionary<std::int32_t, DTO::DTOBundleAssetDetail>;
+template class Zelvin::DTO::BinaryParser<DTO::DTOBundleAssetDetail>;
+template class Zelvin::DTO::DTOContainer<std::int32_t, DTO::DTOBundleAssetDetail, Zelvin::DTO::Bytes,
+                                         Zelvin::DTO::BinaryParser<DTO::DTOBundleAssetDetail>>;
+template class Zelvin::DTO::BinaryContainer<std::int32_t, DTO::DTOBundleAssetDetail>;
+template class Zelvin::MasterData::MasterDataContainer<std::int32_t, DTO::DTOBundleAssetDetail>;

@@ -1,0 +1,8 @@
+#include "masterdata/tables/DTOCampaignPresentContainer.h"
+
+template class Zelvin::DTO::OrderedDictionary<std::int32_t, DTO::DTOCampaignPresent>;
+template class Zelvin::DTO::BinaryParser<DTO::DTOCampaignPresent>;
+template class Zelvin::DTO::DTOContainer<std::int32_t, DTO::DTOCampaignPresent, Zelvin::DTO::Bytes,
+                                         Zelvin::DTO::BinaryParser<DTO::DTOCampaignPresent>>;
+template class Zelvin::DTO::BinaryContainer<std::int32_t, DTO::DTOCampaignPresent>;
+template class Zelvin::MasterData::MasterDataContainer<std::int32_t, DTO::DTOCampaignPresent>;

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <cstdint>
+
+#include "masterdata/records/DTOCampaignType.h"
+#include "masterdata/tables/MasterDataContainer.h"
+
+namespace DTO {
+
+class DTOCampaignTypeContainer
+    : public Zelvin::MasterData::MasterDataContainer<std::int32_t, DTOCampaignType> {
+public:
+    DTOCampaignTypeContainer() = default;
+};
+
+}  // namespace DTO
+
+// Instantiated once, in DTOCampaignTypeContainer.cpp.
+extern template class Zelvin::DTO::OrderedDictionary<std::int32_t, DTO::DTOCampaignType>;
+extern template class Zelvin::DTO::BinaryParser<DTO::DTOCampaignType>;
+extern template class Zelvin::DTO::DTOContainer<std::int32_t, DTO::DTOCampaignType, Zelvin::DTO::Bytes,
+                                                Zelvin::DTO::BinaryParser<DTO::DTOCampaignType>>;
+extern template class Zelvin::DTO::BinaryContainer<std::int32_t, DTO::DTOCampaignType>;
+extern template class Zelvin::MasterData::MasterDataContainer<std::int32_t, DTO::DTOCampaignType>;

@@ -1,0 +1,8 @@
+#include "masterdata/tables/DTOCardPotentialCostAllContainer.h"
+
+template class Zelvin::DTO::OrderedDictionary<std::int32_t, DTO::DTOCardPotentialCostAll>;
+template class Zelvin::DTO::BinaryParser<DTO::DTOCardPotentialCostAll>;
+template class Zelvin::DTO::DTOContainer<std::int32_t, DTO::DTOCardPotentialCostAll, Zelvin::DTO::Bytes,
+                                         Zelvin::DTO::BinaryParser<DTO::DTOCardPotentialCostAll>>;
+template class Zelvin::DTO::BinaryContainer<std::int32_t, DTO::DTOCardPotentialCostAll>;
+template class Zelvin::MasterData::MasterDataContainer<std::int32_t, DTO::DTOCardPotentialCostAll>;

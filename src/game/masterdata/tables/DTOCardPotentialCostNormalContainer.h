@@ -1,0 +1,25 @@
+#pragma once
+
+#include <cstdint>
+
+#include "masterdata/records/DTOCardPotentialCostNormal.h"
+#include "masterdata/tables/MasterDataContainer.h"
+
+namespace DTO {
+
+class DTOCardPotentialCostNormalContainer
+    : public Zelvin::MasterData::MasterDataContainer<std::int32_t, DTOCardPotentialCostNormal> {
+public:
+    DTOCardPotentialCostNormalContainer() = default;
+};
+
+}  // namespace DTO
+
+// Instantiated once, in DTOCardPotentialCostNormalContainer.cpp.
+extern template class Zelvin::DTO::OrderedDictionary<std::int32_t, DTO::DTOCardPotentialCostNormal>;
+extern template class Zelvin::DTO::BinaryParser<DTO::DTOCardPotentialCostNormal>;
+extern template class Zelvin::DTO::DTOContainer<std::int32_t, DTO::DTOCardPotentialCostNormal,
+                                                Zelvin::DTO::Bytes,
+                                                Zelvin::DTO::BinaryParser<DTO::DTOCardPotentialCostNormal>>;
+extern template class Zelvin::DTO::BinaryContainer<std::int32_t, DTO::DTOCardPotentialCostNormal>;
+extern template class Zelvin::MasterData::MasterDataContainer<std::int32_t, DTO::DTOCardPotentialCostNormal>;

@@ -1,0 +1,8 @@
+#include "masterdata/tables/DTOCardPotentialCostRewardContainer.h"
+
+template class Zelvin::DTO::OrderedDictionary<std::int32_t, DTO::DTOCardPotentialCostReward>;
+template class Zelvin::DTO::BinaryParser<DTO::DTOCardPotentialCostReward>;
+template class Zelvin::DTO::DTOContainer<std::int32_t, DTO::DTOCardPotentialCostReward, Zelvin::DTO::Bytes,
+                                         Zelvin::DTO::BinaryParser<DTO::DTOCardPotentialCostReward>>;
+template class Zelvin::DTO::BinaryContainer<std::int32_t, DTO::DTOCardPotentialCostReward>;
+template class Zelvin::MasterData::MasterDataContainer<std::int32_t, DTO::DTOCardPotentialCostReward>;

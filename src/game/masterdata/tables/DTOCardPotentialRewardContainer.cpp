@@ -1,0 +1,8 @@
+#include "masterdata/tables/DTOCardPotentialRewardContainer.h"
+
+template class Zelvin::DTO::OrderedDictionary<std::int32_t, DTO::DTOCardPotentialReward>;
+template class Zelvin::DTO::BinaryParser<DTO::DTOCardPotentialReward>;
+template class Zelvin::DTO::DTOContainer<std::int32_t, DTO::DTOCardPotentialReward, Zelvin::DTO::Bytes,
+                                         Zelvin::DTO::BinaryParser<DTO::DTOCardPotentialReward>>;
+template class Zelvin::DTO::BinaryContainer<std::int32_t, DTO::DTOCardPotentialReward>;
+template class Zelvin::MasterData::MasterDataContainer<std::int32_t, DTO::DTOCardPotentialReward>;

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <cstdint>
+
+#include "masterdata/records/DTOCardPotentialReward.h"
+#include "masterdata/tables/MasterDataContainer.h"
+
+namespace DTO {
+
+class DTOCardPotentialRewardContainer
+    : public Zelvin::MasterData::MasterDataContainer<std::int32_t, DTOCardPotentialReward> {
+public:
+    DTOCardPotentialRewardContainer() = default;
+};
+
+}  // namespace DTO
+
+// Instantiated once, in DTOCardPotentialRewardContainer.cpp.
+extern template class Zelvin::DTO::OrderedDictionary<std::int32_t, DTO::DTOCardPotentialReward>;
+extern template class Zelvin::DTO::BinaryParser<DTO::DTOCardPotentialReward>;
+extern template class Zelvin::DTO::DTOContainer<std::int32_t, DTO::DTOCardPotentialReward, Zelvin::DTO::Bytes,
+                                                Zelvin::DTO::BinaryParser<DTO::DTOCardPotentialReward>>;
+extern template class Zelvin::DTO::BinaryContainer<std::int32_t, DTO::DTOCardPotentialReward>;
+extern template class Zelvin::MasterData::MasterDataContainer<std::int32_t, DTO::DTOCardPotentialReward>;

@@ -1,0 +1,8 @@
+#include "masterdata/tables/DTOCardSeriesContainer.h"
+
+template class Zelvin::DTO::OrderedDictionary<std::int32_t, DTO::DTOCardSeries>;
+template class Zelvin::DTO::BinaryParser<DTO::DTOCardSeries>;
+template class Zelvin::DTO::DTOContainer<std::int32_t, DTO::DTOCardSeries, Zelvin::DTO::Bytes,
+                                         Zelvin::DTO::BinaryParser<DTO::DTOCardSeries>>;
+template class Zelvin::DTO::BinaryContainer<std::int32_t, DTO::DTOCardSeries>;
+template class Zelvin::MasterData::MasterDataContainer<std::int32_t, DTO::DTOCardSeries>;

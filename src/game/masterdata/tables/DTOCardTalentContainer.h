@@ -1,0 +1,23 @@
+#pragma once
+
+#include <cstdint>
+
+#include "masterdata/records/DTOCardTalent.h"
+#include "masterdata/tables/MasterDataContainer.h"
+
+namespace DTO {
+
+class DTOCardTalentContainer : public Zelvin::MasterData::MasterDataContainer<std::int32_t, DTOCardTalent> {
+public:
+    DTOCardTalentContainer() = default;
+};
+
+}  // namespace DTO
+
+// Instantiated once, in DTOCardTalentContainer.cpp.
+extern template class Zelvin::DTO::OrderedDictionary<std::int32_t, DTO::DTOCardTalent>;
+extern template class Zelvin::DTO::BinaryParser<DTO::DTOCardTalent>;
+extern template class Zelvin::DTO::DTOContainer<std::int32_t, DTO::DTOCardTalent, Zelvin::DTO::Bytes,
+                                                Zelvin::DTO::BinaryParser<DTO::DTOCardTalent>>;
+extern template class Zelvin::DTO::BinaryContainer<std::int32_t, DTO::DTOCardTalent>;
+extern template class Zelvin::MasterData::MasterDataContainer<std::int32_t, DTO::DTOCardTalent>;

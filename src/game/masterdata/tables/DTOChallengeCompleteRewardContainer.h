@@ -1,0 +1,25 @@
+#pragma once
+
+#include <cstdint>
+
+#include "masterdata/records/DTOChallengeCompleteReward.h"
+#include "masterdata/tables/MasterDataContainer.h"
+
+namespace DTO {
+
+class DTOChallengeCompleteRewardContainer
+    : public Zelvin::MasterData::MasterDataContainer<std::int32_t, DTOChallengeCompleteReward> {
+public:
+    DTOChallengeCompleteRewardContainer() = default;
+};
+
+}  // namespace DTO
+
+// Instantiated once, in DTOChallengeCompleteRewardContainer.cpp.
+extern template class Zelvin::DTO::OrderedDictionary<std::int32_t, DTO::DTOChallengeCompleteReward>;
+extern template class Zelvin::DTO::BinaryParser<DTO::DTOChallengeCompleteReward>;
+extern template class Zelvin::DTO::DTOContainer<std::int32_t, DTO::DTOChallengeCompleteReward,
+                                                Zelvin::DTO::Bytes,
+                                                Zelvin::DTO::BinaryParser<DTO::DTOChallengeCompleteReward>>;
+extern template class Zelvin::DTO::BinaryContainer<std::int32_t, DTO::DTOChallengeCompleteReward>;
+extern template class Zelvin::MasterData::MasterDataContainer<std::int32_t, DTO::DTOChallengeCompleteReward>;

@@ -1,0 +1,8 @@
+#include "masterdata/tables/DTOCharaConciergeHomeTypeContainer.h"
+
+template class Zelvin::DTO::OrderedDictionary<std::int32_t, DTO::DTOCharaConciergeHomeType>;
+template class Zelvin::DTO::BinaryParser<DTO::DTOCharaConciergeHomeType>;
+template class Zelvin::DTO::DTOContainer<std::int32_t, DTO::DTOCharaConciergeHomeType, Zelvin::DTO::Bytes,
+                                         Zelvin::DTO::BinaryParser<DTO::DTOCharaConciergeHomeType>>;
+template class Zelvin::DTO::BinaryContainer<std::int32_t, DTO::DTOCharaConciergeHomeType>;
+template class Zelvin::MasterData::MasterDataContainer<std::int32_t, DTO::DTOCharaConciergeHomeType>;

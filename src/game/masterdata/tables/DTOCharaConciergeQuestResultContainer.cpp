@@ -1,0 +1,8 @@
+#include "masterdata/tables/DTOCharaConciergeQuestResultContainer.h"
+
+template class Zelvin::DTO::OrderedDictionary<std::int32_t, DTO::DTOCharaConciergeQuestResult>;
+template class Zelvin::DTO::BinaryParser<DTO::DTOCharaConciergeQuestResult>;
+template class Zelvin::DTO::DTOContainer<std::int32_t, DTO::DTOCharaConciergeQuestResult, Zelvin::DTO::Bytes,
+                                         Zelvin::DTO::BinaryParser<DTO::DTOCharaConciergeQuestResult>>;
+template class Zelvin::DTO::BinaryContainer<std::int32_t, DTO::DTOCharaConciergeQuestResult>;
+template class Zelvin::MasterData::MasterDataContainer<std::int32_t, DTO::DTOCharaConciergeQuestResult>;

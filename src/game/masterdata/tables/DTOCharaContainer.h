@@ -1,0 +1,23 @@
+#pragma once
+
+#include <cstdint>
+
+#include "masterdata/records/DTOChara.h"
+#include "masterdata/tables/MasterDataContainer.h"
+
+namespace DTO {
+
+class DTOCharaContainer : public Zelvin::MasterData::MasterDataContainer<std::int32_t, DTOChara> {
+public:
+    DTOCharaContainer() = default;
+};
+
+}  // namespace DTO
+
+// Instantiated once, in DTOCharaContainer.cpp.
+extern template class Zelvin::DTO::OrderedDictionary<std::int32_t, DTO::DTOChara>;
+extern template class Zelvin::DTO::BinaryParser<DTO::DTOChara>;
+extern template class Zelvin::DTO::DTOContainer<std::int32_t, DTO::DTOChara, Zelvin::DTO::Bytes,
+                                                Zelvin::DTO::BinaryParser<DTO::DTOChara>>;
+extern template class Zelvin::DTO::BinaryContainer<std::int32_t, DTO::DTOChara>;
+extern template class Zelvin::MasterData::MasterDataContainer<std::int32_t, DTO::DTOChara>;

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <cstdint>
+
+#include "masterdata/records/DTOCharaLove.h"
+#include "masterdata/tables/MasterDataContainer.h"
+
+namespace DTO {
+
+class DTOCharaLoveContainer : public Zelvin::MasterData::MasterDataContainer<std::int32_t, DTOCharaLove> {
+public:
+    DTOCharaLoveContainer() = default;
+};
+
+}  // namespace DTO
+
+// Instantiated once, in DTOCharaLoveContainer.cpp.
+extern template class Zelvin::DTO::OrderedDictionary<std::int32_t, DTO::DTOCharaLove>;
+extern template class Zelvin::DTO::BinaryParser<DTO::DTOCharaLove>;
+extern template class Zelvin::DTO::DTOContainer<std::int32_t, DTO::DTOCharaLove, Zelvin::DTO::Bytes,
+                                                Zelvin::DTO::BinaryParser<DTO::DTOCharaLove>>;
+extern template class Zelvin::DTO::BinaryContainer<std::int32_t, DTO::DTOCharaLove>;
+extern template class Zelvin::MasterData::MasterDataContainer<std::int32_t, DTO::DTOCharaLove>;

@@ -1,0 +1,8 @@
+#include "masterdata/tables/DTOComicContainer.h"
+
+template class Zelvin::DTO::OrderedDictionary<std::int32_t, DTO::DTOComic>;
+template class Zelvin::DTO::BinaryParser<DTO::DTOComic>;
+template class Zelvin::DTO::DTOContainer<std::int32_t, DTO::DTOComic, Zelvin::DTO::Bytes,
+                                         Zelvin::DTO::BinaryParser<DTO::DTOComic>>;
+template class Zelvin::DTO::BinaryContainer<std::int32_t, DTO::DTOComic>;
+template class Zelvin::MasterData::MasterDataContainer<std::int32_t, DTO::DTOComic>;

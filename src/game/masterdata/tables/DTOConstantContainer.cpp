@@ -1,0 +1,8 @@
+#include "masterdata/tables/DTOConstantContainer.h"
+
+template class Zelvin::DTO::OrderedDictionary<std::int32_t, DTO::DTOConstant>;
+template class Zelvin::DTO::BinaryParser<DTO::DTOConstant>;
+template class Zelvin::DTO::DTOContainer<std::int32_t, DTO::DTOConstant, Zelvin::DTO::Bytes,
+                                         Zelvin::DTO::BinaryParser<DTO::DTOConstant>>;
+template class Zelvin::DTO::BinaryContainer<std::int32_t, DTO::DTOConstant>;
+template class Zelvin::MasterData::MasterDataContainer<std::int32_t, DTO::DTOConstant>;

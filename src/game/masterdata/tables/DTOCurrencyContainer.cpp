@@ -1,0 +1,8 @@
+#include "masterdata/tables/DTOCurrencyContainer.h"
+
+template class Zelvin::DTO::OrderedDictionary<std::int32_t, DTO::DTOCurrency>;
+template class Zelvin::DTO::BinaryParser<DTO::DTOCurrency>;
+template class Zelvin::DTO::DTOContainer<std::int32_t, DTO::DTOCurrency, Zelvin::DTO::Bytes,
+                                         Zelvin::DTO::BinaryParser<DTO::DTOCurrency>>;
+template class Zelvin::DTO::BinaryContainer<std::int32_t, DTO::DTOCurrency>;
+template class Zelvin::MasterData::MasterDataContainer<std::int32_t, DTO::DTOCurrency>;

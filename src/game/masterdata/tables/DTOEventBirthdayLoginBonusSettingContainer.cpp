@@ -1,0 +1,9 @@
+#include "masterdata/tables/DTOEventBirthdayLoginBonusSettingContainer.h"
+
+template class Zelvin::DTO::OrderedDictionary<std::int32_t, DTO::DTOEventBirthdayLoginBonusSetting>;
+template class Zelvin::DTO::BinaryParser<DTO::DTOEventBirthdayLoginBonusSetting>;
+template class Zelvin::DTO::DTOContainer<std::int32_t, DTO::DTOEventBirthdayLoginBonusSetting,
+                                         Zelvin::DTO::Bytes,
+                                         Zelvin::DTO::BinaryParser<DTO::DTOEventBirthdayLoginBonusSetting>>;
+template class Zelvin::DTO::BinaryContainer<std::int32_t, DTO::DTOEventBirthdayLoginBonusSetting>;
+template class Zelvin::MasterData::MasterDataContainer<std::int32_t, DTO::DTOEventBirthdayLoginBonusSetting>;

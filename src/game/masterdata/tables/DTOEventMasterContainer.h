@@ -1,0 +1,23 @@
+#pragma once
+
+#include <cstdint>
+
+#include "masterdata/records/DTOEventMaster.h"
+#include "masterdata/tables/MasterDataContainer.h"
+
+namespace DTO {
+
+class DTOEventMasterContainer : public Zelvin::MasterData::MasterDataContainer<std::int32_t, DTOEventMaster> {
+public:
+    DTOEventMasterContainer() = default;
+};
+
+}  // namespace DTO
+
+// Instantiated once, in DTOEventMasterContainer.cpp.
+extern template class Zelvin::DTO::OrderedDictionary<std::int32_t, DTO::DTOEventMaster>;
+extern template class Zelvin::DTO::BinaryParser<DTO::DTOEventMaster>;
+extern template class Zelvin::DTO::DTOContainer<std::int32_t, DTO::DTOEventMaster, Zelvin::DTO::Bytes,
+                                                Zelvin::DTO::BinaryParser<DTO::DTOEventMaster>>;
+extern template class Zelvin::DTO::BinaryContainer<std::int32_t, DTO::DTOEventMaster>;
+extern template class Zelvin::MasterData::MasterDataContainer<std::int32_t, DTO::DTOEventMaster>;

@@ -1,0 +1,8 @@
+#include "masterdata/tables/DTOEventPointRewardContainer.h"
+
+template class Zelvin::DTO::OrderedDictionary<std::int32_t, DTO::DTOEventPointReward>;
+template class Zelvin::DTO::BinaryParser<DTO::DTOEventPointReward>;
+template class Zelvin::DTO::DTOContainer<std::int32_t, DTO::DTOEventPointReward, Zelvin::DTO::Bytes,
+                                         Zelvin::DTO::BinaryParser<DTO::DTOEventPointReward>>;
+template class Zelvin::DTO::BinaryContainer<std::int32_t, DTO::DTOEventPointReward>;
+template class Zelvin::MasterData::MasterDataContainer<std::int32_t, DTO::DTOEventPointReward>;

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <cstdint>
+
+#include "masterdata/records/DTOEventRankingReward.h"
+#include "masterdata/tables/MasterDataContainer.h"
+
+namespace DTO {
+
+class DTOEventRankingRewardContainer
+    : public Zelvin::MasterData::MasterDataContainer<std::int32_t, DTOEventRankingReward> {
+public:
+    DTOEventRankingRewardContainer() = default;
+};
+
+}  // namespace DTO
+
+// Instantiated once, in DTOEventRankingRewardContainer.cpp.
+extern template class Zelvin::DTO::OrderedDictionary<std::int32_t, DTO::DTOEventRankingReward>;
+extern template class Zelvin::DTO::BinaryParser<DTO::DTOEventRankingReward>;
+extern template class Zelvin::DTO::DTOContainer<std::int32_t, DTO::DTOEventRankingReward, Zelvin::DTO::Bytes,
+                                                Zelvin::DTO::BinaryParser<DTO::DTOEventRankingReward>>;
+extern template class Zelvin::DTO::BinaryContainer<std::int32_t, DTO::DTOEventRankingReward>;
+extern template class Zelvin::MasterData::MasterDataContainer<std::int32_t, DTO::DTOEventRankingReward>;

@@ -1,0 +1,8 @@
+#include "masterdata/tables/DTOEventSpecialCardContainer.h"
+
+template class Zelvin::DTO::OrderedDictionary<std::int32_t, DTO::DTOEventSpecialCard>;
+template class Zelvin::DTO::BinaryParser<DTO::DTOEventSpecialCard>;
+template class Zelvin::DTO::DTOContainer<std::int32_t, DTO::DTOEventSpecialCard, Zelvin::DTO::Bytes,
+                                         Zelvin::DTO::BinaryParser<DTO::DTOEventSpecialCard>>;
+template class Zelvin::DTO::BinaryContainer<std::int32_t, DTO::DTOEventSpecialCard>;
+template class Zelvin::MasterData::MasterDataContainer<std::int32_t, DTO::DTOEventSpecialCard>;

@@ -1,0 +1,8 @@
+#include "masterdata/tables/DTOEventTypeContainer.h"
+
+template class Zelvin::DTO::OrderedDictionary<std::int32_t, DTO::DTOEventType>;
+template class Zelvin::DTO::BinaryParser<DTO::DTOEventType>;
+template class Zelvin::DTO::DTOContainer<std::int32_t, DTO::DTOEventType, Zelvin::DTO::Bytes,
+                                         Zelvin::DTO::BinaryParser<DTO::DTOEventType>>;
+template class Zelvin::DTO::BinaryContainer<std::int32_t, DTO::DTOEventType>;
+template class Zelvin::MasterData::MasterDataContainer<std::int32_t, DTO::DTOEventType>;

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <cstdint>
+
+#include "masterdata/records/DTOFriendLevel.h"
+#include "masterdata/tables/MasterDataContainer.h"
+
+namespace DTO {
+
+class DTOFriendLevelContainer : public Zelvin::MasterData::MasterDataContainer<std::int32_t, DTOFriendLevel> {
+public:
+    DTOFriendLevelContainer() = default;
+};
+
+}  // namespace DTO
+
+// Instantiated once, in DTOFriendLevelContainer.cpp.
+extern template class Zelvin::DTO::OrderedDictionary<std::int32_t, DTO::DTOFriendLevel>;
+extern template class Zelvin::DTO::BinaryParser<DTO::DTOFriendLevel>;
+extern template class Zelvin::DTO::DTOContainer<std::int32_t, DTO::DTOFriendLevel, Zelvin::DTO::Bytes,
+                                                Zelvin::DTO::BinaryParser<DTO::DTOFriendLevel>>;
+extern template class Zelvin::DTO::BinaryContainer<std::int32_t, DTO::DTOFriendLevel>;
+extern template class Zelvin::MasterData::MasterDataContainer<std::int32_t, DTO::DTOFriendLevel>;

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <cstdint>
+
+#include "masterdata/records/DTOGachaBeginner.h"
+#include "masterdata/tables/MasterDataContainer.h"
+
+namespace DTO {
+
+class DTOGachaBeginnerContainer
+    : public Zelvin::MasterData::MasterDataContainer<std::int32_t, DTOGachaBeginner> {
+public:
+    DTOGachaBeginnerContainer() = default;
+};
+
+}  // namespace DTO
+
+// Instantiated once, in DTOGachaBeginnerContainer.cpp.
+extern template class Zelvin::DTO::OrderedDictionary<std::int32_t, DTO::DTOGachaBeginner>;
+extern template class Zelvin::DTO::BinaryParser<DTO::DTOGachaBeginner>;
+extern template class Zelvin::DTO::DTOContainer<std::int32_t, DTO::DTOGachaBeginner, Zelvin::DTO::Bytes,
+                                                Zelvin::DTO::BinaryParser<DTO::DTOGachaBeginner>>;
+extern template class Zelvin::DTO::BinaryContainer<std::int32_t, DTO::DTOGachaBeginner>;
+extern template class Zelvin::MasterData::MasterDataContainer<std::int32_t, DTO::DTOGachaBeginner>;

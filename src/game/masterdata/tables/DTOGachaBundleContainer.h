@@ -1,0 +1,23 @@
+#pragma once
+
+#include <cstdint>
+
+#include "masterdata/records/DTOGachaBundle.h"
+#include "masterdata/tables/MasterDataContainer.h"
+
+namespace DTO {
+
+class DTOGachaBundleContainer : public Zelvin::MasterData::MasterDataContainer<std::int32_t, DTOGachaBundle> {
+public:
+    DTOGachaBundleContainer() = default;
+};
+
+}  // namespace DTO
+
+// Instantiated once, in DTOGachaBundleContainer.cpp.
+extern template class Zelvin::DTO::OrderedDictionary<std::int32_t, DTO::DTOGachaBundle>;
+extern template class Zelvin::DTO::BinaryParser<DTO::DTOGachaBundle>;
+extern template class Zelvin::DTO::DTOContainer<std::int32_t, DTO::DTOGachaBundle, Zelvin::DTO::Bytes,
+                                                Zelvin::DTO::BinaryParser<DTO::DTOGachaBundle>>;
+extern template class Zelvin::DTO::BinaryContainer<std::int32_t, DTO::DTOGachaBundle>;
+extern template class Zelvin::MasterData::MasterDataContainer<std::int32_t, DTO::DTOGachaBundle>;

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <cstdint>
+
+#include "masterdata/records/DTOGachaFriend.h"
+#include "masterdata/tables/MasterDataContainer.h"
+
+namespace DTO {
+
+class DTOGachaFriendContainer : public Zelvin::MasterData::MasterDataContainer<std::int32_t, DTOGachaFriend> {
+public:
+    DTOGachaFriendContainer() = default;
+};
+
+}  // namespace DTO
+
+// Instantiated once, in DTOGachaFriendContainer.cpp.
+extern template class Zelvin::DTO::OrderedDictionary<std::int32_t, DTO::DTOGachaFriend>;
+extern template class Zelvin::DTO::BinaryParser<DTO::DTOGachaFriend>;
+extern template class Zelvin::DTO::DTOContainer<std::int32_t, DTO::DTOGachaFriend, Zelvin::DTO::Bytes,
+                                                Zelvin::DTO::BinaryParser<DTO::DTOGachaFriend>>;
+extern template class Zelvin::DTO::BinaryContainer<std::int32_t, DTO::DTOGachaFriend>;
+extern template class Zelvin::MasterData::MasterDataContainer<std::int32_t, DTO::DTOGachaFriend>;

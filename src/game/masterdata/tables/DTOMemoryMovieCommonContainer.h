@@ -1,0 +1,24 @@
+#pragma once
+
+#include <cstdint>
+
+#include "masterdata/records/DTOMemoryMovieCommon.h"
+#include "masterdata/tables/MasterDataContainer.h"
+
+namespace DTO {
+
+class DTOMemoryMovieCommonContainer
+    : public Zelvin::MasterData::MasterDataContainer<std::int32_t, DTOMemoryMovieCommon> {
+public:
+    DTOMemoryMovieCommonContainer() = default;
+};
+
+}  // namespace DTO
+
+// Instantiated once, in DTOMemoryMovieCommonContainer.cpp.
+extern template class Zelvin::DTO::OrderedDictionary<std::int32_t, DTO::DTOMemoryMovieCommon>;
+extern template class Zelvin::DTO::BinaryParser<DTO::DTOMemoryMovieCommon>;
+extern template class Zelvin::DTO::DTOContainer<std::int32_t, DTO::DTOMemoryMovieCommon, Zelvin::DTO::Bytes,
+                                                Zelvin::DTO::BinaryParser<DTO::DTOMemoryMovieCommon>>;
+extern template class Zelvin::DTO::BinaryContainer<std::int32_t, DTO::DTOMemoryMovieCommon>;
+extern template class Zelvin::MasterData::MasterDataContainer<std::int32_t, DTO::DTOMemoryMovieCommon>;

@@ -1,0 +1,9 @@
+#include "masterdata/tables/DTOMemoryStoryCampaignCampaignContainer.h"
+
+template class Zelvin::DTO::OrderedDictionary<std::int32_t, DTO::DTOMemoryStoryCampaignCampaign>;
+template class Zelvin::DTO::BinaryParser<DTO::DTOMemoryStoryCampaignCampaign>;
+template class Zelvin::DTO::DTOContainer<std::int32_t, DTO::DTOMemoryStoryCampaignCampaign,
+                                         Zelvin::DTO::Bytes,
+                                         Zelvin::DTO::BinaryParser<DTO::DTOMemoryStoryCampaignCampaign>>;
+template class Zelvin::DTO::BinaryContainer<std::int32_t, DTO::DTOMemoryStoryCampaignCampaign>;
+template class Zelvin::MasterData::MasterDataContainer<std::int32_t, DTO::DTOMemoryStoryCampaignCampaign>;

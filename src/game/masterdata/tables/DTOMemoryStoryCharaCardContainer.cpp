@@ -1,0 +1,8 @@
+#include "masterdata/tables/DTOMemoryStoryCharaCardContainer.h"
+
+template class Zelvin::DTO::OrderedDictionary<std::int32_t, DTO::DTOMemoryStoryCharaCard>;
+template class Zelvin::DTO::BinaryParser<DTO::DTOMemoryStoryCharaCard>;
+template class Zelvin::DTO::DTOContainer<std::int32_t, DTO::DTOMemoryStoryCharaCard, Zelvin::DTO::Bytes,
+                                         Zelvin::DTO::BinaryParser<DTO::DTOMemoryStoryCharaCard>>;
+template class Zelvin::DTO::BinaryContainer<std::int32_t, DTO::DTOMemoryStoryCharaCard>;
+template class Zelvin::MasterData::MasterDataContainer<std::int32_t, DTO::DTOMemoryStoryCharaCard>;

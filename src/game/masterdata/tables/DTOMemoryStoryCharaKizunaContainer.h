@@ -1,0 +1,25 @@
+#pragma once
+
+#include <cstdint>
+
+#include "masterdata/records/DTOMemoryStoryCharaKizuna.h"
+#include "masterdata/tables/MasterDataContainer.h"
+
+namespace DTO {
+
+class DTOMemoryStoryCharaKizunaContainer
+    : public Zelvin::MasterData::MasterDataContainer<std::int32_t, DTOMemoryStoryCharaKizuna> {
+public:
+    DTOMemoryStoryCharaKizunaContainer() = default;
+};
+
+}  // namespace DTO
+
+// Instantiated once, in DTOMemoryStoryCharaKizunaContainer.cpp.
+extern template class Zelvin::DTO::OrderedDictionary<std::int32_t, DTO::DTOMemoryStoryCharaKizuna>;
+extern template class Zelvin::DTO::BinaryParser<DTO::DTOMemoryStoryCharaKizuna>;
+extern template class Zelvin::DTO::DTOContainer<std::int32_t, DTO::DTOMemoryStoryCharaKizuna,
+                                                Zelvin::DTO::Bytes,
+                                                Zelvin::DTO::BinaryParser<DTO::DTOMemoryStoryCharaKizuna>>;
+extern template class Zelvin::DTO::BinaryContainer<std::int32_t, DTO::DTOMemoryStoryCharaKizuna>;
+extern template class Zelvin::MasterData::MasterDataContainer<std::int32_t, DTO::DTOMemoryStoryCharaKizuna>;

@@ -1,0 +1,8 @@
+#include "masterdata/tables/DTOMemoryVoiceContainer.h"
+
+template class Zelvin::DTO::OrderedDictionary<std::int32_t, DTO::DTOMemoryVoice>;
+template class Zelvin::DTO::BinaryParser<DTO::DTOMemoryVoice>;
+template class Zelvin::DTO::DTOContainer<std::int32_t, DTO::DTOMemoryVoice, Zelvin::DTO::Bytes,
+                                         Zelvin::DTO::BinaryParser<DTO::DTOMemoryVoice>>;
+template class Zelvin::DTO::BinaryContainer<std::int32_t, DTO::DTOMemoryVoice>;
+template class Zelvin::MasterData::MasterDataContainer<std::int32_t, DTO::DTOMemoryVoice>;

@@ -1,0 +1,8 @@
+#include "masterdata/tables/DTOProfileFirstnameContainer.h"
+
+template class Zelvin::DTO::OrderedDictionary<std::int32_t, DTO::DTOProfileFirstname>;
+template class Zelvin::DTO::BinaryParser<DTO::DTOProfileFirstname>;
+template class Zelvin::DTO::DTOContainer<std::int32_t, DTO::DTOProfileFirstname, Zelvin::DTO::Bytes,
+                                         Zelvin::DTO::BinaryParser<DTO::DTOProfileFirstname>>;
+template class Zelvin::DTO::BinaryContainer<std::int32_t, DTO::DTOProfileFirstname>;
+template class Zelvin::MasterData::MasterDataContainer<std::int32_t, DTO::DTOProfileFirstname>;

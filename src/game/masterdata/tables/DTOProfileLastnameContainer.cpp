@@ -1,0 +1,8 @@
+#include "masterdata/tables/DTOProfileLastnameContainer.h"
+
+template class Zelvin::DTO::OrderedDictionary<std::int32_t, DTO::DTOProfileLastname>;
+template class Zelvin::DTO::BinaryParser<DTO::DTOProfileLastname>;
+template class Zelvin::DTO::DTOContainer<std::int32_t, DTO::DTOProfileLastname, Zelvin::DTO::Bytes,
+                                         Zelvin::DTO::BinaryParser<DTO::DTOProfileLastname>>;
+template class Zelvin::DTO::BinaryContainer<std::int32_t, DTO::DTOProfileLastname>;
+template class Zelvin::MasterData::MasterDataContainer<std::int32_t, DTO::DTOProfileLastname>;

@@ -1,0 +1,8 @@
+#include "masterdata/tables/DTOQuestContainer.h"
+
+template class Zelvin::DTO::OrderedDictionary<std::int32_t, DTO::DTOQuest>;
+template class Zelvin::DTO::BinaryParser<DTO::DTOQuest>;
+template class Zelvin::DTO::DTOContainer<std::int32_t, DTO::DTOQuest, Zelvin::DTO::Bytes,
+                                         Zelvin::DTO::BinaryParser<DTO::DTOQuest>>;
+template class Zelvin::DTO::BinaryContainer<std::int32_t, DTO::DTOQuest>;
+template class Zelvin::MasterData::MasterDataContainer<std::int32_t, DTO::DTOQuest>;

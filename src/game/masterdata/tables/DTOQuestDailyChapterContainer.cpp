@@ -1,0 +1,8 @@
+#include "masterdata/tables/DTOQuestDailyChapterContainer.h"
+
+template class Zelvin::DTO::OrderedDictionary<std::int32_t, DTO::DTOQuestDailyChapter>;
+template class Zelvin::DTO::BinaryParser<DTO::DTOQuestDailyChapter>;
+template class Zelvin::DTO::DTOContainer<std::int32_t, DTO::DTOQuestDailyChapter, Zelvin::DTO::Bytes,
+                                         Zelvin::DTO::BinaryParser<DTO::DTOQuestDailyChapter>>;
+template class Zelvin::DTO::BinaryContainer<std::int32_t, DTO::DTOQuestDailyChapter>;
+template class Zelvin::MasterData::MasterDataContainer<std::int32_t, DTO::DTOQuestDailyChapter>;

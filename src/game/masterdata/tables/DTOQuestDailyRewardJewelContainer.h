@@ -1,0 +1,25 @@
+#pragma once
+
+#include <cstdint>
+
+#include "masterdata/records/DTOQuestDailyRewardJewel.h"
+#include "masterdata/tables/MasterDataContainer.h"
+
+namespace DTO {
+
+class DTOQuestDailyRewardJewelContainer
+    : public Zelvin::MasterData::MasterDataContainer<std::int32_t, DTOQuestDailyRewardJewel> {
+public:
+    DTOQuestDailyRewardJewelContainer() = default;
+};
+
+}  // namespace DTO
+
+// Instantiated once, in DTOQuestDailyRewardJewelContainer.cpp.
+extern template class Zelvin::DTO::OrderedDictionary<std::int32_t, DTO::DTOQuestDailyRewardJewel>;
+extern template class Zelvin::DTO::BinaryParser<DTO::DTOQuestDailyRewardJewel>;
+extern template class Zelvin::DTO::DTOContainer<std::int32_t, DTO::DTOQuestDailyRewardJewel,
+                                                Zelvin::DTO::Bytes,
+                                                Zelvin::DTO::BinaryParser<DTO::DTOQuestDailyRewardJewel>>;
+extern template class Zelvin::DTO::BinaryContainer<std::int32_t, DTO::DTOQuestDailyRewardJewel>;
+extern template class Zelvin::MasterData::MasterDataContainer<std::int32_t, DTO::DTOQuestDailyRewardJewel>;

@@ -1,0 +1,8 @@
+#include "masterdata/tables/DTOQuestDailyTalkContainer.h"
+
+template class Zelvin::DTO::OrderedDictionary<std::int32_t, DTO::DTOQuestDailyTalk>;
+template class Zelvin::DTO::BinaryParser<DTO::DTOQuestDailyTalk>;
+template class Zelvin::DTO::DTOContainer<std::int32_t, DTO::DTOQuestDailyTalk, Zelvin::DTO::Bytes,
+                                         Zelvin::DTO::BinaryParser<DTO::DTOQuestDailyTalk>>;
+template class Zelvin::DTO::BinaryContainer<std::int32_t, DTO::DTOQuestDailyTalk>;
+template class Zelvin::MasterData::MasterDataContainer<std::int32_t, DTO::DTOQuestDailyTalk>;

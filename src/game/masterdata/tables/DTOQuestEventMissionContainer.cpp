@@ -1,0 +1,8 @@
+#include "masterdata/tables/DTOQuestEventMissionContainer.h"
+
+template class Zelvin::DTO::OrderedDictionary<std::int32_t, DTO::DTOQuestEventMission>;
+template class Zelvin::DTO::BinaryParser<DTO::DTOQuestEventMission>;
+template class Zelvin::DTO::DTOContainer<std::int32_t, DTO::DTOQuestEventMission, Zelvin::DTO::Bytes,
+                                         Zelvin::DTO::BinaryParser<DTO::DTOQuestEventMission>>;
+template class Zelvin::DTO::BinaryContainer<std::int32_t, DTO::DTOQuestEventMission>;
+template class Zelvin::MasterData::MasterDataContainer<std::int32_t, DTO::DTOQuestEventMission>;

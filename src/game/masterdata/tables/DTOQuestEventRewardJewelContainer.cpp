@@ -1,0 +1,8 @@
+#include "masterdata/tables/DTOQuestEventRewardJewelContainer.h"
+
+template class Zelvin::DTO::OrderedDictionary<std::int32_t, DTO::DTOQuestEventRewardJewel>;
+template class Zelvin::DTO::BinaryParser<DTO::DTOQuestEventRewardJewel>;
+template class Zelvin::DTO::DTOContainer<std::int32_t, DTO::DTOQuestEventRewardJewel, Zelvin::DTO::Bytes,
+                                         Zelvin::DTO::BinaryParser<DTO::DTOQuestEventRewardJewel>>;
+template class Zelvin::DTO::BinaryContainer<std::int32_t, DTO::DTOQuestEventRewardJewel>;
+template class Zelvin::MasterData::MasterDataContainer<std::int32_t, DTO::DTOQuestEventRewardJewel>;

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <cstdint>
+
+#include "masterdata/records/DTOQuestEventRewardMission.h"
+#include "masterdata/tables/MasterDataContainer.h"
+
+namespace DTO {
+
+class DTOQuestEventRewardMissionContainer
+    : public Zelvin::MasterData::MasterDataContainer<std::int32_t, DTOQuestEventRewardMission> {
+public:
+    DTOQuestEventRewardMissionContainer() = default;
+};
+
+}  // namespace DTO
+
+// Instantiated once, in DTOQuestEventRewardMissionContainer.cpp.
+extern template class Zelvin::DTO::OrderedDictionary<std::int32_t, DTO::DTOQuestEventRewardMission>;
+extern template class Zelvin::DTO::BinaryParser<DTO::DTOQuestEventRewardMission>;
+extern template class Zelvin::DTO::DTOContainer<std::int32_t, DTO::DTOQuestEventRewardMission,
+                                                Zelvin::DTO::Bytes,
+                                                Zelvin::DTO::BinaryParser<DTO::DTOQuestEventRewardMission>>;
+extern template class Zelvin::DTO::BinaryContainer<std::int32_t, DTO::DTOQuestEventRewardMission>;
+extern template class Zelvin::MasterData::MasterDataContainer<std::int32_t, DTO::DTOQuestEventRewardMission>;

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <cstdint>
+
+#include "masterdata/records/DTOQuestMainChapter.h"
+#include "masterdata/tables/MasterDataContainer.h"
+
+namespace DTO {
+
+class DTOQuestMainChapterContainer
+    : public Zelvin::MasterData::MasterDataContainer<std::int32_t, DTOQuestMainChapter> {
+public:
+    DTOQuestMainChapterContainer() = default;
+};
+
+}  // namespace DTO
+
+// Instantiated once, in DTOQuestMainChapterContainer.cpp.
+extern template class Zelvin::DTO::OrderedDictionary<std::int32_t, DTO::DTOQuestMainChapter>;
+extern template class Zelvin::DTO::BinaryParser<DTO::DTOQuestMainChapter>;
+extern template class Zelvin::DTO::DTOContainer<std::int32_t, DTO::DTOQuestMainChapter, Zelvin::DTO::Bytes,
+                                                Zelvin::DTO::BinaryParser<DTO::DTOQuestMainChapter>>;
+extern template class Zelvin::DTO::BinaryContainer<std::int32_t, DTO::DTOQuestMainChapter>;
+extern template class Zelvin::MasterData::MasterDataContainer<std::int32_t, DTO::DTOQuestMainChapter>;

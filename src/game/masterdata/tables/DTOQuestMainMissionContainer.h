@@ -1,0 +1,24 @@
+#pragma once
+
+#include <cstdint>
+
+#include "masterdata/records/DTOQuestMainMission.h"
+#include "masterdata/tables/MasterDataContainer.h"
+
+namespace DTO {
+
+class DTOQuestMainMissionContainer
+    : public Zelvin::MasterData::MasterDataContainer<std::int32_t, DTOQuestMainMission> {
+public:
+    DTOQuestMainMissionContainer() = default;
+};
+
+}  // namespace DTO
+
+// Instantiated once, in DTOQuestMainMissionContainer.cpp.
+extern template class Zelvin::DTO::OrderedDictionary<std::int32_t, DTO::DTOQuestMainMission>;
+extern template class Zelvin::DTO::BinaryParser<DTO::DTOQuestMainMission>;
+extern template class Zelvin::DTO::DTOContainer<std::int32_t, DTO::DTOQuestMainMission, Zelvin::DTO::Bytes,
+                                                Zelvin::DTO::BinaryParser<DTO::DTOQuestMainMission>>;
+extern template class Zelvin::DTO::BinaryContainer<std::int32_t, DTO::DTOQuestMainMission>;
+extern template class Zelvin::MasterData::MasterDataContainer<std::int32_t, DTO::DTOQuestMainMission>;

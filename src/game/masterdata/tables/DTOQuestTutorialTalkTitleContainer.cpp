@@ -1,0 +1,8 @@
+#include "masterdata/tables/DTOQuestTutorialTalkTitleContainer.h"
+
+template class Zelvin::DTO::OrderedDictionary<std::int32_t, DTO::DTOQuestTutorialTalkTitle>;
+template class Zelvin::DTO::BinaryParser<DTO::DTOQuestTutorialTalkTitle>;
+template class Zelvin::DTO::DTOContainer<std::int32_t, DTO::DTOQuestTutorialTalkTitle, Zelvin::DTO::Bytes,
+                                         Zelvin::DTO::BinaryParser<DTO::DTOQuestTutorialTalkTitle>>;
+template class Zelvin::DTO::BinaryContainer<std::int32_t, DTO::DTOQuestTutorialTalkTitle>;
+template class Zelvin::MasterData::MasterDataContainer<std::int32_t, DTO::DTOQuestTutorialTalkTitle>;

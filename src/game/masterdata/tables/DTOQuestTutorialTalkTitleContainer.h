@@ -1,0 +1,25 @@
+#pragma once
+
+#include <cstdint>
+
+#include "masterdata/records/DTOQuestTutorialTalkTitle.h"
+#include "masterdata/tables/MasterDataContainer.h"
+
+namespace DTO {
+
+class DTOQuestTutorialTalkTitleContainer
+    : public Zelvin::MasterData::MasterDataContainer<std::int32_t, DTOQuestTutorialTalkTitle> {
+public:
+    DTOQuestTutorialTalkTitleContainer() = default;
+};
+
+}  // namespace DTO
+
+// Instantiated once, in DTOQuestTutorialTalkTitleContainer.cpp.
+extern template class Zelvin::DTO::OrderedDictionary<std::int32_t, DTO::DTOQuestTutorialTalkTitle>;
+extern template class Zelvin::DTO::BinaryParser<DTO::DTOQuestTutorialTalkTitle>;
+extern template class Zelvin::DTO::DTOContainer<std::int32_t, DTO::DTOQuestTutorialTalkTitle,
+                                                Zelvin::DTO::Bytes,
+                                                Zelvin::DTO::BinaryParser<DTO::DTOQuestTutorialTalkTitle>>;
+extern template class Zelvin::DTO::BinaryContainer<std::int32_t, DTO::DTOQuestTutorialTalkTitle>;
+extern template class Zelvin::MasterData::MasterDataContainer<std::int32_t, DTO::DTOQuestTutorialTalkTitle>;

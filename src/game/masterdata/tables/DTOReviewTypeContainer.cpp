@@ -1,0 +1,8 @@
+#include "masterdata/tables/DTOReviewTypeContainer.h"
+
+template class Zelvin::DTO::OrderedDictionary<std::int32_t, DTO::DTOReviewType>;
+template class Zelvin::DTO::BinaryParser<DTO::DTOReviewType>;
+template class Zelvin::DTO::DTOContainer<std::int32_t, DTO::DTOReviewType, Zelvin::DTO::Bytes,
+                                         Zelvin::DTO::BinaryParser<DTO::DTOReviewType>>;
+template class Zelvin::DTO::BinaryContainer<std::int32_t, DTO::DTOReviewType>;
+template class Zelvin::MasterData::MasterDataContainer<std::int32_t, DTO::DTOReviewType>;

@@ -1,0 +1,8 @@
+#include "masterdata/tables/DTOSdMotionContainer.h"
+
+template class Zelvin::DTO::OrderedDictionary<std::int32_t, DTO::DTOSdMotion>;
+template class Zelvin::DTO::BinaryParser<DTO::DTOSdMotion>;
+template class Zelvin::DTO::DTOContainer<std::int32_t, DTO::DTOSdMotion, Zelvin::DTO::Bytes,
+                                         Zelvin::DTO::BinaryParser<DTO::DTOSdMotion>>;
+template class Zelvin::DTO::BinaryContainer<std::int32_t, DTO::DTOSdMotion>;
+template class Zelvin::MasterData::MasterDataContainer<std::int32_t, DTO::DTOSdMotion>;

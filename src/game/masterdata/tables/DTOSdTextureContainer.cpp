@@ -1,0 +1,8 @@
+#include "masterdata/tables/DTOSdTextureContainer.h"
+
+template class Zelvin::DTO::OrderedDictionary<std::int32_t, DTO::DTOSdTexture>;
+template class Zelvin::DTO::BinaryParser<DTO::DTOSdTexture>;
+template class Zelvin::DTO::DTOContainer<std::int32_t, DTO::DTOSdTexture, Zelvin::DTO::Bytes,
+                                         Zelvin::DTO::BinaryParser<DTO::DTOSdTexture>>;
+template class Zelvin::DTO::BinaryContainer<std::int32_t, DTO::DTOSdTexture>;
+template class Zelvin::MasterData::MasterDataContainer<std::int32_t, DTO::DTOSdTexture>;

@@ -1,0 +1,8 @@
+#include "masterdata/tables/DTOStoryCardContainer.h"
+
+template class Zelvin::DTO::OrderedDictionary<std::int32_t, DTO::DTOStoryCard>;
+template class Zelvin::DTO::BinaryParser<DTO::DTOStoryCard>;
+template class Zelvin::DTO::DTOContainer<std::int32_t, DTO::DTOStoryCard, Zelvin::DTO::Bytes,
+                                         Zelvin::DTO::BinaryParser<DTO::DTOStoryCard>>;
+template class Zelvin::DTO::BinaryContainer<std::int32_t, DTO::DTOStoryCard>;
+template class Zelvin::MasterData::MasterDataContainer<std::int32_t, DTO::DTOStoryCard>;

@@ -1,0 +1,8 @@
+#include "masterdata/tables/DTOStoryEventConditionTypeContainer.h"
+
+template class Zelvin::DTO::OrderedDictionary<std::int32_t, DTO::DTOStoryEventConditionType>;
+template class Zelvin::DTO::BinaryParser<DTO::DTOStoryEventConditionType>;
+template class Zelvin::DTO::DTOContainer<std::int32_t, DTO::DTOStoryEventConditionType, Zelvin::DTO::Bytes,
+                                         Zelvin::DTO::BinaryParser<DTO::DTOStoryEventConditionType>>;
+template class Zelvin::DTO::BinaryContainer<std::int32_t, DTO::DTOStoryEventConditionType>;
+template class Zelvin::MasterData::MasterDataContainer<std::int32_t, DTO::DTOStoryEventConditionType>;

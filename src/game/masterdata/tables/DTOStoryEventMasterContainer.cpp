@@ -1,0 +1,8 @@
+#include "masterdata/tables/DTOStoryEventMasterContainer.h"
+
+template class Zelvin::DTO::OrderedDictionary<std::int32_t, DTO::DTOStoryEventMaster>;
+template class Zelvin::DTO::BinaryParser<DTO::DTOStoryEventMaster>;
+template class Zelvin::DTO::DTOContainer<std::int32_t, DTO::DTOStoryEventMaster, Zelvin::DTO::Bytes,
+                                         Zelvin::DTO::BinaryParser<DTO::DTOStoryEventMaster>>;
+template class Zelvin::DTO::BinaryContainer<std::int32_t, DTO::DTOStoryEventMaster>;
+template class Zelvin::MasterData::MasterDataContainer<std::int32_t, DTO::DTOStoryEventMaster>;

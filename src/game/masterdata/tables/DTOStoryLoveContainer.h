@@ -1,0 +1,23 @@
+#pragma once
+
+#include <cstdint>
+
+#include "masterdata/records/DTOStoryLove.h"
+#include "masterdata/tables/MasterDataContainer.h"
+
+namespace DTO {
+
+class DTOStoryLoveContainer : public Zelvin::MasterData::MasterDataContainer<std::int32_t, DTOStoryLove> {
+public:
+    DTOStoryLoveContainer() = default;
+};
+
+}  // namespace DTO
+
+// Instantiated once, in DTOStoryLoveContainer.cpp.
+extern template class Zelvin::DTO::OrderedDictionary<std::int32_t, DTO::DTOStoryLove>;
+extern template class Zelvin::DTO::BinaryParser<DTO::DTOStoryLove>;
+extern template class Zelvin::DTO::DTOContainer<std::int32_t, DTO::DTOStoryLove, Zelvin::DTO::Bytes,
+                                                Zelvin::DTO::BinaryParser<DTO::DTOStoryLove>>;
+extern template class Zelvin::DTO::BinaryContainer<std::int32_t, DTO::DTOStoryLove>;
+extern template class Zelvin::MasterData::MasterDataContainer<std::int32_t, DTO::DTOStoryLove>;

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <cstdint>
+
+#include "masterdata/records/DTOTicket.h"
+#include "masterdata/tables/MasterDataContainer.h"
+
+namespace DTO {
+
+class DTOTicketContainer : public Zelvin::MasterData::MasterDataContainer<std::int32_t, DTOTicket> {
+public:
+    DTOTicketContainer() = default;
+};
+
+}  // namespace DTO
+
+// Instantiated once, in DTOTicketContainer.cpp.
+extern template class Zelvin::DTO::OrderedDictionary<std::int32_t, DTO::DTOTicket>;
+extern template class Zelvin::DTO::BinaryParser<DTO::DTOTicket>;
+extern template class Zelvin::DTO::DTOContainer<std::int32_t, DTO::DTOTicket, Zelvin::DTO::Bytes,
+                                                Zelvin::DTO::BinaryParser<DTO::DTOTicket>>;
+extern template class Zelvin::DTO::BinaryContainer<std::int32_t, DTO::DTOTicket>;
+extern template class Zelvin::MasterData::MasterDataContainer<std::int32_t, DTO::DTOTicket>;

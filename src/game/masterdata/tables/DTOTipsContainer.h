@@ -1,0 +1,23 @@
+#pragma once
+
+#include <cstdint>
+
+#include "masterdata/records/DTOTips.h"
+#include "masterdata/tables/MasterDataContainer.h"
+
+namespace DTO {
+
+class DTOTipsContainer : public Zelvin::MasterData::MasterDataContainer<std::int32_t, DTOTips> {
+public:
+    DTOTipsContainer() = default;
+};
+
+}  // namespace DTO
+
+// Instantiated once, in DTOTipsContainer.cpp.
+extern template class Zelvin::DTO::OrderedDictionary<std::int32_t, DTO::DTOTips>;
+extern template class Zelvin::DTO::BinaryParser<DTO::DTOTips>;
+extern template class Zelvin::DTO::DTOContainer<std::int32_t, DTO::DTOTips, Zelvin::DTO::Bytes,
+                                                Zelvin::DTO::BinaryParser<DTO::DTOTips>>;
+extern template class Zelvin::DTO::BinaryContainer<std::int32_t, DTO::DTOTips>;
+extern template class Zelvin::MasterData::MasterDataContainer<std::int32_t, DTO::DTOTips>;

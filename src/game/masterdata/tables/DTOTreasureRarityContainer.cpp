@@ -1,0 +1,8 @@
+#include "masterdata/tables/DTOTreasureRarityContainer.h"
+
+template class Zelvin::DTO::OrderedDictionary<std::int32_t, DTO::DTOTreasureRarity>;
+template class Zelvin::DTO::BinaryParser<DTO::DTOTreasureRarity>;
+template class Zelvin::DTO::DTOContainer<std::int32_t, DTO::DTOTreasureRarity, Zelvin::DTO::Bytes,
+                                         Zelvin::DTO::BinaryParser<DTO::DTOTreasureRarity>>;
+template class Zelvin::DTO::BinaryContainer<std::int32_t, DTO::DTOTreasureRarity>;
+template class Zelvin::MasterData::MasterDataContainer<std::int32_t, DTO::DTOTreasureRarity>;

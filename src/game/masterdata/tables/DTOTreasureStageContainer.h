@@ -1,0 +1,24 @@
+#pragma once
+
+#include <cstdint>
+
+#include "masterdata/records/DTOTreasureStage.h"
+#include "masterdata/tables/MasterDataContainer.h"
+
+namespace DTO {
+
+class DTOTreasureStageContainer
+    : public Zelvin::MasterData::MasterDataContainer<std::int32_t, DTOTreasureStage> {
+public:
+    DTOTreasureStageContainer() = default;
+};
+
+}  // namespace DTO
+
+// Instantiated once, in DTOTreasureStageContainer.cpp.
+extern template class Zelvin::DTO::OrderedDictionary<std::int32_t, DTO::DTOTreasureStage>;
+extern template class Zelvin::DTO::BinaryParser<DTO::DTOTreasureStage>;
+extern template class Zelvin::DTO::DTOContainer<std::int32_t, DTO::DTOTreasureStage, Zelvin::DTO::Bytes,
+                                                Zelvin::DTO::BinaryParser<DTO::DTOTreasureStage>>;
+extern template class Zelvin::DTO::BinaryContainer<std::int32_t, DTO::DTOTreasureStage>;
+extern template class Zelvin::MasterData::MasterDataContainer<std::int32_t, DTO::DTOTreasureStage>;

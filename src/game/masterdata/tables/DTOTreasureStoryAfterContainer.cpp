@@ -1,0 +1,8 @@
+#include "masterdata/tables/DTOTreasureStoryAfterContainer.h"
+
+template class Zelvin::DTO::OrderedDictionary<std::int32_t, DTO::DTOTreasureStoryAfter>;
+template class Zelvin::DTO::BinaryParser<DTO::DTOTreasureStoryAfter>;
+template class Zelvin::DTO::DTOContainer<std::int32_t, DTO::DTOTreasureStoryAfter, Zelvin::DTO::Bytes,
+                                         Zelvin::DTO::BinaryParser<DTO::DTOTreasureStoryAfter>>;
+template class Zelvin::DTO::BinaryContainer<std::int32_t, DTO::DTOTreasureStoryAfter>;
+template class Zelvin::MasterData::MasterDataContainer<std::int32_t, DTO::DTOTreasureStoryAfter>;

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <cstdint>
+
+#include "masterdata/records/DTOTreasureStoryBefore.h"
+#include "masterdata/tables/MasterDataContainer.h"
+
+namespace DTO {
+
+class DTOTreasureStoryBeforeContainer
+    : public Zelvin::MasterData::MasterDataContainer<std::int32_t, DTOTreasureStoryBefore> {
+public:
+    DTOTreasureStoryBeforeContainer() = default;
+};
+
+}  // namespace DTO
+
+// Instantiated once, in DTOTreasureStoryBeforeContainer.cpp.
+extern template class Zelvin::DTO::OrderedDictionary<std::int32_t, DTO::DTOTreasureStoryBefore>;
+extern template class Zelvin::DTO::BinaryParser<DTO::DTOTreasureStoryBefore>;
+extern template class Zelvin::DTO::DTOContainer<std::int32_t, DTO::DTOTreasureStoryBefore, Zelvin::DTO::Bytes,
+                                                Zelvin::DTO::BinaryParser<DTO::DTOTreasureStoryBefore>>;
+extern template class Zelvin::DTO::BinaryContainer<std::int32_t, DTO::DTOTreasureStoryBefore>;
+extern template class Zelvin::MasterData::MasterDataContainer<std::int32_t, DTO::DTOTreasureStoryBefore>;

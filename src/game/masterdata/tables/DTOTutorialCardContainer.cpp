@@ -1,0 +1,8 @@
+#include "masterdata/tables/DTOTutorialCardContainer.h"
+
+template class Zelvin::DTO::OrderedDictionary<std::int32_t, DTO::DTOTutorialCard>;
+template class Zelvin::DTO::BinaryParser<DTO::DTOTutorialCard>;
+template class Zelvin::DTO::DTOContainer<std::int32_t, DTO::DTOTutorialCard, Zelvin::DTO::Bytes,
+                                         Zelvin::DTO::BinaryParser<DTO::DTOTutorialCard>>;
+template class Zelvin::DTO::BinaryContainer<std::int32_t, DTO::DTOTutorialCard>;
+template class Zelvin::MasterData::MasterDataContainer<std::int32_t, DTO::DTOTutorialCard>;
