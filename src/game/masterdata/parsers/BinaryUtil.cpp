@@ -66,14 +66,15 @@ bool IsValidUtf8(const std::uint8_t* p, std::size_t size) {
 
 }  // namespace
 
-std::string ReadText(const std::uint8_t* field, std::size_t width) {
+void ReadText(std::string& text, const std::uint8_t* field, std::size_t width) {
     const void* nul = std::memchr(field, 0, width);
     const std::size_t length =
         nul ? static_cast<std::size_t>(static_cast<const std::uint8_t*>(nul) - field) : width;
     if (!IsValidUtf8(field, length)) {
-        return {};
+        text.clear();
+        return;
     }
-    return std::string(reinterpret_cast<const char*>(field), length);
+    text.assign(reinterpret_cast<const char*>(field), length);
 }
 
 void WriteText(std::uint8_t* field, std::size_t width, std::string_view text) {

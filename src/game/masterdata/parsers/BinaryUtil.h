@@ -20,8 +20,9 @@ using Bytes = std::vector<std::uint8_t>;
 namespace Detail {
 
 // A text[N] field: the bytes before the first NUL, never beyond the field; a field without a NUL
-// keeps all N bytes. Bytes that are not valid UTF-8 read as the empty text.
-std::string ReadText(const std::uint8_t* field, std::size_t width);
+// keeps all N bytes. Bytes that are not valid UTF-8 read as the empty text. Out of line and into
+// the member, so that a record's decoder stays small.
+void ReadText(std::string& text, const std::uint8_t* field, std::size_t width);
 
 // Stores a text cut at its first NUL and after the last whole UTF-8 character that fits in
 // width - 1 bytes; the rest of the field stays as it is (zero in a fresh record image).
@@ -64,7 +65,7 @@ inline void ReadField(T& record, const std::uint8_t* data) {
     } else if constexpr (field.type == FieldType::Float32) {
         record.*(field.member.float32) = std::bit_cast<float>(LoadLe32(p));
     } else {
-        record.*(field.member.text) = ReadText(p, field.width);
+        ReadText(record.*(field.member.text), p, field.width);
     }
 }
 

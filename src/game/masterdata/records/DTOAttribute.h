@@ -10,7 +10,7 @@ namespace DTO {
 // One attribute of cards and characters.
 struct DTOAttribute {
     std::int32_t id = 0;
-    std::string name;
+    std::string name{};
 
     bool operator==(const DTOAttribute&) const = default;
 };
@@ -28,5 +28,4 @@ struct Zelvin::DTO::RecordLayout<::DTO::DTOAttribute> {
     }};
 };
 
-static_assert(Zelvin::DTO::IsPackedLayout<::DTO::DTOAttribute>(),
-              "DTOAttribute: 68 bytes of fields back to back");
+static_assert(Zelvin::DTO::IsPackedLayout<::DTO::DTOAttribute>(), "DTOAttribute: 68 bytes of fields back to back");

@@ -10,7 +10,7 @@ namespace DTO {
 // One banner type.
 struct DTOBannerType {
     std::int32_t id = 0;
-    std::string name;
+    std::string name{};
 
     bool operator==(const DTOBannerType&) const = default;
 };
@@ -28,5 +28,4 @@ struct Zelvin::DTO::RecordLayout<::DTO::DTOBannerType> {
     }};
 };
 
-static_assert(Zelvin::DTO::IsPackedLayout<::DTO::DTOBannerType>(),
-              "DTOBannerType: 36 bytes of fields back to back");
+static_assert(Zelvin::DTO::IsPackedLayout<::DTO::DTOBannerType>(), "DTOBannerType: 36 bytes of fields back to back");

@@ -40,5 +40,4 @@ struct Zelvin::DTO::RecordLayout<::DTO::DTOBattleEventRaid> {
     }};
 };
 
-static_assert(Zelvin::DTO::IsPackedLayout<::DTO::DTOBattleEventRaid>(),
-              "DTOBattleEventRaid: 32 bytes of fields back to back");
+static_assert(Zelvin::DTO::IsPackedLayout<::DTO::DTOBattleEventRaid>(), "DTOBattleEventRaid: 32 bytes of fields back to back");

@@ -11,10 +11,10 @@ namespace DTO {
 struct DTOBattleEventStage {
     std::int32_t id = 0;
     std::int32_t questStageId = 0;
-    std::string name;
+    std::string name{};
     std::int32_t attribute = 0;
-    std::string startAt;
-    std::string endAt;
+    std::string startAt{};
+    std::string endAt{};
     std::int32_t appearanceTime = 0;
     std::int32_t typeId = 0;
     std::int32_t rate = 0;
@@ -46,5 +46,4 @@ struct Zelvin::DTO::RecordLayout<::DTO::DTOBattleEventStage> {
     }};
 };
 
-static_assert(Zelvin::DTO::IsPackedLayout<::DTO::DTOBattleEventStage>(),
-              "DTOBattleEventStage: 160 bytes of fields back to back");
+static_assert(Zelvin::DTO::IsPackedLayout<::DTO::DTOBattleEventStage>(), "DTOBattleEventStage: 160 bytes of fields back to back");

@@ -12,8 +12,8 @@ struct DTOBattleEventStagecutin {
     std::int32_t id = 0;
     std::int32_t stageId = 0;
     std::int32_t charaId = 0;
-    std::string cutinSerif;
-    std::string cutinVoice;
+    std::string cutinSerif{};
+    std::string cutinVoice{};
 
     bool operator==(const DTOBattleEventStagecutin&) const = default;
 };
@@ -34,5 +34,4 @@ struct Zelvin::DTO::RecordLayout<::DTO::DTOBattleEventStagecutin> {
     }};
 };
 
-static_assert(Zelvin::DTO::IsPackedLayout<::DTO::DTOBattleEventStagecutin>(),
-              "DTOBattleEventStagecutin: 172 bytes of fields back to back");
+static_assert(Zelvin::DTO::IsPackedLayout<::DTO::DTOBattleEventStagecutin>(), "DTOBattleEventStagecutin: 172 bytes of fields back to back");

@@ -11,7 +11,7 @@ namespace DTO {
 struct DTOBattleEventStageserif {
     std::int32_t id = 0;
     std::int32_t charaId = 0;
-    std::string startVoice;
+    std::string startVoice{};
 
     bool operator==(const DTOBattleEventStageserif&) const = default;
 };
@@ -30,5 +30,4 @@ struct Zelvin::DTO::RecordLayout<::DTO::DTOBattleEventStageserif> {
     }};
 };
 
-static_assert(Zelvin::DTO::IsPackedLayout<::DTO::DTOBattleEventStageserif>(),
-              "DTOBattleEventStageserif: 40 bytes of fields back to back");
+static_assert(Zelvin::DTO::IsPackedLayout<::DTO::DTOBattleEventStageserif>(), "DTOBattleEventStageserif: 40 bytes of fields back to back");

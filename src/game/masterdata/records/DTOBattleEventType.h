@@ -10,7 +10,7 @@ namespace DTO {
 // One event rehearsal type.
 struct DTOBattleEventType {
     std::int32_t id = 0;
-    std::string name;
+    std::string name{};
 
     bool operator==(const DTOBattleEventType&) const = default;
 };
@@ -28,5 +28,4 @@ struct Zelvin::DTO::RecordLayout<::DTO::DTOBattleEventType> {
     }};
 };
 
-static_assert(Zelvin::DTO::IsPackedLayout<::DTO::DTOBattleEventType>(),
-              "DTOBattleEventType: 68 bytes of fields back to back");
+static_assert(Zelvin::DTO::IsPackedLayout<::DTO::DTOBattleEventType>(), "DTOBattleEventType: 68 bytes of fields back to back");

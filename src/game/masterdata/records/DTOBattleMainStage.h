@@ -10,10 +10,10 @@ namespace DTO {
 // One main rehearsal stage.
 struct DTOBattleMainStage {
     std::int32_t id = 0;
-    std::string name;
+    std::string name{};
     std::int32_t attribute = 0;
-    std::string startAt;
-    std::string endAt;
+    std::string startAt{};
+    std::string endAt{};
     std::int32_t appearanceTime = 0;
 
     bool operator==(const DTOBattleMainStage&) const = default;
@@ -36,5 +36,4 @@ struct Zelvin::DTO::RecordLayout<::DTO::DTOBattleMainStage> {
     }};
 };
 
-static_assert(Zelvin::DTO::IsPackedLayout<::DTO::DTOBattleMainStage>(),
-              "DTOBattleMainStage: 204 bytes of fields back to back");
+static_assert(Zelvin::DTO::IsPackedLayout<::DTO::DTOBattleMainStage>(), "DTOBattleMainStage: 204 bytes of fields back to back");

@@ -11,9 +11,9 @@ namespace DTO {
 struct DTOBattleMainStageserif {
     std::int32_t id = 0;
     std::int32_t charaId = 0;
-    std::string willClearSerif;
-    std::string willFailSerif;
-    std::string startVoice;
+    std::string willClearSerif{};
+    std::string willFailSerif{};
+    std::string startVoice{};
 
     bool operator==(const DTOBattleMainStageserif&) const = default;
 };
@@ -34,5 +34,4 @@ struct Zelvin::DTO::RecordLayout<::DTO::DTOBattleMainStageserif> {
     }};
 };
 
-static_assert(Zelvin::DTO::IsPackedLayout<::DTO::DTOBattleMainStageserif>(),
-              "DTOBattleMainStageserif: 168 bytes of fields back to back");
+static_assert(Zelvin::DTO::IsPackedLayout<::DTO::DTOBattleMainStageserif>(), "DTOBattleMainStageserif: 168 bytes of fields back to back");

@@ -11,33 +11,31 @@ namespace DTO {
 // One team skill of a leader character.
 struct DTOBattleSkillMain {
     std::int32_t id = 0;
-    std::string name;
-    std::string description;
+    std::string name{};
+    std::string description{};
     std::int32_t category = 0;
     std::int32_t priority = 0;
     std::int32_t charaId1 = 0;
-    std::string voice1;
+    std::string voice1{};
     std::int32_t charaId2 = 0;
-    std::string voice2;
+    std::string voice2{};
     std::int32_t charaId3 = 0;
-    std::string voice3;
+    std::string voice3{};
     std::int32_t charaId4 = 0;
-    std::string voice4;
+    std::string voice4{};
 
     static constexpr int CHARA_ID_MAX = 4;
     static constexpr int VOICE_MAX = 4;
 
     // charaId1 to charaId4 by number; any other number gives 0.
     std::int32_t CharaId(int n) const {
-        static constexpr std::array COLUMNS{&DTOBattleSkillMain::charaId1, &DTOBattleSkillMain::charaId2,
-                                            &DTOBattleSkillMain::charaId3, &DTOBattleSkillMain::charaId4};
+        static constexpr std::array COLUMNS{&DTOBattleSkillMain::charaId1, &DTOBattleSkillMain::charaId2, &DTOBattleSkillMain::charaId3, &DTOBattleSkillMain::charaId4};
         return Zelvin::DTO::NumberedColumn(*this, COLUMNS, 1, n);
     }
 
     // voice1 to voice4 by number; any other number gives the empty text.
     const std::string& Voice(int n) const {
-        static constexpr std::array COLUMNS{&DTOBattleSkillMain::voice1, &DTOBattleSkillMain::voice2,
-                                            &DTOBattleSkillMain::voice3, &DTOBattleSkillMain::voice4};
+        static constexpr std::array COLUMNS{&DTOBattleSkillMain::voice1, &DTOBattleSkillMain::voice2, &DTOBattleSkillMain::voice3, &DTOBattleSkillMain::voice4};
         return Zelvin::DTO::NumberedColumn(*this, COLUMNS, 1, n);
     }
 
@@ -68,5 +66,4 @@ struct Zelvin::DTO::RecordLayout<::DTO::DTOBattleSkillMain> {
     }};
 };
 
-static_assert(Zelvin::DTO::IsPackedLayout<::DTO::DTOBattleSkillMain>(),
-              "DTOBattleSkillMain: 348 bytes of fields back to back");
+static_assert(Zelvin::DTO::IsPackedLayout<::DTO::DTOBattleSkillMain>(), "DTOBattleSkillMain: 348 bytes of fields back to back");

@@ -10,7 +10,7 @@ namespace DTO {
 // One rank of team skill steps.
 struct DTOBattleSkillRank {
     std::int32_t id = 0;
-    std::string name;
+    std::string name{};
 
     bool operator==(const DTOBattleSkillRank&) const = default;
 };
@@ -28,5 +28,4 @@ struct Zelvin::DTO::RecordLayout<::DTO::DTOBattleSkillRank> {
     }};
 };
 
-static_assert(Zelvin::DTO::IsPackedLayout<::DTO::DTOBattleSkillRank>(),
-              "DTOBattleSkillRank: 68 bytes of fields back to back");
+static_assert(Zelvin::DTO::IsPackedLayout<::DTO::DTOBattleSkillRank>(), "DTOBattleSkillRank: 68 bytes of fields back to back");

@@ -10,8 +10,8 @@ namespace DTO {
 // One piece of background music.
 struct DTOBgm {
     std::int32_t id = 0;
-    std::string cueSheetName;
-    std::string cueName;
+    std::string cueSheetName{};
+    std::string cueName{};
 
     bool operator==(const DTOBgm&) const = default;
 };

@@ -10,8 +10,8 @@ namespace DTO {
 // One asset bundle, an asset of kind BundleAsset (16) that stands for several assets.
 struct DTOBundleAsset {
     std::int32_t id = 0;
-    std::string type;
-    std::string name;
+    std::string type{};
+    std::string name{};
 
     bool operator==(const DTOBundleAsset&) const = default;
 };
@@ -30,5 +30,4 @@ struct Zelvin::DTO::RecordLayout<::DTO::DTOBundleAsset> {
     }};
 };
 
-static_assert(Zelvin::DTO::IsPackedLayout<::DTO::DTOBundleAsset>(),
-              "DTOBundleAsset: 196 bytes of fields back to back");
+static_assert(Zelvin::DTO::IsPackedLayout<::DTO::DTOBundleAsset>(), "DTOBundleAsset: 196 bytes of fields back to back");

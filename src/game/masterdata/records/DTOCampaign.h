@@ -10,10 +10,10 @@ namespace DTO {
 // One campaign.
 struct DTOCampaign {
     std::int32_t id = 0;
-    std::string description;
+    std::string description{};
     std::int32_t typeId = 0;
-    std::string startAt;
-    std::string endAt;
+    std::string startAt{};
+    std::string endAt{};
 
     bool operator==(const DTOCampaign&) const = default;
 };
@@ -34,5 +34,4 @@ struct Zelvin::DTO::RecordLayout<::DTO::DTOCampaign> {
     }};
 };
 
-static_assert(Zelvin::DTO::IsPackedLayout<::DTO::DTOCampaign>(),
-              "DTOCampaign: 136 bytes of fields back to back");
+static_assert(Zelvin::DTO::IsPackedLayout<::DTO::DTOCampaign>(), "DTOCampaign: 136 bytes of fields back to back");

@@ -10,7 +10,7 @@ namespace DTO {
 // One kind of campaign.
 struct DTOCampaignType {
     std::int32_t id = 0;
-    std::string type;
+    std::string type{};
 
     bool operator==(const DTOCampaignType&) const = default;
 };
@@ -28,5 +28,4 @@ struct Zelvin::DTO::RecordLayout<::DTO::DTOCampaignType> {
     }};
 };
 
-static_assert(Zelvin::DTO::IsPackedLayout<::DTO::DTOCampaignType>(),
-              "DTOCampaignType: 68 bytes of fields back to back");
+static_assert(Zelvin::DTO::IsPackedLayout<::DTO::DTOCampaignType>(), "DTOCampaignType: 68 bytes of fields back to back");

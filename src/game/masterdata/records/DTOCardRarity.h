@@ -10,7 +10,7 @@ namespace DTO {
 // One card rarity.
 struct DTOCardRarity {
     std::int32_t id = 0;
-    std::string name;
+    std::string name{};
     std::int32_t maxLevel = 0;
     std::int32_t battleRarityPoint = 0;
 
@@ -32,5 +32,4 @@ struct Zelvin::DTO::RecordLayout<::DTO::DTOCardRarity> {
     }};
 };
 
-static_assert(Zelvin::DTO::IsPackedLayout<::DTO::DTOCardRarity>(),
-              "DTOCardRarity: 76 bytes of fields back to back");
+static_assert(Zelvin::DTO::IsPackedLayout<::DTO::DTOCardRarity>(), "DTOCardRarity: 76 bytes of fields back to back");

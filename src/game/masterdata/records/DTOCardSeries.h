@@ -10,7 +10,7 @@ namespace DTO {
 // One card series.
 struct DTOCardSeries {
     std::int32_t id = 0;
-    std::string name;
+    std::string name{};
 
     bool operator==(const DTOCardSeries&) const = default;
 };
@@ -28,5 +28,4 @@ struct Zelvin::DTO::RecordLayout<::DTO::DTOCardSeries> {
     }};
 };
 
-static_assert(Zelvin::DTO::IsPackedLayout<::DTO::DTOCardSeries>(),
-              "DTOCardSeries: 68 bytes of fields back to back");
+static_assert(Zelvin::DTO::IsPackedLayout<::DTO::DTOCardSeries>(), "DTOCardSeries: 68 bytes of fields back to back");

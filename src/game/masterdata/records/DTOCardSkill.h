@@ -11,10 +11,10 @@ namespace DTO {
 // One practice skill of a card, with up to three effects.
 struct DTOCardSkill {
     std::int32_t id = 0;
-    std::string name;
+    std::string name{};
     std::int32_t skillMotionId = 0;
     std::int32_t skillTypeId = 0;
-    std::string description;
+    std::string description{};
     std::int32_t attribute1 = 0;
     std::int32_t rarity1 = 0;
     std::int32_t number1 = 0;
@@ -35,22 +35,19 @@ struct DTOCardSkill {
 
     // attribute1 to attribute3 by number; any other number gives 0.
     std::int32_t Attribute(int n) const {
-        static constexpr std::array COLUMNS{&DTOCardSkill::attribute1, &DTOCardSkill::attribute2,
-                                            &DTOCardSkill::attribute3};
+        static constexpr std::array COLUMNS{&DTOCardSkill::attribute1, &DTOCardSkill::attribute2, &DTOCardSkill::attribute3};
         return Zelvin::DTO::NumberedColumn(*this, COLUMNS, 1, n);
     }
 
     // rarity1 to rarity3 by number; any other number gives 0.
     std::int32_t Rarity(int n) const {
-        static constexpr std::array COLUMNS{&DTOCardSkill::rarity1, &DTOCardSkill::rarity2,
-                                            &DTOCardSkill::rarity3};
+        static constexpr std::array COLUMNS{&DTOCardSkill::rarity1, &DTOCardSkill::rarity2, &DTOCardSkill::rarity3};
         return Zelvin::DTO::NumberedColumn(*this, COLUMNS, 1, n);
     }
 
     // number1 to number3 by number; any other number gives 0.
     std::int32_t Number(int n) const {
-        static constexpr std::array COLUMNS{&DTOCardSkill::number1, &DTOCardSkill::number2,
-                                            &DTOCardSkill::number3};
+        static constexpr std::array COLUMNS{&DTOCardSkill::number1, &DTOCardSkill::number2, &DTOCardSkill::number3};
         return Zelvin::DTO::NumberedColumn(*this, COLUMNS, 1, n);
     }
 
@@ -95,5 +92,4 @@ struct Zelvin::DTO::RecordLayout<::DTO::DTOCardSkill> {
     }};
 };
 
-static_assert(Zelvin::DTO::IsPackedLayout<::DTO::DTOCardSkill>(),
-              "DTOCardSkill: 700 bytes of fields back to back");
+static_assert(Zelvin::DTO::IsPackedLayout<::DTO::DTOCardSkill>(), "DTOCardSkill: 700 bytes of fields back to back");

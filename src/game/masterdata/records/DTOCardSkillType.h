@@ -10,8 +10,8 @@ namespace DTO {
 // One kind of card skill.
 struct DTOCardSkillType {
     std::int32_t id = 0;
-    std::string name;
-    std::string description;
+    std::string name{};
+    std::string description{};
 
     bool operator==(const DTOCardSkillType&) const = default;
 };
@@ -30,5 +30,4 @@ struct Zelvin::DTO::RecordLayout<::DTO::DTOCardSkillType> {
     }};
 };
 
-static_assert(Zelvin::DTO::IsPackedLayout<::DTO::DTOCardSkillType>(),
-              "DTOCardSkillType: 580 bytes of fields back to back");
+static_assert(Zelvin::DTO::IsPackedLayout<::DTO::DTOCardSkillType>(), "DTOCardSkillType: 580 bytes of fields back to back");

@@ -10,12 +10,12 @@ namespace DTO {
 // One challenge, a group of steps with rewards.
 struct DTOChallenge {
     std::int32_t id = 0;
-    std::string type;
-    std::string name;
-    std::string description;
+    std::string type{};
+    std::string name{};
+    std::string description{};
     std::int32_t eventId = 0;
-    std::string startAt;
-    std::string endAt;
+    std::string startAt{};
+    std::string endAt{};
 
     bool operator==(const DTOChallenge&) const = default;
 };
@@ -38,5 +38,4 @@ struct Zelvin::DTO::RecordLayout<::DTO::DTOChallenge> {
     }};
 };
 
-static_assert(Zelvin::DTO::IsPackedLayout<::DTO::DTOChallenge>(),
-              "DTOChallenge: 456 bytes of fields back to back");
+static_assert(Zelvin::DTO::IsPackedLayout<::DTO::DTOChallenge>(), "DTOChallenge: 456 bytes of fields back to back");

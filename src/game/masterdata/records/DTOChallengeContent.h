@@ -10,13 +10,13 @@ namespace DTO {
 // One task that steps of challenges count, with its texts and its link.
 struct DTOChallengeContent {
     std::int32_t id = 0;
-    std::string name;
-    std::string description;
-    std::string howto;
+    std::string name{};
+    std::string description{};
+    std::string howto{};
     std::int32_t charaId = 0;
-    std::string transition;
-    std::string categoryText;
-    std::string categoryColor;
+    std::string transition{};
+    std::string categoryText{};
+    std::string categoryColor{};
     std::int32_t notCollect = 0;
     std::int32_t showGallanNameByCondition = 0;
 
@@ -44,5 +44,4 @@ struct Zelvin::DTO::RecordLayout<::DTO::DTOChallengeContent> {
     }};
 };
 
-static_assert(Zelvin::DTO::IsPackedLayout<::DTO::DTOChallengeContent>(),
-              "DTOChallengeContent: 704 bytes of fields back to back");
+static_assert(Zelvin::DTO::IsPackedLayout<::DTO::DTOChallengeContent>(), "DTOChallengeContent: 704 bytes of fields back to back");

@@ -10,15 +10,15 @@ namespace DTO {
 // One character (one of the Gallan).
 struct DTOChara {
     std::int32_t id = 0;
-    std::string name;
-    std::string nickName;
+    std::string name{};
+    std::string nickName{};
     std::int32_t teamId = 0;
-    std::string kana;
-    std::string roma;
-    std::string birthday;
-    std::string blood;
+    std::string kana{};
+    std::string roma{};
+    std::string birthday{};
+    std::string blood{};
     std::int32_t levelUpperLimit = 0;
-    std::string description;
+    std::string description{};
 
     bool operator==(const DTOChara&) const = default;
 };

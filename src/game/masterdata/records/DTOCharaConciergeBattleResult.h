@@ -13,9 +13,9 @@ struct DTOCharaConciergeBattleResult {
     std::int32_t kind = 0;
     std::int32_t charaId = 0;
     std::int32_t imageId = 0;
-    std::string expression;
-    std::string serif;
-    std::string voice;
+    std::string expression{};
+    std::string serif{};
+    std::string voice{};
 
     bool operator==(const DTOCharaConciergeBattleResult&) const = default;
 };
@@ -38,5 +38,4 @@ struct Zelvin::DTO::RecordLayout<::DTO::DTOCharaConciergeBattleResult> {
     }};
 };
 
-static_assert(Zelvin::DTO::IsPackedLayout<::DTO::DTOCharaConciergeBattleResult>(),
-              "DTOCharaConciergeBattleResult: 192 bytes of fields back to back");
+static_assert(Zelvin::DTO::IsPackedLayout<::DTO::DTOCharaConciergeBattleResult>(), "DTOCharaConciergeBattleResult: 192 bytes of fields back to back");

@@ -13,9 +13,9 @@ struct DTOCharaConciergeHome {
     std::int32_t type = 0;
     std::int32_t time = 0;
     std::int32_t imageId = 0;
-    std::string expression;
-    std::string serif;
-    std::string voice;
+    std::string expression{};
+    std::string serif{};
+    std::string voice{};
 
     bool operator==(const DTOCharaConciergeHome&) const = default;
 };
@@ -38,5 +38,4 @@ struct Zelvin::DTO::RecordLayout<::DTO::DTOCharaConciergeHome> {
     }};
 };
 
-static_assert(Zelvin::DTO::IsPackedLayout<::DTO::DTOCharaConciergeHome>(),
-              "DTOCharaConciergeHome: 608 bytes of fields back to back");
+static_assert(Zelvin::DTO::IsPackedLayout<::DTO::DTOCharaConciergeHome>(), "DTOCharaConciergeHome: 608 bytes of fields back to back");

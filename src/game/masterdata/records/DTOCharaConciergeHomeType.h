@@ -11,9 +11,9 @@ namespace DTO {
 struct DTOCharaConciergeHomeType {
     std::int32_t id = 0;
     std::int32_t type = 0;
-    std::string startAt;
-    std::string endAt;
-    std::string description;
+    std::string startAt{};
+    std::string endAt{};
+    std::string description{};
 
     bool operator==(const DTOCharaConciergeHomeType&) const = default;
 };
@@ -34,5 +34,4 @@ struct Zelvin::DTO::RecordLayout<::DTO::DTOCharaConciergeHomeType> {
     }};
 };
 
-static_assert(Zelvin::DTO::IsPackedLayout<::DTO::DTOCharaConciergeHomeType>(),
-              "DTOCharaConciergeHomeType: 200 bytes of fields back to back");
+static_assert(Zelvin::DTO::IsPackedLayout<::DTO::DTOCharaConciergeHomeType>(), "DTOCharaConciergeHomeType: 200 bytes of fields back to back");

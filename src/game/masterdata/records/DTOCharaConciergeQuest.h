@@ -13,8 +13,8 @@ struct DTOCharaConciergeQuest {
     std::int32_t kind = 0;
     std::int32_t charaId = 0;
     std::int32_t imageId = 0;
-    std::string expression;
-    std::string serif;
+    std::string expression{};
+    std::string serif{};
 
     bool operator==(const DTOCharaConciergeQuest&) const = default;
 };
@@ -36,5 +36,4 @@ struct Zelvin::DTO::RecordLayout<::DTO::DTOCharaConciergeQuest> {
     }};
 };
 
-static_assert(Zelvin::DTO::IsPackedLayout<::DTO::DTOCharaConciergeQuest>(),
-              "DTOCharaConciergeQuest: 160 bytes of fields back to back");
+static_assert(Zelvin::DTO::IsPackedLayout<::DTO::DTOCharaConciergeQuest>(), "DTOCharaConciergeQuest: 160 bytes of fields back to back");

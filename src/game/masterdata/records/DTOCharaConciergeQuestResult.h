@@ -13,9 +13,9 @@ struct DTOCharaConciergeQuestResult {
     std::int32_t kind = 0;
     std::int32_t charaId = 0;
     std::int32_t imageId = 0;
-    std::string expression;
-    std::string serif;
-    std::string voice;
+    std::string expression{};
+    std::string serif{};
+    std::string voice{};
 
     bool operator==(const DTOCharaConciergeQuestResult&) const = default;
 };
@@ -38,5 +38,4 @@ struct Zelvin::DTO::RecordLayout<::DTO::DTOCharaConciergeQuestResult> {
     }};
 };
 
-static_assert(Zelvin::DTO::IsPackedLayout<::DTO::DTOCharaConciergeQuestResult>(),
-              "DTOCharaConciergeQuestResult: 224 bytes of fields back to back");
+static_assert(Zelvin::DTO::IsPackedLayout<::DTO::DTOCharaConciergeQuestResult>(), "DTOCharaConciergeQuestResult: 224 bytes of fields back to back");

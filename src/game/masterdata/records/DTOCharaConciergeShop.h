@@ -13,8 +13,8 @@ struct DTOCharaConciergeShop {
     std::int32_t kind = 0;
     std::int32_t charaId = 0;
     std::int32_t imageId = 0;
-    std::string expression;
-    std::string serif;
+    std::string expression{};
+    std::string serif{};
 
     bool operator==(const DTOCharaConciergeShop&) const = default;
 };
@@ -36,5 +36,4 @@ struct Zelvin::DTO::RecordLayout<::DTO::DTOCharaConciergeShop> {
     }};
 };
 
-static_assert(Zelvin::DTO::IsPackedLayout<::DTO::DTOCharaConciergeShop>(),
-              "DTOCharaConciergeShop: 544 bytes of fields back to back");
+static_assert(Zelvin::DTO::IsPackedLayout<::DTO::DTOCharaConciergeShop>(), "DTOCharaConciergeShop: 544 bytes of fields back to back");

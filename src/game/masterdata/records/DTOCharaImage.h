@@ -10,7 +10,7 @@ namespace DTO {
 // One character image name.
 struct DTOCharaImage {
     std::int32_t id = 0;
-    std::string name;
+    std::string name{};
 
     bool operator==(const DTOCharaImage&) const = default;
 };
@@ -28,5 +28,4 @@ struct Zelvin::DTO::RecordLayout<::DTO::DTOCharaImage> {
     }};
 };
 
-static_assert(Zelvin::DTO::IsPackedLayout<::DTO::DTOCharaImage>(),
-              "DTOCharaImage: 36 bytes of fields back to back");
+static_assert(Zelvin::DTO::IsPackedLayout<::DTO::DTOCharaImage>(), "DTOCharaImage: 36 bytes of fields back to back");

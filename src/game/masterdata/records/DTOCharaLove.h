@@ -14,15 +14,15 @@ struct DTOCharaLove {
     std::int32_t no = 0;
     std::int32_t level = 0;
     std::int32_t storyId = 0;
-    std::string title;
+    std::string title{};
     std::int32_t assetId = 0;
     std::int32_t referenceId = 0;
     std::int32_t assetNumber = 0;
     std::int32_t imageId = 0;
-    std::string expression;
-    std::string serif;
-    std::string startAt;
-    std::string background;
+    std::string expression{};
+    std::string serif{};
+    std::string startAt{};
+    std::string background{};
 
     bool operator==(const DTOCharaLove&) const = default;
 };
@@ -52,5 +52,4 @@ struct Zelvin::DTO::RecordLayout<::DTO::DTOCharaLove> {
     }};
 };
 
-static_assert(Zelvin::DTO::IsPackedLayout<::DTO::DTOCharaLove>(),
-              "DTOCharaLove: 692 bytes of fields back to back");
+static_assert(Zelvin::DTO::IsPackedLayout<::DTO::DTOCharaLove>(), "DTOCharaLove: 692 bytes of fields back to back");

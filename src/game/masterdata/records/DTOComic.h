@@ -11,8 +11,8 @@ namespace DTO {
 // One comic of the patrol.
 struct DTOComic {
     std::int32_t id = 0;
-    std::string name;
-    std::string description;
+    std::string name{};
+    std::string description{};
     std::int32_t storyId = 0;
     std::int32_t sort = 0;
     std::int32_t charaId1 = 0;
@@ -30,10 +30,7 @@ struct DTOComic {
 
     // charaId1 to charaId10 by number; any other number gives 0.
     std::int32_t CharaId(int n) const {
-        static constexpr std::array COLUMNS{&DTOComic::charaId1, &DTOComic::charaId2, &DTOComic::charaId3,
-                                            &DTOComic::charaId4, &DTOComic::charaId5, &DTOComic::charaId6,
-                                            &DTOComic::charaId7, &DTOComic::charaId8, &DTOComic::charaId9,
-                                            &DTOComic::charaId10};
+        static constexpr std::array COLUMNS{&DTOComic::charaId1, &DTOComic::charaId2, &DTOComic::charaId3, &DTOComic::charaId4, &DTOComic::charaId5, &DTOComic::charaId6, &DTOComic::charaId7, &DTOComic::charaId8, &DTOComic::charaId9, &DTOComic::charaId10};
         return Zelvin::DTO::NumberedColumn(*this, COLUMNS, 1, n);
     }
 

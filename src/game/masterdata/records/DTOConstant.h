@@ -10,8 +10,8 @@ namespace DTO {
 // One game constant.
 struct DTOConstant {
     std::int32_t id = 0;
-    std::string name;
-    std::string value;
+    std::string name{};
+    std::string value{};
 
     bool operator==(const DTOConstant&) const = default;
 };
@@ -30,5 +30,4 @@ struct Zelvin::DTO::RecordLayout<::DTO::DTOConstant> {
     }};
 };
 
-static_assert(Zelvin::DTO::IsPackedLayout<::DTO::DTOConstant>(),
-              "DTOConstant: 132 bytes of fields back to back");
+static_assert(Zelvin::DTO::IsPackedLayout<::DTO::DTOConstant>(), "DTOConstant: 132 bytes of fields back to back");

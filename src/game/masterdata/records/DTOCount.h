@@ -10,7 +10,7 @@ namespace DTO {
 // One kind of counter kept in the player's data.
 struct DTOCount {
     std::int32_t id = 0;
-    std::string name;
+    std::string name{};
 
     bool operator==(const DTOCount&) const = default;
 };

@@ -10,10 +10,10 @@ namespace DTO {
 // One currency.
 struct DTOCurrency {
     std::int32_t id = 0;
-    std::string type;
-    std::string name;
+    std::string type{};
+    std::string name{};
     std::int32_t upperLimit = 0;
-    std::string description;
+    std::string description{};
 
     bool operator==(const DTOCurrency&) const = default;
 };
@@ -34,5 +34,4 @@ struct Zelvin::DTO::RecordLayout<::DTO::DTOCurrency> {
     }};
 };
 
-static_assert(Zelvin::DTO::IsPackedLayout<::DTO::DTOCurrency>(),
-              "DTOCurrency: 648 bytes of fields back to back");
+static_assert(Zelvin::DTO::IsPackedLayout<::DTO::DTOCurrency>(), "DTOCurrency: 648 bytes of fields back to back");

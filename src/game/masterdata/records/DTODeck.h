@@ -10,7 +10,7 @@ namespace DTO {
 // One kind of team.
 struct DTODeck {
     std::int32_t id = 0;
-    std::string name;
+    std::string name{};
     std::int32_t upperLimit = 0;
 
     bool operator==(const DTODeck&) const = default;

@@ -11,51 +11,51 @@ namespace DTO {
 // One row of a story script, read from comma-separated text.
 struct DTODefaultStory {
     std::int32_t id = 0;
-    std::string name;
-    std::string nameColor;
-    std::string message;
-    std::string chara1Img;
+    std::string name{};
+    std::string nameColor{};
+    std::string message{};
+    std::string chara1Img{};
     std::int32_t chara1Action = 0;
     std::int32_t chara1Show = 0;
     std::int32_t chara1ActionPos = 0;
-    std::string chara2Img;
+    std::string chara2Img{};
     std::int32_t chara2Action = 0;
     std::int32_t chara2Show = 0;
     std::int32_t chara2ActionPos = 0;
-    std::string chara3Img;
+    std::string chara3Img{};
     std::int32_t chara3Action = 0;
     std::int32_t chara3Show = 0;
     std::int32_t chara3ActionPos = 0;
-    std::string bg;
+    std::string bg{};
     std::int32_t bgFilter = 0;
     std::int32_t bgEffect = 0;
     std::int32_t bgEffectFront = 0;
     std::int32_t bgEffectBack = 0;
-    std::string bgShow;
-    std::string zoom;
-    std::string frontImg;
+    std::string bgShow{};
+    std::string zoom{};
+    std::string frontImg{};
     std::int32_t frontImgShow = 0;
-    std::string fontImgXy;
-    std::string se;
-    std::string select;
-    std::string goTo;
-    std::string selectRewardId;
-    std::string boxEffect;
-    std::string chara4Img;
+    std::string fontImgXy{};
+    std::string se{};
+    std::string select{};
+    std::string goTo{};
+    std::string selectRewardId{};
+    std::string boxEffect{};
+    std::string chara4Img{};
     std::int32_t chara4Action = 0;
     std::int32_t chara4Show = 0;
     std::int32_t chara4ActionPos = 0;
-    std::string chara5Img;
+    std::string chara5Img{};
     std::int32_t chara5Action = 0;
     std::int32_t chara5Show = 0;
     std::int32_t chara5ActionPos = 0;
-    std::string boxImage;
-    std::string nameBoxkImage;
-    std::string zoomStart;
-    std::string zoomEnd;
+    std::string boxImage{};
+    std::string nameBoxkImage{};
+    std::string zoomStart{};
+    std::string zoomEnd{};
     std::int32_t zoomSpeed = 0;
-    std::string bgm;
-    std::string voice;
+    std::string bgm{};
+    std::string voice{};
 
     static constexpr int CHARA_IMG_MAX = 5;
     static constexpr int CHARA_ACTION_MAX = 5;
@@ -64,34 +64,25 @@ struct DTODefaultStory {
 
     // chara1Img to chara5Img by number; any other number gives the empty text.
     const std::string& CharaImg(int n) const {
-        static constexpr std::array COLUMNS{&DTODefaultStory::chara1Img, &DTODefaultStory::chara2Img,
-                                            &DTODefaultStory::chara3Img, &DTODefaultStory::chara4Img,
-                                            &DTODefaultStory::chara5Img};
+        static constexpr std::array COLUMNS{&DTODefaultStory::chara1Img, &DTODefaultStory::chara2Img, &DTODefaultStory::chara3Img, &DTODefaultStory::chara4Img, &DTODefaultStory::chara5Img};
         return Zelvin::DTO::NumberedColumn(*this, COLUMNS, 1, n);
     }
 
     // chara1Action to chara5Action by number; any other number gives 0.
     std::int32_t CharaAction(int n) const {
-        static constexpr std::array COLUMNS{&DTODefaultStory::chara1Action, &DTODefaultStory::chara2Action,
-                                            &DTODefaultStory::chara3Action, &DTODefaultStory::chara4Action,
-                                            &DTODefaultStory::chara5Action};
+        static constexpr std::array COLUMNS{&DTODefaultStory::chara1Action, &DTODefaultStory::chara2Action, &DTODefaultStory::chara3Action, &DTODefaultStory::chara4Action, &DTODefaultStory::chara5Action};
         return Zelvin::DTO::NumberedColumn(*this, COLUMNS, 1, n);
     }
 
     // chara1Show to chara5Show by number; any other number gives 0.
     std::int32_t CharaShow(int n) const {
-        static constexpr std::array COLUMNS{&DTODefaultStory::chara1Show, &DTODefaultStory::chara2Show,
-                                            &DTODefaultStory::chara3Show, &DTODefaultStory::chara4Show,
-                                            &DTODefaultStory::chara5Show};
+        static constexpr std::array COLUMNS{&DTODefaultStory::chara1Show, &DTODefaultStory::chara2Show, &DTODefaultStory::chara3Show, &DTODefaultStory::chara4Show, &DTODefaultStory::chara5Show};
         return Zelvin::DTO::NumberedColumn(*this, COLUMNS, 1, n);
     }
 
     // chara1ActionPos to chara5ActionPos by number; any other number gives 0.
     std::int32_t CharaActionPos(int n) const {
-        static constexpr std::array COLUMNS{
-            &DTODefaultStory::chara1ActionPos, &DTODefaultStory::chara2ActionPos,
-            &DTODefaultStory::chara3ActionPos, &DTODefaultStory::chara4ActionPos,
-            &DTODefaultStory::chara5ActionPos};
+        static constexpr std::array COLUMNS{&DTODefaultStory::chara1ActionPos, &DTODefaultStory::chara2ActionPos, &DTODefaultStory::chara3ActionPos, &DTODefaultStory::chara4ActionPos, &DTODefaultStory::chara5ActionPos};
         return Zelvin::DTO::NumberedColumn(*this, COLUMNS, 1, n);
     }
 

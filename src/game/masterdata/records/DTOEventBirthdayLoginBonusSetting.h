@@ -17,29 +17,24 @@ struct DTOEventBirthdayLoginBonusSetting {
     std::int32_t charaImageId2 = 0;
     std::int32_t charaImageId3 = 0;
     std::int32_t charaImageId4 = 0;
-    std::string expression1;
-    std::string expression2;
-    std::string expression3;
-    std::string expression4;
-    std::string message;
+    std::string expression1{};
+    std::string expression2{};
+    std::string expression3{};
+    std::string expression4{};
+    std::string message{};
 
     static constexpr int CHARA_IMAGE_ID_MAX = 4;
     static constexpr int EXPRESSION_MAX = 4;
 
     // charaImageId1 to charaImageId4 by number; any other number gives 0.
     std::int32_t CharaImageId(int n) const {
-        static constexpr std::array COLUMNS{&DTOEventBirthdayLoginBonusSetting::charaImageId1,
-                                            &DTOEventBirthdayLoginBonusSetting::charaImageId2,
-                                            &DTOEventBirthdayLoginBonusSetting::charaImageId3,
-                                            &DTOEventBirthdayLoginBonusSetting::charaImageId4};
+        static constexpr std::array COLUMNS{&DTOEventBirthdayLoginBonusSetting::charaImageId1, &DTOEventBirthdayLoginBonusSetting::charaImageId2, &DTOEventBirthdayLoginBonusSetting::charaImageId3, &DTOEventBirthdayLoginBonusSetting::charaImageId4};
         return Zelvin::DTO::NumberedColumn(*this, COLUMNS, 1, n);
     }
 
     // expression1 to expression4 by number; any other number gives the empty text.
     const std::string& Expression(int n) const {
-        static constexpr std::array COLUMNS{
-            &DTOEventBirthdayLoginBonusSetting::expression1, &DTOEventBirthdayLoginBonusSetting::expression2,
-            &DTOEventBirthdayLoginBonusSetting::expression3, &DTOEventBirthdayLoginBonusSetting::expression4};
+        static constexpr std::array COLUMNS{&DTOEventBirthdayLoginBonusSetting::expression1, &DTOEventBirthdayLoginBonusSetting::expression2, &DTOEventBirthdayLoginBonusSetting::expression3, &DTOEventBirthdayLoginBonusSetting::expression4};
         return Zelvin::DTO::NumberedColumn(*this, COLUMNS, 1, n);
     }
 
@@ -69,5 +64,4 @@ struct Zelvin::DTO::RecordLayout<::DTO::DTOEventBirthdayLoginBonusSetting> {
     }};
 };
 
-static_assert(Zelvin::DTO::IsPackedLayout<::DTO::DTOEventBirthdayLoginBonusSetting>(),
-              "DTOEventBirthdayLoginBonusSetting: 604 bytes of fields back to back");
+static_assert(Zelvin::DTO::IsPackedLayout<::DTO::DTOEventBirthdayLoginBonusSetting>(), "DTOEventBirthdayLoginBonusSetting: 604 bytes of fields back to back");

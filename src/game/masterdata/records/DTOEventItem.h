@@ -10,14 +10,14 @@ namespace DTO {
 // One kind of event item, the assets of type 13 (event item).
 struct DTOEventItem {
     std::int32_t id = 0;
-    std::string type;
-    std::string name;
+    std::string type{};
+    std::string name{};
     std::int32_t eventId = 0;
     std::int32_t upperLimit = 0;
     std::int32_t attribute = 0;
     std::int32_t rarity = 0;
     std::int32_t effect = 0;
-    std::string description;
+    std::string description{};
 
     bool operator==(const DTOEventItem&) const = default;
 };
@@ -42,5 +42,4 @@ struct Zelvin::DTO::RecordLayout<::DTO::DTOEventItem> {
     }};
 };
 
-static_assert(Zelvin::DTO::IsPackedLayout<::DTO::DTOEventItem>(),
-              "DTOEventItem: 664 bytes of fields back to back");
+static_assert(Zelvin::DTO::IsPackedLayout<::DTO::DTOEventItem>(), "DTOEventItem: 664 bytes of fields back to back");

@@ -10,15 +10,15 @@ namespace DTO {
 // One event.
 struct DTOEventMaster {
     std::int32_t id = 0;
-    std::string name;
+    std::string name{};
     std::int32_t charaId = 0;
     std::int32_t prologueStoryId = 0;
     std::int32_t endingStoryId = 0;
     std::int32_t typeId = 0;
-    std::string pointName;
-    std::string startAt;
-    std::string endAt;
-    std::string completionAt;
+    std::string pointName{};
+    std::string startAt{};
+    std::string endAt{};
+    std::string completionAt{};
 
     bool operator==(const DTOEventMaster&) const = default;
 };
@@ -44,5 +44,4 @@ struct Zelvin::DTO::RecordLayout<::DTO::DTOEventMaster> {
     }};
 };
 
-static_assert(Zelvin::DTO::IsPackedLayout<::DTO::DTOEventMaster>(),
-              "DTOEventMaster: 212 bytes of fields back to back");
+static_assert(Zelvin::DTO::IsPackedLayout<::DTO::DTOEventMaster>(), "DTOEventMaster: 212 bytes of fields back to back");

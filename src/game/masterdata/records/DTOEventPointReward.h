@@ -14,8 +14,8 @@ struct DTOEventPointReward {
     std::int32_t assetId1 = 0;
     std::int32_t referenceId1 = 0;
     std::int32_t assetNumber1 = 0;
-    std::string thumbnail;
-    std::string name;
+    std::string thumbnail{};
+    std::string name{};
     std::int32_t isPickup = 0;
 
     bool operator==(const DTOEventPointReward&) const = default;
@@ -40,5 +40,4 @@ struct Zelvin::DTO::RecordLayout<::DTO::DTOEventPointReward> {
     }};
 };
 
-static_assert(Zelvin::DTO::IsPackedLayout<::DTO::DTOEventPointReward>(),
-              "DTOEventPointReward: 152 bytes of fields back to back");
+static_assert(Zelvin::DTO::IsPackedLayout<::DTO::DTOEventPointReward>(), "DTOEventPointReward: 152 bytes of fields back to back");

@@ -10,8 +10,8 @@ namespace DTO {
 // One kind of event bonus.
 struct DTOEventSpecialType {
     std::int32_t id = 0;
-    std::string name;
-    std::string description;
+    std::string name{};
+    std::string description{};
 
     bool operator==(const DTOEventSpecialType&) const = default;
 };
@@ -30,5 +30,4 @@ struct Zelvin::DTO::RecordLayout<::DTO::DTOEventSpecialType> {
     }};
 };
 
-static_assert(Zelvin::DTO::IsPackedLayout<::DTO::DTOEventSpecialType>(),
-              "DTOEventSpecialType: 324 bytes of fields back to back");
+static_assert(Zelvin::DTO::IsPackedLayout<::DTO::DTOEventSpecialType>(), "DTOEventSpecialType: 324 bytes of fields back to back");

@@ -10,7 +10,7 @@ namespace DTO {
 // One kind of event.
 struct DTOEventType {
     std::int32_t id = 0;
-    std::string name;
+    std::string name{};
     std::int32_t category = 0;
 
     bool operator==(const DTOEventType&) const = default;
@@ -30,5 +30,4 @@ struct Zelvin::DTO::RecordLayout<::DTO::DTOEventType> {
     }};
 };
 
-static_assert(Zelvin::DTO::IsPackedLayout<::DTO::DTOEventType>(),
-              "DTOEventType: 72 bytes of fields back to back");
+static_assert(Zelvin::DTO::IsPackedLayout<::DTO::DTOEventType>(), "DTOEventType: 72 bytes of fields back to back");

@@ -36,5 +36,4 @@ struct Zelvin::DTO::RecordLayout<::DTO::DTOExchangeDetail> {
     }};
 };
 
-static_assert(Zelvin::DTO::IsPackedLayout<::DTO::DTOExchangeDetail>(),
-              "DTOExchangeDetail: 24 bytes of fields back to back");
+static_assert(Zelvin::DTO::IsPackedLayout<::DTO::DTOExchangeDetail>(), "DTOExchangeDetail: 24 bytes of fields back to back");

@@ -11,11 +11,11 @@ namespace DTO {
 struct DTOExchangeTicket {
     std::int32_t id = 0;
     std::int32_t ascOrder = 0;
-    std::string name;
+    std::string name{};
     std::int32_t upperLimit = 0;
-    std::string startAt;
-    std::string endAt;
-    std::string description;
+    std::string startAt{};
+    std::string endAt{};
+    std::string description{};
 
     bool operator==(const DTOExchangeTicket&) const = default;
 };
@@ -38,5 +38,4 @@ struct Zelvin::DTO::RecordLayout<::DTO::DTOExchangeTicket> {
     }};
 };
 
-static_assert(Zelvin::DTO::IsPackedLayout<::DTO::DTOExchangeTicket>(),
-              "DTOExchangeTicket: 652 bytes of fields back to back");
+static_assert(Zelvin::DTO::IsPackedLayout<::DTO::DTOExchangeTicket>(), "DTOExchangeTicket: 652 bytes of fields back to back");

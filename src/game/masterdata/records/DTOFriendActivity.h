@@ -10,8 +10,8 @@ namespace DTO {
 // One kind of friend activity.
 struct DTOFriendActivity {
     std::int32_t id = 0;
-    std::string type;
-    std::string name;
+    std::string type{};
+    std::string name{};
 
     bool operator==(const DTOFriendActivity&) const = default;
 };
@@ -30,5 +30,4 @@ struct Zelvin::DTO::RecordLayout<::DTO::DTOFriendActivity> {
     }};
 };
 
-static_assert(Zelvin::DTO::IsPackedLayout<::DTO::DTOFriendActivity>(),
-              "DTOFriendActivity: 132 bytes of fields back to back");
+static_assert(Zelvin::DTO::IsPackedLayout<::DTO::DTOFriendActivity>(), "DTOFriendActivity: 132 bytes of fields back to back");

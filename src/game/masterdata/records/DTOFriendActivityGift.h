@@ -11,7 +11,7 @@ namespace DTO {
 struct DTOFriendActivityGift {
     std::int32_t id = 0;
     std::int32_t level = 0;
-    std::string message;
+    std::string message{};
 
     bool operator==(const DTOFriendActivityGift&) const = default;
 };
@@ -30,5 +30,4 @@ struct Zelvin::DTO::RecordLayout<::DTO::DTOFriendActivityGift> {
     }};
 };
 
-static_assert(Zelvin::DTO::IsPackedLayout<::DTO::DTOFriendActivityGift>(),
-              "DTOFriendActivityGift: 520 bytes of fields back to back");
+static_assert(Zelvin::DTO::IsPackedLayout<::DTO::DTOFriendActivityGift>(), "DTOFriendActivityGift: 520 bytes of fields back to back");

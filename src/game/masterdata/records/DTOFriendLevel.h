@@ -10,7 +10,7 @@ namespace DTO {
 // One friendship level.
 struct DTOFriendLevel {
     std::int32_t id = 0;
-    std::string name;
+    std::string name{};
     std::int32_t totalExperience = 0;
 
     bool operator==(const DTOFriendLevel&) const = default;
@@ -30,5 +30,4 @@ struct Zelvin::DTO::RecordLayout<::DTO::DTOFriendLevel> {
     }};
 };
 
-static_assert(Zelvin::DTO::IsPackedLayout<::DTO::DTOFriendLevel>(),
-              "DTOFriendLevel: 72 bytes of fields back to back");
+static_assert(Zelvin::DTO::IsPackedLayout<::DTO::DTOFriendLevel>(), "DTOFriendLevel: 72 bytes of fields back to back");

@@ -11,15 +11,15 @@ namespace DTO {
 struct DTOGacha {
     std::int32_t id = 0;
     std::int32_t ascOrder = 0;
-    std::string type;
-    std::string name;
-    std::string description;
-    std::string attention;
+    std::string type{};
+    std::string name{};
+    std::string description{};
+    std::string attention{};
     std::int32_t mainCardId = 0;
-    std::string effect;
+    std::string effect{};
     std::int32_t isTermHidden = 0;
-    std::string startAt;
-    std::string endAt;
+    std::string startAt{};
+    std::string endAt{};
 
     bool operator==(const DTOGacha&) const = default;
 };

@@ -10,7 +10,7 @@ namespace DTO {
 // One draw option of a "Beginner" gacha.
 struct DTOGachaBeginner {
     std::int32_t id = 0;
-    std::string description;
+    std::string description{};
     std::int32_t times = 0;
     std::int32_t bundleId = 0;
     std::int32_t specialBundleId = 0;
@@ -46,5 +46,4 @@ struct Zelvin::DTO::RecordLayout<::DTO::DTOGachaBeginner> {
     }};
 };
 
-static_assert(Zelvin::DTO::IsPackedLayout<::DTO::DTOGachaBeginner>(),
-              "DTOGachaBeginner: 168 bytes of fields back to back");
+static_assert(Zelvin::DTO::IsPackedLayout<::DTO::DTOGachaBeginner>(), "DTOGachaBeginner: 168 bytes of fields back to back");

@@ -10,7 +10,7 @@ namespace DTO {
 // One card bundle of a gacha, as listed in the odds tab of the gacha detail popup.
 struct DTOGachaBundle {
     std::int32_t id = 0;
-    std::string name;
+    std::string name{};
 
     bool operator==(const DTOGachaBundle&) const = default;
 };
@@ -28,5 +28,4 @@ struct Zelvin::DTO::RecordLayout<::DTO::DTOGachaBundle> {
     }};
 };
 
-static_assert(Zelvin::DTO::IsPackedLayout<::DTO::DTOGachaBundle>(),
-              "DTOGachaBundle: 132 bytes of fields back to back");
+static_assert(Zelvin::DTO::IsPackedLayout<::DTO::DTOGachaBundle>(), "DTOGachaBundle: 132 bytes of fields back to back");

@@ -10,7 +10,7 @@ namespace DTO {
 // One draw option of a "Friend" gacha, paid with friend points.
 struct DTOGachaFriend {
     std::int32_t id = 0;
-    std::string description;
+    std::string description{};
     std::int32_t times = 0;
     std::int32_t bundleId = 0;
     std::int32_t specialBundleId = 0;
@@ -36,5 +36,4 @@ struct Zelvin::DTO::RecordLayout<::DTO::DTOGachaFriend> {
     }};
 };
 
-static_assert(Zelvin::DTO::IsPackedLayout<::DTO::DTOGachaFriend>(),
-              "DTOGachaFriend: 148 bytes of fields back to back");
+static_assert(Zelvin::DTO::IsPackedLayout<::DTO::DTOGachaFriend>(), "DTOGachaFriend: 148 bytes of fields back to back");

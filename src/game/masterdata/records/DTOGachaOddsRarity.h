@@ -30,5 +30,4 @@ struct Zelvin::DTO::RecordLayout<::DTO::DTOGachaOddsRarity> {
     }};
 };
 
-static_assert(Zelvin::DTO::IsPackedLayout<::DTO::DTOGachaOddsRarity>(),
-              "DTOGachaOddsRarity: 12 bytes of fields back to back");
+static_assert(Zelvin::DTO::IsPackedLayout<::DTO::DTOGachaOddsRarity>(), "DTOGachaOddsRarity: 12 bytes of fields back to back");

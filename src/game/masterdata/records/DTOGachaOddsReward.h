@@ -17,7 +17,7 @@ struct DTOGachaOddsReward {
     float pickupMultiplier = 0.0f;
     std::int32_t isPickup = 0;
     std::int32_t ascOrder = 0;
-    std::string startAt;
+    std::string startAt{};
 
     bool operator==(const DTOGachaOddsReward&) const = default;
 };
@@ -42,5 +42,4 @@ struct Zelvin::DTO::RecordLayout<::DTO::DTOGachaOddsReward> {
     }};
 };
 
-static_assert(Zelvin::DTO::IsPackedLayout<::DTO::DTOGachaOddsReward>(),
-              "DTOGachaOddsReward: 64 bytes of fields back to back");
+static_assert(Zelvin::DTO::IsPackedLayout<::DTO::DTOGachaOddsReward>(), "DTOGachaOddsReward: 64 bytes of fields back to back");

@@ -10,7 +10,7 @@ namespace DTO {
 // One draw option of a "Step" gacha.
 struct DTOGachaStep {
     std::int32_t id = 0;
-    std::string description;
+    std::string description{};
     std::int32_t times = 0;
     std::int32_t bundleId = 0;
     std::int32_t specialBundleId = 0;
@@ -48,5 +48,4 @@ struct Zelvin::DTO::RecordLayout<::DTO::DTOGachaStep> {
     }};
 };
 
-static_assert(Zelvin::DTO::IsPackedLayout<::DTO::DTOGachaStep>(),
-              "DTOGachaStep: 172 bytes of fields back to back");
+static_assert(Zelvin::DTO::IsPackedLayout<::DTO::DTOGachaStep>(), "DTOGachaStep: 172 bytes of fields back to back");

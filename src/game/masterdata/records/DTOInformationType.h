@@ -10,7 +10,7 @@ namespace DTO {
 // One type of information notice.
 struct DTOInformationType {
     std::int32_t id = 0;
-    std::string name;
+    std::string name{};
 
     bool operator==(const DTOInformationType&) const = default;
 };
@@ -28,5 +28,4 @@ struct Zelvin::DTO::RecordLayout<::DTO::DTOInformationType> {
     }};
 };
 
-static_assert(Zelvin::DTO::IsPackedLayout<::DTO::DTOInformationType>(),
-              "DTOInformationType: 36 bytes of fields back to back");
+static_assert(Zelvin::DTO::IsPackedLayout<::DTO::DTOInformationType>(), "DTOInformationType: 36 bytes of fields back to back");

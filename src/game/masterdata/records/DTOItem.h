@@ -10,13 +10,13 @@ namespace DTO {
 // One kind of item.
 struct DTOItem {
     std::int32_t id = 0;
-    std::string type;
-    std::string name;
+    std::string type{};
+    std::string name{};
     std::int32_t upperLimit = 0;
     std::int32_t attribute = 0;
     std::int32_t rarity = 0;
     std::int32_t effect = 0;
-    std::string description;
+    std::string description{};
 
     bool operator==(const DTOItem&) const = default;
 };

@@ -10,12 +10,12 @@ namespace DTO {
 // One login bonus, a run of days with a reward each.
 struct DTOLoginBonus {
     std::int32_t id = 0;
-    std::string type;
-    std::string name;
+    std::string type{};
+    std::string name{};
     std::int32_t isRepeatable = 0;
-    std::string theme;
-    std::string startAt;
-    std::string endAt;
+    std::string theme{};
+    std::string startAt{};
+    std::string endAt{};
     std::int32_t reasonId = 0;
 
     bool operator==(const DTOLoginBonus&) const = default;
@@ -40,5 +40,4 @@ struct Zelvin::DTO::RecordLayout<::DTO::DTOLoginBonus> {
     }};
 };
 
-static_assert(Zelvin::DTO::IsPackedLayout<::DTO::DTOLoginBonus>(),
-              "DTOLoginBonus: 268 bytes of fields back to back");
+static_assert(Zelvin::DTO::IsPackedLayout<::DTO::DTOLoginBonus>(), "DTOLoginBonus: 268 bytes of fields back to back");

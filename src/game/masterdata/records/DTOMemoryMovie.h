@@ -10,9 +10,9 @@ namespace DTO {
 // One memory movie.
 struct DTOMemoryMovie {
     std::int32_t id = 0;
-    std::string title;
-    std::string startAt;
-    std::string name;
+    std::string title{};
+    std::string startAt{};
+    std::string name{};
 
     bool operator==(const DTOMemoryMovie&) const = default;
 };
@@ -32,5 +32,4 @@ struct Zelvin::DTO::RecordLayout<::DTO::DTOMemoryMovie> {
     }};
 };
 
-static_assert(Zelvin::DTO::IsPackedLayout<::DTO::DTOMemoryMovie>(),
-              "DTOMemoryMovie: 132 bytes of fields back to back");
+static_assert(Zelvin::DTO::IsPackedLayout<::DTO::DTOMemoryMovie>(), "DTOMemoryMovie: 132 bytes of fields back to back");

@@ -10,11 +10,11 @@ namespace DTO {
 // One movie of a character.
 struct DTOMemoryMovieChara {
     std::int32_t id = 0;
-    std::string title;
-    std::string startAt;
-    std::string conditionText;
-    std::string cueSheetName;
-    std::string cueName;
+    std::string title{};
+    std::string startAt{};
+    std::string conditionText{};
+    std::string cueSheetName{};
+    std::string cueName{};
 
     bool operator==(const DTOMemoryMovieChara&) const = default;
 };
@@ -36,5 +36,4 @@ struct Zelvin::DTO::RecordLayout<::DTO::DTOMemoryMovieChara> {
     }};
 };
 
-static_assert(Zelvin::DTO::IsPackedLayout<::DTO::DTOMemoryMovieChara>(),
-              "DTOMemoryMovieChara: 228 bytes of fields back to back");
+static_assert(Zelvin::DTO::IsPackedLayout<::DTO::DTOMemoryMovieChara>(), "DTOMemoryMovieChara: 228 bytes of fields back to back");

@@ -10,9 +10,9 @@ namespace DTO {
 // One movie that belongs to no character.
 struct DTOMemoryMovieCommon {
     std::int32_t id = 0;
-    std::string title;
-    std::string startAt;
-    std::string name;
+    std::string title{};
+    std::string startAt{};
+    std::string name{};
 
     bool operator==(const DTOMemoryMovieCommon&) const = default;
 };
@@ -32,5 +32,4 @@ struct Zelvin::DTO::RecordLayout<::DTO::DTOMemoryMovieCommon> {
     }};
 };
 
-static_assert(Zelvin::DTO::IsPackedLayout<::DTO::DTOMemoryMovieCommon>(),
-              "DTOMemoryMovieCommon: 132 bytes of fields back to back");
+static_assert(Zelvin::DTO::IsPackedLayout<::DTO::DTOMemoryMovieCommon>(), "DTOMemoryMovieCommon: 132 bytes of fields back to back");

@@ -11,7 +11,7 @@ namespace DTO {
 struct DTOMemoryStoryCampaignCampaign {
     std::int32_t id = 0;
     std::int32_t campaignId = 0;
-    std::string title;
+    std::string title{};
     std::int32_t assetId = 0;
     std::int32_t referenceId = 0;
     std::int32_t assetNumber = 0;
@@ -36,5 +36,4 @@ struct Zelvin::DTO::RecordLayout<::DTO::DTOMemoryStoryCampaignCampaign> {
     }};
 };
 
-static_assert(Zelvin::DTO::IsPackedLayout<::DTO::DTOMemoryStoryCampaignCampaign>(),
-              "DTOMemoryStoryCampaignCampaign: 84 bytes of fields back to back");
+static_assert(Zelvin::DTO::IsPackedLayout<::DTO::DTOMemoryStoryCampaignCampaign>(), "DTOMemoryStoryCampaignCampaign: 84 bytes of fields back to back");

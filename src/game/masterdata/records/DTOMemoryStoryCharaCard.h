@@ -10,9 +10,9 @@ namespace DTO {
 // One card story of a character.
 struct DTOMemoryStoryCharaCard {
     std::int32_t id = 0;
-    std::string title;
-    std::string startAt;
-    std::string conditionText;
+    std::string title{};
+    std::string startAt{};
+    std::string conditionText{};
     std::int32_t cardId = 0;
 
     bool operator==(const DTOMemoryStoryCharaCard&) const = default;
@@ -34,5 +34,4 @@ struct Zelvin::DTO::RecordLayout<::DTO::DTOMemoryStoryCharaCard> {
     }};
 };
 
-static_assert(Zelvin::DTO::IsPackedLayout<::DTO::DTOMemoryStoryCharaCard>(),
-              "DTOMemoryStoryCharaCard: 232 bytes of fields back to back");
+static_assert(Zelvin::DTO::IsPackedLayout<::DTO::DTOMemoryStoryCharaCard>(), "DTOMemoryStoryCharaCard: 232 bytes of fields back to back");

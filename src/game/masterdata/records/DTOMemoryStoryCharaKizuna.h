@@ -12,7 +12,7 @@ namespace DTO {
 struct DTOMemoryStoryCharaKizuna {
     std::int32_t id = 0;
     std::int32_t nextId = 0;
-    std::string title;
+    std::string title{};
     std::int32_t storyNumberSprit = 0;
     std::int32_t cardId1 = 0;
     std::int32_t cardId2 = 0;
@@ -22,9 +22,7 @@ struct DTOMemoryStoryCharaKizuna {
 
     // cardId1 to cardId3 by number; any other number gives 0.
     std::int32_t CardId(int n) const {
-        static constexpr std::array COLUMNS{&DTOMemoryStoryCharaKizuna::cardId1,
-                                            &DTOMemoryStoryCharaKizuna::cardId2,
-                                            &DTOMemoryStoryCharaKizuna::cardId3};
+        static constexpr std::array COLUMNS{&DTOMemoryStoryCharaKizuna::cardId1, &DTOMemoryStoryCharaKizuna::cardId2, &DTOMemoryStoryCharaKizuna::cardId3};
         return Zelvin::DTO::NumberedColumn(*this, COLUMNS, 1, n);
     }
 
@@ -49,5 +47,4 @@ struct Zelvin::DTO::RecordLayout<::DTO::DTOMemoryStoryCharaKizuna> {
     }};
 };
 
-static_assert(Zelvin::DTO::IsPackedLayout<::DTO::DTOMemoryStoryCharaKizuna>(),
-              "DTOMemoryStoryCharaKizuna: 88 bytes of fields back to back");
+static_assert(Zelvin::DTO::IsPackedLayout<::DTO::DTOMemoryStoryCharaKizuna>(), "DTOMemoryStoryCharaKizuna: 88 bytes of fields back to back");

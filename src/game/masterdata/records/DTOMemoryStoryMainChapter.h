@@ -11,10 +11,10 @@ namespace DTO {
 struct DTOMemoryStoryMainChapter {
     std::int32_t id = 0;
     std::int32_t chapterId = 0;
-    std::string title;
-    std::string startAt;
-    std::string bg;
-    std::string btnLogo;
+    std::string title{};
+    std::string startAt{};
+    std::string bg{};
+    std::string btnLogo{};
 
     bool operator==(const DTOMemoryStoryMainChapter&) const = default;
 };
@@ -36,5 +36,4 @@ struct Zelvin::DTO::RecordLayout<::DTO::DTOMemoryStoryMainChapter> {
     }};
 };
 
-static_assert(Zelvin::DTO::IsPackedLayout<::DTO::DTOMemoryStoryMainChapter>(),
-              "DTOMemoryStoryMainChapter: 168 bytes of fields back to back");
+static_assert(Zelvin::DTO::IsPackedLayout<::DTO::DTOMemoryStoryMainChapter>(), "DTOMemoryStoryMainChapter: 168 bytes of fields back to back");

@@ -12,7 +12,7 @@ struct DTOMemoryStoryMainMain {
     std::int32_t id = 0;
     std::int32_t chapterId = 0;
     std::int32_t nextId = 0;
-    std::string title;
+    std::string title{};
     std::int32_t assetId = 0;
     std::int32_t referenceId = 0;
     std::int32_t assetNumber = 0;
@@ -38,5 +38,4 @@ struct Zelvin::DTO::RecordLayout<::DTO::DTOMemoryStoryMainMain> {
     }};
 };
 
-static_assert(Zelvin::DTO::IsPackedLayout<::DTO::DTOMemoryStoryMainMain>(),
-              "DTOMemoryStoryMainMain: 88 bytes of fields back to back");
+static_assert(Zelvin::DTO::IsPackedLayout<::DTO::DTOMemoryStoryMainMain>(), "DTOMemoryStoryMainMain: 88 bytes of fields back to back");

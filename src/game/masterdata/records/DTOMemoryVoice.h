@@ -10,11 +10,11 @@ namespace DTO {
 // One voice of a character.
 struct DTOMemoryVoice {
     std::int32_t id = 0;
-    std::string title;
-    std::string startAt;
-    std::string conditionText;
-    std::string cueSheetName;
-    std::string cueName;
+    std::string title{};
+    std::string startAt{};
+    std::string conditionText{};
+    std::string cueSheetName{};
+    std::string cueName{};
 
     bool operator==(const DTOMemoryVoice&) const = default;
 };
@@ -36,5 +36,4 @@ struct Zelvin::DTO::RecordLayout<::DTO::DTOMemoryVoice> {
     }};
 };
 
-static_assert(Zelvin::DTO::IsPackedLayout<::DTO::DTOMemoryVoice>(),
-              "DTOMemoryVoice: 420 bytes of fields back to back");
+static_assert(Zelvin::DTO::IsPackedLayout<::DTO::DTOMemoryVoice>(), "DTOMemoryVoice: 420 bytes of fields back to back");

@@ -10,8 +10,8 @@ namespace DTO {
 // One disallowed word (an NG word, by the table's name).
 struct DTONgword {
     std::int32_t id = 0;
-    std::string type;
-    std::string word;
+    std::string type{};
+    std::string word{};
 
     bool operator==(const DTONgword&) const = default;
 };

@@ -10,7 +10,7 @@ namespace DTO {
 // One allowed word (an OK word, by the table's name).
 struct DTOOkword {
     std::int32_t id = 0;
-    std::string word;
+    std::string word{};
 
     bool operator==(const DTOOkword&) const = default;
 };

@@ -10,11 +10,11 @@ namespace DTO {
 // One kind of point that a player holds as a number.
 struct DTOPoint {
     std::int32_t id = 0;
-    std::string type;
-    std::string name;
+    std::string type{};
+    std::string name{};
     std::int32_t upperLimit = 0;
     std::int32_t recoveryMinutes = 0;
-    std::string description;
+    std::string description{};
 
     bool operator==(const DTOPoint&) const = default;
 };

@@ -10,7 +10,7 @@ namespace DTO {
 // One kind of present-box entry.
 struct DTOPresentKind {
     std::int32_t id = 0;
-    std::string name;
+    std::string name{};
     std::int32_t isExpired = 0;
     std::int32_t priority = 0;
 
@@ -32,5 +32,4 @@ struct Zelvin::DTO::RecordLayout<::DTO::DTOPresentKind> {
     }};
 };
 
-static_assert(Zelvin::DTO::IsPackedLayout<::DTO::DTOPresentKind>(),
-              "DTOPresentKind: 76 bytes of fields back to back");
+static_assert(Zelvin::DTO::IsPackedLayout<::DTO::DTOPresentKind>(), "DTOPresentKind: 76 bytes of fields back to back");

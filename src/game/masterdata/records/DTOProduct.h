@@ -11,11 +11,11 @@ namespace DTO {
 // One paid product, sold through the store of the platform SDK.
 struct DTOProduct {
     std::int32_t id = 0;
-    std::string name;
-    std::string iosProductId;
-    std::string androidProductId;
+    std::string name{};
+    std::string iosProductId{};
+    std::string androidProductId{};
     std::int32_t upperLimit = 0;
-    std::string revenueEventToken;
+    std::string revenueEventToken{};
     std::int32_t assetId1 = 0;
     std::int32_t referenceId1 = 0;
     std::int32_t assetNumber1 = 0;
@@ -32,22 +32,19 @@ struct DTOProduct {
 
     // assetId1 to assetId3 by number; any other number gives 0.
     std::int32_t AssetId(int n) const {
-        static constexpr std::array COLUMNS{&DTOProduct::assetId1, &DTOProduct::assetId2,
-                                            &DTOProduct::assetId3};
+        static constexpr std::array COLUMNS{&DTOProduct::assetId1, &DTOProduct::assetId2, &DTOProduct::assetId3};
         return Zelvin::DTO::NumberedColumn(*this, COLUMNS, 1, n);
     }
 
     // referenceId1 to referenceId3 by number; any other number gives 0.
     std::int32_t ReferenceId(int n) const {
-        static constexpr std::array COLUMNS{&DTOProduct::referenceId1, &DTOProduct::referenceId2,
-                                            &DTOProduct::referenceId3};
+        static constexpr std::array COLUMNS{&DTOProduct::referenceId1, &DTOProduct::referenceId2, &DTOProduct::referenceId3};
         return Zelvin::DTO::NumberedColumn(*this, COLUMNS, 1, n);
     }
 
     // assetNumber1 to assetNumber3 by number; any other number gives 0.
     std::int32_t AssetNumber(int n) const {
-        static constexpr std::array COLUMNS{&DTOProduct::assetNumber1, &DTOProduct::assetNumber2,
-                                            &DTOProduct::assetNumber3};
+        static constexpr std::array COLUMNS{&DTOProduct::assetNumber1, &DTOProduct::assetNumber2, &DTOProduct::assetNumber3};
         return Zelvin::DTO::NumberedColumn(*this, COLUMNS, 1, n);
     }
 
@@ -80,5 +77,4 @@ struct Zelvin::DTO::RecordLayout<::DTO::DTOProduct> {
     }};
 };
 
-static_assert(Zelvin::DTO::IsPackedLayout<::DTO::DTOProduct>(),
-              "DTOProduct: 268 bytes of fields back to back");
+static_assert(Zelvin::DTO::IsPackedLayout<::DTO::DTOProduct>(), "DTOProduct: 268 bytes of fields back to back");

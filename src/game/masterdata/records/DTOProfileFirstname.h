@@ -10,7 +10,7 @@ namespace DTO {
 // One given name.
 struct DTOProfileFirstname {
     std::int32_t id = 0;
-    std::string firstName;
+    std::string firstName{};
 
     bool operator==(const DTOProfileFirstname&) const = default;
 };
@@ -28,5 +28,4 @@ struct Zelvin::DTO::RecordLayout<::DTO::DTOProfileFirstname> {
     }};
 };
 
-static_assert(Zelvin::DTO::IsPackedLayout<::DTO::DTOProfileFirstname>(),
-              "DTOProfileFirstname: 68 bytes of fields back to back");
+static_assert(Zelvin::DTO::IsPackedLayout<::DTO::DTOProfileFirstname>(), "DTOProfileFirstname: 68 bytes of fields back to back");

@@ -10,7 +10,7 @@ namespace DTO {
 // One family name.
 struct DTOProfileLastname {
     std::int32_t id = 0;
-    std::string lastName;
+    std::string lastName{};
 
     bool operator==(const DTOProfileLastname&) const = default;
 };
@@ -28,5 +28,4 @@ struct Zelvin::DTO::RecordLayout<::DTO::DTOProfileLastname> {
     }};
 };
 
-static_assert(Zelvin::DTO::IsPackedLayout<::DTO::DTOProfileLastname>(),
-              "DTOProfileLastname: 68 bytes of fields back to back");
+static_assert(Zelvin::DTO::IsPackedLayout<::DTO::DTOProfileLastname>(), "DTOProfileLastname: 68 bytes of fields back to back");

@@ -10,8 +10,8 @@ namespace DTO {
 // One quest entry.
 struct DTOQuest {
     std::int32_t id = 0;
-    std::string type;
-    std::string name;
+    std::string type{};
+    std::string name{};
 
     bool operator==(const DTOQuest&) const = default;
 };

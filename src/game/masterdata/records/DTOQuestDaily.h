@@ -13,10 +13,10 @@ struct DTOQuestDaily {
     std::int32_t id = 0;
     std::int32_t chapterId = 0;
     std::int32_t storyId = 0;
-    std::string title;
-    std::string placeName;
-    std::string placeTheme;
-    std::string actionName;
+    std::string title{};
+    std::string placeName{};
+    std::string placeTheme{};
+    std::string actionName{};
     std::int32_t cost = 0;
     std::int32_t turnLimit = 0;
     std::int32_t charaId1 = 0;
@@ -41,15 +41,15 @@ struct DTOQuestDaily {
     std::int32_t rewardMissionId = 0;
     std::int32_t missionId1 = 0;
     std::int32_t missionValue1 = 0;
-    std::string missionCondition1;
+    std::string missionCondition1{};
     std::int32_t missionContinuation1 = 0;
     std::int32_t missionId2 = 0;
     std::int32_t missionValue2 = 0;
-    std::string missionCondition2;
+    std::string missionCondition2{};
     std::int32_t missionContinuation2 = 0;
     std::int32_t missionId3 = 0;
     std::int32_t missionValue3 = 0;
-    std::string missionCondition3;
+    std::string missionCondition3{};
     std::int32_t missionContinuation3 = 0;
 
     static constexpr int CHARA_ID_MAX = 3;
@@ -62,52 +62,43 @@ struct DTOQuestDaily {
 
     // charaId1 to charaId3 by number; any other number gives 0.
     std::int32_t CharaId(int n) const {
-        static constexpr std::array COLUMNS{&DTOQuestDaily::charaId1, &DTOQuestDaily::charaId2,
-                                            &DTOQuestDaily::charaId3};
+        static constexpr std::array COLUMNS{&DTOQuestDaily::charaId1, &DTOQuestDaily::charaId2, &DTOQuestDaily::charaId3};
         return Zelvin::DTO::NumberedColumn(*this, COLUMNS, 1, n);
     }
 
     // charaAttribute1 to charaAttribute3 by number; any other number gives 0.
     std::int32_t CharaAttribute(int n) const {
-        static constexpr std::array COLUMNS{&DTOQuestDaily::charaAttribute1, &DTOQuestDaily::charaAttribute2,
-                                            &DTOQuestDaily::charaAttribute3};
+        static constexpr std::array COLUMNS{&DTOQuestDaily::charaAttribute1, &DTOQuestDaily::charaAttribute2, &DTOQuestDaily::charaAttribute3};
         return Zelvin::DTO::NumberedColumn(*this, COLUMNS, 1, n);
     }
 
     // charaTextureId1 to charaTextureId3 by number; any other number gives 0.
     std::int32_t CharaTextureId(int n) const {
-        static constexpr std::array COLUMNS{&DTOQuestDaily::charaTextureId1, &DTOQuestDaily::charaTextureId2,
-                                            &DTOQuestDaily::charaTextureId3};
+        static constexpr std::array COLUMNS{&DTOQuestDaily::charaTextureId1, &DTOQuestDaily::charaTextureId2, &DTOQuestDaily::charaTextureId3};
         return Zelvin::DTO::NumberedColumn(*this, COLUMNS, 1, n);
     }
 
     // missionId1 to missionId3 by number; any other number gives 0.
     std::int32_t MissionId(int n) const {
-        static constexpr std::array COLUMNS{&DTOQuestDaily::missionId1, &DTOQuestDaily::missionId2,
-                                            &DTOQuestDaily::missionId3};
+        static constexpr std::array COLUMNS{&DTOQuestDaily::missionId1, &DTOQuestDaily::missionId2, &DTOQuestDaily::missionId3};
         return Zelvin::DTO::NumberedColumn(*this, COLUMNS, 1, n);
     }
 
     // missionValue1 to missionValue3 by number; any other number gives 0.
     std::int32_t MissionValue(int n) const {
-        static constexpr std::array COLUMNS{&DTOQuestDaily::missionValue1, &DTOQuestDaily::missionValue2,
-                                            &DTOQuestDaily::missionValue3};
+        static constexpr std::array COLUMNS{&DTOQuestDaily::missionValue1, &DTOQuestDaily::missionValue2, &DTOQuestDaily::missionValue3};
         return Zelvin::DTO::NumberedColumn(*this, COLUMNS, 1, n);
     }
 
     // missionCondition1 to missionCondition3 by number; any other number gives the empty text.
     const std::string& MissionCondition(int n) const {
-        static constexpr std::array COLUMNS{&DTOQuestDaily::missionCondition1,
-                                            &DTOQuestDaily::missionCondition2,
-                                            &DTOQuestDaily::missionCondition3};
+        static constexpr std::array COLUMNS{&DTOQuestDaily::missionCondition1, &DTOQuestDaily::missionCondition2, &DTOQuestDaily::missionCondition3};
         return Zelvin::DTO::NumberedColumn(*this, COLUMNS, 1, n);
     }
 
     // missionContinuation1 to missionContinuation3 by number; any other number gives 0.
     std::int32_t MissionContinuation(int n) const {
-        static constexpr std::array COLUMNS{&DTOQuestDaily::missionContinuation1,
-                                            &DTOQuestDaily::missionContinuation2,
-                                            &DTOQuestDaily::missionContinuation3};
+        static constexpr std::array COLUMNS{&DTOQuestDaily::missionContinuation1, &DTOQuestDaily::missionContinuation2, &DTOQuestDaily::missionContinuation3};
         return Zelvin::DTO::NumberedColumn(*this, COLUMNS, 1, n);
     }
 
@@ -166,5 +157,4 @@ struct Zelvin::DTO::RecordLayout<::DTO::DTOQuestDaily> {
     }};
 };
 
-static_assert(Zelvin::DTO::IsPackedLayout<::DTO::DTOQuestDaily>(),
-              "DTOQuestDaily: 584 bytes of fields back to back");
+static_assert(Zelvin::DTO::IsPackedLayout<::DTO::DTOQuestDaily>(), "DTOQuestDaily: 584 bytes of fields back to back");

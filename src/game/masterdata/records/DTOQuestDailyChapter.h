@@ -10,11 +10,11 @@ namespace DTO {
 // A daily-quest chapter.
 struct DTOQuestDailyChapter {
     std::int32_t id = 0;
-    std::string title;
-    std::string startAt;
-    std::string endAt;
-    std::string background;
-    std::string buttonLogo;
+    std::string title{};
+    std::string startAt{};
+    std::string endAt{};
+    std::string background{};
+    std::string buttonLogo{};
     std::int32_t sunday = 0;
     std::int32_t monday = 0;
     std::int32_t tuesday = 0;
@@ -50,5 +50,4 @@ struct Zelvin::DTO::RecordLayout<::DTO::DTOQuestDailyChapter> {
     }};
 };
 
-static_assert(Zelvin::DTO::IsPackedLayout<::DTO::DTOQuestDailyChapter>(),
-              "DTOQuestDailyChapter: 224 bytes of fields back to back");
+static_assert(Zelvin::DTO::IsPackedLayout<::DTO::DTOQuestDailyChapter>(), "DTOQuestDailyChapter: 224 bytes of fields back to back");

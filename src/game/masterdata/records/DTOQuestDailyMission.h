@@ -10,8 +10,8 @@ namespace DTO {
 // A daily-quest mission text.
 struct DTOQuestDailyMission {
     std::int32_t id = 0;
-    std::string name;
-    std::string text;
+    std::string name{};
+    std::string text{};
 
     bool operator==(const DTOQuestDailyMission&) const = default;
 };
@@ -30,5 +30,4 @@ struct Zelvin::DTO::RecordLayout<::DTO::DTOQuestDailyMission> {
     }};
 };
 
-static_assert(Zelvin::DTO::IsPackedLayout<::DTO::DTOQuestDailyMission>(),
-              "DTOQuestDailyMission: 580 bytes of fields back to back");
+static_assert(Zelvin::DTO::IsPackedLayout<::DTO::DTOQuestDailyMission>(), "DTOQuestDailyMission: 580 bytes of fields back to back");

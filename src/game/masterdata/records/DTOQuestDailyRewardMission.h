@@ -32,5 +32,4 @@ struct Zelvin::DTO::RecordLayout<::DTO::DTOQuestDailyRewardMission> {
     }};
 };
 
-static_assert(Zelvin::DTO::IsPackedLayout<::DTO::DTOQuestDailyRewardMission>(),
-              "DTOQuestDailyRewardMission: 16 bytes of fields back to back");
+static_assert(Zelvin::DTO::IsPackedLayout<::DTO::DTOQuestDailyRewardMission>(), "DTOQuestDailyRewardMission: 16 bytes of fields back to back");

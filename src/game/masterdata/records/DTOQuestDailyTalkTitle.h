@@ -11,7 +11,7 @@ namespace DTO {
 struct DTOQuestDailyTalkTitle {
     std::int32_t id = 0;
     std::int32_t talkId = 0;
-    std::string title;
+    std::string title{};
 
     bool operator==(const DTOQuestDailyTalkTitle&) const = default;
 };
@@ -30,5 +30,4 @@ struct Zelvin::DTO::RecordLayout<::DTO::DTOQuestDailyTalkTitle> {
     }};
 };
 
-static_assert(Zelvin::DTO::IsPackedLayout<::DTO::DTOQuestDailyTalkTitle>(),
-              "DTOQuestDailyTalkTitle: 520 bytes of fields back to back");
+static_assert(Zelvin::DTO::IsPackedLayout<::DTO::DTOQuestDailyTalkTitle>(), "DTOQuestDailyTalkTitle: 520 bytes of fields back to back");

@@ -13,8 +13,8 @@ struct DTOQuestEntrymessage {
     std::int32_t charaId = 0;
     std::int32_t type = 0;
     std::int32_t synchro = 0;
-    std::string message;
-    std::string voice;
+    std::string message{};
+    std::string voice{};
 
     bool operator==(const DTOQuestEntrymessage&) const = default;
 };
@@ -36,5 +36,4 @@ struct Zelvin::DTO::RecordLayout<::DTO::DTOQuestEntrymessage> {
     }};
 };
 
-static_assert(Zelvin::DTO::IsPackedLayout<::DTO::DTOQuestEntrymessage>(),
-              "DTOQuestEntrymessage: 336 bytes of fields back to back");
+static_assert(Zelvin::DTO::IsPackedLayout<::DTO::DTOQuestEntrymessage>(), "DTOQuestEntrymessage: 336 bytes of fields back to back");

@@ -10,9 +10,9 @@ namespace DTO {
 // An event chapter.
 struct DTOQuestEventChapter {
     std::int32_t id = 0;
-    std::string title;
-    std::string startAt;
-    std::string endAt;
+    std::string title{};
+    std::string startAt{};
+    std::string endAt{};
 
     bool operator==(const DTOQuestEventChapter&) const = default;
 };
@@ -32,5 +32,4 @@ struct Zelvin::DTO::RecordLayout<::DTO::DTOQuestEventChapter> {
     }};
 };
 
-static_assert(Zelvin::DTO::IsPackedLayout<::DTO::DTOQuestEventChapter>(),
-              "DTOQuestEventChapter: 132 bytes of fields back to back");
+static_assert(Zelvin::DTO::IsPackedLayout<::DTO::DTOQuestEventChapter>(), "DTOQuestEventChapter: 132 bytes of fields back to back");

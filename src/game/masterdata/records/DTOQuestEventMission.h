@@ -10,8 +10,8 @@ namespace DTO {
 // An event mission text.
 struct DTOQuestEventMission {
     std::int32_t id = 0;
-    std::string name;
-    std::string text;
+    std::string name{};
+    std::string text{};
 
     bool operator==(const DTOQuestEventMission&) const = default;
 };
@@ -30,5 +30,4 @@ struct Zelvin::DTO::RecordLayout<::DTO::DTOQuestEventMission> {
     }};
 };
 
-static_assert(Zelvin::DTO::IsPackedLayout<::DTO::DTOQuestEventMission>(),
-              "DTOQuestEventMission: 580 bytes of fields back to back");
+static_assert(Zelvin::DTO::IsPackedLayout<::DTO::DTOQuestEventMission>(), "DTOQuestEventMission: 580 bytes of fields back to back");

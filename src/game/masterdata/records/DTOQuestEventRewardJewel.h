@@ -36,5 +36,4 @@ struct Zelvin::DTO::RecordLayout<::DTO::DTOQuestEventRewardJewel> {
     }};
 };
 
-static_assert(Zelvin::DTO::IsPackedLayout<::DTO::DTOQuestEventRewardJewel>(),
-              "DTOQuestEventRewardJewel: 24 bytes of fields back to back");
+static_assert(Zelvin::DTO::IsPackedLayout<::DTO::DTOQuestEventRewardJewel>(), "DTOQuestEventRewardJewel: 24 bytes of fields back to back");

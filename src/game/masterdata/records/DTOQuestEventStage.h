@@ -13,10 +13,10 @@ struct DTOQuestEventStage {
     std::int32_t id = 0;
     std::int32_t chapterId = 0;
     std::int32_t storyId = 0;
-    std::string title;
-    std::string placeName;
-    std::string placeTheme;
-    std::string actionName;
+    std::string title{};
+    std::string placeName{};
+    std::string placeTheme{};
+    std::string actionName{};
     std::int32_t cost = 0;
     std::int32_t turnLimit = 0;
     std::int32_t charaId1 = 0;
@@ -43,18 +43,18 @@ struct DTOQuestEventStage {
     std::int32_t rewardMissionId = 0;
     std::int32_t missionId1 = 0;
     std::int32_t missionValue1 = 0;
-    std::string missionCondition1;
+    std::string missionCondition1{};
     std::int32_t missionContinuation1 = 0;
     std::int32_t missionId2 = 0;
     std::int32_t missionValue2 = 0;
-    std::string missionCondition2;
+    std::string missionCondition2{};
     std::int32_t missionContinuation2 = 0;
     std::int32_t missionId3 = 0;
     std::int32_t missionValue3 = 0;
-    std::string missionCondition3;
+    std::string missionCondition3{};
     std::int32_t missionContinuation3 = 0;
-    std::string startAt;
-    std::string endAt;
+    std::string startAt{};
+    std::string endAt{};
 
     static constexpr int CHARA_ID_MAX = 3;
     static constexpr int CHARA_ATTRIBUTE_MAX = 3;
@@ -66,55 +66,43 @@ struct DTOQuestEventStage {
 
     // charaId1 to charaId3 by number; any other number gives 0.
     std::int32_t CharaId(int n) const {
-        static constexpr std::array COLUMNS{&DTOQuestEventStage::charaId1, &DTOQuestEventStage::charaId2,
-                                            &DTOQuestEventStage::charaId3};
+        static constexpr std::array COLUMNS{&DTOQuestEventStage::charaId1, &DTOQuestEventStage::charaId2, &DTOQuestEventStage::charaId3};
         return Zelvin::DTO::NumberedColumn(*this, COLUMNS, 1, n);
     }
 
     // charaAttribute1 to charaAttribute3 by number; any other number gives 0.
     std::int32_t CharaAttribute(int n) const {
-        static constexpr std::array COLUMNS{&DTOQuestEventStage::charaAttribute1,
-                                            &DTOQuestEventStage::charaAttribute2,
-                                            &DTOQuestEventStage::charaAttribute3};
+        static constexpr std::array COLUMNS{&DTOQuestEventStage::charaAttribute1, &DTOQuestEventStage::charaAttribute2, &DTOQuestEventStage::charaAttribute3};
         return Zelvin::DTO::NumberedColumn(*this, COLUMNS, 1, n);
     }
 
     // charaTextureId1 to charaTextureId3 by number; any other number gives 0.
     std::int32_t CharaTextureId(int n) const {
-        static constexpr std::array COLUMNS{&DTOQuestEventStage::charaTextureId1,
-                                            &DTOQuestEventStage::charaTextureId2,
-                                            &DTOQuestEventStage::charaTextureId3};
+        static constexpr std::array COLUMNS{&DTOQuestEventStage::charaTextureId1, &DTOQuestEventStage::charaTextureId2, &DTOQuestEventStage::charaTextureId3};
         return Zelvin::DTO::NumberedColumn(*this, COLUMNS, 1, n);
     }
 
     // missionId1 to missionId3 by number; any other number gives 0.
     std::int32_t MissionId(int n) const {
-        static constexpr std::array COLUMNS{&DTOQuestEventStage::missionId1, &DTOQuestEventStage::missionId2,
-                                            &DTOQuestEventStage::missionId3};
+        static constexpr std::array COLUMNS{&DTOQuestEventStage::missionId1, &DTOQuestEventStage::missionId2, &DTOQuestEventStage::missionId3};
         return Zelvin::DTO::NumberedColumn(*this, COLUMNS, 1, n);
     }
 
     // missionValue1 to missionValue3 by number; any other number gives 0.
     std::int32_t MissionValue(int n) const {
-        static constexpr std::array COLUMNS{&DTOQuestEventStage::missionValue1,
-                                            &DTOQuestEventStage::missionValue2,
-                                            &DTOQuestEventStage::missionValue3};
+        static constexpr std::array COLUMNS{&DTOQuestEventStage::missionValue1, &DTOQuestEventStage::missionValue2, &DTOQuestEventStage::missionValue3};
         return Zelvin::DTO::NumberedColumn(*this, COLUMNS, 1, n);
     }
 
     // missionCondition1 to missionCondition3 by number; any other number gives the empty text.
     const std::string& MissionCondition(int n) const {
-        static constexpr std::array COLUMNS{&DTOQuestEventStage::missionCondition1,
-                                            &DTOQuestEventStage::missionCondition2,
-                                            &DTOQuestEventStage::missionCondition3};
+        static constexpr std::array COLUMNS{&DTOQuestEventStage::missionCondition1, &DTOQuestEventStage::missionCondition2, &DTOQuestEventStage::missionCondition3};
         return Zelvin::DTO::NumberedColumn(*this, COLUMNS, 1, n);
     }
 
     // missionContinuation1 to missionContinuation3 by number; any other number gives 0.
     std::int32_t MissionContinuation(int n) const {
-        static constexpr std::array COLUMNS{&DTOQuestEventStage::missionContinuation1,
-                                            &DTOQuestEventStage::missionContinuation2,
-                                            &DTOQuestEventStage::missionContinuation3};
+        static constexpr std::array COLUMNS{&DTOQuestEventStage::missionContinuation1, &DTOQuestEventStage::missionContinuation2, &DTOQuestEventStage::missionContinuation3};
         return Zelvin::DTO::NumberedColumn(*this, COLUMNS, 1, n);
     }
 
@@ -177,5 +165,4 @@ struct Zelvin::DTO::RecordLayout<::DTO::DTOQuestEventStage> {
     }};
 };
 
-static_assert(Zelvin::DTO::IsPackedLayout<::DTO::DTOQuestEventStage>(),
-              "DTOQuestEventStage: 656 bytes of fields back to back");
+static_assert(Zelvin::DTO::IsPackedLayout<::DTO::DTOQuestEventStage>(), "DTOQuestEventStage: 656 bytes of fields back to back");

@@ -13,10 +13,10 @@ struct DTOQuestMain {
     std::int32_t id = 0;
     std::int32_t chapterId = 0;
     std::int32_t storyId = 0;
-    std::string title;
-    std::string placeName;
-    std::string placeTheme;
-    std::string actionName;
+    std::string title{};
+    std::string placeName{};
+    std::string placeTheme{};
+    std::string actionName{};
     std::int32_t cost = 0;
     std::int32_t turnLimit = 0;
     std::int32_t overLayerSd = 0;
@@ -44,18 +44,18 @@ struct DTOQuestMain {
     std::int32_t rewardMissionId = 0;
     std::int32_t missionId1 = 0;
     std::int32_t missionValue1 = 0;
-    std::string missionCondition1;
+    std::string missionCondition1{};
     std::int32_t missionContinuation1 = 0;
     std::int32_t missionId2 = 0;
     std::int32_t missionValue2 = 0;
-    std::string missionCondition2;
+    std::string missionCondition2{};
     std::int32_t missionContinuation2 = 0;
     std::int32_t missionId3 = 0;
     std::int32_t missionValue3 = 0;
-    std::string missionCondition3;
+    std::string missionCondition3{};
     std::int32_t missionContinuation3 = 0;
-    std::string startAt;
-    std::string endAt;
+    std::string startAt{};
+    std::string endAt{};
 
     static constexpr int CHARA_ID_MAX = 3;
     static constexpr int CHARA_ATTRIBUTE_MAX = 3;
@@ -67,52 +67,43 @@ struct DTOQuestMain {
 
     // charaId1 to charaId3 by number; any other number gives 0.
     std::int32_t CharaId(int n) const {
-        static constexpr std::array COLUMNS{&DTOQuestMain::charaId1, &DTOQuestMain::charaId2,
-                                            &DTOQuestMain::charaId3};
+        static constexpr std::array COLUMNS{&DTOQuestMain::charaId1, &DTOQuestMain::charaId2, &DTOQuestMain::charaId3};
         return Zelvin::DTO::NumberedColumn(*this, COLUMNS, 1, n);
     }
 
     // charaAttribute1 to charaAttribute3 by number; any other number gives 0.
     std::int32_t CharaAttribute(int n) const {
-        static constexpr std::array COLUMNS{&DTOQuestMain::charaAttribute1, &DTOQuestMain::charaAttribute2,
-                                            &DTOQuestMain::charaAttribute3};
+        static constexpr std::array COLUMNS{&DTOQuestMain::charaAttribute1, &DTOQuestMain::charaAttribute2, &DTOQuestMain::charaAttribute3};
         return Zelvin::DTO::NumberedColumn(*this, COLUMNS, 1, n);
     }
 
     // charaTextureId1 to charaTextureId3 by number; any other number gives 0.
     std::int32_t CharaTextureId(int n) const {
-        static constexpr std::array COLUMNS{&DTOQuestMain::charaTextureId1, &DTOQuestMain::charaTextureId2,
-                                            &DTOQuestMain::charaTextureId3};
+        static constexpr std::array COLUMNS{&DTOQuestMain::charaTextureId1, &DTOQuestMain::charaTextureId2, &DTOQuestMain::charaTextureId3};
         return Zelvin::DTO::NumberedColumn(*this, COLUMNS, 1, n);
     }
 
     // missionId1 to missionId3 by number; any other number gives 0.
     std::int32_t MissionId(int n) const {
-        static constexpr std::array COLUMNS{&DTOQuestMain::missionId1, &DTOQuestMain::missionId2,
-                                            &DTOQuestMain::missionId3};
+        static constexpr std::array COLUMNS{&DTOQuestMain::missionId1, &DTOQuestMain::missionId2, &DTOQuestMain::missionId3};
         return Zelvin::DTO::NumberedColumn(*this, COLUMNS, 1, n);
     }
 
     // missionValue1 to missionValue3 by number; any other number gives 0.
     std::int32_t MissionValue(int n) const {
-        static constexpr std::array COLUMNS{&DTOQuestMain::missionValue1, &DTOQuestMain::missionValue2,
-                                            &DTOQuestMain::missionValue3};
+        static constexpr std::array COLUMNS{&DTOQuestMain::missionValue1, &DTOQuestMain::missionValue2, &DTOQuestMain::missionValue3};
         return Zelvin::DTO::NumberedColumn(*this, COLUMNS, 1, n);
     }
 
     // missionCondition1 to missionCondition3 by number; any other number gives the empty text.
     const std::string& MissionCondition(int n) const {
-        static constexpr std::array COLUMNS{&DTOQuestMain::missionCondition1,
-                                            &DTOQuestMain::missionCondition2,
-                                            &DTOQuestMain::missionCondition3};
+        static constexpr std::array COLUMNS{&DTOQuestMain::missionCondition1, &DTOQuestMain::missionCondition2, &DTOQuestMain::missionCondition3};
         return Zelvin::DTO::NumberedColumn(*this, COLUMNS, 1, n);
     }
 
     // missionContinuation1 to missionContinuation3 by number; any other number gives 0.
     std::int32_t MissionContinuation(int n) const {
-        static constexpr std::array COLUMNS{&DTOQuestMain::missionContinuation1,
-                                            &DTOQuestMain::missionContinuation2,
-                                            &DTOQuestMain::missionContinuation3};
+        static constexpr std::array COLUMNS{&DTOQuestMain::missionContinuation1, &DTOQuestMain::missionContinuation2, &DTOQuestMain::missionContinuation3};
         return Zelvin::DTO::NumberedColumn(*this, COLUMNS, 1, n);
     }
 
@@ -176,5 +167,4 @@ struct Zelvin::DTO::RecordLayout<::DTO::DTOQuestMain> {
     }};
 };
 
-static_assert(Zelvin::DTO::IsPackedLayout<::DTO::DTOQuestMain>(),
-              "DTOQuestMain: 660 bytes of fields back to back");
+static_assert(Zelvin::DTO::IsPackedLayout<::DTO::DTOQuestMain>(), "DTOQuestMain: 660 bytes of fields back to back");

@@ -10,11 +10,11 @@ namespace DTO {
 // One chapter, a group of stages.
 struct DTOQuestMainChapter {
     std::int32_t id = 0;
-    std::string title;
-    std::string startAt;
-    std::string endAt;
-    std::string background;
-    std::string buttonLogo;
+    std::string title{};
+    std::string startAt{};
+    std::string endAt{};
+    std::string background{};
+    std::string buttonLogo{};
     std::int32_t openConditionBattleStageId = 0;
     std::int32_t openConditionBattleRaidLevel = 0;
     std::int32_t openConditionUserLevel = 0;
@@ -56,5 +56,4 @@ struct Zelvin::DTO::RecordLayout<::DTO::DTOQuestMainChapter> {
     }};
 };
 
-static_assert(Zelvin::DTO::IsPackedLayout<::DTO::DTOQuestMainChapter>(),
-              "DTOQuestMainChapter: 236 bytes of fields back to back");
+static_assert(Zelvin::DTO::IsPackedLayout<::DTO::DTOQuestMainChapter>(), "DTOQuestMainChapter: 236 bytes of fields back to back");

@@ -10,8 +10,8 @@ namespace DTO {
 // The text of one stage mission.
 struct DTOQuestMainMission {
     std::int32_t id = 0;
-    std::string name;
-    std::string text;
+    std::string name{};
+    std::string text{};
 
     bool operator==(const DTOQuestMainMission&) const = default;
 };
@@ -30,5 +30,4 @@ struct Zelvin::DTO::RecordLayout<::DTO::DTOQuestMainMission> {
     }};
 };
 
-static_assert(Zelvin::DTO::IsPackedLayout<::DTO::DTOQuestMainMission>(),
-              "DTOQuestMainMission: 580 bytes of fields back to back");
+static_assert(Zelvin::DTO::IsPackedLayout<::DTO::DTOQuestMainMission>(), "DTOQuestMainMission: 580 bytes of fields back to back");

@@ -11,12 +11,12 @@ namespace DTO {
 struct DTOQuestMainTalk {
     std::int32_t id = 0;
     std::int32_t sequence = 0;
-    std::string meessage;
+    std::string meessage{};
     std::int32_t animationId = 0;
     std::int32_t isPartner = 0;
     std::int32_t distance = 0;
     float showTime = 0.0f;
-    std::string uiEvent;
+    std::string uiEvent{};
 
     bool operator==(const DTOQuestMainTalk&) const = default;
 };
@@ -40,5 +40,4 @@ struct Zelvin::DTO::RecordLayout<::DTO::DTOQuestMainTalk> {
     }};
 };
 
-static_assert(Zelvin::DTO::IsPackedLayout<::DTO::DTOQuestMainTalk>(),
-              "DTOQuestMainTalk: 552 bytes of fields back to back");
+static_assert(Zelvin::DTO::IsPackedLayout<::DTO::DTOQuestMainTalk>(), "DTOQuestMainTalk: 552 bytes of fields back to back");

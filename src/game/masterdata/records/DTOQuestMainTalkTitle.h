@@ -11,7 +11,7 @@ namespace DTO {
 struct DTOQuestMainTalkTitle {
     std::int32_t id = 0;
     std::int32_t talkId = 0;
-    std::string title;
+    std::string title{};
 
     bool operator==(const DTOQuestMainTalkTitle&) const = default;
 };
@@ -30,5 +30,4 @@ struct Zelvin::DTO::RecordLayout<::DTO::DTOQuestMainTalkTitle> {
     }};
 };
 
-static_assert(Zelvin::DTO::IsPackedLayout<::DTO::DTOQuestMainTalkTitle>(),
-              "DTOQuestMainTalkTitle: 520 bytes of fields back to back");
+static_assert(Zelvin::DTO::IsPackedLayout<::DTO::DTOQuestMainTalkTitle>(), "DTOQuestMainTalkTitle: 520 bytes of fields back to back");

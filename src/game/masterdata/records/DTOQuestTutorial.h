@@ -13,10 +13,10 @@ struct DTOQuestTutorial {
     std::int32_t id = 0;
     std::int32_t chapterId = 0;
     std::int32_t storyId = 0;
-    std::string title;
-    std::string placeName;
-    std::string placeTheme;
-    std::string actionName;
+    std::string title{};
+    std::string placeName{};
+    std::string placeTheme{};
+    std::string actionName{};
     std::int32_t cost = 0;
     std::int32_t turnLimit = 0;
     std::int32_t charaId1 = 0;
@@ -41,15 +41,15 @@ struct DTOQuestTutorial {
     std::int32_t rewardMissionId = 0;
     std::int32_t missionId1 = 0;
     std::int32_t missionValue1 = 0;
-    std::string missionCondition1;
+    std::string missionCondition1{};
     std::int32_t missionContinuation1 = 0;
     std::int32_t missionId2 = 0;
     std::int32_t missionValue2 = 0;
-    std::string missionCondition2;
+    std::string missionCondition2{};
     std::int32_t missionContinuation2 = 0;
     std::int32_t missionId3 = 0;
     std::int32_t missionValue3 = 0;
-    std::string missionCondition3;
+    std::string missionCondition3{};
     std::int32_t missionContinuation3 = 0;
 
     static constexpr int CHARA_ID_MAX = 3;
@@ -62,55 +62,43 @@ struct DTOQuestTutorial {
 
     // charaId1 to charaId3 by number; any other number gives 0.
     std::int32_t CharaId(int n) const {
-        static constexpr std::array COLUMNS{&DTOQuestTutorial::charaId1, &DTOQuestTutorial::charaId2,
-                                            &DTOQuestTutorial::charaId3};
+        static constexpr std::array COLUMNS{&DTOQuestTutorial::charaId1, &DTOQuestTutorial::charaId2, &DTOQuestTutorial::charaId3};
         return Zelvin::DTO::NumberedColumn(*this, COLUMNS, 1, n);
     }
 
     // charaAttribute1 to charaAttribute3 by number; any other number gives 0.
     std::int32_t CharaAttribute(int n) const {
-        static constexpr std::array COLUMNS{&DTOQuestTutorial::charaAttribute1,
-                                            &DTOQuestTutorial::charaAttribute2,
-                                            &DTOQuestTutorial::charaAttribute3};
+        static constexpr std::array COLUMNS{&DTOQuestTutorial::charaAttribute1, &DTOQuestTutorial::charaAttribute2, &DTOQuestTutorial::charaAttribute3};
         return Zelvin::DTO::NumberedColumn(*this, COLUMNS, 1, n);
     }
 
     // charaTextureId1 to charaTextureId3 by number; any other number gives 0.
     std::int32_t CharaTextureId(int n) const {
-        static constexpr std::array COLUMNS{&DTOQuestTutorial::charaTextureId1,
-                                            &DTOQuestTutorial::charaTextureId2,
-                                            &DTOQuestTutorial::charaTextureId3};
+        static constexpr std::array COLUMNS{&DTOQuestTutorial::charaTextureId1, &DTOQuestTutorial::charaTextureId2, &DTOQuestTutorial::charaTextureId3};
         return Zelvin::DTO::NumberedColumn(*this, COLUMNS, 1, n);
     }
 
     // missionId1 to missionId3 by number; any other number gives 0.
     std::int32_t MissionId(int n) const {
-        static constexpr std::array COLUMNS{&DTOQuestTutorial::missionId1, &DTOQuestTutorial::missionId2,
-                                            &DTOQuestTutorial::missionId3};
+        static constexpr std::array COLUMNS{&DTOQuestTutorial::missionId1, &DTOQuestTutorial::missionId2, &DTOQuestTutorial::missionId3};
         return Zelvin::DTO::NumberedColumn(*this, COLUMNS, 1, n);
     }
 
     // missionValue1 to missionValue3 by number; any other number gives 0.
     std::int32_t MissionValue(int n) const {
-        static constexpr std::array COLUMNS{&DTOQuestTutorial::missionValue1,
-                                            &DTOQuestTutorial::missionValue2,
-                                            &DTOQuestTutorial::missionValue3};
+        static constexpr std::array COLUMNS{&DTOQuestTutorial::missionValue1, &DTOQuestTutorial::missionValue2, &DTOQuestTutorial::missionValue3};
         return Zelvin::DTO::NumberedColumn(*this, COLUMNS, 1, n);
     }
 
     // missionCondition1 to missionCondition3 by number; any other number gives the empty text.
     const std::string& MissionCondition(int n) const {
-        static constexpr std::array COLUMNS{&DTOQuestTutorial::missionCondition1,
-                                            &DTOQuestTutorial::missionCondition2,
-                                            &DTOQuestTutorial::missionCondition3};
+        static constexpr std::array COLUMNS{&DTOQuestTutorial::missionCondition1, &DTOQuestTutorial::missionCondition2, &DTOQuestTutorial::missionCondition3};
         return Zelvin::DTO::NumberedColumn(*this, COLUMNS, 1, n);
     }
 
     // missionContinuation1 to missionContinuation3 by number; any other number gives 0.
     std::int32_t MissionContinuation(int n) const {
-        static constexpr std::array COLUMNS{&DTOQuestTutorial::missionContinuation1,
-                                            &DTOQuestTutorial::missionContinuation2,
-                                            &DTOQuestTutorial::missionContinuation3};
+        static constexpr std::array COLUMNS{&DTOQuestTutorial::missionContinuation1, &DTOQuestTutorial::missionContinuation2, &DTOQuestTutorial::missionContinuation3};
         return Zelvin::DTO::NumberedColumn(*this, COLUMNS, 1, n);
     }
 
@@ -169,5 +157,4 @@ struct Zelvin::DTO::RecordLayout<::DTO::DTOQuestTutorial> {
     }};
 };
 
-static_assert(Zelvin::DTO::IsPackedLayout<::DTO::DTOQuestTutorial>(),
-              "DTOQuestTutorial: 584 bytes of fields back to back");
+static_assert(Zelvin::DTO::IsPackedLayout<::DTO::DTOQuestTutorial>(), "DTOQuestTutorial: 584 bytes of fields back to back");

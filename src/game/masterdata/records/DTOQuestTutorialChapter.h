@@ -10,11 +10,11 @@ namespace DTO {
 // A tutorial-quest chapter.
 struct DTOQuestTutorialChapter {
     std::int32_t id = 0;
-    std::string title;
-    std::string startAt;
-    std::string endAt;
-    std::string background;
-    std::string buttonLogo;
+    std::string title{};
+    std::string startAt{};
+    std::string endAt{};
+    std::string background{};
+    std::string buttonLogo{};
     std::int32_t openConditionBattleStageId = 0;
     std::int32_t openConditionBattleRaidLevel = 0;
 
@@ -40,5 +40,4 @@ struct Zelvin::DTO::RecordLayout<::DTO::DTOQuestTutorialChapter> {
     }};
 };
 
-static_assert(Zelvin::DTO::IsPackedLayout<::DTO::DTOQuestTutorialChapter>(),
-              "DTOQuestTutorialChapter: 204 bytes of fields back to back");
+static_assert(Zelvin::DTO::IsPackedLayout<::DTO::DTOQuestTutorialChapter>(), "DTOQuestTutorialChapter: 204 bytes of fields back to back");

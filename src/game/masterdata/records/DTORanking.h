@@ -10,7 +10,7 @@ namespace DTO {
 // One ranking kind.
 struct DTORanking {
     std::int32_t id = 0;
-    std::string name;
+    std::string name{};
 
     bool operator==(const DTORanking&) const = default;
 };
@@ -28,5 +28,4 @@ struct Zelvin::DTO::RecordLayout<::DTO::DTORanking> {
     }};
 };
 
-static_assert(Zelvin::DTO::IsPackedLayout<::DTO::DTORanking>(),
-              "DTORanking: 68 bytes of fields back to back");
+static_assert(Zelvin::DTO::IsPackedLayout<::DTO::DTORanking>(), "DTORanking: 68 bytes of fields back to back");

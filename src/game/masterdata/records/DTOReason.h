@@ -10,7 +10,7 @@ namespace DTO {
 // One reason why a present was given.
 struct DTOReason {
     std::int32_t id = 0;
-    std::string message;
+    std::string message{};
     std::int32_t limitDays = 0;
 
     bool operator==(const DTOReason&) const = default;

@@ -10,10 +10,10 @@ namespace DTO {
 // One period in which the game asks the player for a store review.
 struct DTOReview {
     std::int32_t id = 0;
-    std::string name;
+    std::string name{};
     std::int32_t score = 0;
-    std::string startAt;
-    std::string endAt;
+    std::string startAt{};
+    std::string endAt{};
 
     bool operator==(const DTOReview&) const = default;
 };

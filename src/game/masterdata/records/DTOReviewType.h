@@ -10,7 +10,7 @@ namespace DTO {
 // One kind of review prompt.
 struct DTOReviewType {
     std::int32_t id = 0;
-    std::string description;
+    std::string description{};
     std::int32_t threshold = 0;
     std::int32_t score = 0;
 
@@ -32,5 +32,4 @@ struct Zelvin::DTO::RecordLayout<::DTO::DTOReviewType> {
     }};
 };
 
-static_assert(Zelvin::DTO::IsPackedLayout<::DTO::DTOReviewType>(),
-              "DTOReviewType: 268 bytes of fields back to back");
+static_assert(Zelvin::DTO::IsPackedLayout<::DTO::DTOReviewType>(), "DTOReviewType: 268 bytes of fields back to back");

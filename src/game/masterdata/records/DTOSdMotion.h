@@ -10,9 +10,9 @@ namespace DTO {
 // One motion of the small (SD) character figures.
 struct DTOSdMotion {
     std::int32_t id = 0;
-    std::string name;
-    std::string alias;
-    std::string searchKey;
+    std::string name{};
+    std::string alias{};
+    std::string searchKey{};
 
     bool operator==(const DTOSdMotion&) const = default;
 };
@@ -32,5 +32,4 @@ struct Zelvin::DTO::RecordLayout<::DTO::DTOSdMotion> {
     }};
 };
 
-static_assert(Zelvin::DTO::IsPackedLayout<::DTO::DTOSdMotion>(),
-              "DTOSdMotion: 196 bytes of fields back to back");
+static_assert(Zelvin::DTO::IsPackedLayout<::DTO::DTOSdMotion>(), "DTOSdMotion: 196 bytes of fields back to back");

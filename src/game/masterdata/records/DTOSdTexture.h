@@ -10,7 +10,7 @@ namespace DTO {
 // One texture of the small character figures.
 struct DTOSdTexture {
     std::int32_t id = 0;
-    std::string name;
+    std::string name{};
 
     bool operator==(const DTOSdTexture&) const = default;
 };
@@ -28,5 +28,4 @@ struct Zelvin::DTO::RecordLayout<::DTO::DTOSdTexture> {
     }};
 };
 
-static_assert(Zelvin::DTO::IsPackedLayout<::DTO::DTOSdTexture>(),
-              "DTOSdTexture: 68 bytes of fields back to back");
+static_assert(Zelvin::DTO::IsPackedLayout<::DTO::DTOSdTexture>(), "DTOSdTexture: 68 bytes of fields back to back");

@@ -11,11 +11,11 @@ namespace DTO {
 // One serial-code campaign: the rewards that a code grants.
 struct DTOSerial {
     std::int32_t id = 0;
-    std::string name;
-    std::string type;
+    std::string name{};
+    std::string type{};
     std::int32_t limitCount = 0;
-    std::string startAt;
-    std::string endAt;
+    std::string startAt{};
+    std::string endAt{};
     std::int32_t assetId1 = 0;
     std::int32_t referenceId1 = 0;
     std::int32_t assetNumber1 = 0;
@@ -25,8 +25,8 @@ struct DTOSerial {
     std::int32_t assetId3 = 0;
     std::int32_t referenceId3 = 0;
     std::int32_t assetNumber3 = 0;
-    std::string thumbnail;
-    std::string rewardName;
+    std::string thumbnail{};
+    std::string rewardName{};
 
     static constexpr int ASSET_ID_MAX = 3;
     static constexpr int REFERENCE_ID_MAX = 3;
@@ -40,15 +40,13 @@ struct DTOSerial {
 
     // referenceId1 to referenceId3 by number; any other number gives 0.
     std::int32_t ReferenceId(int n) const {
-        static constexpr std::array COLUMNS{&DTOSerial::referenceId1, &DTOSerial::referenceId2,
-                                            &DTOSerial::referenceId3};
+        static constexpr std::array COLUMNS{&DTOSerial::referenceId1, &DTOSerial::referenceId2, &DTOSerial::referenceId3};
         return Zelvin::DTO::NumberedColumn(*this, COLUMNS, 1, n);
     }
 
     // assetNumber1 to assetNumber3 by number; any other number gives 0.
     std::int32_t AssetNumber(int n) const {
-        static constexpr std::array COLUMNS{&DTOSerial::assetNumber1, &DTOSerial::assetNumber2,
-                                            &DTOSerial::assetNumber3};
+        static constexpr std::array COLUMNS{&DTOSerial::assetNumber1, &DTOSerial::assetNumber2, &DTOSerial::assetNumber3};
         return Zelvin::DTO::NumberedColumn(*this, COLUMNS, 1, n);
     }
 

@@ -10,7 +10,7 @@ namespace DTO {
 // One player setting kind.
 struct DTOSetting {
     std::uint32_t id = 0;
-    std::string type;
+    std::string type{};
     std::int32_t defaultValue = 0;
     std::int32_t min = 0;
     std::int32_t max = 0;
@@ -34,5 +34,4 @@ struct Zelvin::DTO::RecordLayout<::DTO::DTOSetting> {
     }};
 };
 
-static_assert(Zelvin::DTO::IsPackedLayout<::DTO::DTOSetting>(),
-              "DTOSetting: 80 bytes of fields back to back");
+static_assert(Zelvin::DTO::IsPackedLayout<::DTO::DTOSetting>(), "DTOSetting: 80 bytes of fields back to back");

@@ -11,7 +11,7 @@ namespace DTO {
 // The direct sale of one recovery for diamonds.
 struct DTOShopDirect {
     std::int32_t id = 0;
-    std::string name;
+    std::string name{};
     std::int32_t price = 0;
     std::int32_t assetId1 = 0;
     std::int32_t referenceId1 = 0;
@@ -22,8 +22,8 @@ struct DTOShopDirect {
     std::int32_t assetId3 = 0;
     std::int32_t referenceId3 = 0;
     std::int32_t assetNumber3 = 0;
-    std::string startAt;
-    std::string endAt;
+    std::string startAt{};
+    std::string endAt{};
 
     static constexpr int ASSET_ID_MAX = 3;
     static constexpr int REFERENCE_ID_MAX = 3;
@@ -31,22 +31,19 @@ struct DTOShopDirect {
 
     // assetId1 to assetId3 by number; any other number gives 0.
     std::int32_t AssetId(int n) const {
-        static constexpr std::array COLUMNS{&DTOShopDirect::assetId1, &DTOShopDirect::assetId2,
-                                            &DTOShopDirect::assetId3};
+        static constexpr std::array COLUMNS{&DTOShopDirect::assetId1, &DTOShopDirect::assetId2, &DTOShopDirect::assetId3};
         return Zelvin::DTO::NumberedColumn(*this, COLUMNS, 1, n);
     }
 
     // referenceId1 to referenceId3 by number; any other number gives 0.
     std::int32_t ReferenceId(int n) const {
-        static constexpr std::array COLUMNS{&DTOShopDirect::referenceId1, &DTOShopDirect::referenceId2,
-                                            &DTOShopDirect::referenceId3};
+        static constexpr std::array COLUMNS{&DTOShopDirect::referenceId1, &DTOShopDirect::referenceId2, &DTOShopDirect::referenceId3};
         return Zelvin::DTO::NumberedColumn(*this, COLUMNS, 1, n);
     }
 
     // assetNumber1 to assetNumber3 by number; any other number gives 0.
     std::int32_t AssetNumber(int n) const {
-        static constexpr std::array COLUMNS{&DTOShopDirect::assetNumber1, &DTOShopDirect::assetNumber2,
-                                            &DTOShopDirect::assetNumber3};
+        static constexpr std::array COLUMNS{&DTOShopDirect::assetNumber1, &DTOShopDirect::assetNumber2, &DTOShopDirect::assetNumber3};
         return Zelvin::DTO::NumberedColumn(*this, COLUMNS, 1, n);
     }
 
@@ -78,5 +75,4 @@ struct Zelvin::DTO::RecordLayout<::DTO::DTOShopDirect> {
     }};
 };
 
-static_assert(Zelvin::DTO::IsPackedLayout<::DTO::DTOShopDirect>(),
-              "DTOShopDirect: 236 bytes of fields back to back");
+static_assert(Zelvin::DTO::IsPackedLayout<::DTO::DTOShopDirect>(), "DTOShopDirect: 236 bytes of fields back to back");

@@ -12,8 +12,8 @@ namespace DTO {
 struct DTOShopItem {
     std::int32_t id = 0;
     std::int32_t ascOrder = 0;
-    std::string name;
-    std::string description;
+    std::string name{};
+    std::string description{};
     std::int32_t price = 0;
     std::int32_t assetId1 = 0;
     std::int32_t referenceId1 = 0;
@@ -24,12 +24,12 @@ struct DTOShopItem {
     std::int32_t assetId3 = 0;
     std::int32_t referenceId3 = 0;
     std::int32_t assetNumber3 = 0;
-    std::string thumbnail;
+    std::string thumbnail{};
     std::int32_t upperLimit = 0;
     std::int32_t isDaily = 0;
     std::int32_t isPaid = 0;
-    std::string startAt;
-    std::string endAt;
+    std::string startAt{};
+    std::string endAt{};
 
     static constexpr int ASSET_ID_MAX = 3;
     static constexpr int REFERENCE_ID_MAX = 3;
@@ -37,22 +37,19 @@ struct DTOShopItem {
 
     // assetId1 to assetId3 by number; any other number gives 0.
     std::int32_t AssetId(int n) const {
-        static constexpr std::array COLUMNS{&DTOShopItem::assetId1, &DTOShopItem::assetId2,
-                                            &DTOShopItem::assetId3};
+        static constexpr std::array COLUMNS{&DTOShopItem::assetId1, &DTOShopItem::assetId2, &DTOShopItem::assetId3};
         return Zelvin::DTO::NumberedColumn(*this, COLUMNS, 1, n);
     }
 
     // referenceId1 to referenceId3 by number; any other number gives 0.
     std::int32_t ReferenceId(int n) const {
-        static constexpr std::array COLUMNS{&DTOShopItem::referenceId1, &DTOShopItem::referenceId2,
-                                            &DTOShopItem::referenceId3};
+        static constexpr std::array COLUMNS{&DTOShopItem::referenceId1, &DTOShopItem::referenceId2, &DTOShopItem::referenceId3};
         return Zelvin::DTO::NumberedColumn(*this, COLUMNS, 1, n);
     }
 
     // assetNumber1 to assetNumber3 by number; any other number gives 0.
     std::int32_t AssetNumber(int n) const {
-        static constexpr std::array COLUMNS{&DTOShopItem::assetNumber1, &DTOShopItem::assetNumber2,
-                                            &DTOShopItem::assetNumber3};
+        static constexpr std::array COLUMNS{&DTOShopItem::assetNumber1, &DTOShopItem::assetNumber2, &DTOShopItem::assetNumber3};
         return Zelvin::DTO::NumberedColumn(*this, COLUMNS, 1, n);
     }
 
@@ -90,5 +87,4 @@ struct Zelvin::DTO::RecordLayout<::DTO::DTOShopItem> {
     }};
 };
 
-static_assert(Zelvin::DTO::IsPackedLayout<::DTO::DTOShopItem>(),
-              "DTOShopItem: 828 bytes of fields back to back");
+static_assert(Zelvin::DTO::IsPackedLayout<::DTO::DTOShopItem>(), "DTOShopItem: 828 bytes of fields back to back");

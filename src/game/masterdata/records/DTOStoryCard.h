@@ -10,7 +10,7 @@ namespace DTO {
 // One card story.
 struct DTOStoryCard {
     std::int32_t id = 0;
-    std::string title;
+    std::string title{};
     std::int32_t storyNumberSprit = 0;
     std::int32_t cardId = 0;
 
@@ -32,5 +32,4 @@ struct Zelvin::DTO::RecordLayout<::DTO::DTOStoryCard> {
     }};
 };
 
-static_assert(Zelvin::DTO::IsPackedLayout<::DTO::DTOStoryCard>(),
-              "DTOStoryCard: 76 bytes of fields back to back");
+static_assert(Zelvin::DTO::IsPackedLayout<::DTO::DTOStoryCard>(), "DTOStoryCard: 76 bytes of fields back to back");

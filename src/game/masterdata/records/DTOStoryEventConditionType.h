@@ -10,7 +10,7 @@ namespace DTO {
 // One kind of unlock condition of an event episode.
 struct DTOStoryEventConditionType {
     std::int32_t id = 0;
-    std::string name;
+    std::string name{};
 
     bool operator==(const DTOStoryEventConditionType&) const = default;
 };
@@ -28,5 +28,4 @@ struct Zelvin::DTO::RecordLayout<::DTO::DTOStoryEventConditionType> {
     }};
 };
 
-static_assert(Zelvin::DTO::IsPackedLayout<::DTO::DTOStoryEventConditionType>(),
-              "DTOStoryEventConditionType: 68 bytes of fields back to back");
+static_assert(Zelvin::DTO::IsPackedLayout<::DTO::DTOStoryEventConditionType>(), "DTOStoryEventConditionType: 68 bytes of fields back to back");

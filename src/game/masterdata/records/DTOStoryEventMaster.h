@@ -12,8 +12,8 @@ struct DTOStoryEventMaster {
     std::int32_t id = 0;
     std::int32_t previousId = 0;
     std::int32_t charaId = 0;
-    std::string storyNumber;
-    std::string name;
+    std::string storyNumber{};
+    std::string name{};
     std::int32_t conditionTypeId = 0;
     std::int32_t conditionValue = 0;
 
@@ -38,5 +38,4 @@ struct Zelvin::DTO::RecordLayout<::DTO::DTOStoryEventMaster> {
     }};
 };
 
-static_assert(Zelvin::DTO::IsPackedLayout<::DTO::DTOStoryEventMaster>(),
-              "DTOStoryEventMaster: 100 bytes of fields back to back");
+static_assert(Zelvin::DTO::IsPackedLayout<::DTO::DTOStoryEventMaster>(), "DTOStoryEventMaster: 100 bytes of fields back to back");

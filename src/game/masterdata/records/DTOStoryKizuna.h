@@ -12,7 +12,7 @@ namespace DTO {
 struct DTOStoryKizuna {
     std::int32_t id = 0;
     std::int32_t nextId = 0;
-    std::string title;
+    std::string title{};
     std::int32_t storyNumberSprit = 0;
     std::int32_t cardId1 = 0;
     std::int32_t cardId2 = 0;
@@ -22,8 +22,7 @@ struct DTOStoryKizuna {
 
     // cardId1 to cardId3 by number; any other number gives 0.
     std::int32_t CardId(int n) const {
-        static constexpr std::array COLUMNS{&DTOStoryKizuna::cardId1, &DTOStoryKizuna::cardId2,
-                                            &DTOStoryKizuna::cardId3};
+        static constexpr std::array COLUMNS{&DTOStoryKizuna::cardId1, &DTOStoryKizuna::cardId2, &DTOStoryKizuna::cardId3};
         return Zelvin::DTO::NumberedColumn(*this, COLUMNS, 1, n);
     }
 
@@ -48,5 +47,4 @@ struct Zelvin::DTO::RecordLayout<::DTO::DTOStoryKizuna> {
     }};
 };
 
-static_assert(Zelvin::DTO::IsPackedLayout<::DTO::DTOStoryKizuna>(),
-              "DTOStoryKizuna: 88 bytes of fields back to back");
+static_assert(Zelvin::DTO::IsPackedLayout<::DTO::DTOStoryKizuna>(), "DTOStoryKizuna: 88 bytes of fields back to back");

@@ -11,7 +11,7 @@ namespace DTO {
 struct DTOStoryMain {
     std::int32_t id = 0;
     std::int32_t nextId = 0;
-    std::string title;
+    std::string title{};
 
     bool operator==(const DTOStoryMain&) const = default;
 };
@@ -30,5 +30,4 @@ struct Zelvin::DTO::RecordLayout<::DTO::DTOStoryMain> {
     }};
 };
 
-static_assert(Zelvin::DTO::IsPackedLayout<::DTO::DTOStoryMain>(),
-              "DTOStoryMain: 72 bytes of fields back to back");
+static_assert(Zelvin::DTO::IsPackedLayout<::DTO::DTOStoryMain>(), "DTOStoryMain: 72 bytes of fields back to back");

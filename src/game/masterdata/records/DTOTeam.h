@@ -10,7 +10,7 @@ namespace DTO {
 // One group of characters.
 struct DTOTeam {
     std::int32_t id = 0;
-    std::string name;
+    std::string name{};
 
     bool operator==(const DTOTeam&) const = default;
 };

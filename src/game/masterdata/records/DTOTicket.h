@@ -10,9 +10,9 @@ namespace DTO {
 // One kind of ticket (the tickets that pay for gacha draws).
 struct DTOTicket {
     std::int32_t id = 0;
-    std::string name;
+    std::string name{};
     std::int32_t rarity = 0;
-    std::string description;
+    std::string description{};
     std::int32_t limitDays = 0;
 
     bool operator==(const DTOTicket&) const = default;

@@ -12,8 +12,8 @@ struct DTOTips {
     std::int32_t id = 0;
     std::int32_t pageType = 0;
     std::int32_t downloadCategory = 0;
-    std::string image;
-    std::string description;
+    std::string image{};
+    std::string description{};
 
     bool operator==(const DTOTips&) const = default;
 };

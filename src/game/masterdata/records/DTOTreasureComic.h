@@ -32,5 +32,4 @@ struct Zelvin::DTO::RecordLayout<::DTO::DTOTreasureComic> {
     }};
 };
 
-static_assert(Zelvin::DTO::IsPackedLayout<::DTO::DTOTreasureComic>(),
-              "DTOTreasureComic: 16 bytes of fields back to back");
+static_assert(Zelvin::DTO::IsPackedLayout<::DTO::DTOTreasureComic>(), "DTOTreasureComic: 16 bytes of fields back to back");

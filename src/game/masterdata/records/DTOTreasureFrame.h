@@ -10,8 +10,8 @@ namespace DTO {
 // One frame of the patrol report.
 struct DTOTreasureFrame {
     std::int32_t id = 0;
-    std::string name;
-    std::string description;
+    std::string name{};
+    std::string description{};
 
     bool operator==(const DTOTreasureFrame&) const = default;
 };
@@ -30,5 +30,4 @@ struct Zelvin::DTO::RecordLayout<::DTO::DTOTreasureFrame> {
     }};
 };
 
-static_assert(Zelvin::DTO::IsPackedLayout<::DTO::DTOTreasureFrame>(),
-              "DTOTreasureFrame: 324 bytes of fields back to back");
+static_assert(Zelvin::DTO::IsPackedLayout<::DTO::DTOTreasureFrame>(), "DTOTreasureFrame: 324 bytes of fields back to back");

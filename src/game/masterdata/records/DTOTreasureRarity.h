@@ -10,7 +10,7 @@ namespace DTO {
 // One rarity of a patrol outcome.
 struct DTOTreasureRarity {
     std::int32_t id = 0;
-    std::string name;
+    std::string name{};
 
     bool operator==(const DTOTreasureRarity&) const = default;
 };
@@ -28,5 +28,4 @@ struct Zelvin::DTO::RecordLayout<::DTO::DTOTreasureRarity> {
     }};
 };
 
-static_assert(Zelvin::DTO::IsPackedLayout<::DTO::DTOTreasureRarity>(),
-              "DTOTreasureRarity: 68 bytes of fields back to back");
+static_assert(Zelvin::DTO::IsPackedLayout<::DTO::DTOTreasureRarity>(), "DTOTreasureRarity: 68 bytes of fields back to back");

@@ -11,12 +11,12 @@ namespace DTO {
 struct DTOTreasureStage {
     std::int32_t id = 0;
     std::int32_t typeId = 0;
-    std::string name;
-    std::string description;
+    std::string name{};
+    std::string description{};
     std::int32_t time = 0;
-    std::string bg;
-    std::string startAt;
-    std::string endAt;
+    std::string bg{};
+    std::string startAt{};
+    std::string endAt{};
 
     bool operator==(const DTOTreasureStage&) const = default;
 };
@@ -40,5 +40,4 @@ struct Zelvin::DTO::RecordLayout<::DTO::DTOTreasureStage> {
     }};
 };
 
-static_assert(Zelvin::DTO::IsPackedLayout<::DTO::DTOTreasureStage>(),
-              "DTOTreasureStage: 428 bytes of fields back to back");
+static_assert(Zelvin::DTO::IsPackedLayout<::DTO::DTOTreasureStage>(), "DTOTreasureStage: 428 bytes of fields back to back");

@@ -11,41 +11,41 @@ namespace DTO {
 // One row of the closing talk played after a patrol completes.
 struct DTOTreasureStoryAfter {
     std::int32_t id = 0;
-    std::string message;
-    std::string bg;
+    std::string message{};
+    std::string bg{};
     std::int32_t charaId1 = 0;
-    std::string charaExpression1;
+    std::string charaExpression1{};
     std::int32_t charaShow1 = 0;
     std::int32_t charaPosition1 = 0;
-    std::string charamessage1;
+    std::string charamessage1{};
     std::int32_t charaId2 = 0;
-    std::string charaExpression2;
+    std::string charaExpression2{};
     std::int32_t charaShow2 = 0;
     std::int32_t charaPosition2 = 0;
-    std::string charamessage2;
+    std::string charamessage2{};
     std::int32_t charaId3 = 0;
-    std::string charaExpression3;
+    std::string charaExpression3{};
     std::int32_t charaShow3 = 0;
     std::int32_t charaPosition3 = 0;
-    std::string charamessage3;
+    std::string charamessage3{};
     std::int32_t charaId4 = 0;
-    std::string charaExpression4;
+    std::string charaExpression4{};
     std::int32_t charaShow4 = 0;
     std::int32_t charaPosition4 = 0;
-    std::string charamessage4;
+    std::string charamessage4{};
     std::int32_t charaId5 = 0;
-    std::string charaExpression5;
+    std::string charaExpression5{};
     std::int32_t charaShow5 = 0;
     std::int32_t charaPosition5 = 0;
-    std::string charamessage5;
+    std::string charamessage5{};
     std::int32_t charaId6 = 0;
-    std::string charaExpression6;
+    std::string charaExpression6{};
     std::int32_t charaShow6 = 0;
     std::int32_t charaPosition6 = 0;
-    std::string charamessage6;
-    std::string voice;
-    std::string bgm;
-    std::string se;
+    std::string charamessage6{};
+    std::string voice{};
+    std::string bgm{};
+    std::string se{};
 
     static constexpr int CHARA_ID_MAX = 6;
     static constexpr int CHARA_EXPRESSION_MAX = 6;
@@ -55,46 +55,31 @@ struct DTOTreasureStoryAfter {
 
     // charaId1 to charaId6 by number; any other number gives 0.
     std::int32_t CharaId(int n) const {
-        static constexpr std::array COLUMNS{
-            &DTOTreasureStoryAfter::charaId1, &DTOTreasureStoryAfter::charaId2,
-            &DTOTreasureStoryAfter::charaId3, &DTOTreasureStoryAfter::charaId4,
-            &DTOTreasureStoryAfter::charaId5, &DTOTreasureStoryAfter::charaId6};
+        static constexpr std::array COLUMNS{&DTOTreasureStoryAfter::charaId1, &DTOTreasureStoryAfter::charaId2, &DTOTreasureStoryAfter::charaId3, &DTOTreasureStoryAfter::charaId4, &DTOTreasureStoryAfter::charaId5, &DTOTreasureStoryAfter::charaId6};
         return Zelvin::DTO::NumberedColumn(*this, COLUMNS, 1, n);
     }
 
     // charaExpression1 to charaExpression6 by number; any other number gives the empty text.
     const std::string& CharaExpression(int n) const {
-        static constexpr std::array COLUMNS{
-            &DTOTreasureStoryAfter::charaExpression1, &DTOTreasureStoryAfter::charaExpression2,
-            &DTOTreasureStoryAfter::charaExpression3, &DTOTreasureStoryAfter::charaExpression4,
-            &DTOTreasureStoryAfter::charaExpression5, &DTOTreasureStoryAfter::charaExpression6};
+        static constexpr std::array COLUMNS{&DTOTreasureStoryAfter::charaExpression1, &DTOTreasureStoryAfter::charaExpression2, &DTOTreasureStoryAfter::charaExpression3, &DTOTreasureStoryAfter::charaExpression4, &DTOTreasureStoryAfter::charaExpression5, &DTOTreasureStoryAfter::charaExpression6};
         return Zelvin::DTO::NumberedColumn(*this, COLUMNS, 1, n);
     }
 
     // charaShow1 to charaShow6 by number; any other number gives 0.
     std::int32_t CharaShow(int n) const {
-        static constexpr std::array COLUMNS{
-            &DTOTreasureStoryAfter::charaShow1, &DTOTreasureStoryAfter::charaShow2,
-            &DTOTreasureStoryAfter::charaShow3, &DTOTreasureStoryAfter::charaShow4,
-            &DTOTreasureStoryAfter::charaShow5, &DTOTreasureStoryAfter::charaShow6};
+        static constexpr std::array COLUMNS{&DTOTreasureStoryAfter::charaShow1, &DTOTreasureStoryAfter::charaShow2, &DTOTreasureStoryAfter::charaShow3, &DTOTreasureStoryAfter::charaShow4, &DTOTreasureStoryAfter::charaShow5, &DTOTreasureStoryAfter::charaShow6};
         return Zelvin::DTO::NumberedColumn(*this, COLUMNS, 1, n);
     }
 
     // charaPosition1 to charaPosition6 by number; any other number gives 0.
     std::int32_t CharaPosition(int n) const {
-        static constexpr std::array COLUMNS{
-            &DTOTreasureStoryAfter::charaPosition1, &DTOTreasureStoryAfter::charaPosition2,
-            &DTOTreasureStoryAfter::charaPosition3, &DTOTreasureStoryAfter::charaPosition4,
-            &DTOTreasureStoryAfter::charaPosition5, &DTOTreasureStoryAfter::charaPosition6};
+        static constexpr std::array COLUMNS{&DTOTreasureStoryAfter::charaPosition1, &DTOTreasureStoryAfter::charaPosition2, &DTOTreasureStoryAfter::charaPosition3, &DTOTreasureStoryAfter::charaPosition4, &DTOTreasureStoryAfter::charaPosition5, &DTOTreasureStoryAfter::charaPosition6};
         return Zelvin::DTO::NumberedColumn(*this, COLUMNS, 1, n);
     }
 
     // charamessage1 to charamessage6 by number; any other number gives the empty text.
     const std::string& Charamessage(int n) const {
-        static constexpr std::array COLUMNS{
-            &DTOTreasureStoryAfter::charamessage1, &DTOTreasureStoryAfter::charamessage2,
-            &DTOTreasureStoryAfter::charamessage3, &DTOTreasureStoryAfter::charamessage4,
-            &DTOTreasureStoryAfter::charamessage5, &DTOTreasureStoryAfter::charamessage6};
+        static constexpr std::array COLUMNS{&DTOTreasureStoryAfter::charamessage1, &DTOTreasureStoryAfter::charamessage2, &DTOTreasureStoryAfter::charamessage3, &DTOTreasureStoryAfter::charamessage4, &DTOTreasureStoryAfter::charamessage5, &DTOTreasureStoryAfter::charamessage6};
         return Zelvin::DTO::NumberedColumn(*this, COLUMNS, 1, n);
     }
 
@@ -148,5 +133,4 @@ struct Zelvin::DTO::RecordLayout<::DTO::DTOTreasureStoryAfter> {
     }};
 };
 
-static_assert(Zelvin::DTO::IsPackedLayout<::DTO::DTOTreasureStoryAfter>(),
-              "DTOTreasureStoryAfter: 4076 bytes of fields back to back");
+static_assert(Zelvin::DTO::IsPackedLayout<::DTO::DTOTreasureStoryAfter>(), "DTOTreasureStoryAfter: 4076 bytes of fields back to back");

@@ -10,7 +10,7 @@ namespace DTO {
 // One patrol type.
 struct DTOTreasureType {
     std::int32_t id = 0;
-    std::string name;
+    std::string name{};
 
     bool operator==(const DTOTreasureType&) const = default;
 };
@@ -28,5 +28,4 @@ struct Zelvin::DTO::RecordLayout<::DTO::DTOTreasureType> {
     }};
 };
 
-static_assert(Zelvin::DTO::IsPackedLayout<::DTO::DTOTreasureType>(),
-              "DTOTreasureType: 68 bytes of fields back to back");
+static_assert(Zelvin::DTO::IsPackedLayout<::DTO::DTOTreasureType>(), "DTOTreasureType: 68 bytes of fields back to back");

@@ -12,9 +12,9 @@ struct DTOTrophy {
     std::int32_t id = 0;
     std::int32_t type = 0;
     std::int32_t rarity = 0;
-    std::string name;
-    std::string condition;
-    std::string startAt;
+    std::string name{};
+    std::string condition{};
+    std::string startAt{};
 
     bool operator==(const DTOTrophy&) const = default;
 };

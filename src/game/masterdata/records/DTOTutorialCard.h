@@ -11,9 +11,9 @@ namespace DTO {
 struct DTOTutorialCard {
     std::int32_t id = 0;
     std::int32_t cardId = 0;
-    std::string name;
-    std::string attribute;
-    std::string rarity;
+    std::string name{};
+    std::string attribute{};
+    std::string rarity{};
 
     bool operator==(const DTOTutorialCard&) const = default;
 };
@@ -34,5 +34,4 @@ struct Zelvin::DTO::RecordLayout<::DTO::DTOTutorialCard> {
     }};
 };
 
-static_assert(Zelvin::DTO::IsPackedLayout<::DTO::DTOTutorialCard>(),
-              "DTOTutorialCard: 104 bytes of fields back to back");
+static_assert(Zelvin::DTO::IsPackedLayout<::DTO::DTOTutorialCard>(), "DTOTutorialCard: 104 bytes of fields back to back");

@@ -12,8 +12,8 @@ namespace DTO {
 struct DTOTutorialIntroduction {
     std::int32_t id = 0;
     std::int32_t prevId = 0;
-    std::string description;
-    std::string hook;
+    std::string description{};
+    std::string hook{};
 
     // The completed tutorial step for the player's introduction flags: the id of the last row of
     // the leading run of rows, in file order, whose bit id - 1 is set; 0 when the first row's bit is
@@ -38,5 +38,4 @@ struct Zelvin::DTO::RecordLayout<::DTO::DTOTutorialIntroduction> {
     }};
 };
 
-static_assert(Zelvin::DTO::IsPackedLayout<::DTO::DTOTutorialIntroduction>(),
-              "DTOTutorialIntroduction: 168 bytes of fields back to back");
+static_assert(Zelvin::DTO::IsPackedLayout<::DTO::DTOTutorialIntroduction>(), "DTOTutorialIntroduction: 168 bytes of fields back to back");

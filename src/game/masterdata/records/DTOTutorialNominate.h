@@ -28,5 +28,4 @@ struct Zelvin::DTO::RecordLayout<::DTO::DTOTutorialNominate> {
     }};
 };
 
-static_assert(Zelvin::DTO::IsPackedLayout<::DTO::DTOTutorialNominate>(),
-              "DTOTutorialNominate: 8 bytes of fields back to back");
+static_assert(Zelvin::DTO::IsPackedLayout<::DTO::DTOTutorialNominate>(), "DTOTutorialNominate: 8 bytes of fields back to back");

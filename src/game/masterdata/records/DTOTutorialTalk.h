@@ -11,8 +11,8 @@ namespace DTO {
 // One step of a tutorial talk sequence.
 struct DTOTutorialTalk {
     std::int32_t id = 0;
-    std::string name;
-    std::string meessage;
+    std::string name{};
+    std::string meessage{};
     std::int32_t charaId1 = 0;
     std::int32_t motionId1 = 0;
     std::int32_t charaId2 = 0;
@@ -24,9 +24,9 @@ struct DTOTutorialTalk {
     std::int32_t charaId5 = 0;
     std::int32_t motionId5 = 0;
     float showTime = 0.0f;
-    std::string uiEvent;
+    std::string uiEvent{};
     std::int32_t focus = 0;
-    std::string focusType;
+    std::string focusType{};
     std::int32_t active = 0;
 
     static constexpr int CHARA_ID_MAX = 5;
@@ -34,17 +34,13 @@ struct DTOTutorialTalk {
 
     // charaId1 to charaId5 by number; any other number gives 0.
     std::int32_t CharaId(int n) const {
-        static constexpr std::array COLUMNS{&DTOTutorialTalk::charaId1, &DTOTutorialTalk::charaId2,
-                                            &DTOTutorialTalk::charaId3, &DTOTutorialTalk::charaId4,
-                                            &DTOTutorialTalk::charaId5};
+        static constexpr std::array COLUMNS{&DTOTutorialTalk::charaId1, &DTOTutorialTalk::charaId2, &DTOTutorialTalk::charaId3, &DTOTutorialTalk::charaId4, &DTOTutorialTalk::charaId5};
         return Zelvin::DTO::NumberedColumn(*this, COLUMNS, 1, n);
     }
 
     // motionId1 to motionId5 by number; any other number gives 0.
     std::int32_t MotionId(int n) const {
-        static constexpr std::array COLUMNS{&DTOTutorialTalk::motionId1, &DTOTutorialTalk::motionId2,
-                                            &DTOTutorialTalk::motionId3, &DTOTutorialTalk::motionId4,
-                                            &DTOTutorialTalk::motionId5};
+        static constexpr std::array COLUMNS{&DTOTutorialTalk::motionId1, &DTOTutorialTalk::motionId2, &DTOTutorialTalk::motionId3, &DTOTutorialTalk::motionId4, &DTOTutorialTalk::motionId5};
         return Zelvin::DTO::NumberedColumn(*this, COLUMNS, 1, n);
     }
 
@@ -80,5 +76,4 @@ struct Zelvin::DTO::RecordLayout<::DTO::DTOTutorialTalk> {
     }};
 };
 
-static_assert(Zelvin::DTO::IsPackedLayout<::DTO::DTOTutorialTalk>(),
-              "DTOTutorialTalk: 376 bytes of fields back to back");
+static_assert(Zelvin::DTO::IsPackedLayout<::DTO::DTOTutorialTalk>(), "DTOTutorialTalk: 376 bytes of fields back to back");

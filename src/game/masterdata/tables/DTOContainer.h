@@ -61,6 +61,8 @@ KEY DATA::*FindKeyMember(std::string_view column) {
 template <class KEY, class DATA, class INTYPE, class PARSER>
 class DTOContainer : public IDTOContainer, public IDTOContainerAccessor<KEY, DATA> {
 public:
+    using KeyType = KEY;
+    using RecordType = DATA;
     using Dictionary = OrderedDictionary<KEY, DATA>;
 
     // Throws std::out_of_range for a key the table does not hold, std::logic_error before Initialize.

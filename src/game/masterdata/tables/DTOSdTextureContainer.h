@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 
 #include "masterdata/records/DTOSdTexture.h"
 #include "masterdata/tables/MasterDataContainer.h"
@@ -17,7 +18,8 @@ public:
 // Instantiated once, in DTOSdTextureContainer.cpp.
 extern template class Zelvin::DTO::OrderedDictionary<std::int32_t, DTO::DTOSdTexture>;
 extern template class Zelvin::DTO::BinaryParser<DTO::DTOSdTexture>;
-extern template class Zelvin::DTO::DTOContainer<std::int32_t, DTO::DTOSdTexture, Zelvin::DTO::Bytes,
-                                                Zelvin::DTO::BinaryParser<DTO::DTOSdTexture>>;
+extern template class Zelvin::DTO::DTOContainer<std::int32_t, DTO::DTOSdTexture, Zelvin::DTO::Bytes, Zelvin::DTO::BinaryParser<DTO::DTOSdTexture>>;
 extern template class Zelvin::DTO::BinaryContainer<std::int32_t, DTO::DTOSdTexture>;
 extern template class Zelvin::MasterData::MasterDataContainer<std::int32_t, DTO::DTOSdTexture>;
+extern template ::DTO::DTOSdTexture Zelvin::DTO::BinaryUtil::BytesToObject<::DTO::DTOSdTexture>(std::span<const std::uint8_t>);
+extern template Zelvin::DTO::Bytes Zelvin::DTO::BinaryUtil::ObjectToBytes<::DTO::DTOSdTexture>(const ::DTO::DTOSdTexture&);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 
 #include "masterdata/records/DTOSetting.h"
 #include "masterdata/tables/MasterDataContainer.h"
@@ -18,7 +19,8 @@ public:
 // Instantiated once, in DTOSettingContainer.cpp.
 extern template class Zelvin::DTO::OrderedDictionary<std::uint32_t, DTO::DTOSetting>;
 extern template class Zelvin::DTO::BinaryParser<DTO::DTOSetting>;
-extern template class Zelvin::DTO::DTOContainer<std::uint32_t, DTO::DTOSetting, Zelvin::DTO::Bytes,
-                                                Zelvin::DTO::BinaryParser<DTO::DTOSetting>>;
+extern template class Zelvin::DTO::DTOContainer<std::uint32_t, DTO::DTOSetting, Zelvin::DTO::Bytes, Zelvin::DTO::BinaryParser<DTO::DTOSetting>>;
 extern template class Zelvin::DTO::BinaryContainer<std::uint32_t, DTO::DTOSetting>;
 extern template class Zelvin::MasterData::MasterDataContainer<std::uint32_t, DTO::DTOSetting>;
+extern template ::DTO::DTOSetting Zelvin::DTO::BinaryUtil::BytesToObject<::DTO::DTOSetting>(std::span<const std::uint8_t>);
+extern template Zelvin::DTO::Bytes Zelvin::DTO::BinaryUtil::ObjectToBytes<::DTO::DTOSetting>(const ::DTO::DTOSetting&);
