@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -132,12 +133,10 @@ KEY DTOContainer<KEY, DATA, INTYPE, PARSER>::FetchKey(const DATA& data) const {
 template <class KEY, class DATA, class INTYPE, class PARSER>
 void DTOContainer<KEY, DATA, INTYPE, PARSER>::CreateDictionary(std::vector<DATA> datas) {
     Dictionary& dictionary = ReplaceDictionary();
-    dictionary.Reserve(datas.size());
-    for (DATA& record : datas) {
-        const KEY key = FetchKey(record);
-        if (!dictionary.TryAdd(key, std::move(record))) {
-            Detail::ThrowDuplicateKey(Detail::KeyToText(key));
-        }
+    const std::optional<KEY> repeated =
+        dictionary.AddAll(std::move(datas), [this](const DATA& record) { return FetchKey(record); });
+    if (repeated) {
+        Detail::ThrowDuplicateKey(Detail::KeyToText(*repeated));
     }
 }
 
