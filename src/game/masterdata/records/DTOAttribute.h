@@ -28,4 +28,5 @@ struct Zelvin::DTO::RecordLayout<::DTO::DTOAttribute> {
     }};
 };
 
-static_assert(Zelvin::DTO::IsPackedLayout<::DTO::DTOAttribute>(), "DTOAttribute: 68 bytes of fields back to back");
+static_assert(Zelvin::DTO::IsPackedLayout<::DTO::DTOAttribute>(),
+              "DTOAttribute: 68 bytes of fields back to back");

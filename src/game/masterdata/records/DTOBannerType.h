@@ -28,4 +28,5 @@ struct Zelvin::DTO::RecordLayout<::DTO::DTOBannerType> {
     }};
 };
 
-static_assert(Zelvin::DTO::IsPackedLayout<::DTO::DTOBannerType>(), "DTOBannerType: 36 bytes of fields back to back");
+static_assert(Zelvin::DTO::IsPackedLayout<::DTO::DTOBannerType>(),
+              "DTOBannerType: 36 bytes of fields back to back");

@@ -40,4 +40,5 @@ struct Zelvin::DTO::RecordLayout<::DTO::DTOBattleEventRaid> {
     }};
 };
 
-static_assert(Zelvin::DTO::IsPackedLayout<::DTO::DTOBattleEventRaid>(), "DTOBattleEventRaid: 32 bytes of fields back to back");
+static_assert(Zelvin::DTO::IsPackedLayout<::DTO::DTOBattleEventRaid>(),
+              "DTOBattleEventRaid: 32 bytes of fields back to back");

@@ -31,19 +31,24 @@ struct DTOBattleEventReward {
 
     // assetId1 to assetId3 by number; any other number gives 0.
     std::int32_t AssetId(int n) const {
-        static constexpr std::array COLUMNS{&DTOBattleEventReward::assetId1, &DTOBattleEventReward::assetId2, &DTOBattleEventReward::assetId3};
+        static constexpr std::array COLUMNS{&DTOBattleEventReward::assetId1, &DTOBattleEventReward::assetId2,
+                                            &DTOBattleEventReward::assetId3};
         return Zelvin::DTO::NumberedColumn(*this, COLUMNS, 1, n);
     }
 
     // referenceId1 to referenceId3 by number; any other number gives 0.
     std::int32_t ReferenceId(int n) const {
-        static constexpr std::array COLUMNS{&DTOBattleEventReward::referenceId1, &DTOBattleEventReward::referenceId2, &DTOBattleEventReward::referenceId3};
+        static constexpr std::array COLUMNS{&DTOBattleEventReward::referenceId1,
+                                            &DTOBattleEventReward::referenceId2,
+                                            &DTOBattleEventReward::referenceId3};
         return Zelvin::DTO::NumberedColumn(*this, COLUMNS, 1, n);
     }
 
     // assetNumber1 to assetNumber3 by number; any other number gives 0.
     std::int32_t AssetNumber(int n) const {
-        static constexpr std::array COLUMNS{&DTOBattleEventReward::assetNumber1, &DTOBattleEventReward::assetNumber2, &DTOBattleEventReward::assetNumber3};
+        static constexpr std::array COLUMNS{&DTOBattleEventReward::assetNumber1,
+                                            &DTOBattleEventReward::assetNumber2,
+                                            &DTOBattleEventReward::assetNumber3};
         return Zelvin::DTO::NumberedColumn(*this, COLUMNS, 1, n);
     }
 
@@ -75,4 +80,5 @@ struct Zelvin::DTO::RecordLayout<::DTO::DTOBattleEventReward> {
     }};
 };
 
-static_assert(Zelvin::DTO::IsPackedLayout<::DTO::DTOBattleEventReward>(), "DTOBattleEventReward: 116 bytes of fields back to back");
+static_assert(Zelvin::DTO::IsPackedLayout<::DTO::DTOBattleEventReward>(),
+              "DTOBattleEventReward: 116 bytes of fields back to back");

@@ -46,4 +46,5 @@ struct Zelvin::DTO::RecordLayout<::DTO::DTOBattleEventStage> {
     }};
 };
 
-static_assert(Zelvin::DTO::IsPackedLayout<::DTO::DTOBattleEventStage>(), "DTOBattleEventStage: 160 bytes of fields back to back");
+static_assert(Zelvin::DTO::IsPackedLayout<::DTO::DTOBattleEventStage>(),
+              "DTOBattleEventStage: 160 bytes of fields back to back");

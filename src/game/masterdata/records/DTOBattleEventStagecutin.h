@@ -34,4 +34,5 @@ struct Zelvin::DTO::RecordLayout<::DTO::DTOBattleEventStagecutin> {
     }};
 };
 
-static_assert(Zelvin::DTO::IsPackedLayout<::DTO::DTOBattleEventStagecutin>(), "DTOBattleEventStagecutin: 172 bytes of fields back to back");
+static_assert(Zelvin::DTO::IsPackedLayout<::DTO::DTOBattleEventStagecutin>(),
+              "DTOBattleEventStagecutin: 172 bytes of fields back to back");

@@ -30,4 +30,5 @@ struct Zelvin::DTO::RecordLayout<::DTO::DTOBattleEventStageserif> {
     }};
 };
 
-static_assert(Zelvin::DTO::IsPackedLayout<::DTO::DTOBattleEventStageserif>(), "DTOBattleEventStageserif: 40 bytes of fields back to back");
+static_assert(Zelvin::DTO::IsPackedLayout<::DTO::DTOBattleEventStageserif>(),
+              "DTOBattleEventStageserif: 40 bytes of fields back to back");

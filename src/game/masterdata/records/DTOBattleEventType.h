@@ -28,4 +28,5 @@ struct Zelvin::DTO::RecordLayout<::DTO::DTOBattleEventType> {
     }};
 };
 
-static_assert(Zelvin::DTO::IsPackedLayout<::DTO::DTOBattleEventType>(), "DTOBattleEventType: 68 bytes of fields back to back");
+static_assert(Zelvin::DTO::IsPackedLayout<::DTO::DTOBattleEventType>(),
+              "DTOBattleEventType: 68 bytes of fields back to back");

@@ -36,4 +36,5 @@ struct Zelvin::DTO::RecordLayout<::DTO::DTOBattleMainRaid> {
     }};
 };
 
-static_assert(Zelvin::DTO::IsPackedLayout<::DTO::DTOBattleMainRaid>(), "DTOBattleMainRaid: 24 bytes of fields back to back");
+static_assert(Zelvin::DTO::IsPackedLayout<::DTO::DTOBattleMainRaid>(),
+              "DTOBattleMainRaid: 24 bytes of fields back to back");

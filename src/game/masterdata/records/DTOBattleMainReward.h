@@ -30,19 +30,24 @@ struct DTOBattleMainReward {
 
     // assetId1 to assetId3 by number; any other number gives 0.
     std::int32_t AssetId(int n) const {
-        static constexpr std::array COLUMNS{&DTOBattleMainReward::assetId1, &DTOBattleMainReward::assetId2, &DTOBattleMainReward::assetId3};
+        static constexpr std::array COLUMNS{&DTOBattleMainReward::assetId1, &DTOBattleMainReward::assetId2,
+                                            &DTOBattleMainReward::assetId3};
         return Zelvin::DTO::NumberedColumn(*this, COLUMNS, 1, n);
     }
 
     // referenceId1 to referenceId3 by number; any other number gives 0.
     std::int32_t ReferenceId(int n) const {
-        static constexpr std::array COLUMNS{&DTOBattleMainReward::referenceId1, &DTOBattleMainReward::referenceId2, &DTOBattleMainReward::referenceId3};
+        static constexpr std::array COLUMNS{&DTOBattleMainReward::referenceId1,
+                                            &DTOBattleMainReward::referenceId2,
+                                            &DTOBattleMainReward::referenceId3};
         return Zelvin::DTO::NumberedColumn(*this, COLUMNS, 1, n);
     }
 
     // assetNumber1 to assetNumber3 by number; any other number gives 0.
     std::int32_t AssetNumber(int n) const {
-        static constexpr std::array COLUMNS{&DTOBattleMainReward::assetNumber1, &DTOBattleMainReward::assetNumber2, &DTOBattleMainReward::assetNumber3};
+        static constexpr std::array COLUMNS{&DTOBattleMainReward::assetNumber1,
+                                            &DTOBattleMainReward::assetNumber2,
+                                            &DTOBattleMainReward::assetNumber3};
         return Zelvin::DTO::NumberedColumn(*this, COLUMNS, 1, n);
     }
 
@@ -73,4 +78,5 @@ struct Zelvin::DTO::RecordLayout<::DTO::DTOBattleMainReward> {
     }};
 };
 
-static_assert(Zelvin::DTO::IsPackedLayout<::DTO::DTOBattleMainReward>(), "DTOBattleMainReward: 112 bytes of fields back to back");
+static_assert(Zelvin::DTO::IsPackedLayout<::DTO::DTOBattleMainReward>(),
+              "DTOBattleMainReward: 112 bytes of fields back to back");

@@ -36,4 +36,5 @@ struct Zelvin::DTO::RecordLayout<::DTO::DTOBattleMainStage> {
     }};
 };
 
-static_assert(Zelvin::DTO::IsPackedLayout<::DTO::DTOBattleMainStage>(), "DTOBattleMainStage: 204 bytes of fields back to back");
+static_assert(Zelvin::DTO::IsPackedLayout<::DTO::DTOBattleMainStage>(),
+              "DTOBattleMainStage: 204 bytes of fields back to back");

@@ -34,4 +34,5 @@ struct Zelvin::DTO::RecordLayout<::DTO::DTOBattleMainStagecutin> {
     }};
 };
 
-static_assert(Zelvin::DTO::IsPackedLayout<::DTO::DTOBattleMainStagecutin>(), "DTOBattleMainStagecutin: 172 bytes of fields back to back");
+static_assert(Zelvin::DTO::IsPackedLayout<::DTO::DTOBattleMainStagecutin>(),
+              "DTOBattleMainStagecutin: 172 bytes of fields back to back");

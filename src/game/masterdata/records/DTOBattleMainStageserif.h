@@ -34,4 +34,5 @@ struct Zelvin::DTO::RecordLayout<::DTO::DTOBattleMainStageserif> {
     }};
 };
 
-static_assert(Zelvin::DTO::IsPackedLayout<::DTO::DTOBattleMainStageserif>(), "DTOBattleMainStageserif: 168 bytes of fields back to back");
+static_assert(Zelvin::DTO::IsPackedLayout<::DTO::DTOBattleMainStageserif>(),
+              "DTOBattleMainStageserif: 168 bytes of fields back to back");

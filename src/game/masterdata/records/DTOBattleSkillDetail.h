@@ -41,4 +41,5 @@ struct Zelvin::DTO::RecordLayout<::DTO::DTOBattleSkillDetail> {
     }};
 };
 
-static_assert(Zelvin::DTO::IsPackedLayout<::DTO::DTOBattleSkillDetail>(), "DTOBattleSkillDetail: 20 bytes of fields back to back");
+static_assert(Zelvin::DTO::IsPackedLayout<::DTO::DTOBattleSkillDetail>(),
+              "DTOBattleSkillDetail: 20 bytes of fields back to back");

@@ -29,13 +29,15 @@ struct DTOBattleSkillMain {
 
     // charaId1 to charaId4 by number; any other number gives 0.
     std::int32_t CharaId(int n) const {
-        static constexpr std::array COLUMNS{&DTOBattleSkillMain::charaId1, &DTOBattleSkillMain::charaId2, &DTOBattleSkillMain::charaId3, &DTOBattleSkillMain::charaId4};
+        static constexpr std::array COLUMNS{&DTOBattleSkillMain::charaId1, &DTOBattleSkillMain::charaId2,
+                                            &DTOBattleSkillMain::charaId3, &DTOBattleSkillMain::charaId4};
         return Zelvin::DTO::NumberedColumn(*this, COLUMNS, 1, n);
     }
 
     // voice1 to voice4 by number; any other number gives the empty text.
     const std::string& Voice(int n) const {
-        static constexpr std::array COLUMNS{&DTOBattleSkillMain::voice1, &DTOBattleSkillMain::voice2, &DTOBattleSkillMain::voice3, &DTOBattleSkillMain::voice4};
+        static constexpr std::array COLUMNS{&DTOBattleSkillMain::voice1, &DTOBattleSkillMain::voice2,
+                                            &DTOBattleSkillMain::voice3, &DTOBattleSkillMain::voice4};
         return Zelvin::DTO::NumberedColumn(*this, COLUMNS, 1, n);
     }
 
@@ -66,4 +68,5 @@ struct Zelvin::DTO::RecordLayout<::DTO::DTOBattleSkillMain> {
     }};
 };
 
-static_assert(Zelvin::DTO::IsPackedLayout<::DTO::DTOBattleSkillMain>(), "DTOBattleSkillMain: 348 bytes of fields back to back");
+static_assert(Zelvin::DTO::IsPackedLayout<::DTO::DTOBattleSkillMain>(),
+              "DTOBattleSkillMain: 348 bytes of fields back to back");

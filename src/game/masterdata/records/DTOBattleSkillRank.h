@@ -28,4 +28,5 @@ struct Zelvin::DTO::RecordLayout<::DTO::DTOBattleSkillRank> {
     }};
 };
 
-static_assert(Zelvin::DTO::IsPackedLayout<::DTO::DTOBattleSkillRank>(), "DTOBattleSkillRank: 68 bytes of fields back to back");
+static_assert(Zelvin::DTO::IsPackedLayout<::DTO::DTOBattleSkillRank>(),
+              "DTOBattleSkillRank: 68 bytes of fields back to back");

@@ -30,4 +30,5 @@ struct Zelvin::DTO::RecordLayout<::DTO::DTOBundleAsset> {
     }};
 };
 
-static_assert(Zelvin::DTO::IsPackedLayout<::DTO::DTOBundleAsset>(), "DTOBundleAsset: 196 bytes of fields back to back");
+static_assert(Zelvin::DTO::IsPackedLayout<::DTO::DTOBundleAsset>(),
+              "DTOBundleAsset: 196 bytes of fields back to back");

@@ -34,4 +34,5 @@ struct Zelvin::DTO::RecordLayout<::DTO::DTOBundleAssetDetail> {
     }};
 };
 
-static_assert(Zelvin::DTO::IsPackedLayout<::DTO::DTOBundleAssetDetail>(), "DTOBundleAssetDetail: 20 bytes of fields back to back");
+static_assert(Zelvin::DTO::IsPackedLayout<::DTO::DTOBundleAssetDetail>(),
+              "DTOBundleAssetDetail: 20 bytes of fields back to back");

@@ -34,4 +34,5 @@ struct Zelvin::DTO::RecordLayout<::DTO::DTOCampaign> {
     }};
 };
 
-static_assert(Zelvin::DTO::IsPackedLayout<::DTO::DTOCampaign>(), "DTOCampaign: 136 bytes of fields back to back");
+static_assert(Zelvin::DTO::IsPackedLayout<::DTO::DTOCampaign>(),
+              "DTOCampaign: 136 bytes of fields back to back");

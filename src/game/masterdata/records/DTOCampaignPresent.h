@@ -34,25 +34,32 @@ struct DTOCampaignPresent {
 
     // reasonParam1 to reasonParam3 by number; any other number gives the empty text.
     const std::string& ReasonParam(int n) const {
-        static constexpr std::array COLUMNS{&DTOCampaignPresent::reasonParam1, &DTOCampaignPresent::reasonParam2, &DTOCampaignPresent::reasonParam3};
+        static constexpr std::array COLUMNS{&DTOCampaignPresent::reasonParam1,
+                                            &DTOCampaignPresent::reasonParam2,
+                                            &DTOCampaignPresent::reasonParam3};
         return Zelvin::DTO::NumberedColumn(*this, COLUMNS, 1, n);
     }
 
     // assetId1 to assetId3 by number; any other number gives 0.
     std::int32_t AssetId(int n) const {
-        static constexpr std::array COLUMNS{&DTOCampaignPresent::assetId1, &DTOCampaignPresent::assetId2, &DTOCampaignPresent::assetId3};
+        static constexpr std::array COLUMNS{&DTOCampaignPresent::assetId1, &DTOCampaignPresent::assetId2,
+                                            &DTOCampaignPresent::assetId3};
         return Zelvin::DTO::NumberedColumn(*this, COLUMNS, 1, n);
     }
 
     // referenceId1 to referenceId3 by number; any other number gives 0.
     std::int32_t ReferenceId(int n) const {
-        static constexpr std::array COLUMNS{&DTOCampaignPresent::referenceId1, &DTOCampaignPresent::referenceId2, &DTOCampaignPresent::referenceId3};
+        static constexpr std::array COLUMNS{&DTOCampaignPresent::referenceId1,
+                                            &DTOCampaignPresent::referenceId2,
+                                            &DTOCampaignPresent::referenceId3};
         return Zelvin::DTO::NumberedColumn(*this, COLUMNS, 1, n);
     }
 
     // assetNumber1 to assetNumber3 by number; any other number gives 0.
     std::int32_t AssetNumber(int n) const {
-        static constexpr std::array COLUMNS{&DTOCampaignPresent::assetNumber1, &DTOCampaignPresent::assetNumber2, &DTOCampaignPresent::assetNumber3};
+        static constexpr std::array COLUMNS{&DTOCampaignPresent::assetNumber1,
+                                            &DTOCampaignPresent::assetNumber2,
+                                            &DTOCampaignPresent::assetNumber3};
         return Zelvin::DTO::NumberedColumn(*this, COLUMNS, 1, n);
     }
 
@@ -86,4 +93,5 @@ struct Zelvin::DTO::RecordLayout<::DTO::DTOCampaignPresent> {
     }};
 };
 
-static_assert(Zelvin::DTO::IsPackedLayout<::DTO::DTOCampaignPresent>(), "DTOCampaignPresent: 1132 bytes of fields back to back");
+static_assert(Zelvin::DTO::IsPackedLayout<::DTO::DTOCampaignPresent>(),
+              "DTOCampaignPresent: 1132 bytes of fields back to back");

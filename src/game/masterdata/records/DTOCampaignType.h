@@ -28,4 +28,5 @@ struct Zelvin::DTO::RecordLayout<::DTO::DTOCampaignType> {
     }};
 };
 
-static_assert(Zelvin::DTO::IsPackedLayout<::DTO::DTOCampaignType>(), "DTOCampaignType: 68 bytes of fields back to back");
+static_assert(Zelvin::DTO::IsPackedLayout<::DTO::DTOCampaignType>(),
+              "DTOCampaignType: 68 bytes of fields back to back");

@@ -28,4 +28,5 @@ struct Zelvin::DTO::RecordLayout<::DTO::DTOCardLevel> {
     }};
 };
 
-static_assert(Zelvin::DTO::IsPackedLayout<::DTO::DTOCardLevel>(), "DTOCardLevel: 8 bytes of fields back to back");
+static_assert(Zelvin::DTO::IsPackedLayout<::DTO::DTOCardLevel>(),
+              "DTOCardLevel: 8 bytes of fields back to back");

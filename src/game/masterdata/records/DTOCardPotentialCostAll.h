@@ -34,25 +34,33 @@ struct DTOCardPotentialCostAll {
 
     // selfJewelRarity1 to selfJewelRarity3 by number; any other number gives 0.
     std::int32_t SelfJewelRarity(int n) const {
-        static constexpr std::array COLUMNS{&DTOCardPotentialCostAll::selfJewelRarity1, &DTOCardPotentialCostAll::selfJewelRarity2, &DTOCardPotentialCostAll::selfJewelRarity3};
+        static constexpr std::array COLUMNS{&DTOCardPotentialCostAll::selfJewelRarity1,
+                                            &DTOCardPotentialCostAll::selfJewelRarity2,
+                                            &DTOCardPotentialCostAll::selfJewelRarity3};
         return Zelvin::DTO::NumberedColumn(*this, COLUMNS, 1, n);
     }
 
     // selfJewelNumber1 to selfJewelNumber3 by number; any other number gives 0.
     std::int32_t SelfJewelNumber(int n) const {
-        static constexpr std::array COLUMNS{&DTOCardPotentialCostAll::selfJewelNumber1, &DTOCardPotentialCostAll::selfJewelNumber2, &DTOCardPotentialCostAll::selfJewelNumber3};
+        static constexpr std::array COLUMNS{&DTOCardPotentialCostAll::selfJewelNumber1,
+                                            &DTOCardPotentialCostAll::selfJewelNumber2,
+                                            &DTOCardPotentialCostAll::selfJewelNumber3};
         return Zelvin::DTO::NumberedColumn(*this, COLUMNS, 1, n);
     }
 
     // otherJewelRarity1 to otherJewelRarity3 by number; any other number gives 0.
     std::int32_t OtherJewelRarity(int n) const {
-        static constexpr std::array COLUMNS{&DTOCardPotentialCostAll::otherJewelRarity1, &DTOCardPotentialCostAll::otherJewelRarity2, &DTOCardPotentialCostAll::otherJewelRarity3};
+        static constexpr std::array COLUMNS{&DTOCardPotentialCostAll::otherJewelRarity1,
+                                            &DTOCardPotentialCostAll::otherJewelRarity2,
+                                            &DTOCardPotentialCostAll::otherJewelRarity3};
         return Zelvin::DTO::NumberedColumn(*this, COLUMNS, 1, n);
     }
 
     // otherJewelNumber1 to otherJewelNumber3 by number; any other number gives 0.
     std::int32_t OtherJewelNumber(int n) const {
-        static constexpr std::array COLUMNS{&DTOCardPotentialCostAll::otherJewelNumber1, &DTOCardPotentialCostAll::otherJewelNumber2, &DTOCardPotentialCostAll::otherJewelNumber3};
+        static constexpr std::array COLUMNS{&DTOCardPotentialCostAll::otherJewelNumber1,
+                                            &DTOCardPotentialCostAll::otherJewelNumber2,
+                                            &DTOCardPotentialCostAll::otherJewelNumber3};
         return Zelvin::DTO::NumberedColumn(*this, COLUMNS, 1, n);
     }
 
@@ -86,4 +94,5 @@ struct Zelvin::DTO::RecordLayout<::DTO::DTOCardPotentialCostAll> {
     }};
 };
 
-static_assert(Zelvin::DTO::IsPackedLayout<::DTO::DTOCardPotentialCostAll>(), "DTOCardPotentialCostAll: 64 bytes of fields back to back");
+static_assert(Zelvin::DTO::IsPackedLayout<::DTO::DTOCardPotentialCostAll>(),
+              "DTOCardPotentialCostAll: 64 bytes of fields back to back");

@@ -34,25 +34,33 @@ struct DTOCardPotentialCostNormal {
 
     // selfJewelRarity1 to selfJewelRarity3 by number; any other number gives 0.
     std::int32_t SelfJewelRarity(int n) const {
-        static constexpr std::array COLUMNS{&DTOCardPotentialCostNormal::selfJewelRarity1, &DTOCardPotentialCostNormal::selfJewelRarity2, &DTOCardPotentialCostNormal::selfJewelRarity3};
+        static constexpr std::array COLUMNS{&DTOCardPotentialCostNormal::selfJewelRarity1,
+                                            &DTOCardPotentialCostNormal::selfJewelRarity2,
+                                            &DTOCardPotentialCostNormal::selfJewelRarity3};
         return Zelvin::DTO::NumberedColumn(*this, COLUMNS, 1, n);
     }
 
     // selfJewelNumber1 to selfJewelNumber3 by number; any other number gives 0.
     std::int32_t SelfJewelNumber(int n) const {
-        static constexpr std::array COLUMNS{&DTOCardPotentialCostNormal::selfJewelNumber1, &DTOCardPotentialCostNormal::selfJewelNumber2, &DTOCardPotentialCostNormal::selfJewelNumber3};
+        static constexpr std::array COLUMNS{&DTOCardPotentialCostNormal::selfJewelNumber1,
+                                            &DTOCardPotentialCostNormal::selfJewelNumber2,
+                                            &DTOCardPotentialCostNormal::selfJewelNumber3};
         return Zelvin::DTO::NumberedColumn(*this, COLUMNS, 1, n);
     }
 
     // otherJewelRarity1 to otherJewelRarity3 by number; any other number gives 0.
     std::int32_t OtherJewelRarity(int n) const {
-        static constexpr std::array COLUMNS{&DTOCardPotentialCostNormal::otherJewelRarity1, &DTOCardPotentialCostNormal::otherJewelRarity2, &DTOCardPotentialCostNormal::otherJewelRarity3};
+        static constexpr std::array COLUMNS{&DTOCardPotentialCostNormal::otherJewelRarity1,
+                                            &DTOCardPotentialCostNormal::otherJewelRarity2,
+                                            &DTOCardPotentialCostNormal::otherJewelRarity3};
         return Zelvin::DTO::NumberedColumn(*this, COLUMNS, 1, n);
     }
 
     // otherJewelNumber1 to otherJewelNumber3 by number; any other number gives 0.
     std::int32_t OtherJewelNumber(int n) const {
-        static constexpr std::array COLUMNS{&DTOCardPotentialCostNormal::otherJewelNumber1, &DTOCardPotentialCostNormal::otherJewelNumber2, &DTOCardPotentialCostNormal::otherJewelNumber3};
+        static constexpr std::array COLUMNS{&DTOCardPotentialCostNormal::otherJewelNumber1,
+                                            &DTOCardPotentialCostNormal::otherJewelNumber2,
+                                            &DTOCardPotentialCostNormal::otherJewelNumber3};
         return Zelvin::DTO::NumberedColumn(*this, COLUMNS, 1, n);
     }
 
@@ -86,4 +94,5 @@ struct Zelvin::DTO::RecordLayout<::DTO::DTOCardPotentialCostNormal> {
     }};
 };
 
-static_assert(Zelvin::DTO::IsPackedLayout<::DTO::DTOCardPotentialCostNormal>(), "DTOCardPotentialCostNormal: 64 bytes of fields back to back");
+static_assert(Zelvin::DTO::IsPackedLayout<::DTO::DTOCardPotentialCostNormal>(),
+              "DTOCardPotentialCostNormal: 64 bytes of fields back to back");

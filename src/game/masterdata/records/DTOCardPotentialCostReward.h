@@ -34,25 +34,33 @@ struct DTOCardPotentialCostReward {
 
     // selfJewelRarity1 to selfJewelRarity3 by number; any other number gives 0.
     std::int32_t SelfJewelRarity(int n) const {
-        static constexpr std::array COLUMNS{&DTOCardPotentialCostReward::selfJewelRarity1, &DTOCardPotentialCostReward::selfJewelRarity2, &DTOCardPotentialCostReward::selfJewelRarity3};
+        static constexpr std::array COLUMNS{&DTOCardPotentialCostReward::selfJewelRarity1,
+                                            &DTOCardPotentialCostReward::selfJewelRarity2,
+                                            &DTOCardPotentialCostReward::selfJewelRarity3};
         return Zelvin::DTO::NumberedColumn(*this, COLUMNS, 1, n);
     }
 
     // selfJewelNumber1 to selfJewelNumber3 by number; any other number gives 0.
     std::int32_t SelfJewelNumber(int n) const {
-        static constexpr std::array COLUMNS{&DTOCardPotentialCostReward::selfJewelNumber1, &DTOCardPotentialCostReward::selfJewelNumber2, &DTOCardPotentialCostReward::selfJewelNumber3};
+        static constexpr std::array COLUMNS{&DTOCardPotentialCostReward::selfJewelNumber1,
+                                            &DTOCardPotentialCostReward::selfJewelNumber2,
+                                            &DTOCardPotentialCostReward::selfJewelNumber3};
         return Zelvin::DTO::NumberedColumn(*this, COLUMNS, 1, n);
     }
 
     // otherJewelRarity1 to otherJewelRarity3 by number; any other number gives 0.
     std::int32_t OtherJewelRarity(int n) const {
-        static constexpr std::array COLUMNS{&DTOCardPotentialCostReward::otherJewelRarity1, &DTOCardPotentialCostReward::otherJewelRarity2, &DTOCardPotentialCostReward::otherJewelRarity3};
+        static constexpr std::array COLUMNS{&DTOCardPotentialCostReward::otherJewelRarity1,
+                                            &DTOCardPotentialCostReward::otherJewelRarity2,
+                                            &DTOCardPotentialCostReward::otherJewelRarity3};
         return Zelvin::DTO::NumberedColumn(*this, COLUMNS, 1, n);
     }
 
     // otherJewelNumber1 to otherJewelNumber3 by number; any other number gives 0.
     std::int32_t OtherJewelNumber(int n) const {
-        static constexpr std::array COLUMNS{&DTOCardPotentialCostReward::otherJewelNumber1, &DTOCardPotentialCostReward::otherJewelNumber2, &DTOCardPotentialCostReward::otherJewelNumber3};
+        static constexpr std::array COLUMNS{&DTOCardPotentialCostReward::otherJewelNumber1,
+                                            &DTOCardPotentialCostReward::otherJewelNumber2,
+                                            &DTOCardPotentialCostReward::otherJewelNumber3};
         return Zelvin::DTO::NumberedColumn(*this, COLUMNS, 1, n);
     }
 
@@ -86,4 +94,5 @@ struct Zelvin::DTO::RecordLayout<::DTO::DTOCardPotentialCostReward> {
     }};
 };
 
-static_assert(Zelvin::DTO::IsPackedLayout<::DTO::DTOCardPotentialCostReward>(), "DTOCardPotentialCostReward: 64 bytes of fields back to back");
+static_assert(Zelvin::DTO::IsPackedLayout<::DTO::DTOCardPotentialCostReward>(),
+              "DTOCardPotentialCostReward: 64 bytes of fields back to back");

@@ -42,19 +42,31 @@ struct DTOCardPotentialReward {
 
     // assetId1 to assetId8 by number; any other number gives 0.
     std::int32_t AssetId(int n) const {
-        static constexpr std::array COLUMNS{&DTOCardPotentialReward::assetId1, &DTOCardPotentialReward::assetId2, &DTOCardPotentialReward::assetId3, &DTOCardPotentialReward::assetId4, &DTOCardPotentialReward::assetId5, &DTOCardPotentialReward::assetId6, &DTOCardPotentialReward::assetId7, &DTOCardPotentialReward::assetId8};
+        static constexpr std::array COLUMNS{
+            &DTOCardPotentialReward::assetId1, &DTOCardPotentialReward::assetId2,
+            &DTOCardPotentialReward::assetId3, &DTOCardPotentialReward::assetId4,
+            &DTOCardPotentialReward::assetId5, &DTOCardPotentialReward::assetId6,
+            &DTOCardPotentialReward::assetId7, &DTOCardPotentialReward::assetId8};
         return Zelvin::DTO::NumberedColumn(*this, COLUMNS, 1, n);
     }
 
     // referenceId1 to referenceId8 by number; any other number gives 0.
     std::int32_t ReferenceId(int n) const {
-        static constexpr std::array COLUMNS{&DTOCardPotentialReward::referenceId1, &DTOCardPotentialReward::referenceId2, &DTOCardPotentialReward::referenceId3, &DTOCardPotentialReward::referenceId4, &DTOCardPotentialReward::referenceId5, &DTOCardPotentialReward::referenceId6, &DTOCardPotentialReward::referenceId7, &DTOCardPotentialReward::referenceId8};
+        static constexpr std::array COLUMNS{
+            &DTOCardPotentialReward::referenceId1, &DTOCardPotentialReward::referenceId2,
+            &DTOCardPotentialReward::referenceId3, &DTOCardPotentialReward::referenceId4,
+            &DTOCardPotentialReward::referenceId5, &DTOCardPotentialReward::referenceId6,
+            &DTOCardPotentialReward::referenceId7, &DTOCardPotentialReward::referenceId8};
         return Zelvin::DTO::NumberedColumn(*this, COLUMNS, 1, n);
     }
 
     // assetNumber1 to assetNumber8 by number; any other number gives 0.
     std::int32_t AssetNumber(int n) const {
-        static constexpr std::array COLUMNS{&DTOCardPotentialReward::assetNumber1, &DTOCardPotentialReward::assetNumber2, &DTOCardPotentialReward::assetNumber3, &DTOCardPotentialReward::assetNumber4, &DTOCardPotentialReward::assetNumber5, &DTOCardPotentialReward::assetNumber6, &DTOCardPotentialReward::assetNumber7, &DTOCardPotentialReward::assetNumber8};
+        static constexpr std::array COLUMNS{
+            &DTOCardPotentialReward::assetNumber1, &DTOCardPotentialReward::assetNumber2,
+            &DTOCardPotentialReward::assetNumber3, &DTOCardPotentialReward::assetNumber4,
+            &DTOCardPotentialReward::assetNumber5, &DTOCardPotentialReward::assetNumber6,
+            &DTOCardPotentialReward::assetNumber7, &DTOCardPotentialReward::assetNumber8};
         return Zelvin::DTO::NumberedColumn(*this, COLUMNS, 1, n);
     }
 
@@ -97,4 +109,5 @@ struct Zelvin::DTO::RecordLayout<::DTO::DTOCardPotentialReward> {
     }};
 };
 
-static_assert(Zelvin::DTO::IsPackedLayout<::DTO::DTOCardPotentialReward>(), "DTOCardPotentialReward: 100 bytes of fields back to back");
+static_assert(Zelvin::DTO::IsPackedLayout<::DTO::DTOCardPotentialReward>(),
+              "DTOCardPotentialReward: 100 bytes of fields back to back");

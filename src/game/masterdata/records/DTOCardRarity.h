@@ -32,4 +32,5 @@ struct Zelvin::DTO::RecordLayout<::DTO::DTOCardRarity> {
     }};
 };
 
-static_assert(Zelvin::DTO::IsPackedLayout<::DTO::DTOCardRarity>(), "DTOCardRarity: 76 bytes of fields back to back");
+static_assert(Zelvin::DTO::IsPackedLayout<::DTO::DTOCardRarity>(),
+              "DTOCardRarity: 76 bytes of fields back to back");

@@ -32,4 +32,5 @@ struct Zelvin::DTO::RecordLayout<::DTO::DTOCardSell> {
     }};
 };
 
-static_assert(Zelvin::DTO::IsPackedLayout<::DTO::DTOCardSell>(), "DTOCardSell: 16 bytes of fields back to back");
+static_assert(Zelvin::DTO::IsPackedLayout<::DTO::DTOCardSell>(),
+              "DTOCardSell: 16 bytes of fields back to back");

@@ -28,4 +28,5 @@ struct Zelvin::DTO::RecordLayout<::DTO::DTOCardSeries> {
     }};
 };
 
-static_assert(Zelvin::DTO::IsPackedLayout<::DTO::DTOCardSeries>(), "DTOCardSeries: 68 bytes of fields back to back");
+static_assert(Zelvin::DTO::IsPackedLayout<::DTO::DTOCardSeries>(),
+              "DTOCardSeries: 68 bytes of fields back to back");

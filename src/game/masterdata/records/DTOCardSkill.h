@@ -35,19 +35,22 @@ struct DTOCardSkill {
 
     // attribute1 to attribute3 by number; any other number gives 0.
     std::int32_t Attribute(int n) const {
-        static constexpr std::array COLUMNS{&DTOCardSkill::attribute1, &DTOCardSkill::attribute2, &DTOCardSkill::attribute3};
+        static constexpr std::array COLUMNS{&DTOCardSkill::attribute1, &DTOCardSkill::attribute2,
+                                            &DTOCardSkill::attribute3};
         return Zelvin::DTO::NumberedColumn(*this, COLUMNS, 1, n);
     }
 
     // rarity1 to rarity3 by number; any other number gives 0.
     std::int32_t Rarity(int n) const {
-        static constexpr std::array COLUMNS{&DTOCardSkill::rarity1, &DTOCardSkill::rarity2, &DTOCardSkill::rarity3};
+        static constexpr std::array COLUMNS{&DTOCardSkill::rarity1, &DTOCardSkill::rarity2,
+                                            &DTOCardSkill::rarity3};
         return Zelvin::DTO::NumberedColumn(*this, COLUMNS, 1, n);
     }
 
     // number1 to number3 by number; any other number gives 0.
     std::int32_t Number(int n) const {
-        static constexpr std::array COLUMNS{&DTOCardSkill::number1, &DTOCardSkill::number2, &DTOCardSkill::number3};
+        static constexpr std::array COLUMNS{&DTOCardSkill::number1, &DTOCardSkill::number2,
+                                            &DTOCardSkill::number3};
         return Zelvin::DTO::NumberedColumn(*this, COLUMNS, 1, n);
     }
 
@@ -92,4 +95,5 @@ struct Zelvin::DTO::RecordLayout<::DTO::DTOCardSkill> {
     }};
 };
 
-static_assert(Zelvin::DTO::IsPackedLayout<::DTO::DTOCardSkill>(), "DTOCardSkill: 700 bytes of fields back to back");
+static_assert(Zelvin::DTO::IsPackedLayout<::DTO::DTOCardSkill>(),
+              "DTOCardSkill: 700 bytes of fields back to back");

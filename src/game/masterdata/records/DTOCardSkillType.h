@@ -30,4 +30,5 @@ struct Zelvin::DTO::RecordLayout<::DTO::DTOCardSkillType> {
     }};
 };
 
-static_assert(Zelvin::DTO::IsPackedLayout<::DTO::DTOCardSkillType>(), "DTOCardSkillType: 580 bytes of fields back to back");
+static_assert(Zelvin::DTO::IsPackedLayout<::DTO::DTOCardSkillType>(),
+              "DTOCardSkillType: 580 bytes of fields back to back");

@@ -33,4 +33,5 @@ struct Zelvin::DTO::RecordLayout<::DTO::DTOCardTalent> {
     }};
 };
 
-static_assert(Zelvin::DTO::IsPackedLayout<::DTO::DTOCardTalent>(), "DTOCardTalent: 8 bytes of fields back to back");
+static_assert(Zelvin::DTO::IsPackedLayout<::DTO::DTOCardTalent>(),
+              "DTOCardTalent: 8 bytes of fields back to back");

@@ -38,4 +38,5 @@ struct Zelvin::DTO::RecordLayout<::DTO::DTOChallenge> {
     }};
 };
 
-static_assert(Zelvin::DTO::IsPackedLayout<::DTO::DTOChallenge>(), "DTOChallenge: 456 bytes of fields back to back");
+static_assert(Zelvin::DTO::IsPackedLayout<::DTO::DTOChallenge>(),
+              "DTOChallenge: 456 bytes of fields back to back");

@@ -28,19 +28,25 @@ struct DTOChallengeCompleteReward {
 
     // assetId1 to assetId3 by number; any other number gives 0.
     std::int32_t AssetId(int n) const {
-        static constexpr std::array COLUMNS{&DTOChallengeCompleteReward::assetId1, &DTOChallengeCompleteReward::assetId2, &DTOChallengeCompleteReward::assetId3};
+        static constexpr std::array COLUMNS{&DTOChallengeCompleteReward::assetId1,
+                                            &DTOChallengeCompleteReward::assetId2,
+                                            &DTOChallengeCompleteReward::assetId3};
         return Zelvin::DTO::NumberedColumn(*this, COLUMNS, 1, n);
     }
 
     // referenceId1 to referenceId3 by number; any other number gives 0.
     std::int32_t ReferenceId(int n) const {
-        static constexpr std::array COLUMNS{&DTOChallengeCompleteReward::referenceId1, &DTOChallengeCompleteReward::referenceId2, &DTOChallengeCompleteReward::referenceId3};
+        static constexpr std::array COLUMNS{&DTOChallengeCompleteReward::referenceId1,
+                                            &DTOChallengeCompleteReward::referenceId2,
+                                            &DTOChallengeCompleteReward::referenceId3};
         return Zelvin::DTO::NumberedColumn(*this, COLUMNS, 1, n);
     }
 
     // assetNumber1 to assetNumber3 by number; any other number gives 0.
     std::int32_t AssetNumber(int n) const {
-        static constexpr std::array COLUMNS{&DTOChallengeCompleteReward::assetNumber1, &DTOChallengeCompleteReward::assetNumber2, &DTOChallengeCompleteReward::assetNumber3};
+        static constexpr std::array COLUMNS{&DTOChallengeCompleteReward::assetNumber1,
+                                            &DTOChallengeCompleteReward::assetNumber2,
+                                            &DTOChallengeCompleteReward::assetNumber3};
         return Zelvin::DTO::NumberedColumn(*this, COLUMNS, 1, n);
     }
 
@@ -69,4 +75,5 @@ struct Zelvin::DTO::RecordLayout<::DTO::DTOChallengeCompleteReward> {
     }};
 };
 
-static_assert(Zelvin::DTO::IsPackedLayout<::DTO::DTOChallengeCompleteReward>(), "DTOChallengeCompleteReward: 104 bytes of fields back to back");
+static_assert(Zelvin::DTO::IsPackedLayout<::DTO::DTOChallengeCompleteReward>(),
+              "DTOChallengeCompleteReward: 104 bytes of fields back to back");

@@ -44,4 +44,5 @@ struct Zelvin::DTO::RecordLayout<::DTO::DTOChallengeContent> {
     }};
 };
 
-static_assert(Zelvin::DTO::IsPackedLayout<::DTO::DTOChallengeContent>(), "DTOChallengeContent: 704 bytes of fields back to back");
+static_assert(Zelvin::DTO::IsPackedLayout<::DTO::DTOChallengeContent>(),
+              "DTOChallengeContent: 704 bytes of fields back to back");

@@ -30,19 +30,24 @@ struct DTOChallengeSetting {
 
     // assetId1 to assetId3 by number; any other number gives 0.
     std::int32_t AssetId(int n) const {
-        static constexpr std::array COLUMNS{&DTOChallengeSetting::assetId1, &DTOChallengeSetting::assetId2, &DTOChallengeSetting::assetId3};
+        static constexpr std::array COLUMNS{&DTOChallengeSetting::assetId1, &DTOChallengeSetting::assetId2,
+                                            &DTOChallengeSetting::assetId3};
         return Zelvin::DTO::NumberedColumn(*this, COLUMNS, 1, n);
     }
 
     // referenceId1 to referenceId3 by number; any other number gives 0.
     std::int32_t ReferenceId(int n) const {
-        static constexpr std::array COLUMNS{&DTOChallengeSetting::referenceId1, &DTOChallengeSetting::referenceId2, &DTOChallengeSetting::referenceId3};
+        static constexpr std::array COLUMNS{&DTOChallengeSetting::referenceId1,
+                                            &DTOChallengeSetting::referenceId2,
+                                            &DTOChallengeSetting::referenceId3};
         return Zelvin::DTO::NumberedColumn(*this, COLUMNS, 1, n);
     }
 
     // assetNumber1 to assetNumber3 by number; any other number gives 0.
     std::int32_t AssetNumber(int n) const {
-        static constexpr std::array COLUMNS{&DTOChallengeSetting::assetNumber1, &DTOChallengeSetting::assetNumber2, &DTOChallengeSetting::assetNumber3};
+        static constexpr std::array COLUMNS{&DTOChallengeSetting::assetNumber1,
+                                            &DTOChallengeSetting::assetNumber2,
+                                            &DTOChallengeSetting::assetNumber3};
         return Zelvin::DTO::NumberedColumn(*this, COLUMNS, 1, n);
     }
 
@@ -73,4 +78,5 @@ struct Zelvin::DTO::RecordLayout<::DTO::DTOChallengeSetting> {
     }};
 };
 
-static_assert(Zelvin::DTO::IsPackedLayout<::DTO::DTOChallengeSetting>(), "DTOChallengeSetting: 112 bytes of fields back to back");
+static_assert(Zelvin::DTO::IsPackedLayout<::DTO::DTOChallengeSetting>(),
+              "DTOChallengeSetting: 112 bytes of fields back to back");

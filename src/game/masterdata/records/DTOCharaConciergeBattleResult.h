@@ -38,4 +38,5 @@ struct Zelvin::DTO::RecordLayout<::DTO::DTOCharaConciergeBattleResult> {
     }};
 };
 
-static_assert(Zelvin::DTO::IsPackedLayout<::DTO::DTOCharaConciergeBattleResult>(), "DTOCharaConciergeBattleResult: 192 bytes of fields back to back");
+static_assert(Zelvin::DTO::IsPackedLayout<::DTO::DTOCharaConciergeBattleResult>(),
+              "DTOCharaConciergeBattleResult: 192 bytes of fields back to back");

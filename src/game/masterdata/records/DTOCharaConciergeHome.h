@@ -38,4 +38,5 @@ struct Zelvin::DTO::RecordLayout<::DTO::DTOCharaConciergeHome> {
     }};
 };
 
-static_assert(Zelvin::DTO::IsPackedLayout<::DTO::DTOCharaConciergeHome>(), "DTOCharaConciergeHome: 608 bytes of fields back to back");
+static_assert(Zelvin::DTO::IsPackedLayout<::DTO::DTOCharaConciergeHome>(),
+              "DTOCharaConciergeHome: 608 bytes of fields back to back");

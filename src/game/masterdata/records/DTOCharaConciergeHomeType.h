@@ -34,4 +34,5 @@ struct Zelvin::DTO::RecordLayout<::DTO::DTOCharaConciergeHomeType> {
     }};
 };
 
-static_assert(Zelvin::DTO::IsPackedLayout<::DTO::DTOCharaConciergeHomeType>(), "DTOCharaConciergeHomeType: 200 bytes of fields back to back");
+static_assert(Zelvin::DTO::IsPackedLayout<::DTO::DTOCharaConciergeHomeType>(),
+              "DTOCharaConciergeHomeType: 200 bytes of fields back to back");

@@ -36,4 +36,5 @@ struct Zelvin::DTO::RecordLayout<::DTO::DTOCharaConciergeMemory> {
     }};
 };
 
-static_assert(Zelvin::DTO::IsPackedLayout<::DTO::DTOCharaConciergeMemory>(), "DTOCharaConciergeMemory: 160 bytes of fields back to back");
+static_assert(Zelvin::DTO::IsPackedLayout<::DTO::DTOCharaConciergeMemory>(),
+              "DTOCharaConciergeMemory: 160 bytes of fields back to back");

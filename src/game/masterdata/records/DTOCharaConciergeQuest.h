@@ -36,4 +36,5 @@ struct Zelvin::DTO::RecordLayout<::DTO::DTOCharaConciergeQuest> {
     }};
 };
 
-static_assert(Zelvin::DTO::IsPackedLayout<::DTO::DTOCharaConciergeQuest>(), "DTOCharaConciergeQuest: 160 bytes of fields back to back");
+static_assert(Zelvin::DTO::IsPackedLayout<::DTO::DTOCharaConciergeQuest>(),
+              "DTOCharaConciergeQuest: 160 bytes of fields back to back");

@@ -38,4 +38,5 @@ struct Zelvin::DTO::RecordLayout<::DTO::DTOCharaConciergeQuestResult> {
     }};
 };
 
-static_assert(Zelvin::DTO::IsPackedLayout<::DTO::DTOCharaConciergeQuestResult>(), "DTOCharaConciergeQuestResult: 224 bytes of fields back to back");
+static_assert(Zelvin::DTO::IsPackedLayout<::DTO::DTOCharaConciergeQuestResult>(),
+              "DTOCharaConciergeQuestResult: 224 bytes of fields back to back");

@@ -36,4 +36,5 @@ struct Zelvin::DTO::RecordLayout<::DTO::DTOCharaConciergeShop> {
     }};
 };
 
-static_assert(Zelvin::DTO::IsPackedLayout<::DTO::DTOCharaConciergeShop>(), "DTOCharaConciergeShop: 544 bytes of fields back to back");
+static_assert(Zelvin::DTO::IsPackedLayout<::DTO::DTOCharaConciergeShop>(),
+              "DTOCharaConciergeShop: 544 bytes of fields back to back");

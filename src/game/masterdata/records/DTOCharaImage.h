@@ -28,4 +28,5 @@ struct Zelvin::DTO::RecordLayout<::DTO::DTOCharaImage> {
     }};
 };
 
-static_assert(Zelvin::DTO::IsPackedLayout<::DTO::DTOCharaImage>(), "DTOCharaImage: 36 bytes of fields back to back");
+static_assert(Zelvin::DTO::IsPackedLayout<::DTO::DTOCharaImage>(),
+              "DTOCharaImage: 36 bytes of fields back to back");

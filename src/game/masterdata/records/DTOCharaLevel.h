@@ -28,4 +28,5 @@ struct Zelvin::DTO::RecordLayout<::DTO::DTOCharaLevel> {
     }};
 };
 
-static_assert(Zelvin::DTO::IsPackedLayout<::DTO::DTOCharaLevel>(), "DTOCharaLevel: 8 bytes of fields back to back");
+static_assert(Zelvin::DTO::IsPackedLayout<::DTO::DTOCharaLevel>(),
+              "DTOCharaLevel: 8 bytes of fields back to back");

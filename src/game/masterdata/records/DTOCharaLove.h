@@ -52,4 +52,5 @@ struct Zelvin::DTO::RecordLayout<::DTO::DTOCharaLove> {
     }};
 };
 
-static_assert(Zelvin::DTO::IsPackedLayout<::DTO::DTOCharaLove>(), "DTOCharaLove: 692 bytes of fields back to back");
+static_assert(Zelvin::DTO::IsPackedLayout<::DTO::DTOCharaLove>(),
+              "DTOCharaLove: 692 bytes of fields back to back");

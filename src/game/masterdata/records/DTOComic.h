@@ -30,7 +30,10 @@ struct DTOComic {
 
     // charaId1 to charaId10 by number; any other number gives 0.
     std::int32_t CharaId(int n) const {
-        static constexpr std::array COLUMNS{&DTOComic::charaId1, &DTOComic::charaId2, &DTOComic::charaId3, &DTOComic::charaId4, &DTOComic::charaId5, &DTOComic::charaId6, &DTOComic::charaId7, &DTOComic::charaId8, &DTOComic::charaId9, &DTOComic::charaId10};
+        static constexpr std::array COLUMNS{&DTOComic::charaId1, &DTOComic::charaId2, &DTOComic::charaId3,
+                                            &DTOComic::charaId4, &DTOComic::charaId5, &DTOComic::charaId6,
+                                            &DTOComic::charaId7, &DTOComic::charaId8, &DTOComic::charaId9,
+                                            &DTOComic::charaId10};
         return Zelvin::DTO::NumberedColumn(*this, COLUMNS, 1, n);
     }
 

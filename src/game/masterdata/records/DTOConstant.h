@@ -30,4 +30,5 @@ struct Zelvin::DTO::RecordLayout<::DTO::DTOConstant> {
     }};
 };
 
-static_assert(Zelvin::DTO::IsPackedLayout<::DTO::DTOConstant>(), "DTOConstant: 132 bytes of fields back to back");
+static_assert(Zelvin::DTO::IsPackedLayout<::DTO::DTOConstant>(),
+              "DTOConstant: 132 bytes of fields back to back");

@@ -34,4 +34,5 @@ struct Zelvin::DTO::RecordLayout<::DTO::DTOCurrency> {
     }};
 };
 
-static_assert(Zelvin::DTO::IsPackedLayout<::DTO::DTOCurrency>(), "DTOCurrency: 648 bytes of fields back to back");
+static_assert(Zelvin::DTO::IsPackedLayout<::DTO::DTOCurrency>(),
+              "DTOCurrency: 648 bytes of fields back to back");

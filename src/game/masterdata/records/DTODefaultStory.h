@@ -64,25 +64,34 @@ struct DTODefaultStory {
 
     // chara1Img to chara5Img by number; any other number gives the empty text.
     const std::string& CharaImg(int n) const {
-        static constexpr std::array COLUMNS{&DTODefaultStory::chara1Img, &DTODefaultStory::chara2Img, &DTODefaultStory::chara3Img, &DTODefaultStory::chara4Img, &DTODefaultStory::chara5Img};
+        static constexpr std::array COLUMNS{&DTODefaultStory::chara1Img, &DTODefaultStory::chara2Img,
+                                            &DTODefaultStory::chara3Img, &DTODefaultStory::chara4Img,
+                                            &DTODefaultStory::chara5Img};
         return Zelvin::DTO::NumberedColumn(*this, COLUMNS, 1, n);
     }
 
     // chara1Action to chara5Action by number; any other number gives 0.
     std::int32_t CharaAction(int n) const {
-        static constexpr std::array COLUMNS{&DTODefaultStory::chara1Action, &DTODefaultStory::chara2Action, &DTODefaultStory::chara3Action, &DTODefaultStory::chara4Action, &DTODefaultStory::chara5Action};
+        static constexpr std::array COLUMNS{&DTODefaultStory::chara1Action, &DTODefaultStory::chara2Action,
+                                            &DTODefaultStory::chara3Action, &DTODefaultStory::chara4Action,
+                                            &DTODefaultStory::chara5Action};
         return Zelvin::DTO::NumberedColumn(*this, COLUMNS, 1, n);
     }
 
     // chara1Show to chara5Show by number; any other number gives 0.
     std::int32_t CharaShow(int n) const {
-        static constexpr std::array COLUMNS{&DTODefaultStory::chara1Show, &DTODefaultStory::chara2Show, &DTODefaultStory::chara3Show, &DTODefaultStory::chara4Show, &DTODefaultStory::chara5Show};
+        static constexpr std::array COLUMNS{&DTODefaultStory::chara1Show, &DTODefaultStory::chara2Show,
+                                            &DTODefaultStory::chara3Show, &DTODefaultStory::chara4Show,
+                                            &DTODefaultStory::chara5Show};
         return Zelvin::DTO::NumberedColumn(*this, COLUMNS, 1, n);
     }
 
     // chara1ActionPos to chara5ActionPos by number; any other number gives 0.
     std::int32_t CharaActionPos(int n) const {
-        static constexpr std::array COLUMNS{&DTODefaultStory::chara1ActionPos, &DTODefaultStory::chara2ActionPos, &DTODefaultStory::chara3ActionPos, &DTODefaultStory::chara4ActionPos, &DTODefaultStory::chara5ActionPos};
+        static constexpr std::array COLUMNS{
+            &DTODefaultStory::chara1ActionPos, &DTODefaultStory::chara2ActionPos,
+            &DTODefaultStory::chara3ActionPos, &DTODefaultStory::chara4ActionPos,
+            &DTODefaultStory::chara5ActionPos};
         return Zelvin::DTO::NumberedColumn(*this, COLUMNS, 1, n);
     }
 

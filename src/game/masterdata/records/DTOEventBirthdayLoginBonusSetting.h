@@ -28,13 +28,18 @@ struct DTOEventBirthdayLoginBonusSetting {
 
     // charaImageId1 to charaImageId4 by number; any other number gives 0.
     std::int32_t CharaImageId(int n) const {
-        static constexpr std::array COLUMNS{&DTOEventBirthdayLoginBonusSetting::charaImageId1, &DTOEventBirthdayLoginBonusSetting::charaImageId2, &DTOEventBirthdayLoginBonusSetting::charaImageId3, &DTOEventBirthdayLoginBonusSetting::charaImageId4};
+        static constexpr std::array COLUMNS{&DTOEventBirthdayLoginBonusSetting::charaImageId1,
+                                            &DTOEventBirthdayLoginBonusSetting::charaImageId2,
+                                            &DTOEventBirthdayLoginBonusSetting::charaImageId3,
+                                            &DTOEventBirthdayLoginBonusSetting::charaImageId4};
         return Zelvin::DTO::NumberedColumn(*this, COLUMNS, 1, n);
     }
 
     // expression1 to expression4 by number; any other number gives the empty text.
     const std::string& Expression(int n) const {
-        static constexpr std::array COLUMNS{&DTOEventBirthdayLoginBonusSetting::expression1, &DTOEventBirthdayLoginBonusSetting::expression2, &DTOEventBirthdayLoginBonusSetting::expression3, &DTOEventBirthdayLoginBonusSetting::expression4};
+        static constexpr std::array COLUMNS{
+            &DTOEventBirthdayLoginBonusSetting::expression1, &DTOEventBirthdayLoginBonusSetting::expression2,
+            &DTOEventBirthdayLoginBonusSetting::expression3, &DTOEventBirthdayLoginBonusSetting::expression4};
         return Zelvin::DTO::NumberedColumn(*this, COLUMNS, 1, n);
     }
 
@@ -64,4 +69,5 @@ struct Zelvin::DTO::RecordLayout<::DTO::DTOEventBirthdayLoginBonusSetting> {
     }};
 };
 
-static_assert(Zelvin::DTO::IsPackedLayout<::DTO::DTOEventBirthdayLoginBonusSetting>(), "DTOEventBirthdayLoginBonusSetting: 604 bytes of fields back to back");
+static_assert(Zelvin::DTO::IsPackedLayout<::DTO::DTOEventBirthdayLoginBonusSetting>(),
+              "DTOEventBirthdayLoginBonusSetting: 604 bytes of fields back to back");

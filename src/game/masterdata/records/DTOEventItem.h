@@ -42,4 +42,5 @@ struct Zelvin::DTO::RecordLayout<::DTO::DTOEventItem> {
     }};
 };
 
-static_assert(Zelvin::DTO::IsPackedLayout<::DTO::DTOEventItem>(), "DTOEventItem: 664 bytes of fields back to back");
+static_assert(Zelvin::DTO::IsPackedLayout<::DTO::DTOEventItem>(),
+              "DTOEventItem: 664 bytes of fields back to back");

@@ -31,19 +31,24 @@ struct DTOEventLoginBonus {
 
     // assetId1 to assetId3 by number; any other number gives 0.
     std::int32_t AssetId(int n) const {
-        static constexpr std::array COLUMNS{&DTOEventLoginBonus::assetId1, &DTOEventLoginBonus::assetId2, &DTOEventLoginBonus::assetId3};
+        static constexpr std::array COLUMNS{&DTOEventLoginBonus::assetId1, &DTOEventLoginBonus::assetId2,
+                                            &DTOEventLoginBonus::assetId3};
         return Zelvin::DTO::NumberedColumn(*this, COLUMNS, 1, n);
     }
 
     // referenceId1 to referenceId3 by number; any other number gives 0.
     std::int32_t ReferenceId(int n) const {
-        static constexpr std::array COLUMNS{&DTOEventLoginBonus::referenceId1, &DTOEventLoginBonus::referenceId2, &DTOEventLoginBonus::referenceId3};
+        static constexpr std::array COLUMNS{&DTOEventLoginBonus::referenceId1,
+                                            &DTOEventLoginBonus::referenceId2,
+                                            &DTOEventLoginBonus::referenceId3};
         return Zelvin::DTO::NumberedColumn(*this, COLUMNS, 1, n);
     }
 
     // assetNumber1 to assetNumber3 by number; any other number gives 0.
     std::int32_t AssetNumber(int n) const {
-        static constexpr std::array COLUMNS{&DTOEventLoginBonus::assetNumber1, &DTOEventLoginBonus::assetNumber2, &DTOEventLoginBonus::assetNumber3};
+        static constexpr std::array COLUMNS{&DTOEventLoginBonus::assetNumber1,
+                                            &DTOEventLoginBonus::assetNumber2,
+                                            &DTOEventLoginBonus::assetNumber3};
         return Zelvin::DTO::NumberedColumn(*this, COLUMNS, 1, n);
     }
 
@@ -75,4 +80,5 @@ struct Zelvin::DTO::RecordLayout<::DTO::DTOEventLoginBonus> {
     }};
 };
 
-static_assert(Zelvin::DTO::IsPackedLayout<::DTO::DTOEventLoginBonus>(), "DTOEventLoginBonus: 176 bytes of fields back to back");
+static_assert(Zelvin::DTO::IsPackedLayout<::DTO::DTOEventLoginBonus>(),
+              "DTOEventLoginBonus: 176 bytes of fields back to back");

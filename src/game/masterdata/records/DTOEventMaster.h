@@ -44,4 +44,5 @@ struct Zelvin::DTO::RecordLayout<::DTO::DTOEventMaster> {
     }};
 };
 
-static_assert(Zelvin::DTO::IsPackedLayout<::DTO::DTOEventMaster>(), "DTOEventMaster: 212 bytes of fields back to back");
+static_assert(Zelvin::DTO::IsPackedLayout<::DTO::DTOEventMaster>(),
+              "DTOEventMaster: 212 bytes of fields back to back");

@@ -40,4 +40,5 @@ struct Zelvin::DTO::RecordLayout<::DTO::DTOEventPointReward> {
     }};
 };
 
-static_assert(Zelvin::DTO::IsPackedLayout<::DTO::DTOEventPointReward>(), "DTOEventPointReward: 152 bytes of fields back to back");
+static_assert(Zelvin::DTO::IsPackedLayout<::DTO::DTOEventPointReward>(),
+              "DTOEventPointReward: 152 bytes of fields back to back");

@@ -38,19 +38,28 @@ struct DTOEventRankingReward {
 
     // assetId1 to assetId5 by number; any other number gives 0.
     std::int32_t AssetId(int n) const {
-        static constexpr std::array COLUMNS{&DTOEventRankingReward::assetId1, &DTOEventRankingReward::assetId2, &DTOEventRankingReward::assetId3, &DTOEventRankingReward::assetId4, &DTOEventRankingReward::assetId5};
+        static constexpr std::array COLUMNS{
+            &DTOEventRankingReward::assetId1, &DTOEventRankingReward::assetId2,
+            &DTOEventRankingReward::assetId3, &DTOEventRankingReward::assetId4,
+            &DTOEventRankingReward::assetId5};
         return Zelvin::DTO::NumberedColumn(*this, COLUMNS, 1, n);
     }
 
     // referenceId1 to referenceId5 by number; any other number gives 0.
     std::int32_t ReferenceId(int n) const {
-        static constexpr std::array COLUMNS{&DTOEventRankingReward::referenceId1, &DTOEventRankingReward::referenceId2, &DTOEventRankingReward::referenceId3, &DTOEventRankingReward::referenceId4, &DTOEventRankingReward::referenceId5};
+        static constexpr std::array COLUMNS{
+            &DTOEventRankingReward::referenceId1, &DTOEventRankingReward::referenceId2,
+            &DTOEventRankingReward::referenceId3, &DTOEventRankingReward::referenceId4,
+            &DTOEventRankingReward::referenceId5};
         return Zelvin::DTO::NumberedColumn(*this, COLUMNS, 1, n);
     }
 
     // assetNumber1 to assetNumber5 by number; any other number gives 0.
     std::int32_t AssetNumber(int n) const {
-        static constexpr std::array COLUMNS{&DTOEventRankingReward::assetNumber1, &DTOEventRankingReward::assetNumber2, &DTOEventRankingReward::assetNumber3, &DTOEventRankingReward::assetNumber4, &DTOEventRankingReward::assetNumber5};
+        static constexpr std::array COLUMNS{
+            &DTOEventRankingReward::assetNumber1, &DTOEventRankingReward::assetNumber2,
+            &DTOEventRankingReward::assetNumber3, &DTOEventRankingReward::assetNumber4,
+            &DTOEventRankingReward::assetNumber5};
         return Zelvin::DTO::NumberedColumn(*this, COLUMNS, 1, n);
     }
 
@@ -89,4 +98,5 @@ struct Zelvin::DTO::RecordLayout<::DTO::DTOEventRankingReward> {
     }};
 };
 
-static_assert(Zelvin::DTO::IsPackedLayout<::DTO::DTOEventRankingReward>(), "DTOEventRankingReward: 144 bytes of fields back to back");
+static_assert(Zelvin::DTO::IsPackedLayout<::DTO::DTOEventRankingReward>(),
+              "DTOEventRankingReward: 144 bytes of fields back to back");

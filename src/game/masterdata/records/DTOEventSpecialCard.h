@@ -23,7 +23,9 @@ struct DTOEventSpecialCard {
 
     // value0 to value4 by number; any other number gives 0.
     std::int32_t Value(int n) const {
-        static constexpr std::array COLUMNS{&DTOEventSpecialCard::value0, &DTOEventSpecialCard::value1, &DTOEventSpecialCard::value2, &DTOEventSpecialCard::value3, &DTOEventSpecialCard::value4};
+        static constexpr std::array COLUMNS{&DTOEventSpecialCard::value0, &DTOEventSpecialCard::value1,
+                                            &DTOEventSpecialCard::value2, &DTOEventSpecialCard::value3,
+                                            &DTOEventSpecialCard::value4};
         return Zelvin::DTO::NumberedColumn(*this, COLUMNS, 0, n);
     }
 
@@ -53,4 +55,5 @@ struct Zelvin::DTO::RecordLayout<::DTO::DTOEventSpecialCard> {
     }};
 };
 
-static_assert(Zelvin::DTO::IsPackedLayout<::DTO::DTOEventSpecialCard>(), "DTOEventSpecialCard: 32 bytes of fields back to back");
+static_assert(Zelvin::DTO::IsPackedLayout<::DTO::DTOEventSpecialCard>(),
+              "DTOEventSpecialCard: 32 bytes of fields back to back");

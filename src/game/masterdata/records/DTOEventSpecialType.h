@@ -30,4 +30,5 @@ struct Zelvin::DTO::RecordLayout<::DTO::DTOEventSpecialType> {
     }};
 };
 
-static_assert(Zelvin::DTO::IsPackedLayout<::DTO::DTOEventSpecialType>(), "DTOEventSpecialType: 324 bytes of fields back to back");
+static_assert(Zelvin::DTO::IsPackedLayout<::DTO::DTOEventSpecialType>(),
+              "DTOEventSpecialType: 324 bytes of fields back to back");

@@ -30,4 +30,5 @@ struct Zelvin::DTO::RecordLayout<::DTO::DTOEventType> {
     }};
 };
 
-static_assert(Zelvin::DTO::IsPackedLayout<::DTO::DTOEventType>(), "DTOEventType: 72 bytes of fields back to back");
+static_assert(Zelvin::DTO::IsPackedLayout<::DTO::DTOEventType>(),
+              "DTOEventType: 72 bytes of fields back to back");

@@ -36,4 +36,5 @@ struct Zelvin::DTO::RecordLayout<::DTO::DTOExchangeDetail> {
     }};
 };
 
-static_assert(Zelvin::DTO::IsPackedLayout<::DTO::DTOExchangeDetail>(), "DTOExchangeDetail: 24 bytes of fields back to back");
+static_assert(Zelvin::DTO::IsPackedLayout<::DTO::DTOExchangeDetail>(),
+              "DTOExchangeDetail: 24 bytes of fields back to back");

@@ -38,4 +38,5 @@ struct Zelvin::DTO::RecordLayout<::DTO::DTOExchangeTicket> {
     }};
 };
 
-static_assert(Zelvin::DTO::IsPackedLayout<::DTO::DTOExchangeTicket>(), "DTOExchangeTicket: 652 bytes of fields back to back");
+static_assert(Zelvin::DTO::IsPackedLayout<::DTO::DTOExchangeTicket>(),
+              "DTOExchangeTicket: 652 bytes of fields back to back");

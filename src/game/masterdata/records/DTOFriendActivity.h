@@ -30,4 +30,5 @@ struct Zelvin::DTO::RecordLayout<::DTO::DTOFriendActivity> {
     }};
 };
 
-static_assert(Zelvin::DTO::IsPackedLayout<::DTO::DTOFriendActivity>(), "DTOFriendActivity: 132 bytes of fields back to back");
+static_assert(Zelvin::DTO::IsPackedLayout<::DTO::DTOFriendActivity>(),
+              "DTOFriendActivity: 132 bytes of fields back to back");

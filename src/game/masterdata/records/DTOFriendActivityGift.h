@@ -30,4 +30,5 @@ struct Zelvin::DTO::RecordLayout<::DTO::DTOFriendActivityGift> {
     }};
 };
 
-static_assert(Zelvin::DTO::IsPackedLayout<::DTO::DTOFriendActivityGift>(), "DTOFriendActivityGift: 520 bytes of fields back to back");
+static_assert(Zelvin::DTO::IsPackedLayout<::DTO::DTOFriendActivityGift>(),
+              "DTOFriendActivityGift: 520 bytes of fields back to back");

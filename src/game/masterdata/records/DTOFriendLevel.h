@@ -30,4 +30,5 @@ struct Zelvin::DTO::RecordLayout<::DTO::DTOFriendLevel> {
     }};
 };
 
-static_assert(Zelvin::DTO::IsPackedLayout<::DTO::DTOFriendLevel>(), "DTOFriendLevel: 72 bytes of fields back to back");
+static_assert(Zelvin::DTO::IsPackedLayout<::DTO::DTOFriendLevel>(),
+              "DTOFriendLevel: 72 bytes of fields back to back");

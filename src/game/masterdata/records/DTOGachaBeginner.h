@@ -46,4 +46,5 @@ struct Zelvin::DTO::RecordLayout<::DTO::DTOGachaBeginner> {
     }};
 };
 
-static_assert(Zelvin::DTO::IsPackedLayout<::DTO::DTOGachaBeginner>(), "DTOGachaBeginner: 168 bytes of fields back to back");
+static_assert(Zelvin::DTO::IsPackedLayout<::DTO::DTOGachaBeginner>(),
+              "DTOGachaBeginner: 168 bytes of fields back to back");

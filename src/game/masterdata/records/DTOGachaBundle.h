@@ -28,4 +28,5 @@ struct Zelvin::DTO::RecordLayout<::DTO::DTOGachaBundle> {
     }};
 };
 
-static_assert(Zelvin::DTO::IsPackedLayout<::DTO::DTOGachaBundle>(), "DTOGachaBundle: 132 bytes of fields back to back");
+static_assert(Zelvin::DTO::IsPackedLayout<::DTO::DTOGachaBundle>(),
+              "DTOGachaBundle: 132 bytes of fields back to back");

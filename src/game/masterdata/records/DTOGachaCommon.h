@@ -46,4 +46,5 @@ struct Zelvin::DTO::RecordLayout<::DTO::DTOGachaCommon> {
     }};
 };
 
-static_assert(Zelvin::DTO::IsPackedLayout<::DTO::DTOGachaCommon>(), "DTOGachaCommon: 168 bytes of fields back to back");
+static_assert(Zelvin::DTO::IsPackedLayout<::DTO::DTOGachaCommon>(),
+              "DTOGachaCommon: 168 bytes of fields back to back");

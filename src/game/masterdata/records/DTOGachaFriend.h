@@ -36,4 +36,5 @@ struct Zelvin::DTO::RecordLayout<::DTO::DTOGachaFriend> {
     }};
 };
 
-static_assert(Zelvin::DTO::IsPackedLayout<::DTO::DTOGachaFriend>(), "DTOGachaFriend: 148 bytes of fields back to back");
+static_assert(Zelvin::DTO::IsPackedLayout<::DTO::DTOGachaFriend>(),
+              "DTOGachaFriend: 148 bytes of fields back to back");

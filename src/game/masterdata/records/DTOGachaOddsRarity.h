@@ -30,4 +30,5 @@ struct Zelvin::DTO::RecordLayout<::DTO::DTOGachaOddsRarity> {
     }};
 };
 
-static_assert(Zelvin::DTO::IsPackedLayout<::DTO::DTOGachaOddsRarity>(), "DTOGachaOddsRarity: 12 bytes of fields back to back");
+static_assert(Zelvin::DTO::IsPackedLayout<::DTO::DTOGachaOddsRarity>(),
+              "DTOGachaOddsRarity: 12 bytes of fields back to back");

@@ -42,4 +42,5 @@ struct Zelvin::DTO::RecordLayout<::DTO::DTOGachaOddsReward> {
     }};
 };
 
-static_assert(Zelvin::DTO::IsPackedLayout<::DTO::DTOGachaOddsReward>(), "DTOGachaOddsReward: 64 bytes of fields back to back");
+static_assert(Zelvin::DTO::IsPackedLayout<::DTO::DTOGachaOddsReward>(),
+              "DTOGachaOddsReward: 64 bytes of fields back to back");

@@ -48,4 +48,5 @@ struct Zelvin::DTO::RecordLayout<::DTO::DTOGachaStep> {
     }};
 };
 
-static_assert(Zelvin::DTO::IsPackedLayout<::DTO::DTOGachaStep>(), "DTOGachaStep: 172 bytes of fields back to back");
+static_assert(Zelvin::DTO::IsPackedLayout<::DTO::DTOGachaStep>(),
+              "DTOGachaStep: 172 bytes of fields back to back");

@@ -28,4 +28,5 @@ struct Zelvin::DTO::RecordLayout<::DTO::DTOInformationType> {
     }};
 };
 
-static_assert(Zelvin::DTO::IsPackedLayout<::DTO::DTOInformationType>(), "DTOInformationType: 36 bytes of fields back to back");
+static_assert(Zelvin::DTO::IsPackedLayout<::DTO::DTOInformationType>(),
+              "DTOInformationType: 36 bytes of fields back to back");

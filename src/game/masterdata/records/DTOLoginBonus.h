@@ -40,4 +40,5 @@ struct Zelvin::DTO::RecordLayout<::DTO::DTOLoginBonus> {
     }};
 };
 
-static_assert(Zelvin::DTO::IsPackedLayout<::DTO::DTOLoginBonus>(), "DTOLoginBonus: 268 bytes of fields back to back");
+static_assert(Zelvin::DTO::IsPackedLayout<::DTO::DTOLoginBonus>(),
+              "DTOLoginBonus: 268 bytes of fields back to back");

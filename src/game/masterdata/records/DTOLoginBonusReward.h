@@ -31,19 +31,24 @@ struct DTOLoginBonusReward {
 
     // assetId1 to assetId3 by number; any other number gives 0.
     std::int32_t AssetId(int n) const {
-        static constexpr std::array COLUMNS{&DTOLoginBonusReward::assetId1, &DTOLoginBonusReward::assetId2, &DTOLoginBonusReward::assetId3};
+        static constexpr std::array COLUMNS{&DTOLoginBonusReward::assetId1, &DTOLoginBonusReward::assetId2,
+                                            &DTOLoginBonusReward::assetId3};
         return Zelvin::DTO::NumberedColumn(*this, COLUMNS, 1, n);
     }
 
     // referenceId1 to referenceId3 by number; any other number gives 0.
     std::int32_t ReferenceId(int n) const {
-        static constexpr std::array COLUMNS{&DTOLoginBonusReward::referenceId1, &DTOLoginBonusReward::referenceId2, &DTOLoginBonusReward::referenceId3};
+        static constexpr std::array COLUMNS{&DTOLoginBonusReward::referenceId1,
+                                            &DTOLoginBonusReward::referenceId2,
+                                            &DTOLoginBonusReward::referenceId3};
         return Zelvin::DTO::NumberedColumn(*this, COLUMNS, 1, n);
     }
 
     // assetNumber1 to assetNumber3 by number; any other number gives 0.
     std::int32_t AssetNumber(int n) const {
-        static constexpr std::array COLUMNS{&DTOLoginBonusReward::assetNumber1, &DTOLoginBonusReward::assetNumber2, &DTOLoginBonusReward::assetNumber3};
+        static constexpr std::array COLUMNS{&DTOLoginBonusReward::assetNumber1,
+                                            &DTOLoginBonusReward::assetNumber2,
+                                            &DTOLoginBonusReward::assetNumber3};
         return Zelvin::DTO::NumberedColumn(*this, COLUMNS, 1, n);
     }
 
@@ -75,4 +80,5 @@ struct Zelvin::DTO::RecordLayout<::DTO::DTOLoginBonusReward> {
     }};
 };
 
-static_assert(Zelvin::DTO::IsPackedLayout<::DTO::DTOLoginBonusReward>(), "DTOLoginBonusReward: 176 bytes of fields back to back");
+static_assert(Zelvin::DTO::IsPackedLayout<::DTO::DTOLoginBonusReward>(),
+              "DTOLoginBonusReward: 176 bytes of fields back to back");

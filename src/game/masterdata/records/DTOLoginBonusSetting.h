@@ -8,7 +8,8 @@
 
 namespace DTO {
 
-// The presentation of one day of a login bonus: up to three characters with pictures, three messages and a voice.
+// The presentation of one day of a login bonus: up to three characters with pictures, three messages and a
+// voice.
 struct DTOLoginBonusSetting {
     std::int32_t id = 0;
     std::int32_t day = 0;
@@ -38,19 +39,27 @@ struct DTOLoginBonusSetting {
 
     // charaId1 to charaId3 by number; any other number gives 0.
     std::int32_t CharaId(int n) const {
-        static constexpr std::array COLUMNS{&DTOLoginBonusSetting::charaId1, &DTOLoginBonusSetting::charaId2, &DTOLoginBonusSetting::charaId3};
+        static constexpr std::array COLUMNS{&DTOLoginBonusSetting::charaId1, &DTOLoginBonusSetting::charaId2,
+                                            &DTOLoginBonusSetting::charaId3};
         return Zelvin::DTO::NumberedColumn(*this, COLUMNS, 1, n);
     }
 
     // charaImageId1 to charaImageId3 by number; any other number gives 0.
     std::int32_t CharaImageId(int n) const {
-        static constexpr std::array COLUMNS{&DTOLoginBonusSetting::charaImageId1, &DTOLoginBonusSetting::charaImageId2, &DTOLoginBonusSetting::charaImageId3};
+        static constexpr std::array COLUMNS{&DTOLoginBonusSetting::charaImageId1,
+                                            &DTOLoginBonusSetting::charaImageId2,
+                                            &DTOLoginBonusSetting::charaImageId3};
         return Zelvin::DTO::NumberedColumn(*this, COLUMNS, 1, n);
     }
 
     // expression11 to expression33: expression<chara><message>; any other pair gives the empty text.
     const std::string& Expression(int chara, int message) const {
-        static constexpr std::array COLUMNS{&DTOLoginBonusSetting::expression11, &DTOLoginBonusSetting::expression12, &DTOLoginBonusSetting::expression13, &DTOLoginBonusSetting::expression21, &DTOLoginBonusSetting::expression22, &DTOLoginBonusSetting::expression23, &DTOLoginBonusSetting::expression31, &DTOLoginBonusSetting::expression32, &DTOLoginBonusSetting::expression33};
+        static constexpr std::array COLUMNS{
+            &DTOLoginBonusSetting::expression11, &DTOLoginBonusSetting::expression12,
+            &DTOLoginBonusSetting::expression13, &DTOLoginBonusSetting::expression21,
+            &DTOLoginBonusSetting::expression22, &DTOLoginBonusSetting::expression23,
+            &DTOLoginBonusSetting::expression31, &DTOLoginBonusSetting::expression32,
+            &DTOLoginBonusSetting::expression33};
         const int n = chara >= 1 && chara <= 3 && message >= 1 && message <= 3
                           ? (chara - 1) * 3 + (message - 1) + 1
                           : 0;
@@ -59,7 +68,8 @@ struct DTOLoginBonusSetting {
 
     // message1 to message3 by number; any other number gives the empty text.
     const std::string& Message(int n) const {
-        static constexpr std::array COLUMNS{&DTOLoginBonusSetting::message1, &DTOLoginBonusSetting::message2, &DTOLoginBonusSetting::message3};
+        static constexpr std::array COLUMNS{&DTOLoginBonusSetting::message1, &DTOLoginBonusSetting::message2,
+                                            &DTOLoginBonusSetting::message3};
         return Zelvin::DTO::NumberedColumn(*this, COLUMNS, 1, n);
     }
 
@@ -98,4 +108,5 @@ struct Zelvin::DTO::RecordLayout<::DTO::DTOLoginBonusSetting> {
     }};
 };
 
-static_assert(Zelvin::DTO::IsPackedLayout<::DTO::DTOLoginBonusSetting>(), "DTOLoginBonusSetting: 2224 bytes of fields back to back");
+static_assert(Zelvin::DTO::IsPackedLayout<::DTO::DTOLoginBonusSetting>(),
+              "DTOLoginBonusSetting: 2224 bytes of fields back to back");

@@ -32,4 +32,5 @@ struct Zelvin::DTO::RecordLayout<::DTO::DTOMemoryMovie> {
     }};
 };
 
-static_assert(Zelvin::DTO::IsPackedLayout<::DTO::DTOMemoryMovie>(), "DTOMemoryMovie: 132 bytes of fields back to back");
+static_assert(Zelvin::DTO::IsPackedLayout<::DTO::DTOMemoryMovie>(),
+              "DTOMemoryMovie: 132 bytes of fields back to back");

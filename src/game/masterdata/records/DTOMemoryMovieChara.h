@@ -36,4 +36,5 @@ struct Zelvin::DTO::RecordLayout<::DTO::DTOMemoryMovieChara> {
     }};
 };
 
-static_assert(Zelvin::DTO::IsPackedLayout<::DTO::DTOMemoryMovieChara>(), "DTOMemoryMovieChara: 228 bytes of fields back to back");
+static_assert(Zelvin::DTO::IsPackedLayout<::DTO::DTOMemoryMovieChara>(),
+              "DTOMemoryMovieChara: 228 bytes of fields back to back");

@@ -32,4 +32,5 @@ struct Zelvin::DTO::RecordLayout<::DTO::DTOMemoryMovieCommon> {
     }};
 };
 
-static_assert(Zelvin::DTO::IsPackedLayout<::DTO::DTOMemoryMovieCommon>(), "DTOMemoryMovieCommon: 132 bytes of fields back to back");
+static_assert(Zelvin::DTO::IsPackedLayout<::DTO::DTOMemoryMovieCommon>(),
+              "DTOMemoryMovieCommon: 132 bytes of fields back to back");

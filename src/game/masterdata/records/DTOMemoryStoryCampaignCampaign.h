@@ -36,4 +36,5 @@ struct Zelvin::DTO::RecordLayout<::DTO::DTOMemoryStoryCampaignCampaign> {
     }};
 };
 
-static_assert(Zelvin::DTO::IsPackedLayout<::DTO::DTOMemoryStoryCampaignCampaign>(), "DTOMemoryStoryCampaignCampaign: 84 bytes of fields back to back");
+static_assert(Zelvin::DTO::IsPackedLayout<::DTO::DTOMemoryStoryCampaignCampaign>(),
+              "DTOMemoryStoryCampaignCampaign: 84 bytes of fields back to back");

@@ -34,4 +34,5 @@ struct Zelvin::DTO::RecordLayout<::DTO::DTOMemoryStoryCharaCard> {
     }};
 };
 
-static_assert(Zelvin::DTO::IsPackedLayout<::DTO::DTOMemoryStoryCharaCard>(), "DTOMemoryStoryCharaCard: 232 bytes of fields back to back");
+static_assert(Zelvin::DTO::IsPackedLayout<::DTO::DTOMemoryStoryCharaCard>(),
+              "DTOMemoryStoryCharaCard: 232 bytes of fields back to back");

@@ -22,7 +22,9 @@ struct DTOMemoryStoryCharaKizuna {
 
     // cardId1 to cardId3 by number; any other number gives 0.
     std::int32_t CardId(int n) const {
-        static constexpr std::array COLUMNS{&DTOMemoryStoryCharaKizuna::cardId1, &DTOMemoryStoryCharaKizuna::cardId2, &DTOMemoryStoryCharaKizuna::cardId3};
+        static constexpr std::array COLUMNS{&DTOMemoryStoryCharaKizuna::cardId1,
+                                            &DTOMemoryStoryCharaKizuna::cardId2,
+                                            &DTOMemoryStoryCharaKizuna::cardId3};
         return Zelvin::DTO::NumberedColumn(*this, COLUMNS, 1, n);
     }
 
@@ -47,4 +49,5 @@ struct Zelvin::DTO::RecordLayout<::DTO::DTOMemoryStoryCharaKizuna> {
     }};
 };
 
-static_assert(Zelvin::DTO::IsPackedLayout<::DTO::DTOMemoryStoryCharaKizuna>(), "DTOMemoryStoryCharaKizuna: 88 bytes of fields back to back");
+static_assert(Zelvin::DTO::IsPackedLayout<::DTO::DTOMemoryStoryCharaKizuna>(),
+              "DTOMemoryStoryCharaKizuna: 88 bytes of fields back to back");

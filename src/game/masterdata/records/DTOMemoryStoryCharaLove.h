@@ -30,4 +30,5 @@ struct Zelvin::DTO::RecordLayout<::DTO::DTOMemoryStoryCharaLove> {
     }};
 };
 
-static_assert(Zelvin::DTO::IsPackedLayout<::DTO::DTOMemoryStoryCharaLove>(), "DTOMemoryStoryCharaLove: 72 bytes of fields back to back");
+static_assert(Zelvin::DTO::IsPackedLayout<::DTO::DTOMemoryStoryCharaLove>(),
+              "DTOMemoryStoryCharaLove: 72 bytes of fields back to back");

@@ -36,4 +36,5 @@ struct Zelvin::DTO::RecordLayout<::DTO::DTOMemoryStoryEventEvent> {
     }};
 };
 
-static_assert(Zelvin::DTO::IsPackedLayout<::DTO::DTOMemoryStoryEventEvent>(), "DTOMemoryStoryEventEvent: 84 bytes of fields back to back");
+static_assert(Zelvin::DTO::IsPackedLayout<::DTO::DTOMemoryStoryEventEvent>(),
+              "DTOMemoryStoryEventEvent: 84 bytes of fields back to back");

@@ -36,4 +36,5 @@ struct Zelvin::DTO::RecordLayout<::DTO::DTOMemoryStoryMainChapter> {
     }};
 };
 
-static_assert(Zelvin::DTO::IsPackedLayout<::DTO::DTOMemoryStoryMainChapter>(), "DTOMemoryStoryMainChapter: 168 bytes of fields back to back");
+static_assert(Zelvin::DTO::IsPackedLayout<::DTO::DTOMemoryStoryMainChapter>(),
+              "DTOMemoryStoryMainChapter: 168 bytes of fields back to back");

@@ -38,4 +38,5 @@ struct Zelvin::DTO::RecordLayout<::DTO::DTOMemoryStoryMainMain> {
     }};
 };
 
-static_assert(Zelvin::DTO::IsPackedLayout<::DTO::DTOMemoryStoryMainMain>(), "DTOMemoryStoryMainMain: 88 bytes of fields back to back");
+static_assert(Zelvin::DTO::IsPackedLayout<::DTO::DTOMemoryStoryMainMain>(),
+              "DTOMemoryStoryMainMain: 88 bytes of fields back to back");

@@ -36,4 +36,5 @@ struct Zelvin::DTO::RecordLayout<::DTO::DTOMemoryVoice> {
     }};
 };
 
-static_assert(Zelvin::DTO::IsPackedLayout<::DTO::DTOMemoryVoice>(), "DTOMemoryVoice: 420 bytes of fields back to back");
+static_assert(Zelvin::DTO::IsPackedLayout<::DTO::DTOMemoryVoice>(),
+              "DTOMemoryVoice: 420 bytes of fields back to back");

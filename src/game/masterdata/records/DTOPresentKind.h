@@ -32,4 +32,5 @@ struct Zelvin::DTO::RecordLayout<::DTO::DTOPresentKind> {
     }};
 };
 
-static_assert(Zelvin::DTO::IsPackedLayout<::DTO::DTOPresentKind>(), "DTOPresentKind: 76 bytes of fields back to back");
+static_assert(Zelvin::DTO::IsPackedLayout<::DTO::DTOPresentKind>(),
+              "DTOPresentKind: 76 bytes of fields back to back");

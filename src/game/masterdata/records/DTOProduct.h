@@ -32,19 +32,22 @@ struct DTOProduct {
 
     // assetId1 to assetId3 by number; any other number gives 0.
     std::int32_t AssetId(int n) const {
-        static constexpr std::array COLUMNS{&DTOProduct::assetId1, &DTOProduct::assetId2, &DTOProduct::assetId3};
+        static constexpr std::array COLUMNS{&DTOProduct::assetId1, &DTOProduct::assetId2,
+                                            &DTOProduct::assetId3};
         return Zelvin::DTO::NumberedColumn(*this, COLUMNS, 1, n);
     }
 
     // referenceId1 to referenceId3 by number; any other number gives 0.
     std::int32_t ReferenceId(int n) const {
-        static constexpr std::array COLUMNS{&DTOProduct::referenceId1, &DTOProduct::referenceId2, &DTOProduct::referenceId3};
+        static constexpr std::array COLUMNS{&DTOProduct::referenceId1, &DTOProduct::referenceId2,
+                                            &DTOProduct::referenceId3};
         return Zelvin::DTO::NumberedColumn(*this, COLUMNS, 1, n);
     }
 
     // assetNumber1 to assetNumber3 by number; any other number gives 0.
     std::int32_t AssetNumber(int n) const {
-        static constexpr std::array COLUMNS{&DTOProduct::assetNumber1, &DTOProduct::assetNumber2, &DTOProduct::assetNumber3};
+        static constexpr std::array COLUMNS{&DTOProduct::assetNumber1, &DTOProduct::assetNumber2,
+                                            &DTOProduct::assetNumber3};
         return Zelvin::DTO::NumberedColumn(*this, COLUMNS, 1, n);
     }
 
@@ -77,4 +80,5 @@ struct Zelvin::DTO::RecordLayout<::DTO::DTOProduct> {
     }};
 };
 
-static_assert(Zelvin::DTO::IsPackedLayout<::DTO::DTOProduct>(), "DTOProduct: 268 bytes of fields back to back");
+static_assert(Zelvin::DTO::IsPackedLayout<::DTO::DTOProduct>(),
+              "DTOProduct: 268 bytes of fields back to back");

@@ -28,4 +28,5 @@ struct Zelvin::DTO::RecordLayout<::DTO::DTOProfileFirstname> {
     }};
 };
 
-static_assert(Zelvin::DTO::IsPackedLayout<::DTO::DTOProfileFirstname>(), "DTOProfileFirstname: 68 bytes of fields back to back");
+static_assert(Zelvin::DTO::IsPackedLayout<::DTO::DTOProfileFirstname>(),
+              "DTOProfileFirstname: 68 bytes of fields back to back");

@@ -28,4 +28,5 @@ struct Zelvin::DTO::RecordLayout<::DTO::DTOProfileLastname> {
     }};
 };
 
-static_assert(Zelvin::DTO::IsPackedLayout<::DTO::DTOProfileLastname>(), "DTOProfileLastname: 68 bytes of fields back to back");
+static_assert(Zelvin::DTO::IsPackedLayout<::DTO::DTOProfileLastname>(),
+              "DTOProfileLastname: 68 bytes of fields back to back");

@@ -62,43 +62,52 @@ struct DTOQuestDaily {
 
     // charaId1 to charaId3 by number; any other number gives 0.
     std::int32_t CharaId(int n) const {
-        static constexpr std::array COLUMNS{&DTOQuestDaily::charaId1, &DTOQuestDaily::charaId2, &DTOQuestDaily::charaId3};
+        static constexpr std::array COLUMNS{&DTOQuestDaily::charaId1, &DTOQuestDaily::charaId2,
+                                            &DTOQuestDaily::charaId3};
         return Zelvin::DTO::NumberedColumn(*this, COLUMNS, 1, n);
     }
 
     // charaAttribute1 to charaAttribute3 by number; any other number gives 0.
     std::int32_t CharaAttribute(int n) const {
-        static constexpr std::array COLUMNS{&DTOQuestDaily::charaAttribute1, &DTOQuestDaily::charaAttribute2, &DTOQuestDaily::charaAttribute3};
+        static constexpr std::array COLUMNS{&DTOQuestDaily::charaAttribute1, &DTOQuestDaily::charaAttribute2,
+                                            &DTOQuestDaily::charaAttribute3};
         return Zelvin::DTO::NumberedColumn(*this, COLUMNS, 1, n);
     }
 
     // charaTextureId1 to charaTextureId3 by number; any other number gives 0.
     std::int32_t CharaTextureId(int n) const {
-        static constexpr std::array COLUMNS{&DTOQuestDaily::charaTextureId1, &DTOQuestDaily::charaTextureId2, &DTOQuestDaily::charaTextureId3};
+        static constexpr std::array COLUMNS{&DTOQuestDaily::charaTextureId1, &DTOQuestDaily::charaTextureId2,
+                                            &DTOQuestDaily::charaTextureId3};
         return Zelvin::DTO::NumberedColumn(*this, COLUMNS, 1, n);
     }
 
     // missionId1 to missionId3 by number; any other number gives 0.
     std::int32_t MissionId(int n) const {
-        static constexpr std::array COLUMNS{&DTOQuestDaily::missionId1, &DTOQuestDaily::missionId2, &DTOQuestDaily::missionId3};
+        static constexpr std::array COLUMNS{&DTOQuestDaily::missionId1, &DTOQuestDaily::missionId2,
+                                            &DTOQuestDaily::missionId3};
         return Zelvin::DTO::NumberedColumn(*this, COLUMNS, 1, n);
     }
 
     // missionValue1 to missionValue3 by number; any other number gives 0.
     std::int32_t MissionValue(int n) const {
-        static constexpr std::array COLUMNS{&DTOQuestDaily::missionValue1, &DTOQuestDaily::missionValue2, &DTOQuestDaily::missionValue3};
+        static constexpr std::array COLUMNS{&DTOQuestDaily::missionValue1, &DTOQuestDaily::missionValue2,
+                                            &DTOQuestDaily::missionValue3};
         return Zelvin::DTO::NumberedColumn(*this, COLUMNS, 1, n);
     }
 
     // missionCondition1 to missionCondition3 by number; any other number gives the empty text.
     const std::string& MissionCondition(int n) const {
-        static constexpr std::array COLUMNS{&DTOQuestDaily::missionCondition1, &DTOQuestDaily::missionCondition2, &DTOQuestDaily::missionCondition3};
+        static constexpr std::array COLUMNS{&DTOQuestDaily::missionCondition1,
+                                            &DTOQuestDaily::missionCondition2,
+                                            &DTOQuestDaily::missionCondition3};
         return Zelvin::DTO::NumberedColumn(*this, COLUMNS, 1, n);
     }
 
     // missionContinuation1 to missionContinuation3 by number; any other number gives 0.
     std::int32_t MissionContinuation(int n) const {
-        static constexpr std::array COLUMNS{&DTOQuestDaily::missionContinuation1, &DTOQuestDaily::missionContinuation2, &DTOQuestDaily::missionContinuation3};
+        static constexpr std::array COLUMNS{&DTOQuestDaily::missionContinuation1,
+                                            &DTOQuestDaily::missionContinuation2,
+                                            &DTOQuestDaily::missionContinuation3};
         return Zelvin::DTO::NumberedColumn(*this, COLUMNS, 1, n);
     }
 
@@ -157,4 +166,5 @@ struct Zelvin::DTO::RecordLayout<::DTO::DTOQuestDaily> {
     }};
 };
 
-static_assert(Zelvin::DTO::IsPackedLayout<::DTO::DTOQuestDaily>(), "DTOQuestDaily: 584 bytes of fields back to back");
+static_assert(Zelvin::DTO::IsPackedLayout<::DTO::DTOQuestDaily>(),
+              "DTOQuestDaily: 584 bytes of fields back to back");

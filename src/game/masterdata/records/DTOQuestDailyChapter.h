@@ -50,4 +50,5 @@ struct Zelvin::DTO::RecordLayout<::DTO::DTOQuestDailyChapter> {
     }};
 };
 
-static_assert(Zelvin::DTO::IsPackedLayout<::DTO::DTOQuestDailyChapter>(), "DTOQuestDailyChapter: 224 bytes of fields back to back");
+static_assert(Zelvin::DTO::IsPackedLayout<::DTO::DTOQuestDailyChapter>(),
+              "DTOQuestDailyChapter: 224 bytes of fields back to back");

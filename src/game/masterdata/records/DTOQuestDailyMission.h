@@ -30,4 +30,5 @@ struct Zelvin::DTO::RecordLayout<::DTO::DTOQuestDailyMission> {
     }};
 };
 
-static_assert(Zelvin::DTO::IsPackedLayout<::DTO::DTOQuestDailyMission>(), "DTOQuestDailyMission: 580 bytes of fields back to back");
+static_assert(Zelvin::DTO::IsPackedLayout<::DTO::DTOQuestDailyMission>(),
+              "DTOQuestDailyMission: 580 bytes of fields back to back");

@@ -34,4 +34,5 @@ struct Zelvin::DTO::RecordLayout<::DTO::DTOQuestDailyRewardJewel> {
     }};
 };
 
-static_assert(Zelvin::DTO::IsPackedLayout<::DTO::DTOQuestDailyRewardJewel>(), "DTOQuestDailyRewardJewel: 20 bytes of fields back to back");
+static_assert(Zelvin::DTO::IsPackedLayout<::DTO::DTOQuestDailyRewardJewel>(),
+              "DTOQuestDailyRewardJewel: 20 bytes of fields back to back");

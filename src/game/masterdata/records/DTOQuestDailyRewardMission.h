@@ -32,4 +32,5 @@ struct Zelvin::DTO::RecordLayout<::DTO::DTOQuestDailyRewardMission> {
     }};
 };
 
-static_assert(Zelvin::DTO::IsPackedLayout<::DTO::DTOQuestDailyRewardMission>(), "DTOQuestDailyRewardMission: 16 bytes of fields back to back");
+static_assert(Zelvin::DTO::IsPackedLayout<::DTO::DTOQuestDailyRewardMission>(),
+              "DTOQuestDailyRewardMission: 16 bytes of fields back to back");

@@ -40,4 +40,5 @@ struct Zelvin::DTO::RecordLayout<::DTO::DTOQuestDailyTalk> {
     }};
 };
 
-static_assert(Zelvin::DTO::IsPackedLayout<::DTO::DTOQuestDailyTalk>(), "DTOQuestDailyTalk: 552 bytes of fields back to back");
+static_assert(Zelvin::DTO::IsPackedLayout<::DTO::DTOQuestDailyTalk>(),
+              "DTOQuestDailyTalk: 552 bytes of fields back to back");

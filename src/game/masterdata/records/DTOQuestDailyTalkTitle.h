@@ -30,4 +30,5 @@ struct Zelvin::DTO::RecordLayout<::DTO::DTOQuestDailyTalkTitle> {
     }};
 };
 
-static_assert(Zelvin::DTO::IsPackedLayout<::DTO::DTOQuestDailyTalkTitle>(), "DTOQuestDailyTalkTitle: 520 bytes of fields back to back");
+static_assert(Zelvin::DTO::IsPackedLayout<::DTO::DTOQuestDailyTalkTitle>(),
+              "DTOQuestDailyTalkTitle: 520 bytes of fields back to back");

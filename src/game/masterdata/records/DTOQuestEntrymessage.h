@@ -36,4 +36,5 @@ struct Zelvin::DTO::RecordLayout<::DTO::DTOQuestEntrymessage> {
     }};
 };
 
-static_assert(Zelvin::DTO::IsPackedLayout<::DTO::DTOQuestEntrymessage>(), "DTOQuestEntrymessage: 336 bytes of fields back to back");
+static_assert(Zelvin::DTO::IsPackedLayout<::DTO::DTOQuestEntrymessage>(),
+              "DTOQuestEntrymessage: 336 bytes of fields back to back");

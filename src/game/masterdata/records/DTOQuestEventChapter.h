@@ -32,4 +32,5 @@ struct Zelvin::DTO::RecordLayout<::DTO::DTOQuestEventChapter> {
     }};
 };
 
-static_assert(Zelvin::DTO::IsPackedLayout<::DTO::DTOQuestEventChapter>(), "DTOQuestEventChapter: 132 bytes of fields back to back");
+static_assert(Zelvin::DTO::IsPackedLayout<::DTO::DTOQuestEventChapter>(),
+              "DTOQuestEventChapter: 132 bytes of fields back to back");

@@ -30,4 +30,5 @@ struct Zelvin::DTO::RecordLayout<::DTO::DTOQuestEventMission> {
     }};
 };
 
-static_assert(Zelvin::DTO::IsPackedLayout<::DTO::DTOQuestEventMission>(), "DTOQuestEventMission: 580 bytes of fields back to back");
+static_assert(Zelvin::DTO::IsPackedLayout<::DTO::DTOQuestEventMission>(),
+              "DTOQuestEventMission: 580 bytes of fields back to back");

@@ -36,4 +36,5 @@ struct Zelvin::DTO::RecordLayout<::DTO::DTOQuestEventRewardJewel> {
     }};
 };
 
-static_assert(Zelvin::DTO::IsPackedLayout<::DTO::DTOQuestEventRewardJewel>(), "DTOQuestEventRewardJewel: 24 bytes of fields back to back");
+static_assert(Zelvin::DTO::IsPackedLayout<::DTO::DTOQuestEventRewardJewel>(),
+              "DTOQuestEventRewardJewel: 24 bytes of fields back to back");

@@ -32,4 +32,5 @@ struct Zelvin::DTO::RecordLayout<::DTO::DTOQuestEventRewardMission> {
     }};
 };
 
-static_assert(Zelvin::DTO::IsPackedLayout<::DTO::DTOQuestEventRewardMission>(), "DTOQuestEventRewardMission: 16 bytes of fields back to back");
+static_assert(Zelvin::DTO::IsPackedLayout<::DTO::DTOQuestEventRewardMission>(),
+              "DTOQuestEventRewardMission: 16 bytes of fields back to back");

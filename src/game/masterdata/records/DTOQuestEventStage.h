@@ -66,43 +66,55 @@ struct DTOQuestEventStage {
 
     // charaId1 to charaId3 by number; any other number gives 0.
     std::int32_t CharaId(int n) const {
-        static constexpr std::array COLUMNS{&DTOQuestEventStage::charaId1, &DTOQuestEventStage::charaId2, &DTOQuestEventStage::charaId3};
+        static constexpr std::array COLUMNS{&DTOQuestEventStage::charaId1, &DTOQuestEventStage::charaId2,
+                                            &DTOQuestEventStage::charaId3};
         return Zelvin::DTO::NumberedColumn(*this, COLUMNS, 1, n);
     }
 
     // charaAttribute1 to charaAttribute3 by number; any other number gives 0.
     std::int32_t CharaAttribute(int n) const {
-        static constexpr std::array COLUMNS{&DTOQuestEventStage::charaAttribute1, &DTOQuestEventStage::charaAttribute2, &DTOQuestEventStage::charaAttribute3};
+        static constexpr std::array COLUMNS{&DTOQuestEventStage::charaAttribute1,
+                                            &DTOQuestEventStage::charaAttribute2,
+                                            &DTOQuestEventStage::charaAttribute3};
         return Zelvin::DTO::NumberedColumn(*this, COLUMNS, 1, n);
     }
 
     // charaTextureId1 to charaTextureId3 by number; any other number gives 0.
     std::int32_t CharaTextureId(int n) const {
-        static constexpr std::array COLUMNS{&DTOQuestEventStage::charaTextureId1, &DTOQuestEventStage::charaTextureId2, &DTOQuestEventStage::charaTextureId3};
+        static constexpr std::array COLUMNS{&DTOQuestEventStage::charaTextureId1,
+                                            &DTOQuestEventStage::charaTextureId2,
+                                            &DTOQuestEventStage::charaTextureId3};
         return Zelvin::DTO::NumberedColumn(*this, COLUMNS, 1, n);
     }
 
     // missionId1 to missionId3 by number; any other number gives 0.
     std::int32_t MissionId(int n) const {
-        static constexpr std::array COLUMNS{&DTOQuestEventStage::missionId1, &DTOQuestEventStage::missionId2, &DTOQuestEventStage::missionId3};
+        static constexpr std::array COLUMNS{&DTOQuestEventStage::missionId1, &DTOQuestEventStage::missionId2,
+                                            &DTOQuestEventStage::missionId3};
         return Zelvin::DTO::NumberedColumn(*this, COLUMNS, 1, n);
     }
 
     // missionValue1 to missionValue3 by number; any other number gives 0.
     std::int32_t MissionValue(int n) const {
-        static constexpr std::array COLUMNS{&DTOQuestEventStage::missionValue1, &DTOQuestEventStage::missionValue2, &DTOQuestEventStage::missionValue3};
+        static constexpr std::array COLUMNS{&DTOQuestEventStage::missionValue1,
+                                            &DTOQuestEventStage::missionValue2,
+                                            &DTOQuestEventStage::missionValue3};
         return Zelvin::DTO::NumberedColumn(*this, COLUMNS, 1, n);
     }
 
     // missionCondition1 to missionCondition3 by number; any other number gives the empty text.
     const std::string& MissionCondition(int n) const {
-        static constexpr std::array COLUMNS{&DTOQuestEventStage::missionCondition1, &DTOQuestEventStage::missionCondition2, &DTOQuestEventStage::missionCondition3};
+        static constexpr std::array COLUMNS{&DTOQuestEventStage::missionCondition1,
+                                            &DTOQuestEventStage::missionCondition2,
+                                            &DTOQuestEventStage::missionCondition3};
         return Zelvin::DTO::NumberedColumn(*this, COLUMNS, 1, n);
     }
 
     // missionContinuation1 to missionContinuation3 by number; any other number gives 0.
     std::int32_t MissionContinuation(int n) const {
-        static constexpr std::array COLUMNS{&DTOQuestEventStage::missionContinuation1, &DTOQuestEventStage::missionContinuation2, &DTOQuestEventStage::missionContinuation3};
+        static constexpr std::array COLUMNS{&DTOQuestEventStage::missionContinuation1,
+                                            &DTOQuestEventStage::missionContinuation2,
+                                            &DTOQuestEventStage::missionContinuation3};
         return Zelvin::DTO::NumberedColumn(*this, COLUMNS, 1, n);
     }
 
@@ -165,4 +177,5 @@ struct Zelvin::DTO::RecordLayout<::DTO::DTOQuestEventStage> {
     }};
 };
 
-static_assert(Zelvin::DTO::IsPackedLayout<::DTO::DTOQuestEventStage>(), "DTOQuestEventStage: 656 bytes of fields back to back");
+static_assert(Zelvin::DTO::IsPackedLayout<::DTO::DTOQuestEventStage>(),
+              "DTOQuestEventStage: 656 bytes of fields back to back");

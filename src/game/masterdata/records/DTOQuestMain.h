@@ -67,43 +67,52 @@ struct DTOQuestMain {
 
     // charaId1 to charaId3 by number; any other number gives 0.
     std::int32_t CharaId(int n) const {
-        static constexpr std::array COLUMNS{&DTOQuestMain::charaId1, &DTOQuestMain::charaId2, &DTOQuestMain::charaId3};
+        static constexpr std::array COLUMNS{&DTOQuestMain::charaId1, &DTOQuestMain::charaId2,
+                                            &DTOQuestMain::charaId3};
         return Zelvin::DTO::NumberedColumn(*this, COLUMNS, 1, n);
     }
 
     // charaAttribute1 to charaAttribute3 by number; any other number gives 0.
     std::int32_t CharaAttribute(int n) const {
-        static constexpr std::array COLUMNS{&DTOQuestMain::charaAttribute1, &DTOQuestMain::charaAttribute2, &DTOQuestMain::charaAttribute3};
+        static constexpr std::array COLUMNS{&DTOQuestMain::charaAttribute1, &DTOQuestMain::charaAttribute2,
+                                            &DTOQuestMain::charaAttribute3};
         return Zelvin::DTO::NumberedColumn(*this, COLUMNS, 1, n);
     }
 
     // charaTextureId1 to charaTextureId3 by number; any other number gives 0.
     std::int32_t CharaTextureId(int n) const {
-        static constexpr std::array COLUMNS{&DTOQuestMain::charaTextureId1, &DTOQuestMain::charaTextureId2, &DTOQuestMain::charaTextureId3};
+        static constexpr std::array COLUMNS{&DTOQuestMain::charaTextureId1, &DTOQuestMain::charaTextureId2,
+                                            &DTOQuestMain::charaTextureId3};
         return Zelvin::DTO::NumberedColumn(*this, COLUMNS, 1, n);
     }
 
     // missionId1 to missionId3 by number; any other number gives 0.
     std::int32_t MissionId(int n) const {
-        static constexpr std::array COLUMNS{&DTOQuestMain::missionId1, &DTOQuestMain::missionId2, &DTOQuestMain::missionId3};
+        static constexpr std::array COLUMNS{&DTOQuestMain::missionId1, &DTOQuestMain::missionId2,
+                                            &DTOQuestMain::missionId3};
         return Zelvin::DTO::NumberedColumn(*this, COLUMNS, 1, n);
     }
 
     // missionValue1 to missionValue3 by number; any other number gives 0.
     std::int32_t MissionValue(int n) const {
-        static constexpr std::array COLUMNS{&DTOQuestMain::missionValue1, &DTOQuestMain::missionValue2, &DTOQuestMain::missionValue3};
+        static constexpr std::array COLUMNS{&DTOQuestMain::missionValue1, &DTOQuestMain::missionValue2,
+                                            &DTOQuestMain::missionValue3};
         return Zelvin::DTO::NumberedColumn(*this, COLUMNS, 1, n);
     }
 
     // missionCondition1 to missionCondition3 by number; any other number gives the empty text.
     const std::string& MissionCondition(int n) const {
-        static constexpr std::array COLUMNS{&DTOQuestMain::missionCondition1, &DTOQuestMain::missionCondition2, &DTOQuestMain::missionCondition3};
+        static constexpr std::array COLUMNS{&DTOQuestMain::missionCondition1,
+                                            &DTOQuestMain::missionCondition2,
+                                            &DTOQuestMain::missionCondition3};
         return Zelvin::DTO::NumberedColumn(*this, COLUMNS, 1, n);
     }
 
     // missionContinuation1 to missionContinuation3 by number; any other number gives 0.
     std::int32_t MissionContinuation(int n) const {
-        static constexpr std::array COLUMNS{&DTOQuestMain::missionContinuation1, &DTOQuestMain::missionContinuation2, &DTOQuestMain::missionContinuation3};
+        static constexpr std::array COLUMNS{&DTOQuestMain::missionContinuation1,
+                                            &DTOQuestMain::missionContinuation2,
+                                            &DTOQuestMain::missionContinuation3};
         return Zelvin::DTO::NumberedColumn(*this, COLUMNS, 1, n);
     }
 
@@ -167,4 +176,5 @@ struct Zelvin::DTO::RecordLayout<::DTO::DTOQuestMain> {
     }};
 };
 
-static_assert(Zelvin::DTO::IsPackedLayout<::DTO::DTOQuestMain>(), "DTOQuestMain: 660 bytes of fields back to back");
+static_assert(Zelvin::DTO::IsPackedLayout<::DTO::DTOQuestMain>(),
+              "DTOQuestMain: 660 bytes of fields back to back");

@@ -56,4 +56,5 @@ struct Zelvin::DTO::RecordLayout<::DTO::DTOQuestMainChapter> {
     }};
 };
 
-static_assert(Zelvin::DTO::IsPackedLayout<::DTO::DTOQuestMainChapter>(), "DTOQuestMainChapter: 236 bytes of fields back to back");
+static_assert(Zelvin::DTO::IsPackedLayout<::DTO::DTOQuestMainChapter>(),
+              "DTOQuestMainChapter: 236 bytes of fields back to back");

@@ -30,4 +30,5 @@ struct Zelvin::DTO::RecordLayout<::DTO::DTOQuestMainMission> {
     }};
 };
 
-static_assert(Zelvin::DTO::IsPackedLayout<::DTO::DTOQuestMainMission>(), "DTOQuestMainMission: 580 bytes of fields back to back");
+static_assert(Zelvin::DTO::IsPackedLayout<::DTO::DTOQuestMainMission>(),
+              "DTOQuestMainMission: 580 bytes of fields back to back");

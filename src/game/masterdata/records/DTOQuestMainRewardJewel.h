@@ -34,4 +34,5 @@ struct Zelvin::DTO::RecordLayout<::DTO::DTOQuestMainRewardJewel> {
     }};
 };
 
-static_assert(Zelvin::DTO::IsPackedLayout<::DTO::DTOQuestMainRewardJewel>(), "DTOQuestMainRewardJewel: 20 bytes of fields back to back");
+static_assert(Zelvin::DTO::IsPackedLayout<::DTO::DTOQuestMainRewardJewel>(),
+              "DTOQuestMainRewardJewel: 20 bytes of fields back to back");

@@ -32,4 +32,5 @@ struct Zelvin::DTO::RecordLayout<::DTO::DTOQuestMainRewardMission> {
     }};
 };
 
-static_assert(Zelvin::DTO::IsPackedLayout<::DTO::DTOQuestMainRewardMission>(), "DTOQuestMainRewardMission: 16 bytes of fields back to back");
+static_assert(Zelvin::DTO::IsPackedLayout<::DTO::DTOQuestMainRewardMission>(),
+              "DTOQuestMainRewardMission: 16 bytes of fields back to back");

@@ -40,4 +40,5 @@ struct Zelvin::DTO::RecordLayout<::DTO::DTOQuestMainTalk> {
     }};
 };
 
-static_assert(Zelvin::DTO::IsPackedLayout<::DTO::DTOQuestMainTalk>(), "DTOQuestMainTalk: 552 bytes of fields back to back");
+static_assert(Zelvin::DTO::IsPackedLayout<::DTO::DTOQuestMainTalk>(),
+              "DTOQuestMainTalk: 552 bytes of fields back to back");

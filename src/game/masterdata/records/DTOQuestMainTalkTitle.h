@@ -30,4 +30,5 @@ struct Zelvin::DTO::RecordLayout<::DTO::DTOQuestMainTalkTitle> {
     }};
 };
 
-static_assert(Zelvin::DTO::IsPackedLayout<::DTO::DTOQuestMainTalkTitle>(), "DTOQuestMainTalkTitle: 520 bytes of fields back to back");
+static_assert(Zelvin::DTO::IsPackedLayout<::DTO::DTOQuestMainTalkTitle>(),
+              "DTOQuestMainTalkTitle: 520 bytes of fields back to back");

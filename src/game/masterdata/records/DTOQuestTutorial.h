@@ -62,43 +62,55 @@ struct DTOQuestTutorial {
 
     // charaId1 to charaId3 by number; any other number gives 0.
     std::int32_t CharaId(int n) const {
-        static constexpr std::array COLUMNS{&DTOQuestTutorial::charaId1, &DTOQuestTutorial::charaId2, &DTOQuestTutorial::charaId3};
+        static constexpr std::array COLUMNS{&DTOQuestTutorial::charaId1, &DTOQuestTutorial::charaId2,
+                                            &DTOQuestTutorial::charaId3};
         return Zelvin::DTO::NumberedColumn(*this, COLUMNS, 1, n);
     }
 
     // charaAttribute1 to charaAttribute3 by number; any other number gives 0.
     std::int32_t CharaAttribute(int n) const {
-        static constexpr std::array COLUMNS{&DTOQuestTutorial::charaAttribute1, &DTOQuestTutorial::charaAttribute2, &DTOQuestTutorial::charaAttribute3};
+        static constexpr std::array COLUMNS{&DTOQuestTutorial::charaAttribute1,
+                                            &DTOQuestTutorial::charaAttribute2,
+                                            &DTOQuestTutorial::charaAttribute3};
         return Zelvin::DTO::NumberedColumn(*this, COLUMNS, 1, n);
     }
 
     // charaTextureId1 to charaTextureId3 by number; any other number gives 0.
     std::int32_t CharaTextureId(int n) const {
-        static constexpr std::array COLUMNS{&DTOQuestTutorial::charaTextureId1, &DTOQuestTutorial::charaTextureId2, &DTOQuestTutorial::charaTextureId3};
+        static constexpr std::array COLUMNS{&DTOQuestTutorial::charaTextureId1,
+                                            &DTOQuestTutorial::charaTextureId2,
+                                            &DTOQuestTutorial::charaTextureId3};
         return Zelvin::DTO::NumberedColumn(*this, COLUMNS, 1, n);
     }
 
     // missionId1 to missionId3 by number; any other number gives 0.
     std::int32_t MissionId(int n) const {
-        static constexpr std::array COLUMNS{&DTOQuestTutorial::missionId1, &DTOQuestTutorial::missionId2, &DTOQuestTutorial::missionId3};
+        static constexpr std::array COLUMNS{&DTOQuestTutorial::missionId1, &DTOQuestTutorial::missionId2,
+                                            &DTOQuestTutorial::missionId3};
         return Zelvin::DTO::NumberedColumn(*this, COLUMNS, 1, n);
     }
 
     // missionValue1 to missionValue3 by number; any other number gives 0.
     std::int32_t MissionValue(int n) const {
-        static constexpr std::array COLUMNS{&DTOQuestTutorial::missionValue1, &DTOQuestTutorial::missionValue2, &DTOQuestTutorial::missionValue3};
+        static constexpr std::array COLUMNS{&DTOQuestTutorial::missionValue1,
+                                            &DTOQuestTutorial::missionValue2,
+                                            &DTOQuestTutorial::missionValue3};
         return Zelvin::DTO::NumberedColumn(*this, COLUMNS, 1, n);
     }
 
     // missionCondition1 to missionCondition3 by number; any other number gives the empty text.
     const std::string& MissionCondition(int n) const {
-        static constexpr std::array COLUMNS{&DTOQuestTutorial::missionCondition1, &DTOQuestTutorial::missionCondition2, &DTOQuestTutorial::missionCondition3};
+        static constexpr std::array COLUMNS{&DTOQuestTutorial::missionCondition1,
+                                            &DTOQuestTutorial::missionCondition2,
+                                            &DTOQuestTutorial::missionCondition3};
         return Zelvin::DTO::NumberedColumn(*this, COLUMNS, 1, n);
     }
 
     // missionContinuation1 to missionContinuation3 by number; any other number gives 0.
     std::int32_t MissionContinuation(int n) const {
-        static constexpr std::array COLUMNS{&DTOQuestTutorial::missionContinuation1, &DTOQuestTutorial::missionContinuation2, &DTOQuestTutorial::missionContinuation3};
+        static constexpr std::array COLUMNS{&DTOQuestTutorial::missionContinuation1,
+                                            &DTOQuestTutorial::missionContinuation2,
+                                            &DTOQuestTutorial::missionContinuation3};
         return Zelvin::DTO::NumberedColumn(*this, COLUMNS, 1, n);
     }
 
@@ -157,4 +169,5 @@ struct Zelvin::DTO::RecordLayout<::DTO::DTOQuestTutorial> {
     }};
 };
 
-static_assert(Zelvin::DTO::IsPackedLayout<::DTO::DTOQuestTutorial>(), "DTOQuestTutorial: 584 bytes of fields back to back");
+static_assert(Zelvin::DTO::IsPackedLayout<::DTO::DTOQuestTutorial>(),
+              "DTOQuestTutorial: 584 bytes of fields back to back");

@@ -40,4 +40,5 @@ struct Zelvin::DTO::RecordLayout<::DTO::DTOQuestTutorialChapter> {
     }};
 };
 
-static_assert(Zelvin::DTO::IsPackedLayout<::DTO::DTOQuestTutorialChapter>(), "DTOQuestTutorialChapter: 204 bytes of fields back to back");
+static_assert(Zelvin::DTO::IsPackedLayout<::DTO::DTOQuestTutorialChapter>(),
+              "DTOQuestTutorialChapter: 204 bytes of fields back to back");

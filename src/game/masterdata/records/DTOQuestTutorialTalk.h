@@ -40,4 +40,5 @@ struct Zelvin::DTO::RecordLayout<::DTO::DTOQuestTutorialTalk> {
     }};
 };
 
-static_assert(Zelvin::DTO::IsPackedLayout<::DTO::DTOQuestTutorialTalk>(), "DTOQuestTutorialTalk: 552 bytes of fields back to back");
+static_assert(Zelvin::DTO::IsPackedLayout<::DTO::DTOQuestTutorialTalk>(),
+              "DTOQuestTutorialTalk: 552 bytes of fields back to back");

@@ -30,4 +30,5 @@ struct Zelvin::DTO::RecordLayout<::DTO::DTOQuestTutorialTalkTitle> {
     }};
 };
 
-static_assert(Zelvin::DTO::IsPackedLayout<::DTO::DTOQuestTutorialTalkTitle>(), "DTOQuestTutorialTalkTitle: 520 bytes of fields back to back");
+static_assert(Zelvin::DTO::IsPackedLayout<::DTO::DTOQuestTutorialTalkTitle>(),
+              "DTOQuestTutorialTalkTitle: 520 bytes of fields back to back");

@@ -28,4 +28,5 @@ struct Zelvin::DTO::RecordLayout<::DTO::DTORanking> {
     }};
 };
 
-static_assert(Zelvin::DTO::IsPackedLayout<::DTO::DTORanking>(), "DTORanking: 68 bytes of fields back to back");
+static_assert(Zelvin::DTO::IsPackedLayout<::DTO::DTORanking>(),
+              "DTORanking: 68 bytes of fields back to back");

@@ -32,4 +32,5 @@ struct Zelvin::DTO::RecordLayout<::DTO::DTOReviewType> {
     }};
 };
 
-static_assert(Zelvin::DTO::IsPackedLayout<::DTO::DTOReviewType>(), "DTOReviewType: 268 bytes of fields back to back");
+static_assert(Zelvin::DTO::IsPackedLayout<::DTO::DTOReviewType>(),
+              "DTOReviewType: 268 bytes of fields back to back");

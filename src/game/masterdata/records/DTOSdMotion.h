@@ -32,4 +32,5 @@ struct Zelvin::DTO::RecordLayout<::DTO::DTOSdMotion> {
     }};
 };
 
-static_assert(Zelvin::DTO::IsPackedLayout<::DTO::DTOSdMotion>(), "DTOSdMotion: 196 bytes of fields back to back");
+static_assert(Zelvin::DTO::IsPackedLayout<::DTO::DTOSdMotion>(),
+              "DTOSdMotion: 196 bytes of fields back to back");

@@ -32,4 +32,5 @@ struct Zelvin::DTO::RecordLayout<::DTO::DTOSdRehearsalmotion> {
     }};
 };
 
-static_assert(Zelvin::DTO::IsPackedLayout<::DTO::DTOSdRehearsalmotion>(), "DTOSdRehearsalmotion: 196 bytes of fields back to back");
+static_assert(Zelvin::DTO::IsPackedLayout<::DTO::DTOSdRehearsalmotion>(),
+              "DTOSdRehearsalmotion: 196 bytes of fields back to back");

@@ -28,4 +28,5 @@ struct Zelvin::DTO::RecordLayout<::DTO::DTOSdTexture> {
     }};
 };
 
-static_assert(Zelvin::DTO::IsPackedLayout<::DTO::DTOSdTexture>(), "DTOSdTexture: 68 bytes of fields back to back");
+static_assert(Zelvin::DTO::IsPackedLayout<::DTO::DTOSdTexture>(),
+              "DTOSdTexture: 68 bytes of fields back to back");

@@ -40,13 +40,15 @@ struct DTOSerial {
 
     // referenceId1 to referenceId3 by number; any other number gives 0.
     std::int32_t ReferenceId(int n) const {
-        static constexpr std::array COLUMNS{&DTOSerial::referenceId1, &DTOSerial::referenceId2, &DTOSerial::referenceId3};
+        static constexpr std::array COLUMNS{&DTOSerial::referenceId1, &DTOSerial::referenceId2,
+                                            &DTOSerial::referenceId3};
         return Zelvin::DTO::NumberedColumn(*this, COLUMNS, 1, n);
     }
 
     // assetNumber1 to assetNumber3 by number; any other number gives 0.
     std::int32_t AssetNumber(int n) const {
-        static constexpr std::array COLUMNS{&DTOSerial::assetNumber1, &DTOSerial::assetNumber2, &DTOSerial::assetNumber3};
+        static constexpr std::array COLUMNS{&DTOSerial::assetNumber1, &DTOSerial::assetNumber2,
+                                            &DTOSerial::assetNumber3};
         return Zelvin::DTO::NumberedColumn(*this, COLUMNS, 1, n);
     }
 

@@ -34,4 +34,5 @@ struct Zelvin::DTO::RecordLayout<::DTO::DTOSetting> {
     }};
 };
 
-static_assert(Zelvin::DTO::IsPackedLayout<::DTO::DTOSetting>(), "DTOSetting: 80 bytes of fields back to back");
+static_assert(Zelvin::DTO::IsPackedLayout<::DTO::DTOSetting>(),
+              "DTOSetting: 80 bytes of fields back to back");

@@ -31,19 +31,22 @@ struct DTOShopDirect {
 
     // assetId1 to assetId3 by number; any other number gives 0.
     std::int32_t AssetId(int n) const {
-        static constexpr std::array COLUMNS{&DTOShopDirect::assetId1, &DTOShopDirect::assetId2, &DTOShopDirect::assetId3};
+        static constexpr std::array COLUMNS{&DTOShopDirect::assetId1, &DTOShopDirect::assetId2,
+                                            &DTOShopDirect::assetId3};
         return Zelvin::DTO::NumberedColumn(*this, COLUMNS, 1, n);
     }
 
     // referenceId1 to referenceId3 by number; any other number gives 0.
     std::int32_t ReferenceId(int n) const {
-        static constexpr std::array COLUMNS{&DTOShopDirect::referenceId1, &DTOShopDirect::referenceId2, &DTOShopDirect::referenceId3};
+        static constexpr std::array COLUMNS{&DTOShopDirect::referenceId1, &DTOShopDirect::referenceId2,
+                                            &DTOShopDirect::referenceId3};
         return Zelvin::DTO::NumberedColumn(*this, COLUMNS, 1, n);
     }
 
     // assetNumber1 to assetNumber3 by number; any other number gives 0.
     std::int32_t AssetNumber(int n) const {
-        static constexpr std::array COLUMNS{&DTOShopDirect::assetNumber1, &DTOShopDirect::assetNumber2, &DTOShopDirect::assetNumber3};
+        static constexpr std::array COLUMNS{&DTOShopDirect::assetNumber1, &DTOShopDirect::assetNumber2,
+                                            &DTOShopDirect::assetNumber3};
         return Zelvin::DTO::NumberedColumn(*this, COLUMNS, 1, n);
     }
 
@@ -75,4 +78,5 @@ struct Zelvin::DTO::RecordLayout<::DTO::DTOShopDirect> {
     }};
 };
 
-static_assert(Zelvin::DTO::IsPackedLayout<::DTO::DTOShopDirect>(), "DTOShopDirect: 236 bytes of fields back to back");
+static_assert(Zelvin::DTO::IsPackedLayout<::DTO::DTOShopDirect>(),
+              "DTOShopDirect: 236 bytes of fields back to back");

@@ -37,19 +37,22 @@ struct DTOShopItem {
 
     // assetId1 to assetId3 by number; any other number gives 0.
     std::int32_t AssetId(int n) const {
-        static constexpr std::array COLUMNS{&DTOShopItem::assetId1, &DTOShopItem::assetId2, &DTOShopItem::assetId3};
+        static constexpr std::array COLUMNS{&DTOShopItem::assetId1, &DTOShopItem::assetId2,
+                                            &DTOShopItem::assetId3};
         return Zelvin::DTO::NumberedColumn(*this, COLUMNS, 1, n);
     }
 
     // referenceId1 to referenceId3 by number; any other number gives 0.
     std::int32_t ReferenceId(int n) const {
-        static constexpr std::array COLUMNS{&DTOShopItem::referenceId1, &DTOShopItem::referenceId2, &DTOShopItem::referenceId3};
+        static constexpr std::array COLUMNS{&DTOShopItem::referenceId1, &DTOShopItem::referenceId2,
+                                            &DTOShopItem::referenceId3};
         return Zelvin::DTO::NumberedColumn(*this, COLUMNS, 1, n);
     }
 
     // assetNumber1 to assetNumber3 by number; any other number gives 0.
     std::int32_t AssetNumber(int n) const {
-        static constexpr std::array COLUMNS{&DTOShopItem::assetNumber1, &DTOShopItem::assetNumber2, &DTOShopItem::assetNumber3};
+        static constexpr std::array COLUMNS{&DTOShopItem::assetNumber1, &DTOShopItem::assetNumber2,
+                                            &DTOShopItem::assetNumber3};
         return Zelvin::DTO::NumberedColumn(*this, COLUMNS, 1, n);
     }
 
@@ -87,4 +90,5 @@ struct Zelvin::DTO::RecordLayout<::DTO::DTOShopItem> {
     }};
 };
 
-static_assert(Zelvin::DTO::IsPackedLayout<::DTO::DTOShopItem>(), "DTOShopItem: 828 bytes of fields back to back");
+static_assert(Zelvin::DTO::IsPackedLayout<::DTO::DTOShopItem>(),
+              "DTOShopItem: 828 bytes of fields back to back");

@@ -32,4 +32,5 @@ struct Zelvin::DTO::RecordLayout<::DTO::DTOStoryCard> {
     }};
 };
 
-static_assert(Zelvin::DTO::IsPackedLayout<::DTO::DTOStoryCard>(), "DTOStoryCard: 76 bytes of fields back to back");
+static_assert(Zelvin::DTO::IsPackedLayout<::DTO::DTOStoryCard>(),
+              "DTOStoryCard: 76 bytes of fields back to back");

@@ -28,4 +28,5 @@ struct Zelvin::DTO::RecordLayout<::DTO::DTOStoryEventConditionType> {
     }};
 };
 
-static_assert(Zelvin::DTO::IsPackedLayout<::DTO::DTOStoryEventConditionType>(), "DTOStoryEventConditionType: 68 bytes of fields back to back");
+static_assert(Zelvin::DTO::IsPackedLayout<::DTO::DTOStoryEventConditionType>(),
+              "DTOStoryEventConditionType: 68 bytes of fields back to back");

@@ -38,4 +38,5 @@ struct Zelvin::DTO::RecordLayout<::DTO::DTOStoryEventMaster> {
     }};
 };
 
-static_assert(Zelvin::DTO::IsPackedLayout<::DTO::DTOStoryEventMaster>(), "DTOStoryEventMaster: 100 bytes of fields back to back");
+static_assert(Zelvin::DTO::IsPackedLayout<::DTO::DTOStoryEventMaster>(),
+              "DTOStoryEventMaster: 100 bytes of fields back to back");

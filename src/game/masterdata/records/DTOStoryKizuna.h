@@ -22,7 +22,8 @@ struct DTOStoryKizuna {
 
     // cardId1 to cardId3 by number; any other number gives 0.
     std::int32_t CardId(int n) const {
-        static constexpr std::array COLUMNS{&DTOStoryKizuna::cardId1, &DTOStoryKizuna::cardId2, &DTOStoryKizuna::cardId3};
+        static constexpr std::array COLUMNS{&DTOStoryKizuna::cardId1, &DTOStoryKizuna::cardId2,
+                                            &DTOStoryKizuna::cardId3};
         return Zelvin::DTO::NumberedColumn(*this, COLUMNS, 1, n);
     }
 
@@ -47,4 +48,5 @@ struct Zelvin::DTO::RecordLayout<::DTO::DTOStoryKizuna> {
     }};
 };
 
-static_assert(Zelvin::DTO::IsPackedLayout<::DTO::DTOStoryKizuna>(), "DTOStoryKizuna: 88 bytes of fields back to back");
+static_assert(Zelvin::DTO::IsPackedLayout<::DTO::DTOStoryKizuna>(),
+              "DTOStoryKizuna: 88 bytes of fields back to back");

@@ -30,4 +30,5 @@ struct Zelvin::DTO::RecordLayout<::DTO::DTOStoryLove> {
     }};
 };
 
-static_assert(Zelvin::DTO::IsPackedLayout<::DTO::DTOStoryLove>(), "DTOStoryLove: 72 bytes of fields back to back");
+static_assert(Zelvin::DTO::IsPackedLayout<::DTO::DTOStoryLove>(),
+              "DTOStoryLove: 72 bytes of fields back to back");

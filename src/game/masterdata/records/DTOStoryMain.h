@@ -30,4 +30,5 @@ struct Zelvin::DTO::RecordLayout<::DTO::DTOStoryMain> {
     }};
 };
 
-static_assert(Zelvin::DTO::IsPackedLayout<::DTO::DTOStoryMain>(), "DTOStoryMain: 72 bytes of fields back to back");
+static_assert(Zelvin::DTO::IsPackedLayout<::DTO::DTOStoryMain>(),
+              "DTOStoryMain: 72 bytes of fields back to back");

@@ -32,4 +32,5 @@ struct Zelvin::DTO::RecordLayout<::DTO::DTOTreasureComic> {
     }};
 };
 
-static_assert(Zelvin::DTO::IsPackedLayout<::DTO::DTOTreasureComic>(), "DTOTreasureComic: 16 bytes of fields back to back");
+static_assert(Zelvin::DTO::IsPackedLayout<::DTO::DTOTreasureComic>(),
+              "DTOTreasureComic: 16 bytes of fields back to back");

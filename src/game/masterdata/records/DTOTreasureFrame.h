@@ -30,4 +30,5 @@ struct Zelvin::DTO::RecordLayout<::DTO::DTOTreasureFrame> {
     }};
 };
 
-static_assert(Zelvin::DTO::IsPackedLayout<::DTO::DTOTreasureFrame>(), "DTOTreasureFrame: 324 bytes of fields back to back");
+static_assert(Zelvin::DTO::IsPackedLayout<::DTO::DTOTreasureFrame>(),
+              "DTOTreasureFrame: 324 bytes of fields back to back");

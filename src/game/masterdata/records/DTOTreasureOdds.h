@@ -34,4 +34,5 @@ struct Zelvin::DTO::RecordLayout<::DTO::DTOTreasureOdds> {
     }};
 };
 
-static_assert(Zelvin::DTO::IsPackedLayout<::DTO::DTOTreasureOdds>(), "DTOTreasureOdds: 20 bytes of fields back to back");
+static_assert(Zelvin::DTO::IsPackedLayout<::DTO::DTOTreasureOdds>(),
+              "DTOTreasureOdds: 20 bytes of fields back to back");

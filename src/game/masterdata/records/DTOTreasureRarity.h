@@ -28,4 +28,5 @@ struct Zelvin::DTO::RecordLayout<::DTO::DTOTreasureRarity> {
     }};
 };
 
-static_assert(Zelvin::DTO::IsPackedLayout<::DTO::DTOTreasureRarity>(), "DTOTreasureRarity: 68 bytes of fields back to back");
+static_assert(Zelvin::DTO::IsPackedLayout<::DTO::DTOTreasureRarity>(),
+              "DTOTreasureRarity: 68 bytes of fields back to back");

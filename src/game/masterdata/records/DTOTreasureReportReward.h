@@ -34,4 +34,5 @@ struct Zelvin::DTO::RecordLayout<::DTO::DTOTreasureReportReward> {
     }};
 };
 
-static_assert(Zelvin::DTO::IsPackedLayout<::DTO::DTOTreasureReportReward>(), "DTOTreasureReportReward: 20 bytes of fields back to back");
+static_assert(Zelvin::DTO::IsPackedLayout<::DTO::DTOTreasureReportReward>(),
+              "DTOTreasureReportReward: 20 bytes of fields back to back");

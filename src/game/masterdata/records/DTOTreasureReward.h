@@ -36,4 +36,5 @@ struct Zelvin::DTO::RecordLayout<::DTO::DTOTreasureReward> {
     }};
 };
 
-static_assert(Zelvin::DTO::IsPackedLayout<::DTO::DTOTreasureReward>(), "DTOTreasureReward: 24 bytes of fields back to back");
+static_assert(Zelvin::DTO::IsPackedLayout<::DTO::DTOTreasureReward>(),
+              "DTOTreasureReward: 24 bytes of fields back to back");

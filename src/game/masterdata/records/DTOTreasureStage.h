@@ -40,4 +40,5 @@ struct Zelvin::DTO::RecordLayout<::DTO::DTOTreasureStage> {
     }};
 };
 
-static_assert(Zelvin::DTO::IsPackedLayout<::DTO::DTOTreasureStage>(), "DTOTreasureStage: 428 bytes of fields back to back");
+static_assert(Zelvin::DTO::IsPackedLayout<::DTO::DTOTreasureStage>(),
+              "DTOTreasureStage: 428 bytes of fields back to back");

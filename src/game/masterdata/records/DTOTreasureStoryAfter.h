@@ -55,31 +55,46 @@ struct DTOTreasureStoryAfter {
 
     // charaId1 to charaId6 by number; any other number gives 0.
     std::int32_t CharaId(int n) const {
-        static constexpr std::array COLUMNS{&DTOTreasureStoryAfter::charaId1, &DTOTreasureStoryAfter::charaId2, &DTOTreasureStoryAfter::charaId3, &DTOTreasureStoryAfter::charaId4, &DTOTreasureStoryAfter::charaId5, &DTOTreasureStoryAfter::charaId6};
+        static constexpr std::array COLUMNS{
+            &DTOTreasureStoryAfter::charaId1, &DTOTreasureStoryAfter::charaId2,
+            &DTOTreasureStoryAfter::charaId3, &DTOTreasureStoryAfter::charaId4,
+            &DTOTreasureStoryAfter::charaId5, &DTOTreasureStoryAfter::charaId6};
         return Zelvin::DTO::NumberedColumn(*this, COLUMNS, 1, n);
     }
 
     // charaExpression1 to charaExpression6 by number; any other number gives the empty text.
     const std::string& CharaExpression(int n) const {
-        static constexpr std::array COLUMNS{&DTOTreasureStoryAfter::charaExpression1, &DTOTreasureStoryAfter::charaExpression2, &DTOTreasureStoryAfter::charaExpression3, &DTOTreasureStoryAfter::charaExpression4, &DTOTreasureStoryAfter::charaExpression5, &DTOTreasureStoryAfter::charaExpression6};
+        static constexpr std::array COLUMNS{
+            &DTOTreasureStoryAfter::charaExpression1, &DTOTreasureStoryAfter::charaExpression2,
+            &DTOTreasureStoryAfter::charaExpression3, &DTOTreasureStoryAfter::charaExpression4,
+            &DTOTreasureStoryAfter::charaExpression5, &DTOTreasureStoryAfter::charaExpression6};
         return Zelvin::DTO::NumberedColumn(*this, COLUMNS, 1, n);
     }
 
     // charaShow1 to charaShow6 by number; any other number gives 0.
     std::int32_t CharaShow(int n) const {
-        static constexpr std::array COLUMNS{&DTOTreasureStoryAfter::charaShow1, &DTOTreasureStoryAfter::charaShow2, &DTOTreasureStoryAfter::charaShow3, &DTOTreasureStoryAfter::charaShow4, &DTOTreasureStoryAfter::charaShow5, &DTOTreasureStoryAfter::charaShow6};
+        static constexpr std::array COLUMNS{
+            &DTOTreasureStoryAfter::charaShow1, &DTOTreasureStoryAfter::charaShow2,
+            &DTOTreasureStoryAfter::charaShow3, &DTOTreasureStoryAfter::charaShow4,
+            &DTOTreasureStoryAfter::charaShow5, &DTOTreasureStoryAfter::charaShow6};
         return Zelvin::DTO::NumberedColumn(*this, COLUMNS, 1, n);
     }
 
     // charaPosition1 to charaPosition6 by number; any other number gives 0.
     std::int32_t CharaPosition(int n) const {
-        static constexpr std::array COLUMNS{&DTOTreasureStoryAfter::charaPosition1, &DTOTreasureStoryAfter::charaPosition2, &DTOTreasureStoryAfter::charaPosition3, &DTOTreasureStoryAfter::charaPosition4, &DTOTreasureStoryAfter::charaPosition5, &DTOTreasureStoryAfter::charaPosition6};
+        static constexpr std::array COLUMNS{
+            &DTOTreasureStoryAfter::charaPosition1, &DTOTreasureStoryAfter::charaPosition2,
+            &DTOTreasureStoryAfter::charaPosition3, &DTOTreasureStoryAfter::charaPosition4,
+            &DTOTreasureStoryAfter::charaPosition5, &DTOTreasureStoryAfter::charaPosition6};
         return Zelvin::DTO::NumberedColumn(*this, COLUMNS, 1, n);
     }
 
     // charamessage1 to charamessage6 by number; any other number gives the empty text.
     const std::string& Charamessage(int n) const {
-        static constexpr std::array COLUMNS{&DTOTreasureStoryAfter::charamessage1, &DTOTreasureStoryAfter::charamessage2, &DTOTreasureStoryAfter::charamessage3, &DTOTreasureStoryAfter::charamessage4, &DTOTreasureStoryAfter::charamessage5, &DTOTreasureStoryAfter::charamessage6};
+        static constexpr std::array COLUMNS{
+            &DTOTreasureStoryAfter::charamessage1, &DTOTreasureStoryAfter::charamessage2,
+            &DTOTreasureStoryAfter::charamessage3, &DTOTreasureStoryAfter::charamessage4,
+            &DTOTreasureStoryAfter::charamessage5, &DTOTreasureStoryAfter::charamessage6};
         return Zelvin::DTO::NumberedColumn(*this, COLUMNS, 1, n);
     }
 
@@ -133,4 +148,5 @@ struct Zelvin::DTO::RecordLayout<::DTO::DTOTreasureStoryAfter> {
     }};
 };
 
-static_assert(Zelvin::DTO::IsPackedLayout<::DTO::DTOTreasureStoryAfter>(), "DTOTreasureStoryAfter: 4076 bytes of fields back to back");
+static_assert(Zelvin::DTO::IsPackedLayout<::DTO::DTOTreasureStoryAfter>(),
+              "DTOTreasureStoryAfter: 4076 bytes of fields back to back");

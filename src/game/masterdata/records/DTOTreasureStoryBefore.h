@@ -55,31 +55,46 @@ struct DTOTreasureStoryBefore {
 
     // charaId1 to charaId6 by number; any other number gives 0.
     std::int32_t CharaId(int n) const {
-        static constexpr std::array COLUMNS{&DTOTreasureStoryBefore::charaId1, &DTOTreasureStoryBefore::charaId2, &DTOTreasureStoryBefore::charaId3, &DTOTreasureStoryBefore::charaId4, &DTOTreasureStoryBefore::charaId5, &DTOTreasureStoryBefore::charaId6};
+        static constexpr std::array COLUMNS{
+            &DTOTreasureStoryBefore::charaId1, &DTOTreasureStoryBefore::charaId2,
+            &DTOTreasureStoryBefore::charaId3, &DTOTreasureStoryBefore::charaId4,
+            &DTOTreasureStoryBefore::charaId5, &DTOTreasureStoryBefore::charaId6};
         return Zelvin::DTO::NumberedColumn(*this, COLUMNS, 1, n);
     }
 
     // charaExpression1 to charaExpression6 by number; any other number gives the empty text.
     const std::string& CharaExpression(int n) const {
-        static constexpr std::array COLUMNS{&DTOTreasureStoryBefore::charaExpression1, &DTOTreasureStoryBefore::charaExpression2, &DTOTreasureStoryBefore::charaExpression3, &DTOTreasureStoryBefore::charaExpression4, &DTOTreasureStoryBefore::charaExpression5, &DTOTreasureStoryBefore::charaExpression6};
+        static constexpr std::array COLUMNS{
+            &DTOTreasureStoryBefore::charaExpression1, &DTOTreasureStoryBefore::charaExpression2,
+            &DTOTreasureStoryBefore::charaExpression3, &DTOTreasureStoryBefore::charaExpression4,
+            &DTOTreasureStoryBefore::charaExpression5, &DTOTreasureStoryBefore::charaExpression6};
         return Zelvin::DTO::NumberedColumn(*this, COLUMNS, 1, n);
     }
 
     // charaShow1 to charaShow6 by number; any other number gives 0.
     std::int32_t CharaShow(int n) const {
-        static constexpr std::array COLUMNS{&DTOTreasureStoryBefore::charaShow1, &DTOTreasureStoryBefore::charaShow2, &DTOTreasureStoryBefore::charaShow3, &DTOTreasureStoryBefore::charaShow4, &DTOTreasureStoryBefore::charaShow5, &DTOTreasureStoryBefore::charaShow6};
+        static constexpr std::array COLUMNS{
+            &DTOTreasureStoryBefore::charaShow1, &DTOTreasureStoryBefore::charaShow2,
+            &DTOTreasureStoryBefore::charaShow3, &DTOTreasureStoryBefore::charaShow4,
+            &DTOTreasureStoryBefore::charaShow5, &DTOTreasureStoryBefore::charaShow6};
         return Zelvin::DTO::NumberedColumn(*this, COLUMNS, 1, n);
     }
 
     // charaPosition1 to charaPosition6 by number; any other number gives 0.
     std::int32_t CharaPosition(int n) const {
-        static constexpr std::array COLUMNS{&DTOTreasureStoryBefore::charaPosition1, &DTOTreasureStoryBefore::charaPosition2, &DTOTreasureStoryBefore::charaPosition3, &DTOTreasureStoryBefore::charaPosition4, &DTOTreasureStoryBefore::charaPosition5, &DTOTreasureStoryBefore::charaPosition6};
+        static constexpr std::array COLUMNS{
+            &DTOTreasureStoryBefore::charaPosition1, &DTOTreasureStoryBefore::charaPosition2,
+            &DTOTreasureStoryBefore::charaPosition3, &DTOTreasureStoryBefore::charaPosition4,
+            &DTOTreasureStoryBefore::charaPosition5, &DTOTreasureStoryBefore::charaPosition6};
         return Zelvin::DTO::NumberedColumn(*this, COLUMNS, 1, n);
     }
 
     // charamessage1 to charamessage6 by number; any other number gives the empty text.
     const std::string& Charamessage(int n) const {
-        static constexpr std::array COLUMNS{&DTOTreasureStoryBefore::charamessage1, &DTOTreasureStoryBefore::charamessage2, &DTOTreasureStoryBefore::charamessage3, &DTOTreasureStoryBefore::charamessage4, &DTOTreasureStoryBefore::charamessage5, &DTOTreasureStoryBefore::charamessage6};
+        static constexpr std::array COLUMNS{
+            &DTOTreasureStoryBefore::charamessage1, &DTOTreasureStoryBefore::charamessage2,
+            &DTOTreasureStoryBefore::charamessage3, &DTOTreasureStoryBefore::charamessage4,
+            &DTOTreasureStoryBefore::charamessage5, &DTOTreasureStoryBefore::charamessage6};
         return Zelvin::DTO::NumberedColumn(*this, COLUMNS, 1, n);
     }
 
@@ -133,4 +148,5 @@ struct Zelvin::DTO::RecordLayout<::DTO::DTOTreasureStoryBefore> {
     }};
 };
 
-static_assert(Zelvin::DTO::IsPackedLayout<::DTO::DTOTreasureStoryBefore>(), "DTOTreasureStoryBefore: 4076 bytes of fields back to back");
+static_assert(Zelvin::DTO::IsPackedLayout<::DTO::DTOTreasureStoryBefore>(),
+              "DTOTreasureStoryBefore: 4076 bytes of fields back to back");

@@ -37,4 +37,5 @@ struct Zelvin::DTO::RecordLayout<::DTO::DTOTreasureTimeShortening> {
     }};
 };
 
-static_assert(Zelvin::DTO::IsPackedLayout<::DTO::DTOTreasureTimeShortening>(), "DTOTreasureTimeShortening: 16 bytes of fields back to back");
+static_assert(Zelvin::DTO::IsPackedLayout<::DTO::DTOTreasureTimeShortening>(),
+              "DTOTreasureTimeShortening: 16 bytes of fields back to back");

@@ -28,4 +28,5 @@ struct Zelvin::DTO::RecordLayout<::DTO::DTOTreasureType> {
     }};
 };
 
-static_assert(Zelvin::DTO::IsPackedLayout<::DTO::DTOTreasureType>(), "DTOTreasureType: 68 bytes of fields back to back");
+static_assert(Zelvin::DTO::IsPackedLayout<::DTO::DTOTreasureType>(),
+              "DTOTreasureType: 68 bytes of fields back to back");

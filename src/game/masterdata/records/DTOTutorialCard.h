@@ -34,4 +34,5 @@ struct Zelvin::DTO::RecordLayout<::DTO::DTOTutorialCard> {
     }};
 };
 
-static_assert(Zelvin::DTO::IsPackedLayout<::DTO::DTOTutorialCard>(), "DTOTutorialCard: 104 bytes of fields back to back");
+static_assert(Zelvin::DTO::IsPackedLayout<::DTO::DTOTutorialCard>(),
+              "DTOTutorialCard: 104 bytes of fields back to back");

@@ -38,4 +38,5 @@ struct Zelvin::DTO::RecordLayout<::DTO::DTOTutorialIntroduction> {
     }};
 };
 
-static_assert(Zelvin::DTO::IsPackedLayout<::DTO::DTOTutorialIntroduction>(), "DTOTutorialIntroduction: 168 bytes of fields back to back");
+static_assert(Zelvin::DTO::IsPackedLayout<::DTO::DTOTutorialIntroduction>(),
+              "DTOTutorialIntroduction: 168 bytes of fields back to back");

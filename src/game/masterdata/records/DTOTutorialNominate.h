@@ -28,4 +28,5 @@ struct Zelvin::DTO::RecordLayout<::DTO::DTOTutorialNominate> {
     }};
 };
 
-static_assert(Zelvin::DTO::IsPackedLayout<::DTO::DTOTutorialNominate>(), "DTOTutorialNominate: 8 bytes of fields back to back");
+static_assert(Zelvin::DTO::IsPackedLayout<::DTO::DTOTutorialNominate>(),
+              "DTOTutorialNominate: 8 bytes of fields back to back");

@@ -34,13 +34,17 @@ struct DTOTutorialTalk {
 
     // charaId1 to charaId5 by number; any other number gives 0.
     std::int32_t CharaId(int n) const {
-        static constexpr std::array COLUMNS{&DTOTutorialTalk::charaId1, &DTOTutorialTalk::charaId2, &DTOTutorialTalk::charaId3, &DTOTutorialTalk::charaId4, &DTOTutorialTalk::charaId5};
+        static constexpr std::array COLUMNS{&DTOTutorialTalk::charaId1, &DTOTutorialTalk::charaId2,
+                                            &DTOTutorialTalk::charaId3, &DTOTutorialTalk::charaId4,
+                                            &DTOTutorialTalk::charaId5};
         return Zelvin::DTO::NumberedColumn(*this, COLUMNS, 1, n);
     }
 
     // motionId1 to motionId5 by number; any other number gives 0.
     std::int32_t MotionId(int n) const {
-        static constexpr std::array COLUMNS{&DTOTutorialTalk::motionId1, &DTOTutorialTalk::motionId2, &DTOTutorialTalk::motionId3, &DTOTutorialTalk::motionId4, &DTOTutorialTalk::motionId5};
+        static constexpr std::array COLUMNS{&DTOTutorialTalk::motionId1, &DTOTutorialTalk::motionId2,
+                                            &DTOTutorialTalk::motionId3, &DTOTutorialTalk::motionId4,
+                                            &DTOTutorialTalk::motionId5};
         return Zelvin::DTO::NumberedColumn(*this, COLUMNS, 1, n);
     }
 
@@ -76,4 +80,5 @@ struct Zelvin::DTO::RecordLayout<::DTO::DTOTutorialTalk> {
     }};
 };
 
-static_assert(Zelvin::DTO::IsPackedLayout<::DTO::DTOTutorialTalk>(), "DTOTutorialTalk: 376 bytes of fields back to back");
+static_assert(Zelvin::DTO::IsPackedLayout<::DTO::DTOTutorialTalk>(),
+              "DTOTutorialTalk: 376 bytes of fields back to back");

@@ -8,7 +8,8 @@
 
 namespace DTO {
 
-class DTOBattleEventRaidContainer : public Zelvin::MasterData::MasterDataContainer<std::int32_t, DTOBattleEventRaid> {
+class DTOBattleEventRaidContainer
+    : public Zelvin::MasterData::MasterDataContainer<std::int32_t, DTOBattleEventRaid> {
 public:
     DTOBattleEventRaidContainer() = default;
 };
@@ -18,8 +19,11 @@ public:
 // Instantiated once, in DTOBattleEventRaidContainer.cpp.
 extern template class Zelvin::DTO::OrderedDictionary<std::int32_t, DTO::DTOBattleEventRaid>;
 extern template class Zelvin::DTO::BinaryParser<DTO::DTOBattleEventRaid>;
-extern template class Zelvin::DTO::DTOContainer<std::int32_t, DTO::DTOBattleEventRaid, Zelvin::DTO::Bytes, Zelvin::DTO::BinaryParser<DTO::DTOBattleEventRaid>>;
+extern template class Zelvin::DTO::DTOContainer<std::int32_t, DTO::DTOBattleEventRaid, Zelvin::DTO::Bytes,
+                                                Zelvin::DTO::BinaryParser<DTO::DTOBattleEventRaid>>;
 extern template class Zelvin::DTO::BinaryContainer<std::int32_t, DTO::DTOBattleEventRaid>;
 extern template class Zelvin::MasterData::MasterDataContainer<std::int32_t, DTO::DTOBattleEventRaid>;
-extern template ::DTO::DTOBattleEventRaid Zelvin::DTO::BinaryUtil::BytesToObject<::DTO::DTOBattleEventRaid>(std::span<const std::uint8_t>);
-extern template Zelvin::DTO::Bytes Zelvin::DTO::BinaryUtil::ObjectToBytes<::DTO::DTOBattleEventRaid>(const ::DTO::DTOBattleEventRaid&);
+extern template ::DTO::DTOBattleEventRaid Zelvin::DTO::BinaryUtil::BytesToObject<::DTO::DTOBattleEventRaid>(
+    std::span<const std::uint8_t>);
+extern template Zelvin::DTO::Bytes Zelvin::DTO::BinaryUtil::ObjectToBytes<::DTO::DTOBattleEventRaid>(
+    const ::DTO::DTOBattleEventRaid&);

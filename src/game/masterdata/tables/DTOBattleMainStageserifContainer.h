@@ -8,7 +8,8 @@
 
 namespace DTO {
 
-class DTOBattleMainStageserifContainer : public Zelvin::MasterData::MasterDataContainer<std::int32_t, DTOBattleMainStageserif> {
+class DTOBattleMainStageserifContainer
+    : public Zelvin::MasterData::MasterDataContainer<std::int32_t, DTOBattleMainStageserif> {
 public:
     DTOBattleMainStageserifContainer() = default;
 };
@@ -18,8 +19,12 @@ public:
 // Instantiated once, in DTOBattleMainStageserifContainer.cpp.
 extern template class Zelvin::DTO::OrderedDictionary<std::int32_t, DTO::DTOBattleMainStageserif>;
 extern template class Zelvin::DTO::BinaryParser<DTO::DTOBattleMainStageserif>;
-extern template class Zelvin::DTO::DTOContainer<std::int32_t, DTO::DTOBattleMainStageserif, Zelvin::DTO::Bytes, Zelvin::DTO::BinaryParser<DTO::DTOBattleMainStageserif>>;
+extern template class Zelvin::DTO::DTOContainer<std::int32_t, DTO::DTOBattleMainStageserif,
+                                                Zelvin::DTO::Bytes,
+                                                Zelvin::DTO::BinaryParser<DTO::DTOBattleMainStageserif>>;
 extern template class Zelvin::DTO::BinaryContainer<std::int32_t, DTO::DTOBattleMainStageserif>;
 extern template class Zelvin::MasterData::MasterDataContainer<std::int32_t, DTO::DTOBattleMainStageserif>;
-extern template ::DTO::DTOBattleMainStageserif Zelvin::DTO::BinaryUtil::BytesToObject<::DTO::DTOBattleMainStageserif>(std::span<const std::uint8_t>);
-extern template Zelvin::DTO::Bytes Zelvin::DTO::BinaryUtil::ObjectToBytes<::DTO::DTOBattleMainStageserif>(const ::DTO::DTOBattleMainStageserif&);
+extern template ::DTO::DTOBattleMainStageserif
+    Zelvin::DTO::BinaryUtil::BytesToObject<::DTO::DTOBattleMainStageserif>(std::span<const std::uint8_t>);
+extern template Zelvin::DTO::Bytes Zelvin::DTO::BinaryUtil::ObjectToBytes<::DTO::DTOBattleMainStageserif>(
+    const ::DTO::DTOBattleMainStageserif&);

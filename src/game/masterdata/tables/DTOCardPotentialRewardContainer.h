@@ -8,7 +8,8 @@
 
 namespace DTO {
 
-class DTOCardPotentialRewardContainer : public Zelvin::MasterData::MasterDataContainer<std::int32_t, DTOCardPotentialReward> {
+class DTOCardPotentialRewardContainer
+    : public Zelvin::MasterData::MasterDataContainer<std::int32_t, DTOCardPotentialReward> {
 public:
     DTOCardPotentialRewardContainer() = default;
 };
@@ -18,8 +19,11 @@ public:
 // Instantiated once, in DTOCardPotentialRewardContainer.cpp.
 extern template class Zelvin::DTO::OrderedDictionary<std::int32_t, DTO::DTOCardPotentialReward>;
 extern template class Zelvin::DTO::BinaryParser<DTO::DTOCardPotentialReward>;
-extern template class Zelvin::DTO::DTOContainer<std::int32_t, DTO::DTOCardPotentialReward, Zelvin::DTO::Bytes, Zelvin::DTO::BinaryParser<DTO::DTOCardPotentialReward>>;
+extern template class Zelvin::DTO::DTOContainer<std::int32_t, DTO::DTOCardPotentialReward, Zelvin::DTO::Bytes,
+                                                Zelvin::DTO::BinaryParser<DTO::DTOCardPotentialReward>>;
 extern template class Zelvin::DTO::BinaryContainer<std::int32_t, DTO::DTOCardPotentialReward>;
 extern template class Zelvin::MasterData::MasterDataContainer<std::int32_t, DTO::DTOCardPotentialReward>;
-extern template ::DTO::DTOCardPotentialReward Zelvin::DTO::BinaryUtil::BytesToObject<::DTO::DTOCardPotentialReward>(std::span<const std::uint8_t>);
-extern template Zelvin::DTO::Bytes Zelvin::DTO::BinaryUtil::ObjectToBytes<::DTO::DTOCardPotentialReward>(const ::DTO::DTOCardPotentialReward&);
+extern template ::DTO::DTOCardPotentialReward
+    Zelvin::DTO::BinaryUtil::BytesToObject<::DTO::DTOCardPotentialReward>(std::span<const std::uint8_t>);
+extern template Zelvin::DTO::Bytes Zelvin::DTO::BinaryUtil::ObjectToBytes<::DTO::DTOCardPotentialReward>(
+    const ::DTO::DTOCardPotentialReward&);

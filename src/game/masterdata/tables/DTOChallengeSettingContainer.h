@@ -8,7 +8,8 @@
 
 namespace DTO {
 
-class DTOChallengeSettingContainer : public Zelvin::MasterData::MasterDataContainer<std::int32_t, DTOChallengeSetting> {
+class DTOChallengeSettingContainer
+    : public Zelvin::MasterData::MasterDataContainer<std::int32_t, DTOChallengeSetting> {
 public:
     DTOChallengeSettingContainer() = default;
 };
@@ -18,8 +19,11 @@ public:
 // Instantiated once, in DTOChallengeSettingContainer.cpp.
 extern template class Zelvin::DTO::OrderedDictionary<std::int32_t, DTO::DTOChallengeSetting>;
 extern template class Zelvin::DTO::BinaryParser<DTO::DTOChallengeSetting>;
-extern template class Zelvin::DTO::DTOContainer<std::int32_t, DTO::DTOChallengeSetting, Zelvin::DTO::Bytes, Zelvin::DTO::BinaryParser<DTO::DTOChallengeSetting>>;
+extern template class Zelvin::DTO::DTOContainer<std::int32_t, DTO::DTOChallengeSetting, Zelvin::DTO::Bytes,
+                                                Zelvin::DTO::BinaryParser<DTO::DTOChallengeSetting>>;
 extern template class Zelvin::DTO::BinaryContainer<std::int32_t, DTO::DTOChallengeSetting>;
 extern template class Zelvin::MasterData::MasterDataContainer<std::int32_t, DTO::DTOChallengeSetting>;
-extern template ::DTO::DTOChallengeSetting Zelvin::DTO::BinaryUtil::BytesToObject<::DTO::DTOChallengeSetting>(std::span<const std::uint8_t>);
-extern template Zelvin::DTO::Bytes Zelvin::DTO::BinaryUtil::ObjectToBytes<::DTO::DTOChallengeSetting>(const ::DTO::DTOChallengeSetting&);
+extern template ::DTO::DTOChallengeSetting Zelvin::DTO::BinaryUtil::BytesToObject<::DTO::DTOChallengeSetting>(
+    std::span<const std::uint8_t>);
+extern template Zelvin::DTO::Bytes Zelvin::DTO::BinaryUtil::ObjectToBytes<::DTO::DTOChallengeSetting>(
+    const ::DTO::DTOChallengeSetting&);

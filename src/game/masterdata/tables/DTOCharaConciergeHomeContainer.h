@@ -8,7 +8,8 @@
 
 namespace DTO {
 
-class DTOCharaConciergeHomeContainer : public Zelvin::MasterData::MasterDataContainer<std::int32_t, DTOCharaConciergeHome> {
+class DTOCharaConciergeHomeContainer
+    : public Zelvin::MasterData::MasterDataContainer<std::int32_t, DTOCharaConciergeHome> {
 public:
     DTOCharaConciergeHomeContainer() = default;
 };
@@ -18,8 +19,11 @@ public:
 // Instantiated once, in DTOCharaConciergeHomeContainer.cpp.
 extern template class Zelvin::DTO::OrderedDictionary<std::int32_t, DTO::DTOCharaConciergeHome>;
 extern template class Zelvin::DTO::BinaryParser<DTO::DTOCharaConciergeHome>;
-extern template class Zelvin::DTO::DTOContainer<std::int32_t, DTO::DTOCharaConciergeHome, Zelvin::DTO::Bytes, Zelvin::DTO::BinaryParser<DTO::DTOCharaConciergeHome>>;
+extern template class Zelvin::DTO::DTOContainer<std::int32_t, DTO::DTOCharaConciergeHome, Zelvin::DTO::Bytes,
+                                                Zelvin::DTO::BinaryParser<DTO::DTOCharaConciergeHome>>;
 extern template class Zelvin::DTO::BinaryContainer<std::int32_t, DTO::DTOCharaConciergeHome>;
 extern template class Zelvin::MasterData::MasterDataContainer<std::int32_t, DTO::DTOCharaConciergeHome>;
-extern template ::DTO::DTOCharaConciergeHome Zelvin::DTO::BinaryUtil::BytesToObject<::DTO::DTOCharaConciergeHome>(std::span<const std::uint8_t>);
-extern template Zelvin::DTO::Bytes Zelvin::DTO::BinaryUtil::ObjectToBytes<::DTO::DTOCharaConciergeHome>(const ::DTO::DTOCharaConciergeHome&);
+extern template ::DTO::DTOCharaConciergeHome
+    Zelvin::DTO::BinaryUtil::BytesToObject<::DTO::DTOCharaConciergeHome>(std::span<const std::uint8_t>);
+extern template Zelvin::DTO::Bytes Zelvin::DTO::BinaryUtil::ObjectToBytes<::DTO::DTOCharaConciergeHome>(
+    const ::DTO::DTOCharaConciergeHome&);

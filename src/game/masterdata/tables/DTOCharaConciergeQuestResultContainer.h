@@ -8,7 +8,8 @@
 
 namespace DTO {
 
-class DTOCharaConciergeQuestResultContainer : public Zelvin::MasterData::MasterDataContainer<std::int32_t, DTOCharaConciergeQuestResult> {
+class DTOCharaConciergeQuestResultContainer
+    : public Zelvin::MasterData::MasterDataContainer<std::int32_t, DTOCharaConciergeQuestResult> {
 public:
     DTOCharaConciergeQuestResultContainer() = default;
 };
@@ -18,8 +19,13 @@ public:
 // Instantiated once, in DTOCharaConciergeQuestResultContainer.cpp.
 extern template class Zelvin::DTO::OrderedDictionary<std::int32_t, DTO::DTOCharaConciergeQuestResult>;
 extern template class Zelvin::DTO::BinaryParser<DTO::DTOCharaConciergeQuestResult>;
-extern template class Zelvin::DTO::DTOContainer<std::int32_t, DTO::DTOCharaConciergeQuestResult, Zelvin::DTO::Bytes, Zelvin::DTO::BinaryParser<DTO::DTOCharaConciergeQuestResult>>;
+extern template class Zelvin::DTO::DTOContainer<std::int32_t, DTO::DTOCharaConciergeQuestResult,
+                                                Zelvin::DTO::Bytes,
+                                                Zelvin::DTO::BinaryParser<DTO::DTOCharaConciergeQuestResult>>;
 extern template class Zelvin::DTO::BinaryContainer<std::int32_t, DTO::DTOCharaConciergeQuestResult>;
-extern template class Zelvin::MasterData::MasterDataContainer<std::int32_t, DTO::DTOCharaConciergeQuestResult>;
-extern template ::DTO::DTOCharaConciergeQuestResult Zelvin::DTO::BinaryUtil::BytesToObject<::DTO::DTOCharaConciergeQuestResult>(std::span<const std::uint8_t>);
-extern template Zelvin::DTO::Bytes Zelvin::DTO::BinaryUtil::ObjectToBytes<::DTO::DTOCharaConciergeQuestResult>(const ::DTO::DTOCharaConciergeQuestResult&);
+extern template class Zelvin::MasterData::MasterDataContainer<std::int32_t,
+                                                              DTO::DTOCharaConciergeQuestResult>;
+extern template ::DTO::DTOCharaConciergeQuestResult Zelvin::DTO::BinaryUtil::BytesToObject<
+    ::DTO::DTOCharaConciergeQuestResult>(std::span<const std::uint8_t>);
+extern template Zelvin::DTO::Bytes Zelvin::DTO::BinaryUtil::ObjectToBytes<
+    ::DTO::DTOCharaConciergeQuestResult>(const ::DTO::DTOCharaConciergeQuestResult&);

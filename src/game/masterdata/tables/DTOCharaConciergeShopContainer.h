@@ -8,7 +8,8 @@
 
 namespace DTO {
 
-class DTOCharaConciergeShopContainer : public Zelvin::MasterData::MasterDataContainer<std::int32_t, DTOCharaConciergeShop> {
+class DTOCharaConciergeShopContainer
+    : public Zelvin::MasterData::MasterDataContainer<std::int32_t, DTOCharaConciergeShop> {
 public:
     DTOCharaConciergeShopContainer() = default;
 };
@@ -18,8 +19,11 @@ public:
 // Instantiated once, in DTOCharaConciergeShopContainer.cpp.
 extern template class Zelvin::DTO::OrderedDictionary<std::int32_t, DTO::DTOCharaConciergeShop>;
 extern template class Zelvin::DTO::BinaryParser<DTO::DTOCharaConciergeShop>;
-extern template class Zelvin::DTO::DTOContainer<std::int32_t, DTO::DTOCharaConciergeShop, Zelvin::DTO::Bytes, Zelvin::DTO::BinaryParser<DTO::DTOCharaConciergeShop>>;
+extern template class Zelvin::DTO::DTOContainer<std::int32_t, DTO::DTOCharaConciergeShop, Zelvin::DTO::Bytes,
+                                                Zelvin::DTO::BinaryParser<DTO::DTOCharaConciergeShop>>;
 extern template class Zelvin::DTO::BinaryContainer<std::int32_t, DTO::DTOCharaConciergeShop>;
 extern template class Zelvin::MasterData::MasterDataContainer<std::int32_t, DTO::DTOCharaConciergeShop>;
-extern template ::DTO::DTOCharaConciergeShop Zelvin::DTO::BinaryUtil::BytesToObject<::DTO::DTOCharaConciergeShop>(std::span<const std::uint8_t>);
-extern template Zelvin::DTO::Bytes Zelvin::DTO::BinaryUtil::ObjectToBytes<::DTO::DTOCharaConciergeShop>(const ::DTO::DTOCharaConciergeShop&);
+extern template ::DTO::DTOCharaConciergeShop
+    Zelvin::DTO::BinaryUtil::BytesToObject<::DTO::DTOCharaConciergeShop>(std::span<const std::uint8_t>);
+extern template Zelvin::DTO::Bytes Zelvin::DTO::BinaryUtil::ObjectToBytes<::DTO::DTOCharaConciergeShop>(
+    const ::DTO::DTOCharaConciergeShop&);

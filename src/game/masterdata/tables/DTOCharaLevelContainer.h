@@ -18,8 +18,11 @@ public:
 // Instantiated once, in DTOCharaLevelContainer.cpp.
 extern template class Zelvin::DTO::OrderedDictionary<std::int32_t, DTO::DTOCharaLevel>;
 extern template class Zelvin::DTO::BinaryParser<DTO::DTOCharaLevel>;
-extern template class Zelvin::DTO::DTOContainer<std::int32_t, DTO::DTOCharaLevel, Zelvin::DTO::Bytes, Zelvin::DTO::BinaryParser<DTO::DTOCharaLevel>>;
+extern template class Zelvin::DTO::DTOContainer<std::int32_t, DTO::DTOCharaLevel, Zelvin::DTO::Bytes,
+                                                Zelvin::DTO::BinaryParser<DTO::DTOCharaLevel>>;
 extern template class Zelvin::DTO::BinaryContainer<std::int32_t, DTO::DTOCharaLevel>;
 extern template class Zelvin::MasterData::MasterDataContainer<std::int32_t, DTO::DTOCharaLevel>;
-extern template ::DTO::DTOCharaLevel Zelvin::DTO::BinaryUtil::BytesToObject<::DTO::DTOCharaLevel>(std::span<const std::uint8_t>);
-extern template Zelvin::DTO::Bytes Zelvin::DTO::BinaryUtil::ObjectToBytes<::DTO::DTOCharaLevel>(const ::DTO::DTOCharaLevel&);
+extern template ::DTO::DTOCharaLevel Zelvin::DTO::BinaryUtil::BytesToObject<::DTO::DTOCharaLevel>(
+    std::span<const std::uint8_t>);
+extern template Zelvin::DTO::Bytes Zelvin::DTO::BinaryUtil::ObjectToBytes<::DTO::DTOCharaLevel>(
+    const ::DTO::DTOCharaLevel&);

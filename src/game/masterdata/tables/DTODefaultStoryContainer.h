@@ -18,5 +18,6 @@ public:
 // Instantiated once, in DTODefaultStoryContainer.cpp.
 extern template class Zelvin::DTO::OrderedDictionary<std::int32_t, DTO::DTODefaultStory>;
 extern template class Zelvin::DTO::CSVParser<DTO::DTODefaultStory>;
-extern template class Zelvin::DTO::DTOContainer<std::int32_t, DTO::DTODefaultStory, std::string, Zelvin::DTO::CSVParser<DTO::DTODefaultStory>>;
+extern template class Zelvin::DTO::DTOContainer<std::int32_t, DTO::DTODefaultStory, std::string,
+                                                Zelvin::DTO::CSVParser<DTO::DTODefaultStory>>;
 extern template class Zelvin::DTO::CSVContainer<std::int32_t, DTO::DTODefaultStory>;

@@ -8,7 +8,8 @@
 
 namespace DTO {
 
-class DTOEventBirthdayLoginBonusSettingContainer : public Zelvin::MasterData::MasterDataContainer<std::int32_t, DTOEventBirthdayLoginBonusSetting> {
+class DTOEventBirthdayLoginBonusSettingContainer
+    : public Zelvin::MasterData::MasterDataContainer<std::int32_t, DTOEventBirthdayLoginBonusSetting> {
 public:
     DTOEventBirthdayLoginBonusSettingContainer() = default;
 };
@@ -18,8 +19,13 @@ public:
 // Instantiated once, in DTOEventBirthdayLoginBonusSettingContainer.cpp.
 extern template class Zelvin::DTO::OrderedDictionary<std::int32_t, DTO::DTOEventBirthdayLoginBonusSetting>;
 extern template class Zelvin::DTO::BinaryParser<DTO::DTOEventBirthdayLoginBonusSetting>;
-extern template class Zelvin::DTO::DTOContainer<std::int32_t, DTO::DTOEventBirthdayLoginBonusSetting, Zelvin::DTO::Bytes, Zelvin::DTO::BinaryParser<DTO::DTOEventBirthdayLoginBonusSetting>>;
+extern template class Zelvin::DTO::DTOContainer<
+    std::int32_t, DTO::DTOEventBirthdayLoginBonusSetting, Zelvin::DTO::Bytes,
+    Zelvin::DTO::BinaryParser<DTO::DTOEventBirthdayLoginBonusSetting>>;
 extern template class Zelvin::DTO::BinaryContainer<std::int32_t, DTO::DTOEventBirthdayLoginBonusSetting>;
-extern template class Zelvin::MasterData::MasterDataContainer<std::int32_t, DTO::DTOEventBirthdayLoginBonusSetting>;
-extern template ::DTO::DTOEventBirthdayLoginBonusSetting Zelvin::DTO::BinaryUtil::BytesToObject<::DTO::DTOEventBirthdayLoginBonusSetting>(std::span<const std::uint8_t>);
-extern template Zelvin::DTO::Bytes Zelvin::DTO::BinaryUtil::ObjectToBytes<::DTO::DTOEventBirthdayLoginBonusSetting>(const ::DTO::DTOEventBirthdayLoginBonusSetting&);
+extern template class Zelvin::MasterData::MasterDataContainer<std::int32_t,
+                                                              DTO::DTOEventBirthdayLoginBonusSetting>;
+extern template ::DTO::DTOEventBirthdayLoginBonusSetting Zelvin::DTO::BinaryUtil::BytesToObject<
+    ::DTO::DTOEventBirthdayLoginBonusSetting>(std::span<const std::uint8_t>);
+extern template Zelvin::DTO::Bytes Zelvin::DTO::BinaryUtil::ObjectToBytes<
+    ::DTO::DTOEventBirthdayLoginBonusSetting>(const ::DTO::DTOEventBirthdayLoginBonusSetting&);

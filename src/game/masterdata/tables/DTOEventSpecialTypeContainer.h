@@ -8,7 +8,8 @@
 
 namespace DTO {
 
-class DTOEventSpecialTypeContainer : public Zelvin::MasterData::MasterDataContainer<std::int32_t, DTOEventSpecialType> {
+class DTOEventSpecialTypeContainer
+    : public Zelvin::MasterData::MasterDataContainer<std::int32_t, DTOEventSpecialType> {
 public:
     DTOEventSpecialTypeContainer() = default;
 };
@@ -18,8 +19,11 @@ public:
 // Instantiated once, in DTOEventSpecialTypeContainer.cpp.
 extern template class Zelvin::DTO::OrderedDictionary<std::int32_t, DTO::DTOEventSpecialType>;
 extern template class Zelvin::DTO::BinaryParser<DTO::DTOEventSpecialType>;
-extern template class Zelvin::DTO::DTOContainer<std::int32_t, DTO::DTOEventSpecialType, Zelvin::DTO::Bytes, Zelvin::DTO::BinaryParser<DTO::DTOEventSpecialType>>;
+extern template class Zelvin::DTO::DTOContainer<std::int32_t, DTO::DTOEventSpecialType, Zelvin::DTO::Bytes,
+                                                Zelvin::DTO::BinaryParser<DTO::DTOEventSpecialType>>;
 extern template class Zelvin::DTO::BinaryContainer<std::int32_t, DTO::DTOEventSpecialType>;
 extern template class Zelvin::MasterData::MasterDataContainer<std::int32_t, DTO::DTOEventSpecialType>;
-extern template ::DTO::DTOEventSpecialType Zelvin::DTO::BinaryUtil::BytesToObject<::DTO::DTOEventSpecialType>(std::span<const std::uint8_t>);
-extern template Zelvin::DTO::Bytes Zelvin::DTO::BinaryUtil::ObjectToBytes<::DTO::DTOEventSpecialType>(const ::DTO::DTOEventSpecialType&);
+extern template ::DTO::DTOEventSpecialType Zelvin::DTO::BinaryUtil::BytesToObject<::DTO::DTOEventSpecialType>(
+    std::span<const std::uint8_t>);
+extern template Zelvin::DTO::Bytes Zelvin::DTO::BinaryUtil::ObjectToBytes<::DTO::DTOEventSpecialType>(
+    const ::DTO::DTOEventSpecialType&);

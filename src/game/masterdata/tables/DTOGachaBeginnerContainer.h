@@ -8,7 +8,8 @@
 
 namespace DTO {
 
-class DTOGachaBeginnerContainer : public Zelvin::MasterData::MasterDataContainer<std::int32_t, DTOGachaBeginner> {
+class DTOGachaBeginnerContainer
+    : public Zelvin::MasterData::MasterDataContainer<std::int32_t, DTOGachaBeginner> {
 public:
     DTOGachaBeginnerContainer() = default;
 };
@@ -18,8 +19,11 @@ public:
 // Instantiated once, in DTOGachaBeginnerContainer.cpp.
 extern template class Zelvin::DTO::OrderedDictionary<std::int32_t, DTO::DTOGachaBeginner>;
 extern template class Zelvin::DTO::BinaryParser<DTO::DTOGachaBeginner>;
-extern template class Zelvin::DTO::DTOContainer<std::int32_t, DTO::DTOGachaBeginner, Zelvin::DTO::Bytes, Zelvin::DTO::BinaryParser<DTO::DTOGachaBeginner>>;
+extern template class Zelvin::DTO::DTOContainer<std::int32_t, DTO::DTOGachaBeginner, Zelvin::DTO::Bytes,
+                                                Zelvin::DTO::BinaryParser<DTO::DTOGachaBeginner>>;
 extern template class Zelvin::DTO::BinaryContainer<std::int32_t, DTO::DTOGachaBeginner>;
 extern template class Zelvin::MasterData::MasterDataContainer<std::int32_t, DTO::DTOGachaBeginner>;
-extern template ::DTO::DTOGachaBeginner Zelvin::DTO::BinaryUtil::BytesToObject<::DTO::DTOGachaBeginner>(std::span<const std::uint8_t>);
-extern template Zelvin::DTO::Bytes Zelvin::DTO::BinaryUtil::ObjectToBytes<::DTO::DTOGachaBeginner>(const ::DTO::DTOGachaBeginner&);
+extern template ::DTO::DTOGachaBeginner Zelvin::DTO::BinaryUtil::BytesToObject<::DTO::DTOGachaBeginner>(
+    std::span<const std::uint8_t>);
+extern template Zelvin::DTO::Bytes Zelvin::DTO::BinaryUtil::ObjectToBytes<::DTO::DTOGachaBeginner>(
+    const ::DTO::DTOGachaBeginner&);

@@ -18,8 +18,11 @@ public:
 // Instantiated once, in DTOGachaContainer.cpp.
 extern template class Zelvin::DTO::OrderedDictionary<std::int32_t, DTO::DTOGacha>;
 extern template class Zelvin::DTO::BinaryParser<DTO::DTOGacha>;
-extern template class Zelvin::DTO::DTOContainer<std::int32_t, DTO::DTOGacha, Zelvin::DTO::Bytes, Zelvin::DTO::BinaryParser<DTO::DTOGacha>>;
+extern template class Zelvin::DTO::DTOContainer<std::int32_t, DTO::DTOGacha, Zelvin::DTO::Bytes,
+                                                Zelvin::DTO::BinaryParser<DTO::DTOGacha>>;
 extern template class Zelvin::DTO::BinaryContainer<std::int32_t, DTO::DTOGacha>;
 extern template class Zelvin::MasterData::MasterDataContainer<std::int32_t, DTO::DTOGacha>;
-extern template ::DTO::DTOGacha Zelvin::DTO::BinaryUtil::BytesToObject<::DTO::DTOGacha>(std::span<const std::uint8_t>);
-extern template Zelvin::DTO::Bytes Zelvin::DTO::BinaryUtil::ObjectToBytes<::DTO::DTOGacha>(const ::DTO::DTOGacha&);
+extern template ::DTO::DTOGacha Zelvin::DTO::BinaryUtil::BytesToObject<::DTO::DTOGacha>(
+    std::span<const std::uint8_t>);
+extern template Zelvin::DTO::Bytes Zelvin::DTO::BinaryUtil::ObjectToBytes<::DTO::DTOGacha>(
+    const ::DTO::DTOGacha&);

@@ -18,8 +18,11 @@ public:
 // Instantiated once, in DTOGachaStepContainer.cpp.
 extern template class Zelvin::DTO::OrderedDictionary<std::int32_t, DTO::DTOGachaStep>;
 extern template class Zelvin::DTO::BinaryParser<DTO::DTOGachaStep>;
-extern template class Zelvin::DTO::DTOContainer<std::int32_t, DTO::DTOGachaStep, Zelvin::DTO::Bytes, Zelvin::DTO::BinaryParser<DTO::DTOGachaStep>>;
+extern template class Zelvin::DTO::DTOContainer<std::int32_t, DTO::DTOGachaStep, Zelvin::DTO::Bytes,
+                                                Zelvin::DTO::BinaryParser<DTO::DTOGachaStep>>;
 extern template class Zelvin::DTO::BinaryContainer<std::int32_t, DTO::DTOGachaStep>;
 extern template class Zelvin::MasterData::MasterDataContainer<std::int32_t, DTO::DTOGachaStep>;
-extern template ::DTO::DTOGachaStep Zelvin::DTO::BinaryUtil::BytesToObject<::DTO::DTOGachaStep>(std::span<const std::uint8_t>);
-extern template Zelvin::DTO::Bytes Zelvin::DTO::BinaryUtil::ObjectToBytes<::DTO::DTOGachaStep>(const ::DTO::DTOGachaStep&);
+extern template ::DTO::DTOGachaStep Zelvin::DTO::BinaryUtil::BytesToObject<::DTO::DTOGachaStep>(
+    std::span<const std::uint8_t>);
+extern template Zelvin::DTO::Bytes Zelvin::DTO::BinaryUtil::ObjectToBytes<::DTO::DTOGachaStep>(
+    const ::DTO::DTOGachaStep&);

@@ -18,8 +18,11 @@ public:
 // Instantiated once, in DTOLevelContainer.cpp.
 extern template class Zelvin::DTO::OrderedDictionary<std::int32_t, DTO::DTOLevel>;
 extern template class Zelvin::DTO::BinaryParser<DTO::DTOLevel>;
-extern template class Zelvin::DTO::DTOContainer<std::int32_t, DTO::DTOLevel, Zelvin::DTO::Bytes, Zelvin::DTO::BinaryParser<DTO::DTOLevel>>;
+extern template class Zelvin::DTO::DTOContainer<std::int32_t, DTO::DTOLevel, Zelvin::DTO::Bytes,
+                                                Zelvin::DTO::BinaryParser<DTO::DTOLevel>>;
 extern template class Zelvin::DTO::BinaryContainer<std::int32_t, DTO::DTOLevel>;
 extern template class Zelvin::MasterData::MasterDataContainer<std::int32_t, DTO::DTOLevel>;
-extern template ::DTO::DTOLevel Zelvin::DTO::BinaryUtil::BytesToObject<::DTO::DTOLevel>(std::span<const std::uint8_t>);
-extern template Zelvin::DTO::Bytes Zelvin::DTO::BinaryUtil::ObjectToBytes<::DTO::DTOLevel>(const ::DTO::DTOLevel&);
+extern template ::DTO::DTOLevel Zelvin::DTO::BinaryUtil::BytesToObject<::DTO::DTOLevel>(
+    std::span<const std::uint8_t>);
+extern template Zelvin::DTO::Bytes Zelvin::DTO::BinaryUtil::ObjectToBytes<::DTO::DTOLevel>(
+    const ::DTO::DTOLevel&);

@@ -8,7 +8,8 @@
 
 namespace DTO {
 
-class DTOLoginBonusRewardContainer : public Zelvin::MasterData::MasterDataContainer<std::int32_t, DTOLoginBonusReward> {
+class DTOLoginBonusRewardContainer
+    : public Zelvin::MasterData::MasterDataContainer<std::int32_t, DTOLoginBonusReward> {
 public:
     DTOLoginBonusRewardContainer() = default;
 };
@@ -18,8 +19,11 @@ public:
 // Instantiated once, in DTOLoginBonusRewardContainer.cpp.
 extern template class Zelvin::DTO::OrderedDictionary<std::int32_t, DTO::DTOLoginBonusReward>;
 extern template class Zelvin::DTO::BinaryParser<DTO::DTOLoginBonusReward>;
-extern template class Zelvin::DTO::DTOContainer<std::int32_t, DTO::DTOLoginBonusReward, Zelvin::DTO::Bytes, Zelvin::DTO::BinaryParser<DTO::DTOLoginBonusReward>>;
+extern template class Zelvin::DTO::DTOContainer<std::int32_t, DTO::DTOLoginBonusReward, Zelvin::DTO::Bytes,
+                                                Zelvin::DTO::BinaryParser<DTO::DTOLoginBonusReward>>;
 extern template class Zelvin::DTO::BinaryContainer<std::int32_t, DTO::DTOLoginBonusReward>;
 extern template class Zelvin::MasterData::MasterDataContainer<std::int32_t, DTO::DTOLoginBonusReward>;
-extern template ::DTO::DTOLoginBonusReward Zelvin::DTO::BinaryUtil::BytesToObject<::DTO::DTOLoginBonusReward>(std::span<const std::uint8_t>);
-extern template Zelvin::DTO::Bytes Zelvin::DTO::BinaryUtil::ObjectToBytes<::DTO::DTOLoginBonusReward>(const ::DTO::DTOLoginBonusReward&);
+extern template ::DTO::DTOLoginBonusReward Zelvin::DTO::BinaryUtil::BytesToObject<::DTO::DTOLoginBonusReward>(
+    std::span<const std::uint8_t>);
+extern template Zelvin::DTO::Bytes Zelvin::DTO::BinaryUtil::ObjectToBytes<::DTO::DTOLoginBonusReward>(
+    const ::DTO::DTOLoginBonusReward&);

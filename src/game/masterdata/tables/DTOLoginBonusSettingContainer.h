@@ -8,7 +8,8 @@
 
 namespace DTO {
 
-class DTOLoginBonusSettingContainer : public Zelvin::MasterData::MasterDataContainer<std::int32_t, DTOLoginBonusSetting> {
+class DTOLoginBonusSettingContainer
+    : public Zelvin::MasterData::MasterDataContainer<std::int32_t, DTOLoginBonusSetting> {
 public:
     DTOLoginBonusSettingContainer() = default;
 };
@@ -18,8 +19,11 @@ public:
 // Instantiated once, in DTOLoginBonusSettingContainer.cpp.
 extern template class Zelvin::DTO::OrderedDictionary<std::int32_t, DTO::DTOLoginBonusSetting>;
 extern template class Zelvin::DTO::BinaryParser<DTO::DTOLoginBonusSetting>;
-extern template class Zelvin::DTO::DTOContainer<std::int32_t, DTO::DTOLoginBonusSetting, Zelvin::DTO::Bytes, Zelvin::DTO::BinaryParser<DTO::DTOLoginBonusSetting>>;
+extern template class Zelvin::DTO::DTOContainer<std::int32_t, DTO::DTOLoginBonusSetting, Zelvin::DTO::Bytes,
+                                                Zelvin::DTO::BinaryParser<DTO::DTOLoginBonusSetting>>;
 extern template class Zelvin::DTO::BinaryContainer<std::int32_t, DTO::DTOLoginBonusSetting>;
 extern template class Zelvin::MasterData::MasterDataContainer<std::int32_t, DTO::DTOLoginBonusSetting>;
-extern template ::DTO::DTOLoginBonusSetting Zelvin::DTO::BinaryUtil::BytesToObject<::DTO::DTOLoginBonusSetting>(std::span<const std::uint8_t>);
-extern template Zelvin::DTO::Bytes Zelvin::DTO::BinaryUtil::ObjectToBytes<::DTO::DTOLoginBonusSetting>(const ::DTO::DTOLoginBonusSetting&);
+extern template ::DTO::DTOLoginBonusSetting
+    Zelvin::DTO::BinaryUtil::BytesToObject<::DTO::DTOLoginBonusSetting>(std::span<const std::uint8_t>);
+extern template Zelvin::DTO::Bytes Zelvin::DTO::BinaryUtil::ObjectToBytes<::DTO::DTOLoginBonusSetting>(
+    const ::DTO::DTOLoginBonusSetting&);

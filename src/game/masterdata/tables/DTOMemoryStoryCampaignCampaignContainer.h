@@ -8,7 +8,8 @@
 
 namespace DTO {
 
-class DTOMemoryStoryCampaignCampaignContainer : public Zelvin::MasterData::MasterDataContainer<std::int32_t, DTOMemoryStoryCampaignCampaign> {
+class DTOMemoryStoryCampaignCampaignContainer
+    : public Zelvin::MasterData::MasterDataContainer<std::int32_t, DTOMemoryStoryCampaignCampaign> {
 public:
     DTOMemoryStoryCampaignCampaignContainer() = default;
 };
@@ -18,8 +19,13 @@ public:
 // Instantiated once, in DTOMemoryStoryCampaignCampaignContainer.cpp.
 extern template class Zelvin::DTO::OrderedDictionary<std::int32_t, DTO::DTOMemoryStoryCampaignCampaign>;
 extern template class Zelvin::DTO::BinaryParser<DTO::DTOMemoryStoryCampaignCampaign>;
-extern template class Zelvin::DTO::DTOContainer<std::int32_t, DTO::DTOMemoryStoryCampaignCampaign, Zelvin::DTO::Bytes, Zelvin::DTO::BinaryParser<DTO::DTOMemoryStoryCampaignCampaign>>;
+extern template class Zelvin::DTO::DTOContainer<
+    std::int32_t, DTO::DTOMemoryStoryCampaignCampaign, Zelvin::DTO::Bytes,
+    Zelvin::DTO::BinaryParser<DTO::DTOMemoryStoryCampaignCampaign>>;
 extern template class Zelvin::DTO::BinaryContainer<std::int32_t, DTO::DTOMemoryStoryCampaignCampaign>;
-extern template class Zelvin::MasterData::MasterDataContainer<std::int32_t, DTO::DTOMemoryStoryCampaignCampaign>;
-extern template ::DTO::DTOMemoryStoryCampaignCampaign Zelvin::DTO::BinaryUtil::BytesToObject<::DTO::DTOMemoryStoryCampaignCampaign>(std::span<const std::uint8_t>);
-extern template Zelvin::DTO::Bytes Zelvin::DTO::BinaryUtil::ObjectToBytes<::DTO::DTOMemoryStoryCampaignCampaign>(const ::DTO::DTOMemoryStoryCampaignCampaign&);
+extern template class Zelvin::MasterData::MasterDataContainer<std::int32_t,
+                                                              DTO::DTOMemoryStoryCampaignCampaign>;
+extern template ::DTO::DTOMemoryStoryCampaignCampaign Zelvin::DTO::BinaryUtil::BytesToObject<
+    ::DTO::DTOMemoryStoryCampaignCampaign>(std::span<const std::uint8_t>);
+extern template Zelvin::DTO::Bytes Zelvin::DTO::BinaryUtil::ObjectToBytes<
+    ::DTO::DTOMemoryStoryCampaignCampaign>(const ::DTO::DTOMemoryStoryCampaignCampaign&);

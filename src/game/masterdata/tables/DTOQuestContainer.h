@@ -18,8 +18,11 @@ public:
 // Instantiated once, in DTOQuestContainer.cpp.
 extern template class Zelvin::DTO::OrderedDictionary<std::int32_t, DTO::DTOQuest>;
 extern template class Zelvin::DTO::BinaryParser<DTO::DTOQuest>;
-extern template class Zelvin::DTO::DTOContainer<std::int32_t, DTO::DTOQuest, Zelvin::DTO::Bytes, Zelvin::DTO::BinaryParser<DTO::DTOQuest>>;
+extern template class Zelvin::DTO::DTOContainer<std::int32_t, DTO::DTOQuest, Zelvin::DTO::Bytes,
+                                                Zelvin::DTO::BinaryParser<DTO::DTOQuest>>;
 extern template class Zelvin::DTO::BinaryContainer<std::int32_t, DTO::DTOQuest>;
 extern template class Zelvin::MasterData::MasterDataContainer<std::int32_t, DTO::DTOQuest>;
-extern template ::DTO::DTOQuest Zelvin::DTO::BinaryUtil::BytesToObject<::DTO::DTOQuest>(std::span<const std::uint8_t>);
-extern template Zelvin::DTO::Bytes Zelvin::DTO::BinaryUtil::ObjectToBytes<::DTO::DTOQuest>(const ::DTO::DTOQuest&);
+extern template ::DTO::DTOQuest Zelvin::DTO::BinaryUtil::BytesToObject<::DTO::DTOQuest>(
+    std::span<const std::uint8_t>);
+extern template Zelvin::DTO::Bytes Zelvin::DTO::BinaryUtil::ObjectToBytes<::DTO::DTOQuest>(
+    const ::DTO::DTOQuest&);

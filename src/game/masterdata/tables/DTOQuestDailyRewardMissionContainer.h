@@ -8,7 +8,8 @@
 
 namespace DTO {
 
-class DTOQuestDailyRewardMissionContainer : public Zelvin::MasterData::MasterDataContainer<std::int32_t, DTOQuestDailyRewardMission> {
+class DTOQuestDailyRewardMissionContainer
+    : public Zelvin::MasterData::MasterDataContainer<std::int32_t, DTOQuestDailyRewardMission> {
 public:
     DTOQuestDailyRewardMissionContainer() = default;
 };
@@ -18,8 +19,12 @@ public:
 // Instantiated once, in DTOQuestDailyRewardMissionContainer.cpp.
 extern template class Zelvin::DTO::OrderedDictionary<std::int32_t, DTO::DTOQuestDailyRewardMission>;
 extern template class Zelvin::DTO::BinaryParser<DTO::DTOQuestDailyRewardMission>;
-extern template class Zelvin::DTO::DTOContainer<std::int32_t, DTO::DTOQuestDailyRewardMission, Zelvin::DTO::Bytes, Zelvin::DTO::BinaryParser<DTO::DTOQuestDailyRewardMission>>;
+extern template class Zelvin::DTO::DTOContainer<std::int32_t, DTO::DTOQuestDailyRewardMission,
+                                                Zelvin::DTO::Bytes,
+                                                Zelvin::DTO::BinaryParser<DTO::DTOQuestDailyRewardMission>>;
 extern template class Zelvin::DTO::BinaryContainer<std::int32_t, DTO::DTOQuestDailyRewardMission>;
 extern template class Zelvin::MasterData::MasterDataContainer<std::int32_t, DTO::DTOQuestDailyRewardMission>;
-extern template ::DTO::DTOQuestDailyRewardMission Zelvin::DTO::BinaryUtil::BytesToObject<::DTO::DTOQuestDailyRewardMission>(std::span<const std::uint8_t>);
-extern template Zelvin::DTO::Bytes Zelvin::DTO::BinaryUtil::ObjectToBytes<::DTO::DTOQuestDailyRewardMission>(const ::DTO::DTOQuestDailyRewardMission&);
+extern template ::DTO::DTOQuestDailyRewardMission
+    Zelvin::DTO::BinaryUtil::BytesToObject<::DTO::DTOQuestDailyRewardMission>(std::span<const std::uint8_t>);
+extern template Zelvin::DTO::Bytes Zelvin::DTO::BinaryUtil::ObjectToBytes<::DTO::DTOQuestDailyRewardMission>(
+    const ::DTO::DTOQuestDailyRewardMission&);

@@ -8,7 +8,8 @@
 
 namespace DTO {
 
-class DTOQuestDailyTalkTitleContainer : public Zelvin::MasterData::MasterDataContainer<std::int32_t, DTOQuestDailyTalkTitle> {
+class DTOQuestDailyTalkTitleContainer
+    : public Zelvin::MasterData::MasterDataContainer<std::int32_t, DTOQuestDailyTalkTitle> {
 public:
     DTOQuestDailyTalkTitleContainer() = default;
 };
@@ -18,8 +19,11 @@ public:
 // Instantiated once, in DTOQuestDailyTalkTitleContainer.cpp.
 extern template class Zelvin::DTO::OrderedDictionary<std::int32_t, DTO::DTOQuestDailyTalkTitle>;
 extern template class Zelvin::DTO::BinaryParser<DTO::DTOQuestDailyTalkTitle>;
-extern template class Zelvin::DTO::DTOContainer<std::int32_t, DTO::DTOQuestDailyTalkTitle, Zelvin::DTO::Bytes, Zelvin::DTO::BinaryParser<DTO::DTOQuestDailyTalkTitle>>;
+extern template class Zelvin::DTO::DTOContainer<std::int32_t, DTO::DTOQuestDailyTalkTitle, Zelvin::DTO::Bytes,
+                                                Zelvin::DTO::BinaryParser<DTO::DTOQuestDailyTalkTitle>>;
 extern template class Zelvin::DTO::BinaryContainer<std::int32_t, DTO::DTOQuestDailyTalkTitle>;
 extern template class Zelvin::MasterData::MasterDataContainer<std::int32_t, DTO::DTOQuestDailyTalkTitle>;
-extern template ::DTO::DTOQuestDailyTalkTitle Zelvin::DTO::BinaryUtil::BytesToObject<::DTO::DTOQuestDailyTalkTitle>(std::span<const std::uint8_t>);
-extern template Zelvin::DTO::Bytes Zelvin::DTO::BinaryUtil::ObjectToBytes<::DTO::DTOQuestDailyTalkTitle>(const ::DTO::DTOQuestDailyTalkTitle&);
+extern template ::DTO::DTOQuestDailyTalkTitle
+    Zelvin::DTO::BinaryUtil::BytesToObject<::DTO::DTOQuestDailyTalkTitle>(std::span<const std::uint8_t>);
+extern template Zelvin::DTO::Bytes Zelvin::DTO::BinaryUtil::ObjectToBytes<::DTO::DTOQuestDailyTalkTitle>(
+    const ::DTO::DTOQuestDailyTalkTitle&);

@@ -8,7 +8,8 @@
 
 namespace DTO {
 
-class DTOQuestEventChapterContainer : public Zelvin::MasterData::MasterDataContainer<std::int32_t, DTOQuestEventChapter> {
+class DTOQuestEventChapterContainer
+    : public Zelvin::MasterData::MasterDataContainer<std::int32_t, DTOQuestEventChapter> {
 public:
     DTOQuestEventChapterContainer() = default;
 };
@@ -18,8 +19,11 @@ public:
 // Instantiated once, in DTOQuestEventChapterContainer.cpp.
 extern template class Zelvin::DTO::OrderedDictionary<std::int32_t, DTO::DTOQuestEventChapter>;
 extern template class Zelvin::DTO::BinaryParser<DTO::DTOQuestEventChapter>;
-extern template class Zelvin::DTO::DTOContainer<std::int32_t, DTO::DTOQuestEventChapter, Zelvin::DTO::Bytes, Zelvin::DTO::BinaryParser<DTO::DTOQuestEventChapter>>;
+extern template class Zelvin::DTO::DTOContainer<std::int32_t, DTO::DTOQuestEventChapter, Zelvin::DTO::Bytes,
+                                                Zelvin::DTO::BinaryParser<DTO::DTOQuestEventChapter>>;
 extern template class Zelvin::DTO::BinaryContainer<std::int32_t, DTO::DTOQuestEventChapter>;
 extern template class Zelvin::MasterData::MasterDataContainer<std::int32_t, DTO::DTOQuestEventChapter>;
-extern template ::DTO::DTOQuestEventChapter Zelvin::DTO::BinaryUtil::BytesToObject<::DTO::DTOQuestEventChapter>(std::span<const std::uint8_t>);
-extern template Zelvin::DTO::Bytes Zelvin::DTO::BinaryUtil::ObjectToBytes<::DTO::DTOQuestEventChapter>(const ::DTO::DTOQuestEventChapter&);
+extern template ::DTO::DTOQuestEventChapter
+    Zelvin::DTO::BinaryUtil::BytesToObject<::DTO::DTOQuestEventChapter>(std::span<const std::uint8_t>);
+extern template Zelvin::DTO::Bytes Zelvin::DTO::BinaryUtil::ObjectToBytes<::DTO::DTOQuestEventChapter>(
+    const ::DTO::DTOQuestEventChapter&);

@@ -8,7 +8,8 @@
 
 namespace DTO {
 
-class DTOQuestMainChapterContainer : public Zelvin::MasterData::MasterDataContainer<std::int32_t, DTOQuestMainChapter> {
+class DTOQuestMainChapterContainer
+    : public Zelvin::MasterData::MasterDataContainer<std::int32_t, DTOQuestMainChapter> {
 public:
     DTOQuestMainChapterContainer() = default;
 };
@@ -18,8 +19,11 @@ public:
 // Instantiated once, in DTOQuestMainChapterContainer.cpp.
 extern template class Zelvin::DTO::OrderedDictionary<std::int32_t, DTO::DTOQuestMainChapter>;
 extern template class Zelvin::DTO::BinaryParser<DTO::DTOQuestMainChapter>;
-extern template class Zelvin::DTO::DTOContainer<std::int32_t, DTO::DTOQuestMainChapter, Zelvin::DTO::Bytes, Zelvin::DTO::BinaryParser<DTO::DTOQuestMainChapter>>;
+extern template class Zelvin::DTO::DTOContainer<std::int32_t, DTO::DTOQuestMainChapter, Zelvin::DTO::Bytes,
+                                                Zelvin::DTO::BinaryParser<DTO::DTOQuestMainChapter>>;
 extern template class Zelvin::DTO::BinaryContainer<std::int32_t, DTO::DTOQuestMainChapter>;
 extern template class Zelvin::MasterData::MasterDataContainer<std::int32_t, DTO::DTOQuestMainChapter>;
-extern template ::DTO::DTOQuestMainChapter Zelvin::DTO::BinaryUtil::BytesToObject<::DTO::DTOQuestMainChapter>(std::span<const std::uint8_t>);
-extern template Zelvin::DTO::Bytes Zelvin::DTO::BinaryUtil::ObjectToBytes<::DTO::DTOQuestMainChapter>(const ::DTO::DTOQuestMainChapter&);
+extern template ::DTO::DTOQuestMainChapter Zelvin::DTO::BinaryUtil::BytesToObject<::DTO::DTOQuestMainChapter>(
+    std::span<const std::uint8_t>);
+extern template Zelvin::DTO::Bytes Zelvin::DTO::BinaryUtil::ObjectToBytes<::DTO::DTOQuestMainChapter>(
+    const ::DTO::DTOQuestMainChapter&);

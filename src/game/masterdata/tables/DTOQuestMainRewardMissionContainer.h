@@ -8,7 +8,8 @@
 
 namespace DTO {
 
-class DTOQuestMainRewardMissionContainer : public Zelvin::MasterData::MasterDataContainer<std::int32_t, DTOQuestMainRewardMission> {
+class DTOQuestMainRewardMissionContainer
+    : public Zelvin::MasterData::MasterDataContainer<std::int32_t, DTOQuestMainRewardMission> {
 public:
     DTOQuestMainRewardMissionContainer() = default;
 };
@@ -18,8 +19,12 @@ public:
 // Instantiated once, in DTOQuestMainRewardMissionContainer.cpp.
 extern template class Zelvin::DTO::OrderedDictionary<std::int32_t, DTO::DTOQuestMainRewardMission>;
 extern template class Zelvin::DTO::BinaryParser<DTO::DTOQuestMainRewardMission>;
-extern template class Zelvin::DTO::DTOContainer<std::int32_t, DTO::DTOQuestMainRewardMission, Zelvin::DTO::Bytes, Zelvin::DTO::BinaryParser<DTO::DTOQuestMainRewardMission>>;
+extern template class Zelvin::DTO::DTOContainer<std::int32_t, DTO::DTOQuestMainRewardMission,
+                                                Zelvin::DTO::Bytes,
+                                                Zelvin::DTO::BinaryParser<DTO::DTOQuestMainRewardMission>>;
 extern template class Zelvin::DTO::BinaryContainer<std::int32_t, DTO::DTOQuestMainRewardMission>;
 extern template class Zelvin::MasterData::MasterDataContainer<std::int32_t, DTO::DTOQuestMainRewardMission>;
-extern template ::DTO::DTOQuestMainRewardMission Zelvin::DTO::BinaryUtil::BytesToObject<::DTO::DTOQuestMainRewardMission>(std::span<const std::uint8_t>);
-extern template Zelvin::DTO::Bytes Zelvin::DTO::BinaryUtil::ObjectToBytes<::DTO::DTOQuestMainRewardMission>(const ::DTO::DTOQuestMainRewardMission&);
+extern template ::DTO::DTOQuestMainRewardMission
+    Zelvin::DTO::BinaryUtil::BytesToObject<::DTO::DTOQuestMainRewardMission>(std::span<const std::uint8_t>);
+extern template Zelvin::DTO::Bytes Zelvin::DTO::BinaryUtil::ObjectToBytes<::DTO::DTOQuestMainRewardMission>(
+    const ::DTO::DTOQuestMainRewardMission&);

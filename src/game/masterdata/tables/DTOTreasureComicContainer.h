@@ -8,7 +8,8 @@
 
 namespace DTO {
 
-class DTOTreasureComicContainer : public Zelvin::MasterData::MasterDataContainer<std::int32_t, DTOTreasureComic> {
+class DTOTreasureComicContainer
+    : public Zelvin::MasterData::MasterDataContainer<std::int32_t, DTOTreasureComic> {
 public:
     DTOTreasureComicContainer() = default;
 };
@@ -18,8 +19,11 @@ public:
 // Instantiated once, in DTOTreasureComicContainer.cpp.
 extern template class Zelvin::DTO::OrderedDictionary<std::int32_t, DTO::DTOTreasureComic>;
 extern template class Zelvin::DTO::BinaryParser<DTO::DTOTreasureComic>;
-extern template class Zelvin::DTO::DTOContainer<std::int32_t, DTO::DTOTreasureComic, Zelvin::DTO::Bytes, Zelvin::DTO::BinaryParser<DTO::DTOTreasureComic>>;
+extern template class Zelvin::DTO::DTOContainer<std::int32_t, DTO::DTOTreasureComic, Zelvin::DTO::Bytes,
+                                                Zelvin::DTO::BinaryParser<DTO::DTOTreasureComic>>;
 extern template class Zelvin::DTO::BinaryContainer<std::int32_t, DTO::DTOTreasureComic>;
 extern template class Zelvin::MasterData::MasterDataContainer<std::int32_t, DTO::DTOTreasureComic>;
-extern template ::DTO::DTOTreasureComic Zelvin::DTO::BinaryUtil::BytesToObject<::DTO::DTOTreasureComic>(std::span<const std::uint8_t>);
-extern template Zelvin::DTO::Bytes Zelvin::DTO::BinaryUtil::ObjectToBytes<::DTO::DTOTreasureComic>(const ::DTO::DTOTreasureComic&);
+extern template ::DTO::DTOTreasureComic Zelvin::DTO::BinaryUtil::BytesToObject<::DTO::DTOTreasureComic>(
+    std::span<const std::uint8_t>);
+extern template Zelvin::DTO::Bytes Zelvin::DTO::BinaryUtil::ObjectToBytes<::DTO::DTOTreasureComic>(
+    const ::DTO::DTOTreasureComic&);

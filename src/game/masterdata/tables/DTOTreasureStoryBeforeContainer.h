@@ -8,7 +8,8 @@
 
 namespace DTO {
 
-class DTOTreasureStoryBeforeContainer : public Zelvin::MasterData::MasterDataContainer<std::int32_t, DTOTreasureStoryBefore> {
+class DTOTreasureStoryBeforeContainer
+    : public Zelvin::MasterData::MasterDataContainer<std::int32_t, DTOTreasureStoryBefore> {
 public:
     DTOTreasureStoryBeforeContainer() = default;
 };
@@ -18,8 +19,11 @@ public:
 // Instantiated once, in DTOTreasureStoryBeforeContainer.cpp.
 extern template class Zelvin::DTO::OrderedDictionary<std::int32_t, DTO::DTOTreasureStoryBefore>;
 extern template class Zelvin::DTO::BinaryParser<DTO::DTOTreasureStoryBefore>;
-extern template class Zelvin::DTO::DTOContainer<std::int32_t, DTO::DTOTreasureStoryBefore, Zelvin::DTO::Bytes, Zelvin::DTO::BinaryParser<DTO::DTOTreasureStoryBefore>>;
+extern template class Zelvin::DTO::DTOContainer<std::int32_t, DTO::DTOTreasureStoryBefore, Zelvin::DTO::Bytes,
+                                                Zelvin::DTO::BinaryParser<DTO::DTOTreasureStoryBefore>>;
 extern template class Zelvin::DTO::BinaryContainer<std::int32_t, DTO::DTOTreasureStoryBefore>;
 extern template class Zelvin::MasterData::MasterDataContainer<std::int32_t, DTO::DTOTreasureStoryBefore>;
-extern template ::DTO::DTOTreasureStoryBefore Zelvin::DTO::BinaryUtil::BytesToObject<::DTO::DTOTreasureStoryBefore>(std::span<const std::uint8_t>);
-extern template Zelvin::DTO::Bytes Zelvin::DTO::BinaryUtil::ObjectToBytes<::DTO::DTOTreasureStoryBefore>(const ::DTO::DTOTreasureStoryBefore&);
+extern template ::DTO::DTOTreasureStoryBefore
+    Zelvin::DTO::BinaryUtil::BytesToObject<::DTO::DTOTreasureStoryBefore>(std::span<const std::uint8_t>);
+extern template Zelvin::DTO::Bytes Zelvin::DTO::BinaryUtil::ObjectToBytes<::DTO::DTOTreasureStoryBefore>(
+    const ::DTO::DTOTreasureStoryBefore&);

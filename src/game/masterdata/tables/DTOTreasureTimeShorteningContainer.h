@@ -8,7 +8,8 @@
 
 namespace DTO {
 
-class DTOTreasureTimeShorteningContainer : public Zelvin::MasterData::MasterDataContainer<std::int32_t, DTOTreasureTimeShortening> {
+class DTOTreasureTimeShorteningContainer
+    : public Zelvin::MasterData::MasterDataContainer<std::int32_t, DTOTreasureTimeShortening> {
 public:
     DTOTreasureTimeShorteningContainer() = default;
 };
@@ -18,8 +19,12 @@ public:
 // Instantiated once, in DTOTreasureTimeShorteningContainer.cpp.
 extern template class Zelvin::DTO::OrderedDictionary<std::int32_t, DTO::DTOTreasureTimeShortening>;
 extern template class Zelvin::DTO::BinaryParser<DTO::DTOTreasureTimeShortening>;
-extern template class Zelvin::DTO::DTOContainer<std::int32_t, DTO::DTOTreasureTimeShortening, Zelvin::DTO::Bytes, Zelvin::DTO::BinaryParser<DTO::DTOTreasureTimeShortening>>;
+extern template class Zelvin::DTO::DTOContainer<std::int32_t, DTO::DTOTreasureTimeShortening,
+                                                Zelvin::DTO::Bytes,
+                                                Zelvin::DTO::BinaryParser<DTO::DTOTreasureTimeShortening>>;
 extern template class Zelvin::DTO::BinaryContainer<std::int32_t, DTO::DTOTreasureTimeShortening>;
 extern template class Zelvin::MasterData::MasterDataContainer<std::int32_t, DTO::DTOTreasureTimeShortening>;
-extern template ::DTO::DTOTreasureTimeShortening Zelvin::DTO::BinaryUtil::BytesToObject<::DTO::DTOTreasureTimeShortening>(std::span<const std::uint8_t>);
-extern template Zelvin::DTO::Bytes Zelvin::DTO::BinaryUtil::ObjectToBytes<::DTO::DTOTreasureTimeShortening>(const ::DTO::DTOTreasureTimeShortening&);
+extern template ::DTO::DTOTreasureTimeShortening
+    Zelvin::DTO::BinaryUtil::BytesToObject<::DTO::DTOTreasureTimeShortening>(std::span<const std::uint8_t>);
+extern template Zelvin::DTO::Bytes Zelvin::DTO::BinaryUtil::ObjectToBytes<::DTO::DTOTreasureTimeShortening>(
+    const ::DTO::DTOTreasureTimeShortening&);

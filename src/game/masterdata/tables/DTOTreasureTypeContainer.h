@@ -8,7 +8,8 @@
 
 namespace DTO {
 
-class DTOTreasureTypeContainer : public Zelvin::MasterData::MasterDataContainer<std::int32_t, DTOTreasureType> {
+class DTOTreasureTypeContainer
+    : public Zelvin::MasterData::MasterDataContainer<std::int32_t, DTOTreasureType> {
 public:
     DTOTreasureTypeContainer() = default;
 };
@@ -18,8 +19,11 @@ public:
 // Instantiated once, in DTOTreasureTypeContainer.cpp.
 extern template class Zelvin::DTO::OrderedDictionary<std::int32_t, DTO::DTOTreasureType>;
 extern template class Zelvin::DTO::BinaryParser<DTO::DTOTreasureType>;
-extern template class Zelvin::DTO::DTOContainer<std::int32_t, DTO::DTOTreasureType, Zelvin::DTO::Bytes, Zelvin::DTO::BinaryParser<DTO::DTOTreasureType>>;
+extern template class Zelvin::DTO::DTOContainer<std::int32_t, DTO::DTOTreasureType, Zelvin::DTO::Bytes,
+                                                Zelvin::DTO::BinaryParser<DTO::DTOTreasureType>>;
 extern template class Zelvin::DTO::BinaryContainer<std::int32_t, DTO::DTOTreasureType>;
 extern template class Zelvin::MasterData::MasterDataContainer<std::int32_t, DTO::DTOTreasureType>;
-extern template ::DTO::DTOTreasureType Zelvin::DTO::BinaryUtil::BytesToObject<::DTO::DTOTreasureType>(std::span<const std::uint8_t>);
-extern template Zelvin::DTO::Bytes Zelvin::DTO::BinaryUtil::ObjectToBytes<::DTO::DTOTreasureType>(const ::DTO::DTOTreasureType&);
+extern template ::DTO::DTOTreasureType Zelvin::DTO::BinaryUtil::BytesToObject<::DTO::DTOTreasureType>(
+    std::span<const std::uint8_t>);
+extern template Zelvin::DTO::Bytes Zelvin::DTO::BinaryUtil::ObjectToBytes<::DTO::DTOTreasureType>(
+    const ::DTO::DTOTreasureType&);
