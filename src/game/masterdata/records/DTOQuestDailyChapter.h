@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string>
 
@@ -22,6 +23,15 @@ struct DTOQuestDailyChapter {
     std::int32_t thursday = 0;
     std::int32_t friday = 0;
     std::int32_t saturday = 0;
+
+    // The open flag of a weekday numbered from 0 (Sunday) to 6 (Saturday); 0 for any other number.
+    std::int32_t WeekdayFlag(int dayOfWeek) const {
+        static constexpr std::array COLUMNS{&DTOQuestDailyChapter::sunday,   &DTOQuestDailyChapter::monday,
+                                            &DTOQuestDailyChapter::tuesday,  &DTOQuestDailyChapter::wednesday,
+                                            &DTOQuestDailyChapter::thursday, &DTOQuestDailyChapter::friday,
+                                            &DTOQuestDailyChapter::saturday};
+        return Zelvin::DTO::NumberedColumn(*this, COLUMNS, 0, dayOfWeek);
+    }
 
     bool operator==(const DTOQuestDailyChapter&) const = default;
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string>
 
@@ -25,6 +26,15 @@ struct DTOQuestMainChapter {
     std::int32_t thursday = 0;
     std::int32_t friday = 0;
     std::int32_t saturday = 0;
+
+    // The open flag of a weekday numbered from 0 (Sunday) to 6 (Saturday); 0 for any other number.
+    std::int32_t WeekdayFlag(int dayOfWeek) const {
+        static constexpr std::array COLUMNS{&DTOQuestMainChapter::sunday,   &DTOQuestMainChapter::monday,
+                                            &DTOQuestMainChapter::tuesday,  &DTOQuestMainChapter::wednesday,
+                                            &DTOQuestMainChapter::thursday, &DTOQuestMainChapter::friday,
+                                            &DTOQuestMainChapter::saturday};
+        return Zelvin::DTO::NumberedColumn(*this, COLUMNS, 0, dayOfWeek);
+    }
 
     bool operator==(const DTOQuestMainChapter&) const = default;
 };

@@ -14,6 +14,8 @@
 #include "masterdata/records/DTOEventSpecialCard.h"
 #include "masterdata/records/DTOLevel.h"
 #include "masterdata/records/DTOLoginBonusSetting.h"
+#include "masterdata/records/DTOQuestDailyChapter.h"
+#include "masterdata/records/DTOQuestMainChapter.h"
 #include "masterdata/records/DTOTreasureTimeShortening.h"
 #include "masterdata/records/DTOTutorialIntroduction.h"
 
@@ -201,6 +203,18 @@ TEST(NumberedColumns, AnswerTheirColumnAndZeroOutsideThem) {
     EXPECT_EQ(birthday.CharaImageId(4), 4);
     EXPECT_EQ(birthday.Expression(1), "e1");
     EXPECT_EQ(birthday.Expression(-2147483647 - 1), "");
+}
+
+TEST(DTOQuestMainChapter, WeekdayFlagsBySundayBasedNumber) {
+    const DTO::DTOQuestMainChapter chapter{.sunday = 1, .monday = 2, .wednesday = 4, .saturday = 7};
+    EXPECT_EQ(chapter.WeekdayFlag(0), 1);
+    EXPECT_EQ(chapter.WeekdayFlag(1), 2);
+    EXPECT_EQ(chapter.WeekdayFlag(2), 0);
+    EXPECT_EQ(chapter.WeekdayFlag(3), 4);
+    EXPECT_EQ(chapter.WeekdayFlag(6), 7);
+    EXPECT_EQ(chapter.WeekdayFlag(7), 0);
+    EXPECT_EQ(chapter.WeekdayFlag(-1), 0);
+    EXPECT_EQ((DTO::DTOQuestDailyChapter{.friday = 1}.WeekdayFlag(5)), 1);
 }
 
 }  // namespace
