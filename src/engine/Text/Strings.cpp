@@ -132,8 +132,12 @@ std::optional<Float> ParseFloating(std::string_view text) {
 
 }  // namespace
 
-std::vector<std::string> Split(std::string_view text, char separator) {
-    std::vector<std::string> pieces;
+namespace {
+
+// The pieces between separators, empty ones kept, as `Piece` (a string or a view of `text`).
+template <class Piece, class Separator>
+std::vector<Piece> SplitInto(std::string_view text, Separator separator, std::size_t separatorSize) {
+    std::vector<Piece> pieces;
     std::size_t start = 0;
     while (true) {
         std::size_t end = text.find(separator, start);
@@ -142,40 +146,23 @@ std::vector<std::string> Split(std::string_view text, char separator) {
             return pieces;
         }
         pieces.emplace_back(text.substr(start, end - start));
-        start = end + 1;
+        start = end + separatorSize;
     }
+}
+
+}  // namespace
+
+std::vector<std::string> Split(std::string_view text, char separator) {
+    return SplitInto<std::string>(text, separator, 1);
 }
 
 std::vector<std::string> Split(std::string_view text, std::string_view separator) {
-    std::vector<std::string> pieces;
-    if (separator.empty()) {
-        pieces.emplace_back(text);
-        return pieces;
-    }
-    std::size_t start = 0;
-    while (true) {
-        std::size_t end = text.find(separator, start);
-        if (end == std::string_view::npos) {
-            pieces.emplace_back(text.substr(start));
-            return pieces;
-        }
-        pieces.emplace_back(text.substr(start, end - start));
-        start = end + separator.size();
-    }
+    if (separator.empty()) return {std::string(text)};
+    return SplitInto<std::string>(text, separator, separator.size());
 }
 
 std::vector<std::string_view> SplitViews(std::string_view text, char separator) {
-    std::vector<std::string_view> pieces;
-    std::size_t start = 0;
-    while (true) {
-        std::size_t end = text.find(separator, start);
-        if (end == std::string_view::npos) {
-            pieces.push_back(text.substr(start));
-            return pieces;
-        }
-        pieces.push_back(text.substr(start, end - start));
-        start = end + 1;
-    }
+    return SplitInto<std::string_view>(text, separator, 1);
 }
 
 std::string_view TrimStart(std::string_view text) {
