@@ -1,0 +1,119 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "Base/Result.h"
+
+namespace Engine {
+
+// Why a transfer failed without an HTTP answer. HTTP error statuses are not network errors.
+enum class WebRequestError {
+    None = 0,
+    Aborted = 1,
+    NotReachable = 2,
+    CannotResolveHost = 3,
+    CannotConnect = 4,
+    SecureChannelFailed = 5,
+    SendFailed = 6,
+    ReceiveFailed = 7,
+    IncompleteBody = 8,
+    NoResponse = 9,
+    MalformedUrl = 10,
+    UnsupportedProtocol = 11,
+    TooManyRedirects = 12,
+    TimedOut = 13,
+    FileWriteFailed = 14,
+    FileReadFailed = 15,
+    AlreadySent = 16,
+    Unknown = 99,
+};
+
+const char* WebRequestErrorText(WebRequestError error);
+
+struct CaseInsensitiveLess {
+    using is_transparent = void;
+    bool operator()(std::string_view a, std::string_view b) const;
+};
+
+// Header names compare without regard to case.
+using WebHeaders = std::map<std::string, std::string, CaseInsensitiveLess>;
+
+namespace Detail {
+struct WebRequestState;
+}
+
+// One HTTP(S) or file transfer. Configure, Send(), then poll IsDone() once per frame; the
+// transfer moves only inside WebRequestManager::Pump() (the application's network pump).
+// Destroying a running request aborts it without calling its completion callback.
+class WebRequest {
+public:
+    using OnCompleted = std::function<void()>;
+
+    explicit WebRequest(std::string url, std::string method = "GET");
+    ~WebRequest();
+    WebRequest(WebRequest&& other) noexcept;
+    WebRequest& operator=(WebRequest&& other) noexcept;
+    WebRequest(const WebRequest&) = delete;
+    WebRequest& operator=(const WebRequest&) = delete;
+
+    [[nodiscard]] const std::string& Url() const;
+    [[nodiscard]] const std::string& Method() const;
+
+    // Replaces a header of the same name whatever its case. Only before Send().
+    void SetRequestHeader(std::string name, std::string value);
+    [[nodiscard]] std::optional<std::string> GetRequestHeader(std::string_view name) const;
+    // The raw request body. Without a Content-Type header it goes as application/octet-stream.
+    void SetUploadData(std::vector<std::uint8_t> body);
+    void SetUploadData(std::string_view body);
+    // Streams the body into `path` instead of memory. Parent folders are created; the file
+    // appears (replacing an older one) only when the transfer ends with a 2xx status.
+    void SetDownloadFile(std::string path);
+    [[nodiscard]] const std::string& DownloadFile() const;
+    // A PEM file of trusted certificates for this request; the manager's default otherwise.
+    void SetCaFile(std::string path);
+    // Runs once, from the pump after the transfer's end is drained (never inside Send or Abort).
+    void SetOnCompleted(OnCompleted callback);
+
+    // Starts the transfer. Fails when the request was already sent or aborted.
+    Status Send();
+    // Ends a running transfer; it is reported as Aborted by the next pump.
+    void Abort();
+
+    [[nodiscard]] bool IsSent() const;
+    [[nodiscard]] bool IsDone() const;
+    // 0 to 1; changes as bytes move. Without a known length it grows towards 1.
+    [[nodiscard]] float UploadProgress() const;
+    [[nodiscard]] float DownloadProgress() const;
+    [[nodiscard]] std::uint64_t UploadedBytes() const;
+    [[nodiscard]] std::uint64_t DownloadedBytes() const;
+
+    // The HTTP status as far as received; 0 before any answer and for file transfers.
+    [[nodiscard]] long ResponseCode() const;
+    [[nodiscard]] const WebHeaders& ResponseHeaders() const;
+    [[nodiscard]] std::optional<std::string> GetResponseHeader(std::string_view name) const;
+
+    [[nodiscard]] bool IsNetworkError() const;
+    [[nodiscard]] bool IsHttpError() const;
+    [[nodiscard]] WebRequestError Error() const;
+    // A short text for people; empty when there is no error. HTTP errors give the status line.
+    [[nodiscard]] const std::string& ErrorText() const;
+    // The transport's own description of a network error, for logs.
+    [[nodiscard]] const std::string& ErrorDetail() const;
+
+    // The body received into memory (empty for file downloads).
+    [[nodiscard]] const std::vector<std::uint8_t>& Data() const;
+    [[nodiscard]] std::string Text() const;
+
+private:
+    std::shared_ptr<Detail::WebRequestState> _state;
+};
+
+}  // namespace Engine

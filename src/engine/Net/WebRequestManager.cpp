@@ -1,0 +1,511 @@
+#include "Net/WebRequestManager.h"
+
+#include <curl/curl.h>
+
+#include <cstdio>
+#include <deque>
+#include <filesystem>
+#include <system_error>
+#include <unordered_map>
+#include <vector>
+
+#include "Base/Debug.h"
+#include "Core/Application.h"
+#include "Net/WebRequestState.h"
+
+namespace Engine {
+namespace {
+
+using Detail::WebRequestState;
+
+// Large reads keep one pump per frame from limiting throughput.
+constexpr long RECEIVE_BUFFER_BYTES = 1024 * 1024;
+constexpr long MAX_REDIRECTS = 32;
+// A Content-Length beyond this is not trusted for reserving memory up front.
+constexpr curl_off_t MAX_RESERVE_BYTES = curl_off_t{256} << 20;
+constexpr const char* TEMP_SUFFIX = ".download";
+
+WebRequestError MapCurlCode(CURLcode code) {
+    switch (code) {
+        case CURLE_OK:
+            return WebRequestError::None;
+        case CURLE_COULDNT_RESOLVE_HOST:
+        case CURLE_COULDNT_RESOLVE_PROXY:
+            return WebRequestError::CannotResolveHost;
+        case CURLE_COULDNT_CONNECT:
+            return WebRequestError::CannotConnect;
+        case CURLE_SSL_CONNECT_ERROR:
+        case CURLE_PEER_FAILED_VERIFICATION:
+        case CURLE_SSL_CACERT_BADFILE:
+        case CURLE_SSL_CERTPROBLEM:
+        case CURLE_SSL_CIPHER:
+        case CURLE_SSL_ISSUER_ERROR:
+        case CURLE_SSL_PINNEDPUBKEYNOTMATCH:
+        case CURLE_SSL_INVALIDCERTSTATUS:
+        case CURLE_SSL_CRL_BADFILE:
+        case CURLE_SSL_SHUTDOWN_FAILED:
+        case CURLE_SSL_ENGINE_NOTFOUND:
+        case CURLE_SSL_ENGINE_SETFAILED:
+        case CURLE_SSL_ENGINE_INITFAILED:
+        case CURLE_USE_SSL_FAILED:
+            return WebRequestError::SecureChannelFailed;
+        case CURLE_SEND_ERROR:
+            return WebRequestError::SendFailed;
+        case CURLE_RECV_ERROR:
+            return WebRequestError::ReceiveFailed;
+        case CURLE_PARTIAL_FILE:
+            return WebRequestError::IncompleteBody;
+        case CURLE_GOT_NOTHING:
+            return WebRequestError::NoResponse;
+        case CURLE_URL_MALFORMAT:
+            return WebRequestError::MalformedUrl;
+        case CURLE_UNSUPPORTED_PROTOCOL:
+            return WebRequestError::UnsupportedProtocol;
+        case CURLE_TOO_MANY_REDIRECTS:
+            return WebRequestError::TooManyRedirects;
+        case CURLE_OPERATION_TIMEDOUT:
+            return WebRequestError::TimedOut;
+        case CURLE_WRITE_ERROR:
+            return WebRequestError::FileWriteFailed;
+        case CURLE_FILE_COULDNT_READ_FILE:
+        case CURLE_READ_ERROR:
+            return WebRequestError::FileReadFailed;
+        default:
+            return WebRequestError::Unknown;
+    }
+}
+
+std::string_view Trim(std::string_view text) {
+    while (!text.empty() && (text.front() == ' ' || text.front() == '\t'))
+        text.remove_prefix(1);
+    while (!text.empty() &&
+           (text.back() == ' ' || text.back() == '\t' || text.back() == '\r' || text.back() == '\n'))
+        text.remove_suffix(1);
+    return text;
+}
+
+void EnsureCurlGlobal() {
+    static const bool initialised = curl_global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK;
+    CLIENT_ASSERT(initialised);
+}
+
+// One transfer: owns the easy handle, the header list, the file being written and the error
+// buffer. The shared state carries what the game's handle sees.
+class Transfer {
+public:
+    explicit Transfer(std::shared_ptr<WebRequestState> state) : _state(std::move(state)) {}
+    ~Transfer() {
+        CloseFile(false);
+        if (_easy)
+            curl_easy_cleanup(_easy);
+        curl_slist_free_all(_headers);
+    }
+    Transfer(const Transfer&) = delete;
+    Transfer& operator=(const Transfer&) = delete;
+
+    [[nodiscard]] CURL* Easy() const { return _easy; }
+    [[nodiscard]] const std::shared_ptr<WebRequestState>& State() const { return _state; }
+
+    // False with the state's error set when the transfer cannot start.
+    bool Configure(const std::string& defaultCaFile);
+    void Finish(CURLcode code);
+    void Discard() { CloseFile(false); }
+
+private:
+    static size_t OnBody(char* data, size_t size, size_t count, void* user);
+    static size_t OnHeader(char* data, size_t size, size_t count, void* user);
+    static int OnProgress(void* user, curl_off_t downloadTotal, curl_off_t downloaded, curl_off_t uploadTotal,
+                          curl_off_t uploaded);
+
+    bool OpenFile();
+    // Closes the temporary file; with `commit` it replaces the target, else it is removed.
+    bool CloseFile(bool commit);
+    void AppendHeader(std::string_view line);
+
+    std::shared_ptr<WebRequestState> _state;
+    CURL* _easy = nullptr;
+    curl_slist* _headers = nullptr;
+    std::FILE* _file = nullptr;
+    std::string _tempPath;
+    bool _writeFailed = false;
+    bool _storeFailed = false;
+    bool _reserved = false;
+    char _errorBuffer[CURL_ERROR_SIZE] = {};
+};
+
+bool Transfer::Configure(const std::string& defaultCaFile) {
+    auto& s = *_state;
+    _easy = curl_easy_init();
+    if (!_easy) {
+        s.Fail(WebRequestError::Unknown, "curl_easy_init failed");
+        return false;
+    }
+    curl_easy_setopt(_easy, CURLOPT_URL, s.url.c_str());
+    curl_easy_setopt(_easy, CURLOPT_NOSIGNAL, 1L);
+    curl_easy_setopt(_easy, CURLOPT_ERRORBUFFER, _errorBuffer);
+    curl_easy_setopt(_easy, CURLOPT_PRIVATE, this);
+    curl_easy_setopt(_easy, CURLOPT_WRITEFUNCTION, &Transfer::OnBody);
+    curl_easy_setopt(_easy, CURLOPT_WRITEDATA, this);
+    curl_easy_setopt(_easy, CURLOPT_HEADERFUNCTION, &Transfer::OnHeader);
+    curl_easy_setopt(_easy, CURLOPT_HEADERDATA, this);
+    curl_easy_setopt(_easy, CURLOPT_XFERINFOFUNCTION, &Transfer::OnProgress);
+    curl_easy_setopt(_easy, CURLOPT_XFERINFODATA, this);
+    curl_easy_setopt(_easy, CURLOPT_NOPROGRESS, 0L);
+    curl_easy_setopt(_easy, CURLOPT_BUFFERSIZE, RECEIVE_BUFFER_BYTES);
+    curl_easy_setopt(_easy, CURLOPT_FOLLOWLOCATION, 1L);
+    curl_easy_setopt(_easy, CURLOPT_MAXREDIRS, MAX_REDIRECTS);
+    curl_easy_setopt(_easy, CURLOPT_PROTOCOLS_STR, "http,https,file");
+    curl_easy_setopt(_easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(_easy, CURLOPT_SSL_VERIFYPEER, 1L);
+    curl_easy_setopt(_easy, CURLOPT_SSL_VERIFYHOST, 2L);
+    const std::string& caFile = s.caFile.empty() ? defaultCaFile : s.caFile;
+    if (!caFile.empty())
+        curl_easy_setopt(_easy, CURLOPT_CAINFO, caFile.c_str());
+
+    // Never a null pointer: with POSTFIELDS null curl would read the body from stdin.
+    static const char EMPTY_BODY[] = "";
+    const char* body = s.body.empty() ? EMPTY_BODY : reinterpret_cast<const char*>(s.body.data());
+    auto bodySize = static_cast<curl_off_t>(s.body.size());
+    if (s.method == "GET" && !s.hasBody) {
+        curl_easy_setopt(_easy, CURLOPT_HTTPGET, 1L);
+    } else if (s.method == "HEAD") {
+        curl_easy_setopt(_easy, CURLOPT_NOBODY, 1L);
+    } else if (s.method == "POST") {
+        curl_easy_setopt(_easy, CURLOPT_POST, 1L);
+        curl_easy_setopt(_easy, CURLOPT_POSTFIELDSIZE_LARGE, bodySize);
+        curl_easy_setopt(_easy, CURLOPT_POSTFIELDS, body);
+    } else {
+        curl_easy_setopt(_easy, CURLOPT_CUSTOMREQUEST, s.method.c_str());
+        if (s.hasBody) {
+            curl_easy_setopt(_easy, CURLOPT_POSTFIELDSIZE_LARGE, bodySize);
+            curl_easy_setopt(_easy, CURLOPT_POSTFIELDS, body);
+        }
+    }
+
+    bool hasContentType = false;
+    bool hasExpect = false;
+    CaseInsensitiveLess less;
+    auto same = [&](std::string_view a, std::string_view b) { return !less(a, b) && !less(b, a); };
+    for (const auto& [name, value] : s.headers) {
+        hasContentType = hasContentType || same(name, "Content-Type");
+        hasExpect = hasExpect || same(name, "Expect");
+        // "Name;" is how curl sends a header with an empty value.
+        std::string line = value.empty() ? name + ";" : name + ": " + value;
+        _headers = curl_slist_append(_headers, line.c_str());
+    }
+    if (s.hasBody && !hasContentType)
+        _headers = curl_slist_append(_headers, "Content-Type: application/octet-stream");
+    // The wait for "100 Continue" only adds a round trip.
+    if (!hasExpect)
+        _headers = curl_slist_append(_headers, "Expect:");
+    curl_easy_setopt(_easy, CURLOPT_HTTPHEADER, _headers);
+
+    if (!s.downloadFile.empty() && !OpenFile())
+        return false;
+    return true;
+}
+
+bool Transfer::OpenFile() {
+    auto& s = *_state;
+    std::error_code ec;
+    auto parent = std::filesystem::path(s.downloadFile).parent_path();
+    if (!parent.empty())
+        std::filesystem::create_directories(parent, ec);
+    _tempPath = s.downloadFile + TEMP_SUFFIX;
+    _file = std::fopen(_tempPath.c_str(), "wb");
+    if (!_file) {
+        s.Fail(WebRequestError::FileWriteFailed, "cannot create " + _tempPath);
+        return false;
+    }
+    return true;
+}
+
+bool Transfer::CloseFile(bool commit) {
+    if (!_file)
+        return false;
+    bool ok = std::fclose(_file) == 0 && !_writeFailed;
+    _file = nullptr;
+    if (commit && ok) {
+        std::error_code ec;
+        std::filesystem::rename(_tempPath, _state->downloadFile, ec);
+        if (!ec)
+            return true;
+    }
+    std::remove(_tempPath.c_str());
+    return false;
+}
+
+void Transfer::Finish(CURLcode code) {
+    auto& s = *_state;
+    long status = 0;
+    if (curl_easy_getinfo(_easy, CURLINFO_RESPONSE_CODE, &status) == CURLE_OK && status != 0)
+        s.responseCode = status;
+    if (code != CURLE_OK) {
+        std::string detail =
+            _errorBuffer[0] ? std::string(_errorBuffer) : std::string(curl_easy_strerror(code));
+        if (_writeFailed)
+            s.Fail(WebRequestError::FileWriteFailed, std::move(detail));
+        else if (_storeFailed)
+            s.Fail(WebRequestError::Unknown, "out of memory for the body");
+        else
+            s.Fail(MapCurlCode(code), std::move(detail));
+        CloseFile(false);
+        return;
+    }
+    if (s.downloadTotal == 0)
+        s.downloadTotal = s.downloaded;
+    if (s.responseCode >= 400)
+        s.errorText = s.statusLine.empty() ? "HTTP " + std::to_string(s.responseCode) : s.statusLine;
+    if (_file) {
+        bool success = s.responseCode == 0 || (s.responseCode >= 200 && s.responseCode < 300);
+        if (!CloseFile(success) && success)
+            s.Fail(WebRequestError::FileWriteFailed, "cannot complete " + s.downloadFile);
+    }
+}
+
+size_t Transfer::OnBody(char* data, size_t size, size_t count, void* user) {
+    auto* self = static_cast<Transfer*>(user);
+    size_t bytes = size * count;
+    try {
+        auto& s = *self->_state;
+        if (self->_file) {
+            if (std::fwrite(data, 1, bytes, self->_file) != bytes) {
+                self->_writeFailed = true;
+                return 0;
+            }
+        } else {
+            if (!self->_reserved) {
+                self->_reserved = true;
+                curl_off_t length = -1;
+                if (curl_easy_getinfo(self->_easy, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &length) == CURLE_OK &&
+                    length > 0 && length <= MAX_RESERVE_BYTES)
+                    s.data.reserve(static_cast<size_t>(length));
+            }
+            s.data.insert(s.data.end(), data, data + bytes);
+        }
+        s.downloaded += bytes;
+        return bytes;
+    } catch (...) {
+        self->_storeFailed = true;
+        return 0;
+    }
+}
+
+size_t Transfer::OnHeader(char* data, size_t size, size_t count, void* user) {
+    auto* self = static_cast<Transfer*>(user);
+    size_t bytes = size * count;
+    try {
+        self->AppendHeader(std::string_view(data, bytes));
+    } catch (...) {
+        return 0;
+    }
+    return bytes;
+}
+
+void Transfer::AppendHeader(std::string_view raw) {
+    auto& s = *_state;
+    std::string_view line = Trim(raw);
+    if (line.empty())
+        return;
+    if (line.substr(0, 5) == "HTTP/") {
+        // A new status line: an interim answer or a redirect came before.
+        s.responseHeaders.clear();
+        s.statusLine = std::string(line);
+        auto space = line.find(' ');
+        if (space != std::string_view::npos) {
+            long code = 0;
+            for (size_t i = space + 1; i < line.size() && line[i] >= '0' && line[i] <= '9'; ++i)
+                code = code * 10 + (line[i] - '0');
+            s.responseCode = code;
+        }
+        return;
+    }
+    auto colon = line.find(':');
+    if (colon == std::string_view::npos)
+        return;
+    std::string name(Trim(line.substr(0, colon)));
+    std::string value(Trim(line.substr(colon + 1)));
+    auto [it, inserted] = s.responseHeaders.try_emplace(std::move(name), value);
+    if (!inserted)
+        it->second += ", " + value;
+}
+
+int Transfer::OnProgress(void* user, curl_off_t downloadTotal, curl_off_t, curl_off_t uploadTotal,
+                         curl_off_t uploaded) {
+    auto& s = *static_cast<Transfer*>(user)->_state;
+    if (downloadTotal > 0)
+        s.downloadTotal = static_cast<std::uint64_t>(downloadTotal);
+    if (uploadTotal > 0)
+        s.uploadTotal = static_cast<std::uint64_t>(uploadTotal);
+    if (uploaded > 0)
+        s.uploaded = static_cast<std::uint64_t>(uploaded);
+    return 0;
+}
+
+bool IsFileUrl(const std::string& url) {
+    return url.size() >= 7 && (url.compare(0, 7, "file://") == 0 || url.compare(0, 7, "FILE://") == 0);
+}
+
+std::unique_ptr<WebRequestManager>& Slot() {
+    static std::unique_ptr<WebRequestManager> instance;
+    return instance;
+}
+
+}  // namespace
+
+struct WebRequestManager::Impl {
+    CURLM* multi = nullptr;
+    std::unordered_map<CURL*, std::unique_ptr<Transfer>> transfers;
+    // Requests that ended before reaching curl; reported by the next pump.
+    std::vector<std::shared_ptr<WebRequestState>> endedAtStart;
+    // Completions not yet delivered; a callback that throws leaves the rest for the next pump.
+    std::deque<std::shared_ptr<WebRequestState>> completions;
+    bool pumping = false;
+    std::string defaultCaFile;
+
+    bool HasAbortRequest() const {
+        for (const auto& [easy, transfer] : transfers) {
+            if (transfer->State()->abortRequested)
+                return true;
+        }
+        return false;
+    }
+};
+
+WebRequestManager& WebRequestManager::Instance() {
+    auto& slot = Slot();
+    if (!slot) {
+        slot.reset(new WebRequestManager());
+        Application::SetNetworkPump([] { WebRequestManager::Instance().Pump(); });
+    }
+    return *slot;
+}
+
+void WebRequestManager::Reset() {
+    Slot().reset();
+}
+
+WebRequestManager::WebRequestManager() : _impl(std::make_unique<Impl>()) {
+    EnsureCurlGlobal();
+    _impl->multi = curl_multi_init();
+    CLIENT_ASSERT(_impl->multi != nullptr);
+}
+
+WebRequestManager::~WebRequestManager() {
+    for (auto& [easy, transfer] : _impl->transfers) {
+        curl_multi_remove_handle(_impl->multi, easy);
+        auto& state = *transfer->State();
+        state.onCompleted = nullptr;
+        state.Fail(WebRequestError::Aborted);
+        state.phase = WebRequestState::Phase::Done;
+    }
+    _impl->transfers.clear();
+    for (auto& state : _impl->endedAtStart)
+        state->phase = WebRequestState::Phase::Done;
+    for (auto& state : _impl->completions)
+        state->phase = WebRequestState::Phase::Done;
+    curl_multi_cleanup(_impl->multi);
+}
+
+void WebRequestManager::Start(std::shared_ptr<WebRequestState> state) {
+    if (Application::InternetReachability() == NetworkReachability::NotReachable && !IsFileUrl(state->url)) {
+        state->Fail(WebRequestError::NotReachable);
+        _impl->endedAtStart.push_back(std::move(state));
+        return;
+    }
+    auto transfer = std::make_unique<Transfer>(state);
+    if (!transfer->Configure(_impl->defaultCaFile)) {
+        _impl->endedAtStart.push_back(std::move(state));
+        return;
+    }
+    CURL* easy = transfer->Easy();
+    if (curl_multi_add_handle(_impl->multi, easy) != CURLM_OK) {
+        transfer->Discard();
+        state->Fail(WebRequestError::Unknown, "curl_multi_add_handle failed");
+        _impl->endedAtStart.push_back(std::move(state));
+        return;
+    }
+    _impl->transfers.emplace(easy, std::move(transfer));
+}
+
+void WebRequestManager::Pump() {
+    auto& impl = *_impl;
+    if (impl.pumping)
+        return;
+    impl.pumping = true;
+    struct Guard {
+        bool& flag;
+        ~Guard() { flag = false; }
+    } guard{impl.pumping};
+
+    std::vector<std::shared_ptr<WebRequestState>> ended = std::move(impl.endedAtStart);
+    impl.endedAtStart.clear();
+
+    for (auto it = impl.transfers.begin(); it != impl.transfers.end();) {
+        if (!it->second->State()->abortRequested) {
+            ++it;
+            continue;
+        }
+        curl_multi_remove_handle(impl.multi, it->first);
+        it->second->Discard();
+        it->second->State()->Fail(WebRequestError::Aborted);
+        ended.push_back(it->second->State());
+        it = impl.transfers.erase(it);
+    }
+
+    if (!impl.transfers.empty()) {
+        int running = 0;
+        CURLMcode mc = curl_multi_perform(impl.multi, &running);
+        if (mc != CURLM_OK)
+            Debug::LogError(std::string("curl_multi_perform: ") + curl_multi_strerror(mc));
+        int queued = 0;
+        while (CURLMsg* message = curl_multi_info_read(impl.multi, &queued)) {
+            if (message->msg != CURLMSG_DONE)
+                continue;
+            auto it = impl.transfers.find(message->easy_handle);
+            if (it == impl.transfers.end())
+                continue;
+            CURLcode code = message->data.result;
+            curl_multi_remove_handle(impl.multi, it->first);
+            it->second->Finish(code);
+            ended.push_back(it->second->State());
+            impl.transfers.erase(it);
+        }
+    }
+
+    // Every request that ended in this pump reads as done before any callback runs.
+    for (auto& state : ended) {
+        state->phase = WebRequestState::Phase::Done;
+        impl.completions.push_back(std::move(state));
+    }
+    while (!impl.completions.empty()) {
+        auto state = std::move(impl.completions.front());
+        impl.completions.pop_front();
+        auto callback = std::move(state->onCompleted);
+        state->onCompleted = nullptr;
+        if (callback)
+            callback();
+    }
+}
+
+void WebRequestManager::Wait(int timeoutMs) {
+    auto& impl = *_impl;
+    if (impl.transfers.empty() || !impl.endedAtStart.empty() || !impl.completions.empty() ||
+        impl.HasAbortRequest())
+        return;
+    curl_multi_poll(impl.multi, nullptr, 0, timeoutMs, nullptr);
+}
+
+std::size_t WebRequestManager::ActiveCount() const {
+    return _impl->transfers.size() + _impl->endedAtStart.size();
+}
+
+void WebRequestManager::SetDefaultCaFile(std::string path) {
+    _impl->defaultCaFile = std::move(path);
+}
+
+const std::string& WebRequestManager::DefaultCaFile() const {
+    return _impl->defaultCaFile;
+}
+
+}  // namespace Engine

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <cstddef>
+#include <memory>
+#include <string>
+
+namespace Engine {
+
+namespace Detail {
+struct WebRequestState;
+}
+
+// Owns the transfers of every WebRequest and moves them on the main thread. Created on first
+// use; creation registers Pump() as the application's network pump.
+class WebRequestManager {
+public:
+    static WebRequestManager& Instance();
+    // Aborts every transfer without callbacks and drops the manager; for tests.
+    static void Reset();
+
+    // Never blocks: moves every transfer as far as the sockets allow, then runs the
+    // completion callbacks of the transfers that ended. Requests sent by a callback start
+    // moving in the next pump.
+    void Pump();
+    // Blocks up to `timeoutMs` until some transfer's socket is ready (or a request is waiting
+    // to be reported). For frame loops of tools, tests and benchmarks; the engine loop never waits.
+    void Wait(int timeoutMs);
+
+    [[nodiscard]] std::size_t ActiveCount() const;
+
+    // A PEM file of trusted certificates used by requests that name none.
+    void SetDefaultCaFile(std::string path);
+    [[nodiscard]] const std::string& DefaultCaFile() const;
+
+    ~WebRequestManager();
+    WebRequestManager(const WebRequestManager&) = delete;
+    WebRequestManager& operator=(const WebRequestManager&) = delete;
+
+private:
+    friend class WebRequest;
+    WebRequestManager();
+    void Start(std::shared_ptr<Detail::WebRequestState> state);
+
+    struct Impl;
+    std::unique_ptr<Impl> _impl;
+};
+
+}  // namespace Engine

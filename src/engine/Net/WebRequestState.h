@@ -1,0 +1,49 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "Net/WebRequest.h"
+
+namespace Engine::Detail {
+
+// What a WebRequest handle and its transfer share. The transfer writes the result side only
+// inside the manager's pump; the handle reads it between pumps.
+struct WebRequestState {
+    enum class Phase { Created, Running, Done };
+
+    // Request, fixed at Send().
+    std::string url;
+    std::string method;
+    std::vector<std::pair<std::string, std::string>> headers;
+    std::vector<std::uint8_t> body;
+    bool hasBody = false;
+    std::string downloadFile;
+    std::string caFile;
+    WebRequest::OnCompleted onCompleted;
+
+    // Progress and result.
+    Phase phase = Phase::Created;
+    bool abortRequested = false;
+    std::uint64_t downloaded = 0;
+    std::uint64_t downloadTotal = 0;
+    std::uint64_t uploaded = 0;
+    std::uint64_t uploadTotal = 0;
+    long responseCode = 0;
+    std::string statusLine;
+    WebHeaders responseHeaders;
+    std::vector<std::uint8_t> data;
+    WebRequestError error = WebRequestError::None;
+    std::string errorText;
+    std::string errorDetail;
+
+    void Fail(WebRequestError code, std::string detail = {}) {
+        error = code;
+        errorText = WebRequestErrorText(code);
+        errorDetail = std::move(detail);
+    }
+};
+
+}  // namespace Engine::Detail

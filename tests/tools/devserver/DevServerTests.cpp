@@ -1,0 +1,224 @@
+#include "devserver/DevServer.h"
+
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+
+#include "Net/WebRequest.h"
+#include "Net/WebRequestManager.h"
+#include "content/ContentBuilder.h"
+#include "content/ContentHashes.h"
+#include "devserver/DevServerProcess.h"
+
+namespace Tools {
+namespace {
+
+namespace fs = std::filesystem;
+using Engine::WebRequest;
+using Engine::WebRequestManager;
+
+constexpr int FRAME_LIMIT = 3000;
+constexpr int WAIT_MS = 10;
+
+bool PumpUntil(const std::function<bool()>& done) {
+    auto& manager = WebRequestManager::Instance();
+    for (int frame = 0; frame < FRAME_LIMIT; ++frame) {
+        manager.Pump();
+        if (done())
+            return true;
+        manager.Wait(WAIT_MS);
+    }
+    return false;
+}
+
+struct Fetched {
+    long status = 0;
+    std::string body;
+    bool networkError = false;
+};
+
+Fetched Fetch(const std::string& url, const std::string& method = "GET", const std::string& body = {}) {
+    WebRequest request(url, method);
+    if (method != "GET")
+        request.SetUploadData(body);
+    request.SetRequestHeader("X-Test", "yes");
+    EXPECT_TRUE(request.Send().Ok());
+    EXPECT_TRUE(PumpUntil([&] { return request.IsDone(); }));
+    return {request.ResponseCode(), request.Text(), request.IsNetworkError()};
+}
+
+class DevServerTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        char pattern[] = "/tmp/devserver-test-XXXXXX";
+        ASSERT_NE(mkdtemp(pattern), nullptr);
+        _root = pattern;
+        std::ofstream(_root / "a.txt") << "file a";
+        std::ofstream(_root / "b.txt") << "file b";
+        fs::create_directories(_root / "App/Client/1.0.0");
+        std::ofstream(_root / "App/Client/1.0.0/setting.json")
+            << R"({"resourceUrl":"{host}/assets","x":"{host}"})";
+    }
+    void TearDown() override {
+        WebRequestManager::Reset();
+        _server.Stop();
+        std::error_code ec;
+        fs::remove_all(_root, ec);
+    }
+
+    fs::path _root;
+    DevServer _server;
+};
+
+TEST(DevServerPaths, OnlyPlainRelativeSegmentsNameAFile) {
+    struct Case {
+        const char* path;
+        bool safe;
+    };
+    const Case cases[] = {
+        {"/a.txt", true},      {"/assets/1/Android/initial/ab12", true},
+        {"/", false},          {"", false},
+        {"a.txt", false},      {"/../etc/passwd", false},
+        {"/a/../../b", false}, {"/a/./b", false},
+        {"/a//b", false},      {"/a/", false},
+        {"/.hidden", false},   {"/a\\..\\b", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.path);
+        EXPECT_EQ(IsSafeContentPath(c.path), c.safe);
+    }
+    EXPECT_FALSE(IsSafeContentPath(std::string_view("/a\0b", 4)));
+}
+
+TEST_F(DevServerTest, ServesFilesAndFillsTheHostIntoTheSettingsFile) {
+    ASSERT_TRUE(_server.Start(_root.string()).Ok());
+    EXPECT_GT(_server.Port(), 0);
+    EXPECT_EQ(_server.BaseUrl(), "http://127.0.0.1:" + std::to_string(_server.Port()));
+    auto settings = Fetch(_server.BaseUrl() + "/App/Client/1.0.0/setting.json");
+    EXPECT_EQ(settings.status, 200);
+    EXPECT_EQ(settings.body,
+              R"({"resourceUrl":")" + _server.BaseUrl() + R"(/assets","x":")" + _server.BaseUrl() + "\"}");
+    EXPECT_EQ(Fetch(_server.BaseUrl() + "/a.txt").body, "file a");
+    EXPECT_EQ(Fetch(_server.BaseUrl() + "/missing.txt").status, 404);
+    EXPECT_EQ(Fetch(_server.BaseUrl() + "/App/Client").status, 404) << "folders are not listed";
+    EXPECT_EQ(Fetch(_server.BaseUrl() + "/a.txt", "PUT", "x").status, 405);
+}
+
+TEST_F(DevServerTest, ServesABuiltContentTreeAtTheAddressesTheClientComposes) {
+    ContentOptions options;
+    options.scrambleKey = 61;
+    options.scrambleLength = 256;
+    ContentBuilder builder(options);
+    builder.AddResourceVersion("3").AddAssetBundle("initial/common", "initial").AddText("t", "text");
+    fs::path tree = _root / "tree";
+    auto report = builder.Build(tree.string());
+    ASSERT_TRUE(report.Ok());
+    ASSERT_TRUE(_server.Start(tree.string()).Ok());
+
+    std::string downloadRoot = _server.BaseUrl() + "/assets/3/Android/initial";
+    auto catalogue = Fetch(downloadRoot + "/" + CatalogueFileName("initial"));
+    ASSERT_EQ(catalogue.status, 200);
+    const BuiltBundle* common = report.Value().Find("3", "initial/common");
+    ASSERT_TRUE(common);
+    EXPECT_NE(catalogue.body.find("initial/common," + common->hash + ",assetBundle,"), std::string::npos);
+
+    WebRequest bundle(downloadRoot + "/" + common->hash);
+    ASSERT_TRUE(bundle.Send().Ok());
+    ASSERT_TRUE(PumpUntil([&] { return bundle.IsDone(); }));
+    EXPECT_EQ(AcceptanceHash("initial/common", bundle.Data()), common->hash);
+}
+
+TEST_F(DevServerTest, FaultsHitMatchingPathsForTheirCount) {
+    ASSERT_TRUE(_server.Start(_root.string()).Ok());
+    _server.InjectFault(DevFault::WithStatus("/a*", 503, 2));
+    _server.InjectFault(DevFault::WithStatus("/b.txt", 403, DevFault::EVERY_REQUEST));
+    struct Step {
+        const char* path;
+        long status;
+    };
+    const Step steps[] = {{"/a.txt", 503}, {"/b.txt", 403}, {"/a.txt", 503},
+                          {"/a.txt", 200}, {"/b.txt", 403}, {"/App/Client/1.0.0/setting.json", 200}};
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.path);
+        EXPECT_EQ(Fetch(_server.BaseUrl() + step.path).status, step.status);
+    }
+    _server.ClearFaults();
+    EXPECT_EQ(Fetch(_server.BaseUrl() + "/b.txt").status, 200);
+
+    auto records = _server.Requests();
+    ASSERT_EQ(records.size(), 7u);
+    EXPECT_EQ(records[0].fault, "status");
+    EXPECT_EQ(records[3].fault, "");
+    EXPECT_EQ(records[3].method, "GET");
+    EXPECT_EQ(_server.RequestCount("/a*"), 3u);
+}
+
+TEST_F(DevServerTest, RoutesAnswerTheirMethodAndPathAndSeeTheRequest) {
+    _server.Route("POST", "/api/user/login", [](const DevRequest& request) {
+        DevResponse response;
+        response.headers = {{"x-session-key", "k1"}};
+        response.body = request.body + "|" + request.headers.at("x-test") + "|" + request.query;
+        return response;
+    });
+    ASSERT_TRUE(_server.Start(_root.string()).Ok());
+    auto posted = Fetch(_server.BaseUrl() + "/api/user/login?v=2", "POST", R"({"d":1})");
+    EXPECT_EQ(posted.status, 200);
+    EXPECT_EQ(posted.body, R"({"d":1}|yes|v=2)");
+    EXPECT_EQ(Fetch(_server.BaseUrl() + "/api/user/login").status, 404) << "GET falls through to the files";
+    EXPECT_EQ(Fetch(_server.BaseUrl() + "/api/other", "POST", "{}").status, 405);
+
+    _server.InjectFault(DevFault::Truncate("/api/*"));
+    EXPECT_TRUE(Fetch(_server.BaseUrl() + "/api/user/login", "POST", "0123456789").networkError)
+        << "body faults apply to routed answers too";
+}
+
+TEST_F(DevServerTest, StopCutsStalledAndTricklingTransfers) {
+    std::vector<std::uint8_t> big(1 << 20, 7);
+    std::ofstream(_root / "big.bin", std::ios::binary)
+        .write(reinterpret_cast<const char*>(big.data()), big.size());
+    ASSERT_TRUE(_server.Start(_root.string()).Ok());
+    _server.InjectFault(DevFault::Stall("/a.txt", 600.0));
+    _server.InjectFault(DevFault::Slow("/big.bin", 1024));
+    WebRequest stalled(_server.BaseUrl() + "/a.txt");
+    WebRequest trickling(_server.BaseUrl() + "/big.bin");
+    ASSERT_TRUE(stalled.Send().Ok());
+    ASSERT_TRUE(trickling.Send().Ok());
+    ASSERT_TRUE(PumpUntil([&] { return _server.RequestCount() == 2 && trickling.DownloadedBytes() > 0; }));
+    EXPECT_EQ(_server.ActiveConnections(), 2);
+
+    // Not a speed goal: without the cut-off Stop() would wait ten minutes.
+    auto start = std::chrono::steady_clock::now();
+    _server.Stop();
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
+    EXPECT_FALSE(_server.IsRunning());
+    ASSERT_TRUE(PumpUntil([&] { return stalled.IsDone() && trickling.IsDone(); }));
+    EXPECT_TRUE(trickling.IsNetworkError());
+    EXPECT_EQ(_server.ActiveConnections(), 0);
+}
+
+TEST_F(DevServerTest, StartFailsForAMissingRootATakenPortOrASecondStart) {
+    EXPECT_FALSE(_server.Start((_root / "absent").string()).Ok());
+    ASSERT_TRUE(_server.Start(_root.string()).Ok());
+    EXPECT_FALSE(_server.Start(_root.string()).Ok());
+    DevServer other;
+    EXPECT_FALSE(other.Start(_root.string(), _server.Port()).Ok());
+}
+
+TEST_F(DevServerTest, TheExecutableServesUntilTerminated) {
+    DevServerProcess process;
+    ASSERT_TRUE(process.Start(DEVSERVER_EXECUTABLE, _root.string()).Ok());
+    EXPECT_GT(process.Port(), 0);
+    auto settings = Fetch(process.BaseUrl() + "/App/Client/1.0.0/setting.json");
+    EXPECT_EQ(settings.status, 200);
+    EXPECT_NE(settings.body.find(process.BaseUrl() + "/assets"), std::string::npos);
+    WebRequestManager::Reset();
+    EXPECT_EQ(process.Stop(), 0);
+    EXPECT_FALSE(process.IsRunning());
+}
+
+}  // namespace
+}  // namespace Tools

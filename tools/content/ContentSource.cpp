@@ -1,0 +1,242 @@
+#include "content/ContentSource.h"
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <map>
+
+#include "Assets/Texture2D.h"
+#include "Json/Json.h"
+
+namespace Tools {
+namespace {
+
+namespace fs = std::filesystem;
+using Engine::Error;
+using Engine::Json;
+
+Error SourceError(std::string message) {
+    return Error::From(ContentError::BadSource, std::move(message));
+}
+
+std::optional<std::vector<std::uint8_t>> ReadFile(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in)
+        return std::nullopt;
+    return std::vector<std::uint8_t>((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+bool IsInsideRelative(const std::string& relative) {
+    fs::path path(relative);
+    if (relative.empty() || path.is_absolute())
+        return false;
+    for (const auto& part : path) {
+        if (part == "..")
+            return false;
+    }
+    return true;
+}
+
+struct TextureInfo {
+    std::size_t index = 0;
+    int width = 0;
+    int height = 0;
+};
+
+class SourceReader {
+public:
+    explicit SourceReader(fs::path folder) : _folder(std::move(folder)) {}
+
+    // The bytes of "text" or "file".
+    Engine::Result<std::vector<std::uint8_t>> Data(const Json& item, const std::string& what) const {
+        if (auto text = item.find("text"); text != item.end() && text->is_string()) {
+            auto value = text->get<std::string>();
+            return std::vector<std::uint8_t>(value.begin(), value.end());
+        }
+        if (auto file = item.find("file"); file != item.end() && file->is_string()) {
+            auto relative = file->get<std::string>();
+            if (!IsInsideRelative(relative))
+                return SourceError(what + ": file path leaves the source folder: " + relative);
+            auto bytes = ReadFile(_folder / relative);
+            if (!bytes)
+                return SourceError(what + ": cannot read " + relative);
+            return std::move(*bytes);
+        }
+        return SourceError(what + ": needs \"text\" or \"file\"");
+    }
+
+    Engine::Status AddAsset(Engine::AssetBundleBuilder& bundle, const Json& item,
+                            std::map<std::string, TextureInfo>& textures) const {
+        std::string name = item.value("name", std::string{});
+        std::string kind = item.value("kind", std::string{});
+        std::string what = bundle.BundleName() + "/" + name;
+        if (name.empty())
+            return SourceError(bundle.BundleName() + ": an asset without a name");
+        if (kind == "TextAsset") {
+            auto data = Data(item, what);
+            if (!data)
+                return data.GetError();
+            bundle.AddBytes(name, std::move(data).Value());
+        } else if (kind == "Texture2D") {
+            Engine::Texture2D texture;
+            std::vector<std::uint8_t> png;
+            if (item.contains("file")) {
+                auto data = Data(item, what);
+                if (!data)
+                    return data.GetError();
+                png = std::move(data).Value();
+                if (!texture.LoadImage(png))
+                    return SourceError(what + ": not a PNG image");
+            } else {
+                int width = item.value("width", 0);
+                int height = item.value("height", 0);
+                if (width <= 0 || height <= 0 || width > 4096 || height > 4096)
+                    return SourceError(what + ": a generated texture needs a width and height up to 4096");
+                texture.Resize(width, height);
+                Engine::Color color = Engine::Color::white();
+                if (auto c = item.find("color"); c != item.end() && c->is_array() && c->size() == 4)
+                    color = {(*c)[0].get<float>(), (*c)[1].get<float>(), (*c)[2].get<float>(),
+                             (*c)[3].get<float>()};
+                for (int y = 0; y < height; ++y) {
+                    for (int x = 0; x < width; ++x)
+                        texture.SetPixel(x, y, color);
+                }
+                png = texture.EncodeToPNG();
+            }
+            std::size_t index = bundle.AddTexture(name, std::move(png));
+            textures.insert_or_assign(name, TextureInfo{index, texture.Width(), texture.Height()});
+        } else if (kind == "Sprite") {
+            std::string textureName = item.value("texture", std::string{});
+            auto texture = textures.find(textureName);
+            if (texture == textures.end())
+                return SourceError(what + ": names no earlier texture of the bundle: " + textureName);
+            const TextureInfo& image = texture->second;
+            Engine::Rect rect{0, 0, static_cast<float>(image.width), static_cast<float>(image.height)};
+            if (auto r = item.find("rect"); r != item.end() && r->is_array() && r->size() == 4)
+                rect = {(*r)[0].get<float>(), (*r)[1].get<float>(), (*r)[2].get<float>(),
+                        (*r)[3].get<float>()};
+            Engine::Vector2 pivot{0.5f, 0.5f};
+            if (auto p = item.find("pivot"); p != item.end() && p->is_array() && p->size() == 2)
+                pivot = {(*p)[0].get<float>(), (*p)[1].get<float>()};
+            bundle.AddSprite(name, image.index, rect, pivot, item.value("pixelsPerUnit", 100.0f));
+        } else if (kind == "Template") {
+            std::string templateName = item.value("template", std::string{});
+            if (templateName.empty())
+                return SourceError(what + ": a template asset needs \"template\"");
+            bundle.AddTemplate(name, templateName);
+        } else if (kind == "AudioClip") {
+            auto data = Data(item, what);
+            if (!data)
+                return data.GetError();
+            bundle.AddAudioClip(name, std::move(data).Value(), item.value("format", std::string{}));
+        } else if (kind == "SkeletonData") {
+            auto data = Data(item, what);
+            if (!data)
+                return data.GetError();
+            bundle.AddSkeletonData(name, std::move(data).Value());
+        } else if (kind == "Material") {
+            Engine::Material::Properties properties;
+            if (auto p = item.find("properties"); p != item.end() && p->is_object()) {
+                for (const auto& [key, value] : p->items()) {
+                    if (!value.is_number())
+                        return SourceError(what + ": material property " + key + " is not a number");
+                    properties[key] = value.get<float>();
+                }
+            }
+            bundle.AddMaterial(name, std::move(properties));
+        } else if (kind == "Font") {
+            bundle.AddFont(name);
+        } else {
+            return SourceError(what + ": unknown asset kind \"" + kind + "\"");
+        }
+        return Engine::Success();
+    }
+
+private:
+    fs::path _folder;
+};
+
+std::vector<std::string> Strings(const Json& json, const char* key) {
+    std::vector<std::string> out;
+    if (auto it = json.find(key); it != json.end() && it->is_array()) {
+        for (const auto& item : *it) {
+            if (item.is_string())
+                out.push_back(item.get<std::string>());
+        }
+    }
+    return out;
+}
+
+}  // namespace
+
+Engine::Result<ContentBuilder> LoadContentSource(const std::string& folder, ContentOptions options) {
+    fs::path root(folder);
+    auto indexBytes = ReadFile(root / SOURCE_INDEX_FILE);
+    if (!indexBytes)
+        return SourceError("cannot read " + (root / SOURCE_INDEX_FILE).string());
+    Json index = Json::parse(indexBytes->begin(), indexBytes->end(), nullptr, false);
+    if (index.is_discarded() || !index.is_object())
+        return SourceError(std::string(SOURCE_INDEX_FILE) + " is not a JSON object");
+    options.resourceRoot = index.value("resourceRoot", options.resourceRoot);
+    ContentBuilder builder(options);
+
+    if (auto settings = ReadFile(root / SOURCE_SETTINGS_FILE)) {
+        std::string text(settings->begin(), settings->end());
+        if (Json::parse(text, nullptr, false).is_discarded())
+            return SourceError(std::string(SOURCE_SETTINGS_FILE) + " is not JSON");
+        builder.SetSettingsFile(std::move(text));
+    }
+
+    std::map<std::string, std::vector<std::uint8_t>> tables;
+    fs::path masterFolder = root / SOURCE_MASTER_FOLDER;
+    std::error_code ec;
+    if (fs::is_directory(masterFolder, ec)) {
+        for (const auto& entry : fs::recursive_directory_iterator(masterFolder)) {
+            if (!entry.is_regular_file() || entry.path().extension() != MASTER_ASSET_SUFFIX)
+                continue;
+            auto key = fs::relative(entry.path(), masterFolder).replace_extension().generic_string();
+            auto bytes = ReadFile(entry.path());
+            if (!bytes)
+                return SourceError("cannot read master table " + key);
+            tables[key] = std::move(*bytes);
+        }
+    }
+
+    SourceReader reader(root);
+    auto versions = Strings(index, "resourceVersions");
+    if (versions.empty())
+        return SourceError(std::string(SOURCE_INDEX_FILE) + " lists no resource version");
+    const Json bundles = index.value("bundles", Json::array());
+    if (!bundles.is_array())
+        return SourceError("\"bundles\" is not a list");
+    for (const auto& version : versions) {
+        ResourceSet& set = builder.AddResourceVersion(version);
+        if (index.value("master", false) || !tables.empty())
+            set.EnsureMasterBundle();
+        for (const auto& [key, bytes] : tables)
+            set.AddMasterTable(key, bytes);
+        for (const auto& item : bundles) {
+            if (!item.is_object())
+                return SourceError("a bundle entry is not an object");
+            std::string name = item.value("name", std::string{});
+            std::string catalogue = item.value("catalogue", std::string(CATALOGUE_INITIAL));
+            std::string type = item.value("type", std::string("assetBundle"));
+            if (type == "raw") {
+                auto data = reader.Data(item, name);
+                if (!data)
+                    return data.GetError();
+                set.AddRawBundle(name, catalogue, std::move(data).Value());
+                continue;
+            }
+            auto& bundle = set.AddAssetBundle(name, catalogue, Strings(item, "dependencies"), type);
+            std::map<std::string, TextureInfo> textures;
+            for (const auto& asset : item.value("assets", Json::array())) {
+                if (auto added = reader.AddAsset(bundle, asset, textures); !added)
+                    return added.GetError();
+            }
+        }
+    }
+    return builder;
+}
+
+}  // namespace Tools

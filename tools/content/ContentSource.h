@@ -1,0 +1,25 @@
+#pragma once
+
+#include <string>
+
+#include "Base/Result.h"
+#include "content/ContentBuilder.h"
+
+namespace Tools {
+
+inline constexpr std::string_view SOURCE_INDEX_FILE = "content.json";
+inline constexpr std::string_view SOURCE_SETTINGS_FILE = "setting.json";
+inline constexpr std::string_view SOURCE_MASTER_FOLDER = "master";
+
+// Reads a content source folder:
+//   content.json  {"resourceRoot", "resourceVersions": [...], "master": bool, "bundles": [...]}
+//   setting.json  the settings file, "{host}" standing for the content host
+//   master/<folder>/<name>.bytes  master tables, keyed "<folder>/<name>"
+// Each bundle: {"name", "catalogue", "type" (default "assetBundle"), "dependencies": [...],
+// "assets": [...]} or, for "raw", {"file"} or {"text"}. Each asset: {"name", "kind", ...} with
+// "text" or "file" for data kinds, "width"/"height"/"color" for a generated texture, "texture"
+// (an earlier texture's name), "rect", "pivot", "pixelsPerUnit" for sprites, "template",
+// "format", "properties". File paths are relative to the folder and stay inside it.
+Engine::Result<ContentBuilder> LoadContentSource(const std::string& folder, ContentOptions options);
+
+}  // namespace Tools

@@ -1,0 +1,84 @@
+#include <signal.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <string>
+
+#include "devserver/DevServer.h"
+
+namespace {
+
+void Usage() {
+    std::puts(
+        "usage: devserver --root DIR [--port N] [--port-file PATH] [--quiet]\n"
+        "Serves the content tree DIR on 127.0.0.1 (port 0 or none: a free port) until SIGINT or SIGTERM.\n"
+        "Prints \"devserver listening on http://127.0.0.1:<port>\" once it accepts connections;\n"
+        "--port-file also writes the port number to PATH.");
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::string root;
+    std::string portFile;
+    int port = 0;
+    bool quiet = false;
+    for (int i = 1; i < argc; ++i) {
+        std::string arg = argv[i];
+        auto value = [&]() -> std::string {
+            if (i + 1 >= argc) {
+                std::fprintf(stderr, "devserver: %s needs a value\n", arg.c_str());
+                std::exit(2);
+            }
+            return argv[++i];
+        };
+        if (arg == "--root") {
+            root = value();
+        } else if (arg == "--port") {
+            port = std::atoi(value().c_str());
+        } else if (arg == "--port-file") {
+            portFile = value();
+        } else if (arg == "--quiet") {
+            quiet = true;
+        } else if (arg == "--help") {
+            Usage();
+            return 0;
+        } else {
+            std::fprintf(stderr, "devserver: unknown argument %s\n", arg.c_str());
+            Usage();
+            return 2;
+        }
+    }
+    if (root.empty()) {
+        Usage();
+        return 2;
+    }
+
+    // Blocked before the server's threads start, so they inherit the mask and only sigwait sees them.
+    sigset_t signals;
+    sigemptyset(&signals);
+    sigaddset(&signals, SIGINT);
+    sigaddset(&signals, SIGTERM);
+    pthread_sigmask(SIG_BLOCK, &signals, nullptr);
+
+    Tools::DevServer server(Tools::DevServer::Options{!quiet});
+    if (auto started = server.Start(root, port); !started) {
+        std::fprintf(stderr, "devserver: %s\n", started.GetError().message.c_str());
+        return 1;
+    }
+    if (!portFile.empty()) {
+        std::ofstream out(portFile + ".tmp");
+        out << server.Port() << '\n';
+        out.close();
+        std::rename((portFile + ".tmp").c_str(), portFile.c_str());
+    }
+    std::printf("devserver listening on %s (root %s)\n", server.BaseUrl().c_str(), server.Root().c_str());
+    std::fflush(stdout);
+
+    int received = 0;
+    sigwait(&signals, &received);
+    server.Stop();
+    return 0;
+}
