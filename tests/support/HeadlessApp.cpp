@@ -59,8 +59,13 @@ void HeadlessApp::TearDown() {
 }
 
 void HeadlessApp::Step(int frames) {
-    for (int i = 0; i < frames; ++i)
+    for (int i = 0; i < frames; ++i) {
+        // A faked wall clock moves with the frames, as the real one would.
+        if (Engine::Clock::IsFaked()) {
+            Engine::Clock::Advance(Engine::TimeSpan::FromSeconds(Engine::Application::FixedFrameStep()));
+        }
         Engine::Application::Step();
+    }
 }
 
 void HeadlessApp::RunFor(double seconds) {
