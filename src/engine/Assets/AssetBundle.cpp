@@ -6,6 +6,7 @@
 #include <cctype>
 #include <fstream>
 #include <iterator>
+#include <unordered_map>
 
 #include "Assets/AssetBundleFormat.h"
 #include "Assets/AssetBundleManifest.h"
@@ -96,6 +97,9 @@ struct AssetBundle::Contents {
     zip_t* archive = nullptr;
     std::vector<AssetRecord> records;
     std::vector<std::shared_ptr<Asset>> loaded;
+    // Lower-case full and short names to record indexes, in bundle order.
+    std::unordered_map<std::string, std::vector<std::size_t>> byName;
+    std::unordered_map<std::string, std::vector<std::size_t>> byShortName;
 
     ~Contents() {
         if (archive)
@@ -222,6 +226,10 @@ std::string ParseIndex(AssetBundle::Contents& contents, std::string& bundleName)
         contents.records.push_back(std::move(record));
     }
     contents.loaded.resize(contents.records.size());
+    for (std::size_t i = 0; i < contents.records.size(); ++i) {
+        contents.byName[contents.records[i].lowerName].push_back(i);
+        contents.byShortName[contents.records[i].lowerShortName].push_back(i);
+    }
     return {};
 }
 
@@ -345,9 +353,7 @@ bool AssetBundle::Contains(std::string_view name) const {
     if (!_contents)
         return false;
     std::string lower = Lower(name);
-    return std::any_of(_contents->records.begin(), _contents->records.end(), [&](const AssetRecord& record) {
-        return record.lowerName == lower || record.lowerShortName == lower;
-    });
+    return _contents->byName.contains(lower) || _contents->byShortName.contains(lower);
 }
 
 std::shared_ptr<Asset> AssetBundle::LoadByName(std::string_view name, std::optional<AssetKind> kind) {
@@ -355,14 +361,14 @@ std::shared_ptr<Asset> AssetBundle::LoadByName(std::string_view name, std::optio
         return nullptr;
     std::string lower = Lower(name);
     const auto& records = _contents->records;
-    auto fits = [&](const AssetRecord& record) { return !kind || record.kind == *kind; };
-    for (std::size_t i = 0; i < records.size(); ++i) {
-        if (records[i].lowerName == lower && fits(records[i]))
-            return LoadIndex(i);
-    }
-    for (std::size_t i = 0; i < records.size(); ++i) {
-        if (records[i].lowerShortName == lower && fits(records[i]))
-            return LoadIndex(i);
+    for (const auto* names : {&_contents->byName, &_contents->byShortName}) {
+        auto it = names->find(lower);
+        if (it == names->end())
+            continue;
+        for (std::size_t i : it->second) {
+            if (!kind || records[i].kind == *kind)
+                return LoadIndex(i);
+        }
     }
     return nullptr;
 }

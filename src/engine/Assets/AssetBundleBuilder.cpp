@@ -17,6 +17,8 @@ namespace {
 // A fixed time stamp keeps the archive bytes the same from build to build.
 constexpr time_t FIXED_MTIME = 946684800;  // 2000-01-01 00:00:00 UTC
 
+constexpr std::size_t MIN_DEFLATE_BYTES = 1024;
+
 constexpr std::uint8_t PNG_SIGNATURE[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
 
 bool LooksLikePng(const std::vector<std::uint8_t>& bytes) {
@@ -245,8 +247,8 @@ Result<std::vector<std::uint8_t>> AssetBundleBuilder::Build() const {
         const Entry& entry = _assets[i];
         if (!entry.hasData)
             continue;
-        // PNG is compressed already.
-        bool compress = entry.kind != AssetKind::Texture2D;
+        // PNG is compressed already, and inflating tiny entries costs more than it saves.
+        bool compress = entry.kind != AssetKind::Texture2D && entry.data.size() >= MIN_DEFLATE_BYTES;
         if (!archive.Add(Detail::BundleDataEntry(i), entry.data, compress))
             return BuildError(AssetBundleBuildError::ArchiveFailed,
                               "cannot add " + entry.name + " to " + _bundleName);

@@ -506,60 +506,42 @@ void World::FlushDestroys() {
     Compact();
 }
 
-void World::RunStart() {
+// Calls `hook` on every behaviour that was in the list when the pass began and is enabled on an
+// active object (and, with `started`, has had its Start).
+template <class Hook>
+void World::ForEachEnabled(bool started, Hook&& hook) {
     auto& w = W();
     IterationScope scope;
     std::size_t count = w.behaviours.size();
     for (std::size_t i = 0; i < count; ++i) {
         Behaviour* b = w.behaviours[i];
-        if (!b || b->_started || !b->_enableCalled || b->IsDestroyPending()) continue;
-        b->_started = true;
-        CallHook(*b, [&] { b->Start(); });
+        if (!b || !b->_enableCalled || b->IsDestroyPending() || (started && !b->_started)) continue;
+        CallHook(*b, [&] { hook(*b); });
     }
+}
+
+void World::RunStart() {
+    ForEachEnabled(false, [](Behaviour& b) {
+        if (b._started) return;
+        b._started = true;
+        b.Start();
+    });
 }
 
 void World::RunUpdate() {
-    auto& w = W();
-    IterationScope scope;
-    std::size_t count = w.behaviours.size();
-    for (std::size_t i = 0; i < count; ++i) {
-        Behaviour* b = w.behaviours[i];
-        if (!b || !b->_started || !b->_enableCalled || b->IsDestroyPending()) continue;
-        CallHook(*b, [&] { b->Update(); });
-    }
+    ForEachEnabled(true, [](Behaviour& b) { b.Update(); });
 }
 
 void World::RunLateUpdate() {
-    auto& w = W();
-    IterationScope scope;
-    std::size_t count = w.behaviours.size();
-    for (std::size_t i = 0; i < count; ++i) {
-        Behaviour* b = w.behaviours[i];
-        if (!b || !b->_started || !b->_enableCalled || b->IsDestroyPending()) continue;
-        CallHook(*b, [&] { b->LateUpdate(); });
-    }
+    ForEachEnabled(true, [](Behaviour& b) { b.LateUpdate(); });
 }
 
 void World::BroadcastPause(bool paused) {
-    auto& w = W();
-    IterationScope scope;
-    std::size_t count = w.behaviours.size();
-    for (std::size_t i = 0; i < count; ++i) {
-        Behaviour* b = w.behaviours[i];
-        if (!b || !b->_enableCalled || b->IsDestroyPending()) continue;
-        CallHook(*b, [&] { b->OnApplicationPause(paused); });
-    }
+    ForEachEnabled(false, [paused](Behaviour& b) { b.OnApplicationPause(paused); });
 }
 
 void World::BroadcastFocus(bool focused) {
-    auto& w = W();
-    IterationScope scope;
-    std::size_t count = w.behaviours.size();
-    for (std::size_t i = 0; i < count; ++i) {
-        Behaviour* b = w.behaviours[i];
-        if (!b || !b->_enableCalled || b->IsDestroyPending()) continue;
-        CallHook(*b, [&] { b->OnApplicationFocus(focused); });
-    }
+    ForEachEnabled(false, [focused](Behaviour& b) { b.OnApplicationFocus(focused); });
 }
 
 Scene* World::BuildingScene() {

@@ -76,6 +76,8 @@ public:
 private:
     static void Compact();
     static void SetScene(GameObject& go, Scene* scene);
+    template <class Hook>
+    static void ForEachEnabled(bool started, Hook&& hook);
 };
 
 }  // namespace Engine

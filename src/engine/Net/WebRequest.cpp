@@ -93,21 +93,28 @@ WebRequest::WebRequest(std::string url, std::string method) : _state(std::make_s
     _state->method = std::move(method);
 }
 
+namespace {
+
+// The handle is gone: its callback must not run, also when its end is already drained.
+void Orphan(WebRequestState& state) {
+    state.onCompleted = nullptr;
+    if (state.phase == WebRequestState::Phase::Running)
+        state.abortRequested = true;
+}
+
+}  // namespace
+
 WebRequest::~WebRequest() {
-    if (_state && _state->phase == WebRequestState::Phase::Running) {
-        _state->onCompleted = nullptr;
-        _state->abortRequested = true;
-    }
+    if (_state)
+        Orphan(*_state);
 }
 
 WebRequest::WebRequest(WebRequest&& other) noexcept = default;
 
 WebRequest& WebRequest::operator=(WebRequest&& other) noexcept {
     if (this != &other) {
-        if (_state && _state->phase == WebRequestState::Phase::Running) {
-            _state->onCompleted = nullptr;
-            _state->abortRequested = true;
-        }
+        if (_state)
+            Orphan(*_state);
         _state = std::move(other._state);
     }
     return *this;

@@ -52,7 +52,8 @@ struct WebRequestState;
 
 // One HTTP(S) or file transfer. Configure, Send(), then poll IsDone() once per frame; the
 // transfer moves only inside WebRequestManager::Pump() (the application's network pump).
-// Destroying a running request aborts it without calling its completion callback.
+// Destroying a request that is running, or whose callback has not run yet, drops the callback
+// (and aborts the transfer).
 class WebRequest {
 public:
     using OnCompleted = std::function<void()>;

@@ -1,7 +1,10 @@
 #include "Net/WebRequestManager.h"
 
 #include <curl/curl.h>
+#include <sys/mman.h>
+#include <unistd.h>
 
+#include <chrono>
 #include <cstdio>
 #include <deque>
 #include <filesystem>
@@ -24,6 +27,24 @@ constexpr long MAX_REDIRECTS = 32;
 // A Content-Length beyond this is not trusted for reserving memory up front.
 constexpr curl_off_t MAX_RESERVE_BYTES = curl_off_t{256} << 20;
 constexpr const char* TEMP_SUFFIX = ".download";
+// Reading stops for the rest of a pump after this long, so a transfer at loopback speed cannot
+// hold a frame; each transfer still takes at least one chunk per pump.
+constexpr auto DEFAULT_RECEIVE_BUDGET = std::chrono::microseconds(4000);
+// Bodies this large are kept in huge pages where the kernel allows: far fewer page faults.
+constexpr curl_off_t HUGE_PAGE_BODY_BYTES = curl_off_t{4} << 20;
+
+using Clock = std::chrono::steady_clock;
+
+void AdviseHugePages(std::vector<std::uint8_t>& buffer) {
+    long pageSize = sysconf(_SC_PAGESIZE);
+    if (pageSize <= 0)
+        return;
+    auto page = static_cast<std::uintptr_t>(pageSize);
+    auto begin = (reinterpret_cast<std::uintptr_t>(buffer.data()) + page - 1) & ~(page - 1);
+    auto end = (reinterpret_cast<std::uintptr_t>(buffer.data()) + buffer.capacity()) & ~(page - 1);
+    if (end > begin)
+        madvise(reinterpret_cast<void*>(begin), end - begin, MADV_HUGEPAGE);
+}
 
 WebRequestError MapCurlCode(CURLcode code) {
     switch (code) {
@@ -93,7 +114,8 @@ void EnsureCurlGlobal() {
 // buffer. The shared state carries what the game's handle sees.
 class Transfer {
 public:
-    explicit Transfer(std::shared_ptr<WebRequestState> state) : _state(std::move(state)) {}
+    Transfer(std::shared_ptr<WebRequestState> state, const Clock::time_point& pumpDeadline)
+        : _state(std::move(state)), _pumpDeadline(pumpDeadline) {}
     ~Transfer() {
         CloseFile(false);
         if (_easy)
@@ -110,6 +132,15 @@ public:
     bool Configure(const std::string& defaultCaFile);
     void Finish(CURLcode code);
     void Discard() { CloseFile(false); }
+    [[nodiscard]] bool IsPaused() const { return _paused; }
+    // At the start of a pump: a new receive budget, and reading again if it was held.
+    void BeginPump() {
+        _receivedThisPump = false;
+        if (_paused) {
+            _paused = false;
+            curl_easy_pause(_easy, CURLPAUSE_CONT);
+        }
+    }
 
 private:
     static size_t OnBody(char* data, size_t size, size_t count, void* user);
@@ -123,6 +154,7 @@ private:
     void AppendHeader(std::string_view line);
 
     std::shared_ptr<WebRequestState> _state;
+    const Clock::time_point& _pumpDeadline;
     CURL* _easy = nullptr;
     curl_slist* _headers = nullptr;
     std::FILE* _file = nullptr;
@@ -130,6 +162,8 @@ private:
     bool _writeFailed = false;
     bool _storeFailed = false;
     bool _reserved = false;
+    bool _paused = false;
+    bool _receivedThisPump = false;
     char _errorBuffer[CURL_ERROR_SIZE] = {};
 };
 
@@ -266,6 +300,12 @@ void Transfer::Finish(CURLcode code) {
 size_t Transfer::OnBody(char* data, size_t size, size_t count, void* user) {
     auto* self = static_cast<Transfer*>(user);
     size_t bytes = size * count;
+    if (self->_receivedThisPump && Clock::now() >= self->_pumpDeadline) {
+        // curl keeps this chunk and hands it over again after the unpause.
+        self->_paused = true;
+        return CURL_WRITEFUNC_PAUSE;
+    }
+    self->_receivedThisPump = true;
     try {
         auto& s = *self->_state;
         if (self->_file) {
@@ -278,10 +318,14 @@ size_t Transfer::OnBody(char* data, size_t size, size_t count, void* user) {
                 self->_reserved = true;
                 curl_off_t length = -1;
                 if (curl_easy_getinfo(self->_easy, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &length) == CURLE_OK &&
-                    length > 0 && length <= MAX_RESERVE_BYTES)
+                    length > 0 && length <= MAX_RESERVE_BYTES) {
                     s.data.reserve(static_cast<size_t>(length));
+                    if (length >= HUGE_PAGE_BODY_BYTES)
+                        AdviseHugePages(s.data);
+                }
             }
-            s.data.insert(s.data.end(), data, data + bytes);
+            const auto* begin = reinterpret_cast<const std::uint8_t*>(data);
+            s.data.insert(s.data.end(), begin, begin + bytes);
         }
         s.downloaded += bytes;
         return bytes;
@@ -361,11 +405,16 @@ struct WebRequestManager::Impl {
     // Completions not yet delivered; a callback that throws leaves the rest for the next pump.
     std::deque<std::shared_ptr<WebRequestState>> completions;
     bool pumping = false;
+    Clock::time_point pumpDeadline;
+    std::chrono::microseconds receiveBudget = DEFAULT_RECEIVE_BUDGET;
     std::string defaultCaFile;
 
-    bool HasAbortRequest() const {
+    // Something a pump would act on without waiting for a socket.
+    bool HasPendingWork() const {
+        if (!endedAtStart.empty() || !completions.empty())
+            return true;
         for (const auto& [easy, transfer] : transfers) {
-            if (transfer->State()->abortRequested)
+            if (transfer->State()->abortRequested || transfer->IsPaused())
                 return true;
         }
         return false;
@@ -413,7 +462,7 @@ void WebRequestManager::Start(std::shared_ptr<WebRequestState> state) {
         _impl->endedAtStart.push_back(std::move(state));
         return;
     }
-    auto transfer = std::make_unique<Transfer>(state);
+    auto transfer = std::make_unique<Transfer>(state, _impl->pumpDeadline);
     if (!transfer->Configure(_impl->defaultCaFile)) {
         _impl->endedAtStart.push_back(std::move(state));
         return;
@@ -454,6 +503,9 @@ void WebRequestManager::Pump() {
     }
 
     if (!impl.transfers.empty()) {
+        impl.pumpDeadline = Clock::now() + impl.receiveBudget;
+        for (auto& [easy, transfer] : impl.transfers)
+            transfer->BeginPump();
         int running = 0;
         CURLMcode mc = curl_multi_perform(impl.multi, &running);
         if (mc != CURLM_OK)
@@ -490,14 +542,17 @@ void WebRequestManager::Pump() {
 
 void WebRequestManager::Wait(int timeoutMs) {
     auto& impl = *_impl;
-    if (impl.transfers.empty() || !impl.endedAtStart.empty() || !impl.completions.empty() ||
-        impl.HasAbortRequest())
+    if (impl.transfers.empty() || impl.HasPendingWork())
         return;
     curl_multi_poll(impl.multi, nullptr, 0, timeoutMs, nullptr);
 }
 
 std::size_t WebRequestManager::ActiveCount() const {
     return _impl->transfers.size() + _impl->endedAtStart.size();
+}
+
+void WebRequestManager::SetReceiveBudget(std::chrono::microseconds budget) {
+    _impl->receiveBudget = budget;
 }
 
 void WebRequestManager::SetDefaultCaFile(std::string path) {

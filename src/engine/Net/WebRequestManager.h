@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstddef>
 #include <memory>
 #include <string>
@@ -27,6 +28,10 @@ public:
     void Wait(int timeoutMs);
 
     [[nodiscard]] std::size_t ActiveCount() const;
+
+    // How long one pump may spend receiving before held transfers wait for the next pump; every
+    // transfer still takes one chunk per pump. 4 ms unless set.
+    void SetReceiveBudget(std::chrono::microseconds budget);
 
     // A PEM file of trusted certificates used by requests that name none.
     void SetDefaultCaFile(std::string path);

@@ -230,8 +230,7 @@ TEST_F(AssetBundleTest, ACorruptedAssetFailsItsLoadOnly) {
     builder.AddText("good", "fine");
     builder.AddBytes("bad", std::vector<std::uint8_t>(64, 'Q'));
     auto bytes = builder.Build().Value();
-    // Stored entries are deflated; the run of 'Q's is not in the archive, so flip a byte of the
-    // second entry's compressed data instead: it sits right before the central directory.
+    // The second entry's data ends right before the central directory.
     auto central = std::search(bytes.begin(), bytes.end(), std::begin("PK\1\2"), std::end("PK\1\2") - 1);
     ASSERT_NE(central, bytes.end());
     *(central - 3) ^= 0x55;

@@ -206,6 +206,26 @@ TEST_F(WebRequestTest, LargeDownloadToFileReportsProgressAndAppearsOnlyWhenCompl
     EXPECT_FLOAT_EQ(request.DownloadProgress(), 1.0f);
 }
 
+TEST_F(WebRequestTest, TransfersHeldByTheReceiveBudgetResumeIntact) {
+    // No budget: each pump takes one chunk per transfer, so the bodies span many pumps.
+    WebRequestManager::Instance().SetReceiveBudget(std::chrono::microseconds(0));
+    fs::path target = _temp / "held.bin";
+    WebRequest toFile(Url("/big.bin"));
+    toFile.SetDownloadFile(target.string());
+    WebRequest toMemory(Url("/big.bin"));
+    ASSERT_TRUE(toFile.Send().Ok());
+    ASSERT_TRUE(toMemory.Send().Ok());
+    int pumps = 0;
+    ASSERT_TRUE(PumpUntil([&] {
+        ++pumps;
+        return toFile.IsDone() && toMemory.IsDone();
+    }));
+    EXPECT_GT(pumps, 8);
+    EXPECT_FALSE(toFile.IsNetworkError());
+    EXPECT_EQ(toMemory.Data(), _big);
+    EXPECT_EQ(ReadFile(target), _big);
+}
+
 TEST_F(WebRequestTest, SlowTransferProgressMovesWithTheBytes) {
     _server.InjectFault(DevFault::Slow("/small.bin", 200 * 1024));
     WebRequest request(Url("/small.bin"));
@@ -406,6 +426,23 @@ TEST_F(WebRequestTest, DestroyingARunningRequestAbortsWithoutItsCallback) {
     WebRequestManager::Instance().Pump();
     EXPECT_EQ(WebRequestManager::Instance().ActiveCount(), 0u);
     EXPECT_EQ(completions, 0);
+}
+
+TEST_F(WebRequestTest, ACallbackThatDestroysAnotherFinishedRequestStopsItsCallback) {
+    Application::SetInternetReachability(NetworkReachability::NotReachable);
+    auto first = std::make_unique<WebRequest>(Url("/hello.txt"));
+    auto second = std::make_unique<WebRequest>(Url("/hello.txt"));
+    int secondCalls = 0;
+    first->SetOnCompleted([&] {
+        EXPECT_TRUE(second->IsDone()) << "both ended in this pump";
+        second.reset();
+    });
+    second->SetOnCompleted([&] { ++secondCalls; });
+    ASSERT_TRUE(first->Send().Ok());
+    ASSERT_TRUE(second->Send().Ok());
+    WebRequestManager::Instance().Pump();
+    EXPECT_FALSE(second);
+    EXPECT_EQ(secondCalls, 0);
 }
 
 TEST_F(WebRequestTest, NotReachableFailsWithoutTouchingTheNetwork) {

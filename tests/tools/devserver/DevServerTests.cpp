@@ -220,5 +220,20 @@ TEST_F(DevServerTest, TheExecutableServesUntilTerminated) {
     EXPECT_FALSE(process.IsRunning());
 }
 
+TEST_F(DevServerTest, FetchSettingsPrintsTheSettingsFileOfAVersion) {
+    ASSERT_TRUE(_server.Start(_root.string()).Ok());
+    std::string command = std::string(FETCH_SETTINGS_EXECUTABLE) + " --content-host " + _server.BaseUrl() +
+                          "/ --app-version 1.0.0";
+    std::FILE* pipe = popen(command.c_str(), "r");
+    ASSERT_NE(pipe, nullptr);
+    std::string output;
+    char buffer[256];
+    while (std::size_t n = std::fread(buffer, 1, sizeof(buffer), pipe))
+        output.append(buffer, n);
+    EXPECT_EQ(pclose(pipe), 0);
+    EXPECT_EQ(output,
+              R"({"resourceUrl":")" + _server.BaseUrl() + R"(/assets","x":")" + _server.BaseUrl() + "\"}\n");
+}
+
 }  // namespace
 }  // namespace Tools
