@@ -82,25 +82,29 @@ protected:
 
     void CreateSerializer() override { _serializeWrapper = CreateSerializeWrapper(); }
 
-    Engine::Result<ResponseRootBase> ReadResponseRootBase(ByteSpan body) override {
-        return _serializeWrapper->DeserializeResponseRootBase(body);
+    Engine::Result<ResponseRootBase> ReadResponse(ByteSpan body) override {
+        auto envelope = _serializeWrapper->DeserializeResponseEnvelope(body);
+        if (!envelope) return envelope.GetError();
+        _envelope = std::move(envelope).Value();
+        return _envelope->root();
     }
 
-    Engine::Status ReadPayload(ByteSpan body, bool isEncrypted) override {
+    Engine::Status ReadPayload(bool isEncrypted) override {
+        auto envelope = std::move(_envelope);
         if (!isEncrypted) {
-            auto root = _serializeWrapper->DeserializeResponseRoot(body);
-            if (!root) return root.GetError();
-            _responceObject = std::make_shared<ResType>(std::move(root.Value().d));
+            auto payload = envelope->Payload();
+            if (!payload) return payload.GetError();
+            _responceObject = std::make_shared<ResType>(std::move(payload).Value());
             return Engine::Success();
         }
-        auto root = _serializeWrapper->DeserializeCryoptResponseRoot(body);
-        if (!root) return root.GetError();
+        auto text = envelope->CipherText();
+        if (!text) return text.GetError();
         // Only a non-empty text is a cipher text; an answer without one has the empty payload.
-        if (root.Value().d.empty()) {
+        if (text.Value().empty()) {
             _responceObject = std::make_shared<ResType>();
             return Engine::Success();
         }
-        auto cipher = Util::Base64::Decode(root.Value().d);
+        auto cipher = Util::Base64::Decode(text.Value());
         if (!cipher) return cipher.GetError();
         auto plain = DecryptBody(cipher.Value());
         if (!plain) return plain.GetError();
@@ -130,6 +134,8 @@ private:
     PostType _postData{};
     std::shared_ptr<ResType> _responceObject;
     std::unique_ptr<IAPISerializeWrapper<PostType, ResType>> _serializeWrapper;
+    // The answer being read, between ReadResponse and ReadPayload.
+    std::unique_ptr<IResponseEnvelope<ResType>> _envelope;
 };
 
 }  // namespace Zelvin::Networking::API

@@ -69,7 +69,7 @@ void APIRequestBase::OnHTTPReceived(const HTTP::ResponseData& response, const On
         OnAPIError(onApiError, APIErrorResponseData(code, std::string(text)));
     };
     // The common members first, so a server's result code survives a payload that does not read.
-    auto root = ReadResponseRootBase(response.data);
+    auto root = ReadResponse(response.data);
     if (!root) {
         bool noEnvelope = root.GetError().Code<SerializeError>() == SerializeError::NoObject;
         fail(static_cast<int>(APIErrorCode::DESERIALIZE_ERROR),
@@ -84,7 +84,7 @@ void APIRequestBase::OnHTTPReceived(const HTTP::ResponseData& response, const On
     const HTTP::ResponseHeaders& headers = response.headers ? *response.headers : NO_HEADERS;
     auto encrypted = headers.find(RESPONSE_HEADER_ENCRYPTED);
     bool isEncrypted = encrypted != headers.end() && encrypted->second == "1";
-    if (!ReadPayload(response.data, isEncrypted)) {
+    if (!ReadPayload(isEncrypted)) {
         fail(static_cast<int>(APIErrorCode::DESERIALIZE_ERROR), DESERIALIZE_ERROR_MESSAGE);
         return;
     }

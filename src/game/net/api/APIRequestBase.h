@@ -66,9 +66,11 @@ public:
 protected:
     // Called by Initialize.
     virtual void CreateSerializer() = 0;
-    virtual Engine::Result<ResponseRootBase> ReadResponseRootBase(ByteSpan body) = 0;
+    // Reads the answer once and gives its common members; the payload is read from the same
+    // reading by ReadPayload.
+    virtual Engine::Result<ResponseRootBase> ReadResponse(ByteSpan body) = 0;
     // Reads and stores the payload; nothing is stored on failure.
-    virtual Engine::Status ReadPayload(ByteSpan body, bool isEncrypted) = 0;
+    virtual Engine::Status ReadPayload(bool isEncrypted) = 0;
     virtual Engine::Status InvokeOnReceived(const HTTP::ResponseHeaders& headers) = 0;
 
     // The body made by SetData, or the reason it could not be made.

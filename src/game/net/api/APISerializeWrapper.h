@@ -5,18 +5,17 @@
 
 #include "net/api/IAPISerializeWrapper.h"
 #include "net/api/IAPISerializer.h"
-#include "net/api/NullPost.h"
 
 namespace Zelvin::Networking::API {
 
-// Forwards each operation to the serialiser of its pair; a subclass chooses the serialisers.
+// Forwards each operation to the serialiser of its pair; a subclass chooses the serialisers and
+// reads the answer envelope in its format.
 template <class PostType, class ResType>
 class APISerializeWrapper : public IAPISerializeWrapper<PostType, ResType> {
 public:
     using RootSerializer = IAPISerializer<APIPostRoot<PostType>, APIResponseRoot<ResType>>;
     using BodySerializer = IAPISerializer<PostType, ResType>;
     using CryoptRootSerializer = IAPISerializer<APIEncryptPostRoot, APIEncryptResponseRoot>;
-    using RootBaseSerializer = IAPISerializer<NullPost, ResponseRootBase>;
 
     Engine::Result<Bytes> SerializePostRoot(const APIPostRoot<PostType>& root) override {
         return _serializer->Serialize(root);
@@ -36,25 +35,19 @@ public:
     Engine::Result<APIEncryptResponseRoot> DeserializeCryoptResponseRoot(ByteSpan bytes) override {
         return _cryoptRootSerializer->Deserialize(bytes);
     }
-    Engine::Result<ResponseRootBase> DeserializeResponseRootBase(ByteSpan bytes) override {
-        return _rootBaseSerializer->Deserialize(bytes);
-    }
 
 protected:
     APISerializeWrapper(std::unique_ptr<RootSerializer> serializer,
                         std::unique_ptr<BodySerializer> bodySerializer,
-                        std::unique_ptr<CryoptRootSerializer> cryoptRootSerializer,
-                        std::unique_ptr<RootBaseSerializer> rootBaseSerializer)
+                        std::unique_ptr<CryoptRootSerializer> cryoptRootSerializer)
         : _serializer(std::move(serializer)),
           _bodySerializer(std::move(bodySerializer)),
-          _cryoptRootSerializer(std::move(cryoptRootSerializer)),
-          _rootBaseSerializer(std::move(rootBaseSerializer)) {}
+          _cryoptRootSerializer(std::move(cryoptRootSerializer)) {}
 
 private:
     std::unique_ptr<RootSerializer> _serializer;
     std::unique_ptr<BodySerializer> _bodySerializer;
     std::unique_ptr<CryoptRootSerializer> _cryoptRootSerializer;
-    std::unique_ptr<RootBaseSerializer> _rootBaseSerializer;
 };
 
 }  // namespace Zelvin::Networking::API

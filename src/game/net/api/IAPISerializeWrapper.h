@@ -1,5 +1,8 @@
 #pragma once
 
+#include <memory>
+#include <string>
+
 #include "Base/Result.h"
 #include "app/storage/Bytes.h"
 #include "net/api/APIEncryptPostRoot.h"
@@ -10,8 +13,21 @@
 
 namespace Zelvin::Networking::API {
 
-// The serialisers of one request type: the plain envelope, the bare records and the encrypted
-// envelope; and the common answer members alone, read before the payload is looked at.
+// One answer read once: its common members at once, and the payload or the cipher text from the
+// same reading when asked, so a payload that does not fit never hides the server's result code.
+template <class ResType>
+class IResponseEnvelope {
+public:
+    virtual ~IResponseEnvelope() = default;
+    [[nodiscard]] virtual const ResponseRootBase& root() const = 0;
+    // `d` as the payload record; the empty record when the answer has none.
+    virtual Engine::Result<ResType> Payload() = 0;
+    // `d` as a text (the Base64 cipher text); the empty text when the answer has none.
+    virtual Engine::Result<std::string> CipherText() = 0;
+};
+
+// The serialisers of one request type: the plain envelope, the bare records, the encrypted
+// envelope, and the answer read once for the order in which its parts are looked at.
 template <class PostType, class ResType>
 class IAPISerializeWrapper {
 public:
@@ -22,7 +38,8 @@ public:
     virtual Engine::Result<ResType> DeserializeResponseData(ByteSpan bytes) = 0;
     virtual Engine::Result<Bytes> SerializeCryoptPostRoot(const APIEncryptPostRoot& root) = 0;
     virtual Engine::Result<APIEncryptResponseRoot> DeserializeCryoptResponseRoot(ByteSpan bytes) = 0;
-    virtual Engine::Result<ResponseRootBase> DeserializeResponseRootBase(ByteSpan bytes) = 0;
+    virtual Engine::Result<std::unique_ptr<IResponseEnvelope<ResType>>> DeserializeResponseEnvelope(
+        ByteSpan bytes) = 0;
 };
 
 }  // namespace Zelvin::Networking::API

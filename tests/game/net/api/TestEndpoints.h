@@ -71,15 +71,8 @@ public:
     [[nodiscard]] std::string apiName() const override { return "test/broken"; }
 
 protected:
-    class Wrapper final : public API::APISerializeWrapper<TestPost, TestResponse> {
-        using Base = API::APISerializeWrapper<TestPost, TestResponse>;
-
+    class Wrapper final : public API::JsonAPISerializeWrapper<TestPost, TestResponse> {
     public:
-        Wrapper()
-            : Base(API::JsonAPISerializeWrapper<TestPost, TestResponse>::CreateRootSerializer(),
-                   API::JsonAPISerializeWrapper<TestPost, TestResponse>::CreateBodySerializer(),
-                   API::JsonAPISerializeWrapper<TestPost, TestResponse>::CreateCryoptRootSerializer(),
-                   std::make_unique<API::JsonSerializer<API::NullPost, API::ResponseRootBase>>()) {}
         Engine::Result<Zelvin::Bytes> SerializePostRoot(const API::APIPostRoot<TestPost>&) override {
             return Engine::Error{1, "cannot serialise"};
         }
