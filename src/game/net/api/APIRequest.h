@@ -55,7 +55,7 @@ public:
 
     void InvokeSuccessReceivedCallBack(bool isSkipCallBack) override {
         // The callbacks may drop the sender's last reference.
-        auto self = shared_from_this();
+        auto self = weak_from_this().lock();
         auto payload = Response();
         if ((!isSkipCallBack || forceInvokeCallBack()) && onRequestSuccessCallBack && payload) {
             OnRequestSuccess callback = onRequestSuccessCallBack;
@@ -65,7 +65,7 @@ public:
     }
 
     void InvokeErrorCallBack(const APIErrorResponseData& error, bool isSkipCallBack) override {
-        auto self = shared_from_this();
+        auto self = weak_from_this().lock();
         this->OnErrorReceived(error);
         if ((!isSkipCallBack || forceInvokeCallBack()) && onRequestErrorCallBack) {
             OnRequestError callback = onRequestErrorCallBack;

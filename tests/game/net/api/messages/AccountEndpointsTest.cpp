@@ -400,4 +400,28 @@ TEST_F(AccountEndpointsTest, AnAnswerWithoutItsTimeKeepsTheClockAndSucceeds) {
     EXPECT_TRUE(log.Contains("server time unreadable"));
 }
 
+TEST_F(AccountEndpointsTest, OverTlsTheServerCertificateIsVerified) {
+    Tools::DevServer tls;
+    ASSERT_TRUE(tls.StartTls(contentRoot.String(), NET_TEST_DATA "/loopback-cert.pem",
+                             NET_TEST_DATA "/loopback-key.pem")
+                    .Ok());
+    Tools::GameApi tlsApi(tls, Tools::GameApi::Options{"/api", DEV_API_PRIVATE_KEY, "1"});
+    ASSERT_TRUE(tlsApi.Install().Ok());
+    Manager().SetBaseURL(tls.BaseUrl() + "/api");
+
+    // Not signed by a trusted authority: the transfer fails, nothing is read.
+    auto untrusted = Manager().CreateRequestNotUsePlayerIdAndSessionKey<API::ResourceGetRequest>().Value();
+    auto refused = SendAndWait(*untrusted);
+    ASSERT_TRUE(refused.error && refused.error->httpError);
+    EXPECT_EQ(refused.error->httpError->result, HTTPResult::Error);
+    EXPECT_TRUE(tlsApi.Calls().empty());
+
+    Engine::WebRequestManager::Instance().SetDefaultCaFile(NET_TEST_DATA "/test-ca.pem");
+    auto trusted = Manager().CreateRequestNotUsePlayerIdAndSessionKey<API::ResourceGetRequest>().Value();
+    EXPECT_EQ(SendAndWait(*trusted).successes, 1);
+    EXPECT_EQ(tlsApi.Calls().size(), 1u);
+    Engine::WebRequestManager::Reset();
+    tls.Stop();
+}
+
 }  // namespace
