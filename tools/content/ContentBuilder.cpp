@@ -18,13 +18,11 @@ Error Fail(ContentError code, std::string message) {
 }
 
 bool IsValidSegment(std::string_view segment, bool lowerOnly) {
-    if (segment.empty() || segment == "." || segment == "..")
-        return false;
+    if (segment.empty() || segment == "." || segment == "..") return false;
     for (char c : segment) {
         bool ok = (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_' || c == '-' || c == '.' ||
                   (!lowerOnly && c >= 'A' && c <= 'Z');
-        if (!ok)
-            return false;
+        if (!ok) return false;
     }
     return true;
 }
@@ -56,10 +54,8 @@ struct PlannedFile {
 std::string JoinPath(std::initializer_list<std::string_view> parts) {
     std::string path;
     for (auto part : parts) {
-        if (part.empty())
-            continue;
-        if (!path.empty())
-            path += '/';
+        if (part.empty()) continue;
+        if (!path.empty()) path += '/';
         path += part;
     }
     return path;
@@ -76,8 +72,7 @@ Engine::Status ResolveDependencies(std::vector<PlannedBundle>& bundles) {
     std::string cycle;
     std::function<bool(std::size_t, std::vector<std::string>&)> visit = [&](std::size_t i,
                                                                             std::vector<std::string>& path) {
-        if (marks[i] == Mark::Done)
-            return true;
+        if (marks[i] == Mark::Done) return true;
         if (marks[i] == Mark::Visiting) {
             for (const auto& step : path)
                 cycle += step + " -> ";
@@ -90,14 +85,11 @@ Engine::Status ResolveDependencies(std::vector<PlannedBundle>& bundles) {
         std::set<std::string> seen;
         for (const auto& dependency : bundles[i].dependencies) {
             std::size_t d = index.at(dependency);
-            if (!visit(d, path))
-                return false;
+            if (!visit(d, path)) return false;
             for (const auto& deeper : all[d]) {
-                if (seen.insert(deeper).second)
-                    list.push_back(deeper);
+                if (seen.insert(deeper).second) list.push_back(deeper);
             }
-            if (seen.insert(dependency).second)
-                list.push_back(dependency);
+            if (seen.insert(dependency).second) list.push_back(dependency);
         }
         path.pop_back();
         all[i] = std::move(list);
@@ -106,8 +98,7 @@ Engine::Status ResolveDependencies(std::vector<PlannedBundle>& bundles) {
     };
     for (std::size_t i = 0; i < bundles.size(); ++i) {
         std::vector<std::string> path;
-        if (!visit(i, path))
-            return Fail(ContentError::DependencyCycle, "dependency cycle: " + cycle);
+        if (!visit(i, path)) return Fail(ContentError::DependencyCycle, "dependency cycle: " + cycle);
     }
     for (std::size_t i = 0; i < bundles.size(); ++i)
         bundles[i].allDependencies = std::move(all[i]);
@@ -117,14 +108,11 @@ Engine::Status ResolveDependencies(std::vector<PlannedBundle>& bundles) {
 }  // namespace
 
 bool IsValidBundleName(std::string_view name) {
-    if (name.empty() || name.front() == '/' || name.back() == '/')
-        return false;
+    if (name.empty() || name.front() == '/' || name.back() == '/') return false;
     while (true) {
         auto slash = name.find('/');
-        if (!IsValidSegment(name.substr(0, slash), true))
-            return false;
-        if (slash == std::string_view::npos)
-            return true;
+        if (!IsValidSegment(name.substr(0, slash), true)) return false;
+        if (slash == std::string_view::npos) return true;
         name.remove_prefix(slash + 1);
     }
 }
@@ -191,8 +179,7 @@ Engine::Result<ContentReport> ContentBuilder::Build(const std::string& outputRoo
             auto slash = rest.find('/');
             if (!IsValidSegment(rest.substr(0, slash), false))
                 return Fail(ContentError::BadSource, "bad resource root: " + _options.resourceRoot);
-            if (slash == std::string_view::npos)
-                break;
+            if (slash == std::string_view::npos) break;
             rest.remove_prefix(slash + 1);
         }
     }
@@ -248,8 +235,7 @@ Engine::Result<ContentReport> ContentBuilder::Build(const std::string& outputRoo
                                 "initial bundle " + bundle.name + " depends on partial " + dependency);
             }
         }
-        if (auto resolved = ResolveDependencies(bundles); !resolved)
-            return resolved.GetError();
+        if (auto resolved = ResolveDependencies(bundles); !resolved) return resolved.GetError();
 
         for (auto& bundle : bundles) {
             if (bundle.bundleType == "raw") {
@@ -316,8 +302,7 @@ Engine::Result<ContentReport> ContentBuilder::Build(const std::string& outputRoo
             };
             add(manifest);
             for (const auto& bundle : bundles) {
-                if (bundle.catalogue == catalogue)
-                    add(bundle);
+                if (bundle.catalogue == catalogue) add(bundle);
             }
             std::string cataloguePath = JoinPath({root, CatalogueFileName(catalogue)});
             report.catalogues[{version, std::string(catalogue)}] = cataloguePath;
@@ -333,8 +318,7 @@ Engine::Result<ContentReport> ContentBuilder::Build(const std::string& outputRoo
         out.write(reinterpret_cast<const char*>(file.bytes.data()),
                   static_cast<std::streamsize>(file.bytes.size()));
         out.close();
-        if (!out)
-            return Fail(ContentError::WriteFailed, "cannot write " + path.string());
+        if (!out) return Fail(ContentError::WriteFailed, "cannot write " + path.string());
     }
     return report;
 }

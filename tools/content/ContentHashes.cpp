@@ -40,11 +40,9 @@ std::string CatalogueFileName(std::string_view catalogue) {
 void ScrambleBundle(std::vector<std::uint8_t>& bytes, int key, int maxLength) {
     const auto length = static_cast<long long>(bytes.size());
     const long long count = std::min<long long>(length, maxLength);
-    if (count <= 0)
-        return;
+    if (count <= 0) return;
     auto mask = static_cast<std::uint8_t>((static_cast<long long>(key) + length) & 0xff);
-    if (mask == 0)
-        mask = static_cast<std::uint8_t>(key & 0xff);
+    if (mask == 0) mask = static_cast<std::uint8_t>(key & 0xff);
     for (long long i = 0; i < count; ++i)
         bytes[static_cast<std::size_t>(i)] ^= mask;
 }

@@ -21,18 +21,15 @@ Error SourceError(std::string message) {
 
 std::optional<std::vector<std::uint8_t>> ReadFile(const fs::path& path) {
     std::ifstream in(path, std::ios::binary);
-    if (!in)
-        return std::nullopt;
+    if (!in) return std::nullopt;
     return std::vector<std::uint8_t>((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
 }
 
 bool IsInsideRelative(const std::string& relative) {
     fs::path path(relative);
-    if (relative.empty() || path.is_absolute())
-        return false;
+    if (relative.empty() || path.is_absolute()) return false;
     for (const auto& part : path) {
-        if (part == "..")
-            return false;
+        if (part == "..") return false;
     }
     return true;
 }
@@ -58,8 +55,7 @@ public:
             if (!IsInsideRelative(relative))
                 return SourceError(what + ": file path leaves the source folder: " + relative);
             auto bytes = ReadFile(_folder / relative);
-            if (!bytes)
-                return SourceError(what + ": cannot read " + relative);
+            if (!bytes) return SourceError(what + ": cannot read " + relative);
             return std::move(*bytes);
         }
         return SourceError(what + ": needs \"text\" or \"file\"");
@@ -70,23 +66,19 @@ public:
         std::string name = item.value("name", std::string{});
         std::string kind = item.value("kind", std::string{});
         std::string what = bundle.BundleName() + "/" + name;
-        if (name.empty())
-            return SourceError(bundle.BundleName() + ": an asset without a name");
+        if (name.empty()) return SourceError(bundle.BundleName() + ": an asset without a name");
         if (kind == "TextAsset") {
             auto data = Data(item, what);
-            if (!data)
-                return data.GetError();
+            if (!data) return data.GetError();
             bundle.AddBytes(name, std::move(data).Value());
         } else if (kind == "Texture2D") {
             Engine::Texture2D texture;
             std::vector<std::uint8_t> png;
             if (item.contains("file")) {
                 auto data = Data(item, what);
-                if (!data)
-                    return data.GetError();
+                if (!data) return data.GetError();
                 png = std::move(data).Value();
-                if (!texture.LoadImage(png))
-                    return SourceError(what + ": not a PNG image");
+                if (!texture.LoadImage(png)) return SourceError(what + ": not a PNG image");
             } else {
                 int width = item.value("width", 0);
                 int height = item.value("height", 0);
@@ -121,18 +113,15 @@ public:
             bundle.AddSprite(name, image.index, rect, pivot, item.value("pixelsPerUnit", 100.0f));
         } else if (kind == "Template") {
             std::string templateName = item.value("template", std::string{});
-            if (templateName.empty())
-                return SourceError(what + ": a template asset needs \"template\"");
+            if (templateName.empty()) return SourceError(what + ": a template asset needs \"template\"");
             bundle.AddTemplate(name, templateName);
         } else if (kind == "AudioClip") {
             auto data = Data(item, what);
-            if (!data)
-                return data.GetError();
+            if (!data) return data.GetError();
             bundle.AddAudioClip(name, std::move(data).Value(), item.value("format", std::string{}));
         } else if (kind == "SkeletonData") {
             auto data = Data(item, what);
-            if (!data)
-                return data.GetError();
+            if (!data) return data.GetError();
             bundle.AddSkeletonData(name, std::move(data).Value());
         } else if (kind == "Material") {
             Engine::Material::Properties properties;
@@ -160,8 +149,7 @@ std::vector<std::string> Strings(const Json& json, const char* key) {
     std::vector<std::string> out;
     if (auto it = json.find(key); it != json.end() && it->is_array()) {
         for (const auto& item : *it) {
-            if (item.is_string())
-                out.push_back(item.get<std::string>());
+            if (item.is_string()) out.push_back(item.get<std::string>());
         }
     }
     return out;
@@ -172,8 +160,7 @@ std::vector<std::string> Strings(const Json& json, const char* key) {
 Engine::Result<ContentBuilder> LoadContentSource(const std::string& folder, ContentOptions options) {
     fs::path root(folder);
     auto indexBytes = ReadFile(root / SOURCE_INDEX_FILE);
-    if (!indexBytes)
-        return SourceError("cannot read " + (root / SOURCE_INDEX_FILE).string());
+    if (!indexBytes) return SourceError("cannot read " + (root / SOURCE_INDEX_FILE).string());
     Json index = Json::parse(indexBytes->begin(), indexBytes->end(), nullptr, false);
     if (index.is_discarded() || !index.is_object())
         return SourceError(std::string(SOURCE_INDEX_FILE) + " is not a JSON object");
@@ -192,47 +179,39 @@ Engine::Result<ContentBuilder> LoadContentSource(const std::string& folder, Cont
     std::error_code ec;
     if (fs::is_directory(masterFolder, ec)) {
         for (const auto& entry : fs::recursive_directory_iterator(masterFolder)) {
-            if (!entry.is_regular_file() || entry.path().extension() != MASTER_ASSET_SUFFIX)
-                continue;
+            if (!entry.is_regular_file() || entry.path().extension() != MASTER_ASSET_SUFFIX) continue;
             auto key = fs::relative(entry.path(), masterFolder).replace_extension().generic_string();
             auto bytes = ReadFile(entry.path());
-            if (!bytes)
-                return SourceError("cannot read master table " + key);
+            if (!bytes) return SourceError("cannot read master table " + key);
             tables[key] = std::move(*bytes);
         }
     }
 
     SourceReader reader(root);
     auto versions = Strings(index, "resourceVersions");
-    if (versions.empty())
-        return SourceError(std::string(SOURCE_INDEX_FILE) + " lists no resource version");
+    if (versions.empty()) return SourceError(std::string(SOURCE_INDEX_FILE) + " lists no resource version");
     const Json bundles = index.value("bundles", Json::array());
-    if (!bundles.is_array())
-        return SourceError("\"bundles\" is not a list");
+    if (!bundles.is_array()) return SourceError("\"bundles\" is not a list");
     for (const auto& version : versions) {
         ResourceSet& set = builder.AddResourceVersion(version);
-        if (index.value("master", false) || !tables.empty())
-            set.EnsureMasterBundle();
+        if (index.value("master", false) || !tables.empty()) set.EnsureMasterBundle();
         for (const auto& [key, bytes] : tables)
             set.AddMasterTable(key, bytes);
         for (const auto& item : bundles) {
-            if (!item.is_object())
-                return SourceError("a bundle entry is not an object");
+            if (!item.is_object()) return SourceError("a bundle entry is not an object");
             std::string name = item.value("name", std::string{});
             std::string catalogue = item.value("catalogue", std::string(CATALOGUE_INITIAL));
             std::string type = item.value("type", std::string("assetBundle"));
             if (type == "raw") {
                 auto data = reader.Data(item, name);
-                if (!data)
-                    return data.GetError();
+                if (!data) return data.GetError();
                 set.AddRawBundle(name, catalogue, std::move(data).Value());
                 continue;
             }
             auto& bundle = set.AddAssetBundle(name, catalogue, Strings(item, "dependencies"), type);
             std::map<std::string, TextureInfo> textures;
             for (const auto& asset : item.value("assets", Json::array())) {
-                if (auto added = reader.AddAsset(bundle, asset, textures); !added)
-                    return added.GetError();
+                if (auto added = reader.AddAsset(bundle, asset, textures); !added) return added.GetError();
             }
         }
     }

@@ -89,8 +89,7 @@ int main(int argc, char** argv) {
     }
     std::ofstream(staging / TREE_MARKER) << "written by content-build\n";
     fs::remove_all(previous, ec);
-    if (fs::exists(target))
-        fs::rename(target, previous, ec);
+    if (fs::exists(target)) fs::rename(target, previous, ec);
     fs::rename(staging, target, ec);
     if (ec) {
         std::fprintf(stderr, "content-build: cannot move the tree into %s: %s\n", target.c_str(),

@@ -55,14 +55,10 @@ bool GlobMatch(const std::string& pattern, const std::string& path) {
 
 std::string ContentTypeOf(const fs::path& path) {
     auto ext = path.extension().string();
-    if (ext == ".json")
-        return "application/json";
-    if (ext == ".csv")
-        return "text/csv";
-    if (ext == ".txt")
-        return "text/plain";
-    if (ext == ".html")
-        return "text/html";
+    if (ext == ".json") return "application/json";
+    if (ext == ".csv") return "text/csv";
+    if (ext == ".txt") return "text/plain";
+    if (ext == ".html") return "text/html";
     return "application/octet-stream";
 }
 
@@ -123,21 +119,16 @@ const char* DevFaultKindName(DevFault::Kind kind) {
 }
 
 bool IsSafeContentPath(std::string_view path) {
-    if (path.size() < 2 || path.front() != '/')
-        return false;
-    if (path.find('\0') != std::string_view::npos || path.find('\\') != std::string_view::npos)
-        return false;
+    if (path.size() < 2 || path.front() != '/') return false;
+    if (path.find('\0') != std::string_view::npos || path.find('\\') != std::string_view::npos) return false;
     path.remove_prefix(1);
     while (!path.empty()) {
         auto slash = path.find('/');
         auto segment = path.substr(0, slash);
-        if (segment.empty() || segment.front() == '.')
-            return false;
-        if (slash == std::string_view::npos)
-            break;
+        if (segment.empty() || segment.front() == '.') return false;
+        if (slash == std::string_view::npos) break;
         path.remove_prefix(slash + 1);
-        if (path.empty())
-            return false;
+        if (path.empty()) return false;
     }
     return true;
 }
@@ -172,11 +163,9 @@ struct DevServer::Shared {
     std::optional<DevFault> TakeFault(const std::string& path) {
         std::lock_guard lock(mutex);
         for (auto it = faults.begin(); it != faults.end(); ++it) {
-            if (!GlobMatch(it->pathPattern, path))
-                continue;
+            if (!GlobMatch(it->pathPattern, path)) continue;
             DevFault fault = *it;
-            if (it->count != DevFault::EVERY_REQUEST && --it->count <= 0)
-                faults.erase(it);
+            if (it->count != DevFault::EVERY_REQUEST && --it->count <= 0) faults.erase(it);
             return fault;
         }
         return std::nullopt;
@@ -194,27 +183,21 @@ public:
     bool is_writable() const override { return WaitFor(POLLOUT, WRITE_TIMEOUT_MS); }
 
     ssize_t read(char* ptr, size_t size) override {
-        if (_offset < _size)
-            return TakeBuffered(ptr, size);
-        if (!WaitFor(POLLIN, READ_TIMEOUT_MS))
-            return -1;
-        if (size >= READ_BUFFER_BYTES)
-            return Receive(ptr, size);
+        if (_offset < _size) return TakeBuffered(ptr, size);
+        if (!WaitFor(POLLIN, READ_TIMEOUT_MS)) return -1;
+        if (size >= READ_BUFFER_BYTES) return Receive(ptr, size);
         ssize_t n = Receive(_buffer, READ_BUFFER_BYTES);
-        if (n <= 0)
-            return n;
+        if (n <= 0) return n;
         _offset = 0;
         _size = static_cast<size_t>(n);
         return TakeBuffered(ptr, size);
     }
 
     ssize_t write(const char* ptr, size_t size) override {
-        if (!WaitFor(POLLOUT, WRITE_TIMEOUT_MS))
-            return -1;
+        if (!WaitFor(POLLOUT, WRITE_TIMEOUT_MS)) return -1;
         for (;;) {
             ssize_t n = ::send(_socket, ptr, size, MSG_NOSIGNAL);
-            if (n < 0 && errno == EINTR)
-                continue;
+            if (n < 0 && errno == EINTR) continue;
             return n;
         }
     }
@@ -230,14 +213,11 @@ public:
         while (!_shared.stopping) {
             auto left =
                 std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count();
-            if (left <= 0)
-                return false;
+            if (left <= 0) return false;
             pollfd pfd{_socket, events, 0};
             int r = ::poll(&pfd, 1, static_cast<int>(std::min<long long>(left, POLL_SLICE_MS)));
-            if (r > 0)
-                return true;
-            if (r < 0 && errno != EINTR)
-                return false;
+            if (r > 0) return true;
+            if (r < 0 && errno != EINTR) return false;
         }
         return false;
     }
@@ -246,8 +226,7 @@ private:
     ssize_t Receive(char* ptr, size_t size) {
         for (;;) {
             ssize_t n = ::recv(_socket, ptr, size, 0);
-            if (n < 0 && errno == EINTR)
-                continue;
+            if (n < 0 && errno == EINTR) continue;
             return n;
         }
     }
@@ -264,8 +243,7 @@ private:
         socklen_t length = sizeof(address);
         int r = peer ? ::getpeername(_socket, reinterpret_cast<sockaddr*>(&address), &length)
                      : ::getsockname(_socket, reinterpret_cast<sockaddr*>(&address), &length);
-        if (r != 0 || address.ss_family != AF_INET)
-            return;
+        if (r != 0 || address.ss_family != AF_INET) return;
         const auto* in = reinterpret_cast<const sockaddr_in*>(&address);
         char text[INET_ADDRSTRLEN] = {};
         ::inet_ntop(AF_INET, &in->sin_addr, text, sizeof(text));
@@ -297,12 +275,10 @@ private:
         StoppableStream stream(sock, _shared);
         bool ok = false;
         for (size_t left = KEEP_ALIVE_MAX_REQUESTS; left > 0 && !_shared.stopping; --left) {
-            if (!stream.HasBuffered() && !stream.WaitFor(POLLIN, KEEP_ALIVE_TIMEOUT_MS))
-                break;
+            if (!stream.HasBuffered() && !stream.WaitFor(POLLIN, KEEP_ALIVE_TIMEOUT_MS)) break;
             bool closed = false;
             ok = process_request(stream, left == 1, closed, nullptr);
-            if (!ok || closed || connection.reset)
-                break;
+            if (!ok || closed || connection.reset) break;
         }
         t_connection = nullptr;
         if (connection.reset) {
@@ -343,8 +319,7 @@ void SendBody(httplib::Response& res, BodySource source, const std::string& cont
     auto provider = [source, size, limit, fault, bytesPerSecond, buffer, &shared](
                         size_t offset, size_t length, httplib::DataSink& sink) {
         if (offset >= limit) {
-            if (fault == BodyFault::Reset && t_connection)
-                t_connection->reset = true;
+            if (fault == BodyFault::Reset && t_connection) t_connection->reset = true;
             return false;
         }
         size_t chunk = std::min({length, CHUNK_BYTES, limit - offset});
@@ -354,8 +329,7 @@ void SendBody(httplib::Response& res, BodySource source, const std::string& cont
                 return false;
         }
         buffer->resize(chunk);
-        if (!source.Read(offset, buffer->data(), chunk))
-            return false;
+        if (!source.Read(offset, buffer->data(), chunk)) return false;
         if (fault == BodyFault::FlipBytes) {
             for (size_t position : {size_t{0}, size / 2, size - 1}) {
                 if (position >= offset && position < offset + chunk)
@@ -364,8 +338,7 @@ void SendBody(httplib::Response& res, BodySource source, const std::string& cont
         }
         return sink.write(buffer->data(), chunk);
     };
-    if (size == 0 && fault == BodyFault::Reset && t_connection)
-        t_connection->reset = true;
+    if (size == 0 && fault == BodyFault::Reset && t_connection) t_connection->reset = true;
     res.set_content_provider(size, contentType, std::move(provider));
 }
 
@@ -432,18 +405,15 @@ void Dispatch(DevServer::Shared& shared, const httplib::Request& req, httplib::R
     {
         std::lock_guard lock(shared.mutex);
         auto it = shared.routes.find({req.method == "HEAD" ? std::string("GET") : req.method, req.path});
-        if (it != shared.routes.end())
-            handler = it->second;
+        if (it != shared.routes.end()) handler = it->second;
     }
     if (handler) {
         DevRequest request{req.method, req.path, {}, {}, req.body};
-        if (auto q = req.target.find('?'); q != std::string::npos)
-            request.query = req.target.substr(q + 1);
+        if (auto q = req.target.find('?'); q != std::string::npos) request.query = req.target.substr(q + 1);
         // Repeated headers are joined, so a header sent twice shows.
         for (const auto& [name, value] : req.headers) {
             auto [it, inserted] = request.headers.try_emplace(name, value);
-            if (!inserted)
-                it->second += ", " + value;
+            if (!inserted) it->second += ", " + value;
         }
         DevResponse response;
         {
@@ -512,11 +482,9 @@ Engine::Status DevServer::StartTls(std::string root, const std::string& certific
 
 Engine::Status DevServer::Launch(std::string root, int port, const std::string& certificateFile,
                                  const std::string& keyFile) {
-    if (_runner)
-        return Engine::Error{1, "the dev server is already running"};
+    if (_runner) return Engine::Error{1, "the dev server is already running"};
     std::error_code ec;
-    if (!fs::is_directory(root, ec))
-        return Engine::Error{2, "not a folder: " + root};
+    if (!fs::is_directory(root, ec)) return Engine::Error{2, "not a folder: " + root};
     auto& shared = *_shared;
     shared.root = fs::absolute(root, ec).lexically_normal().string();
     shared.stopping = false;
@@ -527,8 +495,7 @@ Engine::Status DevServer::Launch(std::string root, int port, const std::string& 
         runner->server = std::make_unique<LoopbackServer>(shared);
     } else {
         auto tls = std::make_unique<httplib::SSLServer>(certificateFile.c_str(), keyFile.c_str());
-        if (!tls->is_valid())
-            return Engine::Error{5, "cannot load the TLS certificate or key"};
+        if (!tls->is_valid()) return Engine::Error{5, "cannot load the TLS certificate or key"};
         // The library's own connection loop waits this long on idle connections when stopping.
         tls->set_keep_alive_timeout(1);
         runner->server = std::move(tls);
@@ -558,8 +525,7 @@ Engine::Status DevServer::Launch(std::string root, int port, const std::string& 
 
     int bound = port == 0 ? server.bind_to_any_port("127.0.0.1")
                           : (server.bind_to_port("127.0.0.1", port) ? port : -1);
-    if (bound <= 0)
-        return Engine::Error{3, "cannot listen on 127.0.0.1:" + std::to_string(port)};
+    if (bound <= 0) return Engine::Error{3, "cannot listen on 127.0.0.1:" + std::to_string(port)};
     shared.port = bound;
     runner->thread = std::thread([&server] { server.listen_after_bind(); });
     // stop() is ignored until the listen loop runs, so wait for it.
@@ -570,16 +536,14 @@ Engine::Status DevServer::Launch(std::string root, int port, const std::string& 
 }
 
 void DevServer::Stop() {
-    if (!_runner)
-        return;
+    if (!_runner) return;
     {
         std::lock_guard lock(_shared->waitMutex);
         _shared->stopping = true;
     }
     _shared->waitCondition.notify_all();
     _runner->server->stop();
-    if (_runner->thread.joinable())
-        _runner->thread.join();
+    if (_runner->thread.joinable()) _runner->thread.join();
     _runner.reset();
 }
 

@@ -24,11 +24,9 @@ DevServerProcess::~DevServerProcess() {
 
 Engine::Status DevServerProcess::Start(const std::string& executable, const std::string& root,
                                        std::vector<std::string> extra) {
-    if (_pid > 0)
-        return Engine::Error{1, "the dev server process is already running"};
+    if (_pid > 0) return Engine::Error{1, "the dev server process is already running"};
     int pipeFds[2];
-    if (pipe2(pipeFds, O_CLOEXEC) != 0)
-        return Engine::Error{2, "pipe failed"};
+    if (pipe2(pipeFds, O_CLOEXEC) != 0) return Engine::Error{2, "pipe failed"};
     // Quiet: nothing reads the output after the address line.
     std::vector<std::string> args = {executable, "--root", root, "--port", "0", "--quiet"};
     args.insert(args.end(), extra.begin(), extra.end());
@@ -58,8 +56,7 @@ Engine::Status DevServerProcess::Start(const std::string& executable, const std:
     char line[512];
     while (out && std::fgets(line, sizeof(line), out)) {
         std::string text(line);
-        if (text.compare(0, READY_PREFIX.size(), READY_PREFIX) != 0)
-            continue;
+        if (text.compare(0, READY_PREFIX.size(), READY_PREFIX) != 0) continue;
         auto url = text.substr(READY_PREFIX.size());
         url = url.substr(0, url.find_first_of(" \n"));
         _baseUrl = url;
@@ -74,13 +71,11 @@ Engine::Status DevServerProcess::Start(const std::string& executable, const std:
 }
 
 int DevServerProcess::Stop() {
-    if (_pid <= 0)
-        return -1;
+    if (_pid <= 0) return -1;
     kill(_pid, SIGTERM);
     int status = 0;
     waitpid(_pid, &status, 0);
-    if (_output)
-        std::fclose(_output);
+    if (_output) std::fclose(_output);
     _output = nullptr;
     _pid = -1;
     _port = 0;

@@ -24,8 +24,7 @@ int main(int argc, char** argv) {
     while (!host.empty() && host.back() == '/')
         host.pop_back();
     Engine::WebRequest request(host + "/App/Client/" + version + "/setting.json");
-    if (!request.Send().Ok())
-        return 1;
+    if (!request.Send().Ok()) return 1;
     auto& manager = Engine::WebRequestManager::Instance();
     while (!request.IsDone()) {
         manager.Pump();
@@ -37,7 +36,6 @@ int main(int argc, char** argv) {
     }
     const auto& body = request.Data();
     std::fwrite(body.data(), 1, body.size(), stdout);
-    if (body.empty() || body.back() != '\n')
-        std::fputc('\n', stdout);
+    if (body.empty() || body.back() != '\n') std::fputc('\n', stdout);
     return 0;
 }

@@ -13,7 +13,7 @@
 
 #include "Net/WebRequest.h"
 #include "Net/WebRequestManager.h"
-#include "devserver/DevServer.h"
+#include "devserver/DevServerProcess.h"
 
 extern char** environ;
 
@@ -27,10 +27,12 @@ constexpr std::size_t PARALLEL_SIZE = 8u << 20;
 constexpr int PARALLEL = 5;
 constexpr auto FRAME = std::chrono::microseconds(16667);
 
-// One server and its files for the whole run; every benchmark reads the same files.
+// One server and its files for the whole run; every benchmark reads the same files. The server
+// runs as its own process, as it does for the client, so its threads do not share this address
+// space (page-table work for fresh body memory would otherwise reach them too).
 struct Loopback {
     fs::path root;
-    Tools::DevServer server;
+    Tools::DevServerProcess server;
 
     Loopback() {
         // Created first so that it is destroyed after this object at exit.
@@ -40,8 +42,7 @@ struct Loopback {
         WriteFile(root / "large.bin", LARGE);
         for (int i = 0; i < PARALLEL; ++i)
             WriteFile(root / ("part" + std::to_string(i) + ".bin"), PARALLEL_SIZE);
-        if (!server.Start(root.string()).Ok())
-            std::abort();
+        if (!server.Start(DEVSERVER_EXECUTABLE, root.string()).Ok()) std::abort();
     }
     ~Loopback() {
         Engine::WebRequestManager::Reset();
@@ -63,6 +64,14 @@ struct Loopback {
 Loopback& Server() {
     static Loopback loopback;
     return loopback;
+}
+
+// Each download writes new files, as the bundle cache does; dropping the old ones is not timed.
+void RemoveOutputs(benchmark::State& state, const Loopback& loopback) {
+    state.PauseTiming();
+    std::error_code ec;
+    fs::remove_all(loopback.root / "out", ec);
+    state.ResumeTiming();
 }
 
 enum class Idle {
@@ -88,16 +97,14 @@ FrameStats RunFrames(std::vector<Engine::WebRequest>& requests, Idle idle) {
     auto deadline = Clock::now();
     auto allDone = [&] {
         for (const auto& r : requests) {
-            if (!r.IsDone())
-                return false;
+            if (!r.IsDone()) return false;
         }
         return true;
     };
     while (true) {
         pump();
         ++stats.frames;
-        if (allDone())
-            return stats;
+        if (allDone()) return stats;
         deadline += FRAME;
         if (idle == Idle::Sleep) {
             std::this_thread::sleep_until(deadline);
@@ -107,8 +114,7 @@ FrameStats RunFrames(std::vector<Engine::WebRequest>& requests, Idle idle) {
             auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - now).count();
             manager.Wait(static_cast<int>(std::max<long long>(left, 1)));
             pump();
-            if (allDone())
-                return stats;
+            if (allDone()) return stats;
         }
     }
 }
@@ -127,14 +133,13 @@ void WebRequestDownload(benchmark::State& state, Idle idle, int count, std::size
             if (toFile)
                 requests.back().SetDownloadFile(
                     (loopback.root / "out" / ("copy" + std::to_string(i))).string());
-            if (!requests.back().Send().Ok())
-                state.SkipWithError("send failed");
+            if (!requests.back().Send().Ok()) state.SkipWithError("send failed");
         }
         stats = RunFrames(requests, idle);
         longestPumpMs = std::max(longestPumpMs, stats.longestPumpMs);
+        RemoveOutputs(state, loopback);
         for (const auto& r : requests) {
-            if (r.IsNetworkError() || r.DownloadedBytes() != size)
-                state.SkipWithError("transfer failed");
+            if (r.IsNetworkError() || r.DownloadedBytes() != size) state.SkipWithError("transfer failed");
         }
     }
     state.counters["MiB/s"] = benchmark::Counter(
@@ -143,14 +148,17 @@ void WebRequestDownload(benchmark::State& state, Idle idle, int count, std::size
     state.counters["longest pump ms"] = longestPumpMs;
 }
 
-void CurlProcesses(benchmark::State& state, int count, const char* prefix, std::size_t size) {
+void CurlProcesses(benchmark::State& state, int count, const char* prefix, std::size_t size,
+                   bool toFile = false) {
     auto& loopback = Server();
     for (auto _ : state) {
         std::vector<pid_t> pids;
         for (int i = 0; i < count; ++i) {
             std::string url = count == 1 ? loopback.Url(prefix)
                                          : loopback.Url(std::string(prefix) + std::to_string(i) + ".bin");
-            std::vector<std::string> args = {"curl", "-s", "-f", "-o", "/dev/null", url};
+            std::string target = toFile ? (loopback.root / "out" / ("curl" + std::to_string(i))).string()
+                                        : std::string("/dev/null");
+            std::vector<std::string> args = {"curl", "-s", "-f", "--create-dirs", "-o", target, url};
             std::vector<char*> argv;
             for (auto& a : args)
                 argv.push_back(a.data());
@@ -163,8 +171,7 @@ void CurlProcesses(benchmark::State& state, int count, const char* prefix, std::
         for (pid_t pid : pids) {
             int status = 0;
             waitpid(pid, &status, 0);
-            if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
-                state.SkipWithError("curl failed");
+            if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) state.SkipWithError("curl failed");
         }
     }
     state.counters["MiB/s"] = benchmark::Counter(
@@ -183,6 +190,9 @@ void BM_Large_WebRequest_60fps_WaitOnSockets_ToFile(benchmark::State& state) {
 void BM_Large_CurlCommand(benchmark::State& state) {
     CurlProcesses(state, 1, "large.bin", LARGE);
 }
+void BM_Large_CurlCommand_ToFile(benchmark::State& state) {
+    CurlProcesses(state, 1, "large.bin", LARGE, true);
+}
 void BM_Parallel5_WebRequest_60fps_SleepBetweenFrames(benchmark::State& state) {
     WebRequestDownload(state, Idle::Sleep, PARALLEL, PARALLEL_SIZE, "part", false);
 }
@@ -192,6 +202,12 @@ void BM_Parallel5_WebRequest_60fps_WaitOnSockets(benchmark::State& state) {
 void BM_Parallel5_CurlCommands(benchmark::State& state) {
     CurlProcesses(state, PARALLEL, "part", PARALLEL_SIZE);
 }
+void BM_Parallel5_CurlCommands_ToFile(benchmark::State& state) {
+    CurlProcesses(state, PARALLEL, "part", PARALLEL_SIZE, true);
+}
+void BM_Parallel5_WebRequest_60fps_WaitOnSockets_ToFile(benchmark::State& state) {
+    WebRequestDownload(state, Idle::WaitSockets, PARALLEL, PARALLEL_SIZE, "part", true);
+}
 
 // Interleaved so that both sides of each comparison share the machine's state.
 BENCHMARK(BM_Large_CurlCommand)->UseRealTime()->Unit(benchmark::kMillisecond)->MinTime(2.0);
@@ -199,6 +215,7 @@ BENCHMARK(BM_Large_WebRequest_60fps_WaitOnSockets)
     ->UseRealTime()
     ->Unit(benchmark::kMillisecond)
     ->MinTime(2.0);
+BENCHMARK(BM_Large_CurlCommand_ToFile)->UseRealTime()->Unit(benchmark::kMillisecond)->MinTime(2.0);
 BENCHMARK(BM_Large_WebRequest_60fps_WaitOnSockets_ToFile)
     ->UseRealTime()
     ->Unit(benchmark::kMillisecond)
@@ -209,6 +226,11 @@ BENCHMARK(BM_Large_WebRequest_60fps_SleepBetweenFrames)
     ->MinTime(2.0);
 BENCHMARK(BM_Parallel5_CurlCommands)->UseRealTime()->Unit(benchmark::kMillisecond)->MinTime(2.0);
 BENCHMARK(BM_Parallel5_WebRequest_60fps_WaitOnSockets)
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(2.0);
+BENCHMARK(BM_Parallel5_CurlCommands_ToFile)->UseRealTime()->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_Parallel5_WebRequest_60fps_WaitOnSockets_ToFile)
     ->UseRealTime()
     ->Unit(benchmark::kMillisecond)
     ->MinTime(2.0);

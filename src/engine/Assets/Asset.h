@@ -36,8 +36,7 @@ public:
 
     [[nodiscard]] bool IsDestroyed() const { return _destroyed; }
     void Destroy() {
-        if (_destroyed)
-            return;
+        if (_destroyed) return;
         _destroyed = true;
         ReleaseData();
     }

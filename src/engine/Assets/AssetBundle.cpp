@@ -36,11 +36,9 @@ std::string Lower(std::string_view text) {
 
 std::string ShortName(std::string_view name) {
     auto slash = name.rfind('/');
-    if (slash != std::string_view::npos)
-        name.remove_prefix(slash + 1);
+    if (slash != std::string_view::npos) name.remove_prefix(slash + 1);
     auto dot = name.rfind('.');
-    if (dot != std::string_view::npos && dot > 0)
-        name = name.substr(0, dot);
+    if (dot != std::string_view::npos && dot > 0) name = name.substr(0, dot);
     return std::string(name);
 }
 
@@ -102,8 +100,7 @@ struct AssetBundle::Contents {
     std::unordered_map<std::string, std::vector<std::size_t>> byShortName;
 
     ~Contents() {
-        if (archive)
-            zip_discard(archive);
+        if (archive) zip_discard(archive);
     }
 
     std::optional<std::vector<std::uint8_t>> Read(zip_int64_t entry) const {
@@ -113,8 +110,7 @@ struct AssetBundle::Contents {
             !(stat.valid & ZIP_STAT_SIZE) || stat.size > MAX_ENTRY_BYTES)
             return std::nullopt;
         zip_file_t* file = zip_fopen_index(archive, static_cast<zip_uint64_t>(entry), 0);
-        if (!file)
-            return std::nullopt;
+        if (!file) return std::nullopt;
         std::vector<std::uint8_t> data(static_cast<std::size_t>(stat.size));
         zip_uint64_t done = 0;
         bool ok = true;
@@ -128,11 +124,9 @@ struct AssetBundle::Contents {
         }
         // Reading past the end makes the library check the CRC.
         char extra;
-        if (ok && zip_fread(file, &extra, 1) != 0)
-            ok = false;
+        if (ok && zip_fread(file, &extra, 1) != 0) ok = false;
         zip_fclose(file);
-        if (!ok)
-            return std::nullopt;
+        if (!ok) return std::nullopt;
         return data;
     }
 };
@@ -142,14 +136,11 @@ namespace {
 // Parses the index into records; an error text when the bundle is malformed.
 std::string ParseIndex(AssetBundle::Contents& contents, std::string& bundleName) {
     zip_int64_t indexEntry = zip_name_locate(contents.archive, Detail::BUNDLE_INDEX_ENTRY, 0);
-    if (indexEntry < 0)
-        return "no index entry";
+    if (indexEntry < 0) return "no index entry";
     auto indexBytes = contents.Read(indexEntry);
-    if (!indexBytes)
-        return "unreadable index entry";
+    if (!indexBytes) return "unreadable index entry";
     Json index = Json::parse(indexBytes->begin(), indexBytes->end(), nullptr, false);
-    if (index.is_discarded() || !index.is_object())
-        return "malformed index";
+    if (index.is_discarded() || !index.is_object()) return "malformed index";
     auto format = index.find("format");
     if (format == index.end() || !format->is_number_integer() || format->get<int>() != Detail::BUNDLE_FORMAT)
         return "unknown format";
@@ -158,19 +149,16 @@ std::string ParseIndex(AssetBundle::Contents& contents, std::string& bundleName)
         return "no bundle name";
     bundleName = name->get<std::string>();
     auto assets = index.find("assets");
-    if (assets == index.end() || !assets->is_array())
-        return "no asset list";
+    if (assets == index.end() || !assets->is_array()) return "no asset list";
     for (const auto& item : *assets) {
-        if (!item.is_object())
-            return "malformed asset";
+        if (!item.is_object()) return "malformed asset";
         auto assetName = item.find("name");
         auto kindName = item.find("kind");
         if (assetName == item.end() || !assetName->is_string() || assetName->get<std::string>().empty() ||
             kindName == item.end() || !kindName->is_string())
             return "asset without name or kind";
         auto kind = AssetKindFromName(kindName->get<std::string>());
-        if (!kind)
-            return "unknown asset kind " + kindName->get<std::string>();
+        if (!kind) return "unknown asset kind " + kindName->get<std::string>();
         AssetRecord record;
         record.name = assetName->get<std::string>();
         record.lowerName = Lower(record.name);
@@ -178,11 +166,9 @@ std::string ParseIndex(AssetBundle::Contents& contents, std::string& bundleName)
         record.kind = *kind;
         if (KindHasData(*kind)) {
             auto entry = item.find("entry");
-            if (entry == item.end() || !entry->is_string())
-                return "asset " + record.name + " without data";
+            if (entry == item.end() || !entry->is_string()) return "asset " + record.name + " without data";
             record.entry = zip_name_locate(contents.archive, entry->get<std::string>().c_str(), 0);
-            if (record.entry < 0)
-                return "missing data of " + record.name;
+            if (record.entry < 0) return "missing data of " + record.name;
         }
         switch (*kind) {
             case AssetKind::Template:
@@ -263,8 +249,7 @@ std::optional<AssetKind> AssetKindFromName(std::string_view name) {
     for (int value = static_cast<int>(AssetKind::TextAsset);
          value <= static_cast<int>(AssetKind::AssetBundleManifest); ++value) {
         auto kind = static_cast<AssetKind>(value);
-        if (name == AssetKindName(kind))
-            return kind;
+        if (name == AssetKindName(kind)) return kind;
     }
     return std::nullopt;
 }
@@ -281,11 +266,9 @@ std::shared_ptr<AssetBundle> AssetBundle::LoadFromMemory(std::vector<std::uint8_
     zip_error_init(&error);
     zip_source_t* source =
         zip_source_buffer_create(contents->bytes.data(), contents->bytes.size(), 0, &error);
-    if (source)
-        contents->archive = zip_open_from_source(source, ZIP_RDONLY | ZIP_CHECKCONS, &error);
+    if (source) contents->archive = zip_open_from_source(source, ZIP_RDONLY | ZIP_CHECKCONS, &error);
     if (!contents->archive) {
-        if (source)
-            zip_source_free(source);
+        if (source) zip_source_free(source);
         Debug::LogError(std::string("AssetBundle: the data is not a bundle (") + zip_error_strerror(&error) +
                         ")");
         zip_error_fini(&error);
@@ -342,32 +325,27 @@ void AssetBundle::UnloadAllAssetBundles(bool unloadAllObjects) {
 
 std::vector<std::string> AssetBundle::GetAllAssetNames() const {
     std::vector<std::string> names;
-    if (!_contents)
-        return names;
+    if (!_contents) return names;
     for (const auto& record : _contents->records)
         names.push_back(record.name);
     return names;
 }
 
 bool AssetBundle::Contains(std::string_view name) const {
-    if (!_contents)
-        return false;
+    if (!_contents) return false;
     std::string lower = Lower(name);
     return _contents->byName.contains(lower) || _contents->byShortName.contains(lower);
 }
 
 std::shared_ptr<Asset> AssetBundle::LoadByName(std::string_view name, std::optional<AssetKind> kind) {
-    if (!_contents)
-        return nullptr;
+    if (!_contents) return nullptr;
     std::string lower = Lower(name);
     const auto& records = _contents->records;
     for (const auto* names : {&_contents->byName, &_contents->byShortName}) {
         auto it = names->find(lower);
-        if (it == names->end())
-            continue;
+        if (it == names->end()) continue;
         for (std::size_t i : it->second) {
-            if (!kind || records[i].kind == *kind)
-                return LoadIndex(i);
+            if (!kind || records[i].kind == *kind) return LoadIndex(i);
         }
     }
     return nullptr;
@@ -375,15 +353,12 @@ std::shared_ptr<Asset> AssetBundle::LoadByName(std::string_view name, std::optio
 
 std::vector<std::shared_ptr<Asset>> AssetBundle::LoadAll(std::optional<AssetKind> kind, bool firstOnly) {
     std::vector<std::shared_ptr<Asset>> out;
-    if (!_contents)
-        return out;
+    if (!_contents) return out;
     for (std::size_t i = 0; i < _contents->records.size(); ++i) {
-        if (kind && _contents->records[i].kind != *kind)
-            continue;
+        if (kind && _contents->records[i].kind != *kind) continue;
         if (auto asset = LoadIndex(i)) {
             out.push_back(std::move(asset));
-            if (firstOnly)
-                break;
+            if (firstOnly) break;
         }
     }
     return out;
@@ -391,8 +366,7 @@ std::vector<std::shared_ptr<Asset>> AssetBundle::LoadAll(std::optional<AssetKind
 
 std::shared_ptr<Asset> AssetBundle::LoadIndex(std::size_t index) {
     auto& contents = *_contents;
-    if (contents.loaded[index])
-        return contents.loaded[index];
+    if (contents.loaded[index]) return contents.loaded[index];
     const AssetRecord& record = contents.records[index];
     std::string name = ShortName(record.name);
     std::optional<std::vector<std::uint8_t>> data;
@@ -419,8 +393,7 @@ std::shared_ptr<Asset> AssetBundle::LoadIndex(std::size_t index) {
         }
         case AssetKind::Sprite: {
             auto texture = std::static_pointer_cast<Texture2D>(LoadIndex(record.texture));
-            if (!texture)
-                return nullptr;
+            if (!texture) return nullptr;
             asset = Sprite::Create(std::move(texture), record.rect, record.pivot, record.pixelsPerUnit,
                                    std::move(name));
             break;
@@ -454,20 +427,17 @@ std::shared_ptr<Asset> AssetBundle::LoadIndex(std::size_t index) {
 }
 
 void AssetBundle::Unload(bool unloadAllLoadedObjects) {
-    if (!_contents)
-        return;
+    if (!_contents) return;
     if (unloadAllLoadedObjects) {
         for (auto& asset : _contents->loaded) {
-            if (asset)
-                asset->Destroy();
+            if (asset) asset->Destroy();
         }
     }
     _contents.reset();
     auto& open = OpenBundles().open;
     auto it =
         std::find_if(open.begin(), open.end(), [this](const auto& bundle) { return bundle.get() == this; });
-    if (it == open.end())
-        return;
+    if (it == open.end()) return;
     // The registry may hold the last reference; keep this alive until the call returns.
     auto protector = std::move(*it);
     open.erase(it);

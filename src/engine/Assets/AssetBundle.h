@@ -92,8 +92,7 @@ public:
     template <class T = Asset>
     std::shared_ptr<AssetBundleRequest> LoadAssetAsync(std::string_view name) {
         std::vector<std::shared_ptr<Asset>> found;
-        if (auto asset = LoadByName(name, KindFilter<T>()))
-            found.push_back(std::move(asset));
+        if (auto asset = LoadByName(name, KindFilter<T>())) found.push_back(std::move(asset));
         return std::make_shared<AssetBundleRequest>(std::move(found));
     }
     template <class T = Asset>

@@ -36,20 +36,16 @@ public:
     MemoryArchive() {
         zip_error_init(&_error);
         _source = zip_source_buffer_create(nullptr, 0, 0, &_error);
-        if (_source)
-            _archive = zip_open_from_source(_source, ZIP_TRUNCATE, &_error);
+        if (_source) _archive = zip_open_from_source(_source, ZIP_TRUNCATE, &_error);
         if (_source && !_archive) {
             zip_source_free(_source);
             _source = nullptr;
         }
-        if (_archive)
-            zip_source_keep(_source);
+        if (_archive) zip_source_keep(_source);
     }
     ~MemoryArchive() {
-        if (_archive)
-            zip_discard(_archive);
-        if (_source)
-            zip_source_free(_source);
+        if (_archive) zip_discard(_archive);
+        if (_source) zip_source_free(_source);
         zip_error_fini(&_error);
     }
     MemoryArchive(const MemoryArchive&) = delete;
@@ -61,8 +57,7 @@ public:
     bool Add(const std::string& name, const std::vector<std::uint8_t>& data, bool compress) {
         zip_source_t* part =
             zip_source_buffer(_archive, data.empty() ? nullptr : data.data(), data.size(), 0);
-        if (!part)
-            return false;
+        if (!part) return false;
         zip_int64_t index = zip_file_add(_archive, name.c_str(), part, ZIP_FL_ENC_UTF_8);
         if (index < 0) {
             zip_source_free(part);
@@ -74,11 +69,9 @@ public:
     }
 
     std::optional<std::vector<std::uint8_t>> Finish() {
-        if (zip_close(_archive) != 0)
-            return std::nullopt;
+        if (zip_close(_archive) != 0) return std::nullopt;
         _archive = nullptr;
-        if (zip_source_open(_source) != 0)
-            return std::nullopt;
+        if (zip_source_open(_source) != 0) return std::nullopt;
         std::vector<std::uint8_t> bytes;
         bool ok = zip_source_seek(_source, 0, SEEK_END) == 0;
         zip_int64_t size = ok ? zip_source_tell(_source) : -1;
@@ -88,8 +81,7 @@ public:
             ok = zip_source_read(_source, bytes.data(), bytes.size()) == size;
         }
         zip_source_close(_source);
-        if (!ok)
-            return std::nullopt;
+        if (!ok) return std::nullopt;
         return bytes;
     }
 
@@ -187,8 +179,7 @@ std::size_t AssetBundleBuilder::AddManifest(std::string name,
 }
 
 Result<std::vector<std::uint8_t>> AssetBundleBuilder::Build() const {
-    if (_bundleName.empty())
-        return BuildError(AssetBundleBuildError::EmptyName, "a bundle needs a name");
+    if (_bundleName.empty()) return BuildError(AssetBundleBuildError::EmptyName, "a bundle needs a name");
     Json assets = Json::array();
     std::set<std::pair<std::string, AssetKind>> seen;
     for (std::size_t i = 0; i < _assets.size(); ++i) {
@@ -201,8 +192,7 @@ Result<std::vector<std::uint8_t>> AssetBundleBuilder::Build() const {
                 AssetBundleBuildError::DuplicateAsset,
                 "two " + std::string(AssetKindName(entry.kind)) + " assets named " + entry.name);
         Json item = {{"name", entry.name}, {"kind", AssetKindName(entry.kind)}};
-        if (entry.hasData)
-            item["entry"] = Detail::BundleDataEntry(i);
+        if (entry.hasData) item["entry"] = Detail::BundleDataEntry(i);
         switch (entry.kind) {
             case AssetKind::Texture2D:
                 if (!LooksLikePng(entry.data))
@@ -245,8 +235,7 @@ Result<std::vector<std::uint8_t>> AssetBundleBuilder::Build() const {
         return BuildError(AssetBundleBuildError::ArchiveFailed, "cannot write the archive of " + _bundleName);
     for (std::size_t i = 0; i < _assets.size(); ++i) {
         const Entry& entry = _assets[i];
-        if (!entry.hasData)
-            continue;
+        if (!entry.hasData) continue;
         // PNG is compressed already, and inflating tiny entries costs more than it saves.
         bool compress = entry.kind != AssetKind::Texture2D && entry.data.size() >= MIN_DEFLATE_BYTES;
         if (!archive.Add(Detail::BundleDataEntry(i), entry.data, compress))

@@ -7,13 +7,10 @@ namespace {
 
 bool ReadNames(const Json& json, const char* key, std::vector<std::string>& out) {
     auto it = json.find(key);
-    if (it == json.end())
-        return true;
-    if (!it->is_array())
-        return false;
+    if (it == json.end()) return true;
+    if (!it->is_array()) return false;
     for (const auto& item : *it) {
-        if (!item.is_string())
-            return false;
+        if (!item.is_string()) return false;
         out.push_back(item.get<std::string>());
     }
     return true;
@@ -26,8 +23,7 @@ AssetBundleManifest::AssetBundleManifest(std::string name, std::vector<AssetBund
 
 const AssetBundleManifestEntry* AssetBundleManifest::Find(std::string_view bundleName) const {
     for (const auto& entry : _entries) {
-        if (entry.name == bundleName)
-            return &entry;
+        if (entry.name == bundleName) return &entry;
     }
     return nullptr;
 }
@@ -68,18 +64,14 @@ std::string AssetBundleManifest::ToJson(const std::vector<AssetBundleManifestEnt
 
 std::shared_ptr<AssetBundleManifest> AssetBundleManifest::FromJson(std::string name, std::string_view text) {
     Json json = Json::parse(text, nullptr, false);
-    if (json.is_discarded() || !json.is_object())
-        return nullptr;
+    if (json.is_discarded() || !json.is_object()) return nullptr;
     auto bundles = json.find("bundles");
-    if (bundles == json.end() || !bundles->is_array())
-        return nullptr;
+    if (bundles == json.end() || !bundles->is_array()) return nullptr;
     std::vector<AssetBundleManifestEntry> entries;
     for (const auto& item : *bundles) {
-        if (!item.is_object())
-            return nullptr;
+        if (!item.is_object()) return nullptr;
         auto bundleName = item.find("name");
-        if (bundleName == item.end() || !bundleName->is_string())
-            return nullptr;
+        if (bundleName == item.end() || !bundleName->is_string()) return nullptr;
         AssetBundleManifestEntry entry;
         entry.name = bundleName->get<std::string>();
         if (auto hash = item.find("hash"); hash != item.end() && hash->is_string())

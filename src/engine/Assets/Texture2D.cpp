@@ -31,8 +31,7 @@ Color Texture2D::GetPixel(int x, int y) const {
 }
 
 Color32 Texture2D::GetPixel32(int x, int y) const {
-    if (_pixels.empty())
-        return {};
+    if (_pixels.empty()) return {};
     return _pixels[Index(x, y)];
 }
 
@@ -41,8 +40,7 @@ void Texture2D::SetPixel(int x, int y, Color color) {
 }
 
 void Texture2D::SetPixel32(int x, int y, Color32 color) {
-    if (x < 0 || y < 0 || x >= _width || y >= _height)
-        return;
+    if (x < 0 || y < 0 || x >= _width || y >= _height) return;
     _pixels[Index(x, y)] = color;
 }
 
@@ -70,8 +68,7 @@ bool Texture2D::LoadImage(const std::vector<std::uint8_t>& pngBytes) {
 }
 
 std::vector<std::uint8_t> Texture2D::EncodeToPNG() const {
-    if (_width == 0 || _height == 0)
-        return {};
+    if (_width == 0 || _height == 0) return {};
     png_image image{};
     image.version = PNG_IMAGE_VERSION;
     image.width = static_cast<png_uint_32>(_width);
@@ -79,8 +76,7 @@ std::vector<std::uint8_t> Texture2D::EncodeToPNG() const {
     image.format = PNG_FORMAT_RGBA;
     auto stride = -static_cast<png_int_32>(PNG_IMAGE_ROW_STRIDE(image));
     png_alloc_size_t size = 0;
-    if (!png_image_write_to_memory(&image, nullptr, &size, 0, _pixels.data(), stride, nullptr))
-        return {};
+    if (!png_image_write_to_memory(&image, nullptr, &size, 0, _pixels.data(), stride, nullptr)) return {};
     std::vector<std::uint8_t> bytes(size);
     if (!png_image_write_to_memory(&image, bytes.data(), &size, 0, _pixels.data(), stride, nullptr))
         return {};

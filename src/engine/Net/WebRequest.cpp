@@ -20,15 +20,12 @@ constexpr double UNKNOWN_LENGTH_HALF = 1024.0 * 1024.0;
 std::string ResolvePackageUrl(const std::string& url) {
     static constexpr std::string_view JAR = "jar:file://";
     static constexpr std::string_view ASSETS = "!/assets/";
-    if (url.compare(0, JAR.size(), JAR) != 0)
-        return url;
+    if (url.compare(0, JAR.size(), JAR) != 0) return url;
     auto pos = url.find(ASSETS);
-    if (pos == std::string::npos)
-        return url;
+    if (pos == std::string::npos) return url;
     std::string relative = url.substr(pos + ASSETS.size());
     std::string root = Application::StreamingAssetsPath();
-    if (!root.empty() && root.back() == '/')
-        root.pop_back();
+    if (!root.empty() && root.back() == '/') root.pop_back();
     return "file://" + root + "/" + relative;
 }
 
@@ -98,23 +95,20 @@ namespace {
 // The handle is gone: its callback must not run, also when its end is already drained.
 void Orphan(WebRequestState& state) {
     state.onCompleted = nullptr;
-    if (state.phase == WebRequestState::Phase::Running)
-        state.abortRequested = true;
+    if (state.phase == WebRequestState::Phase::Running) state.abortRequested = true;
 }
 
 }  // namespace
 
 WebRequest::~WebRequest() {
-    if (_state)
-        Orphan(*_state);
+    if (_state) Orphan(*_state);
 }
 
 WebRequest::WebRequest(WebRequest&& other) noexcept = default;
 
 WebRequest& WebRequest::operator=(WebRequest&& other) noexcept {
     if (this != &other) {
-        if (_state)
-            Orphan(*_state);
+        if (_state) Orphan(*_state);
         _state = std::move(other._state);
     }
     return *this;
@@ -144,8 +138,7 @@ void WebRequest::SetRequestHeader(std::string name, std::string value) {
 std::optional<std::string> WebRequest::GetRequestHeader(std::string_view name) const {
     CaseInsensitiveLess less;
     for (const auto& [key, value] : _state->headers) {
-        if (!less(key, name) && !less(name, key))
-            return value;
+        if (!less(key, name) && !less(name, key)) return value;
     }
     return std::nullopt;
 }
@@ -212,17 +205,14 @@ bool WebRequest::IsDone() const {
 
 float WebRequest::UploadProgress() const {
     const auto& s = *_state;
-    if (s.phase == WebRequestState::Phase::Done && s.error == WebRequestError::None)
-        return 1.0f;
-    if (!s.hasBody || s.body.empty())
-        return 0.0f;
+    if (s.phase == WebRequestState::Phase::Done && s.error == WebRequestError::None) return 1.0f;
+    if (!s.hasBody || s.body.empty()) return 0.0f;
     return Ratio(s.uploaded, s.uploadTotal > 0 ? s.uploadTotal : s.body.size());
 }
 
 float WebRequest::DownloadProgress() const {
     const auto& s = *_state;
-    if (s.phase == WebRequestState::Phase::Done && s.error == WebRequestError::None)
-        return 1.0f;
+    if (s.phase == WebRequestState::Phase::Done && s.error == WebRequestError::None) return 1.0f;
     return Ratio(s.downloaded, s.downloadTotal);
 }
 
@@ -244,8 +234,7 @@ const WebHeaders& WebRequest::ResponseHeaders() const {
 
 std::optional<std::string> WebRequest::GetResponseHeader(std::string_view name) const {
     auto it = _state->responseHeaders.find(name);
-    if (it == _state->responseHeaders.end())
-        return std::nullopt;
+    if (it == _state->responseHeaders.end()) return std::nullopt;
     return it->second;
 }
 

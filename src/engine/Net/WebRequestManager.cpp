@@ -1,8 +1,6 @@
 #include "Net/WebRequestManager.h"
 
 #include <curl/curl.h>
-#include <sys/mman.h>
-#include <unistd.h>
 
 #include <chrono>
 #include <cstdio>
@@ -22,7 +20,7 @@ namespace {
 using Detail::WebRequestState;
 
 // Large reads keep one pump per frame from limiting throughput.
-constexpr long RECEIVE_BUFFER_BYTES = 1024 * 1024;
+constexpr long RECEIVE_BUFFER_BYTES = 512 * 1024;
 constexpr long MAX_REDIRECTS = 32;
 // A Content-Length beyond this is not trusted for reserving memory up front.
 constexpr curl_off_t MAX_RESERVE_BYTES = curl_off_t{256} << 20;
@@ -30,21 +28,8 @@ constexpr const char* TEMP_SUFFIX = ".download";
 // Reading stops for the rest of a pump after this long, so a transfer at loopback speed cannot
 // hold a frame; each transfer still takes at least one chunk per pump.
 constexpr auto DEFAULT_RECEIVE_BUDGET = std::chrono::microseconds(4000);
-// Bodies this large are kept in huge pages where the kernel allows: far fewer page faults.
-constexpr curl_off_t HUGE_PAGE_BODY_BYTES = curl_off_t{4} << 20;
 
 using Clock = std::chrono::steady_clock;
-
-void AdviseHugePages(std::vector<std::uint8_t>& buffer) {
-    long pageSize = sysconf(_SC_PAGESIZE);
-    if (pageSize <= 0)
-        return;
-    auto page = static_cast<std::uintptr_t>(pageSize);
-    auto begin = (reinterpret_cast<std::uintptr_t>(buffer.data()) + page - 1) & ~(page - 1);
-    auto end = (reinterpret_cast<std::uintptr_t>(buffer.data()) + buffer.capacity()) & ~(page - 1);
-    if (end > begin)
-        madvise(reinterpret_cast<void*>(begin), end - begin, MADV_HUGEPAGE);
-}
 
 WebRequestError MapCurlCode(CURLcode code) {
     switch (code) {
@@ -118,8 +103,7 @@ public:
         : _state(std::move(state)), _pumpDeadline(pumpDeadline) {}
     ~Transfer() {
         CloseFile(false);
-        if (_easy)
-            curl_easy_cleanup(_easy);
+        if (_easy) curl_easy_cleanup(_easy);
         curl_slist_free_all(_headers);
     }
     Transfer(const Transfer&) = delete;
@@ -193,8 +177,7 @@ bool Transfer::Configure(const std::string& defaultCaFile) {
     curl_easy_setopt(_easy, CURLOPT_SSL_VERIFYPEER, 1L);
     curl_easy_setopt(_easy, CURLOPT_SSL_VERIFYHOST, 2L);
     const std::string& caFile = s.caFile.empty() ? defaultCaFile : s.caFile;
-    if (!caFile.empty())
-        curl_easy_setopt(_easy, CURLOPT_CAINFO, caFile.c_str());
+    if (!caFile.empty()) curl_easy_setopt(_easy, CURLOPT_CAINFO, caFile.c_str());
 
     // Never a null pointer: with POSTFIELDS null curl would read the body from stdin.
     static const char EMPTY_BODY[] = "";
@@ -230,12 +213,10 @@ bool Transfer::Configure(const std::string& defaultCaFile) {
     if (s.hasBody && !hasContentType)
         _headers = curl_slist_append(_headers, "Content-Type: application/octet-stream");
     // The wait for "100 Continue" only adds a round trip.
-    if (!hasExpect)
-        _headers = curl_slist_append(_headers, "Expect:");
+    if (!hasExpect) _headers = curl_slist_append(_headers, "Expect:");
     curl_easy_setopt(_easy, CURLOPT_HTTPHEADER, _headers);
 
-    if (!s.downloadFile.empty() && !OpenFile())
-        return false;
+    if (!s.downloadFile.empty() && !OpenFile()) return false;
     return true;
 }
 
@@ -243,8 +224,7 @@ bool Transfer::OpenFile() {
     auto& s = *_state;
     std::error_code ec;
     auto parent = std::filesystem::path(s.downloadFile).parent_path();
-    if (!parent.empty())
-        std::filesystem::create_directories(parent, ec);
+    if (!parent.empty()) std::filesystem::create_directories(parent, ec);
     _tempPath = s.downloadFile + TEMP_SUFFIX;
     _file = std::fopen(_tempPath.c_str(), "wb");
     if (!_file) {
@@ -255,15 +235,13 @@ bool Transfer::OpenFile() {
 }
 
 bool Transfer::CloseFile(bool commit) {
-    if (!_file)
-        return false;
+    if (!_file) return false;
     bool ok = std::fclose(_file) == 0 && !_writeFailed;
     _file = nullptr;
     if (commit && ok) {
         std::error_code ec;
         std::filesystem::rename(_tempPath, _state->downloadFile, ec);
-        if (!ec)
-            return true;
+        if (!ec) return true;
     }
     std::remove(_tempPath.c_str());
     return false;
@@ -286,8 +264,7 @@ void Transfer::Finish(CURLcode code) {
         CloseFile(false);
         return;
     }
-    if (s.downloadTotal == 0)
-        s.downloadTotal = s.downloaded;
+    if (s.downloadTotal == 0) s.downloadTotal = s.downloaded;
     if (s.responseCode >= 400)
         s.errorText = s.statusLine.empty() ? "HTTP " + std::to_string(s.responseCode) : s.statusLine;
     if (_file) {
@@ -320,8 +297,6 @@ size_t Transfer::OnBody(char* data, size_t size, size_t count, void* user) {
                 if (curl_easy_getinfo(self->_easy, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &length) == CURLE_OK &&
                     length > 0 && length <= MAX_RESERVE_BYTES) {
                     s.data.reserve(static_cast<size_t>(length));
-                    if (length >= HUGE_PAGE_BODY_BYTES)
-                        AdviseHugePages(s.data);
                 }
             }
             const auto* begin = reinterpret_cast<const std::uint8_t*>(data);
@@ -349,8 +324,7 @@ size_t Transfer::OnHeader(char* data, size_t size, size_t count, void* user) {
 void Transfer::AppendHeader(std::string_view raw) {
     auto& s = *_state;
     std::string_view line = Trim(raw);
-    if (line.empty())
-        return;
+    if (line.empty()) return;
     if (line.substr(0, 5) == "HTTP/") {
         // A new status line: an interim answer or a redirect came before.
         s.responseHeaders.clear();
@@ -365,24 +339,19 @@ void Transfer::AppendHeader(std::string_view raw) {
         return;
     }
     auto colon = line.find(':');
-    if (colon == std::string_view::npos)
-        return;
+    if (colon == std::string_view::npos) return;
     std::string name(Trim(line.substr(0, colon)));
     std::string value(Trim(line.substr(colon + 1)));
     auto [it, inserted] = s.responseHeaders.try_emplace(std::move(name), value);
-    if (!inserted)
-        it->second += ", " + value;
+    if (!inserted) it->second += ", " + value;
 }
 
 int Transfer::OnProgress(void* user, curl_off_t downloadTotal, curl_off_t, curl_off_t uploadTotal,
                          curl_off_t uploaded) {
     auto& s = *static_cast<Transfer*>(user)->_state;
-    if (downloadTotal > 0)
-        s.downloadTotal = static_cast<std::uint64_t>(downloadTotal);
-    if (uploadTotal > 0)
-        s.uploadTotal = static_cast<std::uint64_t>(uploadTotal);
-    if (uploaded > 0)
-        s.uploaded = static_cast<std::uint64_t>(uploaded);
+    if (downloadTotal > 0) s.downloadTotal = static_cast<std::uint64_t>(downloadTotal);
+    if (uploadTotal > 0) s.uploadTotal = static_cast<std::uint64_t>(uploadTotal);
+    if (uploaded > 0) s.uploaded = static_cast<std::uint64_t>(uploaded);
     return 0;
 }
 
@@ -411,11 +380,9 @@ struct WebRequestManager::Impl {
 
     // Something a pump would act on without waiting for a socket.
     bool HasPendingWork() const {
-        if (!endedAtStart.empty() || !completions.empty())
-            return true;
+        if (!endedAtStart.empty() || !completions.empty()) return true;
         for (const auto& [easy, transfer] : transfers) {
-            if (transfer->State()->abortRequested || transfer->IsPaused())
-                return true;
+            if (transfer->State()->abortRequested || transfer->IsPaused()) return true;
         }
         return false;
     }
@@ -479,8 +446,7 @@ void WebRequestManager::Start(std::shared_ptr<WebRequestState> state) {
 
 void WebRequestManager::Pump() {
     auto& impl = *_impl;
-    if (impl.pumping)
-        return;
+    if (impl.pumping) return;
     impl.pumping = true;
     struct Guard {
         bool& flag;
@@ -508,15 +474,12 @@ void WebRequestManager::Pump() {
             transfer->BeginPump();
         int running = 0;
         CURLMcode mc = curl_multi_perform(impl.multi, &running);
-        if (mc != CURLM_OK)
-            Debug::LogError(std::string("curl_multi_perform: ") + curl_multi_strerror(mc));
+        if (mc != CURLM_OK) Debug::LogError(std::string("curl_multi_perform: ") + curl_multi_strerror(mc));
         int queued = 0;
         while (CURLMsg* message = curl_multi_info_read(impl.multi, &queued)) {
-            if (message->msg != CURLMSG_DONE)
-                continue;
+            if (message->msg != CURLMSG_DONE) continue;
             auto it = impl.transfers.find(message->easy_handle);
-            if (it == impl.transfers.end())
-                continue;
+            if (it == impl.transfers.end()) continue;
             CURLcode code = message->data.result;
             curl_multi_remove_handle(impl.multi, it->first);
             it->second->Finish(code);
@@ -535,15 +498,13 @@ void WebRequestManager::Pump() {
         impl.completions.pop_front();
         auto callback = std::move(state->onCompleted);
         state->onCompleted = nullptr;
-        if (callback)
-            callback();
+        if (callback) callback();
     }
 }
 
 void WebRequestManager::Wait(int timeoutMs) {
     auto& impl = *_impl;
-    if (impl.transfers.empty() || impl.HasPendingWork())
-        return;
+    if (impl.transfers.empty() || impl.HasPendingWork()) return;
     curl_multi_poll(impl.multi, nullptr, 0, timeoutMs, nullptr);
 }
 

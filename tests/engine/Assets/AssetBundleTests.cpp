@@ -55,8 +55,7 @@ class AssetBundleTest : public ::testing::Test {
 protected:
     void SetUp() override {
         _token = Debug::AddLogReceived([this](std::string_view message, std::string_view, LogType type) {
-            if (type == LogType::Error)
-                _errors.emplace_back(message);
+            if (type == LogType::Error) _errors.emplace_back(message);
         });
         Debug::SetSink([](LogType, std::string_view) {});
     }
@@ -195,8 +194,7 @@ std::vector<std::uint8_t> Patched(std::vector<std::uint8_t> bytes, std::string_v
                                   std::string_view to) {
     auto it = std::search(bytes.begin(), bytes.end(), from.begin(), from.end());
     EXPECT_NE(it, bytes.end());
-    if (it != bytes.end())
-        std::copy(to.begin(), to.end(), it);
+    if (it != bytes.end()) std::copy(to.begin(), to.end(), it);
     return bytes;
 }
 

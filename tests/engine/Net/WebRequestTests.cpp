@@ -34,8 +34,7 @@ bool PumpUntil(const std::function<bool()>& done, int frameLimit = FRAME_LIMIT) 
     auto& manager = WebRequestManager::Instance();
     for (int frame = 0; frame < frameLimit; ++frame) {
         manager.Pump();
-        if (done())
-            return true;
+        if (done()) return true;
         manager.Wait(WAIT_MS);
     }
     return false;
@@ -157,8 +156,7 @@ TEST_F(WebRequestTest, MethodsCarryTheirBodyAndHeaders) {
         SCOPED_TRACE(c.method);
         WebRequest request(Url("/echo"), c.method);
         request.SetRequestHeader("X-Test", "yes");
-        if (c.contentType)
-            request.SetRequestHeader("Content-Type", c.contentType);
+        if (c.contentType) request.SetRequestHeader("Content-Type", c.contentType);
         request.SetUploadData(c.body);
         ASSERT_TRUE(request.Send().Ok());
         ASSERT_TRUE(PumpUntilDone(request));
@@ -233,8 +231,7 @@ TEST_F(WebRequestTest, SlowTransferProgressMovesWithTheBytes) {
     std::set<float> seen;
     ASSERT_TRUE(PumpUntil([&] {
         float p = request.DownloadProgress();
-        if (!request.IsDone() && p > 0.0f && p < 1.0f)
-            seen.insert(p);
+        if (!request.IsDone() && p > 0.0f && p < 1.0f) seen.insert(p);
         return request.IsDone();
     }));
     EXPECT_FALSE(request.IsNetworkError());
@@ -291,8 +288,7 @@ TEST_F(WebRequestTest, FlippedBytesDifferInFirstMiddleAndLast) {
     ASSERT_EQ(request.Data().size(), _small.size());
     std::vector<std::size_t> differing;
     for (std::size_t i = 0; i < _small.size(); ++i) {
-        if (request.Data()[i] != _small[i])
-            differing.push_back(i);
+        if (request.Data()[i] != _small[i]) differing.push_back(i);
     }
     EXPECT_EQ(differing, (std::vector<std::size_t>{0, _small.size() / 2, _small.size() - 1}));
 }

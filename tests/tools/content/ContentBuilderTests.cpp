@@ -55,8 +55,7 @@ std::string IndependentAcceptanceHash(const std::string& name, const std::vector
 std::vector<std::uint8_t> Unscrambled(std::vector<std::uint8_t> bytes, int key, int length) {
     std::size_t n = std::min<std::size_t>(bytes.size(), static_cast<std::size_t>(std::max(length, 0)));
     auto mask = static_cast<std::uint8_t>(key + static_cast<int>(bytes.size()));
-    if (mask == 0)
-        mask = static_cast<std::uint8_t>(key);
+    if (mask == 0) mask = static_cast<std::uint8_t>(key);
     for (std::size_t i = 0; i < n; ++i)
         bytes[i] ^= mask;
     return bytes;
@@ -79,8 +78,7 @@ std::vector<CatalogueRow> ReadCatalogue(const fs::path& path, std::string* heade
         while (std::getline(cellStream, cell, ','))
             cells.push_back(cell);
         EXPECT_EQ(cells.size(), 5u) << line;
-        if (cells.size() == 5)
-            rows.push_back({cells[0], cells[1], cells[2], cells[3], cells[4]});
+        if (cells.size() == 5) rows.push_back({cells[0], cells[1], cells[2], cells[3], cells[4]});
     }
     return rows;
 }

@@ -28,8 +28,7 @@ bool PumpUntil(const std::function<bool()>& done) {
     auto& manager = WebRequestManager::Instance();
     for (int frame = 0; frame < FRAME_LIMIT; ++frame) {
         manager.Pump();
-        if (done())
-            return true;
+        if (done()) return true;
         manager.Wait(WAIT_MS);
     }
     return false;
@@ -43,8 +42,7 @@ struct Fetched {
 
 Fetched Fetch(const std::string& url, const std::string& method = "GET", const std::string& body = {}) {
     WebRequest request(url, method);
-    if (method != "GET")
-        request.SetUploadData(body);
+    if (method != "GET") request.SetUploadData(body);
     request.SetRequestHeader("X-Test", "yes");
     EXPECT_TRUE(request.Send().Ok());
     EXPECT_TRUE(PumpUntil([&] { return request.IsDone(); }));
