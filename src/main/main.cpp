@@ -1,13 +1,16 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
 #include <string>
 #include <string_view>
 
 #include "Base/Debug.h"
 #include "Core/Application.h"
+#include "Core/Behaviour.h"
 #include "Core/GameObject.h"
 #include "Core/Scene.h"
+#include "Net/WebRequest.h"
 
 namespace {
 
@@ -25,6 +28,37 @@ struct Options {
     std::uint64_t frames = 0;
     bool headless = false;
     std::string contentHost;
+};
+
+// Until the start-up sequence exists: fetch the settings file from the content host and print it.
+class SettingsProbe : public Engine::Behaviour {
+public:
+    std::string contentHost;
+
+protected:
+    void Start() override {
+        std::string url = contentHost + "/App/Client/" + Engine::Application::Version() + "/setting.json";
+        _request = std::make_unique<Engine::WebRequest>(url);
+        Engine::ObjectRef<SettingsProbe> self(this);
+        _request->SetOnCompleted([self] {
+            if (auto* probe = self.Get()) probe->Report();
+        });
+        if (auto sent = _request->Send(); !sent)
+            Engine::Debug::LogError("settings file: " + sent.GetError().message);
+    }
+
+private:
+    void Report() {
+        if (_request->IsNetworkError() || _request->IsHttpError()) {
+            Engine::Debug::LogError("settings file: " + _request->Url() +
+                                    " failed: " + _request->ErrorText() + " (status " +
+                                    std::to_string(_request->ResponseCode()) + ")");
+        } else {
+            std::printf("settings file %s:\n%s\n", _request->Url().c_str(), _request->Text().c_str());
+            std::fflush(stdout);
+        }
+    }
+    std::unique_ptr<Engine::WebRequest> _request;
 };
 
 bool ParseCount(const char* text, std::uint64_t& out) {
@@ -71,7 +105,15 @@ int main(int argc, char** argv) {
     }
 
     Engine::Application::SetHeadless(options.headless);
-    Engine::SceneManager::RegisterScene("boot", [](Engine::Scene&) { Engine::GameObject::Create("Boot"); });
+    // Local time comes from /etc/localtime; saying so once spares glibc a check per conversion.
+    setenv("TZ", ":/etc/localtime", 0);
+    if (options.contentHost.empty()) {
+        if (const char* env = std::getenv("CLIENT_CONTENT_HOST"); env && *env) options.contentHost = env;
+    }
+    Engine::SceneManager::RegisterScene("boot", [host = options.contentHost](Engine::Scene&) {
+        auto* boot = Engine::GameObject::Create("Boot");
+        if (!host.empty()) boot->AddComponent<SettingsProbe>()->contentHost = host;
+    });
     Engine::SceneManager::LoadScene("boot");
     Engine::Debug::Log("client " + Engine::Application::Version() + " started; data in " +
                        Engine::Application::DataRoot());

@@ -5,6 +5,7 @@
 #include <sys/utsname.h>
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -13,6 +14,7 @@
 #include <thread>
 
 #include "Base/Debug.h"
+#include "Core/Resources.h"
 #include "Core/Routine.h"
 #include "Core/Scene.h"
 #include "Core/Time.h"
@@ -172,6 +174,7 @@ namespace {
 struct HookEntry {
     int token;
     FramePhase phase;
+    int order;
     Application::FrameHook hook;
 };
 
@@ -314,10 +317,12 @@ void Application::SetClipboardBackend(std::function<std::string()> get,
     loop.clipboardSet = std::move(set);
 }
 
-int Application::AddFrameHook(FramePhase phase, FrameHook hook) {
+int Application::AddFrameHook(FramePhase phase, FrameHook hook, int order) {
     auto& loop = L();
     int token = loop.nextToken++;
-    loop.hooks.push_back({token, phase, std::move(hook)});
+    auto at = std::upper_bound(loop.hooks.begin(), loop.hooks.end(), order,
+                               [](int o, const HookEntry& e) { return o < e.order; });
+    loop.hooks.insert(at, {token, phase, order, std::move(hook)});
     return token;
 }
 
@@ -327,6 +332,7 @@ void Application::RemoveFrameHook(int token) {
 
 void Application::Shutdown() {
     World::Reset();
+    Resources::Reset();
     Time::Reset();
     auto& loop = L();
     loop.hooks.clear();

@@ -16,6 +16,11 @@ enum class NetworkReachability {
 
 enum class FramePhase { Input = 0, EndOfFrame = 1, Render = 2 };
 
+// Orders of the engine's own Input-phase hooks: pointer events are dispatched before tweens step,
+// so a tween started by a tap moves from the same frame.
+inline constexpr int FRAME_ORDER_INPUT_DISPATCH = -100;
+inline constexpr int FRAME_ORDER_TWEENS = 100;
+
 // Process-wide facts and settings of the running application. Paths live under one data root
 // (--data-root, else $CLIENT_DATA_ROOT, else ~/.local/share/romance-client).
 class Application {
@@ -98,7 +103,8 @@ public:
                                     std::function<void(const std::string&)> set);
 
     using FrameHook = std::function<void()>;
-    [[nodiscard]] static int AddFrameHook(FramePhase phase, FrameHook hook);
+    // Hooks of one phase run by `order` (lower first), then in the order they were added.
+    [[nodiscard]] static int AddFrameHook(FramePhase phase, FrameHook hook, int order = 0);
     static void RemoveFrameHook(int token);
 
     // Destroys every scene and object and resets time, hooks and settings; for tests and exit.

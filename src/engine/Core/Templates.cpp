@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "Assets/TemplateAsset.h"
 #include "Base/Debug.h"
 #include "Core/GameObject.h"
 #include "Core/Transform.h"
@@ -74,6 +75,10 @@ GameObject* Instantiate(std::string_view templateName, Transform* parent, bool w
     if (parent) root->transform()->SetParent(parent, worldPositionStays);
     World::FinishConstruction(*root);
     return root;
+}
+
+GameObject* Instantiate(const TemplateAsset& asset, Transform* parent, bool worldPositionStays) {
+    return Instantiate(std::string_view(asset.TemplateName()), parent, worldPositionStays);
 }
 
 GameObject* Instantiate(std::string_view templateName, Vector3 position, Quaternion rotation,

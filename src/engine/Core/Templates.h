@@ -12,6 +12,7 @@ namespace Engine {
 
 class GameObject;
 class Transform;
+class TemplateAsset;
 
 // Templates (prefabs) are builder functions registered by name. A builder fills the root it is
 // given: adds components, children, field values and references. Hooks of the new objects wait
@@ -30,6 +31,9 @@ public:
 // A new copy of the template under `parent` keeping the template's local layout (or, with
 // worldPositionStays, its world placement). Null when no template has that name.
 GameObject* Instantiate(std::string_view templateName, Transform* parent = nullptr,
+                        bool worldPositionStays = false);
+// The template a bundle or resource asset names.
+GameObject* Instantiate(const TemplateAsset& asset, Transform* parent = nullptr,
                         bool worldPositionStays = false);
 GameObject* Instantiate(std::string_view templateName, Vector3 position, Quaternion rotation,
                         Transform* parent = nullptr);

@@ -66,6 +66,18 @@ TEST_F(App, FrameHooksRunInTheirPhaseAndCanBeRemoved) {
     EXPECT_EQ(order, (std::vector<std::string>{"end", "render"}));
 }
 
+TEST_F(App, FrameHooksOfOnePhaseRunByOrderThenAddition) {
+    std::vector<std::string> order;
+    (void)Application::AddFrameHook(
+        FramePhase::Input, [&] { order.push_back("tweens"); }, FRAME_ORDER_TWEENS);
+    (void)Application::AddFrameHook(FramePhase::Input, [&] { order.push_back("a"); });
+    (void)Application::AddFrameHook(FramePhase::Input, [&] { order.push_back("b"); });
+    (void)Application::AddFrameHook(
+        FramePhase::Input, [&] { order.push_back("events"); }, FRAME_ORDER_INPUT_DISPATCH);
+    Step();
+    EXPECT_EQ(order, (std::vector<std::string>{"events", "a", "b", "tweens"}));
+}
+
 TEST_F(App, RunStopsAfterFramesOrQuit) {
     Application::Run(5);
     EXPECT_EQ(Time::frameCount(), 5u);

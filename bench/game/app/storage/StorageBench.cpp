@@ -33,8 +33,7 @@ Bytes RandomBytes(size_t size) {
 
 std::string TemporaryFolder() {
     std::string pattern = (std::filesystem::temp_directory_path() / "storage-bench-XXXXXX").string();
-    if (::mkdtemp(pattern.data()) == nullptr)
-        std::abort();
+    if (::mkdtemp(pattern.data()) == nullptr) std::abort();
     return pattern;
 }
 
@@ -44,8 +43,7 @@ struct HashInput {
     std::string folder = TemporaryFolder();
     std::string path = folder + "/input.bin";
     HashInput() {
-        if (!Zelvin::Storage::LocalFile::Save(path, Zelvin::ByteSpan(bytes)).Ok())
-            std::abort();
+        if (!Zelvin::Storage::LocalFile::Save(path, Zelvin::ByteSpan(bytes)).Ok()) std::abort();
     }
     ~HashInput() { std::filesystem::remove_all(folder); }
 };

@@ -1,8 +1,6 @@
 #pragma once
 
-#include <optional>
-
-#include "Base/Result.h"
+#include "app/storage/AppliRecord.h"
 #include "app/storage/GameSaveData.h"
 
 namespace Zelvin::Game {
@@ -11,23 +9,6 @@ namespace Zelvin::Game {
 // first read. The player model names the record type:
 //   using AppliSaveData = BasicAppliSaveData<AppliSaveDataObject>;
 template <class Record>
-class BasicAppliSaveData {
-public:
-    static Record& Data() {
-        auto& data = Slot();
-        if (!data)
-            data = GameSaveData::Load<Record>();
-        return *data;
-    }
-    // Plain JSON; a failure is returned (and raised as the store's onFailedSave), never thrown.
-    static Engine::Status Save() { return GameSaveData::Save<Record>(Data()); }
-    static void Reset() { Slot().reset(); }
-
-private:
-    static std::optional<Record>& Slot() {
-        static std::optional<Record> data;
-        return data;
-    }
-};
+class BasicAppliSaveData : public Detail::AppliRecord<Record, GameSaveData> {};
 
 }  // namespace Zelvin::Game

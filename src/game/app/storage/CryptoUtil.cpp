@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <memory>
 #include <optional>
+#include <span>
 
 #include "app/storage/Base64.h"
 #include "app/storage/StorageError.h"
@@ -59,11 +60,16 @@ std::string Hex(ByteSpan bytes) {
     return out;
 }
 
-Bytes Digest(const EVP_MD* md, ByteSpan data) {
-    Bytes out(static_cast<size_t>(EVP_MD_get_size(md)));
+// `out` is exactly the digest's size.
+void DigestInto(const EVP_MD* md, ByteSpan data, std::span<std::uint8_t> out) {
     unsigned int length = 0;
     const int ok = EVP_Digest(data.data(), data.size(), out.data(), &length, md, nullptr);
     CLIENT_ASSERT(ok == 1 && length == out.size());
+}
+
+Bytes Digest(const EVP_MD* md, ByteSpan data) {
+    Bytes out(static_cast<size_t>(EVP_MD_get_size(md)));
+    DigestInto(md, data, out);
     return out;
 }
 
@@ -90,16 +96,13 @@ std::optional<std::string_view> ElementText(std::string_view xml, std::string_vi
     size_t pos = 0;
     while ((pos = xml.find('<', pos)) != std::string_view::npos) {
         size_t close = xml.find('>', pos);
-        if (close == std::string_view::npos)
-            return std::nullopt;
+        if (close == std::string_view::npos) return std::nullopt;
         std::string_view tag = xml.substr(pos + 1, close - pos - 1);
-        if (size_t colon = tag.find(':'); colon != std::string_view::npos)
-            tag.remove_prefix(colon + 1);
+        if (size_t colon = tag.find(':'); colon != std::string_view::npos) tag.remove_prefix(colon + 1);
         if (tag == name) {
             const size_t begin = close + 1;
             const size_t end = xml.find('<', begin);
-            if (end == std::string_view::npos)
-                return std::nullopt;
+            if (end == std::string_view::npos) return std::nullopt;
             return xml.substr(begin, end - begin);
         }
         pos = close;
@@ -109,15 +112,13 @@ std::optional<std::string_view> ElementText(std::string_view xml, std::string_vi
 
 Engine::Result<std::unique_ptr<BIGNUM, BignumFree>> KeyNumber(std::string_view xml, std::string_view name) {
     auto text = ElementText(xml, name);
-    if (!text)
-        return KeyError("public key has no " + std::string(name));
+    if (!text) return KeyError("public key has no " + std::string(name));
     auto bytes = Base64::Decode(*text);
     if (!bytes || bytes.Value().empty())
         return KeyError("public key " + std::string(name) + " is not Base64");
     std::unique_ptr<BIGNUM, BignumFree> number(
         BN_bin2bn(bytes.Value().data(), static_cast<int>(bytes.Value().size()), nullptr));
-    if (!number)
-        return CryptoError("reading the public key");
+    if (!number) return CryptoError("reading the public key");
     return number;
 }
 
@@ -125,11 +126,9 @@ Engine::Result<std::unique_ptr<EVP_PKEY, PkeyFree>> PublicKeyFromXml(std::string
     if (xml.find("RSAKeyValue") == std::string_view::npos)
         return KeyError("public key is not an RSAKeyValue");
     auto modulus = KeyNumber(xml, "Modulus");
-    if (!modulus)
-        return modulus.GetError();
+    if (!modulus) return modulus.GetError();
     auto exponent = KeyNumber(xml, "Exponent");
-    if (!exponent)
-        return exponent.GetError();
+    if (!exponent) return exponent.GetError();
 
     std::unique_ptr<OSSL_PARAM_BLD, ParamBldFree> builder(OSSL_PARAM_BLD_new());
     if (!builder ||
@@ -168,8 +167,7 @@ Engine::Result<Bytes> Decrypt(ByteSpan cipher, const AesIv& iv, const AesKey& ke
                                    "cipher text length is not a whole number of AES blocks");
     }
     std::unique_ptr<EVP_CIPHER_CTX, CipherCtxFree> ctx(EVP_CIPHER_CTX_new());
-    if (!ctx)
-        return CryptoError("creating the cipher");
+    if (!ctx) return CryptoError("creating the cipher");
     Bytes out(cipher.size() + 16);
     int written = 0;
     int final = 0;
@@ -188,10 +186,17 @@ Engine::Result<Bytes> Decrypt(ByteSpan cipher, const AesIv& iv, const AesKey& ke
     return out;
 }
 
+// call(iv, key) with the key and IV derived from their seeds; the key is wiped afterwards.
+template <class Call>
+auto WithSeeds(std::string_view ivSeed, std::string_view keySeed, Call call) {
+    AesKey key = CryptoUtil::AESKeyFromSeed(keySeed);
+    Cleanse<AesKey> wipe{key};
+    return call(CryptoUtil::AESIvFromSeed(ivSeed), key);
+}
+
 std::string PlainText(const Bytes& plain) {
     ByteSpan view(plain);
-    if (view.size() >= 3 && view[0] == 0xEF && view[1] == 0xBB && view[2] == 0xBF)
-        view = view.subspan(3);
+    if (view.size() >= 3 && view[0] == 0xEF && view[1] == 0xBB && view[2] == 0xBF) view = view.subspan(3);
     return StringUtil::BytesToString(view);
 }
 
@@ -245,8 +250,7 @@ Bytes CryptoUtil::HMACSHA1(ByteSpan key, ByteSpan data) {
 
 Engine::Result<Bytes> CryptoUtil::RSAEncrypt(ByteSpan data, std::string_view publicKey) {
     auto key = PublicKeyFromXml(publicKey);
-    if (!key)
-        return key.GetError();
+    if (!key) return key.GetError();
     std::unique_ptr<EVP_PKEY_CTX, PkeyCtxFree> ctx(
         EVP_PKEY_CTX_new_from_pkey(nullptr, key.Value().get(), nullptr));
     if (!ctx || EVP_PKEY_encrypt_init(ctx.get()) != 1 ||
@@ -265,18 +269,14 @@ Engine::Result<Bytes> CryptoUtil::RSAEncrypt(ByteSpan data, std::string_view pub
 
 AesKey CryptoUtil::AESKeyFromSeed(std::string_view keySeed) {
     AesKey key{};
-    unsigned int length = 0;
-    const int ok = EVP_Digest(keySeed.data(), keySeed.size(), key.data(), &length, EVP_sha256(), nullptr);
-    CLIENT_ASSERT(ok == 1 && length == key.size());
+    DigestInto(EVP_sha256(), AsBytes(keySeed), key);
     return key;
 }
 
 AesIv CryptoUtil::AESIvFromSeed(std::string_view ivSeed) {
     std::array<std::uint8_t, 32> digest{};
     Cleanse<std::array<std::uint8_t, 32>> wipe{digest};
-    unsigned int length = 0;
-    const int ok = EVP_Digest(ivSeed.data(), ivSeed.size(), digest.data(), &length, EVP_sha256(), nullptr);
-    CLIENT_ASSERT(ok == 1 && length == digest.size());
+    DigestInto(EVP_sha256(), AsBytes(ivSeed), digest);
     AesIv iv{};
     std::copy_n(digest.begin(), iv.size(), iv.begin());
     return iv;
@@ -295,24 +295,20 @@ Bytes CryptoUtil::AESEncrypt(ByteSpan data, const AesIv& iv, const AesKey& key) 
 }
 
 Bytes CryptoUtil::AESEncrypt(ByteSpan data, std::string_view ivSeed, std::string_view keySeed) {
-    AesKey key = AESKeyFromSeed(keySeed);
-    Cleanse<AesKey> wipe{key};
-    return Encrypt(data, AESIvFromSeed(ivSeed), key);
+    return WithSeeds(ivSeed, keySeed,
+                     [&](const AesIv& iv, const AesKey& key) { return Encrypt(data, iv, key); });
 }
 
 Engine::Result<std::string> CryptoUtil::AESDecrypt(ByteSpan data, const AesIv& iv, const AesKey& key) {
     auto plain = Decrypt(data, iv, key);
-    if (!plain)
-        return plain.GetError();
+    if (!plain) return plain.GetError();
     return PlainText(plain.Value());
 }
 
 Engine::Result<std::string> CryptoUtil::AESDecrypt(ByteSpan data, std::string_view ivSeed,
                                                    std::string_view keySeed) {
-    auto plain = AESDecryptBytes(data, ivSeed, keySeed);
-    if (!plain)
-        return plain.GetError();
-    return PlainText(plain.Value());
+    return WithSeeds(ivSeed, keySeed,
+                     [&](const AesIv& iv, const AesKey& key) { return AESDecrypt(data, iv, key); });
 }
 
 Engine::Result<Bytes> CryptoUtil::AESDecryptBytes(ByteSpan data, const AesIv& iv, const AesKey& key) {
@@ -321,14 +317,12 @@ Engine::Result<Bytes> CryptoUtil::AESDecryptBytes(ByteSpan data, const AesIv& iv
 
 Engine::Result<Bytes> CryptoUtil::AESDecryptBytes(ByteSpan data, std::string_view ivSeed,
                                                   std::string_view keySeed) {
-    AesKey key = AESKeyFromSeed(keySeed);
-    Cleanse<AesKey> wipe{key};
-    return Decrypt(data, AESIvFromSeed(ivSeed), key);
+    return WithSeeds(ivSeed, keySeed,
+                     [&](const AesIv& iv, const AesKey& key) { return Decrypt(data, iv, key); });
 }
 
 Bytes& CryptoUtil::Xor(Bytes& a, ByteSpan b) {
-    if (b.empty())
-        return a;
+    if (b.empty()) return a;
     for (size_t i = 0; i < a.size(); ++i)
         a[i] ^= b[i % b.size()];
     return a;
@@ -337,11 +331,9 @@ Bytes& CryptoUtil::Xor(Bytes& a, ByteSpan b) {
 void CryptoUtil::Xor(Bytes& bytes, int key, int xorLengthMax) {
     const auto length = static_cast<long long>(bytes.size());
     const long long n = std::min<long long>(length, xorLengthMax);
-    if (n <= 0)
-        return;
+    if (n <= 0) return;
     auto mask = static_cast<std::uint8_t>((static_cast<long long>(key) + length) & 0xFF);
-    if (mask == 0)
-        mask = static_cast<std::uint8_t>(key & 0xFF);
+    if (mask == 0) mask = static_cast<std::uint8_t>(key & 0xFF);
     for (long long i = 0; i < n; ++i)
         bytes[static_cast<size_t>(i)] ^= mask;
 }

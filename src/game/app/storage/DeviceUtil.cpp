@@ -20,8 +20,7 @@ std::optional<std::string> DeviceUtil::GetPlatform(std::string_view platform) {
         {"WebGLPlayer", "WebGL"},
     }};
     for (const auto& [engineName, name] : NAMES) {
-        if (engineName == platform)
-            return std::string(name);
+        if (engineName == platform) return std::string(name);
     }
     return std::nullopt;
 }

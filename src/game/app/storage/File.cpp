@@ -65,14 +65,11 @@ File::~File() {
 
 Engine::Result<File> File::OpenWith(std::string path, int flags, bool truncate) {
     const int fd = ::open(path.c_str(), flags | O_CLOEXEC, 0644);
-    if (fd < 0)
-        return FileError(errno, "open", path);
+    if (fd < 0) return FileError(errno, "open", path);
     File file(std::move(path), fd);
-    if (::flock(fd, LOCK_EX | LOCK_NB) != 0)
-        return FileError(errno, "open", file._path);
+    if (::flock(fd, LOCK_EX | LOCK_NB) != 0) return FileError(errno, "open", file._path);
     // Truncate only once the file is ours, so a refused open leaves the content alone.
-    if (truncate && ::ftruncate(fd, 0) != 0)
-        return FileError(errno, "truncate", file._path);
+    if (truncate && ::ftruncate(fd, 0) != 0) return FileError(errno, "truncate", file._path);
     return file;
 }
 
@@ -101,20 +98,17 @@ Engine::Result<File> File::Create(std::string path) {
 }
 
 bool File::IsExistFile(std::string_view path) {
-    if (path.find_first_not_of(" \t\r\n") == std::string_view::npos)
-        return false;
+    if (path.find_first_not_of(" \t\r\n") == std::string_view::npos) return false;
     std::error_code ec;
     return std::filesystem::is_regular_file(std::filesystem::path(path), ec);
 }
 
 Engine::Status File::CreateDirectory(std::string_view path) {
     const std::filesystem::path parent = std::filesystem::path(path).parent_path();
-    if (parent.empty())
-        return Engine::Success();
+    if (parent.empty()) return Engine::Success();
     std::error_code ec;
     std::filesystem::create_directories(parent, ec);
-    if (ec)
-        return FileError(ec.value(), "create folder", parent.string());
+    if (ec) return FileError(ec.value(), "create folder", parent.string());
     return Engine::Success();
 }
 
@@ -123,14 +117,12 @@ Engine::Status File::Write(std::string_view str) {
 }
 
 Engine::Status File::Write(ByteSpan bytes) {
-    if (_fd < 0)
-        return FileError(EBADF, "write", _path);
+    if (_fd < 0) return FileError(EBADF, "write", _path);
     size_t done = 0;
     while (done < bytes.size()) {
         const ssize_t n = ::pwrite(_fd, bytes.data() + done, bytes.size() - done, static_cast<off_t>(done));
         if (n < 0) {
-            if (errno == EINTR)
-                continue;
+            if (errno == EINTR) continue;
             return FileError(errno, "write", _path);
         }
         done += static_cast<size_t>(n);
@@ -140,17 +132,14 @@ Engine::Status File::Write(ByteSpan bytes) {
 
 Engine::Result<std::string> File::Read() {
     auto bytes = ReadBytes();
-    if (!bytes)
-        return bytes.GetError();
+    if (!bytes) return bytes.GetError();
     return Util::StringUtil::BytesToString(bytes.Value());
 }
 
 Engine::Result<Bytes> File::ReadBytes() {
-    if (_fd < 0)
-        return FileError(EBADF, "read", _path);
+    if (_fd < 0) return FileError(EBADF, "read", _path);
     struct stat st {};
-    if (::fstat(_fd, &st) != 0)
-        return FileError(errno, "read", _path);
+    if (::fstat(_fd, &st) != 0) return FileError(errno, "read", _path);
     // Read the size the file has now; a file that grows meanwhile is read on in chunks.
     Bytes out(static_cast<size_t>(st.st_size));
     size_t offset = 0;
@@ -161,14 +150,11 @@ Engine::Result<Bytes> File::ReadBytes() {
         const size_t room = intoResult ? out.size() - offset : sizeof more;
         const ssize_t n = ::pread(_fd, target, room, static_cast<off_t>(offset));
         if (n < 0) {
-            if (errno == EINTR)
-                continue;
+            if (errno == EINTR) continue;
             return FileError(errno, "read", _path);
         }
-        if (n == 0)
-            break;
-        if (!intoResult)
-            out.insert(out.end(), more, more + n);
+        if (n == 0) break;
+        if (!intoResult) out.insert(out.end(), more, more + n);
         offset += static_cast<size_t>(n);
     }
     out.resize(offset);
@@ -176,10 +162,8 @@ Engine::Result<Bytes> File::ReadBytes() {
 }
 
 Engine::Status File::Sync() {
-    if (_fd < 0)
-        return FileError(EBADF, "sync", _path);
-    if (::fsync(_fd) != 0)
-        return FileError(errno, "sync", _path);
+    if (_fd < 0) return FileError(EBADF, "sync", _path);
+    if (::fsync(_fd) != 0) return FileError(errno, "sync", _path);
     return Engine::Success();
 }
 

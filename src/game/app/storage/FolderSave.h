@@ -6,11 +6,12 @@
 
 #include "Base/Result.h"
 #include "Json/Json.h"
+#include "app/storage/FolderFile.h"
 
 namespace Zelvin::Storage::Detail {
 
-// The JSON save functions on bare file names in one folder. `Folder` joins a name to its root
-// (Folder::Append); `Local` is the full-path layer the calls go to.
+// The JSON save functions on bare file names in one folder. `Folder` names the folder (as for
+// FolderFile); `Local` is the full-path layer the calls go to.
 template <class Folder, class Local>
 class FolderSave {
 public:
@@ -31,49 +32,32 @@ public:
         return Local::template FromJson<T>(LoadJsonEncrypt(fileName, password));
     }
     static bool Exists(std::string_view fileName) {
-        auto path = Folder::Append(fileName);
+        auto path = Files::Append(fileName);
         return path && Local::Exists(path.Value());
     }
     static Engine::Status Delete(std::string_view fileName) {
-        auto path = Folder::Append(fileName);
-        if (!path)
-            return path.GetError();
-        return Local::Delete(path.Value());
+        return Files::AtPath(fileName, [](const std::string& path) { return Local::Delete(path); });
     }
 
     static Engine::Status SaveJson(std::string_view fileName, const Engine::Json& json) {
-        auto path = Folder::Append(fileName);
-        if (!path)
-            return path.GetError();
-        return Local::SaveJson(path.Value(), json);
+        return Files::AtPath(fileName, [&](const std::string& path) { return Local::SaveJson(path, json); });
     }
     static Engine::Status SaveJsonEncrypt(std::string_view fileName, const Engine::Json& json,
                                           std::string_view password) {
-        auto path = Folder::Append(fileName);
-        if (!path)
-            return path.GetError();
-        return Local::SaveJsonEncrypt(path.Value(), json, password);
+        return Files::AtPath(
+            fileName, [&](const std::string& path) { return Local::SaveJsonEncrypt(path, json, password); });
     }
     static Engine::Result<std::optional<Engine::Json>> LoadJson(std::string_view fileName) {
-        auto path = Folder::Append(fileName);
-        if (!path)
-            return path.GetError();
-        return Local::LoadJson(path.Value());
+        return Files::AtPath(fileName, [](const std::string& path) { return Local::LoadJson(path); });
     }
     static Engine::Result<std::optional<Engine::Json>> LoadJsonEncrypt(std::string_view fileName,
                                                                        std::string_view password) {
-        auto path = Folder::Append(fileName);
-        if (!path)
-            return path.GetError();
-        return Local::LoadJsonEncrypt(path.Value(), password);
+        return Files::AtPath(fileName,
+                             [&](const std::string& path) { return Local::LoadJsonEncrypt(path, password); });
     }
-};
 
-struct PersistentFolder {
-    static Engine::Result<std::string> Append(std::string_view fileName);
-};
-struct TemporaryFolder {
-    static Engine::Result<std::string> Append(std::string_view fileName);
+private:
+    using Files = FolderFile<Folder>;
 };
 
 }  // namespace Zelvin::Storage::Detail

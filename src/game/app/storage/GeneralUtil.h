@@ -9,18 +9,15 @@ namespace Zelvin::Util {
 class GeneralUtil {
 public:
     static void InvokeAction(const std::function<void()>& action) {
-        if (action)
-            action();
+        if (action) action();
     }
     template <class T>
     static void InvokeAction(const std::function<void(T)>& action, T param) {
-        if (action)
-            action(std::move(param));
+        if (action) action(std::move(param));
     }
     template <class T1, class T2>
     static void InvokeAction(const std::function<void(T1, T2)>& action, T1 param1, T2 param2) {
-        if (action)
-            action(std::move(param1), std::move(param2));
+        if (action) action(std::move(param1), std::move(param2));
     }
     // `action(param)` when set, else `ifActionIsNull(param)` when that is set.
     template <class T>

@@ -15,8 +15,7 @@ namespace {
 // Makes a finished rename durable; a failure here cannot undo the new content, so it is ignored.
 void SyncFolderOf(const std::string& path) {
     std::string folder = std::filesystem::path(path).parent_path().string();
-    if (folder.empty())
-        folder = ".";
+    if (folder.empty()) folder = ".";
     const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd >= 0) {
         ::fsync(fd);
@@ -27,16 +26,13 @@ void SyncFolderOf(const std::string& path) {
 }  // namespace
 
 Engine::Status LocalFile::Save(const std::string& path, ByteSpan bytes) {
-    if (auto status = CreateParentDirectory(path); !status)
-        return status;
+    if (auto status = CreateParentDirectory(path); !status) return status;
     const std::string temporary = path + std::string(TEMPORARY_SUFFIX);
     {
         auto file = File::Create(temporary);
-        if (!file)
-            return file.GetError();
+        if (!file) return file.GetError();
         Engine::Status written = file.Value().Write(bytes);
-        if (written)
-            written = file.Value().Sync();
+        if (written) written = file.Value().Sync();
         file.Value().Close();
         if (!written) {
             ::unlink(temporary.c_str());
@@ -58,15 +54,13 @@ Engine::Status LocalFile::Save(const std::string& path, std::string_view str) {
 
 Engine::Result<Bytes> LocalFile::LoadByte(const std::string& path) {
     auto file = File::OpenReadOnly(path);
-    if (!file)
-        return file.GetError();
+    if (!file) return file.GetError();
     return file.Value().ReadBytes();
 }
 
 Engine::Result<std::string> LocalFile::LoadString(const std::string& path) {
     auto file = File::OpenReadOnly(path);
-    if (!file)
-        return file.GetError();
+    if (!file) return file.GetError();
     return file.Value().Read();
 }
 
@@ -82,8 +76,7 @@ bool LocalFile::IsExistsDirectory(const std::string& path) {
 Engine::Status LocalFile::CreateDirectory(const std::string& path) {
     std::error_code ec;
     std::filesystem::create_directories(path, ec);
-    if (ec)
-        return FileError(ec.value(), "create folder", path);
+    if (ec) return FileError(ec.value(), "create folder", path);
     return Engine::Success();
 }
 
@@ -92,16 +85,14 @@ Engine::Status LocalFile::CreateParentDirectory(const std::string& path) {
 }
 
 Engine::Status LocalFile::Delete(const std::string& path) {
-    if (::unlink(path.c_str()) != 0 && errno != ENOENT)
-        return FileError(errno, "delete", path);
+    if (::unlink(path.c_str()) != 0 && errno != ENOENT) return FileError(errno, "delete", path);
     return Engine::Success();
 }
 
 Engine::Status LocalFile::DeleteDirectory(const std::string& path) {
     std::error_code ec;
     std::filesystem::remove_all(path, ec);
-    if (ec && ec != std::errc::no_such_file_or_directory)
-        return FileError(ec.value(), "delete folder", path);
+    if (ec && ec != std::errc::no_such_file_or_directory) return FileError(ec.value(), "delete folder", path);
     return Engine::Success();
 }
 

@@ -45,8 +45,7 @@ std::string LocalSaveCSharp::IvSeedOf(std::string_view path) {
     while (begin > 0 && characters < 5) {
         --begin;
         // Continuation bytes belong to the character that starts before them.
-        if ((static_cast<unsigned char>(path[begin]) & 0xC0) != 0x80)
-            ++characters;
+        if ((static_cast<unsigned char>(path[begin]) & 0xC0) != 0x80) ++characters;
     }
     return std::string(path.substr(begin));
 }
@@ -65,27 +64,22 @@ Engine::Status LocalSaveCSharp::SaveJsonEncrypt(const std::string& path, const E
 }
 
 Engine::Result<std::optional<Engine::Json>> LocalSaveCSharp::LoadJson(const std::string& path) {
-    if (!LocalFile::IsExistsFile(path))
-        return std::optional<Engine::Json>();
+    if (!LocalFile::IsExistsFile(path)) return std::optional<Engine::Json>();
     auto bytes = LocalFile::LoadByte(path);
-    if (!bytes)
-        return bytes.GetError();
+    if (!bytes) return bytes.GetError();
     return ParseRecord(Util::StringUtil::BytesToString(bytes.Value()));
 }
 
 Engine::Result<std::optional<Engine::Json>> LocalSaveCSharp::LoadJsonEncrypt(const std::string& path,
                                                                              std::string_view password) {
-    if (!LocalFile::IsExistsFile(path))
-        return std::optional<Engine::Json>();
+    if (!LocalFile::IsExistsFile(path)) return std::optional<Engine::Json>();
     auto bytes = LocalFile::LoadByte(path);
-    if (!bytes)
-        return bytes.GetError();
+    if (!bytes) return bytes.GetError();
     const std::string ivSeed = IvSeedOf(path);
     std::string keySeed = std::string(password) + ivSeed;
     WipeOnExit wipe{keySeed};
     auto text = Util::CryptoUtil::AESDecrypt(bytes.Value(), ivSeed, keySeed);
-    if (!text)
-        return text.GetError();
+    if (!text) return text.GetError();
     WipeOnExit wipeText{text.Value()};
     return ParseRecord(text.Value());
 }

@@ -53,11 +53,9 @@ public:
     // A record from a loaded value: a new record for none; a field of the wrong kind is an error.
     template <class T>
     static Engine::Result<T> FromJson(const Engine::Result<std::optional<Engine::Json>>& loaded) {
-        if (!loaded)
-            return loaded.GetError();
+        if (!loaded) return loaded.GetError();
         T record{};
-        if (!loaded.Value())
-            return record;
+        if (!loaded.Value()) return record;
         try {
             loaded.Value()->get_to(record);
         } catch (const Engine::Json::exception& e) {

@@ -5,8 +5,7 @@ namespace Zelvin::Util {
 ProcessTimer::ProcessTimer() : _start(Clock::now()) {}
 
 void ProcessTimer::Dispose() {
-    if (!_running)
-        return;
+    if (!_running) return;
     _elapsed = Clock::now() - _start;
     _running = false;
 }

@@ -37,8 +37,7 @@ public:
 
     // Loads first when no record is in memory.
     SaveData& Data() {
-        if (!_saveData)
-            (void)Load();
+        if (!_saveData) (void)Load();
         return *_saveData;
     }
     // Replaces the record in memory; the file is written by Save().
@@ -49,22 +48,18 @@ public:
 
     bool Load() override {
         Engine::Status status = _isEncrypt ? ExecuteLoadEncrypt(_password) : ExecuteLoad();
-        if (status)
-            return true;
+        if (status) return true;
         _saveData = SaveData{};
         Report(_isEncrypt ? "Failed LoadEncrypt" : "Failed Load", status.GetError().message);
-        if (onFailedLoad.HasSubscriber())
-            onFailedLoad.Invoke(_typeName, _hashFileName);
+        if (onFailedLoad.HasSubscriber()) onFailedLoad.Invoke(_typeName, _hashFileName);
         return false;
     }
 
     Engine::Status Save() override {
         Engine::Status status = _isEncrypt ? ExecuteSaveEncrypt(_password) : ExecuteSave();
-        if (status)
-            return status;
+        if (status) return status;
         Report(_isEncrypt ? "Failed SaveEncrypt " : "Failed Save", status.GetError().message);
-        if (onFailedSave.HasSubscriber())
-            onFailedSave.Invoke(_typeName, _hashFileName);
+        if (onFailedSave.HasSubscriber()) onFailedSave.Invoke(_typeName, _hashFileName);
         return Engine::Error{status.GetError().code, _lastErrorText};
     }
 
@@ -110,8 +105,7 @@ public:
 
     Engine::Status Delete() override {
         Engine::Status status = Functions::Delete(this->_hashFileName);
-        if (status)
-            this->_saveData = SaveData{};
+        if (status) this->_saveData = SaveData{};
         return status;
     }
     bool Exists() override { return Functions::Exists(this->_hashFileName); }
@@ -130,8 +124,7 @@ protected:
 
 private:
     Engine::Status Take(Engine::Result<SaveData> loaded) {
-        if (!loaded)
-            return loaded.GetError();
+        if (!loaded) return loaded.GetError();
         this->_saveData = std::move(loaded).Value();
         return Engine::Success();
     }

@@ -18,8 +18,7 @@ std::optional<Game::SaveData::GameSaveDataInfo> SaveDataDynamicController::FindI
     const auto& infos = Game::ZelvinSaveData::Data().gameSaveDataInfos;
     auto it =
         std::find_if(infos.begin(), infos.end(), [&](const auto& info) { return info.typeName == typeName; });
-    if (it == infos.end())
-        return std::nullopt;
+    if (it == infos.end()) return std::nullopt;
     return *it;
 }
 
@@ -39,29 +38,24 @@ std::string SaveDataDynamicController::OutPutErrorLog(std::string_view str, std:
 }
 
 void SaveDataDynamicController::InvokeFailedSaveEvent(std::string_view typeName, std::string_view fileName) {
-    if (onFailedSave.HasSubscriber())
-        onFailedSave.Invoke(typeName, fileName);
+    if (onFailedSave.HasSubscriber()) onFailedSave.Invoke(typeName, fileName);
 }
 
 void SaveDataDynamicController::InvokeFailedLoadEvent(std::string_view typeName, std::string_view fileName) {
-    if (onFailedLoad.HasSubscriber())
-        onFailedLoad.Invoke(typeName, fileName);
+    if (onFailedLoad.HasSubscriber()) onFailedLoad.Invoke(typeName, fileName);
 }
 
 Engine::Status SaveDataDynamicController::SaveRecorded(const std::string& typeName, const Engine::Json& json,
                                                        bool isEncrypt, std::string_view password) {
     if (auto info = FindInfo(typeName)) {
         Engine::Status status = ExecuteSave(info->fileName, json, isEncrypt, password);
-        if (!status)
-            return SaveFailed(typeName, info->fileName, isEncrypt, status.GetError());
+        if (!status) return SaveFailed(typeName, info->fileName, isEncrypt, status.GetError());
         return status;
     }
     const std::string fileName = CreateHash(typeName);
     Engine::Status status = ExecuteSave(fileName, json, isEncrypt, password);
-    if (status)
-        status = AddSaveDataInfo(typeName, fileName);
-    if (!status)
-        return SaveFailed(typeName, fileName, isEncrypt, status.GetError());
+    if (status) status = AddSaveDataInfo(typeName, fileName);
+    if (!status) return SaveFailed(typeName, fileName, isEncrypt, status.GetError());
     return status;
 }
 
@@ -69,17 +63,14 @@ Engine::Status SaveDataDynamicController::SaveNamed(const std::string& typeName,
                                                     const Engine::Json& json, bool isEncrypt,
                                                     std::string_view password) {
     Engine::Status status = ExecuteSave(fileName, json, isEncrypt, password);
-    if (!status)
-        return SaveFailed(typeName, fileName, isEncrypt, status.GetError());
+    if (!status) return SaveFailed(typeName, fileName, isEncrypt, status.GetError());
     return status;
 }
 
 Engine::Status SaveDataDynamicController::DeleteRecorded(const std::string& typeName) {
     auto info = FindInfo(typeName);
-    if (!info)
-        return Engine::Success();
-    if (Engine::Status deleted = ExecuteDelete(info->fileName); !deleted)
-        return deleted;
+    if (!info) return Engine::Success();
+    if (Engine::Status deleted = ExecuteDelete(info->fileName); !deleted) return deleted;
     auto& infos = Game::ZelvinSaveData::Data().gameSaveDataInfos;
     std::erase_if(infos, [&](const auto& entry) { return entry.typeName == typeName; });
     return Game::ZelvinSaveData::Save();

@@ -111,8 +111,7 @@ private:
     T LoadRecorded(bool isEncrypt, std::string_view password) {
         const std::string typeName = SaveDataTypeName<T>();
         auto info = FindInfo(typeName);
-        if (!info)
-            return T{};
+        if (!info) return T{};
         return LoadFrom<T>(typeName, info->fileName, isEncrypt, password);
     }
     template <class T>
@@ -131,4 +130,24 @@ private:
     }
 };
 
+namespace Detail {
+
+// The per-type stores over one set of JSON save functions (one folder).
+template <class Functions>
+class FolderSaveDataDynamicController : public SaveDataDynamicController {
+protected:
+    Engine::Status ExecuteSave(std::string_view fileName, const Engine::Json& data, bool isEncrypt,
+                               std::string_view password) override {
+        return isEncrypt ? Functions::SaveJsonEncrypt(fileName, data, password)
+                         : Functions::SaveJson(fileName, data);
+    }
+    Engine::Result<std::optional<Engine::Json>> ExecuteLoad(std::string_view fileName, bool isEncrypt,
+                                                            std::string_view password) override {
+        return isEncrypt ? Functions::LoadJsonEncrypt(fileName, password) : Functions::LoadJson(fileName);
+    }
+    Engine::Status ExecuteDelete(std::string_view fileName) override { return Functions::Delete(fileName); }
+    bool ExistsSave(std::string_view fileName) override { return Functions::Exists(fileName); }
+};
+
+}  // namespace Detail
 }  // namespace Zelvin::Storage

@@ -14,8 +14,7 @@ std::string CompilerTypeName() {
     std::string_view signature = __PRETTY_FUNCTION__;
     const std::string_view marker = "T = ";
     const size_t begin = signature.find(marker);
-    if (begin == std::string_view::npos)
-        return std::string(signature);
+    if (begin == std::string_view::npos) return std::string(signature);
     signature.remove_prefix(begin + marker.size());
     const size_t end = signature.find_first_of(";]");
     signature = signature.substr(0, end);

@@ -32,67 +32,53 @@ std::optional<T> ParseInteger(std::string_view str) {
         negative = s.front() == '-';
         s.remove_prefix(1);
     }
-    if (s.empty())
-        return std::nullopt;
+    if (s.empty()) return std::nullopt;
     for (char c : s) {
-        if (!IsDigit(c))
-            return std::nullopt;
+        if (!IsDigit(c)) return std::nullopt;
     }
     // Parse the magnitude wide enough for the most negative value, then apply the sign.
     unsigned long long magnitude = 0;
     auto [ptr, ec] = std::from_chars(s.data(), s.data() + s.size(), magnitude);
-    if (ec != std::errc() || ptr != s.data() + s.size())
-        return std::nullopt;
+    if (ec != std::errc() || ptr != s.data() + s.size()) return std::nullopt;
     if (negative) {
         if constexpr (std::numeric_limits<T>::is_signed) {
             const auto limit = static_cast<unsigned long long>(std::numeric_limits<T>::max()) + 1ULL;
-            if (magnitude > limit)
-                return std::nullopt;
-            if (magnitude == limit)
-                return std::numeric_limits<T>::min();
+            if (magnitude > limit) return std::nullopt;
+            if (magnitude == limit) return std::numeric_limits<T>::min();
             return static_cast<T>(-static_cast<long long>(magnitude));
         } else {
-            if (magnitude != 0)
-                return std::nullopt;
+            if (magnitude != 0) return std::nullopt;
             return T{0};
         }
     }
-    if (magnitude > static_cast<unsigned long long>(std::numeric_limits<T>::max()))
-        return std::nullopt;
+    if (magnitude > static_cast<unsigned long long>(std::numeric_limits<T>::max())) return std::nullopt;
     return static_cast<T>(magnitude);
 }
 
 // sign? (digits [. digits*] | . digits) ([eE] sign? digits)?
 bool IsDecimalNumber(std::string_view s) {
     size_t i = 0;
-    if (i < s.size() && (s[i] == '+' || s[i] == '-'))
-        ++i;
-    size_t intDigits = 0;
-    while (i < s.size() && IsDigit(s[i])) {
-        ++i;
-        ++intDigits;
-    }
+    auto skipDigits = [&] {
+        const size_t start = i;
+        while (i < s.size() && IsDigit(s[i]))
+            ++i;
+        return i - start;
+    };
+    auto skipSign = [&] {
+        if (i < s.size() && (s[i] == '+' || s[i] == '-')) ++i;
+    };
+    skipSign();
+    const size_t intDigits = skipDigits();
     size_t fracDigits = 0;
     if (i < s.size() && s[i] == '.') {
         ++i;
-        while (i < s.size() && IsDigit(s[i])) {
-            ++i;
-            ++fracDigits;
-        }
+        fracDigits = skipDigits();
     }
-    if (intDigits + fracDigits == 0)
-        return false;
+    if (intDigits + fracDigits == 0) return false;
     if (i < s.size() && (s[i] == 'e' || s[i] == 'E')) {
         ++i;
-        if (i < s.size() && (s[i] == '+' || s[i] == '-'))
-            ++i;
-        size_t expDigits = 0;
-        while (i < s.size() && IsDigit(s[i])) {
-            ++i;
-            ++expDigits;
-        }
-        if (expDigits == 0)
-            return false;
+        skipSign();
+        if (skipDigits() == 0) return false;
     }
     return i == s.size();
 }
@@ -103,13 +89,11 @@ void AppendReplacementCharacter(std::string& out) {
 
 std::string ReplaceAll(std::string_view text, std::string_view from, std::string_view to) {
     std::string out;
-    if (from.empty())
-        return std::string(text);
+    if (from.empty()) return std::string(text);
     size_t pos = 0;
     while (true) {
         size_t hit = text.find(from, pos);
-        if (hit == std::string_view::npos)
-            break;
+        if (hit == std::string_view::npos) break;
         out.append(text.substr(pos, hit - pos));
         out.append(to);
         pos = hit + from.size();
@@ -125,14 +109,12 @@ std::string StringUtil::ConvertEnvironmentNewLineCode(std::string_view str) {
 }
 
 std::optional<std::vector<std::string>> StringUtil::SplitTextNewLine(std::string_view text) {
-    if (text.empty())
-        return std::nullopt;
+    if (text.empty()) return std::nullopt;
     std::vector<std::string> lines;
     size_t begin = 0;
     for (size_t i = 0; i <= text.size(); ++i) {
         if (i == text.size() || text[i] == '\n' || text[i] == '\r') {
-            if (i > begin)
-                lines.emplace_back(text.substr(begin, i - begin));
+            if (i > begin) lines.emplace_back(text.substr(begin, i - begin));
             begin = i + 1;
         }
     }
@@ -143,8 +125,7 @@ std::string StringUtil::RemoveNewLineCode(std::string_view rawStr) {
     std::string out;
     out.reserve(rawStr.size());
     for (char c : rawStr) {
-        if (c != '\n' && c != '\r')
-            out += c;
+        if (c != '\n' && c != '\r') out += c;
     }
     return out;
 }
@@ -163,14 +144,11 @@ std::int64_t StringUtil::StringToLong(std::string_view str) {
 
 float StringUtil::StringToFloat(std::string_view str) {
     std::string_view s = Trim(str);
-    if (!IsDecimalNumber(s))
-        return 0.0f;
-    if (s.front() == '+')
-        s.remove_prefix(1);
+    if (!IsDecimalNumber(s)) return 0.0f;
+    if (s.front() == '+') s.remove_prefix(1);
     float value = 0.0f;
     auto [ptr, ec] = std::from_chars(s.data(), s.data() + s.size(), value);
-    if (ec != std::errc() || ptr != s.data() + s.size())
-        return 0.0f;
+    if (ec != std::errc() || ptr != s.data() + s.size()) return 0.0f;
     return value;
 }
 
@@ -179,15 +157,13 @@ bool StringUtil::IsStringEncloseArrayFormat(std::string_view str) {
 }
 
 std::optional<std::vector<std::string>> StringUtil::StringToStringArray(std::string_view str) {
-    if (str.size() < 3 || !IsStringEncloseArrayFormat(str))
-        return std::nullopt;
+    if (str.size() < 3 || !IsStringEncloseArrayFormat(str)) return std::nullopt;
     std::string_view inner = str.substr(1, str.size() - 2);
     std::vector<std::string> pieces;
     size_t begin = 0;
     for (size_t i = 0; i <= inner.size(); ++i) {
         if (i == inner.size() || inner[i] == ',') {
-            if (i > begin)
-                pieces.emplace_back(inner.substr(begin, i - begin));
+            if (i > begin) pieces.emplace_back(inner.substr(begin, i - begin));
             begin = i + 1;
         }
     }
@@ -196,14 +172,12 @@ std::optional<std::vector<std::string>> StringUtil::StringToStringArray(std::str
 
 std::optional<std::vector<std::int32_t>> StringUtil::StringToIntArray(std::string_view str) {
     auto pieces = StringToStringArray(str);
-    if (!pieces || pieces->empty())
-        return std::nullopt;
+    if (!pieces || pieces->empty()) return std::nullopt;
     std::vector<std::int32_t> values;
     values.reserve(pieces->size());
     for (const auto& piece : *pieces) {
         auto value = ParseInteger<std::int32_t>(piece);
-        if (!value)
-            return std::nullopt;
+        if (!value) return std::nullopt;
         values.push_back(*value);
     }
     return values;
@@ -213,16 +187,13 @@ std::optional<std::string> StringUtil::ReplaceStrInTargetRange(std::string_view 
                                                                std::string_view end, std::string_view oldStr,
                                                                std::string_view newStr) {
     std::string result(text);
-    if (result.empty() || start.empty() || end.empty())
-        return result;
+    if (result.empty() || start.empty() || end.empty()) return result;
     size_t p = 0;
     while (p < result.size()) {
         size_t s = result.find(start, p);
-        if (s == std::string::npos)
-            return result;
+        if (s == std::string::npos) return result;
         size_t e = result.find(end, s + 1);
-        if (e == std::string::npos)
-            return std::nullopt;
+        if (e == std::string::npos) return std::nullopt;
         const size_t next = e + end.size();
         const std::string range = result.substr(s, next - s);
         const std::string replaced = ReplaceAll(range, oldStr, newStr);
@@ -233,8 +204,7 @@ std::optional<std::string> StringUtil::ReplaceStrInTargetRange(std::string_view 
 }
 
 std::string StringUtil::SnakeToUpperCamel(std::string_view text) {
-    if (text.empty())
-        return std::string(text);
+    if (text.empty()) return std::string(text);
     std::string out;
     out.reserve(text.size());
     size_t begin = 0;

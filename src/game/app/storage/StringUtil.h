@@ -40,11 +40,9 @@ public:
     template <class E>
     static std::optional<E> StringToEnum(std::string_view str,
                                          std::span<const std::pair<std::string_view, E>> members) {
-        if (str.empty())
-            return std::nullopt;
+        if (str.empty()) return std::nullopt;
         for (const auto& [name, value] : members) {
-            if (name == str)
-                return value;
+            if (name == str) return value;
         }
         return std::nullopt;
     }

@@ -21,8 +21,7 @@ ZelvinSaveData::ZelvinSaveData()
 
 ZelvinSaveData& ZelvinSaveData::Instance() {
     auto& slot = Slot();
-    if (!slot)
-        slot = std::make_unique<ZelvinSaveData>();
+    if (!slot) slot = std::make_unique<ZelvinSaveData>();
     return *slot;
 }
 
@@ -32,8 +31,7 @@ void ZelvinSaveData::Reset() {
 
 SaveData::ZelvinSaveDataObject& ZelvinSaveData::Data() {
     auto& self = Instance();
-    if (!self._isLoaded && !self._loadTried)
-        self.LoadRecord();
+    if (!self._isLoaded && !self._loadTried) self.LoadRecord();
     return self._dataController.Data();
 }
 
@@ -45,8 +43,7 @@ Engine::Status ZelvinSaveData::Save() {
     auto& self = Instance();
     // A save before any read would otherwise load the primary without recovery and write an
     // empty record over a backup that still holds the account.
-    if (!self._isLoaded && !self._loadTried)
-        self.LoadRecord();
+    if (!self._isLoaded && !self._loadTried) self.LoadRecord();
     return self.SaveRecord();
 }
 
@@ -54,8 +51,7 @@ Engine::Status ZelvinSaveData::Delete() {
     auto& self = Instance();
     Engine::Status primary = self._dataController.Delete();
     Engine::Status backup = self._buckUpDataController.Delete();
-    if (!primary)
-        return primary;
+    if (!primary) return primary;
     return backup;
 }
 
@@ -85,8 +81,7 @@ bool ZelvinSaveData::LoadRecord() {
     // backup holds the account and is used exactly as for a damaged primary.
     if (primaryRead && (primaryExists || !backupExists)) {
         _buckUpDataController.SetData(_dataController.Data());
-        if (!backupExists)
-            (void)_buckUpDataController.Save();
+        if (!backupExists) (void)_buckUpDataController.Save();
         _isLoaded = true;
         return true;
     }

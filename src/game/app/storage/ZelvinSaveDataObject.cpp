@@ -20,8 +20,7 @@ std::string LocalTimeText() {
 
 template <class T>
 void ReadField(const Engine::Json& json, const char* key, T& field) {
-    if (auto it = json.find(key); it != json.end() && !it->is_null())
-        it->get_to(field);
+    if (auto it = json.find(key); it != json.end() && !it->is_null()) it->get_to(field);
 }
 
 }  // namespace

@@ -25,8 +25,7 @@ ZelvinTemporarySaveData::ZelvinTemporarySaveData() {
 
 ZelvinTemporarySaveData& ZelvinTemporarySaveData::Instance() {
     auto& slot = Slot();
-    if (!slot)
-        slot = std::make_unique<ZelvinTemporarySaveData>();
+    if (!slot) slot = std::make_unique<ZelvinTemporarySaveData>();
     return *slot;
 }
 

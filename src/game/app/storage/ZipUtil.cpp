@@ -81,26 +81,21 @@ Engine::Result<ZipUtil::Entries> FetchFiles(zip_t* archive, std::string_view pas
         if (zip_stat_index(archive, static_cast<zip_uint64_t>(i), 0, &stat) != 0)
             return ZipError("reading an entry", archive);
         std::string name = (stat.valid & ZIP_STAT_NAME) ? stat.name : "";
-        if (!name.empty() && name.back() == '/')
-            continue;
+        if (!name.empty() && name.back() == '/') continue;
         if (!names.insert(name).second) {
             return Engine::Error::From(Storage::StorageError::ZipError,
                                        "the archive holds two entries named " + name);
         }
         std::unique_ptr<zip_file_t, EntryClose> file(
             zip_fopen_index(archive, static_cast<zip_uint64_t>(i), 0));
-        if (!file)
-            return ZipError("opening entry " + name, archive);
+        if (!file) return ZipError("opening entry " + name, archive);
         Bytes data;
-        if (stat.valid & ZIP_STAT_SIZE)
-            data.reserve(static_cast<size_t>(stat.size));
+        if (stat.valid & ZIP_STAT_SIZE) data.reserve(static_cast<size_t>(stat.size));
         std::uint8_t buffer[64 * 1024];
         while (true) {
             const zip_int64_t n = zip_fread(file.get(), buffer, sizeof buffer);
-            if (n < 0)
-                return ZipError("extracting entry " + name, zip_file_get_error(file.get()));
-            if (n == 0)
-                break;
+            if (n < 0) return ZipError("extracting entry " + name, zip_file_get_error(file.get()));
+            if (n == 0) break;
             data.insert(data.end(), buffer, buffer + n);
         }
         entries.push_back({std::move(name), std::move(data)});
@@ -112,8 +107,7 @@ Engine::Result<ZipUtil::Entries> FetchFiles(zip_t* archive, std::string_view pas
 
 Engine::Result<ZipUtil::Entries> ZipUtil::Unzip(ByteSpan bytes, std::string_view password) {
     auto archive = OpenBuffer(bytes);
-    if (!archive)
-        return archive.GetError();
+    if (!archive) return archive.GetError();
     return FetchFiles(archive.Value().get(), password);
 }
 
@@ -130,15 +124,13 @@ Engine::Result<ZipUtil::Entries> ZipUtil::Unzip(std::istream& stream, std::strin
 Engine::Result<ZipUtil::Entries> ZipUtil::Unzip(const std::string& path, std::string_view password) {
     int code = 0;
     Archive archive(zip_open(path.c_str(), ZIP_RDONLY, &code));
-    if (!archive)
-        return ZipError("opening " + path, code);
+    if (!archive) return ZipError("opening " + path, code);
     return FetchFiles(archive.get(), password);
 }
 
 Engine::Result<std::string> ZipUtil::FetchCSV(ByteSpan bytes, std::string_view password) {
     auto entries = Unzip(bytes, password);
-    if (!entries)
-        return entries.GetError();
+    if (!entries) return entries.GetError();
     if (entries.Value().empty())
         return Engine::Error::From(Storage::StorageError::ZipError, "the archive holds no file");
     return StringUtil::BytesToString(entries.Value().front().data);
@@ -161,8 +153,7 @@ Engine::Status ZipUtil::Zip(const std::string& outPath, const std::vector<std::s
             std::vector<fs::path> inside;
             for (auto it = fs::recursive_directory_iterator(root, ec); !ec && it != fs::end(it);
                  it.increment(ec)) {
-                if (it->is_regular_file(ec))
-                    inside.push_back(it->path());
+                if (it->is_regular_file(ec)) inside.push_back(it->path());
             }
             if (ec)
                 return Engine::Error::From(Storage::StorageError::IOError,
@@ -170,15 +161,13 @@ Engine::Status ZipUtil::Zip(const std::string& outPath, const std::vector<std::s
             std::sort(inside.begin(), inside.end());
             for (const auto& file : inside) {
                 auto data = Storage::LocalFile::LoadByte(file.string());
-                if (!data)
-                    return data.GetError();
+                if (!data) return data.GetError();
                 files.push_back(
                     {folder + "/" + fs::relative(file, root).generic_string(), std::move(data).Value()});
             }
         } else {
             auto data = Storage::LocalFile::LoadByte(path);
-            if (!data)
-                return data.GetError();
+            if (!data) return data.GetError();
             files.push_back({fs::path(path).filename().string(), std::move(data).Value()});
         }
     }
@@ -188,13 +177,11 @@ Engine::Status ZipUtil::Zip(const std::string& outPath, const std::vector<std::s
 Engine::Status ZipUtil::Zip(const std::string& outPath, const Entries& files, std::string_view password) {
     int code = 0;
     Archive archive(zip_open(outPath.c_str(), ZIP_CREATE | ZIP_TRUNCATE, &code));
-    if (!archive)
-        return ZipError("creating " + outPath, code);
+    if (!archive) return ZipError("creating " + outPath, code);
     const std::string secret(password);
     for (const auto& file : files) {
         zip_source_t* source = zip_source_buffer(archive.get(), file.data.data(), file.data.size(), 0);
-        if (!source)
-            return ZipError("adding " + file.name, archive.get());
+        if (!source) return ZipError("adding " + file.name, archive.get());
         const zip_int64_t index = zip_file_add(archive.get(), file.name.c_str(), source, ZIP_FL_ENC_UTF_8);
         if (index < 0) {
             zip_source_free(source);
@@ -207,8 +194,7 @@ Engine::Status ZipUtil::Zip(const std::string& outPath, const Entries& files, st
             zip_file_set_encryption(archive.get(), entry, ZIP_EM_AES_256, secret.c_str()) != 0)
             return ZipError("protecting " + file.name, archive.get());
     }
-    if (zip_close(archive.get()) != 0)
-        return ZipError("writing " + outPath, archive.get());
+    if (zip_close(archive.get()) != 0) return ZipError("writing " + outPath, archive.get());
     // Closed and freed by zip_close.
     (void)archive.release();
     return Engine::Success();

@@ -174,8 +174,7 @@ Bytes DecryptWithTestKey(const Bytes& cipher) {
                                                   BIO_free);
     std::unique_ptr<EVP_PKEY, PkeyFree> key(PEM_read_bio_PrivateKey(bio.get(), nullptr, nullptr, nullptr));
     EXPECT_NE(key, nullptr);
-    if (!key)
-        return {};
+    if (!key) return {};
     std::unique_ptr<EVP_PKEY_CTX, PkeyCtxFree> ctx(EVP_PKEY_CTX_new(key.get(), nullptr));
     EXPECT_EQ(EVP_PKEY_decrypt_init(ctx.get()), 1);
     EXPECT_EQ(EVP_PKEY_CTX_set_rsa_padding(ctx.get(), RSA_PKCS1_PADDING), 1);

@@ -1,0 +1,67 @@
+#include <benchmark/benchmark.h>
+
+#include <string>
+#include <vector>
+
+#include "Core/Application.h"
+#include "Core/GameObject.h"
+#include "Core/RectTransform.h"
+#include "UI/Canvas.h"
+#include "UI/ContentSizeFitter.h"
+#include "UI/HorizontalLayoutGroup.h"
+#include "UI/Text.h"
+#include "UI/VerticalLayoutGroup.h"
+
+using namespace Engine;
+
+namespace {
+
+// A list page: a fitted column of 50 rows, each a row group of three labels (200 layout
+// elements under 51 groups and one fitter).
+std::vector<Text*> BuildList() {
+    Application::Shutdown();
+    Application::SetHeadless(true);
+    auto* canvas = GameObject::CreateUI("Canvas");
+    canvas->AddComponent<Canvas>();
+    auto* content = GameObject::CreateUI("content", canvas->transform());
+    content->transform()->AsRect()->SetSizeDelta({600, 0});
+    auto* column = content->AddComponent<VerticalLayoutGroup>();
+    column->childForceExpandHeight = false;
+    column->spacing = 4;
+    content->AddComponent<ContentSizeFitter>()->verticalFit = ContentSizeFitter::FitMode::PreferredSize;
+    std::vector<Text*> labels;
+    for (int r = 0; r < 50; ++r) {
+        auto* row = GameObject::CreateUI("row", content->transform());
+        row->AddComponent<HorizontalLayoutGroup>()->spacing = 8;
+        for (int c = 0; c < 3; ++c) {
+            auto* text = GameObject::CreateUI("label", row->transform())->AddComponent<Text>();
+            text->fontSize = 20;
+            text->SetText("ユーザー " + std::to_string(r * 3 + c));
+            labels.push_back(text);
+        }
+    }
+    Canvas::ForceUpdateCanvases();
+    return labels;
+}
+
+void BM_CanvasUpdateWithUnchangedLayouts(benchmark::State& state) {
+    BuildList();
+    for (auto _ : state)
+        Canvas::ForceUpdateCanvases();
+    Application::Shutdown();
+}
+BENCHMARK(BM_CanvasUpdateWithUnchangedLayouts);
+
+void BM_CanvasUpdateAfterOneLabelChanged(benchmark::State& state) {
+    auto labels = BuildList();
+    int i = 0;
+    for (auto _ : state) {
+        labels[static_cast<std::size_t>(i % 150)]->SetText(i % 2 ? "短い" : "ずっと長いラベルの文字列");
+        ++i;
+        Canvas::ForceUpdateCanvases();
+    }
+    Application::Shutdown();
+}
+BENCHMARK(BM_CanvasUpdateAfterOneLabelChanged);
+
+}  // namespace

@@ -1,0 +1,44 @@
+#include "UI/CanvasGroup.h"
+
+#include "Core/GameObject.h"
+
+namespace Engine {
+namespace {
+
+// Visits the enabled groups from `go` up, stopping after an object whose group ignores parents.
+template <class Visit>
+void ForEachGroup(const GameObject* go, Visit&& visit) {
+    for (const GameObject* g = go; g;) {
+        bool stop = false;
+        for (CanvasGroup* group : g->GetComponents<CanvasGroup>()) {
+            if (!group->Enabled()) continue;
+            visit(*group);
+            stop = stop || group->ignoreParentGroups;
+        }
+        if (stop) return;
+        Transform* parent = g->transform()->Parent();
+        g = parent ? parent->gameObject() : nullptr;
+    }
+}
+
+}  // namespace
+
+float CanvasGroup::GroupAlpha(const GameObject* go) {
+    float alpha = 1.0f;
+    ForEachGroup(go, [&](const CanvasGroup& g) { alpha *= g.alpha; });
+    return alpha;
+}
+
+bool CanvasGroup::AllowsInteraction(const GameObject* go) {
+    bool allowed = true;
+    ForEachGroup(go, [&](const CanvasGroup& g) { allowed = allowed && g.interactable; });
+    return allowed;
+}
+
+bool CanvasGroup::AllowsRaycasts(const GameObject* go) {
+    bool allowed = true;
+    ForEachGroup(go, [&](const CanvasGroup& g) { allowed = allowed && g.blocksRaycasts; });
+    return allowed;
+}
+
+}  // namespace Engine

@@ -1,0 +1,43 @@
+#include "UI/Image.h"
+
+#include "Math/Mathf.h"
+#include "UI/AssetAccess.h"
+#include "UI/Canvas.h"
+
+namespace Engine {
+
+void Image::SetFillAmount(float amount) {
+    _fillAmount = Mathf::Clamp01(amount);
+}
+
+float Image::pixelsPerUnit() const {
+    float spritePpu = 100.0f;
+    if (auto metrics = SpriteMetricsOf(activeSprite().get())) spritePpu = metrics->pixelsPerUnit;
+    float referencePpu = 100.0f;
+    if (Canvas* c = canvas()) referencePpu = c->referencePixelsPerUnit;
+    return referencePpu > 0.0f ? spritePpu / referencePpu : spritePpu;
+}
+
+void Image::SetNativeSize() {
+    auto metrics = SpriteMetricsOf(activeSprite().get());
+    RectTransform* rt = rectTransform();
+    if (!metrics || !rt) return;
+    float ppu = pixelsPerUnit() * pixelsPerUnitMultiplier;
+    if (ppu <= 0.0f) return;
+    rt->SetAnchorMax(rt->AnchorMin());
+    rt->SetSizeDelta(metrics->size / ppu);
+}
+
+float Image::preferredWidth() const {
+    auto metrics = SpriteMetricsOf(activeSprite().get());
+    float ppu = pixelsPerUnit();
+    return metrics && ppu > 0.0f ? metrics->size.x / ppu : 0.0f;
+}
+
+float Image::preferredHeight() const {
+    auto metrics = SpriteMetricsOf(activeSprite().get());
+    float ppu = pixelsPerUnit();
+    return metrics && ppu > 0.0f ? metrics->size.y / ppu : 0.0f;
+}
+
+}  // namespace Engine

@@ -1,0 +1,61 @@
+#pragma once
+
+#include <memory>
+
+#include "UI/Graphic.h"
+#include "UI/ILayoutElement.h"
+
+namespace Engine {
+
+class Sprite;
+
+// A sprite drawn in the rectangle. Its preferred size is the sprite's size in canvas units.
+class Image : public Copyable<Image, Graphic>, public ILayoutElement {
+public:
+    enum class Type { Simple = 0, Sliced = 1, Tiled = 2, Filled = 3 };
+    enum class FillMethod { Horizontal = 0, Vertical = 1, Radial90 = 2, Radial180 = 3, Radial360 = 4 };
+
+    Image() = default;
+    Image(const Image& other) = default;
+
+    [[nodiscard]] const std::shared_ptr<Sprite>& sprite() const { return _sprite; }
+    void SetSprite(std::shared_ptr<Sprite> sprite) { _sprite = std::move(sprite); }
+    // Drawn instead of sprite while set.
+    [[nodiscard]] const std::shared_ptr<Sprite>& overrideSprite() const { return _overrideSprite; }
+    void SetOverrideSprite(std::shared_ptr<Sprite> sprite) { _overrideSprite = std::move(sprite); }
+    [[nodiscard]] const std::shared_ptr<Sprite>& activeSprite() const {
+        return _overrideSprite ? _overrideSprite : _sprite;
+    }
+
+    Type type = Type::Simple;
+    bool preserveAspect = false;
+    bool fillCenter = true;
+    FillMethod fillMethod = FillMethod::Radial360;
+    bool fillClockwise = true;
+    int fillOrigin = 0;
+    float pixelsPerUnitMultiplier = 1.0f;
+
+    // Clamped to 0..1.
+    [[nodiscard]] float fillAmount() const { return _fillAmount; }
+    void SetFillAmount(float amount);
+
+    // Sprite pixels per canvas unit.
+    [[nodiscard]] float pixelsPerUnit() const;
+    // Size = the sprite's size in canvas units; anchors collapse to anchorMin. No sprite: no change.
+    void SetNativeSize() override;
+
+    [[nodiscard]] float minWidth() const override { return 0.0f; }
+    [[nodiscard]] float preferredWidth() const override;
+    [[nodiscard]] float flexibleWidth() const override { return -1.0f; }
+    [[nodiscard]] float minHeight() const override { return 0.0f; }
+    [[nodiscard]] float preferredHeight() const override;
+    [[nodiscard]] float flexibleHeight() const override { return -1.0f; }
+    [[nodiscard]] int layoutPriority() const override { return 0; }
+
+private:
+    std::shared_ptr<Sprite> _sprite;
+    std::shared_ptr<Sprite> _overrideSprite;
+    float _fillAmount = 1.0f;
+};
+
+}  // namespace Engine

@@ -1,0 +1,15 @@
+#include "UI/RawImage.h"
+
+#include "UI/AssetAccess.h"
+
+namespace Engine {
+
+void RawImage::SetNativeSize() {
+    auto size = TextureSizeOf(texture.get());
+    RectTransform* rt = rectTransform();
+    if (!size || !rt) return;
+    rt->SetAnchorMax(rt->AnchorMin());
+    rt->SetSizeDelta({size->x * uvRect.width, size->y * uvRect.height});
+}
+
+}  // namespace Engine

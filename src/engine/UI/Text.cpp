@@ -1,0 +1,54 @@
+#include "UI/Text.h"
+
+namespace Engine {
+
+TextGenerationSettings Text::GenerationSettings(float width) const {
+    TextGenerationSettings s;
+    s.fontSize = fontSize;
+    s.fontStyle = fontStyle;
+    s.lineSpacing = lineSpacing;
+    s.richText = supportRichText;
+    s.wrap = horizontalOverflow == HorizontalWrapMode::Wrap;
+    s.width = width;
+    return s;
+}
+
+std::vector<TextRun> Text::Runs() const {
+    if (!supportRichText)
+        return _text.empty() ? std::vector<TextRun>{} : std::vector<TextRun>{TextRun{_text}};
+    return RichText::Parse(_text);
+}
+
+std::string Text::VisibleText() const {
+    return supportRichText ? RichText::VisibleText(_text) : _text;
+}
+
+std::vector<TextLine> Text::Lines() const {
+    RectTransform* rt = rectTransform();
+    return TextGenerator::Layout(_text, GenerationSettings(rt ? rt->GetRect().width : 0.0f));
+}
+
+float Text::CachedSize(SizeCache& cache, const TextGenerationSettings& settings, bool height) const {
+    std::uint64_t generation = TextGenerator::MeasureGeneration();
+    if (cache.valid && cache.generation == generation && cache.settings == settings && cache.text == _text) {
+        return cache.value;
+    }
+    cache.value = height ? TextGenerator::PreferredHeight(_text, settings)
+                         : TextGenerator::PreferredWidth(_text, settings);
+    cache.valid = true;
+    cache.text = _text;
+    cache.settings = settings;
+    cache.generation = generation;
+    return cache.value;
+}
+
+float Text::preferredWidth() const {
+    return CachedSize(_widthCache, GenerationSettings(0.0f), false);
+}
+
+float Text::preferredHeight() const {
+    RectTransform* rt = rectTransform();
+    return CachedSize(_heightCache, GenerationSettings(rt ? rt->GetRect().width : 0.0f), true);
+}
+
+}  // namespace Engine

@@ -1,0 +1,79 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "UI/Graphic.h"
+#include "UI/ILayoutElement.h"
+#include "UI/RichText.h"
+#include "UI/TextAnchor.h"
+#include "UI/TextGenerator.h"
+
+namespace Engine {
+
+class Font;
+
+enum class HorizontalWrapMode { Wrap = 0, Overflow = 1 };
+enum class VerticalWrapMode { Truncate = 0, Overflow = 1 };
+
+// A text label. It serves both the plain label (colour, font style, an Outline component for the
+// outline) and the styled label (face colour, outline colour and width on its material; set
+// SetMaterialDirty after changing them). Its preferred width is the unwrapped text, its preferred
+// height the text wrapped at the current width.
+class Text : public Copyable<Text, Graphic>, public ILayoutElement {
+public:
+    static constexpr Color DEFAULT_COLOR{50.0f / 255.0f, 50.0f / 255.0f, 50.0f / 255.0f, 1.0f};
+
+    Text() { SetColor(DEFAULT_COLOR); }
+    Text(const Text& other) = default;
+
+    [[nodiscard]] const std::string& text() const { return _text; }
+    void SetText(std::string text) { _text = std::move(text); }
+
+    bool supportRichText = true;
+    int fontSize = 14;
+    FontStyle fontStyle = FontStyle::Normal;
+    TextAnchor alignment = TextAnchor::UpperLeft;
+    float lineSpacing = 1.0f;
+    std::shared_ptr<Font> font;
+    HorizontalWrapMode horizontalOverflow = HorizontalWrapMode::Wrap;
+    VerticalWrapMode verticalOverflow = VerticalWrapMode::Truncate;
+
+    // Styled label colours.
+    Color faceColor = Color::white();
+    Color outlineColor = Color::black();
+    float outlineWidth = 0.0f;
+
+    // The text split into styled runs (one run of the raw text when rich text is off).
+    [[nodiscard]] std::vector<TextRun> Runs() const;
+    [[nodiscard]] std::string VisibleText() const;
+    // The lines as drawn at the current rectangle width.
+    [[nodiscard]] std::vector<TextLine> Lines() const;
+    [[nodiscard]] TextGenerationSettings GenerationSettings(float width) const;
+
+    [[nodiscard]] float minWidth() const override { return 0.0f; }
+    [[nodiscard]] float preferredWidth() const override;
+    [[nodiscard]] float flexibleWidth() const override { return -1.0f; }
+    [[nodiscard]] float minHeight() const override { return 0.0f; }
+    [[nodiscard]] float preferredHeight() const override;
+    [[nodiscard]] float flexibleHeight() const override { return -1.0f; }
+    [[nodiscard]] int layoutPriority() const override { return 0; }
+
+private:
+    // The last size asked for; layout asks for the same one many times per update.
+    struct SizeCache {
+        bool valid = false;
+        std::string text;
+        TextGenerationSettings settings;
+        std::uint64_t generation = 0;
+        float value = 0.0f;
+    };
+    float CachedSize(SizeCache& cache, const TextGenerationSettings& settings, bool height) const;
+
+    std::string _text;
+    mutable SizeCache _widthCache;
+    mutable SizeCache _heightCache;
+};
+
+}  // namespace Engine

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "Core/Object.h"
+#include "UI/Event.h"
+#include "UI/Selectable.h"
+
+namespace Engine {
+
+class Graphic;
+class ToggleGroup;
+
+// An on/off control; a click flips it. The check graphic is shown (renderer alpha 1) while on.
+// In an enabled group, turning one toggle on turns the others off; turning off the only one that
+// is on, when the group does not allow switching off, leaves it on and still reports
+// onValueChanged(true).
+class Toggle : public Copyable<Toggle, Selectable>, public IPointerClickHandler {
+public:
+    enum class ToggleTransition { None = 0, Fade = 1 };
+
+    Toggle() = default;
+    Toggle(const Toggle& other) = default;
+
+    ToggleTransition toggleTransition = ToggleTransition::Fade;
+    ObjectRef<Graphic> graphic;
+    Event<bool> onValueChanged;
+
+    [[nodiscard]] bool isOn() const { return _isOn; }
+    // Fires onValueChanged when the value changes (see the group rule above).
+    void SetIsOn(bool isOn) { Set(isOn, true); }
+    void SetIsOnWithoutNotify(bool isOn) { Set(isOn, false); }
+
+    [[nodiscard]] ToggleGroup* group() const;
+    // Joins `group` (null: leaves); an "on" toggle joining turns the group's others off.
+    void SetGroup(ToggleGroup* group);
+
+    void OnPointerClick(PointerEventData& eventData) override;
+    void RemapReferences(const CloneMap& map) override;
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    friend class ToggleGroup;
+    void Set(bool value, bool sendCallback);
+    void JoinGroup(ToggleGroup* newGroup, bool setMember);
+    void PlayEffect();
+
+    bool _isOn = false;
+    ObjectRef<ToggleGroup> _group;
+};
+
+}  // namespace Engine

@@ -1,0 +1,98 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "masterdata/parsers/RecordLayout.h"
+
+namespace DTO {
+
+// The cost of opening one cell of a card's potential board that raises all three parameters.
+struct DTOCardPotentialCostAll {
+    std::int32_t id = 0;
+    std::int32_t rarity = 0;
+    std::int32_t depth = 0;
+    std::int32_t price = 0;
+    std::int32_t selfJewelRarity1 = 0;
+    std::int32_t selfJewelNumber1 = 0;
+    std::int32_t selfJewelRarity2 = 0;
+    std::int32_t selfJewelNumber2 = 0;
+    std::int32_t selfJewelRarity3 = 0;
+    std::int32_t selfJewelNumber3 = 0;
+    std::int32_t otherJewelRarity1 = 0;
+    std::int32_t otherJewelNumber1 = 0;
+    std::int32_t otherJewelRarity2 = 0;
+    std::int32_t otherJewelNumber2 = 0;
+    std::int32_t otherJewelRarity3 = 0;
+    std::int32_t otherJewelNumber3 = 0;
+
+    static constexpr int SELF_JEWEL_RARITY_MAX = 3;
+    static constexpr int SELF_JEWEL_NUMBER_MAX = 3;
+    static constexpr int OTHER_JEWEL_RARITY_MAX = 3;
+    static constexpr int OTHER_JEWEL_NUMBER_MAX = 3;
+
+    // selfJewelRarity1 to selfJewelRarity3 by number; any other number gives 0.
+    std::int32_t SelfJewelRarity(int n) const {
+        static constexpr std::array COLUMNS{&DTOCardPotentialCostAll::selfJewelRarity1,
+                                            &DTOCardPotentialCostAll::selfJewelRarity2,
+                                            &DTOCardPotentialCostAll::selfJewelRarity3};
+        return Zelvin::DTO::NumberedColumn(*this, COLUMNS, 1, n);
+    }
+
+    // selfJewelNumber1 to selfJewelNumber3 by number; any other number gives 0.
+    std::int32_t SelfJewelNumber(int n) const {
+        static constexpr std::array COLUMNS{&DTOCardPotentialCostAll::selfJewelNumber1,
+                                            &DTOCardPotentialCostAll::selfJewelNumber2,
+                                            &DTOCardPotentialCostAll::selfJewelNumber3};
+        return Zelvin::DTO::NumberedColumn(*this, COLUMNS, 1, n);
+    }
+
+    // otherJewelRarity1 to otherJewelRarity3 by number; any other number gives 0.
+    std::int32_t OtherJewelRarity(int n) const {
+        static constexpr std::array COLUMNS{&DTOCardPotentialCostAll::otherJewelRarity1,
+                                            &DTOCardPotentialCostAll::otherJewelRarity2,
+                                            &DTOCardPotentialCostAll::otherJewelRarity3};
+        return Zelvin::DTO::NumberedColumn(*this, COLUMNS, 1, n);
+    }
+
+    // otherJewelNumber1 to otherJewelNumber3 by number; any other number gives 0.
+    std::int32_t OtherJewelNumber(int n) const {
+        static constexpr std::array COLUMNS{&DTOCardPotentialCostAll::otherJewelNumber1,
+                                            &DTOCardPotentialCostAll::otherJewelNumber2,
+                                            &DTOCardPotentialCostAll::otherJewelNumber3};
+        return Zelvin::DTO::NumberedColumn(*this, COLUMNS, 1, n);
+    }
+
+    bool operator==(const DTOCardPotentialCostAll&) const = default;
+};
+
+}  // namespace DTO
+
+template <>
+struct Zelvin::DTO::RecordLayout<::DTO::DTOCardPotentialCostAll> {
+    using R = ::DTO::DTOCardPotentialCostAll;
+    static constexpr std::string_view NAME = "DTO.DTOCardPotentialCostAll";
+    static constexpr std::uint32_t SIZE = 64;
+    static constexpr std::array<FieldInfo<R>, 16> FIELDS{{
+        Int32Field("id", 0, &R::id),
+        Int32Field("rarity", 4, &R::rarity),
+        Int32Field("depth", 8, &R::depth),
+        Int32Field("price", 12, &R::price),
+        Int32Field("selfJewelRarity1", 16, &R::selfJewelRarity1),
+        Int32Field("selfJewelNumber1", 20, &R::selfJewelNumber1),
+        Int32Field("selfJewelRarity2", 24, &R::selfJewelRarity2),
+        Int32Field("selfJewelNumber2", 28, &R::selfJewelNumber2),
+        Int32Field("selfJewelRarity3", 32, &R::selfJewelRarity3),
+        Int32Field("selfJewelNumber3", 36, &R::selfJewelNumber3),
+        Int32Field("otherJewelRarity1", 40, &R::otherJewelRarity1),
+        Int32Field("otherJewelNumber1", 44, &R::otherJewelNumber1),
+        Int32Field("otherJewelRarity2", 48, &R::otherJewelRarity2),
+        Int32Field("otherJewelNumber2", 52, &R::otherJewelNumber2),
+        Int32Field("otherJewelRarity3", 56, &R::otherJewelRarity3),
+        Int32Field("otherJewelNumber3", 60, &R::otherJewelNumber3),
+    }};
+};
+
+static_assert(Zelvin::DTO::IsPackedLayout<::DTO::DTOCardPotentialCostAll>(),
+              "DTOCardPotentialCostAll: 64 bytes of fields back to back");

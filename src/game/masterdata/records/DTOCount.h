@@ -1,0 +1,31 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "masterdata/parsers/RecordLayout.h"
+
+namespace DTO {
+
+// One kind of counter kept in the player's data.
+struct DTOCount {
+    std::int32_t id = 0;
+    std::string name{};
+
+    bool operator==(const DTOCount&) const = default;
+};
+
+}  // namespace DTO
+
+template <>
+struct Zelvin::DTO::RecordLayout<::DTO::DTOCount> {
+    using R = ::DTO::DTOCount;
+    static constexpr std::string_view NAME = "DTO.DTOCount";
+    static constexpr std::uint32_t SIZE = 68;
+    static constexpr std::array<FieldInfo<R>, 2> FIELDS{{
+        Int32Field("id", 0, &R::id),
+        TextField("name", 4, 64, &R::name),
+    }};
+};
+
+static_assert(Zelvin::DTO::IsPackedLayout<::DTO::DTOCount>(), "DTOCount: 68 bytes of fields back to back");

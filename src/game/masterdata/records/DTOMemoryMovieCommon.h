@@ -1,0 +1,36 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "masterdata/parsers/RecordLayout.h"
+
+namespace DTO {
+
+// One movie that belongs to no character.
+struct DTOMemoryMovieCommon {
+    std::int32_t id = 0;
+    std::string title{};
+    std::string startAt{};
+    std::string name{};
+
+    bool operator==(const DTOMemoryMovieCommon&) const = default;
+};
+
+}  // namespace DTO
+
+template <>
+struct Zelvin::DTO::RecordLayout<::DTO::DTOMemoryMovieCommon> {
+    using R = ::DTO::DTOMemoryMovieCommon;
+    static constexpr std::string_view NAME = "DTO.DTOMemoryMovieCommon";
+    static constexpr std::uint32_t SIZE = 132;
+    static constexpr std::array<FieldInfo<R>, 4> FIELDS{{
+        Int32Field("id", 0, &R::id),
+        TextField("title", 4, 64, &R::title),
+        TextField("startAt", 68, 32, &R::startAt),
+        TextField("name", 100, 32, &R::name),
+    }};
+};
+
+static_assert(Zelvin::DTO::IsPackedLayout<::DTO::DTOMemoryMovieCommon>(),
+              "DTOMemoryMovieCommon: 132 bytes of fields back to back");

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "masterdata/parsers/RecordLayout.h"
+
+namespace DTO {
+
+// A daily-quest talk title.
+struct DTOQuestDailyTalkTitle {
+    std::int32_t id = 0;
+    std::int32_t talkId = 0;
+    std::string title{};
+
+    bool operator==(const DTOQuestDailyTalkTitle&) const = default;
+};
+
+}  // namespace DTO
+
+template <>
+struct Zelvin::DTO::RecordLayout<::DTO::DTOQuestDailyTalkTitle> {
+    using R = ::DTO::DTOQuestDailyTalkTitle;
+    static constexpr std::string_view NAME = "DTO.DTOQuestDailyTalkTitle";
+    static constexpr std::uint32_t SIZE = 520;
+    static constexpr std::array<FieldInfo<R>, 3> FIELDS{{
+        Int32Field("id", 0, &R::id),
+        Int32Field("talkId", 4, &R::talkId),
+        TextField("title", 8, 512, &R::title),
+    }};
+};
+
+static_assert(Zelvin::DTO::IsPackedLayout<::DTO::DTOQuestDailyTalkTitle>(),
+              "DTOQuestDailyTalkTitle: 520 bytes of fields back to back");

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "masterdata/parsers/RecordLayout.h"
+
+namespace DTO {
+
+// The text of one stage mission.
+struct DTOQuestMainMission {
+    std::int32_t id = 0;
+    std::string name{};
+    std::string text{};
+
+    bool operator==(const DTOQuestMainMission&) const = default;
+};
+
+}  // namespace DTO
+
+template <>
+struct Zelvin::DTO::RecordLayout<::DTO::DTOQuestMainMission> {
+    using R = ::DTO::DTOQuestMainMission;
+    static constexpr std::string_view NAME = "DTO.DTOQuestMainMission";
+    static constexpr std::uint32_t SIZE = 580;
+    static constexpr std::array<FieldInfo<R>, 3> FIELDS{{
+        Int32Field("id", 0, &R::id),
+        TextField("name", 4, 64, &R::name),
+        TextField("text", 68, 512, &R::text),
+    }};
+};
+
+static_assert(Zelvin::DTO::IsPackedLayout<::DTO::DTOQuestMainMission>(),
+              "DTOQuestMainMission: 580 bytes of fields back to back");

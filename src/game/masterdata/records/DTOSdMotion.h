@@ -1,0 +1,36 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "masterdata/parsers/RecordLayout.h"
+
+namespace DTO {
+
+// One motion of the small (SD) character figures.
+struct DTOSdMotion {
+    std::int32_t id = 0;
+    std::string name{};
+    std::string alias{};
+    std::string searchKey{};
+
+    bool operator==(const DTOSdMotion&) const = default;
+};
+
+}  // namespace DTO
+
+template <>
+struct Zelvin::DTO::RecordLayout<::DTO::DTOSdMotion> {
+    using R = ::DTO::DTOSdMotion;
+    static constexpr std::string_view NAME = "DTO.DTOSdMotion";
+    static constexpr std::uint32_t SIZE = 196;
+    static constexpr std::array<FieldInfo<R>, 4> FIELDS{{
+        Int32Field("id", 0, &R::id),
+        TextField("name", 4, 64, &R::name),
+        TextField("alias", 68, 64, &R::alias),
+        TextField("searchKey", 132, 64, &R::searchKey),
+    }};
+};
+
+static_assert(Zelvin::DTO::IsPackedLayout<::DTO::DTOSdMotion>(),
+              "DTOSdMotion: 196 bytes of fields back to back");

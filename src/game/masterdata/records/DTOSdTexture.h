@@ -1,0 +1,32 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "masterdata/parsers/RecordLayout.h"
+
+namespace DTO {
+
+// One texture of the small character figures.
+struct DTOSdTexture {
+    std::int32_t id = 0;
+    std::string name{};
+
+    bool operator==(const DTOSdTexture&) const = default;
+};
+
+}  // namespace DTO
+
+template <>
+struct Zelvin::DTO::RecordLayout<::DTO::DTOSdTexture> {
+    using R = ::DTO::DTOSdTexture;
+    static constexpr std::string_view NAME = "DTO.DTOSdTexture";
+    static constexpr std::uint32_t SIZE = 68;
+    static constexpr std::array<FieldInfo<R>, 2> FIELDS{{
+        Int32Field("id", 0, &R::id),
+        TextField("name", 4, 64, &R::name),
+    }};
+};
+
+static_assert(Zelvin::DTO::IsPackedLayout<::DTO::DTOSdTexture>(),
+              "DTOSdTexture: 68 bytes of fields back to back");

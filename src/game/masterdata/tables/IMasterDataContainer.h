@@ -1,0 +1,15 @@
+#pragma once
+
+#include "masterdata/parsers/BinaryUtil.h"
+
+namespace Zelvin::MasterData {
+
+// What the master data loaders call on a new table with the bytes of its file.
+class IMasterDataContainer {
+public:
+    virtual ~IMasterDataContainer() = default;
+
+    virtual void Initialize(const Zelvin::DTO::Bytes& data) = 0;
+};
+
+}  // namespace Zelvin::MasterData

@@ -1,0 +1,399 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "Core/GameObject.h"
+#include "UI/Camera.h"
+#include "UI/CanvasGroup.h"
+#include "UI/ExecuteEvents.h"
+#include "UI/Mask.h"
+#include "UI/RectMask2D.h"
+#include "UITest.h"
+
+using namespace Engine;
+using UITest::Probe;
+using UITest::Take;
+using Strings = std::vector<std::string>;
+
+namespace {
+
+class EventSystemTest : public UITest::Fixture {};
+
+constexpr Vector2 POINT{500.0f, 300.0f};
+
+std::string TopAt(Vector2 point) {
+    std::vector<RaycastResult> hits;
+    EventSystem::current()->RaycastAll(point, hits);
+    return hits.empty() ? std::string("none") : hits.front().gameObject->Name();
+}
+
+}  // namespace
+
+TEST_F(EventSystemTest, RaycastPicksTheTopmostTargetAndSkipsNonBlockingOnes) {
+    struct Case {
+        const char* name;
+        std::function<void()> build;
+        const char* top;
+    };
+    const Case cases[] = {
+        {"later sibling draws on top",
+         [] {
+             auto* c = MakeCanvas("c");
+             MakeTarget(c->transform(), "first", POINT);
+             MakeTarget(c->transform(), "second", POINT);
+         },
+         "second"},
+        {"higher canvas sorting order wins over hierarchy order",
+         [] {
+             auto* high = MakeCanvas("high", 5);
+             MakeTarget(high->transform(), "onHigh", POINT);
+             auto* low = MakeCanvas("low", 0);
+             MakeTarget(low->transform(), "onLow", POINT);
+         },
+         "onHigh"},
+        {"nested canvas with override sorting draws by its own order",
+         [] {
+             auto* root = MakeCanvas("root");
+             auto* nested = MakeRect(root->transform(), "nested", {568, 320}, {1136, 640});
+             auto* nc = nested->AddComponent<Canvas>();
+             nc->overrideSorting = true;
+             nc->sortingOrder = 10;
+             MakeTarget(nested->transform(), "inNested", POINT);
+             MakeTarget(root->transform(), "later", POINT);
+         },
+         "inNested"},
+        {"nested canvas without override sorting keeps hierarchy order",
+         [] {
+             auto* root = MakeCanvas("root");
+             auto* nested = MakeRect(root->transform(), "nested", {568, 320}, {1136, 640});
+             nested->AddComponent<Canvas>()->sortingOrder = 10;
+             MakeTarget(nested->transform(), "inNested", POINT);
+             MakeTarget(root->transform(), "later", POINT);
+         },
+         "later"},
+        {"sorting layer above Default wins on a camera canvas",
+         [] {
+             SortingLayer::SetLayers({"Default", "Skill"});
+             auto* cam = GameObject::Create("cam")->AddComponent<Camera>();
+             cam->transform()->SetPosition({0, 0, -10});
+             auto* a = MakeCanvas("skill", 0);
+             a->renderMode = RenderMode::ScreenSpaceCamera;
+             a->worldCamera = cam;
+             a->sortingLayerName = "Skill";
+             auto* b = MakeCanvas("default", 50);
+             b->renderMode = RenderMode::ScreenSpaceCamera;
+             b->worldCamera = cam;
+             Settle();
+             MakeTarget(a->transform(), "onSkill", POINT);
+             MakeTarget(b->transform(), "onDefault", POINT);
+         },
+         "onSkill"},
+        {"overlay canvas is above a camera canvas",
+         [] {
+             auto* cam = GameObject::Create("cam")->AddComponent<Camera>();
+             cam->transform()->SetPosition({0, 0, -10});
+             auto* overlay = MakeCanvas("overlay", -100);
+             auto* camCanvas = MakeCanvas("camera", 100);
+             camCanvas->renderMode = RenderMode::ScreenSpaceCamera;
+             camCanvas->worldCamera = cam;
+             Settle();
+             MakeTarget(overlay->transform(), "onOverlay", POINT);
+             MakeTarget(camCanvas->transform(), "onCamera", POINT);
+         },
+         "onOverlay"},
+        {"canvas group without blocksRaycasts lets the ray through",
+         [] {
+             auto* c = MakeCanvas("c");
+             MakeTarget(c->transform(), "under", POINT);
+             auto* group = MakeRect(c->transform(), "group", {568, 320}, {1136, 640});
+             group->AddComponent<CanvasGroup>()->blocksRaycasts = false;
+             MakeTarget(group->transform(), "over", POINT);
+         },
+         "under"},
+        {"a group ignoring parent groups blocks again",
+         [] {
+             auto* c = MakeCanvas("c");
+             MakeTarget(c->transform(), "under", POINT);
+             auto* group = MakeRect(c->transform(), "group", {568, 320}, {1136, 640});
+             group->AddComponent<CanvasGroup>()->blocksRaycasts = false;
+             auto* inner = MakeRect(group->transform(), "inner", {568, 320}, {1136, 640});
+             inner->AddComponent<CanvasGroup>()->ignoreParentGroups = true;
+             MakeTarget(inner->transform(), "over", POINT);
+         },
+         "over"},
+        {"non-interactable group still blocks",
+         [] {
+             auto* c = MakeCanvas("c");
+             MakeTarget(c->transform(), "under", POINT);
+             auto* group = MakeRect(c->transform(), "group", {568, 320}, {1136, 640});
+             group->AddComponent<CanvasGroup>()->interactable = false;
+             MakeTarget(group->transform(), "over", POINT);
+         },
+         "over"},
+        {"inactive object is not hit",
+         [] {
+             auto* c = MakeCanvas("c");
+             MakeTarget(c->transform(), "under", POINT);
+             MakeTarget(c->transform(), "over", POINT)->SetActive(false);
+         },
+         "under"},
+        {"disabled graphic and raycastTarget off are not hit",
+         [] {
+             auto* c = MakeCanvas("c");
+             MakeTarget(c->transform(), "under", POINT);
+             MakeTarget(c->transform(), "disabled", POINT)->GetComponent<Image>()->SetEnabled(false);
+             MakeTarget(c->transform(), "noTarget", POINT)->GetComponent<Image>()->raycastTarget = false;
+         },
+         "under"},
+        {"disabled canvas hides its whole tree",
+         [] {
+             auto* under = MakeCanvas("under");
+             MakeTarget(under->transform(), "onUnder", POINT);
+             auto* over = MakeCanvas("over", 3);
+             MakeTarget(over->transform(), "onOver", POINT);
+             over->SetEnabled(false);
+         },
+         "onUnder"},
+        {"mask clips children outside its rectangle",
+         [] {
+             auto* c = MakeCanvas("c");
+             MakeTarget(c->transform(), "under", POINT);
+             auto* masked = MakeRect(c->transform(), "mask", {100, 100}, {50, 50});
+             masked->AddComponent<Image>();
+             masked->AddComponent<Mask>();
+             MakeTarget(masked->transform(), "clipped", POINT);
+         },
+         "under"},
+        {"rect mask clips children outside its rectangle",
+         [] {
+             auto* c = MakeCanvas("c");
+             MakeTarget(c->transform(), "under", POINT);
+             auto* masked = MakeRect(c->transform(), "mask", {100, 100}, {50, 50});
+             masked->AddComponent<RectMask2D>();
+             MakeTarget(masked->transform(), "clipped", POINT);
+         },
+         "under"},
+        {"mask covering the point lets children be hit",
+         [] {
+             auto* c = MakeCanvas("c");
+             MakeTarget(c->transform(), "under", POINT);
+             auto* masked = MakeRect(c->transform(), "mask", POINT, {50, 50});
+             masked->AddComponent<RectMask2D>();
+             MakeTarget(masked->transform(), "inside", POINT);
+         },
+         "inside"},
+        {"a point outside every rectangle hits nothing",
+         [] {
+             auto* c = MakeCanvas("c");
+             MakeTarget(c->transform(), "elsewhere", {100, 100}, {20, 20});
+         },
+         "none"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Restart();
+        MakeEventSystem();
+        c.build();
+        Settle();
+        EXPECT_EQ(TopAt(POINT), c.top);
+    }
+}
+
+TEST_F(EventSystemTest, ClickComesOnlyWhenReleasedOverThePressedObject) {
+    struct Case {
+        const char* name;
+        std::function<void(InputSimulator&)> play;
+        Strings journal;
+    };
+    const Vector2 a{200, 300}, b{600, 300}, empty{1000, 600};
+    const Case cases[] = {
+        {"tap", [&](InputSimulator& s) { s.Tap(a); }, {"a.enter", "a.down", "a.up", "a.click", "a.exit"}},
+        {"released over another object",
+         [&](InputSimulator& s) {
+             int f = s.Press(a);
+             s.MoveTo(f, b);
+             s.Release(f);
+         },
+         {"a.enter", "a.down", "a.exit", "b.enter", "a.up", "b.exit"}},
+        {"slides off and back before release",
+         [&](InputSimulator& s) {
+             int f = s.Press(a);
+             s.MoveTo(f, empty);
+             s.MoveTo(f, a);
+             s.Release(f);
+         },
+         {"a.enter", "a.down", "a.exit", "a.enter", "a.up", "a.click", "a.exit"}},
+        {"press on a label bubbles to the handler above it",
+         [&](InputSimulator& s) {
+             s.Tap(a + Vector2{30, 0});
+         },
+         {"a.enter", "a.down", "a.up", "a.click", "a.exit"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Restart();
+        MakeEventSystem();
+        auto* canvas = MakeCanvas("c");
+        auto* ga = MakeTarget(canvas->transform(), "a", a, {200, 100});
+        auto* label = MakeRect(ga->transform(), "label", a + Vector2{30, 0}, {40, 40});
+        label->AddComponent<Image>();
+        MakeTarget(canvas->transform(), "b", b);
+        InputSimulator sim;
+        c.play(sim);
+        sim.Run();
+        Step();
+        EXPECT_EQ(Take(), c.journal);
+    }
+}
+
+TEST_F(EventSystemTest, DragBeginsPastTheThresholdAndCancelsTheClick) {
+    struct Case {
+        const char* name;
+        float distance;
+        bool useThreshold;
+        bool drags;
+    };
+    const Case cases[] = {
+        {"below the threshold", 9.0f, true, false},
+        {"at the threshold", 10.0f, true, true},
+        {"threshold off: first move drags", 1.0f, false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Restart();
+        MakeEventSystem();
+        auto* canvas = MakeCanvas("c");
+        auto* list = MakeRect(canvas->transform(), "list", {568, 320}, {600, 400});
+        list->AddComponent<Image>();
+        auto* drag = list->AddComponent<UITest::DragProbe>();
+        drag->useThreshold = c.useThreshold;
+        MakeTarget(list->transform(), "item", {568, 320});
+        InputSimulator sim;
+        int f = sim.Press({568, 320});
+        sim.MoveTo(f, {568 + c.distance, 320});
+        sim.Release(f);
+        sim.Run();
+        Strings expected =
+            c.drags
+                ? Strings{"item.enter", "item.down", "list.potential", "list.begin", "item.up(dragging)",
+                          "list.drag",  "list.drop", "list.end",       "item.exit"}
+                : Strings{"item.enter", "item.down", "list.potential", "item.up", "item.click", "item.exit"};
+        EXPECT_EQ(Take(), expected);
+        if (c.drags) {
+            EXPECT_TRUE(drag->dragging);
+            EXPECT_FLOAT_EQ(drag->beginDelta.x, c.distance);
+        }
+    }
+}
+
+TEST_F(EventSystemTest, DropGoesToTheObjectUnderTheReleasedDrag) {
+    MakeEventSystem();
+    auto* canvas = MakeCanvas("c");
+    auto* card = MakeRect(canvas->transform(), "card", {200, 300}, {100, 100});
+    card->AddComponent<Image>();
+    card->AddComponent<UITest::DragProbe>();
+    auto* slot = MakeRect(canvas->transform(), "slot", {600, 300}, {100, 100});
+    slot->AddComponent<Image>();
+    slot->AddComponent<UITest::DragProbe>();
+    InputSimulator sim;
+    sim.Drag({200, 300}, {600, 300}, 4);
+    sim.Run();
+    Strings journal = Take();
+    Strings expected{"card.potential", "card.begin", "card.drag", "card.drag",
+                     "card.drag",      "card.drag",  "slot.drop", "card.end"};
+    EXPECT_EQ(journal, expected);
+}
+
+TEST_F(EventSystemTest, QuickSecondTapOnTheSameObjectCountsAsDoubleClick) {
+    MakeEventSystem();
+    auto* canvas = MakeCanvas("c");
+    auto* probe = MakeTarget(canvas->transform(), "a", POINT)->GetComponent<Probe>();
+    InputSimulator sim;
+    sim.Tap(POINT);
+    sim.Tap(POINT);
+    sim.Run();
+    EXPECT_EQ(probe->lastClickCount, 2);
+    sim.Wait(30);  // 0.5 s
+    sim.Tap(POINT);
+    sim.Run();
+    EXPECT_EQ(probe->lastClickCount, 1);
+}
+
+TEST_F(EventSystemTest, PointerOverAndSelectionFollowThePresses) {
+    struct Selectee : Copyable<Selectee, Behaviour>, ISelectHandler, IDeselectHandler {
+        void OnSelect(BaseEventData&) override {
+            UITest::Journal().push_back(gameObject()->Name() + ".select");
+        }
+        void OnDeselect(BaseEventData&) override {
+            UITest::Journal().push_back(gameObject()->Name() + ".deselect");
+        }
+    };
+    auto* es = MakeEventSystem();
+    auto* canvas = MakeCanvas("c");
+    auto* field = MakeRect(canvas->transform(), "field", POINT, {100, 100});
+    field->AddComponent<Image>();
+    field->AddComponent<Selectee>();
+    es->SetSelectedGameObject(field);
+    EXPECT_EQ(Take(), Strings{"field.select"});
+
+    InputSimulator sim;
+    int finger = sim.Press(POINT);
+    sim.Run();
+    EXPECT_TRUE(es->IsPointerOverGameObject());
+    EXPECT_TRUE(es->IsPointerOverGameObject(finger));
+    EXPECT_EQ(es->currentSelectedGameObject(), field);  // pressing the selected object keeps it
+    sim.Release(finger);
+    sim.Run();
+    EXPECT_FALSE(es->IsPointerOverGameObject());
+
+    sim.Tap({50, 50});
+    sim.Run();
+    EXPECT_EQ(es->currentSelectedGameObject(), nullptr);
+    EXPECT_EQ(Take(), Strings{"field.deselect"});
+}
+
+TEST_F(EventSystemTest, HandlersThatDestroyObjectsMidEventDoNotBreakTheFrame) {
+    struct Destroyer : Copyable<Destroyer, Behaviour>, IPointerClickHandler {
+        ObjectRef<GameObject> victim;
+        void OnPointerClick(PointerEventData&) override { Object::DestroyImmediate(victim.Get()); }
+    };
+    MakeEventSystem();
+    auto* canvas = MakeCanvas("c");
+    auto* target = MakeTarget(canvas->transform(), "self", POINT);
+    target->AddComponent<Destroyer>()->victim = target->Ref();
+    auto* other = MakeTarget(canvas->transform(), "systemKiller", {100, 100});
+    other->AddComponent<Destroyer>()->victim = EventSystem::current()->gameObject()->Ref();
+    InputSimulator sim;
+    sim.Tap(POINT);
+    sim.Tap({100, 100});
+    sim.Run();
+    Step(2);
+    EXPECT_EQ(EventSystem::current(), nullptr);
+    Strings journal = Take();
+    EXPECT_EQ(journal.front(), "self.enter");
+    EXPECT_NE(std::find(journal.begin(), journal.end(), "systemKiller.click"), journal.end());
+}
+
+TEST_F(EventSystemTest, ExecuteReachesEveryEnabledHandlerAndHierarchyStopsAtTheNearest) {
+    struct Throwing : Copyable<Throwing, Behaviour>, IPointerDownHandler {
+        void OnPointerDown(PointerEventData&) override { throw std::runtime_error("handler failed"); }
+    };
+    auto* parent = GameObject::Create("parent");
+    parent->AddComponent<Probe>();
+    auto* child = GameObject::Create("child", parent->transform());
+    auto* grandchild = GameObject::Create("grandchild", child->transform());
+    child->AddComponent<Probe>();
+    child->AddComponent<Throwing>();
+    child->AddComponent<Probe>()->SetEnabled(false);
+    child->AddComponent<Probe>();
+
+    PointerEventData data;
+    EXPECT_TRUE(ExecuteEvents::Execute(child, data, ExecuteEvents::pointerDownHandler));
+    EXPECT_EQ(Take(), (Strings{"child.down", "child.down"}));
+    EXPECT_TRUE(log.Contains("handler failed"));
+
+    EXPECT_EQ(ExecuteEvents::ExecuteHierarchy(grandchild, data, ExecuteEvents::pointerClickHandler), child);
+    EXPECT_EQ(Take(), (Strings{"child.click", "child.click"}));
+    EXPECT_EQ(ExecuteEvents::GetEventHandler<IDragHandler>(grandchild), nullptr);
+    EXPECT_FALSE(ExecuteEvents::Execute(grandchild, data, ExecuteEvents::pointerUpHandler));
+}

@@ -1,0 +1,313 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "UI/ContentSizeFitter.h"
+#include "UI/GridLayoutGroup.h"
+#include "UI/HorizontalLayoutGroup.h"
+#include "UI/LayoutElement.h"
+#include "UI/LayoutRebuilder.h"
+#include "UI/Text.h"
+#include "UI/VerticalLayoutGroup.h"
+#include "UITest.h"
+
+using namespace Engine;
+
+namespace {
+
+class Layout : public UITest::Fixture {
+protected:
+    void SetUp() override {
+        Fixture::SetUp();
+        TextGenerator::SetMeasure([](char32_t, int, FontStyle) { return 10.0f; });
+    }
+};
+
+// A child's rectangle as offsets from its parent's top-left corner: x right, y down.
+struct Placed {
+    float x, y, width, height;
+};
+
+Placed PlacedIn(const RectTransform& child) {
+    const RectTransform* parent = child.Parent()->AsRect();
+    Rect pr = parent->GetRect();
+    Rect cr = child.GetRect();
+    Vector3 local = child.LocalPosition();
+    return {local.x + cr.xMin() - pr.xMin(), pr.yMax() - (local.y + cr.yMax()), cr.width, cr.height};
+}
+
+void ExpectPlaced(const RectTransform& child, Placed expected) {
+    Placed p = PlacedIn(child);
+    EXPECT_NEAR(p.x, expected.x, 1e-3f) << child.gameObject()->Name();
+    EXPECT_NEAR(p.y, expected.y, 1e-3f) << child.gameObject()->Name();
+    EXPECT_NEAR(p.width, expected.width, 1e-3f) << child.gameObject()->Name();
+    EXPECT_NEAR(p.height, expected.height, 1e-3f) << child.gameObject()->Name();
+}
+
+RectTransform* MakeParent(Vector2 size) {
+    auto* go = GameObject::CreateUI("parent", Canvas::RootCanvases().front()->transform());
+    go->transform()->AsRect()->SetSizeDelta(size);
+    return go->transform()->AsRect();
+}
+
+LayoutElement* AddChild(RectTransform* parent, const std::string& name, Vector2 preferred) {
+    auto* go = GameObject::CreateUI(name, parent);
+    auto* e = go->AddComponent<LayoutElement>();
+    e->SetPreferredWidth(preferred.x);
+    e->SetPreferredHeight(preferred.y);
+    return e;
+}
+
+}  // namespace
+
+TEST_F(Layout, RowsAndColumnsFollowPaddingSpacingAlignmentAndExpansion) {
+    struct Case {
+        const char* name;
+        bool vertical;
+        Vector2 parentSize;
+        std::function<void(HorizontalOrVerticalLayoutGroup&, std::vector<LayoutElement*>&)> configure;
+        std::vector<Placed> expected;  // active children taking part, in order
+    };
+    auto noExpand = [](HorizontalOrVerticalLayoutGroup& g) {
+        g.childForceExpandWidth = false;
+        g.childForceExpandHeight = false;
+    };
+    const Case cases[] = {
+        {"defaults share the surplus and fill the height",
+         false,
+         {300, 100},
+         [](auto&, auto&) {},
+         {{0, 0, 100, 100}, {100, 0, 100, 100}, {200, 0, 100, 100}}},
+        {"no expansion: preferred sizes from the upper left",
+         false,
+         {300, 100},
+         [&](auto& g, auto&) { noExpand(g); },
+         {{0, 0, 50, 20}, {50, 0, 50, 20}, {100, 0, 50, 20}}},
+        {"padding, spacing, centred",
+         false,
+         {300, 100},
+         [&](auto& g, auto&) {
+             noExpand(g);
+             g.spacing = 10;
+             g.padding.left = 5;
+             g.padding.top = 7;
+             g.childAlignment = TextAnchor::MiddleCenter;
+         },
+         {{67.5f, 43.5f, 50, 20}, {127.5f, 43.5f, 50, 20}, {187.5f, 43.5f, 50, 20}}},
+        {"lower right alignment",
+         false,
+         {300, 100},
+         [&](auto& g, auto&) {
+             noExpand(g);
+             g.childAlignment = TextAnchor::LowerRight;
+         },
+         {{150, 80, 50, 20}, {200, 80, 50, 20}, {250, 80, 50, 20}}},
+        {"inactive children take no part",
+         false,
+         {300, 100},
+         [&](auto& g, auto& kids) {
+             noExpand(g);
+             kids[1]->gameObject()->SetActive(false);
+         },
+         {{0, 0, 50, 20}, {50, 0, 50, 20}}},
+        {"ignoreLayout takes a child out",
+         false,
+         {300, 100},
+         [&](auto& g, auto& kids) {
+             noExpand(g);
+             kids[0]->SetIgnoreLayout(true);
+         },
+         {{0, 0, 50, 20}, {50, 0, 50, 20}}},
+        {"uncontrolled width keeps the child's own",
+         false,
+         {300, 100},
+         [&](auto& g, auto& kids) {
+             noExpand(g);
+             g.childControlWidth = false;
+             for (auto* k : kids)
+                 k->rectTransform()->SetSizeDelta({30, 99});
+         },
+         {{0, 0, 30, 20}, {30, 0, 30, 20}, {60, 0, 30, 20}}},
+        {"flexible child takes the surplus",
+         false,
+         {300, 100},
+         [&](auto& g, auto& kids) {
+             noExpand(g);
+             kids[1]->SetFlexibleWidth(1);
+         },
+         {{0, 0, 50, 20}, {50, 0, 200, 20}, {250, 0, 50, 20}}},
+        {"too narrow: between min and preferred",
+         false,
+         {100, 100},
+         [&](auto& g, auto&) { noExpand(g); },
+         {{0, 0, 100.0f / 3, 20}, {100.0f / 3, 0, 100.0f / 3, 20}, {200.0f / 3, 0, 100.0f / 3, 20}}},
+        {"reverse arrangement",
+         false,
+         {300, 100},
+         [&](auto& g, auto&) {
+             noExpand(g);
+             g.reverseArrangement = true;
+         },
+         {{100, 0, 50, 20}, {50, 0, 50, 20}, {0, 0, 50, 20}}},
+        {"column",
+         true,
+         {100, 300},
+         [&](auto& g, auto&) {
+             noExpand(g);
+             g.spacing = 5;
+         },
+         {{0, 0, 50, 20}, {0, 25, 50, 20}, {0, 50, 50, 20}}},
+        {"column with expanded width",
+         true,
+         {100, 300},
+         [&](auto& g, auto&) { g.childForceExpandHeight = false; },
+         {{0, 0, 100, 20}, {0, 20, 100, 20}, {0, 40, 100, 20}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Restart();
+        MakeCanvas("c");
+        RectTransform* parent = MakeParent(c.parentSize);
+        HorizontalOrVerticalLayoutGroup* group = nullptr;
+        if (c.vertical) {
+            group = parent->gameObject()->AddComponent<VerticalLayoutGroup>();
+        } else {
+            group = parent->gameObject()->AddComponent<HorizontalLayoutGroup>();
+        }
+        std::vector<LayoutElement*> kids;
+        for (int i = 0; i < 3; ++i)
+            kids.push_back(AddChild(parent, "k" + std::to_string(i), {50, 20}));
+        c.configure(*group, kids);
+        Step();
+        auto children = group->rectChildren();
+        ASSERT_EQ(children.size(), c.expected.size());
+        for (std::size_t i = 0; i < children.size(); ++i)
+            ExpectPlaced(*children[i], c.expected[i]);
+    }
+}
+
+TEST_F(Layout, GridFillsCellsFromItsStartCorner) {
+    using G = GridLayoutGroup;
+    struct Case {
+        const char* name;
+        std::function<void(G&)> configure;
+        std::vector<Vector2> topLefts;
+    };
+    const Case cases[] = {
+        {"flexible: as many columns as fit", [](G&) {}, {{0, 0}, {110, 0}, {0, 60}, {110, 60}, {0, 120}}},
+        {"three fixed columns",
+         [](G& g) {
+             g.constraint = G::Constraint::FixedColumnCount;
+             g.constraintCount = 3;
+         },
+         {{0, 0}, {110, 0}, {220, 0}, {0, 60}, {110, 60}}},
+        {"two fixed rows, filled by column",
+         [](G& g) {
+             g.constraint = G::Constraint::FixedRowCount;
+             g.constraintCount = 2;
+             g.startAxis = G::Axis::Vertical;
+         },
+         {{0, 0}, {0, 60}, {110, 0}, {110, 60}, {220, 0}}},
+        {"upper right corner",
+         [](G& g) { g.startCorner = G::Corner::UpperRight; },
+         {{110, 0}, {0, 0}, {110, 60}, {0, 60}, {110, 120}}},
+        {"centred block",
+         [](G& g) {
+             g.constraint = G::Constraint::FixedColumnCount;
+             g.constraintCount = 2;
+             g.childAlignment = TextAnchor::MiddleCenter;
+         },
+         {{45, 65}, {155, 65}, {45, 125}, {155, 125}, {45, 185}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Restart();
+        MakeCanvas("c");
+        RectTransform* parent = MakeParent({300, 300});
+        auto* grid = parent->gameObject()->AddComponent<GridLayoutGroup>();
+        grid->cellSize = {100, 50};
+        grid->spacing = {10, 10};
+        c.configure(*grid);
+        for (int i = 0; i < 5; ++i)
+            GameObject::CreateUI("cell" + std::to_string(i), parent);
+        Step();
+        auto cells = grid->rectChildren();
+        ASSERT_EQ(cells.size(), 5u);
+        for (std::size_t i = 0; i < cells.size(); ++i)
+            ExpectPlaced(*cells[i], {c.topLefts[i].x, c.topLefts[i].y, 100, 50});
+    }
+}
+
+TEST_F(Layout, ContentSizeFitterTakesTheTextsPreferredSize) {
+    MakeCanvas("c");
+    RectTransform* parent = MakeParent({500, 500});
+    auto* go = GameObject::CreateUI("label", parent);
+    auto* text = go->AddComponent<Text>();
+    text->fontSize = 20;
+    text->SetText("hello");
+    auto* fitter = go->AddComponent<ContentSizeFitter>();
+    fitter->horizontalFit = ContentSizeFitter::FitMode::PreferredSize;
+    fitter->verticalFit = ContentSizeFitter::FitMode::PreferredSize;
+    Step();
+    EXPECT_FLOAT_EQ(go->transform()->AsRect()->GetRect().width, 50);
+    EXPECT_FLOAT_EQ(go->transform()->AsRect()->GetRect().height, 20 * TextGenerator::LINE_HEIGHT_FACTOR);
+
+    // Fixed width, fitted height: the text wraps.
+    fitter->horizontalFit = ContentSizeFitter::FitMode::Unconstrained;
+    go->transform()->AsRect()->SetSizeDelta({30, 0});
+    text->SetText("aa bb cc");
+    Step();
+    EXPECT_FLOAT_EQ(go->transform()->AsRect()->GetRect().height, 3 * 20 * TextGenerator::LINE_HEIGHT_FACTOR);
+}
+
+TEST_F(Layout, ListContentGrowsWithItsRows) {
+    MakeCanvas("c");
+    RectTransform* content = MakeParent({200, 0});
+    auto* column = content->gameObject()->AddComponent<VerticalLayoutGroup>();
+    column->childForceExpandHeight = false;
+    column->spacing = 4;
+    column->padding.top = 10;
+    column->padding.bottom = 10;
+    auto* fitter = content->gameObject()->AddComponent<ContentSizeFitter>();
+    fitter->verticalFit = ContentSizeFitter::FitMode::PreferredSize;
+    for (int i = 0; i < 4; ++i)
+        AddChild(content, "row" + std::to_string(i), {200, 30});
+    Step();
+    EXPECT_FLOAT_EQ(content->GetRect().height, 10 + 4 * 30 + 3 * 4 + 10);
+    GameObject::CreateUI("late", content)->AddComponent<LayoutElement>()->SetPreferredHeight(50);
+    Step();
+    EXPECT_FLOAT_EQ(content->GetRect().height, 10 + 4 * 30 + 50 + 4 * 4 + 10);
+}
+
+TEST_F(Layout, UnchangedInputsLeaveMovedChildrenAloneUntilARebuild) {
+    MakeCanvas("c");
+    RectTransform* parent = MakeParent({300, 100});
+    auto* row = parent->gameObject()->AddComponent<HorizontalLayoutGroup>();
+    row->childForceExpandWidth = false;
+    auto* a = AddChild(parent, "a", {50, 20});
+    auto* b = AddChild(parent, "b", {50, 20});
+    Step();
+    RectTransform* bt = b->rectTransform();
+    Vector2 laidOut = bt->AnchoredPosition();
+
+    bt->SetAnchoredPosition(laidOut + Vector2{0, 15});  // a tween moving the child
+    Step(3);
+    EXPECT_EQ(bt->AnchoredPosition(), (laidOut + Vector2{0, 15}));
+
+    a->SetPreferredWidth(80);  // an input changed: the row is laid out again
+    Step();
+    EXPECT_EQ(bt->AnchoredPosition(), (laidOut + Vector2{30, 0}));
+
+    bt->SetAnchoredPosition({0, 0});
+    LayoutRebuilder::MarkLayoutForRebuild(bt);
+    Step();
+    EXPECT_EQ(bt->AnchoredPosition(), (laidOut + Vector2{30, 0}));
+
+    bt->SetAnchoredPosition({0, 0});
+    LayoutRebuilder::ForceRebuildLayoutImmediate(parent);
+    EXPECT_EQ(bt->AnchoredPosition(), (laidOut + Vector2{30, 0}));
+
+    bt->SetSizeDelta({10, 10});  // a driven size is put back at the next canvas update
+    Step();
+    EXPECT_EQ(bt->GetRect().width, 50);
+}

@@ -1,0 +1,118 @@
+#include <gtest/gtest.h>
+
+#include "UI/RichText.h"
+#include "UI/Text.h"
+#include "UI/TextGenerator.h"
+#include "UITest.h"
+
+using namespace Engine;
+
+namespace Engine {
+void PrintTo(const TextRun& r, std::ostream* os) {
+    *os << "{\"" << r.text << "\"";
+    if (r.color)
+        *os << " color(" << r.color->r << "," << r.color->g << "," << r.color->b << "," << r.color->a << ")";
+    if (r.size) *os << " size " << *r.size;
+    if (r.bold) *os << " b";
+    if (r.italic) *os << " i";
+    *os << "}";
+}
+}  // namespace Engine
+
+namespace {
+
+class Texts : public UITest::Fixture {
+protected:
+    void SetUp() override {
+        Fixture::SetUp();
+        TextGenerator::SetMeasure([](char32_t, int, FontStyle) { return 10.0f; });
+    }
+};
+
+TextRun MakeRun(std::string text, std::optional<Color> color = {}, std::optional<int> size = {},
+                bool bold = false, bool italic = false) {
+    TextRun r(std::move(text));
+    r.color = color;
+    r.size = size;
+    r.bold = bold;
+    r.italic = italic;
+    return r;
+}
+
+constexpr Color PINK{0xF0 / 255.0f, 0x5C / 255.0f, 0x8D / 255.0f, 1.0f};
+
+}  // namespace
+
+TEST(RichText, ParsesTheTagsTheGameWritesAndKeepsTheRestAsText) {
+    struct Case {
+        const char* name;
+        const char* input;
+        std::vector<TextRun> runs;
+    };
+    const Case cases[] = {
+        {"plain", "abc", {MakeRun("abc")}},
+        {"colour with six digits",
+         "<color=#F05C8D>花子</color>さんに",
+         {MakeRun("花子", PINK), MakeRun("さんに")}},
+        {"colour with alpha", "<color=#FF000080>x</color>", {MakeRun("x", Color{1, 0, 0, 128 / 255.0f})}},
+        {"colour by name", "<color=red>x</color>y", {MakeRun("x", Color::red()), MakeRun("y")}},
+        {"size, bold and italic nested",
+         "a<size=30><b>b<i>c</i></b></size>",
+         {MakeRun("a"), MakeRun("b", {}, 30, true), MakeRun("c", {}, 30, true, true)}},
+        {"inner colour wins",
+         "<color=red>a<color=#F05C8D>b</color>c</color>",
+         {MakeRun("a", Color::red()), MakeRun("b", PINK), MakeRun("c", Color::red())}},
+        {"unknown paired tag stays", "<u>x</u>", {MakeRun("<u>x</u>")}},
+        {"unclosed tag stays", "<b>x", {MakeRun("<b>x")}},
+        {"stray end tag stays", "x</b>", {MakeRun("x</b>")}},
+        {"bad colour stays", "<color=#12>x</color>", {MakeRun("<color=#12>x</color>")}},
+        {"closing the outer tag leaves the inner one as text",
+         "<b>a<i>b</b>c",
+         {MakeRun("a<i>b", {}, {}, true), MakeRun("c")}},
+        {"lone angle bracket", "1 < 2 <b>x</b>", {MakeRun("1 < 2 "), MakeRun("x", {}, {}, true)}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(RichText::Parse(c.input), c.runs);
+    }
+    EXPECT_EQ(RichText::VisibleText("<color=#F05C8D>花子</color>さんにギフトを贈りますか"),
+              "花子さんにギフトを贈りますか");
+}
+
+TEST_F(Texts, LinesBreakAtSpacesButNotAtNoBreakSpaces) {
+    struct Case {
+        const char* name;
+        const char* text;
+        float width;
+        std::vector<std::string> lines;
+    };
+    const Case cases[] = {
+        {"fits", "ab cd", 50, {"ab cd"}},
+        {"breaks after the space", "ab cd", 40, {"ab ", "cd"}},
+        {"no-break space keeps words together", "ab\u00A0cd ef", 50, {"ab\u00A0cd ", "ef"}},
+        {"a word longer than the line breaks between characters", "abcdef", 40, {"abcd", "ef"}},
+        {"Japanese wraps by character", "あいうえお", 30, {"あいう", "えお"}},
+        {"line feed forces a break", "ab\ncd", 100, {"ab", "cd"}},
+        {"tags take no room", "<b>ab</b> <color=red>cd</color>", 50, {"ab cd"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TextGenerationSettings s;
+        s.width = c.width;
+        std::vector<std::string> lines;
+        for (auto& line : TextGenerator::Layout(c.text, s))
+            lines.push_back(line.text);
+        EXPECT_EQ(lines, c.lines);
+    }
+}
+
+TEST_F(Texts, LabelReportsVisibleTextAndRunsByItsRichTextFlag) {
+    auto* text = GameObject::CreateUI("label")->AddComponent<Text>();
+    text->SetText("<b>bold</b> plain");
+    EXPECT_EQ(text->VisibleText(), "bold plain");
+    EXPECT_EQ(text->Runs().size(), 2u);
+    text->supportRichText = false;
+    EXPECT_EQ(text->VisibleText(), "<b>bold</b> plain");
+    EXPECT_EQ(text->Runs().size(), 1u);
+    EXPECT_FLOAT_EQ(text->preferredWidth(), 170);
+}
