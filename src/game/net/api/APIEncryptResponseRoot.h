@@ -14,5 +14,7 @@ struct APIEncryptResponseRoot : ResponseRootBase {
 
 void EngineJsonWriteFields(::Engine::Json& json, const APIEncryptResponseRoot& record);
 void EngineJsonReadFields(const ::Engine::Json& json, APIEncryptResponseRoot& record);
+void to_json(::Engine::Json& json, const APIEncryptResponseRoot& record);
+void from_json(const ::Engine::Json& json, APIEncryptResponseRoot& record);
 
 }  // namespace Zelvin::Networking::API

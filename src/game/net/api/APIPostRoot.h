@@ -18,5 +18,13 @@ template <class Data>
 void EngineJsonReadFields(const ::Engine::Json& json, APIPostRoot<Data>& record) {
     ::Engine::JsonDetail::ReadField(json, "d", record.d);
 }
+template <class Data>
+void to_json(::Engine::Json& json, const APIPostRoot<Data>& record) {
+    ::Engine::JsonDetail::WriteValue(json, record);
+}
+template <class Data>
+void from_json(const ::Engine::Json& json, APIPostRoot<Data>& record) {
+    ::Engine::JsonDetail::ReadForNlohmann(json, record);
+}
 
 }  // namespace Zelvin::Networking::API

@@ -85,8 +85,10 @@ protected:
     Engine::Result<ResponseRootBase> ReadResponse(ByteSpan body) override {
         auto envelope = _serializeWrapper->DeserializeResponseEnvelope(body);
         if (!envelope) return envelope.GetError();
-        _envelope = std::move(envelope).Value();
-        return _envelope->root();
+        ResponseRootBase root = envelope.Value()->root();
+        // Kept for ReadPayload only when the answer is good; an error's payload is never read.
+        if (root.r == 0) _envelope = std::move(envelope).Value();
+        return root;
     }
 
     Engine::Status ReadPayload(bool isEncrypted) override {

@@ -21,5 +21,13 @@ void EngineJsonReadFields(const ::Engine::Json& json, APIResponseRoot<Response>&
     EngineJsonReadFields(json, static_cast<ResponseRootBase&>(record));
     ::Engine::JsonDetail::ReadField(json, "d", record.d);
 }
+template <class Response>
+void to_json(::Engine::Json& json, const APIResponseRoot<Response>& record) {
+    ::Engine::JsonDetail::WriteValue(json, record);
+}
+template <class Response>
+void from_json(const ::Engine::Json& json, APIResponseRoot<Response>& record) {
+    ::Engine::JsonDetail::ReadForNlohmann(json, record);
+}
 
 }  // namespace Zelvin::Networking::API

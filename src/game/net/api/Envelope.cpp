@@ -29,4 +29,17 @@ void EngineJsonReadFields(const ::Engine::Json& json, APIEncryptResponseRoot& re
     ::Engine::JsonDetail::ReadField(json, "d", record.d);
 }
 
+void to_json(::Engine::Json& json, const ResponseRootBase& record) {
+    ::Engine::JsonDetail::WriteValue(json, record);
+}
+void from_json(const ::Engine::Json& json, ResponseRootBase& record) {
+    ::Engine::JsonDetail::ReadForNlohmann(json, record);
+}
+void to_json(::Engine::Json& json, const APIEncryptResponseRoot& record) {
+    ::Engine::JsonDetail::WriteValue(json, record);
+}
+void from_json(const ::Engine::Json& json, APIEncryptResponseRoot& record) {
+    ::Engine::JsonDetail::ReadForNlohmann(json, record);
+}
+
 }  // namespace Zelvin::Networking::API

@@ -12,6 +12,8 @@ enum class SerializeError {
     TypeMismatch = 2,
     // JSON that holds no object (null, a number, a list): no record came back.
     NoObject = 3,
+    // The record cannot be written (a text that is not UTF-8).
+    Unwritable = 4,
 };
 
 // Converts a post record to body bytes and body bytes to a response record.

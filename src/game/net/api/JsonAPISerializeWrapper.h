@@ -5,7 +5,6 @@
 #include <utility>
 
 #include "Json/JsonUtility.h"
-#include "app/storage/StringUtil.h"
 #include "net/api/APISerializeWrapper.h"
 #include "net/api/JsonSerializer.h"
 
@@ -18,10 +17,8 @@ public:
     using Read = Engine::Result<std::unique_ptr<IResponseEnvelope<ResType>>>;
 
     static Read Parse(ByteSpan bytes) {
-        std::string text = Util::StringUtil::BytesToString(bytes);
-        auto json = Engine::JsonUtility::Parse(Detail::TrimJsonText(text));
-        if (!json) return Engine::Error::From(SerializeError::Malformed, json.GetError().message);
-        if (!json.Value().is_object()) return Engine::Error::From(SerializeError::NoObject, "no object");
+        auto json = Detail::ParseJsonObject(bytes);
+        if (!json) return json.GetError();
         auto root = Engine::JsonUtility::FromJsonValue<ResponseRootBase>(json.Value());
         if (!root) return Engine::Error::From(SerializeError::TypeMismatch, root.GetError().message);
         return std::unique_ptr<IResponseEnvelope<ResType>>(

@@ -2,12 +2,15 @@
 
 namespace Zelvin::Networking::API::Detail {
 
-std::string_view TrimJsonText(std::string_view text) {
-    constexpr std::string_view BLANKS = " \t\r\n\f\v";
-    auto begin = text.find_first_not_of(BLANKS);
-    if (begin == std::string_view::npos) return {};
-    auto end = text.find_last_not_of(BLANKS);
-    return text.substr(begin, end - begin + 1);
+Engine::Result<Engine::Json> ParseJsonObject(ByteSpan bytes) {
+    Engine::Json json;
+    try {
+        json = DTO::KilnJsonPaser<Engine::Json>().Parse(Util::StringUtil::BytesToString(bytes));
+    } catch (const Engine::Json::exception& error) {
+        return Engine::Error::From(SerializeError::Malformed, error.what());
+    }
+    if (!json.is_object()) return Engine::Error::From(SerializeError::NoObject, "no object");
+    return json;
 }
 
 }  // namespace Zelvin::Networking::API::Detail

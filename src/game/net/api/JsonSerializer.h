@@ -1,17 +1,20 @@
 #pragma once
 
 #include <string>
-#include <string_view>
+#include <utility>
 
+#include "Json/Json.h"
 #include "Json/JsonUtility.h"
 #include "app/storage/StringUtil.h"
+#include "masterdata/parsers/KilnJsonPaser.h"
 #include "net/api/IAPISerializer.h"
 
 namespace Zelvin::Networking::API {
 
 namespace Detail {
-// The text without blanks and line breaks at both ends.
-std::string_view TrimJsonText(std::string_view text);
+// The bytes as UTF-8 JSON through the master data's JSON adapter (text trimmed first); an error
+// for anything that is not a JSON object.
+Engine::Result<Engine::Json> ParseJsonObject(ByteSpan bytes);
 }  // namespace Detail
 
 // UTF-8 JSON through the engine's serialiser of public fields: members in declaration order,
@@ -20,15 +23,16 @@ template <class Post, class Response>
 class JsonSerializer final : public IAPISerializer<Post, Response> {
 public:
     Engine::Result<Bytes> Serialize(const Post& post) override {
-        std::string text = Engine::JsonUtility::ToJson(post);
-        return Util::StringUtil::StringToBytes(Detail::TrimJsonText(text));
+        try {
+            return Util::StringUtil::StringToBytes(DTO::KilnJsonPaser<Post>().Reverse(post));
+        } catch (const Engine::Json::exception& error) {
+            return Engine::Error::From(SerializeError::Unwritable, error.what());
+        }
     }
 
     Engine::Result<Response> Deserialize(ByteSpan bytes) override {
-        std::string text = Util::StringUtil::BytesToString(bytes);
-        auto json = Engine::JsonUtility::Parse(Detail::TrimJsonText(text));
-        if (!json) return Engine::Error::From(SerializeError::Malformed, json.GetError().message);
-        if (!json.Value().is_object()) return Engine::Error::From(SerializeError::NoObject, "no object");
+        auto json = Detail::ParseJsonObject(bytes);
+        if (!json) return json.GetError();
         auto record = Engine::JsonUtility::FromJsonValue<Response>(json.Value());
         if (!record) return Engine::Error::From(SerializeError::TypeMismatch, record.GetError().message);
         return std::move(record).Value();

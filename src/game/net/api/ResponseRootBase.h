@@ -18,5 +18,7 @@ struct ResponseRootBase {
 // making the whole answer unreadable.
 void EngineJsonWriteFields(::Engine::Json& json, const ResponseRootBase& record);
 void EngineJsonReadFields(const ::Engine::Json& json, ResponseRootBase& record);
+void to_json(::Engine::Json& json, const ResponseRootBase& record);
+void from_json(const ::Engine::Json& json, ResponseRootBase& record);
 
 }  // namespace Zelvin::Networking::API

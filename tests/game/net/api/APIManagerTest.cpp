@@ -50,8 +50,11 @@ TEST_F(APIManagerTest, WithoutNetworkTheRequestLeavesTheQueueAndOnlyTheHandlersH
 
 TEST_F(APIManagerTest, ABodyThatCannotBeMadeIsReportedWithoutSending) {
     auto& manager = APIManager::Instance();
-    auto request = manager.CreateRequestNotUseSessionKey<ApiTest::BrokenBodyRequest>().Value();
-    request->SetData({1, "x"});
+    auto request = manager.CreateRequestNotUseSessionKey<ApiTest::TestRequest>().Value();
+    request->SetData({1, "good"});
+    // A text that is not UTF-8 cannot go into JSON: the earlier body must not go out instead.
+    request->SetData({2, "\xff\xfe"});
+    EXPECT_TRUE(request->bodyError().has_value());
     std::vector<int> results;
     int completions = 0;
     request->SetOnRequestComplete([&] { ++completions; });
@@ -64,7 +67,7 @@ TEST_F(APIManagerTest, ABodyThatCannotBeMadeIsReportedWithoutSending) {
     Step(3);
     EXPECT_EQ(results, std::vector<int>{-1});
     EXPECT_EQ(completions, 1);
-    EXPECT_EQ(handler.events, (std::vector<std::string>{"post test/broken", "error -1"}));
+    EXPECT_EQ(handler.events, (std::vector<std::string>{"post test/echo", "error -1"}));
 }
 
 TEST_F(APIManagerTest, SixRequestsInOneFrameStartFiveThenTheSixthWhenOneLeaves) {

@@ -65,21 +65,4 @@ public:
     [[nodiscard]] bool ignoreError() const override { return true; }
 };
 
-// Its body can never be made.
-class BrokenBodyRequest : public API::JsonAPIRequest<TestPost, TestResponse> {
-public:
-    [[nodiscard]] std::string apiName() const override { return "test/broken"; }
-
-protected:
-    class Wrapper final : public API::JsonAPISerializeWrapper<TestPost, TestResponse> {
-    public:
-        Engine::Result<Zelvin::Bytes> SerializePostRoot(const API::APIPostRoot<TestPost>&) override {
-            return Engine::Error{1, "cannot serialise"};
-        }
-    };
-    std::unique_ptr<API::IAPISerializeWrapper<TestPost, TestResponse>> CreateSerializeWrapper() override {
-        return std::make_unique<Wrapper>();
-    }
-};
-
 }  // namespace ApiTest
