@@ -68,6 +68,10 @@ void HeadlessApp::Step(int frames) {
     }
 }
 
+void HeadlessApp::SetWallClock(const Engine::DateTime& now) {
+    Engine::Clock::SetNow(now);
+}
+
 void HeadlessApp::RunFor(double seconds) {
     double end = Engine::Time::unscaledTime() + seconds - 1e-9;
     while (Engine::Time::unscaledTime() < end)

@@ -7,15 +7,17 @@
 #include <string>
 
 #include "devserver/DevServer.h"
+#include "devserver/api/GameApi.h"
 
 namespace {
 
 void Usage() {
     std::puts(
-        "usage: devserver --root DIR [--port N] [--port-file PATH] [--quiet]\n"
+        "usage: devserver --root DIR [--port N] [--port-file PATH] [--api-key PEM] [--quiet]\n"
         "Serves the content tree DIR on 127.0.0.1 (port 0 or none: a free port) until SIGINT or SIGTERM.\n"
         "Prints \"devserver listening on http://127.0.0.1:<port>\" once it accepts connections;\n"
-        "--port-file also writes the port number to PATH.");
+        "--port-file also writes the port number to PATH; --api-key answers the game API under /api\n"
+        "with that RSA private key.");
 }
 
 }  // namespace
@@ -23,6 +25,7 @@ void Usage() {
 int main(int argc, char** argv) {
     std::string root;
     std::string portFile;
+    std::string apiKey;
     int port = 0;
     bool quiet = false;
     for (int i = 1; i < argc; ++i) {
@@ -40,6 +43,8 @@ int main(int argc, char** argv) {
             port = std::atoi(value().c_str());
         } else if (arg == "--port-file") {
             portFile = value();
+        } else if (arg == "--api-key") {
+            apiKey = value();
         } else if (arg == "--quiet") {
             quiet = true;
         } else if (arg == "--help") {
@@ -67,6 +72,13 @@ int main(int argc, char** argv) {
     if (auto started = server.Start(root, port); !started) {
         std::fprintf(stderr, "devserver: %s\n", started.GetError().message.c_str());
         return 1;
+    }
+    Tools::GameApi api(server, Tools::GameApi::Options{"/api", apiKey, "1"});
+    if (!apiKey.empty()) {
+        if (auto installed = api.Install(); !installed) {
+            std::fprintf(stderr, "devserver: %s\n", installed.GetError().message.c_str());
+            return 1;
+        }
     }
     if (!portFile.empty()) {
         std::ofstream out(portFile + ".tmp");

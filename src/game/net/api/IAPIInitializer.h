@@ -1,0 +1,11 @@
+#pragma once
+
+namespace Zelvin::Networking::API {
+
+class IAPIInitializer {
+public:
+    virtual ~IAPIInitializer() = default;
+    virtual void Initialize() = 0;
+};
+
+}  // namespace Zelvin::Networking::API

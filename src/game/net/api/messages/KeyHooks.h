@@ -1,0 +1,18 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "Base/Result.h"
+#include "net/transfer/ResponseData.h"
+
+namespace API::Detail {
+
+// The value of a key header of a key exchange's answer, or an error when it is missing or empty.
+Engine::Result<std::string> KeyHeader(const Zelvin::Networking::HTTP::ResponseHeaders& headers,
+                                      std::string_view name);
+// A key store's result as the hook's: a failed save only warns (the keys are held in memory for
+// this run), anything else makes the answer unreadable.
+Engine::Status KeyStored(Engine::Status stored);
+
+}  // namespace API::Detail

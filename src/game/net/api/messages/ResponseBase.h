@@ -1,0 +1,35 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "Json/Json.h"
+#include "net/api/APIResponseDataBase.h"
+
+namespace API {
+
+// A notice the server attaches to a good answer; `type` names its kind.
+struct Notice {
+    std::string type;
+};
+ENGINE_JSON_RECORD(Notice, type)
+
+struct Gift {
+    int count = 0;
+    int point = 0;
+};
+ENGINE_JSON_RECORD(Gift, count, point)
+
+// The base of most answers. Each member is none when the answer lacks it.
+class ResponseBase : public Zelvin::Networking::API::APIResponseDataBase {
+public:
+    // FIXME: the player model's User record once the model is built; until then the object as
+    // the server sent it.
+    std::optional<Engine::Json> User;
+    std::optional<std::vector<::API::Notice>> Notice;
+    std::optional<std::vector<::API::Gift>> Gift;
+};
+ENGINE_JSON_RECORD_DERIVED(ResponseBase, Zelvin::Networking::API::APIResponseDataBase, User, Notice, Gift)
+
+}  // namespace API

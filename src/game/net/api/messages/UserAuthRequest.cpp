@@ -1,0 +1,18 @@
+#include "net/api/messages/UserAuthRequest.h"
+
+#include "net/api/APIManager.h"
+#include "net/api/messages/KeyHooks.h"
+
+namespace API {
+
+Engine::Status UserAuthRequest::OnReceived(const Zelvin::Networking::HTTP::ResponseHeaders& headers,
+                                           UserAuthResponse&) {
+    auto key = Detail::KeyHeader(headers, Zelvin::Networking::API::RESPONSE_HEADER_AUTHORIZATION_KEY);
+    if (!key) return key.GetError();
+    // The stored player id, not the answer's.
+    std::string playerId = Zelvin::Game::ZelvinSaveData::Data().playerID;
+    return Detail::KeyStored(Zelvin::Game::APIManager::Instance().SetRegisterInfo(
+        playerId, key.Value(), guid(), Zelvin::Game::SaveData::REGISTER_TYPE::INHERITANCE));
+}
+
+}  // namespace API

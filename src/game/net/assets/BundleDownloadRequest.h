@@ -1,0 +1,23 @@
+#pragma once
+
+#include <string>
+
+#include "net/assets/DTODownloadAsset.h"
+#include "net/transfer/DownloadRequest.h"
+
+namespace Zelvin::Networking::DownloadAsset {
+
+// One bundle file, written by the transfer straight to `savePath`.
+class BundleDownloadRequest : public Download::DownloadRequest {
+public:
+    DTODownloadAsset info;
+    std::string savePath;
+
+    // url = baseURL and the row's hash joined as a path ("/" added when baseURL lacks one).
+    BundleDownloadRequest(const std::string& baseURL, std::string savePath, DTODownloadAsset info,
+                          OnRequestFinish onFinish, OnRequestFinish onErrorFinish);
+
+    static std::string BundleUrl(const std::string& baseURL, const std::string& hash);
+};
+
+}  // namespace Zelvin::Networking::DownloadAsset

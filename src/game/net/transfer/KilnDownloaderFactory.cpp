@@ -1,0 +1,25 @@
+#include "net/transfer/KilnDownloaderFactory.h"
+
+#include "net/assets/BundleDownloadRequest.h"
+#include "net/transfer/KilnWebRequestBundleDownloader.h"
+#include "net/transfer/KilnWebRequestDownloader.h"
+#include "net/transfer/StreamingAssetsDownloadRequest.h"
+#include "net/transfer/StreamingAssetsDownloader.h"
+
+namespace Zelvin::Networking::Download {
+
+std::shared_ptr<IDownloader> KilnDownloaderFactory::CreateDownloaderByConnectionTyp(
+    const std::shared_ptr<DownloadRequest>& request) {
+    return std::make_shared<KilnWebRequestDownloader>(request);
+}
+
+std::shared_ptr<IDownloader> KilnDownloaderFactory::CreateDownloaderByRequestType(
+    const std::shared_ptr<DownloadRequest>& request) {
+    if (auto bundle = std::dynamic_pointer_cast<DownloadAsset::BundleDownloadRequest>(request))
+        return std::make_shared<KilnWebRequestBundleDownloader>(bundle);
+    if (std::dynamic_pointer_cast<StreamingAssetsDownloadRequest>(request))
+        return std::make_shared<StreamingAssetsDownloader>(request);
+    return nullptr;
+}
+
+}  // namespace Zelvin::Networking::Download

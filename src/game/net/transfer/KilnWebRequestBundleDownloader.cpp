@@ -1,0 +1,16 @@
+#include "net/transfer/KilnWebRequestBundleDownloader.h"
+
+#include "net/transfer/KilnWebRequestHandlerFileConnector.h"
+
+namespace Zelvin::Networking::Download {
+
+KilnWebRequestBundleDownloader::KilnWebRequestBundleDownloader(
+    std::shared_ptr<DownloadAsset::BundleDownloadRequest> request)
+    : Downloader(request), _bundleRequest(std::move(request)) {}
+
+std::shared_ptr<HTTP::IConnector> KilnWebRequestBundleDownloader::CreateConnector() {
+    return std::make_shared<HTTP::KilnWebRequestHandlerFileConnector>(
+        _bundleRequest->url, _bundleRequest->savePath, HTTP::HTTPMethod::Get);
+}
+
+}  // namespace Zelvin::Networking::Download

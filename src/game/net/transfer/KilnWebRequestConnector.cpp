@@ -1,0 +1,158 @@
+#include "net/transfer/KilnWebRequestConnector.h"
+
+#include <cmath>
+#include <utility>
+
+#include "Core/Time.h"
+#include "app/MainThreadDelegator.h"
+
+namespace Zelvin::Networking::HTTP {
+namespace {
+
+constexpr std::string_view TIME_OUT_MESSAGE = "TimeOut";
+
+// Drops the callbacks however the transfer routine ends, so a routine stopped with the hub does
+// not keep its callers alive through them.
+struct CallbackGuard {
+    KilnWebRequestConnector* connector;
+    ~CallbackGuard() {
+        connector->onFinishedCallBack = nullptr;
+        connector->onErrorCallBack = nullptr;
+    }
+};
+
+}  // namespace
+
+KilnWebRequestConnector::KilnWebRequestConnector(std::string url, HTTPMethod method)
+    : request(std::move(url), std::string(HTTPMethodName(method))) {}
+
+KilnWebRequestConnector::~KilnWebRequestConnector() = default;
+
+void KilnWebRequestConnector::SetTimeout(float seconds) {
+    _timeout = std::trunc(seconds);
+}
+
+void KilnWebRequestConnector::SetKeepAlive(bool) {}
+
+void KilnWebRequestConnector::AddHeader(std::string name, std::string value) {
+    request.SetRequestHeader(std::move(name), std::move(value));
+}
+
+void KilnWebRequestConnector::SetRawData(Bytes data) {
+    request.SetUploadData(std::move(data));
+}
+
+void KilnWebRequestConnector::Send(OnConnectFinished onFinished, OnConnectError onError, bool) {
+    onFinishedCallBack = std::move(onFinished);
+    onErrorCallBack = std::move(onError);
+    CreateDownloadHandler();
+    Game::MainThreadDelegator::Instance()->StartRoutine(Transfer(shared_from_this()));
+}
+
+void KilnWebRequestConnector::Abort() {
+    isAbort = true;
+    request.Abort();
+}
+
+float KilnWebRequestConnector::progress() const {
+    if (!_sent) return 0.0f;
+    // A body going up counts as movement too, so a large upload is not taken for a stall.
+    if (request.UploadedBytes() > 0 || request.UploadProgress() > 0.0f)
+        return (request.UploadProgress() + request.DownloadProgress()) * 0.5f;
+    return request.DownloadProgress();
+}
+
+bool KilnWebRequestConnector::IsSuccess(long statusCode) {
+    return (statusCode >= 200 && statusCode <= 299) || statusCode == 304;
+}
+
+Engine::Routine KilnWebRequestConnector::Transfer(std::shared_ptr<KilnWebRequestConnector> self) {
+    CallbackGuard guard{self.get()};
+    float counter = 0.0f;
+    float prevProgress = 0.0f;
+    bool isTimeOut = false;
+    Engine::Status sent = self->request.Send();
+    self->_sent = true;
+    if (!sent) {
+        // Reported from a later frame, never from inside Send.
+        co_await Engine::NextFrame{};
+        self->ReportError(self->CreateErrorResponseData(0, sent.GetError().message, HTTPResult::Error));
+        co_return;
+    }
+    while (!self->request.IsDone()) {
+        counter += Engine::Time::deltaTime();
+        float current = self->progress();
+        if (current != prevProgress) {
+            if (self->onProgress) self->onProgress(prevProgress, current);
+            counter = 0.0f;
+            prevProgress = current;
+        }
+        if (counter >= self->_timeout) {
+            isTimeOut = true;
+            self->Abort();
+            break;
+        }
+        co_await Engine::NextFrame{};
+    }
+    if (isTimeOut) {
+        self->OnNetworkError(true);
+    } else if (self->request.IsNetworkError()) {
+        self->OnNetworkError(false);
+    } else {
+        float current = self->progress();
+        if (current != prevProgress && self->onProgress) self->onProgress(prevProgress, current);
+        self->OnNetworkSuccess();
+    }
+}
+
+void KilnWebRequestConnector::OnNetworkError(bool isTimeOut) {
+    if (!onErrorCallBack) return;
+    if (isTimeOut) {
+        ReportError(CreateErrorResponseData(request.ResponseCode(), std::string(TIME_OUT_MESSAGE),
+                                            HTTPResult::TimedOut));
+        return;
+    }
+    ReportError(CreateErrorResponseData(request.ResponseCode(), request.ErrorText(),
+                                        isAbort ? HTTPResult::Aborted : HTTPResult::Error));
+}
+
+void KilnWebRequestConnector::OnNetworkSuccess() {
+    long status = request.ResponseCode();
+    if (IsSuccess(status)) {
+        if (onFinishedCallBack) ReportSuccess(CreateResponseData(request));
+        DropCallbacks();
+        return;
+    }
+    if (onErrorCallBack) ReportError(CreateErrorResponseData(status, request.ErrorText(), HTTPResult::Error));
+    DropCallbacks();
+}
+
+ResponseData KilnWebRequestConnector::CreateResponseData(const Engine::WebRequest& webRequest) {
+    return ResponseData(static_cast<int>(webRequest.ResponseCode()), webRequest.Data(),
+                        webRequest.ResponseHeaders());
+}
+
+ErrorResponseData KilnWebRequestConnector::CreateErrorResponseData(std::int64_t statusCode,
+                                                                   std::string message, HTTPResult result) {
+    return ErrorResponseData(statusCode, std::move(message), result);
+}
+
+void KilnWebRequestConnector::ReportSuccess(const ResponseData& response) {
+    // One-shot: both callbacks go before either runs, so the exchange reports once.
+    OnConnectFinished callback = std::move(onFinishedCallBack);
+    DropCallbacks();
+    if (callback) callback(response);
+}
+
+void KilnWebRequestConnector::ReportError(const ErrorResponseData& response) {
+    OnConnectError callback = std::move(onErrorCallBack);
+    DropCallbacks();
+    if (callback) callback(response);
+}
+
+void KilnWebRequestConnector::DropCallbacks() {
+    onFinishedCallBack = nullptr;
+    onErrorCallBack = nullptr;
+}
+
+}  // namespace Zelvin::Networking::HTTP

@@ -1,0 +1,66 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "Core/Routine.h"
+#include "Net/WebRequest.h"
+#include "net/transfer/HTTPMethod.h"
+#include "net/transfer/IConnector.h"
+
+namespace Zelvin::Networking::HTTP {
+
+// An exchange over the engine's web request. The transfer runs as a routine on the update hub and
+// fails when its progress has not changed for `timeout` seconds of frame time, so a slow transfer
+// that keeps moving is never cut off. Make connectors with std::make_shared: the routine holds
+// the connector until it has reported.
+class KilnWebRequestConnector : public IConnector,
+                                public std::enable_shared_from_this<KilnWebRequestConnector> {
+public:
+    static constexpr float DEFAULT_TIMEOUT = 30.0f;
+
+    OnProgress onProgress;
+    Engine::WebRequest request;
+    OnConnectFinished onFinishedCallBack;
+    OnConnectError onErrorCallBack;
+    bool isAbort = false;
+
+    KilnWebRequestConnector(std::string url, HTTPMethod method);
+    ~KilnWebRequestConnector() override;
+
+    // Whole seconds: 29.9 becomes 29.
+    void SetTimeout(float seconds) override;
+    void SetKeepAlive(bool keepAlive) override;
+    [[nodiscard]] const OnProgress& GetOnProgress() const override { return onProgress; }
+    void SetOnProgress(OnProgress callback) override { onProgress = std::move(callback); }
+    void AddHeader(std::string name, std::string value) override;
+    void SetRawData(Bytes data) override;
+    void Send(OnConnectFinished onFinished, OnConnectError onError, bool isOutputDebugLog) override;
+    void Abort() override;
+
+    [[nodiscard]] float timeout() const { return _timeout; }
+    // 0 before sending; moves whenever bytes go up or come down.
+    [[nodiscard]] float progress() const;
+    // 200 to 299, and 304.
+    [[nodiscard]] static bool IsSuccess(long statusCode);
+
+protected:
+    // Chooses where the body goes (memory or a file).
+    virtual void CreateDownloadHandler() = 0;
+    virtual void OnNetworkError(bool isTimeOut);
+    virtual void OnNetworkSuccess();
+    virtual ResponseData CreateResponseData(const Engine::WebRequest& webRequest);
+    virtual ErrorResponseData CreateErrorResponseData(std::int64_t statusCode, std::string message,
+                                                      HTTPResult result);
+
+private:
+    static Engine::Routine Transfer(std::shared_ptr<KilnWebRequestConnector> self);
+    void ReportSuccess(const ResponseData& response);
+    void ReportError(const ErrorResponseData& response);
+    void DropCallbacks();
+
+    float _timeout = DEFAULT_TIMEOUT;
+    bool _sent = false;
+};
+
+}  // namespace Zelvin::Networking::HTTP

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <string>
+
+#include "net/transfer/KilnWebRequestConnector.h"
+
+namespace Zelvin::Networking::HTTP {
+
+// Writes the body straight to a file. The success data is a one-byte placeholder holding 0; the
+// content is in the file.
+class KilnWebRequestHandlerFileConnector final : public KilnWebRequestConnector {
+public:
+    // Creates the parent folders of `path` now.
+    KilnWebRequestHandlerFileConnector(std::string url, std::string path, HTTPMethod method);
+
+    [[nodiscard]] const std::string& path() const { return _path; }
+
+protected:
+    void CreateDownloadHandler() override;
+    ResponseData CreateResponseData(const Engine::WebRequest& webRequest) override;
+
+private:
+    std::string _path;
+};
+
+}  // namespace Zelvin::Networking::HTTP

@@ -1,0 +1,506 @@
+#include "devserver/api/GameApi.h"
+
+#include <fnmatch.h>
+
+#include <ctime>
+#include <deque>
+#include <functional>
+#include <map>
+#include <mutex>
+#include <nlohmann/json.hpp>
+#include <utility>
+
+#include "devserver/api/ApiCrypto.h"
+
+namespace Tools {
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+constexpr std::string_view HEADER_REQUEST_ID = "X-REQUEST-ID";
+constexpr std::string_view HEADER_PLAYER_ID = "X-PLAYER-ID";
+constexpr std::string_view HEADER_DEVICE_ID = "X-DEVICE-ID";
+constexpr std::string_view HEADER_ENCRYPTED = "X-ENCRYPTED";
+constexpr std::string_view HEADER_MASK_DATA = "X-MASK-DATA";
+constexpr std::string_view HEADER_AUTHORIZATION = "X-AUTHORIZATION";
+constexpr std::string_view HEADER_SIGNATURE = "X-SIGNATURE";
+constexpr std::string_view ANSWER_AUTHORIZATION_KEY = "x-authorization-key";
+constexpr std::string_view ANSWER_SESSION_KEY = "x-session-key";
+constexpr std::string_view ANSWER_SIGNATURE = "x-signature";
+constexpr std::string_view ANSWER_ENCRYPTED = "X-ENCRYPTED";
+constexpr std::size_t GUID_DIGITS = 32;
+constexpr std::size_t REPLAY_LIMIT = 10000;
+
+// How a request proves who sends it.
+enum class Kind {
+    NoPlayer,   // device id only
+    Register,   // X-MASK-DATA
+    Authorize,  // a known player id and X-MASK-DATA
+    Login,      // X-AUTHORIZATION under the common key and X-MASK-DATA
+    Session,    // X-SIGNATURE under the session key
+};
+
+struct Endpoint {
+    std::string name;
+    Kind kind;
+};
+
+const std::vector<Endpoint>& EndpointTable() {
+    static const std::vector<Endpoint> table = {
+        {"user/entry", Kind::Register},      {"user/authorize", Kind::Authorize}, {"user/login", Kind::Login},
+        {"maintenance/get", Kind::NoPlayer}, {"resource/get", Kind::NoPlayer},    {"time/get", Kind::Session},
+    };
+    return table;
+}
+
+bool IsGuid(std::string_view text) {
+    if (text.size() != GUID_DIGITS) return false;
+    for (char c : text) {
+        if (!((c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'))) return false;
+    }
+    return true;
+}
+
+std::string LocalTimeText() {
+    std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    char text[32];
+    std::strftime(text, sizeof(text), "%Y-%m-%d %H:%M:%S", &local);
+    return text;
+}
+
+std::string HeaderValue(const DevRequest& request, std::string_view name) {
+    auto it = request.headers.find(name);
+    return it == request.headers.end() ? std::string() : it->second;
+}
+
+struct Injection {
+    std::string pattern;
+    int count = 1;
+    bool isResult = false;
+    int code = 0;
+    std::string ed;
+    bool markEncrypted = false;
+    GameApiFault fault = GameApiFault::BadJson;
+};
+
+struct Stored {
+    std::string endpoint;
+    std::string playerId;
+    DevResponse response;
+};
+
+// A failure answered with a code: never encrypted, never kept for resends.
+struct Failure {
+    int code;
+    std::string ed;
+};
+
+}  // namespace
+
+struct GameApi::State {
+    Options options;
+    std::optional<ApiCrypto::RsaPrivateKey> key;
+    mutable std::mutex mutex;
+    PlayerStore players;
+    std::vector<Injection> injections;
+    std::optional<std::string> serverTime;
+    std::map<std::string, Json> extraPayload;
+    std::map<std::string, Stored> replays;
+    std::deque<std::string> replayOrder;
+    std::vector<GameApiCall> calls;
+
+    std::string Time() const { return serverTime ? *serverTime : LocalTimeText(); }
+
+    std::optional<Injection> TakeInjection(const std::string& endpoint) {
+        for (auto it = injections.begin(); it != injections.end(); ++it) {
+            if (fnmatch(it->pattern.c_str(), endpoint.c_str(), 0) != 0) continue;
+            Injection taken = *it;
+            if (--it->count <= 0) injections.erase(it);
+            return taken;
+        }
+        return std::nullopt;
+    }
+
+    DevResponse ErrorAnswer(int code, const std::string& ed) const {
+        Json root;
+        root["r"] = code;
+        root["t"] = Time();
+        root["ed"] = ed;
+        root["d"] = Json::object();
+        DevResponse response;
+        response.body = root.dump();
+        return response;
+    }
+
+    DevResponse Handle(const Endpoint& endpoint, const DevRequest& request);
+    std::optional<Failure> Authenticate(const Endpoint& endpoint, const DevRequest& request,
+                                        std::string& guid, DevPlayer*& player);
+    std::optional<Failure> ReadPost(const Endpoint& endpoint, const DevRequest& request, bool encrypted,
+                                    const DevPlayer* keyPlayer, Json& post, std::string& postText);
+    Json Run(const Endpoint& endpoint, const DevRequest& request, const Json& post, const std::string& guid,
+             DevPlayer*& player, std::vector<std::pair<std::string, std::string>>& headers);
+    void Keep(const std::string& requestId, const std::string& endpoint, const std::string& playerId,
+              const DevResponse& response);
+    void Spoil(GameApiFault fault, DevResponse& response, bool encrypted) const;
+};
+
+std::optional<Failure> GameApi::State::Authenticate(const Endpoint& endpoint, const DevRequest& request,
+                                                    std::string& guid, DevPlayer*& player) {
+    const std::string playerId = HeaderValue(request, HEADER_PLAYER_ID);
+    auto openMask = [&]() -> std::optional<Failure> {
+        auto cipher = ApiCrypto::Base64Decode(HeaderValue(request, HEADER_MASK_DATA));
+        auto plain = cipher && key ? key->Decrypt(*cipher) : std::nullopt;
+        if (!plain || !IsGuid(*plain))
+            return Failure{static_cast<int>(GameApiCode::BAD_MASK_DATA), "mask data cannot be read"};
+        guid = *plain;
+        return std::nullopt;
+    };
+    switch (endpoint.kind) {
+        case Kind::NoPlayer:
+            return std::nullopt;
+        case Kind::Register:
+            return openMask();
+        case Kind::Authorize:
+            player = players.Find(playerId);
+            if (!player) return Failure{static_cast<int>(GameApiCode::UNKNOWN_PLAYER), "unknown player"};
+            return openMask();
+        case Kind::Login: {
+            player = players.Find(playerId);
+            std::string expected =
+                player ? ApiCrypto::HmacSha1Base64(player->commonKey, playerId) : std::string();
+            if (!player || !ApiCrypto::SameSecret(expected, HeaderValue(request, HEADER_AUTHORIZATION)))
+                return Failure{static_cast<int>(GameApiCode::AUTHORIZATION_FAILED), "authorization failed"};
+            return openMask();
+        }
+        case Kind::Session: {
+            player = players.Find(playerId);
+            std::string text = endpoint.name + "-" + HeaderValue(request, HEADER_REQUEST_ID);
+            if (!player || player->sessionKey.empty() ||
+                !ApiCrypto::SameSecret(ApiCrypto::HmacSha1Base64(player->sessionKey, text),
+                                       HeaderValue(request, HEADER_SIGNATURE)))
+                return Failure{static_cast<int>(GameApiCode::SESSION_EXPIRED), "session expired"};
+            return std::nullopt;
+        }
+    }
+    return std::nullopt;
+}
+
+std::optional<Failure> GameApi::State::ReadPost(const Endpoint& endpoint, const DevRequest& request,
+                                                bool encrypted, const DevPlayer* keyPlayer, Json& post,
+                                                std::string& postText) {
+    const Failure bad{static_cast<int>(GameApiCode::BAD_REQUEST), "bad request body"};
+    post = Json::object();
+    if (request.body.empty()) return std::nullopt;
+    Json root = Json::parse(request.body, nullptr, false);
+    if (root.is_discarded() || !root.is_object() || !root.contains("d")) return bad;
+    const Json& d = root["d"];
+    if (!encrypted) {
+        if (!d.is_object()) return bad;
+        post = d;
+        postText = d.dump();
+        return std::nullopt;
+    }
+    if (!d.is_string()) return bad;
+    auto cipher = ApiCrypto::Base64Decode(d.get<std::string>());
+    if (!cipher) return bad;
+    // Before registration the client has no key and sends the plain text under the flag.
+    std::optional<std::string> plain = cipher;
+    if (keyPlayer && endpoint.kind != Kind::Register)
+        plain = ApiCrypto::AesDecrypt(*cipher, HeaderValue(request, HEADER_DEVICE_ID),
+                                      ApiCrypto::CryptKeySeed(keyPlayer->playerId));
+    if (!plain)
+        return Failure{static_cast<int>(GameApiCode::CANNOT_DECRYPT), "request body cannot be decrypted"};
+    post = Json::parse(*plain, nullptr, false);
+    if (post.is_discarded() || !post.is_object()) return bad;
+    postText = *plain;
+    return std::nullopt;
+}
+
+Json GameApi::State::Run(const Endpoint& endpoint, const DevRequest& request, const Json& post,
+                         const std::string& guid, DevPlayer*& player,
+                         std::vector<std::pair<std::string, std::string>>& headers) {
+    const std::string deviceId = HeaderValue(request, HEADER_DEVICE_ID);
+    Json payload = Json::object();
+    if (endpoint.name == "user/entry") {
+        player = &players.Register(deviceId);
+        player->nickName = post.value("nickName", "");
+        player->lastName = post.value("lastName", "");
+        player->firstName = post.value("firstName", "");
+        headers.emplace_back(ANSWER_AUTHORIZATION_KEY,
+                             ApiCrypto::Base64Encode(ApiCrypto::XorCyclic(player->commonKey, guid)));
+        payload["User"] = {{"playerId", player->playerId}};
+    } else if (endpoint.name == "user/authorize") {
+        // A new common key for the device that now holds the account.
+        player->commonKey = PlayerStore::NewKey();
+        player->sessionKey.clear();
+        players.Bind(*player, deviceId);
+        headers.emplace_back(ANSWER_AUTHORIZATION_KEY,
+                             ApiCrypto::Base64Encode(ApiCrypto::XorCyclic(player->commonKey, guid)));
+        payload["User"] = {{"playerId", player->playerId}};
+    } else if (endpoint.name == "user/login") {
+        player->sessionKey = PlayerStore::NewKey();
+        ++player->loginCount;
+        std::string masked =
+            ApiCrypto::XorCyclic(ApiCrypto::XorCyclic(player->sessionKey, player->commonKey), guid);
+        headers.emplace_back(ANSWER_SESSION_KEY, ApiCrypto::Base64Encode(masked));
+        payload["User"] = {{"playerId", player->playerId},
+                           {"nickName", player->nickName},
+                           {"lastName", player->lastName},
+                           {"firstName", player->firstName},
+                           {"tutorialAt", player->tutorialAt}};
+    } else if (endpoint.name == "resource/get") {
+        payload["Client"] = {{"Version", Json::array({{{"osType", "2"},
+                                                       {"isUsed", "1"},
+                                                       {"isForced", "0"},
+                                                       {"resourceVersion", options.resourceVersion}}})}};
+    }
+    if (auto extra = extraPayload.find(endpoint.name); extra != extraPayload.end()) {
+        for (const auto& [name, value] : extra->second.items())
+            payload[name] = value;
+    }
+    return payload;
+}
+
+void GameApi::State::Keep(const std::string& requestId, const std::string& endpoint,
+                          const std::string& playerId, const DevResponse& response) {
+    if (replays.emplace(requestId, Stored{endpoint, playerId, response}).second)
+        replayOrder.push_back(requestId);
+    while (replayOrder.size() > REPLAY_LIMIT) {
+        replays.erase(replayOrder.front());
+        replayOrder.pop_front();
+    }
+}
+
+void GameApi::State::Spoil(GameApiFault fault, DevResponse& response, bool encrypted) const {
+    auto setHeader = [&](std::string_view name, std::string value) {
+        for (auto& [n, v] : response.headers) {
+            if (n == name) {
+                v = std::move(value);
+                return;
+            }
+        }
+        response.headers.emplace_back(std::string(name), std::move(value));
+    };
+    auto dropHeader = [&](std::string_view name) {
+        std::erase_if(response.headers, [&](const auto& header) { return header.first == name; });
+    };
+    Json root = Json::parse(response.body);
+    switch (fault) {
+        case GameApiFault::BadJson:
+            response.body = "<html>502 Bad Gateway</html>";
+            return;
+        case GameApiFault::BadBase64:
+            root["d"] = "%%% not base64 %%%";
+            setHeader(ANSWER_ENCRYPTED, "1");
+            break;
+        case GameApiFault::BadCipher:
+            // 17 bytes: never a whole number of cipher blocks.
+            root["d"] = ApiCrypto::Base64Encode(std::string(17, '\x5a'));
+            setHeader(ANSWER_ENCRYPTED, "1");
+            break;
+        case GameApiFault::MissingKeyHeader:
+            dropHeader(ANSWER_AUTHORIZATION_KEY);
+            dropHeader(ANSWER_SESSION_KEY);
+            break;
+        case GameApiFault::BadKeyHeader:
+            for (auto& [name, value] : response.headers) {
+                if (name == ANSWER_AUTHORIZATION_KEY || name == ANSWER_SESSION_KEY) value = "%%%";
+            }
+            break;
+        case GameApiFault::MissingTime:
+            root.erase("t");
+            break;
+        case GameApiFault::BadTime:
+            root["t"] = "yesterday";
+            break;
+    }
+    (void)encrypted;
+    response.body = root.dump();
+}
+
+DevResponse GameApi::State::Handle(const Endpoint& endpoint, const DevRequest& request) {
+    std::lock_guard lock(mutex);
+    GameApiCall call;
+    call.endpoint = endpoint.name;
+    call.requestId = HeaderValue(request, HEADER_REQUEST_ID);
+    call.playerIdHeader = HeaderValue(request, HEADER_PLAYER_ID);
+    call.encrypted = HeaderValue(request, HEADER_ENCRYPTED) == "1";
+    call.hasSignature = request.headers.count(HEADER_SIGNATURE) != 0;
+    call.rawBody = request.body;
+    call.post = "{}";
+    auto finish = [&](DevResponse response, int result) {
+        call.result = result;
+        calls.push_back(call);
+        return response;
+    };
+    auto fail = [&](const Failure& failure) {
+        return finish(ErrorAnswer(failure.code, failure.ed), failure.code);
+    };
+
+    if (call.requestId.empty()) return fail({static_cast<int>(GameApiCode::BAD_REQUEST), "no request id"});
+    if (auto kept = replays.find(call.requestId); kept != replays.end()) {
+        // A resend: the same answer again, once it is the same call.
+        if (kept->second.endpoint != endpoint.name || kept->second.playerId != call.playerIdHeader)
+            return fail({static_cast<int>(GameApiCode::BAD_REQUEST), "request id reused"});
+        call.replayed = true;
+        return finish(kept->second.response, 0);
+    }
+
+    std::optional<Injection> injected = TakeInjection(endpoint.name);
+    if (injected && injected->isResult) {
+        DevResponse response = ErrorAnswer(injected->code, injected->ed);
+        if (injected->markEncrypted) {
+            Json root = Json::parse(response.body);
+            root["d"] = "";
+            response.body = root.dump();
+            response.headers.emplace_back(ANSWER_ENCRYPTED, "1");
+        }
+        return finish(response, injected->code);
+    }
+
+    std::string guid;
+    DevPlayer* player = nullptr;
+    if (auto failure = Authenticate(endpoint, request, guid, player)) return fail(*failure);
+
+    // The key the client used: its stored player id, which requests without a player id header
+    // do not show; the device tells whose it is.
+    const std::string deviceId = HeaderValue(request, HEADER_DEVICE_ID);
+    const DevPlayer* keyPlayer =
+        !call.playerIdHeader.empty() ? players.Find(call.playerIdHeader) : players.FindByDevice(deviceId);
+    Json post;
+    std::string postText = "{}";
+    if (auto failure = ReadPost(endpoint, request, call.encrypted, keyPlayer, post, postText))
+        return fail(*failure);
+    call.post = postText;
+
+    std::vector<std::pair<std::string, std::string>> headers;
+    Json payload = Run(endpoint, request, post, guid, player, headers);
+
+    Json root;
+    root["r"] = 0;
+    root["t"] = Time();
+    root["ed"] = "";
+    if (call.encrypted) {
+        std::string plain = payload.dump();
+        // The client decrypts with what it has stored when the answer arrives; before its
+        // registration is stored that is nothing, so the text goes as it is.
+        const DevPlayer* answerKey = endpoint.kind == Kind::Register ? nullptr : keyPlayer;
+        std::optional<std::string> cipher =
+            answerKey ? ApiCrypto::AesEncrypt(plain, deviceId, ApiCrypto::CryptKeySeed(answerKey->playerId))
+                      : plain;
+        root["d"] = ApiCrypto::Base64Encode(cipher.value_or(std::string()));
+        headers.emplace_back(ANSWER_ENCRYPTED, "1");
+    } else {
+        root["d"] = payload;
+    }
+    if (player && !player->sessionKey.empty())
+        headers.emplace_back(ANSWER_SIGNATURE, ApiCrypto::HmacSha1Base64(player->sessionKey, call.requestId));
+
+    DevResponse response;
+    response.headers = std::move(headers);
+    response.body = root.dump();
+    Keep(call.requestId, endpoint.name, call.playerIdHeader, response);
+    if (injected) Spoil(injected->fault, response, call.encrypted);
+    return finish(response, 0);
+}
+
+GameApi::GameApi(DevServer& server, Options options) : _server(server), _state(std::make_shared<State>()) {
+    _state->options = std::move(options);
+}
+
+GameApi::~GameApi() = default;
+
+Engine::Status GameApi::Install() {
+    _state->key = ApiCrypto::RsaPrivateKey::Load(_state->options.privateKeyFile);
+    if (!_state->key)
+        return Engine::Error{1, "cannot read the API private key " + _state->options.privateKeyFile};
+    for (const auto& endpoint : EndpointTable()) {
+        std::weak_ptr<State> state = _state;
+        _server.Route("POST", _state->options.pathPrefix + "/" + endpoint.name,
+                      [state, endpoint](const DevRequest& request) {
+                          if (auto alive = state.lock()) return alive->Handle(endpoint, request);
+                          DevResponse gone;
+                          gone.status = 503;
+                          return gone;
+                      });
+    }
+    return Engine::Success();
+}
+
+const std::vector<std::string>& GameApi::Endpoints() {
+    static const std::vector<std::string> names = [] {
+        std::vector<std::string> list;
+        for (const auto& endpoint : EndpointTable())
+            list.push_back(endpoint.name);
+        return list;
+    }();
+    return names;
+}
+
+void GameApi::InjectResult(std::string endpointPattern, int code, std::string ed, int count,
+                           bool markEncrypted) {
+    std::lock_guard lock(_state->mutex);
+    Injection injection;
+    injection.pattern = std::move(endpointPattern);
+    injection.count = count;
+    injection.isResult = true;
+    injection.code = code;
+    injection.ed = std::move(ed);
+    injection.markEncrypted = markEncrypted;
+    _state->injections.push_back(std::move(injection));
+}
+
+void GameApi::InjectFault(std::string endpointPattern, GameApiFault fault, int count) {
+    std::lock_guard lock(_state->mutex);
+    Injection injection;
+    injection.pattern = std::move(endpointPattern);
+    injection.count = count;
+    injection.fault = fault;
+    _state->injections.push_back(std::move(injection));
+}
+
+void GameApi::ClearInjections() {
+    std::lock_guard lock(_state->mutex);
+    _state->injections.clear();
+}
+
+void GameApi::SetServerTime(std::optional<std::string> text) {
+    std::lock_guard lock(_state->mutex);
+    _state->serverTime = std::move(text);
+}
+
+void GameApi::SetExtraPayload(const std::string& endpoint, const std::string& jsonObject) {
+    std::lock_guard lock(_state->mutex);
+    _state->extraPayload[endpoint] = Json::parse(jsonObject);
+}
+
+std::size_t GameApi::PlayerCount() const {
+    std::lock_guard lock(_state->mutex);
+    return _state->players.size();
+}
+
+std::optional<DevPlayer> GameApi::FindPlayer(const std::string& playerId) const {
+    std::lock_guard lock(_state->mutex);
+    const DevPlayer* player = _state->players.Find(playerId);
+    return player ? std::optional<DevPlayer>(*player) : std::nullopt;
+}
+
+std::optional<DevPlayer> GameApi::FindPlayerByDevice(const std::string& deviceId) const {
+    std::lock_guard lock(_state->mutex);
+    const DevPlayer* player = _state->players.FindByDevice(deviceId);
+    return player ? std::optional<DevPlayer>(*player) : std::nullopt;
+}
+
+std::vector<GameApiCall> GameApi::Calls() const {
+    std::lock_guard lock(_state->mutex);
+    return _state->calls;
+}
+
+void GameApi::ClearCalls() {
+    std::lock_guard lock(_state->mutex);
+    _state->calls.clear();
+}
+
+}  // namespace Tools
