@@ -1,3 +1,4 @@
+#include <cctype>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -10,6 +11,7 @@
 #include "Core/Behaviour.h"
 #include "Core/GameObject.h"
 #include "Core/Scene.h"
+#include "Json/Json.h"
 #include "Net/WebRequest.h"
 
 namespace {
@@ -48,13 +50,30 @@ protected:
     }
 
 private:
+    // App secrets stay out of the terminal.
+    static std::string Masked(const std::string& text) {
+        auto json = Engine::Json::parse(text, nullptr, false);
+        if (json.is_discarded() || !json.is_object())
+            return "(not a JSON object, " + std::to_string(text.size()) + " bytes)";
+        for (auto& [key, value] : json.items()) {
+            std::string lower = key;
+            for (auto& c : lower)
+                c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+            if (lower.find("secret") != std::string::npos && value.is_string() &&
+                !value.get<std::string>().empty()) {
+                value = "***";
+            }
+        }
+        return json.dump(2);
+    }
+
     void Report() {
         if (_request->IsNetworkError() || _request->IsHttpError()) {
             Engine::Debug::LogError("settings file: " + _request->Url() +
                                     " failed: " + _request->ErrorText() + " (status " +
                                     std::to_string(_request->ResponseCode()) + ")");
         } else {
-            std::printf("settings file %s:\n%s\n", _request->Url().c_str(), _request->Text().c_str());
+            std::printf("settings file %s:\n%s\n", _request->Url().c_str(), Masked(_request->Text()).c_str());
             std::fflush(stdout);
         }
     }
