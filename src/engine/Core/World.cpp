@@ -370,21 +370,21 @@ void World::SetScene(GameObject& go, Scene* scene) {
         SetScene(*child, scene);
 }
 
+// The subtree and its components get no more hooks from now on.
+void World::MarkDestroyPending(GameObject& go) {
+    go._destroyPending = true;
+    for (auto& c : go._components)
+        c->_destroyPending = true;
+    for (auto& child : go._children)
+        MarkDestroyPending(*child);
+}
+
 void World::QueueDestroy(Object& object, float delay) {
     if (object.IsDestroyPending()) return;
     auto& w = W();
     if (delay <= 0.0f) {
         if (auto* go = dynamic_cast<GameObject*>(&object)) {
-            struct Mark {
-                static void Apply(GameObject& g) {
-                    g._destroyPending = true;
-                    for (auto& c : g._components)
-                        c->_destroyPending = true;
-                    for (auto& child : g._children)
-                        Apply(*child);
-                }
-            };
-            Mark::Apply(*go);
+            MarkDestroyPending(*go);
         } else {
             object._destroyPending = true;
         }
@@ -399,16 +399,7 @@ void World::DestroyNow(Object& object) {
         ObjectRef<GameObject> rootRef(go);
         std::vector<ObjectRef<GameObject>> order;
         CollectPreOrder(*go, order);
-        struct Mark {
-            static void Apply(GameObject& g) {
-                g._destroyPending = true;
-                for (auto& c : g._components)
-                    c->_destroyPending = true;
-                for (auto& child : g._children)
-                    Apply(*child);
-            }
-        };
-        Mark::Apply(*go);
+        MarkDestroyPending(*go);
         // OnDisable for what was enabled, then OnDestroy for what was awake; parents first.
         for (auto& ref : order) {
             if (GameObject* g = ref.Get()) {

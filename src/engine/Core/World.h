@@ -76,6 +76,7 @@ public:
 private:
     static void Compact();
     static void SetScene(GameObject& go, Scene* scene);
+    static void MarkDestroyPending(GameObject& go);
     template <class Hook>
     static void ForEachEnabled(bool started, Hook&& hook);
 };

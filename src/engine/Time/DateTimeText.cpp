@@ -5,9 +5,12 @@
 #include "Base/FormatException.h"
 #include "Time/Clock.h"
 #include "Time/DateTime.h"
+#include "Time/TimeDigits.h"
 
 namespace Engine {
 namespace {
+
+using Detail::AppendNumber;
 
 constexpr const char* BAD_FORMAT = "Input string was not in a correct format.";
 
@@ -19,20 +22,6 @@ constexpr std::array<const char*, 12> MONTH_ABBREVIATIONS = {"Jan", "Feb", "Mar"
 constexpr std::array<const char*, 7> DAY_NAMES = {"Sunday",   "Monday", "Tuesday", "Wednesday",
                                                   "Thursday", "Friday", "Saturday"};
 constexpr std::array<const char*, 7> DAY_ABBREVIATIONS = {"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"};
-
-void AppendNumber(std::string& out, std::int64_t value, int minDigits) {
-    char buffer[24];
-    int n = 0;
-    auto v = static_cast<std::uint64_t>(value);
-    do {
-        buffer[n++] = static_cast<char>('0' + v % 10);
-        v /= 10;
-    } while (v != 0);
-    while (n < minDigits)
-        buffer[n++] = '0';
-    while (n > 0)
-        out += buffer[--n];
-}
 
 std::size_t RunLength(std::string_view format, std::size_t pos) {
     std::size_t end = pos;

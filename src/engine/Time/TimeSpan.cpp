@@ -1,4 +1,5 @@
 #include "Time/TimeSpan.h"
+#include "Time/TimeDigits.h"
 
 #include <cmath>
 #include <stdexcept>
@@ -8,21 +9,9 @@
 namespace Engine {
 namespace {
 
-constexpr const char* BAD_FORMAT = "Input string was not in a correct format.";
+using Detail::AppendNumber;
 
-void AppendNumber(std::string& out, std::int64_t value, int minDigits) {
-    char buffer[24];
-    int n = 0;
-    auto v = static_cast<std::uint64_t>(value);
-    do {
-        buffer[n++] = static_cast<char>('0' + v % 10);
-        v /= 10;
-    } while (v != 0);
-    while (n < minDigits)
-        buffer[n++] = '0';
-    while (n > 0)
-        out += buffer[--n];
-}
+constexpr const char* BAD_FORMAT = "Input string was not in a correct format.";
 
 // The fraction of a second as `digits` digits, truncated; trailing zeros dropped when `trim`.
 void AppendFraction(std::string& out, std::int64_t fractionTicks, int digits, bool trim) {
