@@ -246,6 +246,7 @@ void RoutineHost::Step(RoutinePhase phase) {
         bool running = Detail::StepHandle(handle, phase);
         if (_disposed) {
             --_stepping;
+            Detail::FlushDeferred();
             return;  // its owner went away during this routine's step
         }
         if (running || !_entries[i].handle) continue;  // still going, or stopped meanwhile
