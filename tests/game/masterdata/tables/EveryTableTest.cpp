@@ -100,7 +100,7 @@ TableResult Load(const Bytes& file) {
     } catch (const std::exception& error) {
         result.error = error.what();
     }
-    if (const auto* dictionary = table.datas()) {
+    if (const auto dictionary = table.datas()) {
         for (const auto& key : dictionary->Keys()) {
             result.keys.push_back(static_cast<std::int64_t>(key));
         }
