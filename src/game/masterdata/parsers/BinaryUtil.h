@@ -107,25 +107,9 @@ bool IsRecordImage() {
             return false;
         } else {
             const T record{};
-            const auto* base = reinterpret_cast<const std::uint8_t*>(&record);
             for (const auto& field : RecordLayout<T>::FIELDS) {
-                const void* member = nullptr;
-                switch (field.type) {
-                    case FieldType::Int32:
-                        member = &(record.*(field.member.int32));
-                        break;
-                    case FieldType::UInt32:
-                        member = &(record.*(field.member.uint32));
-                        break;
-                    case FieldType::Float32:
-                        member = &(record.*(field.member.float32));
-                        break;
-                    case FieldType::Int64:
-                    case FieldType::Text:
-                        return false;
-                }
-                if (static_cast<const std::uint8_t*>(member) - base !=
-                    static_cast<std::ptrdiff_t>(field.offset)) {
+                if (field.type == FieldType::Text || field.type == FieldType::Int64 ||
+                    MemberOffset(record, field) != static_cast<std::ptrdiff_t>(field.offset)) {
                     return false;
                 }
             }
