@@ -53,13 +53,23 @@ Engine::Status APIManager::Initialize(Networking::API::APISystem system) {
         Networking::API::APISaveData::FILE_NAME, true, std::string(Storage::SAVE_PASS_PHRASE));
     // A missing store counts as lost too: it is rebuilt from the main record's copy rather than
     // wiping that copy with an empty key.
-    bool loaded = _saveData->Exists() && _saveData->Load();
-    if (!loaded) {
-        (void)_saveData->Delete();
-        _saveData->Data().commonKey = ZelvinSaveData::Data().commonKey;
+    const bool loaded = _saveData->Exists() && _saveData->Load();
+    if (!loaded) (void)_saveData->Delete();
+    auto& main = ZelvinSaveData::Data();
+    std::string& storeKey = _saveData->Data().commonKey;
+    // The main record is written first and has a backup, so where the two differ its key wins
+    // (the store may hold "" after a failed save, or a key from before a re-authorisation); an
+    // empty key never replaces a set one.
+    bool rewriteStore = !loaded;
+    if (!main.commonKey.empty() && storeKey != main.commonKey) {
+        storeKey = main.commonKey;
+        rewriteStore = true;
+    } else if (main.commonKey.empty()) {
+        main.commonKey = storeKey;
+    }
+    if (rewriteStore) {
         if (auto status = _saveData->Save(); !status) saved = status;
     }
-    ZelvinSaveData::Data().commonKey = _saveData->Data().commonKey;
     if (auto status = ZelvinSaveData::Save(); !status) saved = status;
 
     _requestFactory->SetTimeout(TIMEOUT);

@@ -8,7 +8,10 @@
 #include "HeadlessApp.h"
 #include "TestEndpoints.h"
 #include "app/storage/Base64.h"
+#include "app/storage/PersistentSaveDataController.h"
+#include "app/storage/StorageBuildConfig.h"
 #include "app/storage/StringUtil.h"
+#include "net/api/APISaveData.h"
 #include "net/api/APIStandardRequestFactory.h"
 
 namespace {
@@ -160,6 +163,47 @@ TEST_F(KeyTest, AMissingApiStoreIsRebuiltFromTheMainRecord) {
     auto login = APIManager::Instance().CreateSessionCreateRequest<ApiTest::TestGuidRequest>();
     ASSERT_TRUE(login.Ok());
     EXPECT_EQ(login.Value()->postHeaders().Value("X-AUTHORIZATION"), AUTHORIZATION);
+}
+
+TEST_F(KeyTest, TheMainRecordsKeyWinsOverTheStoreAndAnEmptyKeyNeverReplacesOne) {
+    using Zelvin::Networking::API::APISaveData;
+    using Store = Zelvin::Storage::PersistentSaveDataController<APISaveData>;
+    const auto openStore = [] {
+        return Store(APISaveData::FILE_NAME, true, std::string(Zelvin::Storage::SAVE_PASS_PHRASE));
+    };
+    struct Case {
+        const char* name;
+        std::string_view mainKey;
+        std::string_view storeKey;
+        std::string_view expected;
+    };
+    const Case cases[] = {
+        {"store left empty by a failed save", COMMON_KEY, "", COMMON_KEY},
+        {"store stale after a re-authorisation", COMMON_KEY, "OldKey-before-authorize", COMMON_KEY},
+        {"main record without its copy", "", COMMON_KEY, COMMON_KEY},
+        {"never registered", "", "", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ApiTest::ResetApiState();
+        ASSERT_TRUE(ZelvinSaveData::Delete().Ok());
+        ZelvinSaveData::Data().playerID = std::string(PLAYER_ID);
+        ZelvinSaveData::Data().commonKey = std::string(c.mainKey);
+        ASSERT_TRUE(ZelvinSaveData::Save().Ok());
+        Store written = openStore();
+        written.SetData(APISaveData{std::string(c.storeKey)});
+        ASSERT_TRUE(written.Save().Ok());
+        ZelvinSaveData::Reset();
+
+        ASSERT_TRUE(APIManager::Instance().Initialize(Zelvin::Networking::API::APISystem::KilnWeb).Ok());
+        EXPECT_EQ(ZelvinSaveData::Data().commonKey, c.expected);
+        Store reread = openStore();
+        ASSERT_TRUE(reread.Load());
+        EXPECT_EQ(reread.Data().commonKey, c.expected);
+        // What the next start reads from disk.
+        ZelvinSaveData::Reset();
+        EXPECT_EQ(ZelvinSaveData::Data().commonKey, c.expected);
+    }
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 
 #include "ApiTestSupport.h"
 #include "app/storage/Base64.h"
+#include "app/storage/File.h"
 #include "net/api/IAPIInterruptHandler.h"
 #include "net/api/messages/MaintenanceRequest.h"
 #include "net/api/messages/ResourceGetRequest.h"
@@ -184,6 +185,31 @@ TEST_F(AccountEndpointsTest, AuthorizeGivesANewCommonKeyForTheStoredPlayer) {
     Login();
     auto time = Manager().CreateRequest<API::TimeGetRequest>().Value();
     EXPECT_EQ(SendAndWait(*time).successes, 1);
+}
+
+TEST_F(AccountEndpointsTest, AFailedKeyStoreSaveIsAnErrorAndTheNextStartStillLogsIn) {
+    auto request = Manager().CreateRegisterRequest().Value();
+    request->SetData({"テスト", "", ""});
+    // The API store is held elsewhere, so writing the new key into it fails.
+    const auto storePath = std::filesystem::path(Engine::Application::PersistentDataPath()) / "Application" /
+                           "Data" / "c5bf0f8abc09fce3131d7e52e6bba6e5cfc4440894681853a991ab7f9e2e3edb";
+    auto held = Zelvin::Storage::File::Open(storePath.string(), Zelvin::Storage::File::FileMode::Open);
+    ASSERT_TRUE(held.Ok());
+    auto heard = SendAndWait(*request);
+    held.Value().Close();
+    ASSERT_TRUE(heard.error);
+    EXPECT_EQ(heard.error->result, 900001);
+    EXPECT_EQ(handler.Count("error 900001"), 1);
+    const std::string playerId = ZelvinSaveData::Data().playerID;
+    ASSERT_FALSE(playerId.empty());
+
+    // A restart: the main record, written first, gives its key back to the store.
+    ApiTest::ResetApiState();
+    Manager().SetBaseURL(server.BaseUrl() + "/api");
+    Manager().AddEventHandler(&handler);
+    EXPECT_EQ(ZelvinSaveData::Data().playerID, playerId);
+    Login();
+    EXPECT_EQ(api.FindPlayer(playerId)->loginCount, 1);
 }
 
 // Rewrites one header of every connector before it sends.
