@@ -215,6 +215,25 @@ void APIManager::AddRequest(const RequestPtr& request) {
 }
 
 void APIManager::StartConnect(const RequestPtr& request) {
+    try {
+        Connect(request);
+        return;
+    } catch (const std::exception& e) {
+        Engine::Debug::LogException(e);
+    } catch (...) {
+        Engine::Debug::LogException(std::string_view("unknown exception while starting a request"));
+    }
+    // A request that already left the queue has had its callbacks.
+    if (Contains(*request)) FailUnsent(*request);
+}
+
+void APIManager::FailUnsent(IAPIRequest& request) {
+    RemoveRequest(request);
+    OnAPIError(request, APIErrorResponseData(static_cast<int>(APIErrorCode::UNKNOWN_ERROR),
+                                             std::string(Networking::API::UNKNOWN_ERROR_MESSAGE)));
+}
+
+void APIManager::Connect(const RequestPtr& request) {
     CheckAndExecuteInitialize();
     if (Engine::Application::InternetReachability() == Engine::NetworkReachability::NotReachable) {
         RemoveRequest(*request);
@@ -223,9 +242,7 @@ void APIManager::StartConnect(const RequestPtr& request) {
     }
     if (request->bodyError()) {
         // The body could not be made: nothing is sent and the failure takes the error route.
-        RemoveRequest(*request);
-        OnAPIError(*request, APIErrorResponseData(static_cast<int>(APIErrorCode::UNKNOWN_ERROR),
-                                                  std::string(Networking::API::UNKNOWN_ERROR_MESSAGE)));
+        FailUnsent(*request);
         return;
     }
     _requestFactory->SettingHeaderPreConnect(*request, _sessionKey);

@@ -186,7 +186,12 @@ private:
     APIManager();
 
     void CheckAndExecuteInitialize();
+    // Connect, with any exception contained: the request then fails as one whose body could not
+    // be made, so its slot and its callbacks are never lost.
     void StartConnect(const std::shared_ptr<Networking::API::IAPIRequest>& request);
+    void Connect(const std::shared_ptr<Networking::API::IAPIRequest>& request);
+    // Ends a request that was never sent: out of the queue, then the error route.
+    void FailUnsent(Networking::API::IAPIRequest& request);
     void OnConnectFinished(const std::shared_ptr<Networking::API::IAPIRequest>& request,
                            const Networking::HTTP::ResponseData& response);
     void OnConnectError(const std::shared_ptr<Networking::API::IAPIRequest>& request,

@@ -3,12 +3,14 @@
 #include <algorithm>
 #include <filesystem>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "ApiTestSupport.h"
 #include "app/storage/Base64.h"
 #include "app/storage/File.h"
+#include "net/api/APIEventHandlerBase.h"
 #include "net/api/IAPIInterruptHandler.h"
 #include "net/api/messages/MaintenanceRequest.h"
 #include "net/api/messages/ResourceGetRequest.h"
@@ -210,6 +212,50 @@ TEST_F(AccountEndpointsTest, AFailedKeyStoreSaveIsAnErrorAndTheNextStartStillLog
     EXPECT_EQ(ZelvinSaveData::Data().playerID, playerId);
     Login();
     EXPECT_EQ(api.FindPlayer(playerId)->loginCount, 1);
+}
+
+// A handler whose pre-connect hook throws while `failures` is above 0.
+class ThrowingHandler : public Zelvin::Networking::API::APIEventHandlerBase {
+public:
+    void OnPreConnect(IAPIRequest&) override {
+        if (failures > 0) {
+            --failures;
+            throw std::runtime_error("pre-connect failed");
+        }
+    }
+    int failures = 0;
+};
+
+TEST_F(AccountEndpointsTest, AStartThatThrowsFailsItsRequestAndFreesItsSlot) {
+    ThrowingHandler throwing;
+    Manager().AddEventHandler(&throwing);
+    for (int count : {1, 5}) {
+        SCOPED_TRACE(count);
+        throwing.failures = count;
+        std::vector<std::shared_ptr<API::ResourceGetRequest>> requests;
+        std::vector<Heard> heard(static_cast<std::size_t>(count));
+        for (auto& h : heard) {
+            requests.push_back(
+                Manager().CreateRequestNotUsePlayerIdAndSessionKey<API::ResourceGetRequest>().Value());
+            SendHearing(*requests.back(), h);
+        }
+        ASSERT_TRUE(StepUntil([&] {
+            return std::all_of(heard.begin(), heard.end(), [](const Heard& h) { return h.Done(); });
+        }));
+        Step(3);
+        for (const auto& h : heard) {
+            EXPECT_EQ(h.successes, 0);
+            ASSERT_EQ(h.errors, 1);
+            EXPECT_EQ(h.error->result, -1);
+        }
+        EXPECT_EQ(Manager().RunningCount(), 0u);
+        EXPECT_EQ(Manager().RequestCount(), 0u);
+    }
+    EXPECT_TRUE(api.Calls().empty());
+    // The queue still answers.
+    auto normal = Manager().CreateRequestNotUsePlayerIdAndSessionKey<API::ResourceGetRequest>().Value();
+    EXPECT_EQ(SendAndWait(*normal).successes, 1);
+    Manager().RemoveEventHandler(&throwing);
 }
 
 // Rewrites one header of every connector before it sends.
