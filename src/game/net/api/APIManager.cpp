@@ -117,6 +117,12 @@ void APIManager::ResettingRequestHeaders(IAPIRequest& request) {
 Engine::Status APIManager::SetRegisterInfo(std::string_view playerID, std::string_view key,
                                            std::string_view apiGuid, SaveData::REGISTER_TYPE type) {
     if (apiGuid.empty()) return Engine::Error::From(APIKeyError::NoGuid, "no GUID to unmask with");
+    const bool controlInId = std::any_of(playerID.begin(), playerID.end(), [](char c) {
+        const auto u = static_cast<unsigned char>(c);
+        return u < 0x20 || u == 0x7F;
+    });
+    if (controlInId)
+        return Engine::Error::From(APIKeyError::BadPlayerId, "the player id holds a control character");
     // Decoded before anything is stored, so a bad key leaves the identity as it was.
     auto masked = Util::Base64::Decode(key);
     if (!masked) return Engine::Error::From(APIKeyError::BadKey, "the authorization key is not Base64");

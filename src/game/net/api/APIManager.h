@@ -38,6 +38,8 @@ enum class APIKeyError {
     // A session key needs the common key first.
     NoCommonKey = 3,
     NoGuid = 4,
+    // The player id holds a control character; it goes into a header line of every request.
+    BadPlayerId = 5,
 };
 
 // The process-wide API client: builds requests from the stored identity, queues them (at most

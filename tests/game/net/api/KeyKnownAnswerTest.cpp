@@ -123,6 +123,19 @@ TEST_F(KeyTest, KeysStayAsTheyWereWhenTheAnswerCannotBeUnmasked) {
     EXPECT_FALSE(manager.CreateSessionCreateRequest<ApiTest::TestGuidRequest>().Ok());
 }
 
+TEST_F(KeyTest, APlayerIdWithControlCharactersIsRefusedBeforeAnythingIsStored) {
+    using namespace std::string_literals;
+    auto& manager = APIManager::Instance();
+    for (const std::string& id : {"12\r\nX-Injected: 1"s, "12\n"s, "1\t2"s, "1\0"s, "1\x7f"s}) {
+        SCOPED_TRACE(id);
+        auto refused = manager.SetRegisterInfo(id, MASKED_COMMON_KEY, GUID, REGISTER_TYPE::REGISTER);
+        ASSERT_FALSE(refused.Ok());
+        EXPECT_EQ(refused.GetError().Code<APIKeyError>(), APIKeyError::BadPlayerId);
+        EXPECT_TRUE(ZelvinSaveData::Data().playerID.empty());
+        EXPECT_TRUE(ZelvinSaveData::Data().commonKey.empty());
+    }
+}
+
 TEST_F(KeyTest, BodyCipherUsesTheRotatedPlayerIdAndTheDeviceId) {
     auto plain = StringUtil::StringToBytes(PLAIN_BODY);
     auto cipher = APIManager::EncryptData(plain, DEVICE_ID, "6789012345");
