@@ -193,9 +193,8 @@ Engine::Result<Bytes> APIManager::EncryptData(ByteSpan data, std::string_view iv
 
 Engine::Result<Bytes> APIManager::DecryptData(ByteSpan data, std::string_view ivSeed,
                                               std::string_view keySeed) {
-    auto plain = Util::CryptoUtil::AESDecrypt(data, ivSeed, keySeed);
-    if (!plain) return plain.GetError();
-    return StringUtil::StringToBytes(plain.Value());
+    // Byte-exact: the answer's bytes become text only where the JSON reader takes them.
+    return Util::CryptoUtil::AESDecryptBytes(data, ivSeed, keySeed);
 }
 
 bool APIManager::Contains(const IAPIRequest& request) const {

@@ -153,6 +153,26 @@ TEST_F(KeyTest, BodyCipherUsesTheRotatedPlayerIdAndTheDeviceId) {
     EXPECT_FALSE(manager.DecryptData(plain).Ok());
 }
 
+TEST_F(KeyTest, BodyDecryptionGivesTheBytesBackExactly) {
+    using Zelvin::Bytes;
+    const Bytes cases[] = {
+        {0xEF, 0xBB, 0xBF, '{', '}'},      // a byte-order mark stays
+        {'{', '"', 0xFF, 0xFE, '"', '}'},  // bytes that are not UTF-8 are not replaced
+        {'a', 0x00, 'b'},                  // nor is a NUL cut
+        {},
+    };
+    StoreIdentity(PLAYER_ID);
+    auto& manager = APIManager::Instance();
+    for (const auto& plain : cases) {
+        SCOPED_TRACE(plain.size());
+        auto cipher = APIManager::EncryptData(plain, DEVICE_ID, "6789012345");
+        ASSERT_TRUE(cipher.Ok());
+        auto back = manager.DecryptData(cipher.Value());
+        ASSERT_TRUE(back.Ok());
+        EXPECT_EQ(back.Value(), plain);
+    }
+}
+
 TEST_F(KeyTest, BodiesGoPlainWhileNoPlayerIdIsStored) {
     StoreIdentity("");
     auto plain = StringUtil::StringToBytes(PLAIN_BODY);
