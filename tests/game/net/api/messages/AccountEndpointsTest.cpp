@@ -396,6 +396,43 @@ TEST_F(AccountEndpointsTest, AResentRequestKeepsItsIdAndGetsTheSameAnswer) {
     EXPECT_EQ(ZelvinSaveData::Data().commonKey, player->commonKey);
 }
 
+TEST_F(AccountEndpointsTest, AResendWithAReusedIdButForgedProofGetsNoKeptAnswer) {
+    auto entry = Manager().CreateRegisterRequest().Value();
+    entry->SetData({"テスト", "", ""});
+    ASSERT_EQ(SendAndWait(*entry).successes, 1);
+    auto login = Manager().CreateSessionCreateRequest().Value();
+    ASSERT_EQ(SendAndWait(*login).successes, 1);
+    auto time = Manager().CreateRequest<API::TimeGetRequest>().Value();
+    ASSERT_EQ(SendAndWait(*time).successes, 1);
+
+    struct Case {
+        const char* name;
+        std::function<void(Heard&)> resend;
+        const char* header;
+        int result;
+    };
+    const Case cases[] = {
+        {"signature", [&](Heard& h) { SendHearing(*time, h); }, "X-SIGNATURE", 102200},
+        {"authorization", [&](Heard& h) { SendHearing(*login, h); }, "X-AUTHORIZATION", 40020},
+        {"mask data", [&](Heard& h) { SendHearing(*entry, h); }, "X-MASK-DATA", 10402},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        HeaderForger forger(c.header, "AAAAAAAAAAAAAAAAAAAAAAAAAAA=");
+        Manager().interruptHandler = &forger;
+        Heard heard;
+        c.resend(heard);
+        ASSERT_TRUE(StepUntil([&] { return heard.Done(); }));
+        Manager().interruptHandler = nullptr;
+        ASSERT_TRUE(heard.error);
+        EXPECT_EQ(heard.error->result, c.result);
+        EXPECT_FALSE(LastCall().replayed);
+    }
+    // The true sender's resend still gets its kept answer.
+    EXPECT_EQ(SendAndWait(*time).successes, 1);
+    EXPECT_TRUE(LastCall().replayed);
+}
+
 TEST_F(AccountEndpointsTest, UnreadableAnswersReachTheSenderAsDeserializeErrors) {
     Manager().SetDoEncrypt(true);
     Register();
