@@ -37,8 +37,9 @@ public:
     // Writes from the start of the file; a shorter content does not cut the file.
     Engine::Status Write(std::string_view str);
     Engine::Status Write(ByteSpan bytes);
-    // The whole file from its start: UTF-8 decoded, or the bytes.
-    Engine::Result<std::string> Read();
+    // The whole file from its start: decoded with `encoding` (UTF-8 when empty; see
+    // StringUtil::BytesToString), or the bytes.
+    Engine::Result<std::string> Read(std::string_view encoding = {});
     Engine::Result<Bytes> ReadBytes();
     // Forces the written bytes to the storage device.
     Engine::Status Sync();
