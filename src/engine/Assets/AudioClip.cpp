@@ -205,6 +205,33 @@ Status AudioClip::LoadAudioData() {
     return Success();
 }
 
+std::vector<std::uint8_t> AudioClip::EncodeToWav() const {
+    if (_loadState != AudioDataLoadState::Loaded) return {};
+    std::vector<std::uint8_t> b;
+    auto put = [&b](std::uint32_t v, int bytes) {
+        for (int i = 0; i < bytes; ++i)
+            b.push_back(static_cast<std::uint8_t>(v >> (8 * i)));
+    };
+    auto tag = [&b](const char* t) { b.insert(b.end(), t, t + 4); };
+    auto dataBytes = static_cast<std::uint32_t>(_data.size() * 2);
+    tag("RIFF");
+    put(36 + dataBytes, 4);
+    tag("WAVE");
+    tag("fmt ");
+    put(16, 4);
+    put(1, 2);
+    put(static_cast<std::uint32_t>(_channels), 2);
+    put(static_cast<std::uint32_t>(_frequency), 4);
+    put(static_cast<std::uint32_t>(_frequency * _channels * 2), 4);
+    put(static_cast<std::uint32_t>(_channels * 2), 2);
+    put(16, 2);
+    tag("data");
+    put(dataBytes, 4);
+    for (auto s : _data)
+        put(static_cast<std::uint16_t>(s), 2);
+    return b;
+}
+
 void AudioClip::ReleaseData() {
     std::vector<std::uint8_t>().swap(_bytes);
     std::vector<std::int16_t>().swap(_data);

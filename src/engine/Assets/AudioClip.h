@@ -57,6 +57,8 @@ public:
         return _frequency > 0 ? static_cast<float>(static_cast<double>(_frames) / _frequency) : 0.0f;
     }
     [[nodiscard]] const std::vector<std::int16_t>& Data() const { return _data; }
+    // The loaded samples as a 16-bit PCM WAV file; empty when nothing is loaded.
+    [[nodiscard]] std::vector<std::uint8_t> EncodeToWav() const;
 
 private:
     void ReleaseData() override;

@@ -50,6 +50,10 @@ TEST(AudioClip, DecodesWavAndOggWithTheirLayout) {
     ASSERT_TRUE(wav);
     EXPECT_EQ(wav.Value()->Data(), (std::vector<std::int16_t>{1, -2, 32767, -32768}));
     EXPECT_FLOAT_EQ(AudioClip::FromBytes("o", ReadAll(OGG_FILE)).Value()->length(), 0.5f);
+    auto again = AudioClip::FromBytes("again", wav.Value()->EncodeToWav());
+    ASSERT_TRUE(again);
+    EXPECT_EQ(again.Value()->Data(), wav.Value()->Data());
+    EXPECT_EQ(again.Value()->frequency(), 8000);
 }
 
 TEST(AudioClip, BadDataFailsWithAClearErrorAndNoCrash) {
