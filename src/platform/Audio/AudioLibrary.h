@@ -98,8 +98,9 @@ public:
     [[nodiscard]] static float GetCategoryVolume(int index);
     [[nodiscard]] static const std::string& StreamingAssetsPath();
 
-    // Adds a sheet from a file, with a companion path ("" for none). A sheet of that name already
-    // added is returned as it is.
+    // Adds a sheet from a file, with a companion path ("" for none). A sheet with streamed cues
+    // fails to load when its companion cannot be read. A sheet of that name already added is
+    // returned as it is.
     static std::shared_ptr<RegisteredCueSheet> AddCueSheetAsync(std::string name, std::string acbPath,
                                                                 std::string awbPath, bool awbOnMemory);
     // The same from the sheet file's bytes (copied).
