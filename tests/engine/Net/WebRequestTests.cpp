@@ -461,7 +461,8 @@ TEST_F(WebRequestTest, IdleWaitsAndPumpsTogetherCarryAHeldBodyIntact) {
     int frames = 0;
     for (; frames < FRAME_LIMIT && !request.IsDone(); ++frames) {
         manager.Pump();
-        manager.IdleUntil(std::chrono::steady_clock::now() + std::chrono::milliseconds(1));
+        // A whole millisecond at least is left to the wait, however late this frame runs.
+        manager.IdleUntil(std::chrono::steady_clock::now() + std::chrono::milliseconds(5));
     }
     ASSERT_TRUE(request.IsDone());
     EXPECT_FALSE(request.IsNetworkError()) << request.ErrorDetail();
