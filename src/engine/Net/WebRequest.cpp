@@ -265,6 +265,11 @@ const std::vector<std::uint8_t>& WebRequest::Data() const {
     return _state->data;
 }
 
+std::vector<std::uint8_t> WebRequest::TakeData() {
+    CLIENT_ASSERT(_state->phase == WebRequestState::Phase::Done);
+    return std::exchange(_state->data, {});
+}
+
 std::string WebRequest::Text() const {
     return std::string(_state->data.begin(), _state->data.end());
 }

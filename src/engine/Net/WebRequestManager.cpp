@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "Base/Debug.h"
+#include "Base/LargeBuffer.h"
 #include "Core/Application.h"
 #include "Net/WebRequestState.h"
 
@@ -23,14 +24,14 @@ namespace {
 using Detail::WebRequestState;
 
 // Large reads keep one pump per frame from limiting throughput.
-constexpr long RECEIVE_BUFFER_BYTES = 512 * 1024;
+constexpr long RECEIVE_BUFFER_BYTES = 256 * 1024;
 constexpr long MAX_REDIRECTS = 32;
 // A Content-Length beyond this is not trusted for reserving memory up front.
 constexpr curl_off_t MAX_RESERVE_BYTES = curl_off_t{256} << 20;
 constexpr const char* TEMP_SUFFIX = ".download";
 // Reading stops for the rest of a pump after this long, so a transfer at loopback speed cannot
 // hold a frame; each transfer still takes at least one chunk per pump.
-constexpr auto DEFAULT_RECEIVE_BUDGET = std::chrono::microseconds(4000);
+constexpr auto DEFAULT_RECEIVE_BUDGET = std::chrono::microseconds(2000);
 
 using Clock = std::chrono::steady_clock;
 
@@ -299,11 +300,10 @@ size_t Transfer::OnBody(char* data, size_t size, size_t count, void* user) {
                 curl_off_t length = -1;
                 if (curl_easy_getinfo(self->_easy, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &length) == CURLE_OK &&
                     length > 0 && length <= MAX_RESERVE_BYTES) {
-                    s.data.reserve(static_cast<size_t>(length));
+                    ReserveLargeBuffer(s.data, static_cast<size_t>(length));
                 }
             }
-            const auto* begin = reinterpret_cast<const std::uint8_t*>(data);
-            s.data.insert(s.data.end(), begin, begin + bytes);
+            AppendToLargeBuffer(s.data, reinterpret_cast<const std::uint8_t*>(data), bytes);
         }
         s.downloaded += bytes;
         return bytes;
@@ -404,6 +404,9 @@ struct WebRequestManager::Impl {
     std::unordered_map<CURL*, std::unique_ptr<Transfer>> transfers;
     // Requests that ended before reaching curl; reported by the next pump.
     std::vector<std::shared_ptr<WebRequestState>> endedAtStart;
+    // Transfers that curl reported ended (in a pump or the idle wait) and the pump has not yet
+    // finished: their results are written and reported only by a pump.
+    std::vector<std::pair<std::unique_ptr<Transfer>, CURLcode>> drained;
     // Completions not yet delivered; a callback that throws leaves the rest for the next pump.
     std::deque<std::shared_ptr<WebRequestState>> completions;
     bool pumping = false;
@@ -411,13 +414,41 @@ struct WebRequestManager::Impl {
     std::chrono::microseconds receiveBudget = DEFAULT_RECEIVE_BUDGET;
     std::string defaultCaFile;
 
+    bool HasPausedTransfer() const {
+        for (const auto& [easy, transfer] : transfers) {
+            if (transfer->IsPaused()) return true;
+        }
+        return false;
+    }
+
     // Something a pump would act on without waiting for a socket.
     bool HasPendingWork() const {
-        if (!endedAtStart.empty() || !completions.empty()) return true;
+        if (!endedAtStart.empty() || !completions.empty() || !drained.empty()) return true;
         for (const auto& [easy, transfer] : transfers) {
             if (transfer->State()->abortRequested || transfer->IsPaused()) return true;
         }
         return false;
+    }
+
+    // Moves every transfer as far as the sockets allow until `deadline` (each still takes one
+    // chunk), then takes the ended ones out of curl.
+    void Perform(Clock::time_point deadline) {
+        pumpDeadline = deadline;
+        for (auto& [easy, transfer] : transfers)
+            transfer->BeginPump();
+        int running = 0;
+        CURLMcode mc = curl_multi_perform(multi, &running);
+        if (mc != CURLM_OK) Debug::LogError(std::string("curl_multi_perform: ") + curl_multi_strerror(mc));
+        int queued = 0;
+        while (CURLMsg* message = curl_multi_info_read(multi, &queued)) {
+            if (message->msg != CURLMSG_DONE) continue;
+            auto it = transfers.find(message->easy_handle);
+            if (it == transfers.end()) continue;
+            CURLcode code = message->data.result;
+            curl_multi_remove_handle(multi, it->first);
+            drained.emplace_back(std::move(it->second), code);
+            transfers.erase(it);
+        }
     }
 };
 
@@ -426,6 +457,9 @@ WebRequestManager& WebRequestManager::Instance() {
     if (!slot) {
         slot.reset(new WebRequestManager());
         Application::SetNetworkPump([] { WebRequestManager::Instance().Pump(); });
+        Application::SetNetworkIdleWait([](std::chrono::steady_clock::time_point deadline) {
+            WebRequestManager::Instance().IdleUntil(deadline);
+        });
     }
     return *slot;
 }
@@ -449,6 +483,14 @@ WebRequestManager::~WebRequestManager() {
         state.phase = WebRequestState::Phase::Done;
     }
     _impl->transfers.clear();
+    for (auto& [transfer, code] : _impl->drained) {
+        auto& state = *transfer->State();
+        transfer->Discard();
+        state.onCompleted = nullptr;
+        state.Fail(WebRequestError::Aborted);
+        state.phase = WebRequestState::Phase::Done;
+    }
+    _impl->drained.clear();
     for (auto& state : _impl->endedAtStart)
         state->phase = WebRequestState::Phase::Done;
     for (auto& state : _impl->completions)
@@ -506,25 +548,21 @@ void WebRequestManager::Pump() {
         it = impl.transfers.erase(it);
     }
 
-    if (!impl.transfers.empty()) {
-        impl.pumpDeadline = Clock::now() + impl.receiveBudget;
-        for (auto& [easy, transfer] : impl.transfers)
-            transfer->BeginPump();
-        int running = 0;
-        CURLMcode mc = curl_multi_perform(impl.multi, &running);
-        if (mc != CURLM_OK) Debug::LogError(std::string("curl_multi_perform: ") + curl_multi_strerror(mc));
-        int queued = 0;
-        while (CURLMsg* message = curl_multi_info_read(impl.multi, &queued)) {
-            if (message->msg != CURLMSG_DONE) continue;
-            auto it = impl.transfers.find(message->easy_handle);
-            if (it == impl.transfers.end()) continue;
-            CURLcode code = message->data.result;
-            curl_multi_remove_handle(impl.multi, it->first);
-            it->second->Finish(code);
-            ended.push_back(it->second->State());
-            impl.transfers.erase(it);
+    if (!impl.transfers.empty()) impl.Perform(Clock::now() + impl.receiveBudget);
+
+    // An abort asked for after curl ended the transfer still wins: nothing was reported yet.
+    auto drained = std::move(impl.drained);
+    impl.drained.clear();
+    for (auto& [transfer, code] : drained) {
+        if (transfer->State()->abortRequested) {
+            transfer->Discard();
+            transfer->State()->Fail(WebRequestError::Aborted);
+        } else {
+            transfer->Finish(code);
         }
+        ended.push_back(transfer->State());
     }
+    drained.clear();
 
     // Every request that ended in this pump reads as done before any callback runs.
     for (auto& state : ended) {
@@ -546,8 +584,25 @@ void WebRequestManager::Wait(int timeoutMs) {
     curl_multi_poll(impl.multi, nullptr, 0, timeoutMs, nullptr);
 }
 
+void WebRequestManager::IdleUntil(std::chrono::steady_clock::time_point deadline) {
+    auto& impl = *_impl;
+    if (impl.pumping) return;
+    for (auto now = Clock::now(); now < deadline && !impl.transfers.empty(); now = Clock::now()) {
+        if (!impl.HasPausedTransfer()) {
+            // The poll counts whole milliseconds; the last fraction is left to the loop's sleep
+            // (the sockets keep what arrives meanwhile for the next pump).
+            auto left = std::chrono::floor<std::chrono::milliseconds>(deadline - now).count();
+            if (left <= 0) return;
+            curl_multi_poll(impl.multi, nullptr, 0, static_cast<int>(left), nullptr);
+            now = Clock::now();
+            if (now >= deadline) return;
+        }
+        impl.Perform(std::min(now + impl.receiveBudget, deadline));
+    }
+}
+
 std::size_t WebRequestManager::ActiveCount() const {
-    return _impl->transfers.size() + _impl->endedAtStart.size();
+    return _impl->transfers.size() + _impl->drained.size() + _impl->endedAtStart.size();
 }
 
 void WebRequestManager::SetReceiveBudget(std::chrono::microseconds budget) {

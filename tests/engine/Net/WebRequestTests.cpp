@@ -3,10 +3,12 @@
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <memory>
 #include <random>
 #include <set>
 #include <string>
@@ -408,6 +410,63 @@ TEST_F(WebRequestTest, CompletionsRunAfterTheDrainAndLaterRequestsStartNextPump)
     ASSERT_EQ(order.size(), 3u);
     EXPECT_EQ(order[0], "first");
     EXPECT_EQ(chained->Text(), "hello\n");
+}
+
+// The idle time between frames receives, but what it sees end is reported by the next pump only
+// (and an abort or the handle's end before that pump still counts).
+TEST_F(WebRequestTest, TransfersThatEndInTheIdleWaitAreReportedByTheNextPump) {
+    enum class Then { Pump, Abort, DropHandle };
+    for (Then then : {Then::Pump, Then::Abort, Then::DropHandle}) {
+        SCOPED_TRACE(static_cast<int>(then));
+        auto& manager = WebRequestManager::Instance();
+        auto request = std::make_unique<WebRequest>(Url("/small.bin"));
+        int completions = 0;
+        request->SetOnCompleted([&] { ++completions; });
+        ASSERT_TRUE(request->Send().Ok());
+        for (int i = 0;
+             i < FRAME_LIMIT && manager.ActiveCount() > 0 && request->DownloadedBytes() < _small.size(); ++i)
+            manager.IdleUntil(std::chrono::steady_clock::now() + std::chrono::milliseconds(WAIT_MS));
+        // Once curl has seen the end, the wait has nothing left to wait on.
+        manager.IdleUntil(std::chrono::steady_clock::now() + std::chrono::milliseconds(WAIT_MS));
+        ASSERT_EQ(request->DownloadedBytes(), _small.size());
+        EXPECT_FALSE(request->IsDone());
+        EXPECT_EQ(completions, 0);
+        EXPECT_EQ(manager.ActiveCount(), 1u);
+
+        if (then == Then::Abort) request->Abort();
+        if (then == Then::DropHandle) request.reset();
+        manager.Pump();
+        EXPECT_EQ(manager.ActiveCount(), 0u);
+        EXPECT_EQ(completions, then == Then::DropHandle ? 0 : 1);
+        if (!request) continue;
+        ASSERT_TRUE(request->IsDone());
+        if (then == Then::Abort) {
+            EXPECT_EQ(request->Error(), WebRequestError::Aborted);
+        } else {
+            EXPECT_FALSE(request->IsNetworkError()) << request->ErrorDetail();
+            EXPECT_EQ(request->ResponseCode(), 200);
+            EXPECT_EQ(request->TakeData(), _small);
+            EXPECT_TRUE(request->Data().empty());
+        }
+    }
+}
+
+// A pump that ends a large body is bounded like any other: the idle wait and the later pumps
+// take what one pump leaves, and the body comes out whole.
+TEST_F(WebRequestTest, IdleWaitsAndPumpsTogetherCarryAHeldBodyIntact) {
+    auto& manager = WebRequestManager::Instance();
+    manager.SetReceiveBudget(std::chrono::microseconds(0));
+    WebRequest request(Url("/big.bin"));
+    ASSERT_TRUE(request.Send().Ok());
+    int frames = 0;
+    for (; frames < FRAME_LIMIT && !request.IsDone(); ++frames) {
+        manager.Pump();
+        // A whole millisecond at least is left to the wait, however late this frame runs.
+        manager.IdleUntil(std::chrono::steady_clock::now() + std::chrono::milliseconds(5));
+    }
+    ASSERT_TRUE(request.IsDone());
+    EXPECT_FALSE(request.IsNetworkError()) << request.ErrorDetail();
+    EXPECT_EQ(request.Data(), _big);
 }
 
 TEST_F(WebRequestTest, DestroyingARunningRequestAbortsWithoutItsCallback) {
