@@ -165,11 +165,8 @@ protected:
 }  // namespace
 
 std::vector<CueInfo> RegisteredCueSheet::GetCueInfoList() const {
-    std::vector<CueInfo> out;
-    if (_status != LoaderStatus::Complete) return out;
-    for (const auto& c : _sheet.cues)
-        out.push_back({c.name, c.id, c.category, c.loop, c.length, c.streamed});
-    return out;
+    if (_status != LoaderStatus::Complete) return {};
+    return _sheet.cues;
 }
 
 const CueEntry* RegisteredCueSheet::FindCue(std::string_view cue) const {
