@@ -14,6 +14,7 @@
 #include <thread>
 
 #include "Base/Debug.h"
+#include "Base/Guard.h"
 #include "Core/Resources.h"
 #include "Core/Routine.h"
 #include "Core/Scene.h"
@@ -194,17 +195,18 @@ LoopState& L() {
     return state;
 }
 
+bool HookRegistered(int token) {
+    const auto& hooks = L().hooks;
+    return std::any_of(hooks.begin(), hooks.end(), [token](const HookEntry& e) { return e.token == token; });
+}
+
 void RunHooks(FramePhase phase) {
-    auto hooks = L().hooks;  // a hook may add or remove hooks
+    // A snapshot: a hook may add or remove hooks. One added now runs from the next pass; one
+    // removed now (even one later in this pass) does not run again.
+    auto hooks = L().hooks;
     for (auto& entry : hooks) {
-        if (entry.phase != phase || !entry.hook) continue;
-        try {
-            entry.hook();
-        } catch (const std::exception& e) {
-            Debug::LogException(e);
-        } catch (...) {
-            Debug::LogException(std::string_view("unknown exception in a frame hook"));
-        }
+        if (entry.phase != phase || !entry.hook || !HookRegistered(entry.token)) continue;
+        RunGuarded("a frame hook", entry.hook);
     }
 }
 
@@ -235,11 +237,7 @@ void Application::Step() {
     RoutineHost::StepAll(RoutinePhase::FixedUpdate);
     World::RunUpdate();
     RoutineHost::StepAll(RoutinePhase::Update);
-    try {
-        RunNetworkPump();
-    } catch (const std::exception& e) {
-        Debug::LogException(e);
-    }
+    RunGuarded("the network pump", [] { RunNetworkPump(); });
     World::RunLateUpdate();
     RoutineHost::StepAll(RoutinePhase::EndOfFrame);
     RunHooks(FramePhase::EndOfFrame);
