@@ -128,10 +128,11 @@ TEST_F(Scenes, SceneRefReadsNullAfterUnloadAndDestroyHooksSeeItUnloading) {
         bool* sawLoaded = nullptr;
         void OnDestroy() override { *sawLoaded = gameObject()->scene()->IsLoaded(); }
     };
-    bool sawLoaded = true;
-    SceneManager::RegisterScene("watched", [&sawLoaded](Scene&) {
-        GameObject::Create("w")->AddComponent<Watcher>()->sawLoaded = &sawLoaded;
-    });
+    // Outlives the test: the second load's watcher is destroyed at tear-down.
+    static bool sawLoaded;
+    sawLoaded = true;
+    SceneManager::RegisterScene(
+        "watched", [](Scene&) { GameObject::Create("w")->AddComponent<Watcher>()->sawLoaded = &sawLoaded; });
     SceneManager::LoadScene("watched", LoadSceneMode::Additive);
     Step();
     SceneRef ref = SceneManager::GetSceneByName("watched");
