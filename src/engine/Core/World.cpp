@@ -357,16 +357,14 @@ void World::MoveToKeepAlive(GameObject& root) {
     AttachRoot(std::move(owned), keep);
 }
 
-GameObject* World::ParentOf(const GameObject& go) {
-    return go._parent;
-}
-
-std::vector<std::unique_ptr<GameObject>>& World::ChildrenOf(const GameObject& go) {
-    return const_cast<GameObject&>(go)._children;
-}
-
-std::vector<std::unique_ptr<GameObject>>& World::RootsOf(Scene& scene) {
-    return scene._roots;
+void World::MoveSibling(GameObject& go, int from, int to) {
+    auto& list = go._parent ? go._parent->_children : go._scene->_roots;
+    if (from < 0 || from >= static_cast<int>(list.size())) return;
+    to = std::clamp(to, 0, static_cast<int>(list.size()) - 1);
+    if (to == from) return;
+    auto owned = std::move(list[static_cast<std::size_t>(from)]);
+    list.erase(list.begin() + from);
+    list.insert(list.begin() + to, std::move(owned));
 }
 
 void World::Attach(std::unique_ptr<GameObject> go, GameObject* parent) {

@@ -69,9 +69,9 @@ public:
     // Appends `go` to the children of `parent` / the roots of `scene`, updating its scene.
     static void Attach(std::unique_ptr<GameObject> go, GameObject* parent);
     static void AttachRoot(std::unique_ptr<GameObject> go, Scene* scene);
-    static GameObject* ParentOf(const GameObject& go);
-    static std::vector<std::unique_ptr<GameObject>>& ChildrenOf(const GameObject& go);
-    static std::vector<std::unique_ptr<GameObject>>& RootsOf(Scene& scene);
+    // Moves `go` from sibling index `from` to `to` (clamped) among its parent's children or its
+    // scene's roots.
+    static void MoveSibling(GameObject& go, int from, int to);
 
     static const std::vector<Component*>& Components();
     static std::size_t LiveObjectCount();
