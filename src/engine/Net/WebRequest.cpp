@@ -79,6 +79,8 @@ const char* WebRequestErrorText(WebRequestError error) {
             return "Cannot read the file";
         case WebRequestError::AlreadySent:
             return "Request already sent";
+        case WebRequestError::InvalidHeader:
+            return "Invalid request header";
         case WebRequestError::Unknown:
             return "Unknown error";
     }

@@ -33,6 +33,9 @@ enum class WebRequestError {
     FileWriteFailed = 14,
     FileReadFailed = 15,
     AlreadySent = 16,
+    // A header name that is not an HTTP token, or a control character in a name or value: the
+    // request ends at its first pump without any network traffic.
+    InvalidHeader = 17,
     Unknown = 99,
 };
 

@@ -2,10 +2,13 @@
 
 #include <curl/curl.h>
 
+#include <cctype>
 #include <chrono>
 #include <cstdio>
 #include <deque>
 #include <filesystem>
+#include <optional>
+#include <string_view>
 #include <system_error>
 #include <unordered_map>
 #include <vector>
@@ -355,6 +358,36 @@ int Transfer::OnProgress(void* user, curl_off_t downloadTotal, curl_off_t, curl_
     return 0;
 }
 
+// A header line is built from the name and value as they are, so a line break (or any control
+// character) in either would add headers of its own; names must be HTTP tokens.
+bool IsHeaderName(std::string_view name) {
+    static constexpr std::string_view TOKEN_MARKS = "!#$%&'*+-.^_`|~";
+    if (name.empty()) return false;
+    for (char c : name) {
+        const auto u = static_cast<unsigned char>(c);
+        if (!std::isalnum(u) && TOKEN_MARKS.find(c) == std::string_view::npos) return false;
+    }
+    return true;
+}
+
+bool IsHeaderValue(std::string_view value) {
+    for (char c : value) {
+        const auto u = static_cast<unsigned char>(c);
+        if ((u < 0x20 && u != '\t') || u == 0x7F) return false;
+    }
+    return true;
+}
+
+// The first header that cannot be sent as it is, as a text for the error (never its value).
+std::optional<std::string> InvalidHeader(const std::vector<std::pair<std::string, std::string>>& headers) {
+    for (std::size_t i = 0; i < headers.size(); ++i) {
+        const auto& [name, value] = headers[i];
+        if (!IsHeaderName(name)) return "request header " + std::to_string(i + 1) + " has an invalid name";
+        if (!IsHeaderValue(value)) return "request header " + name + " has a control character in its value";
+    }
+    return std::nullopt;
+}
+
 bool IsFileUrl(const std::string& url) {
     return url.size() >= 7 && (url.compare(0, 7, "file://") == 0 || url.compare(0, 7, "FILE://") == 0);
 }
@@ -466,6 +499,11 @@ WebRequestManager::~WebRequestManager() {
 }
 
 void WebRequestManager::Start(std::shared_ptr<WebRequestState> state) {
+    if (auto invalid = InvalidHeader(state->headers)) {
+        state->Fail(WebRequestError::InvalidHeader, std::move(*invalid));
+        _impl->endedAtStart.push_back(std::move(state));
+        return;
+    }
     if (Application::InternetReachability() == NetworkReachability::NotReachable && !IsFileUrl(state->url)) {
         state->Fail(WebRequestError::NotReachable);
         _impl->endedAtStart.push_back(std::move(state));

@@ -514,6 +514,51 @@ TEST_F(WebRequestTest, NotReachableFailsWithoutTouchingTheNetwork) {
     EXPECT_EQ(_server.RequestCount(), 0u);
 }
 
+TEST_F(WebRequestTest, HeadersThatWouldBreakTheirLineFailTheRequestWithoutSendingIt) {
+    using namespace std::string_literals;
+    struct Case {
+        const char* name;
+        std::string header;
+        std::string value;
+    };
+    const Case cases[] = {
+        {"CR LF in a value", "X-Test", "a\r\nX-Injected: 1"},
+        {"LF in a value", "X-Test", "a\nb"},
+        {"NUL in a value", "X-Test", "a\0b"s},
+        {"DEL in a value", "X-Test", "a\x7f"},
+        {"CR LF in a name", "X-Test\r\nX-Injected", "1"},
+        {"blank in a name", "X Test", "1"},
+        {"colon in a name", "X-Test:", "1"},
+        {"empty name", "", "1"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        WebRequest request(Url("/echo"), "POST");
+        request.SetRequestHeader("X-Good", "fine");
+        request.SetRequestHeader(c.header, c.value);
+        int completions = 0;
+        request.SetOnCompleted([&] { ++completions; });
+        ASSERT_TRUE(request.Send().Ok());
+        ASSERT_TRUE(PumpUntilDone(request));
+        EXPECT_EQ(completions, 1);
+        EXPECT_TRUE(request.IsNetworkError());
+        EXPECT_EQ(request.Error(), WebRequestError::InvalidHeader);
+        EXPECT_EQ(request.ErrorText(), "Invalid request header");
+        // The detail names the header, never its value.
+        EXPECT_EQ(request.ErrorDetail().find("Injected: 1"), std::string::npos);
+    }
+    EXPECT_EQ(_server.RequestCount(), 0u);
+
+    // A tab and bytes above ASCII are allowed in values.
+    WebRequest good(Url("/echo"), "POST");
+    good.SetRequestHeader("X-Test", "a\tb \xe3\x81\x82");
+    good.SetUploadData("x");
+    ASSERT_TRUE(good.Send().Ok());
+    ASSERT_TRUE(PumpUntilDone(good));
+    EXPECT_FALSE(good.IsNetworkError());
+    EXPECT_EQ(good.Text(), "POST|a\tb \xe3\x81\x82|application/octet-stream|x");
+}
+
 TEST_F(WebRequestTest, ConnectionRefusedIsANetworkError) {
     int port = _server.Port();
     _server.Stop();

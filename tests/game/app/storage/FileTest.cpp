@@ -91,6 +91,11 @@ TEST_F(LocalFileTest, OpenFileIsNotShared) {
     auto second = File::Open(path, File::FileMode::Open);
     ASSERT_FALSE(second.Ok());
     EXPECT_EQ(second.GetError().Code<StorageError>(), StorageError::SharingViolation);
+    // Nor is it replaced by a save while it is held.
+    auto replaced = LocalFile::Save(path, std::string_view("new"));
+    ASSERT_FALSE(replaced.Ok());
+    EXPECT_EQ(replaced.GetError().Code<StorageError>(), StorageError::SharingViolation);
+    EXPECT_EQ(ReadRaw(path), "x");
     first.Value().Close();
     first.Value().Close();
     EXPECT_TRUE(File::Open(path, File::FileMode::Open).Ok());
