@@ -361,6 +361,18 @@ TEST(CryptoUtil, PrefixScrambleMasksOnlyThePrefixAndUndoesItself) {
     }
 }
 
+TEST(Base64, DecodingUndoesEncodingForEveryLengthAndByte) {
+    Bytes all(256);
+    for (size_t i = 0; i < all.size(); ++i)
+        all[i] = static_cast<std::uint8_t>(255 - i);
+    for (size_t length = 0; length <= all.size(); ++length) {
+        const Bytes input(all.begin(), all.begin() + static_cast<long>(length));
+        auto decoded = Base64::Decode(Base64::Encode(input));
+        ASSERT_TRUE(decoded.Ok()) << length;
+        EXPECT_EQ(decoded.Value(), input) << length;
+    }
+}
+
 TEST(Base64, EncodesAndDecodesLikeTheStandard) {
     struct Case {
         std::string_view plain, encoded;
@@ -375,7 +387,10 @@ TEST(Base64, EncodesAndDecodesLikeTheStandard) {
         EXPECT_EQ(decoded.Value(), ToBytes(c.plain));
     }
     EXPECT_EQ(Base64::Decode("aGVs\r\nbG8=").Value(), ToBytes("hello"));
-    for (std::string_view bad : {"aGVsbG8", "aGV*bG8=", "a===", "=aGV"}) {
+    EXPECT_EQ(Base64::Decode(" a G\tV s b G 8 = \n").Value(), ToBytes("hello"));
+    EXPECT_EQ(Base64::Decode(" \r\n ").Value(), Bytes{});
+    for (std::string_view bad : {"aGVsbG8", "aGV*bG8=", "a===", "=aGV", "ab=c",
+                                 "Zg==Zg==", "====", "Zm9v=", "Zm9vYg===", "Zm\x80v"}) {
         SCOPED_TRACE(std::string(bad));
         EXPECT_FALSE(Base64::Decode(bad).Ok());
     }
