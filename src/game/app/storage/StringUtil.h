@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <span>
@@ -58,6 +59,9 @@ public:
 
     // UTF-8 decoding: each ill-formed sequence becomes one U+FFFD, so the result is valid UTF-8.
     static std::string BytesToString(ByteSpan bytes);
+    // The length of the longest prefix of `bytes` that is well-formed UTF-8 (all of it for
+    // valid text, which BytesToString then copies unchanged).
+    static std::size_t ValidUtf8Length(ByteSpan bytes);
     // UTF-8 bytes of the text, no byte-order mark.
     static Bytes StringToBytes(std::string_view str);
 

@@ -158,6 +158,46 @@ TEST(StringUtil, BytesToStringReplacesEachBrokenSequenceOnce) {
     EXPECT_EQ(StringUtil::StringToBytes("é"), (Bytes{0xC3, 0xA9}));
 }
 
+// ASCII goes a block at a time: a broken or multi-byte sequence just before, on and after a
+// block's edge, and at both ends, must still be found and kept or replaced exactly.
+TEST(StringUtil, Utf8ValidationFindsSequencesAtEveryPositionOfLongText) {
+    const std::string fffd = "\xEF\xBF\xBD";
+    struct Insert {
+        std::string_view name;
+        Bytes bytes;
+        std::string text;  // what BytesToString makes of it
+        bool valid;
+    };
+    const Insert inserts[] = {
+        {"kana", Bytes{0xE3, 0x81, 0x82}, "\xE3\x81\x82", true},
+        {"emoji", Bytes{0xF0, 0x9F, 0x98, 0x80}, "\xF0\x9F\x98\x80", true},
+        {"lone continuation", Bytes{0x80}, fffd, false},
+        {"cut kana", Bytes{0xE3, 0x81}, fffd, false},
+        {"surrogate", Bytes{0xED, 0xA0, 0x80}, fffd + fffd + fffd, false},
+    };
+    for (const auto& insert : inserts) {
+        for (size_t at :
+             {size_t{0}, size_t{1}, size_t{31}, size_t{32}, size_t{33}, size_t{63}, size_t{100}}) {
+            SCOPED_TRACE(std::string(insert.name) + " at " + std::to_string(at));
+            const std::string before(at, 'a');
+            const std::string after(at % 7 == 0 ? 0 : 40, 'b');
+            Bytes bytes(before.begin(), before.end());
+            bytes.insert(bytes.end(), insert.bytes.begin(), insert.bytes.end());
+            bytes.insert(bytes.end(), after.begin(), after.end());
+            EXPECT_EQ(StringUtil::BytesToString(bytes), before + insert.text + after);
+            EXPECT_EQ(StringUtil::ValidUtf8Length(bytes), insert.valid ? bytes.size() : at);
+        }
+    }
+    EXPECT_EQ(StringUtil::ValidUtf8Length({}), 0u);
+    const std::string japanese = "ユーザー名は１２文字まで";
+    std::string many;
+    for (int i = 0; i < 20; ++i)
+        many += japanese + "abc";
+    const Bytes bytes(many.begin(), many.end());
+    EXPECT_EQ(StringUtil::ValidUtf8Length(bytes), bytes.size());
+    EXPECT_EQ(StringUtil::BytesToString(bytes), many);
+}
+
 }  // namespace
 
 TEST(StringUtil, NamedEncodingsConvertBothWaysAndAnUnknownOneIsAnError) {
