@@ -137,6 +137,12 @@ public:
         _builtIns[std::move(path)] = std::move(bytes);
     }
     ResourceSet& AddResourceVersion(std::string version);
+    [[nodiscard]] std::vector<ResourceSet*> ResourceVersions() const {
+        std::vector<ResourceSet*> out;
+        for (const auto& set : _versions)
+            out.push_back(set.get());
+        return out;
+    }
 
     [[nodiscard]] const ContentOptions& Options() const { return _options; }
 
