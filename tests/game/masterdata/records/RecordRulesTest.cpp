@@ -19,6 +19,7 @@
 #include "masterdata/records/DTOCardPotentialCostAll.h"
 #include "masterdata/records/DTOCardPotentialCostNormal.h"
 #include "masterdata/records/DTOCardSell.h"
+#include "masterdata/records/DTOChallengeContent.h"
 #include "masterdata/records/DTOChallengeSetting.h"
 #include "masterdata/records/DTOCharaConciergeBattleResult.h"
 #include "masterdata/records/DTOCharaConciergeHome.h"
@@ -387,6 +388,39 @@ TEST(DTOChallengeSetting, BeginnerCurrentStep) {
         EXPECT_EQ(DTO::DTOChallengeSetting::BeginnerCurrentStep(
                       steps, [&](const DTO::DTOChallengeSetting& s) { return c.received.count(s.id) > 0; }),
                   c.current);
+    }
+}
+
+TEST(DTOChallengeContent, StepTextFillsItsPlaceholders) {
+    const auto names = [](std::int32_t id) { return id == 3 ? std::string("白石 湊") : std::string(); };
+    const DTO::DTOChallengeContent content{.description =
+                                               "[:condition:]で[:pointName:]を[:value:]個（[:value:]）"};
+    const DTO::DTOChallengeSetting step{.condition = "12:00-13:00", .value = 5};
+    struct Case {
+        const char* name;
+        DTO::DTOChallengeContent content;
+        DTO::DTOChallengeSetting step;
+        std::optional<std::string_view> point;
+        std::string text;
+    };
+    for (const Case& c : std::vector<Case>{
+             {"no event: point name stays", content, step, std::nullopt,
+              "12:00-13:00で[:pointName:]を5個（5）"},
+             {"event point name", content, step, "ベル", "12:00-13:00でベルを5個（5）"},
+             {"character by condition",
+              {.description = "[:condition:]の親愛度を[:value:]に", .showGallanNameByCondition = 1},
+              {.condition = "3", .value = 10},
+              std::nullopt,
+              "白石 湊の親愛度を10に"},
+             {"condition that is no character id",
+              {.description = "[:condition:]と話す", .showGallanNameByCondition = 1},
+              {.condition = "x"},
+              std::nullopt,
+              "と話す"},
+             {"no placeholders", {.description = "ログインする"}, step, "ベル", "ログインする"},
+         }) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(c.content.Describe(c.step, names, c.point), c.text);
     }
 }
 
