@@ -92,6 +92,7 @@ bool ParseCount(const char* text, std::uint64_t& out) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    Engine::Application::SetDataFolderName("romance-client");
     Options options;
     for (int i = 1; i < argc; ++i) {
         std::string_view arg = argv[i];
