@@ -204,7 +204,8 @@ Engine::Routine OrbixManeger::GetProductList(OnValue<std::vector<Product>> onSuc
             wait->failed = true;
             OrbixErrorHandler(code, text);
         });
-    co_await Engine::WaitUntil{[wait] { return wait->arrived || wait->failed; }};
+    while (!wait->arrived && !wait->failed)
+        co_await Engine::NextFrame{};
     if (wait->failed) co_return;
     std::vector<Product> products(wait->products.begin(), wait->products.end());
     OnFinishedOrbix(
