@@ -600,3 +600,35 @@ TEST_F(SandboxPaymentSdkTest, DroppingTheSdkDropsItsOwedAnswers) {
 
 }  // namespace
 }  // namespace Platform::Payment
+
+namespace Platform::Payment {
+namespace {
+
+TEST(SandboxSettings, TheDevContentReadsAndABrokenFileIsAnError) {
+    SandboxSettings settings;
+    ASSERT_TRUE(settings.LoadContent(DEV_PLATFORM_CONTENT));
+    EXPECT_GE(settings.products.size(), 4u);
+    int limited = 0;
+    for (const auto& product : settings.products) {
+        EXPECT_GT(product.price, 0);
+        EXPECT_EQ(product.total, product.paid + product.free) << product.storeProductId;
+        if (!product.endAt.empty()) {
+            ++limited;
+            EXPECT_TRUE(Engine::DateTime::ParseExact(product.endAt, "yyyy-MM-dd HH:mm:ss"));
+        }
+    }
+    EXPECT_EQ(limited, 1);
+    EXPECT_GT(settings.CapFor(1), 0);
+    EXPECT_GT(settings.CapFor(2), settings.CapFor(1));
+    EXPECT_EQ(settings.CapFor(3), 0);
+
+    TestSupport::TempDir broken;
+    std::ofstream(broken.Path() / "products.json") << R"({"products": [{"price": "free"}]})";
+    std::ofstream(broken.Path() / "settings.json") << "{}";
+    SandboxSettings kept = settings;
+    EXPECT_FALSE(kept.LoadContent(broken.String()));
+    EXPECT_EQ(kept.products.size(), settings.products.size()) << "a failed read changes nothing";
+}
+
+}  // namespace
+}  // namespace Platform::Payment

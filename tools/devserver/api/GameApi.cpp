@@ -24,6 +24,7 @@ constexpr std::string_view HEADER_ENCRYPTED = "X-ENCRYPTED";
 constexpr std::string_view HEADER_MASK_DATA = "X-MASK-DATA";
 constexpr std::string_view HEADER_AUTHORIZATION = "X-AUTHORIZATION";
 constexpr std::string_view HEADER_SIGNATURE = "X-SIGNATURE";
+constexpr std::string_view HEADER_ORBIX_SIGNATURE = "X-ORBIX-SIGNATURE";
 constexpr std::string_view ANSWER_AUTHORIZATION_KEY = "x-authorization-key";
 constexpr std::string_view ANSWER_SESSION_KEY = "x-session-key";
 constexpr std::string_view ANSWER_SIGNATURE = "x-signature";
@@ -106,6 +107,7 @@ struct GameApi::State {
     PlayerStore players;
     std::vector<Injection> injections;
     std::optional<std::string> serverTime;
+    std::string orbixAppSecret;
     std::map<std::string, Json> extraPayload;
     std::map<std::string, Stored> replays;
     std::deque<std::string> replayOrder;
@@ -360,6 +362,18 @@ DevResponse GameApi::State::Handle(const Endpoint& endpoint, const DevRequest& r
         return finish(response, injected->code);
     }
 
+    if (const std::string signature = HeaderValue(request, HEADER_ORBIX_SIGNATURE);
+        !orbixAppSecret.empty() && !signature.empty()) {
+        const std::string text = call.requestId + "-" + HeaderValue(request, HEADER_DEVICE_ID) + "-" +
+                                 ApiCrypto::Base64Encode(request.body);
+        const bool valid =
+            ApiCrypto::SameSecret(ApiCrypto::HmacSha256Base64(orbixAppSecret, text), signature);
+        call.orbixSignature = valid ? OrbixSignatureCheck::Valid : OrbixSignatureCheck::Invalid;
+        if (!valid)
+            return fail(
+                {static_cast<int>(GameApiCode::ORBIX_SIGNATURE_MISMATCH), "platform signature mismatch"});
+    }
+
     std::string guid;
     DevPlayer* player = nullptr;
     if (auto failure = Authenticate(endpoint, request, guid, player)) return fail(*failure);
@@ -459,6 +473,11 @@ void GameApi::InjectFault(std::string endpointPattern, GameApiFault fault, int c
     injection.count = count;
     injection.fault = fault;
     _state->injections.push_back(std::move(injection));
+}
+
+void GameApi::SetOrbixAppSecret(std::string secret) {
+    std::lock_guard lock(_state->mutex);
+    _state->orbixAppSecret = std::move(secret);
 }
 
 void GameApi::ClearInjections() {

@@ -19,6 +19,8 @@ enum class GameApiCode {
     CANNOT_DECRYPT = 10401,
     BAD_MASK_DATA = 10402,
     UNKNOWN_PLAYER = 10404,
+    // X-ORBIX-SIGNATURE is not the platform SDK's signature under the app secret.
+    ORBIX_SIGNATURE_MISMATCH = 10403,
     AUTHORIZATION_FAILED = 40020,
     SESSION_EXPIRED = 102200,
 };
@@ -34,6 +36,14 @@ enum class GameApiFault {
     BadTime,           // a `t` not in "yyyy-MM-dd HH:mm:ss"
 };
 
+// What the API side made of a call's X-ORBIX-SIGNATURE.
+enum class OrbixSignatureCheck {
+    // No app secret is set, or the header is empty or missing.
+    NotChecked = 0,
+    Valid = 1,
+    Invalid = 2,
+};
+
 // One call the API side answered.
 struct GameApiCall {
     std::string endpoint;
@@ -41,6 +51,7 @@ struct GameApiCall {
     std::string playerIdHeader;
     bool encrypted = false;
     bool hasSignature = false;
+    OrbixSignatureCheck orbixSignature = OrbixSignatureCheck::NotChecked;
     // The body as received, and the post record once decrypted ({} without a body).
     std::string rawBody;
     std::string post;
@@ -78,6 +89,10 @@ public:
     void InjectResult(std::string endpointPattern, int code, std::string ed, int count = 1,
                       bool markEncrypted = false);
     void InjectFault(std::string endpointPattern, GameApiFault fault, int count = 1);
+    // The settings file's platform SDK app secret: a non-empty X-ORBIX-SIGNATURE must then be the
+    // Base64 HMAC-SHA256 of "request id-device id-Base64 body" under it, else the call fails with
+    // ORBIX_SIGNATURE_MISMATCH. Empty (the default): not checked.
+    void SetOrbixAppSecret(std::string secret);
     void ClearInjections();
     // The `t` of every answer (local time now when none).
     void SetServerTime(std::optional<std::string> text);
