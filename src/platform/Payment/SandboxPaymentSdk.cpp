@@ -1,5 +1,7 @@
 #include "Payment/SandboxPaymentSdk.h"
 
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
@@ -310,9 +312,46 @@ struct SandboxPaymentSdk::Store {
 
     Engine::Result<std::optional<AccountState>> FindAccount(const std::string& id) const {
         if (id.empty() || id.find_first_of("/\\.") != std::string::npos) return std::optional<AccountState>();
-        return Read<AccountState>(AccountPath(id));
+        return ReadAccount(AccountPath(id));
     }
-    Engine::Status Save(const AccountState& account) const { return Write(AccountPath(account.id), account); }
+    Engine::Status Save(const AccountState& account) const {
+        const fs::path path = AccountPath(account.id);
+        if (auto status = Write(path, account); !status) return status;
+        if (auto stamp = StampOf(path)) accounts[path.string()] = {*stamp, account};
+        return Engine::Success();
+    }
+
+    // Which version of a file is on disk: every durable write makes a new inode.
+    struct Stamp {
+        std::uintmax_t inode = 0;
+        std::int64_t modified = 0;
+        std::uintmax_t size = 0;
+        bool operator==(const Stamp&) const = default;
+    };
+    static std::optional<Stamp> StampOf(const fs::path& path) {
+        struct stat info {};
+        if (::stat(path.c_str(), &info) != 0) return std::nullopt;
+        return Stamp{info.st_ino, info.st_mtim.tv_sec * 1'000'000'000LL + info.st_mtim.tv_nsec,
+                     static_cast<std::uintmax_t>(info.st_size)};
+    }
+    struct CachedAccount {
+        Stamp stamp;
+        AccountState account;
+    };
+    // Accounts as last read or written here, reused while the file is the same version, so
+    // another instance's change is always seen and a long history is not parsed on every call.
+    mutable std::map<std::string, CachedAccount> accounts;
+
+    Engine::Result<std::optional<AccountState>> ReadAccount(const fs::path& path) const {
+        auto stamp = StampOf(path);
+        if (!stamp) return Read<AccountState>(path);
+        if (auto cached = accounts.find(path.string());
+            cached != accounts.end() && cached->second.stamp == *stamp)
+            return std::optional<AccountState>(cached->second.account);
+        auto read = Read<AccountState>(path);
+        if (read && read.Value()) accounts[path.string()] = {*stamp, *read.Value()};
+        return read;
+    }
 
     // The first account that `match` accepts.
     template <class Match>
@@ -326,7 +365,7 @@ struct SandboxPaymentSdk::Store {
         }
         std::sort(files.begin(), files.end());
         for (const auto& file : files) {
-            auto account = Read<AccountState>(file);
+            auto account = ReadAccount(file);
             if (!account) return account.GetError();
             if (account.Value() && match(*account.Value())) return account;
         }
