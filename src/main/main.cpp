@@ -46,6 +46,8 @@ void InstallPaymentSdk(const Options& options) {
     Platform::Payment::PaymentSdk::SetDefaultFactory([options] {
         auto settings = Platform::Payment::SandboxSettings::Defaults();
         if (!options.sdkSandbox.empty()) settings.folder = options.sdkSandbox;
+        // The dev server beside the content host confirms purchases and keeps the ledger.
+        if (!options.contentHost.empty()) settings.gameServerUrl = options.contentHost + "/api/platform";
         if (!options.sdkContent.empty()) {
             if (auto loaded = settings.LoadContent(options.sdkContent); !loaded)
                 Engine::Debug::LogError("payment sandbox: " + loaded.GetError().message);

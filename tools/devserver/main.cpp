@@ -97,6 +97,11 @@ int main(int argc, char** argv) {
     }
     Tools::GameApi api(server, Tools::GameApi::Options{"/api", apiKey, "1"});
     api.SetOrbixAppSecret(OrbixAppSecret(root));
+    if (const auto products = std::filesystem::path(root) / "platform" / "products.json";
+        std::filesystem::exists(products)) {
+        if (auto loaded = api.LoadPlatformProducts(products.string()); !loaded)
+            std::fprintf(stderr, "devserver: %s\n", loaded.GetError().message.c_str());
+    }
     if (!apiKey.empty()) {
         if (auto installed = api.Install(); !installed) {
             std::fprintf(stderr, "devserver: %s\n", installed.GetError().message.c_str());

@@ -14,6 +14,7 @@
 #include "Base/DurableFile.h"
 #include "Core/Application.h"
 #include "Json/JsonUtility.h"
+#include "Net/WebRequest.h"
 #include "Payment/SandboxCrypto.h"
 #include "Time/Clock.h"
 #include "Time/DateTime.h"
@@ -194,18 +195,22 @@ bool CrossesAlert(const AccountState& account, const SandboxSettings& settings, 
     return alert.alert && SpentThisMonth(account) + price > alert.thresholdAmount;
 }
 
+void MarkBought(AccountState& account, const std::string& storeProductId) {
+    for (auto& count : account.bought) {
+        if (count.storeProductId == storeProductId) {
+            ++count.count;
+            return;
+        }
+    }
+    account.bought.push_back({storeProductId, 1});
+}
+
 // Credits a charged order's diamonds once.
 void Credit(AccountState& account, const StoredOrder& order) {
     account.paid += order.paid;
     account.free += order.free;
     account.history.push_back({NowText(), "購入: " + order.displayName, order.paid, order.free});
-    for (auto& count : account.bought) {
-        if (count.storeProductId == order.order.storeProductId) {
-            ++count.count;
-            return;
-        }
-    }
-    account.bought.push_back({order.order.storeProductId, 1});
+    MarkBought(account, order.order.storeProductId);
 }
 
 }  // namespace
@@ -621,16 +626,138 @@ void SandboxPaymentSdk::SubmitPayment(Order order, OnDone onSuccess, OnError onF
                 break;
         }
         AddSpend(account, stored->order.price);
+        if (Bridged()) {
+            // Charged first, so an interruption before the server confirms leaves it to restore.
+            stored->state = static_cast<std::int32_t>(OrderState::Charged);
+            return _store->Save(account);
+        }
         const StoredOrder paidOrder = *stored;
         account.orders.erase(stored);
         Credit(account, paidOrder);
         return _store->Save(account);
     };
-    Answer(run(), std::move(onSuccess), std::move(onFailure));
+    auto charged = run();
+    if (!charged || !Bridged()) {
+        Answer(std::move(charged), std::move(onSuccess), std::move(onFailure));
+        return;
+    }
+    SendReceipt(boundResult.Value().account.id, order.orderId,
+                [this, onSuccess = std::move(onSuccess), onFailure = std::move(onFailure)](
+                    Engine::Status sent) { Answer(std::move(sent), onSuccess, onFailure); });
 }
+
+void SandboxPaymentSdk::PostToServer(const std::string& route, std::string body, OnServer done) {
+    // Finished transfers go here, never inside their own completion.
+    std::erase_if(_requests, [](const auto& request) { return request->IsDone(); });
+    auto request = std::make_unique<Engine::WebRequest>(_settings.gameServerUrl + "/" + route, "POST");
+    request->SetRequestHeader("Content-Type", "application/json");
+    request->SetRequestHeader("X-ORBIX-SIGNATURE", SandboxCrypto::HmacSha256Base64(_appSecret, body));
+    request->SetUploadData(body);
+    Engine::WebRequest* raw = request.get();
+    raw->SetOnCompleted([raw, done] {
+        const Engine::Error unreachable = Fail(SandboxCode::ServerUnreachable);
+        if (raw->IsNetworkError() || raw->IsHttpError()) {
+            done(unreachable);
+            return;
+        }
+        auto json = Engine::JsonUtility::Parse(raw->Text());
+        if (!json || !json.Value().is_object() || !json.Value().contains("result") ||
+            !json.Value()["result"].is_number_integer()) {
+            done(unreachable);
+            return;
+        }
+        const int result = json.Value()["result"].get<int>();
+        if (result != 0) {
+            done(Engine::Error{result, MessageFor(result)});
+            return;
+        }
+        done(raw->Text());
+    });
+    if (auto sent = raw->Send(); !sent) {
+        // Answered on a later frame like every other failure.
+        _answers.Post([done, unreachable = Fail(SandboxCode::ServerUnreachable)] { done(unreachable); });
+        return;
+    }
+    _requests.push_back(std::move(request));
+}
+
+void SandboxPaymentSdk::SendReceipt(const std::string& accountId, const std::string& orderId,
+                                    std::function<void(Engine::Status)> done) {
+    auto account = _store->FindAccount(accountId);
+    if (!account || !account.Value()) {
+        _answers.Post(
+            [done, error = account ? Fail(SandboxCode::UnknownOrder) : account.GetError()] { done(error); });
+        return;
+    }
+    const auto& orders = account.Value()->orders;
+    auto stored = std::find_if(orders.begin(), orders.end(),
+                               [&](const StoredOrder& s) { return s.order.orderId == orderId; });
+    if (stored == orders.end()) {
+        _answers.Post([done] { done(Fail(SandboxCode::UnknownOrder)); });
+        return;
+    }
+    Engine::Json receipt = {{"receiptId", stored->order.orderId},
+                            {"playerId", accountId},
+                            {"storeProductId", stored->order.storeProductId},
+                            {"price", stored->order.price},
+                            {"paid", stored->paid},
+                            {"free", stored->free},
+                            {"dateTime", NowText()},
+                            {"reason", "購入: " + stored->displayName}};
+    PostToServer("receipt", receipt.dump(),
+                 [this, accountId, orderId, done](Engine::Result<std::string> answer) {
+                     if (!answer) {
+                         done(answer.GetError());
+                         return;
+                     }
+                     // Confirmed (or confirmed before): the order is finished.
+                     auto found = _store->FindAccount(accountId);
+                     if (!found || !found.Value()) {
+                         done(found ? Fail(SandboxCode::UnknownOrder) : found.GetError());
+                         return;
+                     }
+                     AccountState account = std::move(*found.Value());
+                     auto it = std::find_if(account.orders.begin(), account.orders.end(),
+                                            [&](const StoredOrder& s) { return s.order.orderId == orderId; });
+                     if (it != account.orders.end()) {
+                         const StoredOrder finished = *it;
+                         account.orders.erase(it);
+                         MarkBought(account, finished.order.storeProductId);
+                     }
+                     done(_store->Save(account));
+                 });
+}
+
+namespace {
+
+struct ServerLedger {
+    std::int64_t paid = 0;
+    std::int64_t free = 0;
+    std::vector<HistoryRow> history;
+};
+ENGINE_JSON_RECORD(ServerLedger, paid, free, history)
+
+}  // namespace
 
 void SandboxPaymentSdk::Balance(int /*param*/, OnValue<BalanceRecord> onSuccess, OnError onFailure) {
     auto boundResult = BoundOf(*_store, _initialized, _authorized);
+    if (boundResult && Bridged()) {
+        Engine::Json body = {{"playerId", boundResult.Value().account.id}};
+        PostToServer(
+            "ledger", body.dump(),
+            [this, onSuccess = std::move(onSuccess),
+             onFailure = std::move(onFailure)](Engine::Result<std::string> answer) {
+                Engine::Result<BalanceRecord> balance = Fail(SandboxCode::ServerUnreachable);
+                if (!answer) {
+                    balance = answer.GetError();
+                } else if (auto ledger = Engine::JsonUtility::FromJson<ServerLedger>(answer.Value())) {
+                    balance = BalanceRecord{ledger.Value().paid + ledger.Value().free, ledger.Value().paid,
+                                            ledger.Value().free};
+                }
+                Answer(std::move(balance), onSuccess, onFailure);
+            });
+        return;
+    }
     auto run = [&]() -> Engine::Result<BalanceRecord> {
         if (!boundResult) return boundResult.GetError();
         const auto& account = boundResult.Value().account;
@@ -642,16 +769,34 @@ void SandboxPaymentSdk::Balance(int /*param*/, OnValue<BalanceRecord> onSuccess,
 void SandboxPaymentSdk::TransactionHistory(int offset, int limit, OnValue<HistoryRecord> onSuccess,
                                            OnError onFailure) {
     auto boundResult = BoundOf(*_store, _initialized, _authorized);
-    auto run = [&]() -> Engine::Result<HistoryRecord> {
-        if (!boundResult) return boundResult.GetError();
-        if (offset < 0 || limit < 0) return Fail(SandboxCode::BadArgument);
-        const auto& rows = boundResult.Value().account.history;
+    auto pageOf = [offset, limit](const std::vector<HistoryRow>& rows) {
         HistoryRecord page;
         page.totalCount = static_cast<std::int32_t>(rows.size());
         const std::size_t start = static_cast<std::size_t>(offset);
         for (std::size_t i = start; i < rows.size() && i < start + static_cast<std::size_t>(limit); ++i)
             page.transactions.push_back(rows[rows.size() - 1 - i]);
         return page;
+    };
+    if (boundResult && Bridged() && offset >= 0 && limit >= 0) {
+        Engine::Json body = {{"playerId", boundResult.Value().account.id}};
+        PostToServer(
+            "ledger", body.dump(),
+            [this, pageOf, onSuccess = std::move(onSuccess),
+             onFailure = std::move(onFailure)](Engine::Result<std::string> answer) {
+                Engine::Result<HistoryRecord> page = Fail(SandboxCode::ServerUnreachable);
+                if (!answer) {
+                    page = answer.GetError();
+                } else if (auto ledger = Engine::JsonUtility::FromJson<ServerLedger>(answer.Value())) {
+                    page = pageOf(ledger.Value().history);
+                }
+                Answer(std::move(page), onSuccess, onFailure);
+            });
+        return;
+    }
+    auto run = [&]() -> Engine::Result<HistoryRecord> {
+        if (!boundResult) return boundResult.GetError();
+        if (offset < 0 || limit < 0) return Fail(SandboxCode::BadArgument);
+        return pageOf(boundResult.Value().account.history);
     };
     Answer(run(), std::move(onSuccess), std::move(onFailure));
 }
@@ -682,6 +827,34 @@ void SandboxPaymentSdk::UnfinishedOrder(OnValue<Order> onSuccess, OnError onFail
 
 void SandboxPaymentSdk::RestoreOrders(OnDone onSuccess, OnError onFailure) {
     auto boundResult = BoundOf(*_store, _initialized, _authorized);
+    if (boundResult && Bridged()) {
+        std::vector<std::string> charged;
+        for (const auto& stored : boundResult.Value().account.orders) {
+            if (stored.state == static_cast<std::int32_t>(OrderState::Charged))
+                charged.push_back(stored.order.orderId);
+        }
+        if (charged.empty()) {
+            Answer(Engine::Success(), std::move(onSuccess), std::move(onFailure));
+            return;
+        }
+        struct Round {
+            std::size_t left;
+            std::optional<Engine::Error> failure;
+            OnDone onSuccess;
+            OnError onFailure;
+        };
+        auto round = std::make_shared<Round>(
+            Round{charged.size(), std::nullopt, std::move(onSuccess), std::move(onFailure)});
+        for (const auto& orderId : charged) {
+            SendReceipt(boundResult.Value().account.id, orderId, [this, round](Engine::Status sent) {
+                if (!sent && !round->failure) round->failure = sent.GetError();
+                if (--round->left > 0) return;
+                Answer(round->failure ? Engine::Status(*round->failure) : Engine::Success(), round->onSuccess,
+                       round->onFailure);
+            });
+        }
+        return;
+    }
     auto run = [&]() -> Engine::Status {
         if (!boundResult) return boundResult.GetError();
         auto& account = boundResult.Value().account;

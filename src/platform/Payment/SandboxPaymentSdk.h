@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -8,6 +9,10 @@
 #include "Base/Result.h"
 #include "Payment/AnswerQueue.h"
 #include "Payment/IPaymentSdk.h"
+
+namespace Engine {
+class WebRequest;
+}
 
 namespace Platform::Payment {
 
@@ -39,6 +44,8 @@ enum class SandboxCode {
     NoUnfinishedOrder = 17002,
     PaymentCancelled = 17100,
     PaymentInterrupted = 17200,
+    // The game server did not confirm the purchase: the order stays unfinished.
+    ServerUnreachable = 17300,
 };
 
 // The sandbox's rules and where it keeps its state.
@@ -61,6 +68,10 @@ struct SandboxSettings {
     std::int32_t adultAge = 20;
     // PBKDF2 rounds for the transfer password.
     std::int32_t passwordRounds = 20000;
+    // The game server's purchase routes ("<api>/platform"). When set, every paid order is
+    // confirmed there with a signed receipt and the balance and history are the server's ledger;
+    // when empty the sandbox keeps its own ledger.
+    std::string gameServerUrl;
 
     // The folder "sdk-sandbox" under the persistent data path, the products and rules of
     // "platform" in the package when it holds them (else none and no caps).
@@ -152,6 +163,17 @@ private:
     void Answer(Engine::Result<T> result, OnValue<T> onSuccess, OnError onFailure);
     void Answer(Engine::Status result, OnDone onSuccess, OnError onFailure);
 
+    // The server's answer object, or the failure (17300 when it could not be reached).
+    using OnServer = std::function<void(Engine::Result<std::string> answer)>;
+    void PostToServer(const std::string& route, std::string body, OnServer done);
+    // Confirms the charged order `orderId` of `accountId` with the server and, once it is
+    // confirmed, finishes it.
+    void SendReceipt(const std::string& accountId, const std::string& orderId,
+                     std::function<void(Engine::Status)> done);
+    [[nodiscard]] bool Bridged() const {
+        return !_settings.gameServerUrl.empty();
+    }
+
     SandboxSettings _settings;
     std::unique_ptr<Store> _store;
     AnswerQueue _answers;
@@ -159,6 +181,8 @@ private:
     bool _authorized = false;
     std::string _appSecret;
     SandboxPaymentOutcome _nextOutcome = SandboxPaymentOutcome::Pay;
+    // Last, so transfers end (and their callbacks cannot run) before the rest goes.
+    std::vector<std::unique_ptr<Engine::WebRequest>> _requests;
 };
 
 }  // namespace Platform::Payment
