@@ -39,21 +39,12 @@ ScriptedAnswer FakeScript::Take(const std::string& operation) {
 }
 
 void FakeScript::Reply(const std::string& operation, OnDone onSuccess, OnError onFailure) {
-    ScriptedAnswer answer = Take(operation);
-    if (answer.kind == ScriptedAnswer::Kind::Never) return;
-    if (answer.kind == ScriptedAnswer::Kind::Failure) {
-        _answers.Post(
-            [answer, onFailure = std::move(onFailure)] {
-                if (onFailure) onFailure(answer.code, answer.text);
-            },
-            answer.frames);
-        return;
-    }
-    _answers.Post(
-        [onSuccess = std::move(onSuccess)] {
+    Reply<bool>(
+        operation,
+        [onSuccess = std::move(onSuccess)](bool) {
             if (onSuccess) onSuccess();
         },
-        answer.frames);
+        std::move(onFailure));
 }
 
 void FakePaymentSdk::Initialize(std::string appId, std::string appSecret, ConfigKeys configKeys) {

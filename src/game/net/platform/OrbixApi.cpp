@@ -17,8 +17,7 @@ Platform::Payment::IPaymentSdk& Sdk() {
 
 }  // namespace
 
-bool OrbixApi::Initialze() {
-    if (initialized) return true;
+bool OrbixApi::InitializeWithBoundConfig() {
     auto config = AppContainer::Resolve<OrbixInitConfig>();
     if (!config || !config.Value()) {
         Engine::Debug::LogError("platform SDK: no init config is bound");
@@ -26,6 +25,12 @@ bool OrbixApi::Initialze() {
     }
     auto& bound = *config.Value();
     Sdk().Initialize(bound.PaymentAppId(), bound.PaymentAppSecret(), bound.PaymentConfigKeys());
+    return true;
+}
+
+bool OrbixApi::Initialze() {
+    if (initialized) return true;
+    if (!InitializeWithBoundConfig()) return false;
     (void)Sdk().DeviceUuid();
     initialized = true;
     return true;

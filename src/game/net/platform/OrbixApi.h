@@ -50,6 +50,10 @@ public:
                                     OnValue<Platform::Payment::MigrationResult> onSuccess,
                                     OnFailure onFailure);
 
+    // Initialises the SDK with the bound init config's app id, secret and config keys, ignoring
+    // both guards; false (and the SDK untouched) when no config is bound.
+    static bool InitializeWithBoundConfig();
+
     // Makes the installed SDK's Sign the API client's request signer (X-ORBIX-SIGNATURE).
     static void InstallRequestSigner();
 };

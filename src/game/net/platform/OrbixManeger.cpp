@@ -11,10 +11,8 @@
 #include "app/IAppPresenter.h"
 #include "app/storage/ZelvinSaveData.h"
 #include "net/api/GameDateTime.h"
-#include "net/platform/AppContainer.h"
 #include "net/platform/OrbixApi.h"
 #include "net/platform/OrbixErrorManager.h"
-#include "net/platform/OrbixInitConfig.h"
 
 namespace Orbix {
 namespace {
@@ -83,15 +81,8 @@ void OrbixManeger::OrbixErrorHandler(int code, const std::string& /*text*/) {
 
 bool OrbixManeger::EnsureInitialized() {
     if (initialized) return true;
-    auto config = AppContainer::Resolve<OrbixInitConfig>();
-    if (!config || !config.Value()) {
-        Engine::Debug::LogError("platform SDK: no init config is bound");
-        return false;
-    }
-    auto& bound = *config.Value();
-    Sdk().Initialize(bound.PaymentAppId(), bound.PaymentAppSecret(), bound.PaymentConfigKeys());
-    initialized = true;
-    return true;
+    initialized = OrbixApi::InitializeWithBoundConfig();
+    return initialized;
 }
 
 void OrbixManeger::Initialize() {

@@ -9,7 +9,6 @@
 #include "RecordingPresenter.h"
 #include "api/ApiTestSupport.h"
 #include "devserver/api/ApiCrypto.h"
-#include "net/api/IAPIInterruptHandler.h"
 #include "net/api/messages/SessionCreateRequest.h"
 #include "net/api/messages/UserAuthRequest.h"
 #include "net/api/messages/UserRegisterRequest.h"
@@ -100,18 +99,7 @@ protected:
     TestSupport::RecordingPresenter presenter;
 };
 
-// Rewrites one header of every connector before it sends.
-class HeaderForger : public Zelvin::Networking::API::IAPIInterruptHandler {
-public:
-    HeaderForger(std::string name, std::string value) : _name(std::move(name)), _value(std::move(value)) {}
-    void InterruptconnecterInitialize(Zelvin::Networking::API::IAPIConnector& connecter) override {
-        connecter.SetHeader(_name, _value);
-    }
-
-private:
-    std::string _name;
-    std::string _value;
-};
+using ApiTest::HeaderForger;
 
 TEST_F(OrbixTransferLoopbackTest, AnAccountMovesToAnotherDeviceWithItsCodeAndPassword) {
     // 1. Device A registers, authorises with the SDK and sets up a transfer.
