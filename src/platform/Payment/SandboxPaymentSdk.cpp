@@ -267,6 +267,8 @@ double SandboxSettings::CapFor(std::int32_t group) const {
 // ---- the files
 
 struct SandboxPaymentSdk::Store {
+    struct CachedAccount;
+
     fs::path folder;
     std::string deviceKey;
 
@@ -293,9 +295,12 @@ struct SandboxPaymentSdk::Store {
 
     template <class T>
     Engine::Status Write(const fs::path& path, const T& record) const {
+        return WriteText(path, Engine::JsonUtility::ToJson(record));
+    }
+    Engine::Status WriteText(const fs::path& path, const std::string& text) const {
         std::error_code ec;
         fs::create_directories(path.parent_path(), ec);
-        auto written = Engine::DurableFile::Write(path.string(), Engine::JsonUtility::ToJson(record));
+        auto written = Engine::DurableFile::Write(path.string(), text);
         if (!written) {
             Engine::Debug::LogError("payment sandbox: " + path.filename().string() + " not written (" +
                                     written.GetError().message + ")");
@@ -321,9 +326,43 @@ struct SandboxPaymentSdk::Store {
     }
     Engine::Status Save(const AccountState& account) const {
         const fs::path path = AccountPath(account.id);
-        if (auto status = Write(path, account); !status) return status;
-        if (auto stamp = StampOf(path)) accounts[path.string()] = {*stamp, account};
+        auto cached = accounts.find(path.string());
+        std::string history = HistoryText(account, cached == accounts.end() ? nullptr : &cached->second);
+        const std::size_t rows = account.history.size();
+        if (auto status = WriteText(path, AccountText(account, history)); !status) return status;
+        if (auto stamp = StampOf(path)) accounts[path.string()] = {*stamp, account, std::move(history), rows};
         return Engine::Success();
+    }
+
+    // The history rows as JSON array items. Rows are only ever appended, so the text of the rows
+    // already written is reused and only the new ones are serialised.
+    static std::string HistoryText(const AccountState& account, const CachedAccount* cached);
+    // The account's JSON with `history` (array items) in its place.
+    static std::string AccountText(const AccountState& account, const std::string& history) {
+        AccountState rest;
+        rest.id = account.id;
+        rest.paid = account.paid;
+        rest.free = account.free;
+        rest.orders = account.orders;
+        rest.birth = account.birth;
+        rest.alertSet = account.alertSet;
+        rest.alertSetting = account.alertSetting;
+        rest.spending = account.spending;
+        rest.bought = account.bought;
+        rest.migrationCode = account.migrationCode;
+        rest.passwordSalt = account.passwordSalt;
+        rest.passwordHash = account.passwordHash;
+        rest.failedTries = account.failedTries;
+        rest.migrationTicket = account.migrationTicket;
+        rest.links = account.links;
+        rest.lastDevice = account.lastDevice;
+        std::string text = Engine::JsonUtility::ToJson(rest);
+        // Strings are escaped in the text, so the key's quotes stand only at the key itself.
+        static constexpr std::string_view EMPTY_HISTORY = R"(,"history":[])";
+        const std::size_t at = text.find(EMPTY_HISTORY);
+        CLIENT_ASSERT(at != std::string::npos);
+        text.insert(at + EMPTY_HISTORY.size() - 1, history);
+        return text;
     }
 
     // Which version of a file is on disk: every durable write makes a new inode.
@@ -342,6 +381,9 @@ struct SandboxPaymentSdk::Store {
     struct CachedAccount {
         Stamp stamp;
         AccountState account;
+        // The serialised history rows of `account`, when it was written here.
+        std::string historyText;
+        std::size_t historyRows = 0;
     };
     // Accounts as last read or written here, reused while the file is the same version, so
     // another instance's change is always seen and a long history is not parsed on every call.
@@ -354,7 +396,7 @@ struct SandboxPaymentSdk::Store {
             cached != accounts.end() && cached->second.stamp == *stamp)
             return std::optional<AccountState>(cached->second.account);
         auto read = Read<AccountState>(path);
-        if (read && read.Value()) accounts[path.string()] = {*stamp, *read.Value()};
+        if (read && read.Value()) accounts[path.string()] = {*stamp, *read.Value(), std::string(), 0};
         return read;
     }
 
@@ -377,6 +419,25 @@ struct SandboxPaymentSdk::Store {
         return std::optional<AccountState>();
     }
 };
+
+std::string SandboxPaymentSdk::Store::HistoryText(const AccountState& account, const CachedAccount* cached) {
+    std::string text;
+    std::size_t from = 0;
+    if (cached && cached->historyRows > 0 && cached->historyRows <= account.history.size()) {
+        const auto& last = cached->account.history[cached->historyRows - 1];
+        const auto& same = account.history[cached->historyRows - 1];
+        if (last.dateTime == same.dateTime && last.reason == same.reason && last.paid == same.paid &&
+            last.free == same.free) {
+            text = cached->historyText;
+            from = cached->historyRows;
+        }
+    }
+    for (std::size_t i = from; i < account.history.size(); ++i) {
+        if (i > 0) text += ',';
+        text += Engine::JsonUtility::ToJson(account.history[i]);
+    }
+    return text;
+}
 
 namespace {
 

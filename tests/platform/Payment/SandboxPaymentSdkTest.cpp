@@ -188,6 +188,31 @@ TEST_F(SandboxPaymentSdkTest, ANewInstanceOverTheSameFolderKeepsEverything) {
     EXPECT_EQ(history.value->transactions[0].paid, 250);
 }
 
+TEST_F(SandboxPaymentSdkTest, TwoInstancesTakingTurnsKeepEveryRowOnDisk) {
+    auto first = Make();
+    const std::string id = Authorize(*first);
+    RegisterAge(*first, "1990-01-01", false);
+    auto second = Make();
+    EXPECT_EQ(Authorize(*second, id), id);
+    const char* order[] = {"gem.small", "gem.middle", "gem.small", "gem.large", "gem.small"};
+    for (int i = 0; i < 5; ++i) {
+        ASSERT_EQ(Buy(i % 2 == 0 ? *first : *second, order[i]), 0) << i;
+        Step(60);
+    }
+    EXPECT_EQ(BalanceOf(*first).paid, 10 + 250 + 10 + 850 + 10);
+    auto fresh = Make();
+    Authorize(*fresh, id);
+    Reply<HistoryRecord> history;
+    fresh->TransactionHistory(0, 10, history.Success(), history.Failure());
+    Wait(history);
+    ASSERT_EQ(history.value->transactions.size(), 5u);
+    std::vector<std::int64_t> paid;
+    for (const auto& row : history.value->transactions)
+        paid.push_back(row.paid);
+    EXPECT_EQ(paid, (std::vector<std::int64_t>{10, 850, 10, 250, 10}));
+    EXPECT_EQ(history.value->transactions[0].reason, "購入: gem.small");
+}
+
 TEST_F(SandboxPaymentSdkTest, HistoryPagesNewestFirstByOffsetAndLimit) {
     auto sdk = Make();
     Authorize(*sdk);
