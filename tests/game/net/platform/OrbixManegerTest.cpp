@@ -411,6 +411,27 @@ TEST_F(OrbixManegerTest, InitializeTwiceInitialisesTheSdkOnce) {
     EXPECT_EQ(sdk->CountOf("Initialize"), 2);
 }
 
+TEST_F(OrbixManegerTest, LoginInitialisesAuthorisesOnceAndThePassThroughsAskTheSdk) {
+    Zelvin::Game::ZelvinSaveData::Data().playerID = "p-1";
+    Orbix().Login(Note("login"));
+    Orbix().Login(Note("login again"));
+    EXPECT_EQ(sdk->Operations(), (std::vector<std::string>{"Initialize", "DeviceUuid", "Authorize"}));
+    EXPECT_EQ(Engine::Json::parse(sdk->Calls()[2].arguments)["payload"], R"({"playerId":"p-1"})");
+    Step(3);
+    EXPECT_EQ(presenter->events, (Events{"login"}));
+
+    sdk->authorized = true;
+    sdk->deviceChanged = true;
+    EXPECT_TRUE(Orbix().IsAuthorize());
+    EXPECT_TRUE(Orbix().IsDeviceChanged());
+    sdk->Script("QueryXUserId", ScriptedAnswer::Value(UserIdRecord{"u-7"}));
+    Orbix().GetUserId([this](UserIdRecord id) { presenter->Note("id:" + id.ToString()); }, NoteFailure());
+    EXPECT_EQ(sdk->Calls().back().arguments, R"({"retryCount":4})");
+    Orbix().UpdateUserToken(Note("token"), NoteFailure());
+    Step(3);
+    EXPECT_EQ(presenter->events, (Events{"login", "id:u-7", "token"}));
+}
+
 TEST_F(OrbixManegerTest, InitializeWithoutABoundConfigIsAnErrorNotACrash) {
     AppContainer::Reset();
     Orbix().Initialize();
