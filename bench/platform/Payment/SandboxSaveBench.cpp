@@ -119,6 +119,6 @@ void BM_EmptyFrame(benchmark::State& state) {
     for (auto _ : state)
         Engine::Application::Step();
 }
-BENCHMARK(BM_EmptyFrame)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_EmptyFrame)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -324,13 +324,16 @@ struct SandboxPaymentSdk::Store {
         if (id.empty() || id.find_first_of("/\\.") != std::string::npos) return std::optional<AccountState>();
         return ReadAccount(AccountPath(id));
     }
-    Engine::Status Save(const AccountState& account) const {
+    Engine::Status Save(const AccountState& account) const { return Save(AccountState(account)); }
+    // Moves the account into the cache once it is written.
+    Engine::Status Save(AccountState&& account) const {
         const fs::path path = AccountPath(account.id);
         auto cached = accounts.find(path.string());
         std::string history = HistoryText(account, cached == accounts.end() ? nullptr : &cached->second);
         const std::size_t rows = account.history.size();
         if (auto status = WriteText(path, AccountText(account, history)); !status) return status;
-        if (auto stamp = StampOf(path)) accounts[path.string()] = {*stamp, account, std::move(history), rows};
+        if (auto stamp = StampOf(path))
+            accounts[path.string()] = {*stamp, std::move(account), std::move(history), rows};
         return Engine::Success();
     }
 
@@ -656,7 +659,7 @@ void SandboxPaymentSdk::QueryOrder(std::string productId, OnValue<Order> onSucce
         stored.free = product->free;
         stored.displayName = product->displayName;
         account.orders.push_back(stored);
-        if (auto status = _store->Save(account); !status) return status.GetError();
+        if (auto status = _store->Save(std::move(account)); !status) return status.GetError();
         return stored.order;
     };
     Answer(run(), std::move(onSuccess), std::move(onFailure));
@@ -695,7 +698,8 @@ void SandboxPaymentSdk::SubmitPayment(Order order, OnDone onSuccess, OnError onF
         const StoredOrder paidOrder = *stored;
         account.orders.erase(stored);
         Credit(account, paidOrder);
-        return _store->Save(account);
+        // Not read again: the bridged path, which reads the account's id below, returned above.
+        return _store->Save(std::move(account));
     };
     auto charged = run();
     if (!charged || !Bridged()) {
