@@ -11,8 +11,8 @@ bool AssetBundleAssetLoader::Contains(std::string_view assetName) const {
     return _bundle && _bundle->Contains(assetName);
 }
 
-std::shared_ptr<Engine::Asset> AssetBundleAssetLoader::LoadAssetOfKind(std::string_view assetName,
-                                                                       std::optional<Engine::AssetKind> kind) {
+std::shared_ptr<Engine::Asset> AssetBundleAssetLoader::LoadAssetOfKind(
+    std::string_view assetName, std::optional<Engine::AssetKind> kind) {
     if (!Contains(assetName)) return nullptr;
     auto asset = _bundle->LoadAsset<Engine::Asset>(assetName);
     if (!asset || (kind && asset->Kind() != *kind)) return nullptr;

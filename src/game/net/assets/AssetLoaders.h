@@ -56,7 +56,8 @@ public:
     std::vector<std::shared_ptr<T>> LoadAllAssets() {
         std::vector<std::shared_ptr<T>> out;
         for (auto& asset : LoadAllAssets()) {
-            if (!KindOf<T>() || asset->Kind() == *KindOf<T>()) out.push_back(std::static_pointer_cast<T>(asset));
+            if (!KindOf<T>() || asset->Kind() == *KindOf<T>())
+                out.push_back(std::static_pointer_cast<T>(asset));
         }
         return out;
     }

@@ -84,7 +84,8 @@ AssetBundleLoader::ContainerPtr AssetBundleLoader::LoadAssetBundle(const Row& in
     return container;
 }
 
-std::shared_ptr<Engine::AssetBundle> AssetBundleLoader::LoadAssetBundleFromCache(const Row& info, ErrorType& error) {
+std::shared_ptr<Engine::AssetBundle> AssetBundleLoader::LoadAssetBundleFromCache(const Row& info,
+                                                                                 ErrorType& error) {
     error = ErrorType::None;
     if (!DownloadAssetFileUtil::ExistsInCache(info.hash)) {
         error = ErrorType::NotExistsBundleInCache;

@@ -32,7 +32,9 @@ class DownloadAssetLoader : public IDownloadAssetLoader {
 public:
     ContainerPtr FindLoadedBundle(const std::string& bundleName) const override;
     void DownloadBundlePostProcess(const DownloadBundleInfo& info, bool isRenewed) override;
-    void UpdateContainer(std::shared_ptr<IBundleCSV> container) override { _CSVContainer = std::move(container); }
+    void UpdateContainer(std::shared_ptr<IBundleCSV> container) override {
+        _CSVContainer = std::move(container);
+    }
     void DestroyBundle(const std::string& bundleName, bool isForce) override;
     void DestroyBundleAll(bool isForce) override;
     void AutoRelease(bool isForce) override;

@@ -45,7 +45,8 @@ public:
 
 class LoadedRawBundleContainer : public LoadedBundleContainerBase {
 public:
-    explicit LoadedRawBundleContainer(Bytes bytes) : LoadedBundleContainerBase(false), bytes(std::move(bytes)) {}
+    explicit LoadedRawBundleContainer(Bytes bytes)
+        : LoadedBundleContainerBase(false), bytes(std::move(bytes)) {}
     void Destroy(bool) override { bytes.reset(); }
 
     std::optional<Bytes> bytes;
