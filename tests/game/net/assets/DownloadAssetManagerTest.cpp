@@ -1,5 +1,8 @@
 #include "net/assets/DownloadAssetManager.h"
 
+#include "RecordingPresenter.h"
+#include "net/assets/AppliDownloadAssetManager.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -305,6 +308,111 @@ TEST_F(DownloadAssetManagerTest, OneFailingDependencyOfThreeStopsTheBundleButNot
     EXPECT_EQ(outcome.front(), "203 initial/components/header");
     EXPECT_EQ(std::count(outcome.begin(), outcome.end(), "loaded"), 0);
     EXPECT_EQ(server.RequestCount("*" + Bundle("1", "page/quest/index").hash), 0u);
+}
+
+class DownloadFrontTest : public DownloadAssetManagerTest {
+protected:
+    void SetUp() override {
+        DownloadAssetManagerTest::SetUp();
+        AppliDownloadAssetManager::Initialize();
+        BuildContent();
+        Facade();
+    }
+    void TearDown() override {
+        AppliDownloadAssetManager::Initialize();
+        DownloadAssetManagerTest::TearDown();
+    }
+    // Runs the first-start download; true once its callback ran.
+    bool ExecuteAll(int& calls) {
+        AppliDownloadAssetManager::Instance().ExecuteAll([&] { ++calls; });
+        return StepUntil([&] { return calls > 0 || !presenter.open.empty(); });
+    }
+
+    TestSupport::RecordingPresenter presenter;
+};
+
+TEST_F(DownloadFrontTest, TheBulkDownloadCountsBundlesAndBytesAndSkipsWhatIsCurrent) {
+    auto& front = AppliDownloadAssetManager::Instance();
+    int told = 0;
+    front.AddUpdateDelegate([&] { ++told; });
+    int calls = 0;
+    ASSERT_TRUE(ExecuteAll(calls));
+    EXPECT_EQ(calls, 1);
+    const auto size = static_cast<std::int64_t>(Bundle("1", "initial/common").size +
+                                                Bundle("1", "initial/components/header").size);
+    EXPECT_EQ(front.totalAsset(), 2);
+    EXPECT_EQ(front.downloadAsset(), 2);
+    EXPECT_EQ(front.totalSize(), size);
+    EXPECT_EQ(front.downloadSize(), size);
+    EXPECT_EQ(told, 4);  // catalogue step, list, two bundles
+    EXPECT_TRUE(presenter.popups.empty());
+
+    server.ResetCounters();
+    calls = 0;
+    ASSERT_TRUE(ExecuteAll(calls));
+    EXPECT_EQ(calls, 1);
+    EXPECT_EQ(front.totalAsset(), 2);
+    EXPECT_EQ(server.RequestCount(), 0u);
+}
+
+TEST_F(DownloadFrontTest, TwoFailuresOpenOnePopupAndOkResumes) {
+    server.InjectFault(Tools::DevFault::WithStatus("*" + Bundle("1", "initial/common").hash, 404));
+    server.InjectFault(Tools::DevFault::Stall("*" + Bundle("1", "initial/components/header").hash, 0.5));
+    int calls = 0;
+    ASSERT_TRUE(ExecuteAll(calls));
+    RunFor(0.2);
+    ASSERT_EQ(presenter.popups.size(), 1u);
+    EXPECT_EQ(presenter.popups[0].title, "エラー");
+    EXPECT_EQ(presenter.popups[0].text, "ダウンロードエラーが発生しました\nリトライしますか？");
+    EXPECT_EQ(presenter.popups[0].okButtonTitle, "OK");
+    EXPECT_EQ(presenter.popups[0].cancelButtonTitle, "キャンセル");
+    EXPECT_EQ(calls, 0);
+    presenter.PressOk();
+    ASSERT_TRUE(StepUntil([&] { return calls == 1; }));
+    EXPECT_EQ(presenter.popups.size(), 1u);
+    EXPECT_EQ(AppliDownloadAssetManager::Instance().downloadAsset(), 2);
+}
+
+TEST_F(DownloadFrontTest, ACatalogueFailureIsRetriedOrAbandoned) {
+    const std::string csv = "/" + CataloguePath("1", "initial");
+    for (bool ok : {true, false}) {
+        (void)DownloadAssetFileUtil::DeleteRootDirectory();
+        Facade();
+        AppliDownloadAssetManager::Initialize();
+        presenter.Clear();
+        server.InjectFault(Tools::DevFault::WithStatus(csv, 500));
+        int calls = 0;
+        ASSERT_TRUE(ExecuteAll(calls));
+        ASSERT_EQ(presenter.open.size(), 1u) << ok;
+        if (ok) {
+            presenter.PressOk();
+            ASSERT_TRUE(StepUntil([&] { return calls == 1; }));
+        } else {
+            presenter.PressCancel();
+            EXPECT_EQ(presenter.events.back(), "BackTopPage");
+            RunFor(0.3);
+            EXPECT_EQ(calls, 0);
+        }
+    }
+}
+
+TEST_F(DownloadFrontTest, RawFileAddresses) {
+    int calls = 0;
+    ASSERT_TRUE(ExecuteAll(calls));
+    auto& front = AppliDownloadAssetManager::Instance();
+    const auto& movie = Bundle("1", "raw/movie/opening_80000001");
+    EXPECT_EQ(front.GetLocalRawPath("raw/movie/opening_80000001"), "");
+    EXPECT_EQ(front.GetRemoteRawPath("raw/movie/opening_80000001"),
+              server.BaseUrl() + "/assets/1/Android/partial/" + movie.hash);
+    EXPECT_EQ(front.GetRemoteRawPath("raw/none"), "");
+    bool done = false;
+    front.DownloadBundle(
+        std::vector<std::string>{"raw/movie/opening_80000001"},
+        [&](const std::map<std::string, DownloadBundleInfo>&) { done = true; }, true);
+    ASSERT_TRUE(StepUntil([&] { return done; }));
+    EXPECT_EQ(front.GetLocalRawPath("raw/movie/opening_80000001"),
+              DownloadAssetFileUtil::PrependDownloadAssetCachePath(movie.hash));
+    EXPECT_EQ(presenter.events.back(), "HideDownloadProgress");
 }
 
 }  // namespace
