@@ -2,11 +2,14 @@
 
 #include "RecordingPresenter.h"
 #include "net/assets/AppliDownloadAssetManager.h"
+#include "net/assets/DownloadAssetSoundDelivery.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -413,6 +416,26 @@ TEST_F(DownloadFrontTest, RawFileAddresses) {
     EXPECT_EQ(front.GetLocalRawPath("raw/movie/opening_80000001"),
               DownloadAssetFileUtil::PrependDownloadAssetCachePath(movie.hash));
     EXPECT_EQ(presenter.events.back(), "HideDownloadProgress");
+}
+
+TEST_F(DownloadFrontTest, SoundRawFilesComeThroughTheFacade) {
+    Zelvin::Game::DownloadAssetSoundDelivery delivery;
+    ASSERT_EQ(DownloadCSV(DownloadAssetManager::Instance()), ErrorType::None);
+    EXPECT_TRUE(delivery.FindDownloadAssetInfo("raw/movie/other"));
+    EXPECT_FALSE(delivery.FindDownloadAssetInfo("raw/audio/none.acf"));
+    std::vector<std::string> answers;
+    auto ok = [&](const std::string& path) {
+        std::ifstream in(path, std::ios::binary);
+        answers.push_back(std::string(std::istreambuf_iterator<char>(in), {}));
+    };
+    auto ko = [&](const std::string& error) { answers.push_back("failed: " + error); };
+    delivery.DownloadBundle("raw/movie/other", ok, ko);
+    delivery.DownloadBundle("raw/audio/none.acf", ok, ko);
+    EXPECT_TRUE(answers.empty());
+    ASSERT_TRUE(StepUntil([&] { return answers.size() == 2; }));
+    std::sort(answers.begin(), answers.end());
+    EXPECT_EQ(answers[0], "failed: download of raw/audio/none.acf failed");
+    EXPECT_EQ(answers[1], "ot");
 }
 
 }  // namespace
