@@ -1,9 +1,41 @@
 #include "UI/Renderer.h"
 
+#include <algorithm>
+
 #include "Core/Transform.h"
 #include "UI/SortingLayer.h"
 
 namespace Engine {
+namespace {
+
+std::vector<Renderer*>& EnabledList() {
+    static std::vector<Renderer*> renderers;
+    return renderers;
+}
+
+void Forget(Renderer* r) {
+    auto& list = EnabledList();
+    std::erase(list, r);
+}
+
+}  // namespace
+
+Renderer::~Renderer() {
+    Forget(this);
+}
+
+void Renderer::OnEnable() {
+    Forget(this);
+    EnabledList().push_back(this);
+}
+
+void Renderer::OnDisable() {
+    Forget(this);
+}
+
+std::vector<Renderer*> Renderer::EnabledRenderers() {
+    return EnabledList();
+}
 
 int Renderer::sortingLayerValue() const {
     return SortingLayer::GetLayerValueFromName(sortingLayerName);

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "Core/Behaviour.h"
 #include "UI/Bounds.h"
@@ -24,9 +25,15 @@ public:
     // nothing.
     [[nodiscard]] virtual Bounds bounds() const;
 
+    // Enabled renderers of active objects, in the order they were enabled.
+    [[nodiscard]] static std::vector<Renderer*> EnabledRenderers();
+
 protected:
     Renderer() = default;
     Renderer(const Renderer& other) = default;
+    ~Renderer() override;
+    void OnEnable() override;
+    void OnDisable() override;
     // The box around the local-space box (lo, hi) placed by the object's transform.
     [[nodiscard]] Bounds WorldBounds(Vector3 lo, Vector3 hi) const;
 };
