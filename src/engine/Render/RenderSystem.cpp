@@ -25,9 +25,6 @@ namespace {
 
 enum class RenderError { AlreadyAttached = 1, DeviceFailed = 2, FontMissing = 3, WriteFailed = 4 };
 
-// Input events must be in the queue before the event system reads them.
-constexpr int FRAME_ORDER_WINDOW_EVENTS = -1000;
-
 struct State {
     RenderOptions options;
     std::unique_ptr<Window> window;
@@ -37,7 +34,6 @@ struct State {
     std::uint64_t lastFrame = 0;
     bool drawnOnce = false;
     int renderHook = 0;
-    int inputHook = 0;
 };
 
 std::unique_ptr<State>& S() {
@@ -101,6 +97,8 @@ void OnRender() {
             Debug::Log("screenshot " + path);
     }
     if (s->device) s->device->Present();
+    // Events that arrived during this frame belong to the next one.
+    if (s->window) s->window->PumpEvents();
 }
 
 }  // namespace
@@ -139,9 +137,6 @@ Status RenderSystem::Attach(RenderOptions options) {
     Texture2D::SetReadSource(ReadScreen);
     Camera::SetRenderHook(RenderCameraToTexture);
     state->renderHook = Application::AddFrameHook(FramePhase::Render, OnRender);
-    if (Window* window = state->window.get())
-        state->inputHook = Application::AddFrameHook(
-            FramePhase::Input, [window] { window->PumpEvents(); }, FRAME_ORDER_WINDOW_EVENTS);
     s = std::move(state);
     return Success();
 }
@@ -150,7 +145,6 @@ void RenderSystem::Detach() {
     auto& s = S();
     if (!s) return;
     Application::RemoveFrameHook(s->renderHook);
-    if (s->inputHook) Application::RemoveFrameHook(s->inputHook);
     TextGenerator::SetMeasure({});
     Texture2D::SetReadSource({});
     Camera::SetRenderHook({});

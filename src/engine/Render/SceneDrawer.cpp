@@ -340,7 +340,7 @@ void SceneDrawer::DrawGraphic(Graphic& graphic, const Corners& corners,
 }
 
 void SceneDrawer::EmitMesh(const UIMesh& mesh, Rect rect, const Corners& c, Vector2 offset, Color color,
-                           SDL_Texture* texture, BlendMode blend) {
+                           SDL_Texture* texture, BlendMode blend, bool snap) {
     _vertices.resize(mesh.vertices.size());
     const Vector2 right = c[3] - c[0];
     const Vector2 up = c[1] - c[0];
@@ -349,6 +349,12 @@ void SceneDrawer::EmitMesh(const UIMesh& mesh, Rect rect, const Corners& c, Vect
         const float s = (v.position.x + offset.x - rect.x) / rect.width;
         const float t = (v.position.y + offset.y - rect.y) / rect.height;
         _vertices[i] = {c[0] + right * s + up * t, v.uv, color};
+    }
+    if (snap && !_vertices.empty()) {
+        const Vector2 p = _vertices.front().position;
+        const Vector2 shift{std::round(p.x) - p.x, std::round(p.y) - p.y};
+        for (auto& v : _vertices)
+            v.position += shift;
     }
     _device.DrawTriangles(texture, _vertices, mesh.indices, blend);
 }
@@ -393,6 +399,8 @@ void SceneDrawer::DrawText(Text& text, const Corners& corners, const std::option
     };
 
     const float lineHeight = TextGenerator::LineHeight(text.fontSize, text.lineSpacing);
+    // Glyph runs land on whole pixels when upright: sharp, and the same in every back end.
+    const bool snap = IsAxisAligned(corners);
     const bool clipToRect = text.horizontalOverflow == HorizontalWrapMode::Wrap &&
                             text.verticalOverflow == VerticalWrapMode::Truncate && IsAxisAligned(corners);
     std::size_t shown = lines.size();
@@ -469,9 +477,9 @@ void SceneDrawer::DrawText(Text& text, const Corners& corners, const std::option
                 if (dynamic_cast<const Outline*>(shadow)) {
                     for (Vector2 o :
                          {Vector2{d.x, d.y}, Vector2{d.x, -d.y}, Vector2{-d.x, d.y}, Vector2{-d.x, -d.y}})
-                        EmitMesh(_mesh, rect, corners, o, effect, glyphs.texture, BlendMode::Alpha);
+                        EmitMesh(_mesh, rect, corners, o, effect, glyphs.texture, BlendMode::Alpha, snap);
                 } else {
-                    EmitMesh(_mesh, rect, corners, d, effect, glyphs.texture, BlendMode::Alpha);
+                    EmitMesh(_mesh, rect, corners, d, effect, glyphs.texture, BlendMode::Alpha, snap);
                 }
             }
             if (text.outlineWidth > 0.0f) {
@@ -479,9 +487,9 @@ void SceneDrawer::DrawText(Text& text, const Corners& corners, const std::option
                 Color outline = text.outlineColor;
                 outline.a *= color.a;
                 for (Vector2 d : {Vector2{o, 0}, Vector2{-o, 0}, Vector2{0, o}, Vector2{0, -o}})
-                    EmitMesh(_mesh, rect, corners, d, outline, glyphs.texture, BlendMode::Alpha);
+                    EmitMesh(_mesh, rect, corners, d, outline, glyphs.texture, BlendMode::Alpha, snap);
             }
-            EmitMesh(_mesh, rect, corners, {}, color, glyphs.texture, BlendMode::Alpha);
+            EmitMesh(_mesh, rect, corners, {}, color, glyphs.texture, BlendMode::Alpha, snap);
             x += w;
         }
     }

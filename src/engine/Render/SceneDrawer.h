@@ -68,7 +68,7 @@ private:
 
     // The mesh in the rect's local space placed by the rect's screen corners.
     void EmitMesh(const UIMesh& mesh, Rect rect, const Corners& corners, Vector2 offset, Color color,
-                  SDL_Texture* texture, BlendMode blend);
+                  SDL_Texture* texture, BlendMode blend, bool snap = false);
     [[nodiscard]] static Vector2 ToScreen(Vector3 world, const Camera* camera);
     [[nodiscard]] static Corners ScreenCorners(const RectTransform& rt, const Camera* camera,
                                                Vector4 inset = {});

@@ -13,6 +13,7 @@ namespace {
 enum class TextError { NoFont = 1, FontUnreadable = 2 };
 
 constexpr const char* KNOWN_FONTS[] = {
+    "/usr/share/fonts/opentype/ipafont-gothic/ipagp.ttf",
     "/usr/share/fonts/opentype/ipafont-gothic/ipag.ttf",
     "/usr/share/fonts/truetype/fonts-japanese-gothic.ttf",
     "/usr/share/fonts/opentype/noto/NotoSansCJK-Regular.ttc",

@@ -305,27 +305,24 @@ TEST_F(Drawing, RichTextColourTagColoursItsRun) {
     text->SetText("ああああ<color=#FF0000>ああああ</color>");
     Step();
     Shot("rich-text");
-    // Left half white glyphs, right half red glyphs.
+    // White glyphs first, then red ones: every white pixel left of every red pixel.
     std::vector<Color32> pixels;
     ASSERT_TRUE(RenderSystem::Device()->ReadPixels(0, 30, WIDTH, 40, pixels));
-    int whiteLeft = 0, redLeft = 0, whiteRight = 0, redRight = 0;
+    int white = 0, red = 0, whiteMaxX = -1, redMinX = WIDTH;
     for (int y = 0; y < 40; ++y)
         for (int x = 0; x < WIDTH; ++x) {
             const Color32 p = pixels[static_cast<std::size_t>(y) * WIDTH + x];
-            const bool white = p.r > 200 && p.g > 200 && p.b > 200;
-            const bool red = p.r > 200 && p.g < 60 && p.b < 60;
-            if (x < 96) {
-                whiteLeft += white;
-                redLeft += red;
-            } else {
-                whiteRight += white;
-                redRight += red;
+            if (p.r > 200 && p.g > 200 && p.b > 200) {
+                ++white;
+                whiteMaxX = std::max(whiteMaxX, x);
+            } else if (p.r > 200 && p.g < 60 && p.b < 60) {
+                ++red;
+                redMinX = std::min(redMinX, x);
             }
         }
-    EXPECT_GT(whiteLeft, 30);
-    EXPECT_EQ(redLeft, 0);
-    EXPECT_GT(redRight, 30);
-    EXPECT_EQ(whiteRight, 0);
+    EXPECT_GT(white, 30);
+    EXPECT_GT(red, 30);
+    EXPECT_LT(whiteMaxX, redMinX);
 }
 
 TEST_F(Drawing, OutlineDrawsAroundText) {
