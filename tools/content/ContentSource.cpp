@@ -7,6 +7,7 @@
 
 #include "Assets/Texture2D.h"
 #include "Json/Json.h"
+#include "content/PlaceholderPicture.h"
 
 namespace Tools {
 namespace {
@@ -61,6 +62,24 @@ public:
         return SourceError(what + ": needs \"text\" or \"file\"");
     }
 
+    // "placeholder": a picture kind (its size where screens show it) or true with "width" and
+    // "height"; the picture says the asset's name.
+    Engine::Result<std::vector<std::uint8_t>> Placeholder(const Json& item, const std::string& name,
+                                                          const std::string& what) const {
+        PictureSize size{item.value("width", 0), item.value("height", 0)};
+        const Json& kind = item["placeholder"];
+        if (kind.is_string()) {
+            auto known = PlaceholderSize(kind.get<std::string>());
+            if (!known) return SourceError(what + ": unknown placeholder kind " + kind.get<std::string>());
+            if (size.width <= 0 || size.height <= 0) size = *known;
+        } else if (!kind.is_boolean() || !kind.get<bool>()) {
+            return SourceError(what + ": \"placeholder\" is a picture kind or true");
+        }
+        auto picture = PlaceholderPicture(name, size.width, size.height);
+        if (!picture) return SourceError(what + ": " + picture.GetError().message);
+        return picture;
+    }
+
     Engine::Status AddAsset(Engine::AssetBundleBuilder& bundle, const Json& item,
                             std::map<std::string, TextureInfo>& textures) const {
         std::string name = item.value("name", std::string{});
@@ -79,6 +98,12 @@ public:
                 if (!data) return data.GetError();
                 png = std::move(data).Value();
                 if (!texture.LoadImage(png)) return SourceError(what + ": not a PNG image");
+            } else if (item.contains("placeholder")) {
+                auto picture = Placeholder(item, name, what);
+                if (!picture) return picture.GetError();
+                png = std::move(picture).Value();
+                if (!texture.LoadImage(png))
+                    return SourceError(what + ": the placeholder picture did not decode");
             } else {
                 int width = item.value("width", 0);
                 int height = item.value("height", 0);

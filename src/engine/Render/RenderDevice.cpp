@@ -142,6 +142,7 @@ void RenderDevice::DrawTriangles(SDL_Texture* texture, const std::vector<Vertex>
         texture = _white;
     }
     SDL_SetTextureBlendMode(texture, SdlBlend(blend));
+    if (_recorder) _recorder->push_back({texture, vertices, indices, blend});
     SDL_RenderGeometry(_renderer, texture, _scratch.data(), static_cast<int>(_scratch.size()), indices.data(),
                        static_cast<int>(indices.size()));
 }

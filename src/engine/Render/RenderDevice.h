@@ -65,6 +65,15 @@ public:
     void Clear(Color color, const PixelRect& area);
     // Clipping for the draws that follow; empty optional: none.
     void SetClip(const std::optional<PixelRect>& clip);
+    // Every draw as given, for measuring the drawing against the same calls made directly.
+    struct DrawCall {
+        SDL_Texture* texture;
+        std::vector<Vertex> vertices;
+        std::vector<std::int32_t> indices;
+        BlendMode blend;
+    };
+    void SetRecorder(std::vector<DrawCall>* recorder) { _recorder = recorder; }
+
     // Triangles; `texture` may be null (flat colour).
     void DrawTriangles(SDL_Texture* texture, const std::vector<Vertex>& vertices,
                        const std::vector<std::int32_t>& indices, BlendMode blend);
@@ -109,6 +118,7 @@ private:
     std::map<const Texture2D*, CachedTexture> _textures;
     std::uint64_t _uploads = 0;
     std::vector<SDL_Vertex> _scratch;
+    std::vector<DrawCall>* _recorder = nullptr;
 };
 
 }  // namespace Engine

@@ -1,0 +1,149 @@
+#include <benchmark/benchmark.h>
+
+#include <SDL.h>
+
+#include <cmath>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "Assets/Sprite.h"
+#include "Assets/Texture2D.h"
+#include "Core/Application.h"
+#include "Core/GameObject.h"
+#include "Core/RectTransform.h"
+#include "Render/RenderDevice.h"
+#include "Render/RenderSystem.h"
+#include "Render/TextRenderer.h"
+#include "UI/Canvas.h"
+#include "UI/Image.h"
+#include "UI/Text.h"
+
+using namespace Engine;
+
+namespace {
+
+constexpr int WIDTH = 1136;
+constexpr int HEIGHT = 640;
+
+// A busy screen: 500 images of mixed sizes cut from one shared atlas, and 100 labels.
+void BuildScreen() {
+    Application::Shutdown();
+    Application::SetHeadless(true);
+    auto atlas = std::make_shared<Texture2D>(512, 512, "atlas");
+    for (int y = 0; y < 512; ++y)
+        for (int x = 0; x < 512; ++x)
+            atlas->SetPixel32(
+                x, y, Color32{static_cast<std::uint8_t>(x / 2), static_cast<std::uint8_t>(y / 2), 128, 255});
+    std::vector<std::shared_ptr<Sprite>> sprites;
+    for (int i = 0; i < 16; ++i) {
+        const float size = 16.0f + 16.0f * static_cast<float>(i % 8);
+        sprites.push_back(Sprite::Create(
+            atlas, Rect{static_cast<float>((i % 4) * 128), static_cast<float>((i / 4) * 128), size, size},
+            {0.5f, 0.5f}));
+    }
+    auto* root = GameObject::CreateUI("Canvas");
+    root->AddComponent<Canvas>();
+    auto place = [&](const std::string& name, float x, float y, float w, float h) {
+        auto* go = GameObject::CreateUI(name, root->transform());
+        auto* rt = go->transform()->AsRect();
+        rt->SetAnchorMin({0, 0});
+        rt->SetAnchorMax({0, 0});
+        rt->SetAnchoredPosition({x, y});
+        rt->SetSizeDelta({w, h});
+        return go;
+    };
+    for (int i = 0; i < 500; ++i) {
+        const float size = 24.0f + static_cast<float>((i * 37) % 120);
+        auto* image = place("image" + std::to_string(i), static_cast<float>((i * 53) % WIDTH),
+                            static_cast<float>((i * 97) % HEIGHT), size, size)
+                          ->AddComponent<Image>();
+        image->SetSprite(sprites[static_cast<std::size_t>(i) % sprites.size()]);
+        image->SetColor(Color{1, 1, 1, i % 3 == 0 ? 0.7f : 1.0f});
+    }
+    for (int i = 0; i < 100; ++i) {
+        auto* text = place("text" + std::to_string(i), static_cast<float>(60 + (i % 10) * 110),
+                           static_cast<float>(20 + (i / 10) * 62), 200, 30)
+                         ->AddComponent<Text>();
+        text->fontSize = 20;
+        text->SetColor(Color::white());
+        text->SetText(i % 2 ? "所持ダイヤ " + std::to_string(i * 100)
+                            : "Lv." + std::to_string(i) + " カード");
+    }
+    Canvas::ForceUpdateCanvases();
+}
+
+bool Attach() {
+    RenderOptions options;
+    options.width = WIDTH;
+    options.height = HEIGHT;
+    return static_cast<bool>(RenderSystem::Attach(options));
+}
+
+// The whole drawing of the screen through the tree: walk, sorting, clipping, meshes, text. The
+// 100 labels do not change, so after the first frame no glyph run should be rasterised again.
+void BM_ScreenThroughTree(benchmark::State& state) {
+    BuildScreen();
+    if (!Attach()) return state.SkipWithError("no renderer (font missing?)");
+    RenderSystem::RenderNow();
+    const auto before = RenderSystem::Text()->Rasterisations();
+    std::int64_t frames = 0;
+    for (auto _ : state) {
+        RenderSystem::RenderNow();
+        ++frames;
+    }
+    state.counters["rasterisations_per_frame"] =
+        static_cast<double>(RenderSystem::Text()->Rasterisations() - before) / static_cast<double>(frames);
+    RenderSystem::Detach();
+    Application::Shutdown();
+}
+BENCHMARK(BM_ScreenThroughTree)->Unit(benchmark::kMillisecond);
+
+// The anchor: the same draw calls (recorded from one frame) made on the same SDL renderer
+// directly, with nothing else.
+void BM_SameQuadsDirect(benchmark::State& state) {
+    BuildScreen();
+    if (!Attach()) return state.SkipWithError("no renderer (font missing?)");
+    RenderDevice* device = RenderSystem::Device();
+    std::vector<RenderDevice::DrawCall> calls;
+    device->SetRecorder(&calls);
+    RenderSystem::RenderNow();
+    device->SetRecorder(nullptr);
+    std::vector<std::vector<SDL_Vertex>> vertices;
+    for (const auto& call : calls) {
+        auto& out = vertices.emplace_back();
+        for (const auto& v : call.vertices)
+            out.push_back({{v.position.x, HEIGHT - v.position.y},
+                           {static_cast<Uint8>(v.color.r * 255), static_cast<Uint8>(v.color.g * 255),
+                            static_cast<Uint8>(v.color.b * 255), static_cast<Uint8>(v.color.a * 255)},
+                           {v.uv.x, v.uv.y}});
+    }
+    SDL_Renderer* sdl = device->Sdl();
+    for (auto _ : state) {
+        SDL_RenderSetClipRect(sdl, nullptr);
+        SDL_SetRenderDrawColor(sdl, 0, 0, 0, 255);
+        SDL_RenderClear(sdl);
+        for (std::size_t i = 0; i < calls.size(); ++i) {
+            SDL_SetTextureBlendMode(calls[i].texture, SDL_BLENDMODE_BLEND);
+            SDL_RenderGeometry(sdl, calls[i].texture, vertices[i].data(),
+                               static_cast<int>(vertices[i].size()), calls[i].indices.data(),
+                               static_cast<int>(calls[i].indices.size()));
+        }
+    }
+    state.counters["draw_calls"] = static_cast<double>(calls.size());
+    RenderSystem::Detach();
+    Application::Shutdown();
+}
+BENCHMARK(BM_SameQuadsDirect)->Unit(benchmark::kMillisecond);
+
+// An empty frame of the same size: the clear alone.
+void BM_EmptyFrame(benchmark::State& state) {
+    Application::Shutdown();
+    if (!Attach()) return state.SkipWithError("no renderer (font missing?)");
+    for (auto _ : state)
+        RenderSystem::RenderNow();
+    RenderSystem::Detach();
+}
+BENCHMARK(BM_EmptyFrame)->Unit(benchmark::kMillisecond);
+
+}  // namespace
