@@ -33,6 +33,7 @@ struct AppSettings {
     std::string deviceId;
     NetworkReachability reachability = NetworkReachability::ReachableViaLocalAreaNetwork;
     Application::Pump networkPump;
+    Application::IdleWait networkIdleWait;
 };
 
 AppSettings& Settings() {
@@ -160,6 +161,10 @@ void Application::RunNetworkPump() {
     if (auto& pump = Settings().networkPump) pump();
 }
 
+void Application::SetNetworkIdleWait(IdleWait wait) {
+    Settings().networkIdleWait = std::move(wait);
+}
+
 void Application::ResetSettings() {
     auto& s = Settings();
     s.reachability = NetworkReachability::ReachableViaLocalAreaNetwork;
@@ -258,12 +263,13 @@ void Application::Run(std::uint64_t maxFrames) {
         int fps = _targetFrameRate > 0 ? _targetFrameRate : 60;
         next += std::chrono::duration_cast<std::chrono::steady_clock::duration>(
             std::chrono::duration<double>(1.0 / fps));
-        auto now = std::chrono::steady_clock::now();
-        if (next > now) {
-            std::this_thread::sleep_until(next);
-        } else {
-            next = now;
+        if (next <= std::chrono::steady_clock::now()) {
+            next = std::chrono::steady_clock::now();
+            continue;
         }
+        // The wait runs no game code: completions are left to the next frame's pump.
+        if (auto& wait = Settings().networkIdleWait) wait(next);
+        std::this_thread::sleep_until(next);
     }
 }
 
@@ -349,6 +355,7 @@ void Application::Shutdown() {
     _vSyncCount = 1;
     _multiTouch = true;
     Settings().networkPump = nullptr;
+    Settings().networkIdleWait = nullptr;
     ResetSettings();
 }
 

@@ -61,16 +61,31 @@ void BM_Sha256_CryptoUtil_64MiB(benchmark::State& state) {
 }
 BENCHMARK(BM_Sha256_CryptoUtil_64MiB)->Unit(benchmark::kMillisecond);
 
-// The same file read from disk (page cache) and hashed, as the command does.
+// The same file, from the page cache, streamed through the hash: beside the command below.
 void BM_Sha256_CryptoUtil_File_64MiB(benchmark::State& state) {
     const std::string& path = Input().path;
     for (auto _ : state) {
-        auto bytes = Zelvin::Storage::LocalFile::LoadByte(path);
-        benchmark::DoNotOptimize(CryptoUtil::Sha256(bytes.Value()));
+        auto hash = CryptoUtil::Sha256File(path);
+        if (!hash.Ok()) {
+            state.SkipWithError("hash failed");
+            break;
+        }
+        benchmark::DoNotOptimize(hash.Value().data());
     }
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(HASH_SIZE));
 }
-BENCHMARK(BM_Sha256_CryptoUtil_File_64MiB)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Sha256_CryptoUtil_File_64MiB)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The whole file into memory, as the bundle loader reads it.
+void BM_LocalFile_LoadByte_64MiB(benchmark::State& state) {
+    const std::string& path = Input().path;
+    for (auto _ : state) {
+        auto bytes = Zelvin::Storage::LocalFile::LoadByte(path);
+        benchmark::DoNotOptimize(bytes.Value().data());
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(HASH_SIZE));
+}
+BENCHMARK(BM_LocalFile_LoadByte_64MiB)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_Sha256_OpensslCommand_64MiB(benchmark::State& state) {
     const std::string command = "openssl dgst -sha256 '" + Input().path + "' > /dev/null";

@@ -14,12 +14,16 @@
 #include <span>
 
 #include "app/storage/Base64.h"
+#include "app/storage/File.h"
 #include "app/storage/StorageError.h"
 #include "app/storage/StringUtil.h"
 
 namespace Zelvin::Util {
 namespace {
 
+struct DigestCtxFree {
+    void operator()(EVP_MD_CTX* ctx) const { EVP_MD_CTX_free(ctx); }
+};
 struct CipherCtxFree {
     void operator()(EVP_CIPHER_CTX* ctx) const { EVP_CIPHER_CTX_free(ctx); }
 };
@@ -201,6 +205,66 @@ std::string PlainText(const Bytes& plain) {
 }
 
 }  // namespace
+
+struct CryptoUtil::Sha256Stream::Context {
+    std::unique_ptr<EVP_MD_CTX, DigestCtxFree> ctx{EVP_MD_CTX_new()};
+
+    Context() { Restart(); }
+    void Restart() {
+        const bool ok = ctx && EVP_DigestInit_ex(ctx.get(), EVP_sha256(), nullptr) == 1;
+        CLIENT_ASSERT(ok);
+    }
+};
+
+CryptoUtil::Sha256Stream::Sha256Stream() : _context(std::make_unique<Context>()) {}
+CryptoUtil::Sha256Stream::~Sha256Stream() = default;
+CryptoUtil::Sha256Stream::Sha256Stream(Sha256Stream&& other) noexcept = default;
+CryptoUtil::Sha256Stream& CryptoUtil::Sha256Stream::operator=(Sha256Stream&& other) noexcept = default;
+
+void CryptoUtil::Sha256Stream::Update(ByteSpan data) {
+    CLIENT_ASSERT(_context != nullptr);
+    if (data.empty()) return;
+    const bool ok = EVP_DigestUpdate(_context->ctx.get(), data.data(), data.size()) == 1;
+    CLIENT_ASSERT(ok);
+}
+
+void CryptoUtil::Sha256Stream::Update(std::string_view str) {
+    Update(AsBytes(str));
+}
+
+Bytes CryptoUtil::Sha256Stream::FinalBytes() {
+    CLIENT_ASSERT(_context != nullptr);
+    Bytes out(32);
+    unsigned int length = 0;
+    const bool ok = EVP_DigestFinal_ex(_context->ctx.get(), out.data(), &length) == 1 && length == out.size();
+    CLIENT_ASSERT(ok);
+    _context->Restart();
+    return out;
+}
+
+std::string CryptoUtil::Sha256Stream::FinalHex() {
+    return Hex(FinalBytes());
+}
+
+Engine::Result<std::string> CryptoUtil::Sha256File(const std::string& path) {
+    return Sha256File(std::string_view(), path);
+}
+
+Engine::Result<std::string> CryptoUtil::Sha256File(std::string_view prefix, const std::string& path) {
+    auto file = Storage::File::OpenReadOnly(path);
+    if (!file) return file.GetError();
+    Sha256Stream stream;
+    stream.Update(prefix);
+    std::uint8_t chunk[HASH_CHUNK_BYTES];
+    for (std::uint64_t offset = 0;;) {
+        auto n = file.Value().ReadAt(offset, chunk);
+        if (!n) return n.GetError();
+        if (n.Value() == 0) break;
+        stream.Update(ByteSpan(chunk, n.Value()));
+        offset += n.Value();
+    }
+    return stream.FinalHex();
+}
 
 std::string CryptoUtil::Sha256(std::string_view str) {
     return Sha256(AsBytes(str));

@@ -10,7 +10,8 @@ namespace Zelvin::Storage {
 
 // Whole-file reads and writes on full paths. A save writes a temporary file beside the target,
 // syncs it and renames it over the target, so a crash or a failed write leaves the old content
-// whole; the folders of the path are created first.
+// whole; the folders of the path are created first. A target another holder has open is not
+// replaced (SharingViolation), as with any open of a file without sharing.
 class LocalFile {
 public:
     // The temporary sibling a save writes before the rename.

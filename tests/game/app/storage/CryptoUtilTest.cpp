@@ -5,10 +5,12 @@
 #include <openssl/pem.h>
 #include <openssl/rsa.h>
 
+#include <cstdio>
 #include <fstream>
 #include <memory>
 #include <string>
 
+#include "StorageTestRoot.h"
 #include "app/storage/Base64.h"
 #include "app/storage/StorageError.h"
 
@@ -286,6 +288,105 @@ TEST(Base64, EncodesAndDecodesLikeTheStandard) {
         SCOPED_TRACE(std::string(bad));
         EXPECT_FALSE(Base64::Decode(bad).Ok());
     }
+}
+
+}  // namespace
+
+namespace {
+
+class CryptoUtilFile : public StorageTest::StorageTestRoot {
+protected:
+    std::string Write(const Bytes& content) {
+        const std::string path = _root.string() + "/input.bin";
+        std::ofstream(path, std::ios::binary)
+            .write(reinterpret_cast<const char*>(content.data()),
+                   static_cast<std::streamsize>(content.size()));
+        return path;
+    }
+};
+
+Bytes Pattern(size_t size) {
+    Bytes bytes(size);
+    std::uint32_t x = 88675123u;
+    for (auto& b : bytes) {
+        x ^= x << 13;
+        x ^= x >> 17;
+        x ^= x << 5;
+        b = static_cast<std::uint8_t>(x >> 3);
+    }
+    return bytes;
+}
+
+// What the command-line tool says of the file: the first 64 characters of `-r` output.
+std::string OpensslDgst(const std::string& path) {
+    const std::string command = "openssl dgst -sha256 -r '" + path + "' 2>/dev/null";
+    std::unique_ptr<FILE, decltype(&pclose)> pipe(popen(command.c_str(), "r"), pclose);
+    if (!pipe) return "popen failed";
+    char out[65] = {};
+    if (std::fread(out, 1, 64, pipe.get()) != 64) return "no digest";
+    return out;
+}
+
+TEST_F(CryptoUtilFile, FileHashEqualsTheCommandLineToolAcrossReadChunks) {
+    constexpr size_t C = CryptoUtil::HASH_CHUNK_BYTES;
+    for (size_t size :
+         {size_t{0}, size_t{1}, size_t{55}, size_t{64}, C - 1, C, C + 1, 3 * C + 7, size_t{5} << 20}) {
+        SCOPED_TRACE(size);
+        const Bytes content = Pattern(size);
+        const std::string path = Write(content);
+        auto hash = CryptoUtil::Sha256File(path);
+        ASSERT_TRUE(hash.Ok());
+        EXPECT_EQ(hash.Value(), OpensslDgst(path));
+        EXPECT_EQ(hash.Value(), CryptoUtil::Sha256(content));
+    }
+}
+
+// The acceptance hash of a bundle: its name's UTF-8 bytes, then the file, no separator.
+TEST_F(CryptoUtilFile, NameThenFileHashEqualsTheHashOfTheJoinedBytes) {
+    struct Case {
+        std::string_view name;
+        size_t size;
+    };
+    constexpr size_t C = CryptoUtil::HASH_CHUNK_BYTES;
+    for (const Case c :
+         {Case{"page/home", 0}, Case{"page/home", C + 3}, Case{"カード/立ち絵_01", 2 * C}, Case{"", 17}}) {
+        SCOPED_TRACE(std::string(c.name) + " " + std::to_string(c.size));
+        const Bytes content = Pattern(c.size);
+        Bytes joined(c.name.begin(), c.name.end());
+        joined.insert(joined.end(), content.begin(), content.end());
+        auto hash = CryptoUtil::Sha256File(c.name, Write(content));
+        ASSERT_TRUE(hash.Ok());
+        EXPECT_EQ(hash.Value(), CryptoUtil::Sha256(joined));
+    }
+    const std::string path = Write(Pattern(10));
+    EXPECT_NE(CryptoUtil::Sha256File("a", path).Value(), CryptoUtil::Sha256File("b", path).Value());
+    EXPECT_EQ(CryptoUtil::Sha256File("page/home", Write({})).Value(), CryptoUtil::Sha256("page/home"));
+}
+
+TEST_F(CryptoUtilFile, MissingFileIsAnError) {
+    auto hash = CryptoUtil::Sha256File("name", _root.string() + "/missing.bin");
+    ASSERT_FALSE(hash.Ok());
+    EXPECT_EQ(hash.GetError().Code<StorageError>(), StorageError::FileNotFound);
+}
+
+TEST(CryptoUtil, StreamedHashIsTheHashOfThePiecesInOrderAndStartsAgainAfterFinal) {
+    const Bytes content = Pattern(1000);
+    const std::string whole = CryptoUtil::Sha256(content);
+    for (size_t split : {size_t{0}, size_t{1}, size_t{63}, size_t{64}, size_t{999}, size_t{1000}}) {
+        SCOPED_TRACE(split);
+        CryptoUtil::Sha256Stream stream;
+        stream.Update(Zelvin::ByteSpan(content).first(split));
+        stream.Update(Zelvin::ByteSpan(content).subspan(split));
+        EXPECT_EQ(stream.FinalHex(), whole);
+        EXPECT_EQ(stream.FinalHex(), CryptoUtil::Sha256(std::string_view()));
+    }
+    CryptoUtil::Sha256Stream text;
+    text.Update(std::string_view("こん"));
+    text.Update(std::string_view("にちは"));
+    EXPECT_EQ(Hex(text.FinalBytes()), "125aeadf27b0459b8760c13a3d80912dfa8a81a68261906f60d87f4a0268646c");
+    CryptoUtil::Sha256Stream moved = std::move(text);
+    moved.Update(std::string_view("abc"));
+    EXPECT_EQ(moved.FinalHex(), "ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad");
 }
 
 }  // namespace
