@@ -135,7 +135,11 @@ public:
             Engine::Vector2 pivot{0.5f, 0.5f};
             if (auto p = item.find("pivot"); p != item.end() && p->is_array() && p->size() == 2)
                 pivot = {(*p)[0].get<float>(), (*p)[1].get<float>()};
-            bundle.AddSprite(name, image.index, rect, pivot, item.value("pixelsPerUnit", 100.0f));
+            Engine::Vector4 border{};
+            if (auto b = item.find("border"); b != item.end() && b->is_array() && b->size() == 4)
+                border = {(*b)[0].get<float>(), (*b)[1].get<float>(), (*b)[2].get<float>(),
+                          (*b)[3].get<float>()};
+            bundle.AddSprite(name, image.index, rect, pivot, item.value("pixelsPerUnit", 100.0f), border);
         } else if (kind == "Template") {
             std::string templateName = item.value("template", std::string{});
             if (templateName.empty()) return SourceError(what + ": a template asset needs \"template\"");

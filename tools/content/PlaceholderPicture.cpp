@@ -8,6 +8,7 @@
 #include "Assets/Texture2D.h"
 #include "Render/RenderDevice.h"
 #include "Render/TextRenderer.h"
+#include "Text/Utf8.h"
 
 namespace Tools {
 namespace {
@@ -30,26 +31,17 @@ Engine::Color TextColorOn(Engine::Color fill) {
 std::vector<std::string> CodePoints(std::string_view text) {
     std::vector<std::string> out;
     for (std::size_t i = 0; i < text.size();) {
-        std::size_t len = 1;
-        const auto lead = static_cast<unsigned char>(text[i]);
-        if (lead >= 0xF0)
-            len = 4;
-        else if (lead >= 0xE0)
-            len = 3;
-        else if (lead >= 0xC0)
-            len = 2;
-        out.emplace_back(text.substr(i, len));
-        i += len;
+        const std::size_t start = i;
+        (void)Engine::Utf8::NextCodePoint(text, i);
+        out.emplace_back(text.substr(start, i - start));
     }
     return out;
 }
 
 float Width(Engine::TextRenderer& text, std::string_view s, int pixelSize) {
     float w = 0.0f;
-    for (const auto& ch : CodePoints(s)) {
-        const auto c = static_cast<unsigned char>(ch[0]);
-        w += text.Advance(c < 0x80 ? static_cast<char32_t>(c) : U'\u3042', pixelSize, false);
-    }
+    for (std::size_t i = 0; i < s.size();)
+        w += text.Advance(Engine::Utf8::NextCodePoint(s, i), pixelSize, false);
     return w;
 }
 

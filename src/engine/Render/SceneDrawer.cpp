@@ -385,16 +385,9 @@ void SceneDrawer::DrawText(Text& text, const Corners& corners, const std::option
         }
         if (cursor.run >= runs.size()) return nullptr;
         const TextRun& run = runs[cursor.run];
-        std::size_t len = 1;
-        const auto lead = static_cast<unsigned char>(run.text[cursor.byte]);
-        if (lead >= 0xF0)
-            len = 4;
-        else if (lead >= 0xE0)
-            len = 3;
-        else if (lead >= 0xC0)
-            len = 2;
-        out.assign(run.text, cursor.byte, len);
-        cursor.byte += len;
+        const std::size_t start = cursor.byte;
+        (void)Utf8::NextCodePoint(run.text, cursor.byte);
+        out.assign(run.text, start, cursor.byte - start);
         return &run;
     };
 
