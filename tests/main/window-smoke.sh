@@ -19,7 +19,9 @@ fi
 
 "$client" --headless --frames 120 --screenshot-at 119 --screenshot-dir "$work/headless" \
   --data-root "$work/data-headless"
-xvfb-run -a -s "-screen 0 1280x800x24" \
+# Under the sanitizers, the X11, GL and D-Bus libraries behind the window keep allocations alive
+# at exit; our own window code is leak-checked by the engine's window tests (SDL's dummy driver).
+ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0" xvfb-run -a -s "-screen 0 1280x800x24" \
   "$client" --window --frames 120 --screenshot-at 119 --screenshot-dir "$work/window" \
   --data-root "$work/data-window"
 

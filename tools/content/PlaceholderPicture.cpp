@@ -172,11 +172,10 @@ Engine::Result<std::vector<std::uint8_t>> PlaceholderPicture(std::string_view na
         const float top = std::round(y + (lineHeight + static_cast<float>(run.height)) * 0.5f);
         const float bottom = top - static_cast<float>(run.height);
         const float right = x + static_cast<float>(run.width);
-        // The run's texture is stored top row first.
-        std::vector<Engine::RenderDevice::Vertex> quad = {{{x, bottom}, {0, 1}, ink},
-                                                          {{x, top}, {0, 0}, ink},
-                                                          {{right, top}, {1, 0}, ink},
-                                                          {{right, bottom}, {1, 1}, ink}};
+        std::vector<Engine::RenderDevice::Vertex> quad = {{{x, bottom}, {0, 0}, ink},
+                                                          {{x, top}, {0, 1}, ink},
+                                                          {{right, top}, {1, 1}, ink},
+                                                          {{right, bottom}, {1, 0}, ink}};
         d.DrawTriangles(run.texture, quad, {0, 1, 2, 0, 2, 3}, Engine::BlendMode::Alpha);
     }
     Engine::Texture2D picture(width, height);

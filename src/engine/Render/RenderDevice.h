@@ -65,14 +65,25 @@ public:
     void Clear(Color color, const PixelRect& area);
     // Clipping for the draws that follow; empty optional: none.
     void SetClip(const std::optional<PixelRect>& clip);
-    // Every draw as given, for measuring the drawing against the same calls made directly.
+    // Every SDL draw the device makes, for measuring the drawing against the same calls made
+    // directly. Rectangles and vertices are in SDL's coordinates (y down).
     struct DrawCall {
-        SDL_Texture* texture;
-        std::vector<Vertex> vertices;
+        enum class Kind { Fill = 0, Copy = 1, Triangles = 2 };
+        Kind kind = Kind::Triangles;
+        SDL_Texture* texture = nullptr;
+        BlendMode blend = BlendMode::Alpha;
+        std::uint8_t color[4] = {255, 255, 255, 255};
+        int src[4] = {};
+        float dst[4] = {};
+        int flip = 0;
+        std::vector<float> xy;           // Triangles: x, y per vertex
+        std::vector<std::uint8_t> rgba;  // Triangles: r, g, b, a per vertex
+        std::vector<float> uv;           // Triangles: u, v per vertex
         std::vector<std::int32_t> indices;
-        BlendMode blend;
     };
     void SetRecorder(std::vector<DrawCall>* recorder) { _recorder = recorder; }
+    // Upright quads as rectangle copies (on unless a measurement wants the triangles alone).
+    void SetRectangleCopies(bool on) { _fastQuads = on; }
 
     // Triangles; `texture` may be null (flat colour).
     void DrawTriangles(SDL_Texture* texture, const std::vector<Vertex>& vertices,
@@ -82,6 +93,8 @@ public:
     SDL_Texture* TextureFor(const std::shared_ptr<Texture2D>& texture);
     // Forgets uploads of textures that are gone or destroyed.
     void SweepTextures();
+    // Starts a drawn frame; now and then forgets uploads and stretched copies no longer used.
+    void NextFrame();
     [[nodiscard]] std::size_t CachedTextureCount() const { return _textures.size(); }
     [[nodiscard]] std::uint64_t TextureUploads() const { return _uploads; }
 
@@ -95,6 +108,23 @@ public:
 
 private:
     RenderDevice() = default;
+    bool CopyUprightQuads(SDL_Texture* texture, const std::vector<Vertex>& vertices,
+                          const std::vector<std::int32_t>& indices, BlendMode blend);
+    // A picture drawn stretched on a steady screen is stretched once and then copied 1:1: the
+    // software renderer blends unscaled copies many times faster than scaled ones.
+    struct StretchKey {
+        SDL_Texture* texture;
+        int sx, sy, sw, sh, dw, dh;
+        auto operator<=>(const StretchKey&) const = default;
+    };
+    struct Stretched {
+        SDL_Texture* texture = nullptr;
+        std::uint64_t lastUsed = 0;
+        std::uint64_t revision = 0;
+    };
+    SDL_Texture* StretchedCopy(SDL_Texture* texture, const int src[4], int dw, int dh);
+    void ForgetUpload(SDL_Texture* texture);
+
     struct CachedTexture {
         std::weak_ptr<Texture2D> source;
         std::uint64_t revision = 0;
@@ -116,9 +146,14 @@ private:
     int _targetWidth = 0;
     int _targetHeight = 0;
     std::map<const Texture2D*, CachedTexture> _textures;
+    std::map<SDL_Texture*, const Texture2D*> _sources;  // uploads back to their pictures
+    std::map<StretchKey, Stretched> _stretched;
+    std::uint64_t _drawFrame = 0;
     std::uint64_t _uploads = 0;
     std::vector<SDL_Vertex> _scratch;
+    std::vector<std::uint32_t> _upload;
     std::vector<DrawCall>* _recorder = nullptr;
+    bool _fastQuads = true;
 };
 
 }  // namespace Engine

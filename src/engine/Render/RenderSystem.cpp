@@ -164,8 +164,8 @@ void RenderSystem::RenderNow() {
     auto& s = S();
     if (!s) return;
     s->text->NextFrame();
+    s->device->NextFrame();
     s->drawer->DrawScreen();
-    if (Time::frameCount() % 60 == 0) s->device->SweepTextures();
     s->lastFrame = Time::frameCount();
     s->drawnOnce = true;
 }

@@ -459,8 +459,7 @@ void SceneDrawer::DrawText(Text& text, const Corners& corners, const std::option
             const float h = static_cast<float>(glyphs.height) / scale;
             const float y = baselineTop - (lineHeight - h) * 0.5f - h;
             _mesh.Clear();
-            // The run's texture is stored top row first.
-            _mesh.AddQuad(Rect{x, y, w, h}, Rect{0, 1, 1, -1});
+            _mesh.AddQuad(Rect{x, y, w, h}, Rect{0, 0, 1, 1});
             Color color = seg.run->color ? Multiply(*seg.run->color, text.rendererColor()) : base;
             if (seg.run->color) color.a *= groupAlpha;
             for (const Shadow* shadow : effects) {

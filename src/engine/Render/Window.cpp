@@ -54,9 +54,11 @@ KeyCode KeyOf(SDL_Keycode key) {
 }  // namespace
 
 Result<std::unique_ptr<Window>> Window::Open(const std::string& title, int width, int height) {
-    if (!SDL_WasInit(SDL_INIT_VIDEO) && SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
+    // Counted by SDL: each window holds the video subsystem once and lets go of it when closed.
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
         return Error::From(WindowError::SdlFailed, std::string("no display for a window: ") + SDL_GetError());
     std::unique_ptr<Window> window(new Window());
+    window->_videoStarted = true;
     window->_window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
                                        height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!window->_window)
@@ -72,6 +74,7 @@ Window::~Window() {
         SDL_StopTextInput();
         SDL_DestroyWindow(_window);
     }
+    if (_videoStarted) SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
 bool Window::TakeScreenshotRequest() {

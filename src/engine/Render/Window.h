@@ -48,6 +48,7 @@ private:
     bool _mouseDown = false;
     bool _screenshotRequested = false;
     bool _minimised = false;
+    bool _videoStarted = false;
 };
 
 }  // namespace Engine

@@ -256,6 +256,37 @@ TEST_F(Drawing, RotationBy90DegreesSwapsTheExtentOfANonSquareRect) {
     EXPECT_TRUE(Near(Pixel(87, 50), BLACK));
 }
 
+TEST_F(Drawing, AStretchedPictureDrawsTheSameEveryFrameAndFollowsItsPixels) {
+    // Steady stretched pictures are drawn from a stretched copy after the first frames; what shows
+    // must not change when that starts, and a change of the picture must show at once.
+    auto texture = std::make_shared<Texture2D>(2, 2);
+    texture->SetPixel32(0, 0, RED);
+    texture->SetPixel32(1, 0, BLUE);
+    texture->SetPixel32(0, 1, GREEN);
+    texture->SetPixel32(1, 1, WHITE);
+    auto* image = Place(MakeCanvas("canvas")->transform(), "stretched", 10, 10, 100, 80)->AddComponent<Image>();
+    image->SetSprite(Sprite::Create(texture, Rect{0, 0, 2, 2}, {0.5f, 0.5f}));
+    auto expectQuadrants = [](Color32 bottomRight) {
+        EXPECT_TRUE(Near(Pixel(20, 20), RED)) << Describe(Pixel(20, 20));
+        EXPECT_TRUE(Near(Pixel(100, 20), bottomRight)) << Describe(Pixel(100, 20));
+        EXPECT_TRUE(Near(Pixel(20, 80), GREEN)) << Describe(Pixel(20, 80));
+        EXPECT_TRUE(Near(Pixel(100, 80), WHITE)) << Describe(Pixel(100, 80));
+        EXPECT_TRUE(Near(Pixel(9, 50), BLACK));
+        EXPECT_TRUE(Near(Pixel(110, 50), BLACK));
+    };
+    for (int frame = 0; frame < 4; ++frame) {
+        SCOPED_TRACE(frame);
+        Step();
+        expectQuadrants(BLUE);
+    }
+    texture->SetPixel32(1, 0, GREEN);
+    for (int frame = 0; frame < 3; ++frame) {
+        SCOPED_TRACE(frame);
+        Step();
+        expectQuadrants(GREEN);
+    }
+}
+
 TEST_F(Drawing, RawImageShowsItsUvRect) {
     auto texture = std::make_shared<Texture2D>(2, 1);
     texture->SetPixel32(0, 0, RED);
