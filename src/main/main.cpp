@@ -22,6 +22,7 @@
 #include "UI/EventSystem.h"
 #include "UI/Image.h"
 #include "UI/Text.h"
+#include "media/AppliSoundManager.h"
 
 namespace {
 
@@ -212,6 +213,7 @@ bool ParseSize(const char* text, int& width, int& height) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    Engine::Application::SetDataFolderName("romance-client");
     Options options;
     for (int i = 1; i < argc; ++i) {
         std::string_view arg = argv[i];
@@ -285,8 +287,11 @@ int main(int argc, char** argv) {
     if (options.contentHost.empty()) {
         if (const char* env = std::getenv("CLIENT_CONTENT_HOST"); env && *env) options.contentHost = env;
     }
-    Engine::SceneManager::RegisterScene(
-        "boot", [host = options.contentHost](Engine::Scene&) { BuildBootScreen(host); });
+    Engine::SceneManager::RegisterScene("boot", [host = options.contentHost](Engine::Scene&) {
+        BuildBootScreen(host);
+        // The sheets shipped in the package play until the home screen switches to downloads.
+        Zelvin::Game::AppliSoundManager::Instance()->Initialize(nullptr, true);
+    });
     Engine::SceneManager::LoadScene("boot");
     Engine::Debug::Log("client " + Engine::Application::Version() + " started; data in " +
                        Engine::Application::DataRoot());

@@ -44,16 +44,21 @@ void FolderSoundAssetDelivery::DownloadBundle(const std::string& assetName, OnDo
     requested.push_back(assetName);
     bool fails = std::find(failing.begin(), failing.end(), assetName) != failing.end() ||
                  !FindDownloadAssetInfo(assetName);
-    std::string path = (std::filesystem::path(_root) / assetName).string();
+    std::string path = fails ? std::string{} : (std::filesystem::path(_root) / assetName).string();
+    AnswerNextFrame(std::move(path), assetName, std::move(onDownloaded), std::move(onFailed));
+}
+
+void ISoundAssetDelivery::AnswerNextFrame(std::string localPath, std::string assetName,
+                                          OnDownloaded onDownloaded, OnFailed onFailed) {
     auto token = std::make_shared<int>(0);
     *token = Engine::Application::AddFrameHook(
         Engine::FramePhase::Input,
-        [token, fails, path, assetName, ok = std::move(onDownloaded), ko = std::move(onFailed)] {
+        [token, localPath, assetName, ok = std::move(onDownloaded), ko = std::move(onFailed)] {
             Engine::Application::RemoveFrameHook(*token);
-            if (fails) {
+            if (localPath.empty()) {
                 if (ko) ko("download of " + assetName + " failed");
             } else if (ok) {
-                ok(path);
+                ok(localPath);
             }
         });
 }

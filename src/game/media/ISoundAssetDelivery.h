@@ -23,6 +23,10 @@ public:
     static void Install(std::shared_ptr<ISoundAssetDelivery> delivery);
     // None installed: every download fails.
     [[nodiscard]] static ISoundAssetDelivery* Current();
+
+    // Answers a download at the next frame with the local path, or fails it when the path is empty.
+    static void AnswerNextFrame(std::string localPath, std::string assetName, OnDownloaded onDownloaded,
+                                OnFailed onFailed);
 };
 
 // Raw assets as files below a folder ("raw/audio/sound.acf" → <root>/raw/audio/sound.acf), each

@@ -23,14 +23,8 @@ struct LibraryAccess;
 
 enum class LoaderStatus { Stop = 0, Loading = 1, Complete = 2, Error = 3 };
 
-struct CueInfo {
-    std::string name;
-    int id = 0;
-    std::string category;
-    bool loop = false;
-    float length = 0.0f;
-    bool streamed = false;
-};
+// What the library tells of a cue: its index entry.
+using CueInfo = CueEntry;
 
 // One sheet added to the library: loading until the next frame, then complete or failed.
 class RegisteredCueSheet {

@@ -3,10 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
 
 #include "Assets/AudioClip.h"
 #include "Audio/AudioSource.h"
 #include "Core/GameObject.h"
+#include "Core/Scene.h"
 #include "HeadlessApp.h"
 #include "WavBytes.h"
 
@@ -200,4 +202,31 @@ TEST_F(AudioMixerTest, AClipThatCannotLoadPlaysNothing) {
     AudioMixer::Get().Stop(stale);  // a handle of an ended sound is harmless
     AudioMixer::Get().SetPaused(stale, true);
     EXPECT_EQ(AudioMixer::Get().VoiceCount(), 0u);
+}
+
+TEST_F(AudioMixerTest, ASourceKeptAcrossSceneLoadsKeepsPlayingAndOthersStop) {
+    auto* kept = MakeSource(Tone(2.0, 44100));
+    Object::DontDestroyOnLoad(kept->gameObject());
+    auto* local = MakeSource(Tone(2.0, 44100));
+    kept->Play();
+    local->Play();
+    SceneManager::RegisterScene("next", [](Scene&) {});
+    SceneManager::LoadScene("next");
+    Step(2);
+    EXPECT_TRUE(kept->isPlaying());
+    EXPECT_EQ(AudioMixer::Get().VoiceCount(), 1u);
+}
+
+TEST_F(AudioMixerTest, TheDeviceOutputTakesTheMixedFrames) {
+    // SDL's dummy driver stands for a sound card: it opens and consumes what is queued.
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    auto device = OpenDeviceOutput(AudioMixer::DEFAULT_RATE);
+    ASSERT_TRUE(device);
+    EXPECT_TRUE(device->WantsSamples());
+    AudioMixer::Get().SetOutput(std::move(device));
+    auto* source = MakeSource(Tone(0.2, 22050));
+    source->Play();
+    EXPECT_EQ(FramesUntilSilent(source), 12);
+    AudioMixer::Get().Reset();  // closes the device
+    unsetenv("SDL_AUDIODRIVER");
 }

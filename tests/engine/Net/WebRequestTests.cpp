@@ -461,8 +461,7 @@ TEST_F(WebRequestTest, IdleWaitsAndPumpsTogetherCarryAHeldBodyIntact) {
     int frames = 0;
     for (; frames < FRAME_LIMIT && !request.IsDone(); ++frames) {
         manager.Pump();
-        // A whole millisecond at least is left to the wait, however late this frame runs.
-        manager.IdleUntil(std::chrono::steady_clock::now() + std::chrono::milliseconds(5));
+        manager.IdleUntil(std::chrono::steady_clock::now() + std::chrono::milliseconds(WAIT_MS));
     }
     ASSERT_TRUE(request.IsDone());
     EXPECT_FALSE(request.IsNetworkError()) << request.ErrorDetail();

@@ -8,11 +8,14 @@
 #include <cstdio>
 #include <fstream>
 #include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "StorageTestRoot.h"
 #include "app/storage/Base64.h"
 #include "app/storage/StorageError.h"
+#include "app/storage/StringUtil.h"
 
 using Zelvin::Bytes;
 using Zelvin::Storage::StorageError;
@@ -163,6 +166,94 @@ TEST(CryptoUtil, AesDecryptToTextDropsALeadingByteOrderMark) {
     EXPECT_EQ(CryptoUtil::AESDecryptBytes(cipher, "iv seed", "key seed").Value(), withBom);
 }
 
+// Cipher text whose plain text ends in `lastBlock` exactly as given (no padding added), so the
+// padding check sees whatever the block holds.
+Bytes EncryptRaw(const Bytes& plain) {
+    const auto key = CryptoUtil::AESKeyFromSeed("key seed");
+    const auto iv = CryptoUtil::AESIvFromSeed("iv seed");
+    std::unique_ptr<EVP_CIPHER_CTX, decltype(&EVP_CIPHER_CTX_free)> ctx(EVP_CIPHER_CTX_new(),
+                                                                        EVP_CIPHER_CTX_free);
+    Bytes out(plain.size());
+    int written = 0;
+    EXPECT_EQ(EVP_EncryptInit_ex(ctx.get(), EVP_aes_256_cbc(), nullptr, key.data(), iv.data()), 1);
+    EXPECT_EQ(EVP_CIPHER_CTX_set_padding(ctx.get(), 0), 1);
+    EXPECT_EQ(
+        EVP_EncryptUpdate(ctx.get(), out.data(), &written, plain.data(), static_cast<int>(plain.size())), 1);
+    return out;
+}
+
+TEST(CryptoUtil, AesDecryptChecksEveryPaddingByte) {
+    struct Case {
+        std::string_view name;
+        Bytes tail;                    // the last bytes of the plain text
+        std::optional<size_t> length;  // of the plain text when accepted
+    };
+    const Case cases[] = {
+        {"one", Bytes{0x01}, 31},
+        {"three", Bytes{0x03, 0x03, 0x03}, 29},
+        {"a whole block", Bytes(16, 0x10), 16},
+        {"zero", Bytes{0x00}, std::nullopt},
+        {"more than a block", Bytes{0x11}, std::nullopt},
+        {"one byte differs", Bytes{0x02, 0x03, 0x03}, std::nullopt},
+        {"first of the run differs", Bytes{0x05, 0x04, 0x04, 0x04}, std::nullopt},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.name));
+        Bytes plain(32, 'p');
+        std::copy(c.tail.begin(), c.tail.end(), plain.end() - static_cast<long>(c.tail.size()));
+        const Bytes cipher = EncryptRaw(plain);
+        auto bytes = CryptoUtil::AESDecryptBytes(cipher, "iv seed", "key seed");
+        auto text = CryptoUtil::AESDecrypt(cipher, "iv seed", "key seed");
+        ASSERT_EQ(bytes.Ok(), c.length.has_value());
+        ASSERT_EQ(text.Ok(), c.length.has_value());
+        if (!c.length) {
+            EXPECT_EQ(bytes.GetError().Code<StorageError>(), StorageError::CryptoError);
+            continue;
+        }
+        EXPECT_EQ(bytes.Value(), Bytes(plain.begin(), plain.begin() + static_cast<long>(*c.length)));
+        EXPECT_EQ(text.Value(), std::string(*c.length, 'p'));
+    }
+}
+
+// Long plain texts are decrypted and checked in pieces: characters cut by a piece's end, broken
+// bytes and a byte-order mark must come out as the text form says, wherever they are.
+TEST(CryptoUtil, AesDecryptToTextKeepsCharactersAcrossLongTexts) {
+    constexpr size_t PIECE = 32 * 1024;
+    const Bytes kana{0xE3, 0x81, 0x82};
+    const Bytes bom{0xEF, 0xBB, 0xBF};
+    struct Case {
+        std::string_view name;
+        bool withBom;
+        std::vector<size_t> kanaAt;
+        std::optional<size_t> brokenAt;
+    };
+    const Case cases[] = {
+        {"cut after its first byte", false, {PIECE - 1}, std::nullopt},
+        {"cut after its second byte", false, {PIECE - 2}, std::nullopt},
+        {"at the piece's start", false, {PIECE, 2 * PIECE + 5}, std::nullopt},
+        {"broken inside a piece", false, {PIECE - 1}, PIECE + 100},
+        {"broken at a piece's end", false, {}, PIECE - 1},
+        {"mark and a cut character", true, {PIECE - 2}, std::nullopt},
+        {"mark and a broken byte", true, {}, 10},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.name));
+        Bytes plain(3 * PIECE, 'x');
+        for (size_t at : c.kanaAt)
+            std::copy(kana.begin(), kana.end(), plain.begin() + static_cast<long>(at));
+        if (c.brokenAt) plain[*c.brokenAt] = 0xFF;
+        if (c.withBom) plain.insert(plain.begin(), bom.begin(), bom.end());
+        const Bytes cipher = CryptoUtil::AESEncrypt(Zelvin::ByteSpan(plain), "iv seed", "key seed");
+        auto text = CryptoUtil::AESDecrypt(cipher, "iv seed", "key seed");
+        ASSERT_TRUE(text.Ok());
+        const Zelvin::ByteSpan body = Zelvin::ByteSpan(plain).subspan(c.withBom ? 3 : 0);
+        std::string expected = Zelvin::Util::StringUtil::BytesToString(body);
+        EXPECT_EQ(text.Value().size(), expected.size());
+        EXPECT_TRUE(text.Value() == expected);
+        EXPECT_EQ(expected.size(), body.size() + (c.brokenAt ? 2 : 0));
+    }
+}
+
 struct PkeyFree {
     void operator()(EVP_PKEY* key) const { EVP_PKEY_free(key); }
 };
@@ -270,6 +361,18 @@ TEST(CryptoUtil, PrefixScrambleMasksOnlyThePrefixAndUndoesItself) {
     }
 }
 
+TEST(Base64, DecodingUndoesEncodingForEveryLengthAndByte) {
+    Bytes all(256);
+    for (size_t i = 0; i < all.size(); ++i)
+        all[i] = static_cast<std::uint8_t>(255 - i);
+    for (size_t length = 0; length <= all.size(); ++length) {
+        const Bytes input(all.begin(), all.begin() + static_cast<long>(length));
+        auto decoded = Base64::Decode(Base64::Encode(input));
+        ASSERT_TRUE(decoded.Ok()) << length;
+        EXPECT_EQ(decoded.Value(), input) << length;
+    }
+}
+
 TEST(Base64, EncodesAndDecodesLikeTheStandard) {
     struct Case {
         std::string_view plain, encoded;
@@ -284,7 +387,10 @@ TEST(Base64, EncodesAndDecodesLikeTheStandard) {
         EXPECT_EQ(decoded.Value(), ToBytes(c.plain));
     }
     EXPECT_EQ(Base64::Decode("aGVs\r\nbG8=").Value(), ToBytes("hello"));
-    for (std::string_view bad : {"aGVsbG8", "aGV*bG8=", "a===", "=aGV"}) {
+    EXPECT_EQ(Base64::Decode(" a G\tV s b G 8 = \n").Value(), ToBytes("hello"));
+    EXPECT_EQ(Base64::Decode(" \r\n ").Value(), Bytes{});
+    for (std::string_view bad : {"aGVsbG8", "aGV*bG8=", "a===", "=aGV", "ab=c",
+                                 "Zg==Zg==", "====", "Zm9v=", "Zm9vYg===", "Zm\x80v"}) {
         SCOPED_TRACE(std::string(bad));
         EXPECT_FALSE(Base64::Decode(bad).Ok());
     }
