@@ -278,12 +278,20 @@ bool SceneDrawer::BuildImage(const Image& image, Rect rect, UIMesh& mesh) const 
                               {border.x / tw, border.y / th, border.z / tw, border.w / th}, image.fillCenter);
             break;
         }
-        case Image::Type::Tiled:
-            if (sprite && ppu > 0.0f)
-                ImageMesh::Tiled(mesh, rect, uv, {spriteSize.x / ppu, spriteSize.y / ppu});
-            else
+        case Image::Type::Tiled: {
+            if (!sprite || ppu <= 0.0f) {
                 ImageMesh::Simple(mesh, rect, uv);
+                break;
+            }
+            const Vector4 b = sprite->Border();
+            const auto& tex = sprite->Texture();
+            const float tw = static_cast<float>(tex->Width());
+            const float th = static_cast<float>(tex->Height());
+            ImageMesh::Tiled(mesh, rect, uv, {spriteSize.x / ppu, spriteSize.y / ppu},
+                             {b.x / ppu, b.y / ppu, b.z / ppu, b.w / ppu},
+                             {b.x / tw, b.y / th, b.z / tw, b.w / th}, image.fillCenter);
             break;
+        }
         case Image::Type::Filled:
             ImageMesh::Filled(
                 mesh, image.preserveAspect && sprite ? PreserveAspect(rect, spriteSize, pivot) : rect, uv,

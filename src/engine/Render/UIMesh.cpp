@@ -73,6 +73,21 @@ void Radial(UIMesh& mesh, Rect rect, Rect uv, Vector2 centre, float start, float
     mesh.AddFan(first);
 }
 
+// `region` covered by repeats of `uv`, each `tileW` x `tileH` from the bottom-left; the last
+// ones cut (with their uv). A tile size of 0 stretches along that axis instead.
+void TileRegion(UIMesh& mesh, Rect region, Rect uv, float tileW, float tileH) {
+    if (region.width <= 0.0f || region.height <= 0.0f) return;
+    const float fullW = tileW > 0.0f ? tileW : region.width;
+    const float fullH = tileH > 0.0f ? tileH : region.height;
+    for (float y = region.yMin(); y < region.yMax() - 1e-4f; y += fullH) {
+        const float h = std::min(fullH, region.yMax() - y);
+        for (float x = region.xMin(); x < region.xMax() - 1e-4f; x += fullW) {
+            const float w = std::min(fullW, region.xMax() - x);
+            mesh.AddQuad(Rect{x, y, w, h}, Rect{uv.x, uv.y, uv.width * (w / fullW), uv.height * (h / fullH)});
+        }
+    }
+}
+
 }  // namespace
 
 void Simple(UIMesh& mesh, Rect rect, Rect uv) {
@@ -105,19 +120,31 @@ void Sliced(UIMesh& mesh, Rect rect, Rect uv, Vector4 border, Vector4 uvBorder, 
     }
 }
 
-void Tiled(UIMesh& mesh, Rect rect, Rect uv, Vector2 tileSize) {
+void Tiled(UIMesh& mesh, Rect rect, Rect uv, Vector2 tileSize, Vector4 border, Vector4 uvBorder,
+           bool fillCenter) {
     if (tileSize.x <= 0.0f || tileSize.y <= 0.0f) return Simple(mesh, rect, uv);
+    const bool bordered = border.x > 0 || border.y > 0 || border.z > 0 || border.w > 0;
+    const Vector2 inner{tileSize.x - border.x - border.z, tileSize.y - border.y - border.w};
+    if (bordered && (inner.x <= 0.0f || inner.y <= 0.0f))
+        return Sliced(mesh, rect, uv, border, uvBorder, fillCenter);
     // A tile far smaller than the rect would make a huge mesh; past this the picture is noise anyway.
-    constexpr int MAX_TILES = 4096;
-    const float columns = std::ceil(rect.width / tileSize.x);
-    const float rows = std::ceil(rect.height / tileSize.y);
-    if (columns * rows > MAX_TILES) return Simple(mesh, rect, uv);
-    for (float y = rect.yMin(); y < rect.yMax() - 1e-4f; y += tileSize.y) {
-        const float h = std::min(tileSize.y, rect.yMax() - y);
-        for (float x = rect.xMin(); x < rect.xMax() - 1e-4f; x += tileSize.x) {
-            const float w = std::min(tileSize.x, rect.xMax() - x);
-            mesh.AddQuad(Rect{x, y, w, h},
-                         Rect{uv.x, uv.y, uv.width * (w / tileSize.x), uv.height * (h / tileSize.y)});
+    constexpr float MAX_TILES = 4096.0f;
+    const Vector2 tile = bordered ? inner : tileSize;
+    if (std::ceil(rect.width / tile.x) * std::ceil(rect.height / tile.y) > MAX_TILES)
+        return Simple(mesh, rect, uv);
+    if (!bordered) return TileRegion(mesh, rect, uv, tile.x, tile.y);
+    const float xs[4] = {rect.xMin(), rect.xMin() + border.x, rect.xMax() - border.z, rect.xMax()};
+    const float ys[4] = {rect.yMin(), rect.yMin() + border.y, rect.yMax() - border.w, rect.yMax()};
+    const float us[4] = {uv.xMin(), uv.xMin() + uvBorder.x, uv.xMax() - uvBorder.z, uv.xMax()};
+    const float vs[4] = {uv.yMin(), uv.yMin() + uvBorder.y, uv.yMax() - uvBorder.w, uv.yMax()};
+    if (xs[2] < xs[1] || ys[2] < ys[1]) return Sliced(mesh, rect, uv, border, uvBorder, fillCenter);
+    constexpr float STRETCH = 0.0f;
+    for (int j = 0; j < 3; ++j) {
+        for (int i = 0; i < 3; ++i) {
+            if (i == 1 && j == 1 && !fillCenter) continue;
+            TileRegion(mesh, Rect::MinMax(xs[i], ys[j], xs[i + 1], ys[j + 1]),
+                       Rect::MinMax(us[i], vs[j], us[i + 1], vs[j + 1]), i == 1 ? tile.x : STRETCH,
+                       j == 1 ? tile.y : STRETCH);
         }
     }
 }

@@ -36,8 +36,10 @@ void Simple(UIMesh& mesh, Rect rect, Rect uv);
 // `border` and `uvBorder`: left, bottom, right, top (x, y, z, w) in local units and in uv. Borders
 // wider than the rect shrink in proportion so they meet.
 void Sliced(UIMesh& mesh, Rect rect, Rect uv, Vector4 border, Vector4 uvBorder, bool fillCenter);
-// Whole tiles of `tileSize` from the bottom-left; the last row and column are cut.
-void Tiled(UIMesh& mesh, Rect rect, Rect uv, Vector2 tileSize);
+// Whole tiles of `tileSize` from the bottom-left; the last row and column are cut. With a border
+// (as Sliced) the corners stay, the edges tile along their length and the centre tiles both ways.
+void Tiled(UIMesh& mesh, Rect rect, Rect uv, Vector2 tileSize, Vector4 border = {}, Vector4 uvBorder = {},
+           bool fillCenter = true);
 // The filled part. Angles of the radial methods are measured in the rect's normalised square,
 // as on the engine's images. Origins: horizontal 0 left, 1 right; vertical 0 bottom, 1 top;
 // radial 90 the corner 0 bottom-left, 1 top-left, 2 top-right, 3 bottom-right; radial 180 the

@@ -66,11 +66,21 @@ Result<std::unique_ptr<Window>> Window::Open(const std::string& title, int width
     window->_width = width;
     window->_height = height;
     SDL_StartTextInput();
+    // The desktop's clipboard while the window is open.
+    Application::SetClipboardBackend(
+        [] {
+            char* text = SDL_GetClipboardText();
+            std::string copy = text ? text : "";
+            SDL_free(text);
+            return copy;
+        },
+        [](const std::string& text) { SDL_SetClipboardText(text.c_str()); });
     return window;
 }
 
 Window::~Window() {
     if (_window) {
+        Application::SetClipboardBackend({}, {});
         SDL_StopTextInput();
         SDL_DestroyWindow(_window);
     }

@@ -161,6 +161,28 @@ TEST_F(Capture, CameraDrawsSpritesBySortingOrderOverItsBackground) {
     (void)green;
 }
 
+TEST_F(Capture, CameraSpaceCanvasDrawsThroughItsCameraBySorting) {
+    auto* camera = MakeCamera("main", -1);
+    camera->gameObject()->SetTag(Camera::MAIN_CAMERA_TAG);
+    auto* sprite = MakeSprite("world", GREEN, {0, 0, 0}, 0);  // screen 70..90 x 40..60
+    auto* canvas = MakeCanvas("camera canvas");
+    canvas->renderMode = RenderMode::ScreenSpaceCamera;
+    canvas->worldCamera = ObjectRef<Camera>(camera);
+    canvas->planeDistance = 5.0f;
+    Step();
+    Solid(canvas->transform(), "panel", Color::red(), 60, 30, 20, 40);  // screen 60..80 x 30..70
+    Step();
+    Shot("camera-canvas");
+    EXPECT_TRUE(Near(Pixel(65, 50), RED)) << Describe(Pixel(65, 50));
+    EXPECT_TRUE(Near(Pixel(85, 50), GREEN)) << Describe(Pixel(85, 50));
+    EXPECT_TRUE(Near(Pixel(59, 50), BLUE)) << Describe(Pixel(59, 50));
+    // Same sorting: the canvas draws after the renderers; a higher renderer order goes on top.
+    EXPECT_TRUE(Near(Pixel(75, 50), RED)) << Describe(Pixel(75, 50));
+    sprite->sortingOrder = 1;
+    Step();
+    EXPECT_TRUE(Near(Pixel(75, 50), GREEN)) << Describe(Pixel(75, 50));
+}
+
 TEST_F(Capture, CameraRenderDrawsOnlyItsLayersIntoItsTexture) {
     ASSERT_TRUE(LayerMask::SetLayerName(9, "Report"));
     MakeSprite("panel", RED, {0, 0, 0}, 9);

@@ -264,7 +264,8 @@ TEST_F(Drawing, AStretchedPictureDrawsTheSameEveryFrameAndFollowsItsPixels) {
     texture->SetPixel32(1, 0, BLUE);
     texture->SetPixel32(0, 1, GREEN);
     texture->SetPixel32(1, 1, WHITE);
-    auto* image = Place(MakeCanvas("canvas")->transform(), "stretched", 10, 10, 100, 80)->AddComponent<Image>();
+    auto* image =
+        Place(MakeCanvas("canvas")->transform(), "stretched", 10, 10, 100, 80)->AddComponent<Image>();
     image->SetSprite(Sprite::Create(texture, Rect{0, 0, 2, 2}, {0.5f, 0.5f}));
     auto expectQuadrants = [](Color32 bottomRight) {
         EXPECT_TRUE(Near(Pixel(20, 20), RED)) << Describe(Pixel(20, 20));
@@ -395,6 +396,55 @@ TEST_F(Drawing, ASteadyScreenRasterisesNoTextAfterTheFirstFrame) {
     EXPECT_GT(before, 0u);
     Step(5);
     EXPECT_EQ(RenderSystem::Text()->Rasterisations(), before);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(Drawing, TiledImageRepeatsItsSpriteAndKeepsABorderedSpritesEdges) {
+    // A 10-pixel sprite: a 2-pixel red frame around a green centre with one blue pixel column at x 2.
+    auto texture = Framed(10, 2, RED, GREEN);
+    for (int y = 2; y < 8; ++y)
+        texture->SetPixel32(2, y, BLUE);
+    struct Case {
+        const char* name;
+        Vector4 border;
+        // x of pixels expected blue at y = 55 (mid-tile) in the 60-pixel image from x 10, y 20.
+        std::vector<int> blue;
+        std::vector<std::pair<int, Color32>> other;
+    } cases[] = {
+        // Plain tiles every 10 pixels: frame and blue column repeat.
+        {"plain", {}, {12, 22, 32, 42, 52, 62}, {{10, RED}, {20, RED}, {15, GREEN}, {69, RED}}},
+        // Bordered: 2-pixel edges once, the 6-pixel centre (blue first) tiles between them.
+        {"bordered",
+         {2, 2, 2, 2},
+         {12, 18, 24, 30, 36, 42, 48, 54, 60, 66},
+         {{10, RED}, {11, RED}, {68, RED}, {69, RED}, {13, GREEN}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Restart();
+        auto sprite = Sprite::Create(texture, Rect{0, 0, 10, 10}, {0.5f, 0.5f}, 100.0f, "tile", c.border);
+        auto* image =
+            Place(MakeCanvas("canvas")->transform(), "tiled", 10, 20, 60, 60)->AddComponent<Image>();
+        image->SetSprite(sprite);
+        image->type = Image::Type::Tiled;
+        Step();
+        for (int x : c.blue) {
+            EXPECT_TRUE(Near(Pixel(x, 55), BLUE)) << x << " " << Describe(Pixel(x, 55));
+        }
+        for (auto [x, color] : c.other) {
+            EXPECT_TRUE(Near(Pixel(x, 55), color)) << x << " " << Describe(Pixel(x, 55));
+        }
+        // The bottom edge: frame colour along the whole width of a bordered image.
+        if (c.border.y > 0) {
+            for (int x = 10; x < 70; x += 7) {
+                EXPECT_TRUE(Near(Pixel(x, 20), RED)) << x;
+            }
+        }
+    }
+    Shot("tiled");
 }
 
 }  // namespace

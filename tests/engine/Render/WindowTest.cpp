@@ -116,6 +116,15 @@ TEST_F(WindowInput, KeysTextFocusAndCloseReachTheEngine) {
     EXPECT_TRUE(Application::IsQuitRequested());
 }
 
+TEST_F(WindowInput, TheClipboardIsTheDesktopsWhileTheWindowIsOpen) {
+    Application::SetClipboard("招待コード ABC");
+    char* desktop = SDL_GetClipboardText();
+    EXPECT_STREQ(desktop, "招待コード ABC");
+    SDL_free(desktop);
+    SDL_SetClipboardText("from the desktop");
+    EXPECT_EQ(Application::Clipboard(), "from the desktop");
+}
+
 TEST_F(WindowInput, WindowFrameDrawsLikeHeadless) {
     auto* canvas = MakeCanvas("canvas");
     Canvas::ForceUpdateCanvases();
