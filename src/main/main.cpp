@@ -15,6 +15,8 @@
 #include "Core/Scene.h"
 #include "Json/Json.h"
 #include "Net/WebRequest.h"
+#include "Payment/PaymentSdk.h"
+#include "Payment/SandboxPaymentSdk.h"
 #include "Render/RenderSystem.h"
 #include "UI/Button.h"
 #include "UI/Canvas.h"
@@ -23,6 +25,7 @@
 #include "UI/Image.h"
 #include "UI/Text.h"
 #include "media/AppliSoundManager.h"
+#include "net/platform/OrbixApi.h"
 
 namespace {
 
@@ -42,6 +45,9 @@ constexpr const char* USAGE =
     "  --screenshot-at F[,F...]  write a PNG screenshot at these frame numbers (implies --render)\n"
     "  --screenshot-dir DIR  where screenshots go (default <data root>/screenshots);\n"
     "                      files are named frame-<frame number>.png\n"
+    "  --sdk-sandbox DIR   the payment SDK sandbox's state folder (default: under the data\n"
+    "                      root); two data roots sharing one act as two devices\n"
+    "  --sdk-content DIR   the sandbox's products and rules (default: the package's platform/)\n"
     "  --help              show this text\n"
     "`make run` opens the window when $DISPLAY or $WAYLAND_DISPLAY is set; otherwise it runs\n"
     "headless and writes a screenshot every 60 frames to <data root>/screenshots/.\n";
@@ -54,8 +60,27 @@ struct Options {
     bool window = false;
     bool render = false;
     std::string contentHost;
+    std::string sdkSandbox;
+    std::string sdkContent;
     Engine::RenderOptions renderOptions;
 };
+
+// Until the start-up sequence exists: the payment SDK the process uses, and its signer on every
+// API request.
+void InstallPaymentSdk(const Options& options) {
+    Platform::Payment::PaymentSdk::SetDefaultFactory([options] {
+        auto settings = Platform::Payment::SandboxSettings::Defaults();
+        if (!options.sdkSandbox.empty()) settings.folder = options.sdkSandbox;
+        // The dev server beside the content host confirms purchases and keeps the ledger.
+        if (!options.contentHost.empty()) settings.gameServerUrl = options.contentHost + "/api/platform";
+        if (!options.sdkContent.empty()) {
+            if (auto loaded = settings.LoadContent(options.sdkContent); !loaded)
+                Engine::Debug::LogError("payment sandbox: " + loaded.GetError().message);
+        }
+        return std::make_unique<Platform::Payment::SandboxPaymentSdk>(std::move(settings));
+    });
+    Orbix::OrbixApi::InstallRequestSigner();
+}
 
 // Until the start-up sequence exists: fetch the settings file from the content host, print it and
 // say on screen how it went; the button fetches it again.
@@ -266,6 +291,10 @@ int main(int argc, char** argv) {
             Engine::Application::SetPackagePath(value("--package"));
         } else if (arg == "--content-host") {
             options.contentHost = value("--content-host");
+        } else if (arg == "--sdk-sandbox") {
+            options.sdkSandbox = value("--sdk-sandbox");
+        } else if (arg == "--sdk-content") {
+            options.sdkContent = value("--sdk-content");
         } else {
             std::fprintf(stderr, "client: unknown option %s\n%s", argv[i], USAGE);
             return 2;
@@ -287,6 +316,7 @@ int main(int argc, char** argv) {
     if (options.contentHost.empty()) {
         if (const char* env = std::getenv("CLIENT_CONTENT_HOST"); env && *env) options.contentHost = env;
     }
+    InstallPaymentSdk(options);
     Engine::SceneManager::RegisterScene("boot", [host = options.contentHost](Engine::Scene&) {
         BuildBootScreen(host);
         // The sheets shipped in the package play until the home screen switches to downloads.
