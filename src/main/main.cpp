@@ -25,6 +25,7 @@
 #include "UI/Image.h"
 #include "UI/Text.h"
 #include "media/AppliSoundManager.h"
+#include "net/api/APIManager.h"
 #include "net/platform/OrbixApi.h"
 
 namespace {
@@ -326,6 +327,9 @@ int main(int argc, char** argv) {
     Engine::Debug::Log("client " + Engine::Application::Version() + " started; data in " +
                        Engine::Application::DataRoot());
     Engine::Application::Run(options.frames);
+    // The API manager's request runner is registered with the update hub, an engine object: it
+    // must go while the world still exists, not among the static destructors after it.
+    Zelvin::Game::APIManager::Reset();
     Engine::Application::Shutdown();
     Engine::RenderSystem::Detach();
     return 0;
