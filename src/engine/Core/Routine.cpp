@@ -21,9 +21,13 @@ struct SchedulerState {
     std::vector<std::unique_ptr<RoutineHost>> disposedHosts;
 };
 
+// Constant-initialised, so it is ready before any static constructor runs and is destroyed
+// after every object with a dynamic lifetime (a hub holding a host, say). No guard on access:
+// this is read on every routine step.
+constinit SchedulerState g_scheduler;
+
 SchedulerState& Scheduler() {
-    static SchedulerState state;
-    return state;
+    return g_scheduler;
 }
 
 }  // namespace
