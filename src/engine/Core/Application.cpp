@@ -35,6 +35,7 @@ struct AppSettings {
     std::string deviceId;
     NetworkReachability reachability = NetworkReachability::ReachableViaLocalAreaNetwork;
     Application::Pump networkPump;
+    Application::IdleWait networkIdleWait;
 };
 
 AppSettings& Settings() {
@@ -164,6 +165,10 @@ void Application::SetNetworkPump(Pump pump) {
 
 void Application::RunNetworkPump() {
     if (auto& pump = Settings().networkPump) pump();
+}
+
+void Application::SetNetworkIdleWait(IdleWait wait) {
+    Settings().networkIdleWait = std::move(wait);
 }
 
 void Application::ResetSettings() {
@@ -309,12 +314,13 @@ void Application::Run(std::uint64_t maxFrames) {
         int fps = loop.targetFrameRate > 0 ? loop.targetFrameRate : 60;
         next += std::chrono::duration_cast<std::chrono::steady_clock::duration>(
             std::chrono::duration<double>(1.0 / fps));
-        auto now = std::chrono::steady_clock::now();
-        if (next > now) {
-            std::this_thread::sleep_until(next);
-        } else {
-            next = now;
+        if (next <= std::chrono::steady_clock::now()) {
+            next = std::chrono::steady_clock::now();
+            continue;
         }
+        // The wait runs no game code: completions are left to the next frame's pump.
+        if (auto& wait = Settings().networkIdleWait) wait(next);
+        std::this_thread::sleep_until(next);
     }
 }
 
@@ -400,6 +406,7 @@ void Application::Shutdown() {
     loop.vSyncCount = 1;
     loop.multiTouch = true;
     Settings().networkPump = nullptr;
+    Settings().networkIdleWait = nullptr;
     ResetSettings();
 }
 

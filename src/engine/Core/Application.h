@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -53,6 +54,11 @@ public:
     using Pump = std::function<void()>;
     static void SetNetworkPump(Pump pump);
     static void RunNetworkPump();
+    // Spends the idle rest of a real-time frame, up to `deadline`, waiting on the network and
+    // moving transfers as their data arrives; their completions still wait for the pump. It may
+    // return early (nothing to wait on): the loop then sleeps the rest.
+    using IdleWait = std::function<void(std::chrono::steady_clock::time_point deadline)>;
+    static void SetNetworkIdleWait(IdleWait wait);
 
     // The frame loop. One frame, in this order:
     //   1. time advances (headless: a fixed step; real time otherwise)
@@ -73,7 +79,7 @@ public:
     // exception from a hook or routine is logged and the frame goes on.
     static void Step();
     // Runs frames until Quit() (or `maxFrames` frames when not zero). Real-time mode keeps to the
-    // target frame rate.
+    // target frame rate and spends the time left in each frame in the network's idle wait.
     static void Run(std::uint64_t maxFrames = 0);
     static void Quit();
     [[nodiscard]] static bool IsQuitRequested();

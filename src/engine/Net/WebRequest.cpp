@@ -73,6 +73,8 @@ const char* WebRequestErrorText(WebRequestError error) {
             return "Cannot read the file";
         case WebRequestError::AlreadySent:
             return "Request already sent";
+        case WebRequestError::InvalidHeader:
+            return "Invalid request header";
         case WebRequestError::Unknown:
             return "Unknown error";
     }
@@ -255,6 +257,11 @@ const std::string& WebRequest::ErrorDetail() const {
 
 const std::vector<std::uint8_t>& WebRequest::Data() const {
     return _state->data;
+}
+
+std::vector<std::uint8_t> WebRequest::TakeData() {
+    CLIENT_ASSERT(_state->phase == WebRequestState::Phase::Done);
+    return std::exchange(_state->data, {});
 }
 
 std::string WebRequest::Text() const {
