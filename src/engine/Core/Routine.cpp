@@ -4,7 +4,7 @@
 
 #include "Base/Debug.h"
 #include "Base/Guard.h"
-#include "Core/Time.h"
+#include "Time/Time.h"
 
 namespace Engine {
 namespace {

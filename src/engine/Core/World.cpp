@@ -11,8 +11,8 @@
 #include "Core/RectTransform.h"
 #include "Core/Scene.h"
 #include "Core/SubtreeWalk.h"
-#include "Core/Time.h"
 #include "Core/Transform.h"
+#include "Time/Time.h"
 
 namespace Engine {
 namespace {
