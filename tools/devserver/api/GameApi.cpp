@@ -31,6 +31,26 @@ constexpr std::string_view ANSWER_ENCRYPTED = "X-ENCRYPTED";
 constexpr std::size_t GUID_DIGITS = 32;
 constexpr std::size_t REPLAY_LIMIT = 10000;
 
+// The answer envelope as the JSON writer would give it ({"r":..,"t":..,"ed":..,"d":..}, compact),
+// written once into a buffer of its size: `d` is already JSON text.
+std::string AnswerText(int r, const std::string& t, const std::string& ed, std::string_view d) {
+    const std::string tText = Json(t).dump();
+    const std::string edText = Json(ed).dump();
+    const std::string rText = std::to_string(r);
+    std::string out;
+    out.reserve(24 + rText.size() + tText.size() + edText.size() + d.size());
+    out += "{\"r\":";
+    out += rText;
+    out += ",\"t\":";
+    out += tText;
+    out += ",\"ed\":";
+    out += edText;
+    out += ",\"d\":";
+    out += d;
+    out += '}';
+    return out;
+}
+
 // How a request proves who sends it.
 enum class Kind {
     NoPlayer,   // device id only
@@ -126,13 +146,8 @@ struct GameApi::State {
     }
 
     DevResponse ErrorAnswer(int code, const std::string& ed) const {
-        Json root;
-        root["r"] = code;
-        root["t"] = Time();
-        root["ed"] = ed;
-        root["d"] = Json::object();
         DevResponse response;
-        response.body = root.dump();
+        response.body = AnswerText(code, Time(), ed, "{}");
         return response;
     }
 
@@ -388,10 +403,7 @@ DevResponse GameApi::State::Handle(const Endpoint& endpoint, const DevRequest& r
     std::vector<std::pair<std::string, std::string>> headers;
     Json payload = Run(endpoint, request, post, guid, player, headers);
 
-    Json root;
-    root["r"] = 0;
-    root["t"] = Time();
-    root["ed"] = "";
+    std::string d;
     if (call.encrypted) {
         std::string plain = payload.dump();
         // The client decrypts with what it has stored when the answer arrives; before its
@@ -400,17 +412,18 @@ DevResponse GameApi::State::Handle(const Endpoint& endpoint, const DevRequest& r
         std::optional<std::string> cipher =
             answerKey ? ApiCrypto::AesEncrypt(plain, deviceId, ApiCrypto::CryptKeySeed(answerKey->playerId))
                       : plain;
-        root["d"] = ApiCrypto::Base64Encode(cipher.value_or(std::string()));
+        // Base64 needs no escaping inside a JSON text.
+        d = "\"" + ApiCrypto::Base64Encode(cipher.value_or(std::string())) + "\"";
         headers.emplace_back(ANSWER_ENCRYPTED, "1");
     } else {
-        root["d"] = payload;
+        d = payload.dump();
     }
     if (player && !player->sessionKey.empty())
         headers.emplace_back(ANSWER_SIGNATURE, ApiCrypto::HmacSha1Base64(player->sessionKey, call.requestId));
 
     DevResponse response;
     response.headers = std::move(headers);
-    response.body = root.dump();
+    response.body = AnswerText(0, Time(), "", d);
     Keep(call.requestId, endpoint.name, call.playerIdHeader, guid, response);
     if (injected) Spoil(injected->fault, response, call.encrypted);
     return finish(response, 0);
@@ -481,9 +494,13 @@ void GameApi::SetServerTime(std::optional<std::string> text) {
     _state->serverTime = std::move(text);
 }
 
-void GameApi::SetExtraPayload(const std::string& endpoint, const std::string& jsonObject) {
+Engine::Status GameApi::SetExtraPayload(const std::string& endpoint, const std::string& jsonObject) {
+    Json extra = Json::parse(jsonObject, nullptr, false);
+    if (extra.is_discarded() || !extra.is_object())
+        return Engine::Error{1, "the extra payload of " + endpoint + " is not a JSON object"};
     std::lock_guard lock(_state->mutex);
-    _state->extraPayload[endpoint] = Json::parse(jsonObject);
+    _state->extraPayload[endpoint] = std::move(extra);
+    return Engine::Success();
 }
 
 std::size_t GameApi::PlayerCount() const {

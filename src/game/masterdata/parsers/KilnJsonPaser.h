@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+#include <type_traits>
 
 #include "Json/Json.h"
 #include "masterdata/parsers/IParser.h"
@@ -21,7 +22,12 @@ public:
     KilnJsonPaser() = default;
 
     Out Parse(const std::string& json) override {
-        return ::Engine::Json::parse(Detail::TrimUnicodeWhiteSpace(json)).template get<Out>();
+        // A document wanted as it is is not copied into a second one.
+        if constexpr (std::is_same_v<Out, ::Engine::Json>) {
+            return ::Engine::Json::parse(Detail::TrimUnicodeWhiteSpace(json));
+        } else {
+            return ::Engine::Json::parse(Detail::TrimUnicodeWhiteSpace(json)).template get<Out>();
+        }
     }
 
     // Compact form, no indentation.
