@@ -71,12 +71,6 @@ std::string ReplaceAll(std::string text, std::string_view from, std::string_view
 
 }  // namespace
 
-bool HeaderLess::operator()(std::string_view a, std::string_view b) const {
-    return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
-        return std::tolower(static_cast<unsigned char>(x)) < std::tolower(static_cast<unsigned char>(y));
-    });
-}
-
 DevFault DevFault::WithStatus(std::string pattern, int status, int count) {
     return DevFault{Kind::Status, std::move(pattern), count, status, 0.0, 0};
 }

@@ -23,7 +23,7 @@ inline constexpr int FRAME_ORDER_INPUT_DISPATCH = -100;
 inline constexpr int FRAME_ORDER_TWEENS = 100;
 
 // Process-wide facts and settings of the running application. Paths live under one data root
-// (--data-root, else $CLIENT_DATA_ROOT, else ~/.local/share/romance-client).
+// (set by the executable, else $CLIENT_DATA_ROOT, else ~/.local/share/<data folder name>).
 class Application {
 public:
     static const std::string& PersistentDataPath();
@@ -32,6 +32,9 @@ public:
     static const std::string& StreamingAssetsPath();
     static const std::string& DataRoot();
     static void SetDataRoot(std::string root);
+    // The folder under ~/.local/share of the default data root; the executable names it before
+    // anything asks for a path.
+    static void SetDataFolderName(std::string name);
     static void SetPackagePath(std::string path);
 
     static const std::string& Version();
@@ -78,24 +81,24 @@ public:
     // Runs frames until Quit() (or `maxFrames` frames when not zero). Real-time mode keeps to the
     // target frame rate and spends the time left in each frame in the network's idle wait.
     static void Run(std::uint64_t maxFrames = 0);
-    static void Quit() { _quitRequested = true; }
-    [[nodiscard]] static bool IsQuitRequested() { return _quitRequested; }
+    static void Quit();
+    [[nodiscard]] static bool IsQuitRequested();
 
-    static void SetHeadless(bool headless) { _headless = headless; }
-    [[nodiscard]] static bool IsHeadless() { return _headless; }
+    static void SetHeadless(bool headless);
+    [[nodiscard]] static bool IsHeadless();
     // Length of one headless frame (1/60 s unless set).
-    static void SetFixedFrameStep(double seconds) { _frameStep = seconds; }
-    [[nodiscard]] static double FixedFrameStep() { return _frameStep; }
-    [[nodiscard]] static int TargetFrameRate() { return _targetFrameRate; }
-    static void SetTargetFrameRate(int fps) { _targetFrameRate = fps; }
-    [[nodiscard]] static int VSyncCount() { return _vSyncCount; }
-    static void SetVSyncCount(int count) { _vSyncCount = count; }
-    [[nodiscard]] static bool MultiTouchEnabled() { return _multiTouch; }
-    static void SetMultiTouchEnabled(bool enabled) { _multiTouch = enabled; }
+    static void SetFixedFrameStep(double seconds);
+    [[nodiscard]] static double FixedFrameStep();
+    [[nodiscard]] static int TargetFrameRate();
+    static void SetTargetFrameRate(int fps);
+    [[nodiscard]] static int VSyncCount();
+    static void SetVSyncCount(int count);
+    [[nodiscard]] static bool MultiTouchEnabled();
+    static void SetMultiTouchEnabled(bool enabled);
 
     // Going to the background and back: OnApplicationPause(true/false) to every active behaviour.
     static void SetPaused(bool paused);
-    [[nodiscard]] static bool IsPaused() { return _paused; }
+    [[nodiscard]] static bool IsPaused();
     static void SetFocused(bool focused);
 
     // Recorded and logged; handed to the desktop only when a desktop session exists.
@@ -118,15 +121,6 @@ public:
 
     // Back to the defaults; for tests.
     static void ResetSettings();
-
-private:
-    static inline bool _quitRequested = false;
-    static inline bool _headless = true;
-    static inline double _frameStep = 1.0 / 60.0;
-    static inline int _targetFrameRate = -1;
-    static inline int _vSyncCount = 1;
-    static inline bool _multiTouch = true;
-    static inline bool _paused = false;
 };
 
 }  // namespace Engine

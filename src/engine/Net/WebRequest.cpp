@@ -37,12 +37,6 @@ float Ratio(std::uint64_t now, std::uint64_t total) {
 
 }  // namespace
 
-bool CaseInsensitiveLess::operator()(std::string_view a, std::string_view b) const {
-    return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
-        return std::tolower(static_cast<unsigned char>(x)) < std::tolower(static_cast<unsigned char>(y));
-    });
-}
-
 const char* WebRequestErrorText(WebRequestError error) {
     switch (error) {
         case WebRequestError::None:

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "Base/Result.h"
+#include "Text/Strings.h"
 
 namespace Engine {
 
@@ -41,12 +42,8 @@ enum class WebRequestError {
 
 const char* WebRequestErrorText(WebRequestError error);
 
-struct CaseInsensitiveLess {
-    using is_transparent = void;
-    bool operator()(std::string_view a, std::string_view b) const;
-};
-
 // Header names compare without regard to case.
+using CaseInsensitiveLess = Strings::CaseInsensitiveLess;
 using WebHeaders = std::map<std::string, std::string, CaseInsensitiveLess>;
 
 namespace Detail {

@@ -138,7 +138,10 @@ void LoadSheet(RegisteredCueSheet& sheet, std::string& error, CueSheetData& data
         error = (fromMemory ? std::string("cue sheet bytes") : acbPath) + ": " + parsed.GetError().message;
         return;
     }
-    if (!awbPath.empty()) {
+    bool streams = std::any_of(parsed.Value().cues.begin(), parsed.Value().cues.end(),
+                               [](const CueEntry& c) { return c.streamed; });
+    // A companion matters only to a sheet with streamed cues; one without any ignores it.
+    if (!awbPath.empty() && streams) {
         auto read = ReadFile(awbPath, awbOnMemory ? SIZE_MAX : HEADER_BYTES);
         if (!read) {
             error = "cannot read the companion file " + awbPath;
@@ -162,11 +165,8 @@ protected:
 }  // namespace
 
 std::vector<CueInfo> RegisteredCueSheet::GetCueInfoList() const {
-    std::vector<CueInfo> out;
-    if (_status != LoaderStatus::Complete) return out;
-    for (const auto& c : _sheet.cues)
-        out.push_back({c.name, c.id, c.category, c.loop, c.length, c.streamed});
-    return out;
+    if (_status != LoaderStatus::Complete) return {};
+    return _sheet.cues;
 }
 
 const CueEntry* RegisteredCueSheet::FindCue(std::string_view cue) const {

@@ -23,14 +23,8 @@ struct LibraryAccess;
 
 enum class LoaderStatus { Stop = 0, Loading = 1, Complete = 2, Error = 3 };
 
-struct CueInfo {
-    std::string name;
-    int id = 0;
-    std::string category;
-    bool loop = false;
-    float length = 0.0f;
-    bool streamed = false;
-};
+// What the library tells of a cue: its index entry.
+using CueInfo = CueEntry;
 
 // One sheet added to the library: loading until the next frame, then complete or failed.
 class RegisteredCueSheet {
@@ -98,8 +92,9 @@ public:
     [[nodiscard]] static float GetCategoryVolume(int index);
     [[nodiscard]] static const std::string& StreamingAssetsPath();
 
-    // Adds a sheet from a file, with a companion path ("" for none). A sheet of that name already
-    // added is returned as it is.
+    // Adds a sheet from a file, with a companion path ("" for none). A sheet with streamed cues
+    // fails to load when its companion cannot be read. A sheet of that name already added is
+    // returned as it is.
     static std::shared_ptr<RegisteredCueSheet> AddCueSheetAsync(std::string name, std::string acbPath,
                                                                 std::string awbPath, bool awbOnMemory);
     // The same from the sheet file's bytes (copied).

@@ -7,6 +7,7 @@
 #include "Assets/AudioClip.h"
 #include "Audio/AudioSource.h"
 #include "Core/GameObject.h"
+#include "Core/Scene.h"
 #include "HeadlessApp.h"
 #include "WavBytes.h"
 
@@ -200,4 +201,17 @@ TEST_F(AudioMixerTest, AClipThatCannotLoadPlaysNothing) {
     AudioMixer::Get().Stop(stale);  // a handle of an ended sound is harmless
     AudioMixer::Get().SetPaused(stale, true);
     EXPECT_EQ(AudioMixer::Get().VoiceCount(), 0u);
+}
+
+TEST_F(AudioMixerTest, ASourceKeptAcrossSceneLoadsKeepsPlayingAndOthersStop) {
+    auto* kept = MakeSource(Tone(2.0, 44100));
+    Object::DontDestroyOnLoad(kept->gameObject());
+    auto* local = MakeSource(Tone(2.0, 44100));
+    kept->Play();
+    local->Play();
+    SceneManager::RegisterScene("next", [](Scene&) {});
+    SceneManager::LoadScene("next");
+    Step(2);
+    EXPECT_TRUE(kept->isPlaying());
+    EXPECT_EQ(AudioMixer::Get().VoiceCount(), 1u);
 }

@@ -137,10 +137,10 @@ Engine::Status File::Write(ByteSpan bytes) {
     return Engine::Success();
 }
 
-Engine::Result<std::string> File::Read() {
+Engine::Result<std::string> File::Read(std::string_view encoding) {
     auto bytes = ReadBytes();
     if (!bytes) return bytes.GetError();
-    return Util::StringUtil::BytesToString(bytes.Value());
+    return Util::StringUtil::BytesToString(bytes.Value(), encoding);
 }
 
 Engine::Result<Bytes> File::ReadBytes() {

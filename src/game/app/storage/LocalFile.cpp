@@ -71,10 +71,10 @@ Engine::Result<Bytes> LocalFile::LoadByte(const std::string& path) {
     return file.Value().ReadBytes();
 }
 
-Engine::Result<std::string> LocalFile::LoadString(const std::string& path) {
+Engine::Result<std::string> LocalFile::LoadString(const std::string& path, std::string_view encoding) {
     auto file = File::OpenReadOnly(path);
     if (!file) return file.GetError();
-    return file.Value().Read();
+    return file.Value().Read(encoding);
 }
 
 bool LocalFile::IsExistsFile(const std::string& path) {

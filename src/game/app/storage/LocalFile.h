@@ -21,8 +21,8 @@ public:
     // The UTF-8 bytes of the text, no byte-order mark.
     static Engine::Status Save(const std::string& path, std::string_view str);
     static Engine::Result<Bytes> LoadByte(const std::string& path);
-    // UTF-8 decoded.
-    static Engine::Result<std::string> LoadString(const std::string& path);
+    // Decoded with `encoding`, UTF-8 when empty (see StringUtil::BytesToString).
+    static Engine::Result<std::string> LoadString(const std::string& path, std::string_view encoding = {});
 
     static bool IsExistsFile(const std::string& path);
     static bool IsExistsDirectory(const std::string& path);

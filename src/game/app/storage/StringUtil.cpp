@@ -1,9 +1,14 @@
 #include "app/storage/StringUtil.h"
 
+#include <iconv.h>
+
 #include <cctype>
+#include <cerrno>
 #include <charconv>
 #include <cstring>
 #include <limits>
+
+#include "app/storage/StorageError.h"
 
 namespace Zelvin::Util {
 namespace {
@@ -159,6 +164,48 @@ std::string ReplaceAll(std::string_view text, std::string_view from, std::string
         pos = hit + from.size();
     }
     out.append(text.substr(pos));
+    return out;
+}
+
+// Converts between two encodings the C library knows; every byte must convert.
+Engine::Result<Bytes> Convert(ByteSpan in, std::string_view to, std::string_view from) {
+    const std::string toName(to);
+    const std::string fromName(from);
+    iconv_t cd = iconv_open(toName.c_str(), fromName.c_str());
+    if (cd == reinterpret_cast<iconv_t>(-1)) {
+        return Engine::Error::From(Storage::StorageError::InvalidEncoding,
+                                   "unknown encoding " + std::string(to == "UTF-8" ? from : to));
+    }
+    Bytes out(in.size() * 4 + 16);
+    char* input = const_cast<char*>(reinterpret_cast<const char*>(in.data()));
+    size_t inputLeft = in.size();
+    size_t written = 0;
+    bool flushed = false;
+    while (true) {
+        char* output = reinterpret_cast<char*>(out.data() + written);
+        size_t outputLeft = out.size() - written;
+        // A null input flushes the converter's state (shift sequences) once everything is in.
+        const size_t result = inputLeft > 0 ? iconv(cd, &input, &inputLeft, &output, &outputLeft)
+                                            : iconv(cd, nullptr, nullptr, &output, &outputLeft);
+        const int error = errno;
+        written = out.size() - outputLeft;
+        if (result != static_cast<size_t>(-1)) {
+            if (inputLeft > 0) continue;
+            if (flushed) break;
+            flushed = true;
+            continue;
+        }
+        if (error == E2BIG) {
+            out.resize(out.size() * 2);
+            continue;
+        }
+        iconv_close(cd);
+        return Engine::Error::From(Storage::StorageError::InvalidEncoding,
+                                   "byte " + std::to_string(in.size() - inputLeft) +
+                                       " does not convert from " + fromName + " to " + toName);
+    }
+    iconv_close(cd);
+    out.resize(written);
     return out;
 }
 
@@ -320,6 +367,27 @@ size_t StringUtil::ValidUtf8Length(ByteSpan bytes) {
 
 Bytes StringUtil::StringToBytes(std::string_view str) {
     return Bytes(str.begin(), str.end());
+}
+
+bool StringUtil::IsUtf8(std::string_view encoding) {
+    std::string letters;
+    for (char c : encoding) {
+        if (c != '-' && c != '_') letters += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    }
+    return letters.empty() || letters == "utf8";
+}
+
+Engine::Result<std::string> StringUtil::BytesToString(ByteSpan bytes, std::string_view encoding) {
+    if (IsUtf8(encoding)) return BytesToString(bytes);
+    auto utf8 = Convert(bytes, "UTF-8", encoding);
+    if (!utf8) return utf8.GetError();
+    return std::string(utf8.Value().begin(), utf8.Value().end());
+}
+
+Engine::Result<Bytes> StringUtil::StringToBytes(std::string_view str, std::string_view encoding) {
+    if (IsUtf8(encoding)) return StringToBytes(str);
+    return Convert(ByteSpan(reinterpret_cast<const std::uint8_t*>(str.data()), str.size()), encoding,
+                   "UTF-8");
 }
 
 }  // namespace Zelvin::Util

@@ -83,6 +83,24 @@ TEST_F(LocalFileTest, FailedRenameLeavesTargetAndRemovesTemporaryFile) {
     EXPECT_FALSE(std::filesystem::exists(path + ".tmp"));
 }
 
+TEST_F(LocalFileTest, TextIsReadInTheEncodingTheCallerNames) {
+    const std::string path = _root.string() + "/sjis.csv";
+    // "id,名前" in Shift_JIS.
+    WriteRaw(path, "id,\x96\xbc\x91\x4f");
+    EXPECT_EQ(LocalFile::LoadString(path, "Shift_JIS").Value(), "id,名前");
+    auto file = File::OpenReadOnly(path);
+    ASSERT_TRUE(file.Ok());
+    EXPECT_EQ(file.Value().Read("Shift_JIS").Value(), "id,名前");
+    file.Value().Close();
+    auto unknown = LocalFile::LoadString(path, "no-such-encoding");
+    ASSERT_FALSE(unknown.Ok());
+    EXPECT_EQ(unknown.GetError().Code<StorageError>(), StorageError::InvalidEncoding);
+    // The failed read closed the file.
+    EXPECT_TRUE(File::Open(path, File::FileMode::Open).Ok());
+    ASSERT_TRUE(PersistentFile::Save("sjis.csv", ReadRawBytes(path)).Ok());
+    EXPECT_EQ(PersistentFile::LoadString("sjis.csv", "Shift_JIS").Value(), "id,名前");
+}
+
 TEST_F(LocalFileTest, OpenFileIsNotShared) {
     const std::string path = _root.string() + "/locked";
     ASSERT_TRUE(LocalFile::Save(path, std::string_view("x")).Ok());

@@ -5,6 +5,8 @@
 #include <array>
 #include <limits>
 
+#include "app/storage/StorageError.h"
+
 using Zelvin::Bytes;
 using Zelvin::Util::StringUtil;
 
@@ -197,3 +199,42 @@ TEST(StringUtil, Utf8ValidationFindsSequencesAtEveryPositionOfLongText) {
 }
 
 }  // namespace
+
+TEST(StringUtil, NamedEncodingsConvertBothWaysAndAnUnknownOneIsAnError) {
+    struct Case {
+        const char* encoding;
+        Bytes bytes;
+    };
+    // "セーブ" in each encoding, from Python's str.encode.
+    const Case cases[] = {
+        {"Shift_JIS", {0x83, 0x5A, 0x81, 0x5B, 0x83, 0x75}},
+        {"EUC-JP", {0xA5, 0xBB, 0xA1, 0xBC, 0xA5, 0xD6}},
+        {"UTF-16LE", {0xBB, 0x30, 0xFC, 0x30, 0xD6, 0x30}},
+        {"utf-16be", {0x30, 0xBB, 0x30, 0xFC, 0x30, 0xD6}},
+        {"UTF-8", {0xE3, 0x82, 0xBB, 0xE3, 0x83, 0xBC, 0xE3, 0x83, 0x96}},
+        {"utf_8", {0xE3, 0x82, 0xBB, 0xE3, 0x83, 0xBC, 0xE3, 0x83, 0x96}},
+        {"", {0xE3, 0x82, 0xBB, 0xE3, 0x83, 0xBC, 0xE3, 0x83, 0x96}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.encoding);
+        auto text = StringUtil::BytesToString(c.bytes, c.encoding);
+        ASSERT_TRUE(text.Ok()) << text.GetError().message;
+        EXPECT_EQ(text.Value(), "セーブ");
+        auto bytes = StringUtil::StringToBytes("セーブ", c.encoding);
+        ASSERT_TRUE(bytes.Ok()) << bytes.GetError().message;
+        EXPECT_EQ(bytes.Value(), c.bytes);
+    }
+
+    using Zelvin::Storage::StorageError;
+    auto unknown = StringUtil::BytesToString(Bytes{'a'}, "no-such-encoding");
+    ASSERT_FALSE(unknown.Ok());
+    EXPECT_EQ(unknown.GetError().Code<StorageError>(), StorageError::InvalidEncoding);
+    EXPECT_FALSE(StringUtil::StringToBytes("a", "no-such-encoding").Ok());
+    // Bytes the encoding cannot hold fail instead of turning into something else.
+    auto broken = StringUtil::BytesToString(Bytes{0x83}, "Shift_JIS");
+    ASSERT_FALSE(broken.Ok());
+    EXPECT_EQ(broken.GetError().Code<StorageError>(), StorageError::InvalidEncoding);
+    EXPECT_FALSE(StringUtil::StringToBytes("😀", "Shift_JIS").Ok());
+    // UTF-8 keeps its replacing decoder.
+    EXPECT_EQ(StringUtil::BytesToString(Bytes{'a', 0xFF}, "UTF-8").Value(), "a\xEF\xBF\xBD");
+}
