@@ -128,7 +128,8 @@ struct GameApi::State {
     PlayerStore players;
     std::vector<Injection> injections;
     std::optional<std::string> serverTime;
-    std::map<std::string, Json> extraPayload;
+    // Per endpoint: the members to merge, and the same members as JSON text (without the braces).
+    std::map<std::string, std::pair<Json, std::string>> extraPayload;
     std::map<std::string, Stored> replays;
     std::deque<std::string> replayOrder;
     std::vector<GameApiCall> calls;
@@ -158,6 +159,29 @@ struct GameApi::State {
                                     const DevPlayer* keyPlayer, Json& post, std::string& postText);
     Json Run(const Endpoint& endpoint, const DevRequest& request, const Json& post, const std::string& guid,
              DevPlayer*& player, std::vector<std::pair<std::string, std::string>>& headers);
+    // The payload's text with the endpoint's extra members. Extra members that the payload does not
+    // have are written from their text made once, as the JSON writer would append them.
+    std::string PayloadText(const Endpoint& endpoint, Json payload) const {
+        auto extra = extraPayload.find(endpoint.name);
+        if (extra == extraPayload.end()) return payload.dump();
+        const auto& [members, membersText] = extra->second;
+        bool shared = false;
+        for (const auto& [name, value] : members.items())
+            shared = shared || payload.contains(name);
+        if (shared || membersText.empty()) {
+            for (const auto& [name, value] : members.items())
+                payload[name] = value;
+            return payload.dump();
+        }
+        std::string text = payload.dump();
+        text.pop_back();
+        text.reserve(text.size() + membersText.size() + 2);
+        if (!payload.empty()) text += ',';
+        text += membersText;
+        text += '}';
+        return text;
+    }
+
     void Keep(const std::string& requestId, const std::string& endpoint, const std::string& playerId,
               const std::string& guid, const DevResponse& response);
     void Spoil(GameApiFault fault, DevResponse& response, bool encrypted) const;
@@ -272,10 +296,6 @@ Json GameApi::State::Run(const Endpoint& endpoint, const DevRequest& request, co
                                                        {"isUsed", "1"},
                                                        {"isForced", "0"},
                                                        {"resourceVersion", options.resourceVersion}}})}};
-    }
-    if (auto extra = extraPayload.find(endpoint.name); extra != extraPayload.end()) {
-        for (const auto& [name, value] : extra->second.items())
-            payload[name] = value;
     }
     return payload;
 }
@@ -401,11 +421,12 @@ DevResponse GameApi::State::Handle(const Endpoint& endpoint, const DevRequest& r
     call.post = postText;
 
     std::vector<std::pair<std::string, std::string>> headers;
-    Json payload = Run(endpoint, request, post, guid, player, headers);
+    const std::string payloadText =
+        PayloadText(endpoint, Run(endpoint, request, post, guid, player, headers));
 
     std::string d;
     if (call.encrypted) {
-        std::string plain = payload.dump();
+        const std::string& plain = payloadText;
         // The client decrypts with what it has stored when the answer arrives; before its
         // registration is stored that is nothing, so the text goes as it is.
         const DevPlayer* answerKey = endpoint.kind == Kind::Register ? nullptr : keyPlayer;
@@ -416,7 +437,7 @@ DevResponse GameApi::State::Handle(const Endpoint& endpoint, const DevRequest& r
         d = "\"" + ApiCrypto::Base64Encode(cipher.value_or(std::string())) + "\"";
         headers.emplace_back(ANSWER_ENCRYPTED, "1");
     } else {
-        d = payload.dump();
+        d = payloadText;
     }
     if (player && !player->sessionKey.empty())
         headers.emplace_back(ANSWER_SIGNATURE, ApiCrypto::HmacSha1Base64(player->sessionKey, call.requestId));
@@ -499,7 +520,9 @@ Engine::Status GameApi::SetExtraPayload(const std::string& endpoint, const std::
     if (extra.is_discarded() || !extra.is_object())
         return Engine::Error{1, "the extra payload of " + endpoint + " is not a JSON object"};
     std::lock_guard lock(_state->mutex);
-    _state->extraPayload[endpoint] = std::move(extra);
+    std::string text = extra.dump();
+    text = text.substr(1, text.size() - 2);
+    _state->extraPayload[endpoint] = {std::move(extra), std::move(text)};
     return Engine::Success();
 }
 

@@ -5,6 +5,7 @@
 #include <type_traits>
 
 #include "Json/Json.h"
+#include "Json/JsonReader.h"
 #include "masterdata/parsers/IParser.h"
 
 namespace Zelvin::DTO {
@@ -24,9 +25,9 @@ public:
     Out Parse(const std::string& json) override {
         // A document wanted as it is is not copied into a second one.
         if constexpr (std::is_same_v<Out, ::Engine::Json>) {
-            return ::Engine::Json::parse(Detail::TrimUnicodeWhiteSpace(json));
+            return ::Engine::JsonReader::Parse(Detail::TrimUnicodeWhiteSpace(json));
         } else {
-            return ::Engine::Json::parse(Detail::TrimUnicodeWhiteSpace(json)).template get<Out>();
+            return ::Engine::JsonReader::Parse(Detail::TrimUnicodeWhiteSpace(json)).template get<Out>();
         }
     }
 
