@@ -14,6 +14,17 @@ namespace {
 
 constexpr int MAX_DEPTH = 256;
 
+constexpr std::uint64_t ONES = 0x0101010101010101ULL;
+constexpr std::uint64_t HIGHS = 0x8080808080808080ULL;
+
+// Whether one of the eight bytes ends a plain run of a string: a quote, a backslash or a control
+// character. (Bytes above ASCII never match: their high bit is excluded.)
+bool EndsRun(std::uint64_t w) {
+    const auto zeroIn = [](std::uint64_t x) { return (x - ONES) & ~x & HIGHS; };
+    const std::uint64_t control = (w - ONES * 0x20) & ~w & HIGHS;
+    return (control | zeroIn(w ^ (ONES * '"')) | zeroIn(w ^ (ONES * '\\'))) != 0;
+}
+
 // Recursive descent over the text; false as soon as it meets something it does not take, so the
 // library reads the text instead (and raises its own error where the text is wrong).
 class FastReader {
@@ -129,6 +140,12 @@ private:
         ++_p;
         const char* run = _p;
         while (true) {
+            while (_end - _p >= 8) {
+                std::uint64_t w;
+                std::memcpy(&w, _p, sizeof w);
+                if (EndsRun(w)) break;
+                _p += 8;
+            }
             while (_p < _end && *_p != '"' && *_p != '\\' && static_cast<unsigned char>(*_p) >= 0x20)
                 ++_p;
             if (_p >= _end || static_cast<unsigned char>(*_p) < 0x20) return false;
