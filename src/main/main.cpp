@@ -13,6 +13,7 @@
 #include "Core/Scene.h"
 #include "Json/Json.h"
 #include "Net/WebRequest.h"
+#include "masterdata/accessors/MasterDataManager.h"
 
 namespace {
 
@@ -129,6 +130,10 @@ int main(int argc, char** argv) {
     if (options.contentHost.empty()) {
         if (const char* env = std::getenv("CLIENT_CONTENT_HOST"); env && *env) options.contentHost = env;
     }
+    // Until asset delivery is in, master tables come from the built-in resources.
+    auto& master = Zelvin::Game::MasterDataManager::Instance();
+    master.SettingLoader(Zelvin::Game::MasterDataLoaderType::RESOURCE);
+    master.SetBasePath(std::string(Zelvin::Game::BUILTIN_TABLE_FOLDER));
     Engine::SceneManager::RegisterScene("boot", [host = options.contentHost](Engine::Scene&) {
         auto* boot = Engine::GameObject::Create("Boot");
         if (!host.empty()) boot->AddComponent<SettingsProbe>()->contentHost = host;

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "masterdata/accessors/MasterAccessorRows.h"
+
+namespace DTO::Accessor {
+
+// The talk lines of event quests, per event and talk number, in the folder of the event's kind.
+class QuestEventTalkMasterAccessor final : public CatalogueRow<QuestEventTalkMasterAccessor>::Base {
+public:
+    std::shared_ptr<DTOQuestMainTalkContainer> CreateContainer(int eventId, int index,
+                                                               QuestType type) override;
+};
+
+}  // namespace DTO::Accessor

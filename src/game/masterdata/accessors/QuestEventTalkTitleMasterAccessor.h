@@ -1,0 +1,14 @@
+#pragma once
+
+#include "masterdata/accessors/MasterAccessorRows.h"
+
+namespace DTO::Accessor {
+
+// The talk titles of event quests, per event and stage, in the "title" folder of the event's kind.
+class QuestEventTalkTitleMasterAccessor final : public CatalogueRow<QuestEventTalkTitleMasterAccessor>::Base {
+public:
+    std::shared_ptr<DTOQuestMainTalkTitleContainer> CreateContainer(int eventId, int index,
+                                                                    QuestType type) override;
+};
+
+}  // namespace DTO::Accessor

@@ -1,0 +1,23 @@
+#include "masterdata/accessors/TableAccessors.h"
+
+namespace Zelvin::MasterData {
+
+std::string EventTableFolder(std::string_view filePath, int eventId, Game::EnumList::QuestType type,
+                             bool title) {
+    std::string folder;
+    switch (type) {
+        case Game::EnumList::QuestType::BIRTHDAY_EVENT:
+            folder = "quest/event/talk/birthday/event";
+            break;
+        case Game::EnumList::QuestType::EVENT:
+            folder = "quest/event/talk/story/event";
+            break;
+        default:
+            return std::string(filePath);
+    }
+    folder += std::to_string(eventId);
+    if (title) folder += "/title";
+    return folder;
+}
+
+}  // namespace Zelvin::MasterData
