@@ -1,6 +1,8 @@
 #pragma once
 
 #include <memory>
+#include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "masterdata/parsers/RecordLayout.h"
@@ -14,26 +16,43 @@ const std::vector<DTO>& EmptyRecordList() {
     return empty;
 }
 
-// The records of a loaded table in file order, or the empty list.
+// A loaded table with its index taken once at load: lookups then skip the table's own calls, and
+// the index stays readable for as long as the accessor holds it.
 template <class CONTAINER>
-const auto& RecordsOf(const std::shared_ptr<CONTAINER>& container) {
+struct LoadedTable {
+    using Index = std::remove_cvref_t<decltype(std::declval<const CONTAINER&>().datas())>;
     using DTO = typename CONTAINER::RecordType;
-    if (!container || !container->datas()) return EmptyRecordList<DTO>();
-    return container->datas()->Values();
-}
 
-// The record under the key in a loaded table, or null.
-template <class CONTAINER, class KEY>
-const typename CONTAINER::RecordType* FindRecord(const std::shared_ptr<CONTAINER>& container, const KEY& id) {
-    if (!container || !container->datas()) return nullptr;
-    return container->datas()->Find(id);
-}
+    std::shared_ptr<CONTAINER> container;
+    Index index{};
 
-// The record under the key in a loaded table, or the all-zero record.
-template <class CONTAINER, class KEY>
-const auto& RecordOf(const std::shared_ptr<CONTAINER>& container, const KEY& id) {
-    const auto* found = FindRecord(container, id);
-    return found ? *found : Zelvin::DTO::ZeroRecord<typename CONTAINER::RecordType>();
+    LoadedTable() = default;
+    explicit LoadedTable(std::shared_ptr<CONTAINER> table) : container(std::move(table)) {
+        if (container) index = container->datas();
+    }
+
+    // The records in file order, or the empty list.
+    const std::vector<DTO>& Records() const { return index ? index->Values() : EmptyRecordList<DTO>(); }
+
+    // The record under the key, or null.
+    template <class KEY>
+    const DTO* Lookup(const KEY& id) const {
+        return index ? index->Find(id) : nullptr;
+    }
+
+    // The record under the key, or the all-zero record.
+    template <class KEY>
+    const DTO& Record(const KEY& id) const {
+        const DTO* found = Lookup(id);
+        return found ? *found : Zelvin::DTO::ZeroRecord<DTO>();
+    }
+};
+
+// What an accessor answers from while a table cannot be loaded.
+template <class CONTAINER>
+const LoadedTable<CONTAINER>& NoTable() {
+    static const LoadedTable<CONTAINER> none;
+    return none;
 }
 
 // The accessor of one plain master table, loaded at its first use. References from All and Find
@@ -51,32 +70,34 @@ public:
     virtual std::shared_ptr<CONTAINER> CreateContainer() = 0;
 
     // The table, asking CreateContainer until it first gives one.
-    const std::shared_ptr<CONTAINER>& Container() {
-        if (!_container) _container = CreateContainer();
-        return _container;
-    }
+    const std::shared_ptr<CONTAINER>& Container() { return Loaded().container; }
 
     // Every record in file order; the empty list while the table cannot be loaded.
-    const std::vector<DTO>& All() { return RecordsOf(Container()); }
+    const std::vector<DTO>& All() { return Loaded().Records(); }
 
     // The record under the key, or the all-zero record (id 0).
-    const DTO& Find(KEY id) { return RecordOf(Container(), id); }
+    const DTO& Find(KEY id) { return Loaded().Record(id); }
 
     // Copies the record under the key into `dto`; on a miss `dto` becomes the all-zero record.
     bool TryGetValue(KEY id, DTO& dto) {
-        const DTO* found = FindRecord(Container(), id);
+        const DTO* found = Loaded().Lookup(id);
         dto = found ? *found : Zelvin::DTO::ZeroRecord<DTO>();
         return found != nullptr;
     }
 
     // Forgets the table; the table cache still holds it.
-    void Clear() { _container.reset(); }
+    void Clear() { _container = {}; }
 
 protected:
     AccessorBase() = default;
 
 private:
-    std::shared_ptr<CONTAINER> _container;
+    const LoadedTable<CONTAINER>& Loaded() {
+        if (!_container.container) _container = LoadedTable<CONTAINER>(CreateContainer());
+        return _container;
+    }
+
+    LoadedTable<CONTAINER> _container;
 };
 
 }  // namespace Zelvin::MasterData

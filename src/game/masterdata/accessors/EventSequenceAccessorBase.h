@@ -25,22 +25,17 @@ public:
     virtual std::shared_ptr<CONTAINER> CreateContainer(int eventId, int index, QuestType type) = 0;
 
     std::shared_ptr<CONTAINER> Container(int eventId, int i, QuestType type) {
-        auto& tables = _container[eventId];
-        if (auto it = tables.find(i); it != tables.end()) return it->second;
-        std::shared_ptr<CONTAINER> created = CreateContainer(eventId, i, type);
-        // CreateContainer may not touch this accessor, so `tables` is still the event's entry.
-        if (created) tables.emplace(i, created);
-        return created;
+        return Loaded(eventId, i, type).container;
     }
 
     // Every record in file order; the empty list while the table cannot be loaded.
     const std::vector<DTO>& All(int eventId, int index, QuestType type) {
-        return RecordsOf(Container(eventId, index, type));
+        return Loaded(eventId, index, type).Records();
     }
 
     // The record under `id`, or the all-zero record (id 0).
     const DTO& Find(int eventId, int index, KEY id, QuestType type) {
-        return RecordOf(Container(eventId, index, type), id);
+        return Loaded(eventId, index, type).Record(id);
     }
 
     void Clear() { _container.clear(); }
@@ -49,7 +44,17 @@ protected:
     EventSequenceAccessorBase() = default;
 
 private:
-    std::unordered_map<int, std::unordered_map<int, std::shared_ptr<CONTAINER>>> _container;
+    // The event gets its entry even when its table cannot be loaded.
+    const LoadedTable<CONTAINER>& Loaded(int eventId, int i, QuestType type) {
+        auto& tables = _container[eventId];
+        if (auto it = tables.find(i); it != tables.end()) return it->second;
+        LoadedTable<CONTAINER> created(CreateContainer(eventId, i, type));
+        if (!created.container) return NoTable<CONTAINER>();
+        // Map nodes keep their place, so `tables` is still the event's entry.
+        return tables.emplace(i, std::move(created)).first->second;
+    }
+
+    std::unordered_map<int, std::unordered_map<int, LoadedTable<CONTAINER>>> _container;
 };
 
 }  // namespace Zelvin::MasterData

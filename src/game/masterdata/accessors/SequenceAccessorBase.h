@@ -23,18 +23,13 @@ public:
     virtual std::shared_ptr<CONTAINER> CreateContainer(int index) = 0;
 
     // Table `i`; a number whose table could not be loaded is asked for again next time.
-    std::shared_ptr<CONTAINER> Container(int i) {
-        if (auto it = _container.find(i); it != _container.end()) return it->second;
-        std::shared_ptr<CONTAINER> created = CreateContainer(i);
-        if (created) _container.emplace(i, created);
-        return created;
-    }
+    std::shared_ptr<CONTAINER> Container(int i) { return Loaded(i).container; }
 
     // Every record of table `index` in file order; the empty list while it cannot be loaded.
-    const std::vector<DTO>& All(int index) { return RecordsOf(Container(index)); }
+    const std::vector<DTO>& All(int index) { return Loaded(index).Records(); }
 
     // The record under `id` in table `index`, or the all-zero record (id 0).
-    const DTO& Find(int index, KEY id) { return RecordOf(Container(index), id); }
+    const DTO& Find(int index, KEY id) { return Loaded(index).Record(id); }
 
     // Forgets every table; the table cache still holds them.
     void Clear() { _container.clear(); }
@@ -43,7 +38,15 @@ protected:
     SequenceAccessorBase() = default;
 
 private:
-    std::unordered_map<int, std::shared_ptr<CONTAINER>> _container;
+    // The table of number `i`, or an empty one that is not kept.
+    const LoadedTable<CONTAINER>& Loaded(int i) {
+        if (auto it = _container.find(i); it != _container.end()) return it->second;
+        LoadedTable<CONTAINER> created(CreateContainer(i));
+        if (!created.container) return NoTable<CONTAINER>();
+        return _container.emplace(i, std::move(created)).first->second;
+    }
+
+    std::unordered_map<int, LoadedTable<CONTAINER>> _container;
 };
 
 }  // namespace Zelvin::MasterData
