@@ -11,8 +11,15 @@ run:
 	cmake --build --preset $(PRESET) -j $(JOBS)
 	./scripts/run-dev $(PRESET) $(RUN_ARGS)
 
+# Also: the whole suite under ASan/UBSan, and a plain Release build (no presets, so no -Werror;
+# the libraries where GCC's -O3 warned) that must compile.
 test:
 	./scripts/setup
 	cmake --preset $(PRESET)
 	cmake --build --preset $(PRESET) -j $(JOBS)
 	ctest --preset $(PRESET) -j $(JOBS)
+	cmake --preset asan
+	cmake --build --preset asan -j $(JOBS)
+	ctest --preset asan -j $(JOBS)
+	cmake -S . -B build/plain-release -G Ninja -DCMAKE_BUILD_TYPE=Release -DCLIENT_BUILD_BENCH=OFF
+	cmake --build build/plain-release -j $(JOBS) --target engine_json game_app_storage

@@ -14,6 +14,7 @@
 #include "Json/Json.h"
 #include "Net/WebRequest.h"
 #include "masterdata/accessors/MasterDataManager.h"
+#include "media/AppliSoundManager.h"
 
 namespace {
 
@@ -92,6 +93,7 @@ bool ParseCount(const char* text, std::uint64_t& out) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    Engine::Application::SetDataFolderName("romance-client");
     Options options;
     for (int i = 1; i < argc; ++i) {
         std::string_view arg = argv[i];
@@ -137,6 +139,8 @@ int main(int argc, char** argv) {
     Engine::SceneManager::RegisterScene("boot", [host = options.contentHost](Engine::Scene&) {
         auto* boot = Engine::GameObject::Create("Boot");
         if (!host.empty()) boot->AddComponent<SettingsProbe>()->contentHost = host;
+        // The sheets shipped in the package play until the home screen switches to downloads.
+        Zelvin::Game::AppliSoundManager::Instance()->Initialize(nullptr, true);
     });
     Engine::SceneManager::LoadScene("boot");
     Engine::Debug::Log("client " + Engine::Application::Version() + " started; data in " +

@@ -128,6 +128,12 @@ public:
     // The settings file's text; "{host}" stands for the content host's address.
     void SetSettingsFile(std::string text) { _settings = std::move(text); }
     ResourceSet& AddResourceVersion(std::string version);
+    [[nodiscard]] std::vector<ResourceSet*> ResourceVersions() const {
+        std::vector<ResourceSet*> out;
+        for (const auto& set : _versions)
+            out.push_back(set.get());
+        return out;
+    }
 
     [[nodiscard]] const ContentOptions& Options() const { return _options; }
 

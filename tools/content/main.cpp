@@ -5,6 +5,7 @@
 #include <string>
 
 #include "content/ContentSource.h"
+#include "content/SoundContent.h"
 
 namespace {
 
@@ -68,6 +69,10 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "content-build: %s\n", builder.GetError().message.c_str());
         return 1;
     }
+    if (auto sound = Tools::AddSoundBundles(builder.Value()); !sound) {
+        std::fprintf(stderr, "content-build: %s\n", sound.GetError().message.c_str());
+        return 1;
+    }
     fs::path target = fs::absolute(output);
     fs::path staging = target;
     staging += ".tmp";
@@ -84,6 +89,11 @@ int main(int argc, char** argv) {
     auto report = builder.Value().Build(staging.string());
     if (!report) {
         std::fprintf(stderr, "content-build: %s\n", report.GetError().message.c_str());
+        fs::remove_all(staging, ec);
+        return 1;
+    }
+    if (auto sound = Tools::WriteBuiltInSound((staging / "package").string()); !sound) {
+        std::fprintf(stderr, "content-build: %s\n", sound.GetError().message.c_str());
         fs::remove_all(staging, ec);
         return 1;
     }

@@ -3,6 +3,7 @@
 #include <arpa/inet.h>
 #include <fnmatch.h>
 #include <netinet/in.h>
+#include <netinet/tcp.h>
 #include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -69,12 +70,6 @@ std::string ReplaceAll(std::string text, std::string_view from, std::string_view
 }
 
 }  // namespace
-
-bool HeaderLess::operator()(std::string_view a, std::string_view b) const {
-    return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
-        return std::tolower(static_cast<unsigned char>(x)) < std::tolower(static_cast<unsigned char>(y));
-    });
-}
 
 DevFault DevFault::WithStatus(std::string pattern, int status, int count) {
     return DevFault{Kind::Status, std::move(pattern), count, status, 0.0, 0};
@@ -503,9 +498,12 @@ Engine::Status DevServer::Launch(std::string root, int port, const std::string& 
     auto& server = *runner->server;
     // The library's default shares the port with any other listener (SO_REUSEPORT); a second
     // server on a taken port must fail instead.
+    // Accepted connections inherit TCP_NODELAY: an answer written in two pieces (headers, then
+    // the body) otherwise waits for the client's delayed acknowledgement on a reused connection.
     server.set_socket_options([](socket_t sock) {
         int yes = 1;
         ::setsockopt(sock, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof(yes));
+        ::setsockopt(sock, IPPROTO_TCP, TCP_NODELAY, &yes, sizeof(yes));
     });
     server.new_task_queue = [] { return new httplib::ThreadPool(WORKER_THREADS); };
     auto dispatch = [&shared](const httplib::Request& req, httplib::Response& res) {

@@ -11,14 +11,12 @@
 #include <vector>
 
 #include "Base/Result.h"
+#include "Text/Strings.h"
 
 namespace Tools {
 
-struct HeaderLess {
-    using is_transparent = void;
-    bool operator()(std::string_view a, std::string_view b) const;
-};
-using DevHeaders = std::map<std::string, std::string, HeaderLess>;
+// Header names compare without regard to case, as the client's web requests compare them.
+using DevHeaders = std::map<std::string, std::string, Engine::Strings::CaseInsensitiveLess>;
 
 struct DevRequest {
     std::string method;

@@ -3,14 +3,16 @@
 #include <stdlib.h>
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <optional>
 #include <string>
-#include <thread>
 #include <vector>
 
+#include "Core/Application.h"
 #include "Net/WebRequest.h"
 #include "Net/WebRequestManager.h"
 #include "devserver/DevServerProcess.h"
@@ -25,7 +27,10 @@ using Clock = std::chrono::steady_clock;
 constexpr std::size_t LARGE = 64u << 20;
 constexpr std::size_t PARALLEL_SIZE = 8u << 20;
 constexpr int PARALLEL = 5;
-constexpr auto FRAME = std::chrono::microseconds(16667);
+
+double Ms(Clock::duration d) {
+    return std::chrono::duration<double, std::milli>(d).count();
+}
 
 // One server and its files for the whole run; every benchmark reads the same files. The server
 // runs as its own process, as it does for the client, so its threads do not share this address
@@ -42,6 +47,8 @@ struct Loopback {
         WriteFile(root / "large.bin", LARGE);
         for (int i = 0; i < PARALLEL; ++i)
             WriteFile(root / ("part" + std::to_string(i) + ".bin"), PARALLEL_SIZE);
+        fs::create_directories(root / "App/Client/1.0.0");
+        fs::copy_file(SETTINGS_SOURCE, root / "App/Client/1.0.0/setting.json");
         if (!server.Start(DEVSERVER_EXECUTABLE, root.string()).Ok()) std::abort();
     }
     ~Loopback() {
@@ -59,6 +66,7 @@ struct Loopback {
             out.write(block.data(), static_cast<std::streamsize>(block.size()));
     }
     std::string Url(const std::string& name) const { return server.BaseUrl() + "/" + name; }
+    fs::path Output(const std::string& name) const { return root / "out" / name; }
 };
 
 Loopback& Server() {
@@ -66,177 +74,241 @@ Loopback& Server() {
     return loopback;
 }
 
-// Each download writes new files, as the bundle cache does; dropping the old ones is not timed.
-void RemoveOutputs(benchmark::State& state, const Loopback& loopback) {
-    state.PauseTiming();
+// Each download writes new files, as the bundle cache does; the old ones are dropped before the
+// timed part, for both sides.
+void RemoveOutputs(const Loopback& loopback) {
     std::error_code ec;
     fs::remove_all(loopback.root / "out", ec);
-    state.ResumeTiming();
 }
 
-enum class Idle {
-    Sleep,        // pump once per frame, then sleep to the next 1/60 s tick
-    WaitSockets,  // pump, then spend the rest of the frame in curl's poll, pumping when ready
+struct Download {
+    std::vector<std::string> names;
+    std::size_t size = 0;
+    bool toFile = false;
 };
 
-struct FrameStats {
-    int frames = 0;
-    double longestPumpMs = 0.0;
-};
+Download Large(bool toFile = false) {
+    return {{"large.bin"}, LARGE, toFile};
+}
 
-// Runs frames until every request is done.
-FrameStats RunFrames(std::vector<Engine::WebRequest>& requests, Idle idle) {
-    auto& manager = Engine::WebRequestManager::Instance();
-    FrameStats stats;
-    auto pump = [&] {
-        auto start = Clock::now();
-        manager.Pump();
-        stats.longestPumpMs = std::max(
-            stats.longestPumpMs, std::chrono::duration<double, std::milli>(Clock::now() - start).count());
-    };
-    auto deadline = Clock::now();
-    auto allDone = [&] {
-        for (const auto& r : requests) {
-            if (!r.IsDone()) return false;
-        }
-        return true;
-    };
-    while (true) {
-        pump();
-        ++stats.frames;
-        if (allDone()) return stats;
-        deadline += FRAME;
-        if (idle == Idle::Sleep) {
-            std::this_thread::sleep_until(deadline);
-            continue;
-        }
-        for (auto now = Clock::now(); now < deadline; now = Clock::now()) {
-            auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - now).count();
-            manager.Wait(static_cast<int>(std::max<long long>(left, 1)));
-            pump();
-            if (allDone()) return stats;
-        }
+Download Parallel(bool toFile = false) {
+    Download d{{}, PARALLEL_SIZE, toFile};
+    for (int i = 0; i < PARALLEL; ++i)
+        d.names.push_back("part" + std::to_string(i) + ".bin");
+    return d;
+}
+
+Download Settings() {
+    return {{"App/Client/1.0.0/setting.json"}, 0, false};
+}
+
+std::vector<Engine::WebRequest> SendAll(benchmark::State& state, const Loopback& loopback,
+                                        const Download& d) {
+    std::vector<Engine::WebRequest> requests;
+    for (std::size_t i = 0; i < d.names.size(); ++i) {
+        requests.emplace_back(loopback.Url(d.names[i]));
+        if (d.toFile) requests.back().SetDownloadFile(loopback.Output("copy" + std::to_string(i)).string());
+        if (!requests.back().Send().Ok()) state.SkipWithError("send failed");
+    }
+    return requests;
+}
+
+void Check(benchmark::State& state, const std::vector<Engine::WebRequest>& requests, const Download& d) {
+    for (const auto& r : requests) {
+        if (!r.IsDone() || r.IsNetworkError() || r.ResponseCode() != 200 ||
+            (d.size && r.DownloadedBytes() != d.size))
+            state.SkipWithError("transfer failed");
     }
 }
 
-void WebRequestDownload(benchmark::State& state, Idle idle, int count, std::size_t size, const char* prefix,
-                        bool toFile) {
+bool AllReceived(const std::vector<Engine::WebRequest>& requests, const Download& d) {
+    for (const auto& r : requests) {
+        if (d.size ? r.DownloadedBytes() < d.size : !r.IsDone()) return false;
+    }
+    return true;
+}
+
+void SetRate(benchmark::State& state, const Download& d) {
+    if (d.size == 0) return;
+    state.counters["MiB/s"] =
+        benchmark::Counter(static_cast<double>(d.size) * static_cast<double>(d.names.size()) *
+                               static_cast<double>(state.iterations()) / (1 << 20),
+                           benchmark::Counter::kIsRate);
+}
+
+// The engine's own real-time loop at 60 fps: one pump per frame at its network step, the rest of
+// each frame in the idle wait. Timed from Send to the last byte received; the frames until the
+// completion, the longest pump and the longest time the idle wait kept a frame past its end are
+// reported beside it.
+void PacedDownload(benchmark::State& state, const Download& d) {
     auto& loopback = Server();
-    FrameStats stats;
+    auto& manager = Engine::WebRequestManager::Instance();
+    double longestPumpMs = 0.0;
+    double longestOverrunMs = 0.0;
+    double framesToDone = 0.0;
+    double framesAfterLastByte = 0.0;
+    for (auto _ : state) {
+        RemoveOutputs(loopback);
+        const auto start = Clock::now();
+        auto requests = SendAll(state, loopback, d);
+        std::optional<Clock::time_point> lastByte;
+        int frame = 0;
+        int lastByteFrame = 0;
+        auto noteLastByte = [&] {
+            if (!lastByte && AllReceived(requests, d)) {
+                lastByte = Clock::now();
+                lastByteFrame = frame;
+            }
+        };
+        Engine::Application::SetNetworkPump([&] {
+            const auto begin = Clock::now();
+            manager.Pump();
+            longestPumpMs = std::max(longestPumpMs, Ms(Clock::now() - begin));
+            noteLastByte();
+        });
+        Engine::Application::SetNetworkIdleWait([&](Clock::time_point deadline) {
+            manager.IdleUntil(deadline);
+            longestOverrunMs = std::max(longestOverrunMs, Ms(Clock::now() - deadline));
+            noteLastByte();
+        });
+        const int hook = Engine::Application::AddFrameHook(Engine::FramePhase::EndOfFrame, [&] {
+            ++frame;
+            if (std::all_of(requests.begin(), requests.end(), [](const auto& r) { return r.IsDone(); }))
+                Engine::Application::Quit();
+        });
+        Engine::Application::SetHeadless(false);
+        Engine::Application::SetTargetFrameRate(60);
+        Engine::Application::Run(100000);
+        Engine::Application::RemoveFrameHook(hook);
+        Check(state, requests, d);
+        if (!lastByte) lastByte = Clock::now();
+        state.SetIterationTime(std::chrono::duration<double>(*lastByte - start).count());
+        framesToDone = frame;
+        framesAfterLastByte = std::max(framesAfterLastByte, static_cast<double>(frame - lastByteFrame));
+    }
+    Engine::Application::SetHeadless(true);
+    Engine::Application::SetNetworkPump([] { Engine::WebRequestManager::Instance().Pump(); });
+    Engine::Application::SetNetworkIdleWait(nullptr);
+    SetRate(state, d);
+    state.counters["frames"] = framesToDone;
+    state.counters["frames after last byte"] = framesAfterLastByte;
+    state.counters["longest pump ms"] = longestPumpMs;
+    state.counters["longest overrun ms"] = longestOverrunMs;
+}
+
+// No frames: pump, wait on the sockets, pump again, as fast as the data comes.
+void TightDownload(benchmark::State& state, const Download& d) {
+    auto& loopback = Server();
+    auto& manager = Engine::WebRequestManager::Instance();
     double longestPumpMs = 0.0;
     for (auto _ : state) {
-        std::vector<Engine::WebRequest> requests;
-        for (int i = 0; i < count; ++i) {
-            std::string name =
-                count == 1 ? std::string(prefix) : std::string(prefix) + std::to_string(i) + ".bin";
-            requests.emplace_back(loopback.Url(name));
-            if (toFile)
-                requests.back().SetDownloadFile(
-                    (loopback.root / "out" / ("copy" + std::to_string(i))).string());
-            if (!requests.back().Send().Ok()) state.SkipWithError("send failed");
+        RemoveOutputs(loopback);
+        const auto start = Clock::now();
+        auto requests = SendAll(state, loopback, d);
+        while (!std::all_of(requests.begin(), requests.end(), [](const auto& r) { return r.IsDone(); })) {
+            const auto begin = Clock::now();
+            manager.Pump();
+            longestPumpMs = std::max(longestPumpMs, Ms(Clock::now() - begin));
+            manager.Wait(1);
         }
-        stats = RunFrames(requests, idle);
-        longestPumpMs = std::max(longestPumpMs, stats.longestPumpMs);
-        RemoveOutputs(state, loopback);
-        for (const auto& r : requests) {
-            if (r.IsNetworkError() || r.DownloadedBytes() != size) state.SkipWithError("transfer failed");
-        }
+        state.SetIterationTime(std::chrono::duration<double>(Clock::now() - start).count());
+        Check(state, requests, d);
     }
-    state.counters["MiB/s"] = benchmark::Counter(
-        static_cast<double>(size) * count * state.iterations() / (1 << 20), benchmark::Counter::kIsRate);
-    state.counters["frames"] = stats.frames;
+    SetRate(state, d);
     state.counters["longest pump ms"] = longestPumpMs;
 }
 
-void CurlProcesses(benchmark::State& state, int count, const char* prefix, std::size_t size,
-                   bool toFile = false) {
+// The command-line tool on the same URLs: several at once with --parallel in one process.
+void CurlCommand(benchmark::State& state, const Download& d) {
     auto& loopback = Server();
     for (auto _ : state) {
-        std::vector<pid_t> pids;
-        for (int i = 0; i < count; ++i) {
-            std::string url = count == 1 ? loopback.Url(prefix)
-                                         : loopback.Url(std::string(prefix) + std::to_string(i) + ".bin");
-            std::string target = toFile ? (loopback.root / "out" / ("curl" + std::to_string(i))).string()
-                                        : std::string("/dev/null");
-            std::vector<std::string> args = {"curl", "-s", "-f", "--create-dirs", "-o", target, url};
-            std::vector<char*> argv;
-            for (auto& a : args)
-                argv.push_back(a.data());
-            argv.push_back(nullptr);
-            pid_t pid;
-            if (posix_spawnp(&pid, "curl", nullptr, nullptr, argv.data(), environ) != 0)
-                state.SkipWithError("cannot run curl");
-            pids.push_back(pid);
+        RemoveOutputs(loopback);
+        std::vector<std::string> args = {"curl", "-s", "-f", "--create-dirs"};
+        if (d.names.size() > 1) {
+            args.insert(args.end(), {"--parallel", "--parallel-max", std::to_string(d.names.size())});
         }
-        for (pid_t pid : pids) {
-            int status = 0;
-            waitpid(pid, &status, 0);
-            if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) state.SkipWithError("curl failed");
+        for (std::size_t i = 0; i < d.names.size(); ++i) {
+            args.push_back("-o");
+            args.push_back(d.toFile ? loopback.Output("curl" + std::to_string(i)).string() : "/dev/null");
+            args.push_back(loopback.Url(d.names[i]));
         }
+        std::vector<char*> argv;
+        for (auto& a : args)
+            argv.push_back(a.data());
+        argv.push_back(nullptr);
+        const auto start = Clock::now();
+        pid_t pid;
+        if (posix_spawnp(&pid, "curl", nullptr, nullptr, argv.data(), environ) != 0) {
+            state.SkipWithError("cannot run curl");
+            break;
+        }
+        int status = 0;
+        waitpid(pid, &status, 0);
+        state.SetIterationTime(std::chrono::duration<double>(Clock::now() - start).count());
+        if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) state.SkipWithError("curl failed");
     }
-    state.counters["MiB/s"] = benchmark::Counter(
-        static_cast<double>(size) * count * state.iterations() / (1 << 20), benchmark::Counter::kIsRate);
+    SetRate(state, d);
 }
 
-void BM_Large_WebRequest_60fps_SleepBetweenFrames(benchmark::State& state) {
-    WebRequestDownload(state, Idle::Sleep, 1, LARGE, "large.bin", false);
-}
-void BM_Large_WebRequest_60fps_WaitOnSockets(benchmark::State& state) {
-    WebRequestDownload(state, Idle::WaitSockets, 1, LARGE, "large.bin", false);
-}
-void BM_Large_WebRequest_60fps_WaitOnSockets_ToFile(benchmark::State& state) {
-    WebRequestDownload(state, Idle::WaitSockets, 1, LARGE, "large.bin", true);
-}
 void BM_Large_CurlCommand(benchmark::State& state) {
-    CurlProcesses(state, 1, "large.bin", LARGE);
+    CurlCommand(state, Large());
+}
+void BM_Large_WebRequest_TightLoop(benchmark::State& state) {
+    TightDownload(state, Large());
+}
+void BM_Large_WebRequest_Paced60fps(benchmark::State& state) {
+    PacedDownload(state, Large());
 }
 void BM_Large_CurlCommand_ToFile(benchmark::State& state) {
-    CurlProcesses(state, 1, "large.bin", LARGE, true);
+    CurlCommand(state, Large(true));
 }
-void BM_Parallel5_WebRequest_60fps_SleepBetweenFrames(benchmark::State& state) {
-    WebRequestDownload(state, Idle::Sleep, PARALLEL, PARALLEL_SIZE, "part", false);
+void BM_Large_WebRequest_Paced60fps_ToFile(benchmark::State& state) {
+    PacedDownload(state, Large(true));
 }
-void BM_Parallel5_WebRequest_60fps_WaitOnSockets(benchmark::State& state) {
-    WebRequestDownload(state, Idle::WaitSockets, PARALLEL, PARALLEL_SIZE, "part", false);
+void BM_Parallel5_CurlCommand(benchmark::State& state) {
+    CurlCommand(state, Parallel());
 }
-void BM_Parallel5_CurlCommands(benchmark::State& state) {
-    CurlProcesses(state, PARALLEL, "part", PARALLEL_SIZE);
+void BM_Parallel5_WebRequest_TightLoop(benchmark::State& state) {
+    TightDownload(state, Parallel());
 }
-void BM_Parallel5_CurlCommands_ToFile(benchmark::State& state) {
-    CurlProcesses(state, PARALLEL, "part", PARALLEL_SIZE, true);
+void BM_Parallel5_WebRequest_Paced60fps(benchmark::State& state) {
+    PacedDownload(state, Parallel());
 }
-void BM_Parallel5_WebRequest_60fps_WaitOnSockets_ToFile(benchmark::State& state) {
-    WebRequestDownload(state, Idle::WaitSockets, PARALLEL, PARALLEL_SIZE, "part", true);
+void BM_Parallel5_CurlCommand_ToFile(benchmark::State& state) {
+    CurlCommand(state, Parallel(true));
+}
+void BM_Parallel5_WebRequest_Paced60fps_ToFile(benchmark::State& state) {
+    PacedDownload(state, Parallel(true));
+}
+void BM_SettingsFile_CurlCommand(benchmark::State& state) {
+    CurlCommand(state, Settings());
+}
+void BM_SettingsFile_WebRequest_Paced60fps(benchmark::State& state) {
+    PacedDownload(state, Settings());
 }
 
-// Interleaved so that both sides of each comparison share the machine's state.
-BENCHMARK(BM_Large_CurlCommand)->UseRealTime()->Unit(benchmark::kMillisecond)->MinTime(2.0);
-BENCHMARK(BM_Large_WebRequest_60fps_WaitOnSockets)
-    ->UseRealTime()
+// Run with --benchmark_repetitions and --benchmark_enable_random_interleaving so that both sides
+// of each comparison alternate on the shared machine; compare medians.
+BENCHMARK(BM_Large_CurlCommand)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(1.0);
+BENCHMARK(BM_Large_WebRequest_TightLoop)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(1.0);
+BENCHMARK(BM_Large_WebRequest_Paced60fps)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(1.0);
+BENCHMARK(BM_Large_CurlCommand_ToFile)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(1.0);
+BENCHMARK(BM_Large_WebRequest_Paced60fps_ToFile)
+    ->UseManualTime()
     ->Unit(benchmark::kMillisecond)
-    ->MinTime(2.0);
-BENCHMARK(BM_Large_CurlCommand_ToFile)->UseRealTime()->Unit(benchmark::kMillisecond)->MinTime(2.0);
-BENCHMARK(BM_Large_WebRequest_60fps_WaitOnSockets_ToFile)
-    ->UseRealTime()
+    ->MinTime(1.0);
+BENCHMARK(BM_Parallel5_CurlCommand)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(1.0);
+BENCHMARK(BM_Parallel5_WebRequest_TightLoop)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(1.0);
+BENCHMARK(BM_Parallel5_WebRequest_Paced60fps)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(1.0);
+BENCHMARK(BM_Parallel5_CurlCommand_ToFile)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(1.0);
+BENCHMARK(BM_Parallel5_WebRequest_Paced60fps_ToFile)
+    ->UseManualTime()
     ->Unit(benchmark::kMillisecond)
-    ->MinTime(2.0);
-BENCHMARK(BM_Large_WebRequest_60fps_SleepBetweenFrames)
-    ->UseRealTime()
+    ->MinTime(1.0);
+BENCHMARK(BM_SettingsFile_CurlCommand)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(0.5);
+BENCHMARK(BM_SettingsFile_WebRequest_Paced60fps)
+    ->UseManualTime()
     ->Unit(benchmark::kMillisecond)
-    ->MinTime(2.0);
-BENCHMARK(BM_Parallel5_CurlCommands)->UseRealTime()->Unit(benchmark::kMillisecond)->MinTime(2.0);
-BENCHMARK(BM_Parallel5_WebRequest_60fps_WaitOnSockets)
-    ->UseRealTime()
-    ->Unit(benchmark::kMillisecond)
-    ->MinTime(2.0);
-BENCHMARK(BM_Parallel5_CurlCommands_ToFile)->UseRealTime()->Unit(benchmark::kMillisecond)->MinTime(2.0);
-BENCHMARK(BM_Parallel5_WebRequest_60fps_WaitOnSockets_ToFile)
-    ->UseRealTime()
-    ->Unit(benchmark::kMillisecond)
-    ->MinTime(2.0);
-BENCHMARK(BM_Parallel5_WebRequest_60fps_SleepBetweenFrames)
-    ->UseRealTime()
-    ->Unit(benchmark::kMillisecond)
-    ->MinTime(2.0);
+    ->MinTime(0.5);
 
 }  // namespace

@@ -1,6 +1,13 @@
 #include "Base/Debug.h"
 
+#include <cxxabi.h>
+#include <dlfcn.h>
+#include <execinfo.h>
+
+#include <algorithm>
 #include <cstdio>
+#include <cstdlib>
+#include <memory>
 #include <vector>
 
 namespace Engine {
@@ -64,10 +71,58 @@ void Debug::LogAssertion(std::string_view message) {
     Write(LogType::Assert, message);
 }
 void Debug::LogException(const std::exception& exception) {
-    Write(LogType::Exception, exception.what());
+    Write(LogType::Exception, exception.what(), StackTraceText(1));
 }
 void Debug::LogException(std::string_view message) {
-    Write(LogType::Exception, message);
+    Write(LogType::Exception, message, StackTraceText(1));
+}
+void Debug::LogException(std::exception_ptr exception, std::string_view context) {
+    std::string text;
+    try {
+        if (exception) std::rethrow_exception(exception);
+        text = "no exception";
+    } catch (const std::exception& e) {
+        text = e.what();
+    } catch (...) {
+        text = "unknown exception";
+    }
+    if (!context.empty()) {
+        text += " (in ";
+        text += context;
+        text += ')';
+    }
+    Write(LogType::Exception, text, StackTraceText(1));
+}
+
+std::string StackTraceText(int skip) {
+    constexpr int MAX_FRAMES = 64;
+    void* frames[MAX_FRAMES];
+    int count = backtrace(frames, MAX_FRAMES);
+    std::string out;
+    int shown = 0;
+    for (int i = 1 + std::max(skip, 0); i < count; ++i) {
+        out += '#';
+        out += std::to_string(shown++);
+        out += ' ';
+        Dl_info info{};
+        if (dladdr(frames[i], &info) != 0 && info.dli_sname) {
+            int status = 0;
+            std::unique_ptr<char, decltype(&std::free)> demangled(
+                abi::__cxa_demangle(info.dli_sname, nullptr, nullptr, &status), &std::free);
+            out += status == 0 && demangled ? demangled.get() : info.dli_sname;
+            char offset[32];
+            std::snprintf(offset, sizeof offset, "+0x%zx",
+                          static_cast<std::size_t>(static_cast<const char*>(frames[i]) -
+                                                   static_cast<const char*>(info.dli_saddr)));
+            out += offset;
+        } else {
+            char address[32];
+            std::snprintf(address, sizeof address, "%p", frames[i]);
+            out += info.dli_fname ? std::string(info.dli_fname) + "(" + address + ")" : std::string(address);
+        }
+        out += '\n';
+    }
+    return out;
 }
 
 void Debug::Write(LogType type, std::string_view message, std::string_view stackTrace) {

@@ -23,6 +23,8 @@ public:
     static void LogAssertion(std::string_view message);
     static void LogException(const std::exception& exception);
     static void LogException(std::string_view message);
+    // Any caught exception (std:: or not), its text prefixed by where it was caught.
+    static void LogException(std::exception_ptr exception, std::string_view context);
     static void Write(LogType type, std::string_view message, std::string_view stackTrace = {});
 
     // Replaces the sink; an empty sink restores stderr.
@@ -33,5 +35,9 @@ public:
 };
 
 const char* LogTypeName(LogType type);
+
+// The calling thread's stack, one frame a line ("#n symbol+offset"), innermost first after
+// skipping `skip` frames of the caller. Symbol names need the program linked with -rdynamic.
+std::string StackTraceText(int skip = 0);
 
 }  // namespace Engine

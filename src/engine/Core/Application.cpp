@@ -14,6 +14,7 @@
 #include <thread>
 
 #include "Base/Debug.h"
+#include "Base/Guard.h"
 #include "Core/Resources.h"
 #include "Core/Routine.h"
 #include "Core/Scene.h"
@@ -26,6 +27,7 @@ namespace Engine {
 namespace {
 
 struct AppSettings {
+    std::string dataFolderName = "client";
     std::string dataRoot;
     std::string persistent;
     std::string temporary;
@@ -33,6 +35,7 @@ struct AppSettings {
     std::string deviceId;
     NetworkReachability reachability = NetworkReachability::ReachableViaLocalAreaNetwork;
     Application::Pump networkPump;
+    Application::IdleWait networkIdleWait;
 };
 
 AppSettings& Settings() {
@@ -43,9 +46,9 @@ AppSettings& Settings() {
 std::string DefaultDataRoot() {
     if (const char* env = std::getenv("CLIENT_DATA_ROOT"); env && *env) return env;
     if (const char* home = std::getenv("HOME"); home && *home) {
-        return std::string(home) + "/.local/share/romance-client";
+        return std::string(home) + "/.local/share/" + Settings().dataFolderName;
     }
-    return (std::filesystem::temp_directory_path() / "romance-client").string();
+    return (std::filesystem::temp_directory_path() / Settings().dataFolderName).string();
 }
 
 void EnsureRoot() {
@@ -91,6 +94,10 @@ void Application::SetDataRoot(std::string root) {
     s.persistent = s.dataRoot + "/persistent";
     s.temporary = s.dataRoot + "/cache";
     s.deviceId.clear();
+}
+
+void Application::SetDataFolderName(std::string name) {
+    Settings().dataFolderName = std::move(name);
 }
 
 void Application::SetPackagePath(std::string path) {
@@ -160,6 +167,10 @@ void Application::RunNetworkPump() {
     if (auto& pump = Settings().networkPump) pump();
 }
 
+void Application::SetNetworkIdleWait(IdleWait wait) {
+    Settings().networkIdleWait = std::move(wait);
+}
+
 void Application::ResetSettings() {
     auto& s = Settings();
     s.reachability = NetworkReachability::ReachableViaLocalAreaNetwork;
@@ -179,6 +190,13 @@ struct HookEntry {
 };
 
 struct LoopState {
+    bool quitRequested = false;
+    bool headless = true;
+    double frameStep = 1.0 / 60.0;
+    int targetFrameRate = -1;
+    int vSyncCount = 1;
+    bool multiTouch = true;
+    bool paused = false;
     std::vector<HookEntry> hooks;
     int nextToken = 1;
     std::vector<std::string> openedUrls;
@@ -194,17 +212,18 @@ LoopState& L() {
     return state;
 }
 
+bool HookRegistered(int token) {
+    const auto& hooks = L().hooks;
+    return std::any_of(hooks.begin(), hooks.end(), [token](const HookEntry& e) { return e.token == token; });
+}
+
 void RunHooks(FramePhase phase) {
-    auto hooks = L().hooks;  // a hook may add or remove hooks
+    // A snapshot: a hook may add or remove hooks. One added now runs from the next pass; one
+    // removed now (even one later in this pass) does not run again.
+    auto hooks = L().hooks;
     for (auto& entry : hooks) {
-        if (entry.phase != phase || !entry.hook) continue;
-        try {
-            entry.hook();
-        } catch (const std::exception& e) {
-            Debug::LogException(e);
-        } catch (...) {
-            Debug::LogException(std::string_view("unknown exception in a frame hook"));
-        }
+        if (entry.phase != phase || !entry.hook || !HookRegistered(entry.token)) continue;
+        RunGuarded("a frame hook", entry.hook);
     }
 }
 
@@ -218,12 +237,52 @@ bool SafeUrl(const std::string& url) {
 
 }  // namespace
 
+void Application::Quit() {
+    L().quitRequested = true;
+}
+bool Application::IsQuitRequested() {
+    return L().quitRequested;
+}
+void Application::SetHeadless(bool headless) {
+    L().headless = headless;
+}
+bool Application::IsHeadless() {
+    return L().headless;
+}
+void Application::SetFixedFrameStep(double seconds) {
+    L().frameStep = seconds;
+}
+double Application::FixedFrameStep() {
+    return L().frameStep;
+}
+int Application::TargetFrameRate() {
+    return L().targetFrameRate;
+}
+void Application::SetTargetFrameRate(int fps) {
+    L().targetFrameRate = fps;
+}
+int Application::VSyncCount() {
+    return L().vSyncCount;
+}
+void Application::SetVSyncCount(int count) {
+    L().vSyncCount = count;
+}
+bool Application::MultiTouchEnabled() {
+    return L().multiTouch;
+}
+void Application::SetMultiTouchEnabled(bool enabled) {
+    L().multiTouch = enabled;
+}
+bool Application::IsPaused() {
+    return L().paused;
+}
+
 void Application::Step() {
     auto& loop = L();
     auto now = std::chrono::steady_clock::now();
-    double elapsed = _frameStep;
-    if (!_headless) {
-        elapsed = loop.started ? std::chrono::duration<double>(now - loop.lastFrame).count() : _frameStep;
+    double elapsed = loop.frameStep;
+    if (!loop.headless) {
+        elapsed = loop.started ? std::chrono::duration<double>(now - loop.lastFrame).count() : loop.frameStep;
     }
     loop.lastFrame = now;
     loop.started = true;
@@ -235,11 +294,7 @@ void Application::Step() {
     RoutineHost::StepAll(RoutinePhase::FixedUpdate);
     World::RunUpdate();
     RoutineHost::StepAll(RoutinePhase::Update);
-    try {
-        RunNetworkPump();
-    } catch (const std::exception& e) {
-        Debug::LogException(e);
-    }
+    RunGuarded("the network pump", [] { RunNetworkPump(); });
     World::RunLateUpdate();
     RoutineHost::StepAll(RoutinePhase::EndOfFrame);
     RunHooks(FramePhase::EndOfFrame);
@@ -248,28 +303,30 @@ void Application::Step() {
 }
 
 void Application::Run(std::uint64_t maxFrames) {
-    _quitRequested = false;
+    auto& loop = L();
+    loop.quitRequested = false;
     std::uint64_t frames = 0;
     auto next = std::chrono::steady_clock::now();
-    while (!_quitRequested && (maxFrames == 0 || frames < maxFrames)) {
+    while (!loop.quitRequested && (maxFrames == 0 || frames < maxFrames)) {
         Step();
         ++frames;
-        if (_headless) continue;
-        int fps = _targetFrameRate > 0 ? _targetFrameRate : 60;
+        if (loop.headless) continue;
+        int fps = loop.targetFrameRate > 0 ? loop.targetFrameRate : 60;
         next += std::chrono::duration_cast<std::chrono::steady_clock::duration>(
             std::chrono::duration<double>(1.0 / fps));
-        auto now = std::chrono::steady_clock::now();
-        if (next > now) {
-            std::this_thread::sleep_until(next);
-        } else {
-            next = now;
+        if (next <= std::chrono::steady_clock::now()) {
+            next = std::chrono::steady_clock::now();
+            continue;
         }
+        // The wait runs no game code: completions are left to the next frame's pump.
+        if (auto& wait = Settings().networkIdleWait) wait(next);
+        std::this_thread::sleep_until(next);
     }
 }
 
 void Application::SetPaused(bool paused) {
-    if (_paused == paused) return;
-    _paused = paused;
+    if (L().paused == paused) return;
+    L().paused = paused;
     World::BroadcastPause(paused);
 }
 
@@ -280,7 +337,7 @@ void Application::SetFocused(bool focused) {
 void Application::OpenURL(const std::string& url) {
     L().openedUrls.push_back(url);
     Debug::Log("OpenURL: " + url);
-    if (_headless || !SafeUrl(url)) return;
+    if (L().headless || !SafeUrl(url)) return;
     const char* display = std::getenv("DISPLAY");
     const char* wayland = std::getenv("WAYLAND_DISPLAY");
     if ((!display || !*display) && (!wayland || !*wayland)) return;
@@ -341,14 +398,15 @@ void Application::Shutdown() {
     loop.clipboardGet = nullptr;
     loop.clipboardSet = nullptr;
     loop.started = false;
-    _quitRequested = false;
-    _paused = false;
-    _headless = true;
-    _frameStep = 1.0 / 60.0;
-    _targetFrameRate = -1;
-    _vSyncCount = 1;
-    _multiTouch = true;
+    loop.quitRequested = false;
+    loop.paused = false;
+    loop.headless = true;
+    loop.frameStep = 1.0 / 60.0;
+    loop.targetFrameRate = -1;
+    loop.vSyncCount = 1;
+    loop.multiTouch = true;
     Settings().networkPump = nullptr;
+    Settings().networkIdleWait = nullptr;
     ResetSettings();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -22,7 +23,7 @@ inline constexpr int FRAME_ORDER_INPUT_DISPATCH = -100;
 inline constexpr int FRAME_ORDER_TWEENS = 100;
 
 // Process-wide facts and settings of the running application. Paths live under one data root
-// (--data-root, else $CLIENT_DATA_ROOT, else ~/.local/share/romance-client).
+// (set by the executable, else $CLIENT_DATA_ROOT, else ~/.local/share/<data folder name>).
 class Application {
 public:
     static const std::string& PersistentDataPath();
@@ -31,6 +32,9 @@ public:
     static const std::string& StreamingAssetsPath();
     static const std::string& DataRoot();
     static void SetDataRoot(std::string root);
+    // The folder under ~/.local/share of the default data root; the executable names it before
+    // anything asks for a path.
+    static void SetDataFolderName(std::string name);
     static void SetPackagePath(std::string path);
 
     static const std::string& Version();
@@ -50,6 +54,11 @@ public:
     using Pump = std::function<void()>;
     static void SetNetworkPump(Pump pump);
     static void RunNetworkPump();
+    // Spends the idle rest of a real-time frame, up to `deadline`, waiting on the network and
+    // moving transfers as their data arrives; their completions still wait for the pump. It may
+    // return early (nothing to wait on): the loop then sleeps the rest.
+    using IdleWait = std::function<void(std::chrono::steady_clock::time_point deadline)>;
+    static void SetNetworkIdleWait(IdleWait wait);
 
     // The frame loop. One frame, in this order:
     //   1. time advances (headless: a fixed step; real time otherwise)
@@ -70,26 +79,26 @@ public:
     // exception from a hook or routine is logged and the frame goes on.
     static void Step();
     // Runs frames until Quit() (or `maxFrames` frames when not zero). Real-time mode keeps to the
-    // target frame rate.
+    // target frame rate and spends the time left in each frame in the network's idle wait.
     static void Run(std::uint64_t maxFrames = 0);
-    static void Quit() { _quitRequested = true; }
-    [[nodiscard]] static bool IsQuitRequested() { return _quitRequested; }
+    static void Quit();
+    [[nodiscard]] static bool IsQuitRequested();
 
-    static void SetHeadless(bool headless) { _headless = headless; }
-    [[nodiscard]] static bool IsHeadless() { return _headless; }
+    static void SetHeadless(bool headless);
+    [[nodiscard]] static bool IsHeadless();
     // Length of one headless frame (1/60 s unless set).
-    static void SetFixedFrameStep(double seconds) { _frameStep = seconds; }
-    [[nodiscard]] static double FixedFrameStep() { return _frameStep; }
-    [[nodiscard]] static int TargetFrameRate() { return _targetFrameRate; }
-    static void SetTargetFrameRate(int fps) { _targetFrameRate = fps; }
-    [[nodiscard]] static int VSyncCount() { return _vSyncCount; }
-    static void SetVSyncCount(int count) { _vSyncCount = count; }
-    [[nodiscard]] static bool MultiTouchEnabled() { return _multiTouch; }
-    static void SetMultiTouchEnabled(bool enabled) { _multiTouch = enabled; }
+    static void SetFixedFrameStep(double seconds);
+    [[nodiscard]] static double FixedFrameStep();
+    [[nodiscard]] static int TargetFrameRate();
+    static void SetTargetFrameRate(int fps);
+    [[nodiscard]] static int VSyncCount();
+    static void SetVSyncCount(int count);
+    [[nodiscard]] static bool MultiTouchEnabled();
+    static void SetMultiTouchEnabled(bool enabled);
 
     // Going to the background and back: OnApplicationPause(true/false) to every active behaviour.
     static void SetPaused(bool paused);
-    [[nodiscard]] static bool IsPaused() { return _paused; }
+    [[nodiscard]] static bool IsPaused();
     static void SetFocused(bool focused);
 
     // Recorded and logged; handed to the desktop only when a desktop session exists.
@@ -112,15 +121,6 @@ public:
 
     // Back to the defaults; for tests.
     static void ResetSettings();
-
-private:
-    static inline bool _quitRequested = false;
-    static inline bool _headless = true;
-    static inline double _frameStep = 1.0 / 60.0;
-    static inline int _targetFrameRate = -1;
-    static inline int _vSyncCount = 1;
-    static inline bool _multiTouch = true;
-    static inline bool _paused = false;
 };
 
 }  // namespace Engine

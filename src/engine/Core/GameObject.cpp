@@ -2,6 +2,7 @@
 
 #include "Core/RectTransform.h"
 #include "Core/Scene.h"
+#include "Core/SubtreeWalk.h"
 #include "Core/Transform.h"
 #include "Core/World.h"
 
@@ -57,14 +58,14 @@ Component* GameObject::AddRectTransform() {
 
 namespace {
 
-GameObject* FindByName(GameObject& go, std::string_view name) {
-    if (!go.activeInHierarchy()) return nullptr;
-    if (go.Name() == name) return &go;
-    Transform* t = go.transform();
-    for (int i = 0; i < t->ChildCount(); ++i) {
-        if (auto* found = FindByName(*t->GetChild(i)->gameObject(), name)) return found;
-    }
-    return nullptr;
+GameObject* FindByName(GameObject& root, std::string_view name) {
+    GameObject* found = nullptr;
+    ForEachInSubtree(root, SubtreePolicy::ActiveOnly, [&](GameObject& go) {
+        if (go.Name() != name) return SubtreeStep::Continue;
+        found = &go;
+        return SubtreeStep::Stop;
+    });
+    return found;
 }
 
 template <class F>
@@ -79,12 +80,10 @@ void ForEachRoot(F&& f) {
     }
 }
 
-void CollectTagged(GameObject& go, std::string_view tag, std::vector<GameObject*>& out) {
-    if (!go.activeInHierarchy()) return;
-    if (go.CompareTag(tag)) out.push_back(&go);
-    Transform* t = go.transform();
-    for (int i = 0; i < t->ChildCount(); ++i)
-        CollectTagged(*t->GetChild(i)->gameObject(), tag, out);
+void CollectTagged(GameObject& root, std::string_view tag, std::vector<GameObject*>& out) {
+    ForEachInSubtree(root, SubtreePolicy::ActiveOnly, [&](GameObject& go) {
+        if (go.CompareTag(tag)) out.push_back(&go);
+    });
 }
 
 }  // namespace

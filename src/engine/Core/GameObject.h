@@ -93,6 +93,8 @@ public:
     }
 
     [[nodiscard]] const std::vector<std::unique_ptr<Component>>& Components() const { return _components; }
+    // In sibling order; the tree owns them (change it through Transform::SetParent).
+    [[nodiscard]] const std::vector<std::unique_ptr<GameObject>>& Children() const { return _children; }
     [[nodiscard]] ObjectRef<GameObject> Ref() { return ObjectRef<GameObject>(this); }
 
     // The first active object named `name` (or a path "a/b/c" from a root) in the loaded scenes.

@@ -37,7 +37,8 @@ public:
     static void Destroy(Object* object, float delay = 0.0f);
     // Removes now: hooks run, then the object is gone and refs read null.
     static void DestroyImmediate(Object* object);
-    // Keeps a root object (or the root of the given one) across single-mode scene loads.
+    // Keeps a root object (or the object of a component on a root) across single-mode scene
+    // loads. A child object is refused with a warning: it lives and dies with its root.
     static void DontDestroyOnLoad(Object* object);
 
     [[nodiscard]] std::uint32_t Slot() const { return _slot; }
@@ -54,13 +55,19 @@ protected:
     bool _destroyPending = false;
 };
 
-// Maps objects of an original subtree to their copies while instantiating a live object.
+// Maps objects of an original subtree to their copies while instantiating a live object. Keyed by
+// slot and generation: a ref to a dead object whose slot was reused never finds a copy.
 class CloneMap {
 public:
-    void Add(const Object* original, Object* copy) { _map[original->Slot()] = copy; }
-    [[nodiscard]] Object* Find(std::uint32_t slot) const {
-        auto it = _map.find(slot);
+    void Add(const Object* original, Object* copy) {
+        _map[Key(original->Slot(), original->Generation())] = copy;
+    }
+    [[nodiscard]] Object* Find(std::uint32_t slot, std::uint32_t generation) const {
+        auto it = _map.find(Key(slot, generation));
         return it == _map.end() ? nullptr : it->second;
+    }
+    [[nodiscard]] Object* Find(const Object& original) const {
+        return Find(original.Slot(), original.Generation());
     }
     template <class Ref>
     void Remap(Ref& ref) const {
@@ -68,7 +75,10 @@ public:
     }
 
 private:
-    std::unordered_map<std::uint32_t, Object*> _map;
+    static std::uint64_t Key(std::uint32_t slot, std::uint32_t generation) {
+        return (static_cast<std::uint64_t>(slot) << 32) | generation;
+    }
+    std::unordered_map<std::uint64_t, Object*> _map;
 };
 
 // A reference that reads null once its object is destroyed. T may be an interface.
@@ -102,10 +112,11 @@ public:
 
     void Reset() { _slot = _generation = 0; }
 
-    // Points the ref at the copy of its object when the object is inside a copied subtree.
+    // Points the ref at the copy of its object when the object is inside a copied subtree. A ref
+    // that already reads null stays null.
     void RemapWith(const CloneMap& map) {
         if (_slot == 0) return;
-        if (Object* copy = map.Find(_slot)) Assign(dynamic_cast<T*>(copy));
+        if (Object* copy = map.Find(_slot, _generation)) Assign(dynamic_cast<T*>(copy));
     }
 
 private:

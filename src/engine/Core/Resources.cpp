@@ -8,6 +8,7 @@
 #include <optional>
 #include <tuple>
 
+#include "Assets/AudioClip.h"
 #include "Assets/Sprite.h"
 #include "Assets/TemplateAsset.h"
 #include "Assets/TextAsset.h"
@@ -62,6 +63,14 @@ std::string LastSegment(std::string_view path) {
     return std::string(slash == std::string_view::npos ? path : path.substr(slash + 1));
 }
 
+// Pictures are PNG files, sounds WAV or Ogg files; other kinds take any file but a PNG.
+bool FileFits(const fs::path& file, AssetKind kind) {
+    auto ext = file.extension();
+    if (kind == AssetKind::Texture2D || kind == AssetKind::Sprite) return ext == ".png";
+    if (kind == AssetKind::AudioClip) return ext == ".wav" || ext == ".ogg";
+    return ext != ".png";
+}
+
 // The file whose name without extension is the last part of `path`; PNGs first for pictures.
 std::optional<fs::path> FindFile(std::string_view path, AssetKind kind) {
     fs::path dir = ResourcesRoot() / fs::path(std::string(path)).parent_path();
@@ -73,9 +82,8 @@ std::optional<fs::path> FindFile(std::string_view path, AssetKind kind) {
         if (entry.is_regular_file(ec) && entry.path().stem() == stem) matches.push_back(entry.path());
     }
     std::sort(matches.begin(), matches.end());
-    bool picture = kind == AssetKind::Texture2D || kind == AssetKind::Sprite;
     for (auto& m : matches) {
-        if ((m.extension() == ".png") == picture) return m;
+        if (FileFits(m, kind)) return m;
     }
     return std::nullopt;
 }
@@ -90,6 +98,14 @@ std::shared_ptr<Asset> LoadFile(const fs::path& file, std::string name, AssetKin
     auto bytes = ReadFile(file);
     if (!bytes) return nullptr;
     if (kind == AssetKind::TextAsset) return std::make_shared<TextAsset>(std::move(name), std::move(*bytes));
+    if (kind == AssetKind::AudioClip) {
+        auto clip = AudioClip::FromBytes(std::move(name), std::move(*bytes));
+        if (!clip) {
+            Debug::LogError("Resources: " + file.string() + ": " + clip.GetError().message);
+            return nullptr;
+        }
+        return std::move(clip).Value();
+    }
     if (kind != AssetKind::Texture2D && kind != AssetKind::Sprite) return nullptr;
     auto texture = std::make_shared<Texture2D>(0, 0, name);
     if (!texture->LoadImage(*bytes)) {
@@ -138,8 +154,7 @@ std::vector<std::shared_ptr<Asset>> Resources::LoadAll(std::string_view folder, 
         if (fs::is_directory(dir, ec)) {
             for (auto& entry : fs::recursive_directory_iterator(dir, ec)) {
                 if (!entry.is_regular_file(ec)) continue;
-                bool picture = entry.path().extension() == ".png";
-                if (picture != (kind == AssetKind::Texture2D || kind == AssetKind::Sprite)) continue;
+                if (!FileFits(entry.path(), kind)) continue;
                 std::string rel = fs::relative(entry.path(), root, ec).replace_extension().generic_string();
                 if (found.contains(rel)) continue;
                 if (auto asset = Load(rel, kind)) found[rel] = asset;

@@ -3,20 +3,39 @@
 #include <algorithm>
 
 #include "Base/Debug.h"
+#include "Base/Guard.h"
 #include "Core/Time.h"
 
 namespace Engine {
+namespace {
+
+// Everything the routine scheduler keeps between calls, with one lifetime. Members go in reverse
+// order at exit: disposed hosts (which unregister themselves) before the registry.
+struct SchedulerState {
+    std::vector<RoutineHost*> hosts;
+    int hostIteration = 0;
+    std::uint64_t nextRoutineId = 1;
+    // Routines asked to stop while they (or a routine awaiting them) run; destroyed once nothing runs.
+    std::vector<Detail::RoutineHandle> deferred;
+    int runningDepth = 0;
+    std::vector<std::unique_ptr<RoutineHost>> disposedHosts;
+};
+
+SchedulerState& Scheduler() {
+    static SchedulerState state;
+    return state;
+}
+
+}  // namespace
+
 namespace Detail {
 namespace {
 
-// Routines asked to stop while they (or a routine awaiting them) run; destroyed once nothing runs.
 std::vector<RoutineHandle>& Deferred() {
-    static std::vector<RoutineHandle> deferred;
-    return deferred;
+    return Scheduler().deferred;
 }
 int& RunningDepth() {
-    static int depth = 0;
-    return depth;
+    return Scheduler().runningDepth;
 }
 
 bool ChainRunning(RoutineHandle handle) {
@@ -84,6 +103,7 @@ bool StepHandle(RoutineHandle handle, RoutinePhase phase) {
         // child's exception, if any).
     } else {
         if (promise.phase != phase) return true;
+        // May throw (a predicate, a polled operation): the host stops this routine.
         if (promise.ready && !promise.ready()) return true;
     }
     promise.ready = nullptr;
@@ -105,8 +125,10 @@ void DestroyHandle(RoutineHandle handle) {
 
 bool ChildAwaiter::await_suspend(RoutineHandle) {
     promise->child = child;
-    // A child starts at once and runs to its first suspension in the same step.
+    // A child starts at once and runs to its first suspension in the same step. When that step
+    // stopped the parent (or the child), the parent stays suspended until it is destroyed.
     if (!Resume(child)) return true;
+    if (promise->destroyRequested) return true;
     return !child.done();
 }
 
@@ -127,27 +149,33 @@ void ChildAwaiter::await_resume() {
 namespace {
 
 std::vector<RoutineHost*>& Hosts() {
-    static std::vector<RoutineHost*> hosts;
-    return hosts;
+    return Scheduler().hosts;
 }
-int g_hostIteration = 0;
-std::vector<std::unique_ptr<RoutineHost>> g_disposedHosts;
-std::uint64_t g_nextRoutineId = 1;
+
+constexpr std::string_view ROUTINE_CONTEXT = "a routine";
 
 void ReportRoutineException(std::exception_ptr exception) {
-    try {
-        std::rethrow_exception(exception);
-    } catch (const std::exception& e) {
-        Debug::LogException(e);
-    } catch (...) {
-        Debug::LogException(std::string_view("unknown exception in a routine"));
-    }
+    Debug::LogException(exception, ROUTINE_CONTEXT);
 }
+
+// One step of a routine; a throw from outside its body (a wait predicate, a polled operation)
+// is logged and counts as the routine ending.
+bool GuardedStep(Detail::RoutineHandle handle, RoutinePhase phase, bool& threw) {
+    bool running = false;
+    threw = !RunGuarded(ROUTINE_CONTEXT, [&] { running = Detail::StepHandle(handle, phase); });
+    return running && !threw;
+}
+
+struct SteppingScope {
+    int& depth;
+    explicit SteppingScope(int& d) : depth(d) { ++depth; }
+    ~SteppingScope() { --depth; }
+};
 
 }  // namespace
 
 void RoutineHost::CompactRegistry() {
-    if (g_hostIteration != 0) return;
+    if (Scheduler().hostIteration != 0) return;
     auto& hosts = Hosts();
     std::size_t out = 0;
     for (std::size_t i = 0; i < hosts.size(); ++i) {
@@ -175,16 +203,19 @@ RoutineHost::~RoutineHost() {
 Coroutine RoutineHost::Start(Routine routine) {
     auto handle = routine.Release();
     if (!handle) return {};
-    std::uint64_t id = g_nextRoutineId++;
+    std::uint64_t id = Scheduler().nextRoutineId++;
     _entries.push_back({id, handle, Time::frameCount()});
     std::size_t index = _entries.size() - 1;
-    ++_stepping;
-    bool running = Detail::StepHandle(handle, RoutinePhase::Update);  // to the first suspension
-    --_stepping;
+    bool threw = false;
+    bool running = false;
+    {
+        SteppingScope scope(_stepping);
+        running = GuardedStep(handle, RoutinePhase::Update, threw);  // to the first suspension
+    }
     Detail::FlushDeferred();
     if (_disposed) return {id};
     if (!running && _entries[index].handle) {
-        auto exception = handle.done() ? handle.promise().exception : nullptr;
+        auto exception = !threw && handle.done() ? handle.promise().exception : nullptr;
         _entries[index].handle = {};
         Detail::DestroyHandle(handle);
         if (exception) ReportRoutineException(exception);
@@ -230,7 +261,7 @@ void RoutineHost::Dispose(std::unique_ptr<RoutineHost> host) {
     if (!host->IsStepping()) return;  // unique_ptr frees it here
     host->StopAll();
     host->_disposed = true;
-    g_disposedHosts.push_back(std::move(host));
+    Scheduler().disposedHosts.push_back(std::move(host));
 }
 
 void RoutineHost::Step(RoutinePhase phase) {
@@ -238,37 +269,41 @@ void RoutineHost::Step(RoutinePhase phase) {
     std::uint64_t frame = Time::frameCount();
     // Routines started during this pass (appended past `count`) run from the next one.
     std::size_t count = _entries.size();
-    ++_stepping;
-    for (std::size_t i = 0; i < count; ++i) {
-        auto handle = _entries[i].handle;
-        if (!handle) continue;
-        if (phase != RoutinePhase::EndOfFrame && _entries[i].startFrame == frame) continue;
-        bool running = Detail::StepHandle(handle, phase);
-        if (_disposed) {
-            --_stepping;
-            Detail::FlushDeferred();
-            return;  // its owner went away during this routine's step
+    {
+        SteppingScope scope(_stepping);
+        for (std::size_t i = 0; i < count; ++i) {
+            auto handle = _entries[i].handle;
+            if (!handle) continue;
+            if (phase != RoutinePhase::EndOfFrame && _entries[i].startFrame == frame) continue;
+            bool threw = false;
+            bool running = GuardedStep(handle, phase, threw);
+            if (_disposed) break;                          // its owner went away during this routine's step
+            if (running || !_entries[i].handle) continue;  // still going, or stopped meanwhile
+            auto exception = !threw && handle.done() ? handle.promise().exception : nullptr;
+            _entries[i].handle = {};
+            Detail::DestroyHandle(handle);
+            if (exception) ReportRoutineException(exception);
         }
-        if (running || !_entries[i].handle) continue;  // still going, or stopped meanwhile
-        auto exception = handle.done() ? handle.promise().exception : nullptr;
-        _entries[i].handle = {};
-        Detail::DestroyHandle(handle);
-        if (exception) ReportRoutineException(exception);
     }
-    --_stepping;
     Detail::FlushDeferred();
-    Sweep();
+    if (!_disposed) Sweep();
 }
 
 void RoutineHost::StepAll(RoutinePhase phase) {
-    auto& hosts = Hosts();
-    ++g_hostIteration;
-    std::size_t count = hosts.size();
-    for (std::size_t i = 0; i < count; ++i) {
-        if (RoutineHost* host = hosts[i]) host->Step(phase);
+    auto& scheduler = Scheduler();
+    auto& hosts = scheduler.hosts;
+    {
+        SteppingScope scope(scheduler.hostIteration);
+        std::size_t count = hosts.size();
+        for (std::size_t i = 0; i < count; ++i) {
+            if (RoutineHost* host = hosts[i]) host->Step(phase);
+        }
     }
-    --g_hostIteration;
-    if (g_hostIteration == 0) g_disposedHosts.clear();
+    if (scheduler.hostIteration == 0) {
+        // Moved out first: a host freed here may dispose of another.
+        auto disposed = std::move(scheduler.disposedHosts);
+        scheduler.disposedHosts.clear();
+    }
     CompactRegistry();
 }
 

@@ -4,10 +4,16 @@
 #include <map>
 
 #include "Base/Debug.h"
+#include "Base/Guard.h"
 #include "Core/GameObject.h"
 #include "Core/World.h"
 
 namespace Engine {
+
+struct SceneAccess {
+    static void MarkUnloaded(Scene& scene) { scene._loaded = false; }
+};
+
 namespace {
 
 struct PendingOp {
@@ -36,7 +42,7 @@ void Complete(const std::shared_ptr<AsyncOperation::State>& state) {
     state->isDone = true;
     if (auto callback = std::move(state->completed)) {
         state->completed = nullptr;
-        callback();
+        RunGuarded("a scene operation's completion callback", callback);
     }
 }
 
@@ -54,12 +60,12 @@ void DestroyRoots(Scene& scene) {
 
 void Unload(Scene* scene) {
     auto& s = S();
+    SceneAccess::MarkUnloaded(*scene);
     DestroyRoots(*scene);
     auto it = std::find_if(s.scenes.begin(), s.scenes.end(), [&](auto& p) { return p.get() == scene; });
     if (it == s.scenes.end()) return;
     std::unique_ptr<Scene> owned = std::move(*it);
     s.scenes.erase(it);
-    owned->MarkUnloaded();
     if (s.active == scene) s.active = s.scenes.empty() ? nullptr : s.scenes.front().get();
 }
 
@@ -77,18 +83,20 @@ void Load(const PendingOp& op) {
     auto scene = std::make_unique<Scene>(op.name, s.nextHandle++);
     Scene* raw = scene.get();
     s.scenes.push_back(std::move(scene));
+    SceneManager::Builder build = builder->second;
     World::SetBuildingScene(raw);
-    try {
-        builder->second(*raw);
-    } catch (const std::exception& e) {
-        Debug::LogException(e);
-    }
+    World::BeginBuilder();
+    RunGuarded([&] { return "the builder of scene '" + op.name + "'"; }, [&] { build(*raw); });
+    World::EndBuilder();
     World::SetBuildingScene(nullptr);
     if (op.mode == LoadSceneMode::Single || !s.active) s.active = raw;
-    for (GameObject* root : raw->GetRootGameObjects()) {
-        ObjectRef<GameObject> ref(root);
-        if (ref) World::FinishConstruction(*root);
+    std::vector<ObjectRef<GameObject>> roots;
+    for (GameObject* root : raw->GetRootGameObjects())
+        roots.emplace_back(root);
+    for (auto& ref : roots) {
+        if (GameObject* root = ref.Get()) World::FinishConstruction(*root);
     }
+    World::FinishHeldRoots();
 }
 
 }  // namespace
@@ -96,6 +104,16 @@ void Load(const PendingOp& op) {
 Scene::Scene(std::string name, int handle) : _name(std::move(name)), _handle(handle) {}
 
 Scene::~Scene() = default;
+
+SceneRef Scene::Ref() const {
+    return SceneRef(this);
+}
+
+SceneRef::SceneRef(const Scene* scene) : _handle(scene ? scene->Handle() : 0) {}
+
+Scene* SceneRef::Get() const {
+    return _handle == 0 ? nullptr : SceneManager::GetSceneByHandle(_handle);
+}
 
 std::vector<GameObject*> Scene::GetRootGameObjects() const {
     std::vector<GameObject*> out;
@@ -158,6 +176,15 @@ Scene* SceneManager::GetSceneByName(const std::string& name) {
     for (auto& scene : S().scenes) {
         if (scene->Name() == name) return scene.get();
     }
+    return nullptr;
+}
+
+Scene* SceneManager::GetSceneByHandle(int handle) {
+    auto& s = S();
+    for (auto& scene : s.scenes) {
+        if (scene->Handle() == handle) return scene.get();
+    }
+    if (s.keepAlive && s.keepAlive->Handle() == handle) return s.keepAlive.get();
     return nullptr;
 }
 

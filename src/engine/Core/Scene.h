@@ -8,8 +8,28 @@
 namespace Engine {
 
 class GameObject;
+class Scene;
 
-// A loaded scene: a name and its root objects, in order.
+// A scene named by its handle, to keep across frames: reads null once the scene is unloaded,
+// where a Scene* would dangle. Handles are never reused.
+class SceneRef {
+public:
+    SceneRef() = default;
+    SceneRef(const Scene* scene);
+
+    [[nodiscard]] Scene* Get() const;
+    [[nodiscard]] bool IsLoaded() const { return Get() != nullptr; }
+    [[nodiscard]] bool IsValid() const { return _handle != 0; }
+    [[nodiscard]] int Handle() const { return _handle; }
+    Scene* operator->() const { return Get(); }
+    explicit operator bool() const { return Get() != nullptr; }
+    bool operator==(const SceneRef& other) const { return _handle == other._handle; }
+
+private:
+    int _handle = 0;
+};
+
+// A loaded scene: a name and its root objects, in order. Unloading frees it: keep a SceneRef.
 class Scene {
 public:
     Scene(std::string name, int handle);
@@ -19,12 +39,15 @@ public:
 
     [[nodiscard]] const std::string& Name() const { return _name; }
     [[nodiscard]] int Handle() const { return _handle; }
+    // False only while the scene is being unloaded (its objects' destroy hooks may ask).
     [[nodiscard]] bool IsLoaded() const { return _loaded; }
     [[nodiscard]] int RootCount() const { return static_cast<int>(_roots.size()); }
     [[nodiscard]] std::vector<GameObject*> GetRootGameObjects() const;
-    void MarkUnloaded() { _loaded = false; }
+    [[nodiscard]] SceneRef Ref() const;
 
 private:
+    friend struct SceneAccess;
+
     friend class GameObject;
     friend class Transform;
     friend class World;
@@ -74,6 +97,8 @@ public:
     [[nodiscard]] static Scene* GetActiveScene();
     static bool SetActiveScene(Scene* scene);
     [[nodiscard]] static Scene* GetSceneByName(const std::string& name);
+    // Null once that scene is unloaded.
+    [[nodiscard]] static Scene* GetSceneByHandle(int handle);
     [[nodiscard]] static int SceneCount();
     [[nodiscard]] static Scene* GetSceneAt(int index);
     // The keep-alive scene of DontDestroyOnLoad (created on first use).

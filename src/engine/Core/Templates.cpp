@@ -4,6 +4,7 @@
 
 #include "Assets/TemplateAsset.h"
 #include "Base/Debug.h"
+#include "Base/Guard.h"
 #include "Core/GameObject.h"
 #include "Core/Transform.h"
 #include "Core/World.h"
@@ -31,11 +32,15 @@ GameObject* Build(std::string_view templateName) {
     }
     GameObject* root = World::NewObject(LastSegment(templateName), nullptr, false, true);
     ObjectRef<GameObject> ref(root);
-    try {
-        it->second(*root);
-    } catch (const std::exception& e) {
-        Debug::LogException(e);
+    // A copy of the builder: it may register or unregister templates.
+    Templates::Builder builder = it->second;
+    World::BeginBuilder();
+    bool built = RunGuarded([&] { return "the builder of template '" + std::string(templateName) + "'"; },
+                            [&] { builder(*root); });
+    World::EndBuilder();
+    if (!built) {
         if (ref) World::DestroyNow(*root);
+        World::FinishHeldRoots();
         return nullptr;
     }
     if (!ref) return nullptr;
@@ -95,6 +100,7 @@ GameObject* Instantiate(std::string_view templateName, Vector3 position, Quatern
 GameObject* Instantiate(const GameObject* original, Transform* parent, bool worldPositionStays) {
     if (!original) return nullptr;
     GameObject* root = World::CloneTree(*original);
+    if (!root) return nullptr;
     root->SetName(original->Name() + "(Clone)");
     if (!parent || worldPositionStays) {
         root->transform()->SetPosition(original->transform()->Position());

@@ -10,11 +10,6 @@
 namespace Engine {
 namespace {
 
-std::vector<std::unique_ptr<GameObject>>& OwnerList(GameObject& go) {
-    GameObject* parent = go.transform()->Parent() ? go.transform()->Parent()->gameObject() : nullptr;
-    return parent ? World::ChildrenOf(*parent) : World::RootsOf(*go.scene());
-}
-
 Vector3 SafeInverse(Vector3 s) {
     auto inv = [](float v) { return v == 0.0f ? 0.0f : 1.0f / v; };
     return {inv(s.x), inv(s.y), inv(s.z)};
@@ -22,9 +17,14 @@ Vector3 SafeInverse(Vector3 s) {
 
 }  // namespace
 
+int Transform::SiblingCount() const {
+    const GameObject* go = gameObject();
+    return static_cast<int>(go->_parent ? go->_parent->Children().size() : go->scene()->_roots.size());
+}
+
 Transform* Transform::Parent() const {
     GameObject* go = gameObject();
-    return go && World::ParentOf(*go) ? World::ParentOf(*go)->transform() : nullptr;
+    return go && go->_parent ? go->_parent->transform() : nullptr;
 }
 
 Transform* Transform::Root() const {
@@ -35,17 +35,18 @@ Transform* Transform::Root() const {
 }
 
 int Transform::ChildCount() const {
-    return static_cast<int>(World::ChildrenOf(*gameObject()).size());
+    return static_cast<int>(gameObject()->Children().size());
 }
 
 Transform* Transform::GetChild(int index) const {
-    auto& children = World::ChildrenOf(*gameObject());
+    auto& children = gameObject()->Children();
     if (index < 0 || index >= static_cast<int>(children.size())) return nullptr;
     return children[static_cast<std::size_t>(index)]->transform();
 }
 
 int Transform::GetSiblingIndex() const {
-    auto& list = OwnerList(*gameObject());
+    const GameObject* go = gameObject();
+    const auto& list = go->_parent ? go->_parent->Children() : go->scene()->_roots;
     for (std::size_t i = 0; i < list.size(); ++i) {
         if (list[i].get() == gameObject()) return static_cast<int>(i);
     }
@@ -53,17 +54,11 @@ int Transform::GetSiblingIndex() const {
 }
 
 void Transform::SetSiblingIndex(int index) {
-    auto& list = OwnerList(*gameObject());
-    int current = GetSiblingIndex();
-    index = std::clamp(index, 0, static_cast<int>(list.size()) - 1);
-    if (index == current) return;
-    auto owned = std::move(list[static_cast<std::size_t>(current)]);
-    list.erase(list.begin() + current);
-    list.insert(list.begin() + index, std::move(owned));
+    World::MoveSibling(*gameObject(), GetSiblingIndex(), index);
 }
 
 void Transform::SetAsLastSibling() {
-    SetSiblingIndex(static_cast<int>(OwnerList(*gameObject()).size()) - 1);
+    SetSiblingIndex(SiblingCount() - 1);
 }
 
 bool Transform::IsChildOf(const Transform* parent) const {

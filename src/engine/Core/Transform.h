@@ -53,6 +53,9 @@ public:
     [[nodiscard]] virtual RectTransform* AsRect() { return nullptr; }
 
 protected:
+    // The list this object is in: its parent's children or its scene's roots.
+    [[nodiscard]] int SiblingCount() const;
+
     Vector3 _localPosition{};
     Quaternion _localRotation{};
     Vector3 _localScale{1.0f, 1.0f, 1.0f};

@@ -5,7 +5,8 @@
 
 namespace Engine {
 
-// Full type names where the game shows or stores them ("Zelvin.Storage.ZelvinSaveData").
+// Full dotted type names where the program shows or stores them ("Company.Area.TypeName"), as
+// the program registers them.
 // A type not registered answers its C++ name with "::" written as ".".
 class TypeNames {
 public:

@@ -4,10 +4,12 @@
 #include <exception>
 
 #include "Base/Debug.h"
+#include "Base/Guard.h"
 #include "Core/Behaviour.h"
 #include "Core/GameObject.h"
 #include "Core/RectTransform.h"
 #include "Core/Scene.h"
+#include "Core/SubtreeWalk.h"
 #include "Core/Time.h"
 #include "Core/Transform.h"
 
@@ -38,6 +40,9 @@ struct WorldState {
 
     std::vector<PendingDestroy> destroyQueue;
     Scene* buildingScene = nullptr;
+    // Builders running (templates, scenes): objects made meanwhile wait for the outermost one.
+    int constructionDepth = 0;
+    std::vector<ObjectRef<GameObject>> heldRoots;
 };
 
 WorldState& W() {
@@ -46,14 +51,13 @@ WorldState& W() {
 }
 
 template <class F>
-void CallHook(Behaviour& behaviour, F&& hook) {
-    try {
-        hook();
-    } catch (const std::exception& e) {
-        Debug::LogException(e);
-    } catch (...) {
-        Debug::LogException(std::string_view("unknown exception in " + behaviour.Name()));
-    }
+void CallHook(const char* hookName, Behaviour& behaviour, F&& hook) {
+    RunGuarded(
+        [&] {
+            GameObject* go = behaviour.gameObject();
+            return std::string(hookName) + " of '" + (go ? go->Name() : behaviour.Name()) + "'";
+        },
+        std::forward<F>(hook));
 }
 
 struct IterationScope {
@@ -61,7 +65,11 @@ struct IterationScope {
     ~IterationScope() { --W().iterating; }
 };
 
-void CollectPreOrder(GameObject& go, std::vector<ObjectRef<GameObject>>& out);
+std::vector<ObjectRef<GameObject>> CollectPreOrder(GameObject& root, SubtreePolicy policy) {
+    std::vector<ObjectRef<GameObject>> out;
+    ForEachInSubtree(root, policy, [&](GameObject& go) { out.emplace_back(&go); });
+    return out;
+}
 
 std::vector<ObjectRef<Behaviour>> BehavioursOf(const GameObject& go) {
     std::vector<ObjectRef<Behaviour>> out;
@@ -177,47 +185,31 @@ void World::BehaviourEnabledChanged(Behaviour& b) {
     ObjectRef<Behaviour> ref(&b);
     if (go->_activeInHierarchy && !b._awoken) {
         b._awoken = true;
-        CallHook(b, [&] { b.Awake(); });
+        CallHook("Awake", b, [&] { b.Awake(); });
         if (!ref || !go->_activeInHierarchy) return;
     }
     bool shouldBeEnabled = go->_activeInHierarchy && b._enabled && b._awoken && !b.IsDestroyPending();
     if (shouldBeEnabled && !b._enableCalled) {
         b._enableCalled = true;
-        CallHook(b, [&] { b.OnEnable(); });
+        CallHook("OnEnable", b, [&] { b.OnEnable(); });
     } else if (!shouldBeEnabled && b._enableCalled) {
         b._enableCalled = false;
-        CallHook(b, [&] { b.OnDisable(); });
+        CallHook("OnDisable", b, [&] { b.OnDisable(); });
     }
 }
-
-namespace {
-
-void CollectPreOrder(GameObject& go, std::vector<ObjectRef<GameObject>>& out) {
-    out.emplace_back(&go);
-    for (int i = 0; i < go.transform()->ChildCount(); ++i) {
-        CollectPreOrder(*go.transform()->GetChild(i)->gameObject(), out);
-    }
-}
-
-}  // namespace
 
 void World::RefreshActivation(GameObject& root) {
     // Flags first, for the whole subtree; hooks afterwards, so a hook sees a settled tree.
+    // Pre-order: a parent's flag is settled before its children read it.
     std::vector<ObjectRef<GameObject>> changed;
-    struct Walker {
-        std::vector<ObjectRef<GameObject>>& changed;
-        void Walk(GameObject& go, bool parentActive) {
-            bool now = parentActive && go._activeSelf;
-            if (now != go._activeInHierarchy) {
-                go._activeInHierarchy = now;
-                changed.emplace_back(&go);
-            }
-            for (auto& child : go._children)
-                Walk(*child, now);
+    ForEachInSubtree(root, SubtreePolicy::Everything, [&](GameObject& go) {
+        bool parentActive = go._parent ? go._parent->_activeInHierarchy : true;
+        bool now = parentActive && go._activeSelf;
+        if (now != go._activeInHierarchy) {
+            go._activeInHierarchy = now;
+            changed.emplace_back(&go);
         }
-    };
-    bool parentActive = root._parent ? root._parent->_activeInHierarchy : true;
-    Walker{changed}.Walk(root, parentActive);
+    });
     if (root._constructing) return;
     for (auto& ref : changed) {
         GameObject* go = ref.Get();
@@ -228,7 +220,7 @@ void World::RefreshActivation(GameObject& root) {
             for (auto& bref : BehavioursOf(*go)) {
                 Behaviour* b = bref.Get();
                 if (!b) continue;
-                if (b->_routines) b->_routines->StopAll();
+                StopRoutines(*b);
                 if (!go->_activeInHierarchy) BehaviourEnabledChanged(*b);
             }
         }
@@ -236,18 +228,44 @@ void World::RefreshActivation(GameObject& root) {
 }
 
 void World::SetConstructing(GameObject& root, bool constructing) {
-    root._constructing = constructing;
-    for (auto& child : root._children)
-        SetConstructing(*child, constructing);
+    ForEachInSubtree(root, SubtreePolicy::Everything,
+                     [&](GameObject& go) { go._constructing = constructing; });
+}
+
+void World::BeginBuilder() {
+    ++W().constructionDepth;
+}
+
+void World::EndBuilder() {
+    --W().constructionDepth;
 }
 
 void World::FinishConstruction(GameObject& root) {
+    auto& w = W();
+    if (w.constructionDepth > 0) {
+        // Made inside another builder: its hooks wait until the outermost tree is built.
+        SetConstructing(root, true);
+        w.heldRoots.emplace_back(&root);
+        return;
+    }
     SetConstructing(root, false);
-    std::vector<ObjectRef<GameObject>> order;
-    CollectPreOrder(root, order);
-    for (auto& ref : order) {
+    for (auto& ref : CollectPreOrder(root, SubtreePolicy::Everything)) {
         GameObject* go = ref.Get();
         if (go && go->_activeInHierarchy) AwakenAndEnable(*go);
+    }
+    FinishHeldRoots();
+}
+
+void World::FinishHeldRoots() {
+    auto& w = W();
+    while (!w.heldRoots.empty() && w.constructionDepth == 0) {
+        auto held = std::move(w.heldRoots);
+        w.heldRoots.clear();
+        // Those placed inside an outer tree were finished with it; the rest are finished now.
+        for (auto& ref : held) {
+            GameObject* go = ref.Get();
+            if (go && go->_constructing) FinishConstruction(*go);
+        }
     }
 }
 
@@ -267,64 +285,66 @@ GameObject* World::NewObject(std::string name, GameObject* parent, bool rect, bo
         go->_activeInHierarchy = parent->_activeInHierarchy;
         parent->_children.push_back(std::move(owned));
     } else {
-        Scene* scene = W().buildingScene ? W().buildingScene : SceneManager::GetActiveScene();
+        auto& w = W();
+        Scene* scene = w.buildingScene ? w.buildingScene : SceneManager::GetActiveScene();
         go->_scene = scene;
-        go->_constructing = constructing || W().buildingScene != nullptr;
+        go->_constructing = constructing || w.buildingScene != nullptr || w.constructionDepth > 0;
         scene->_roots.push_back(std::move(owned));
+        // A plain root made by a builder: finished with the outermost tree.
+        if (!constructing && w.constructionDepth > 0) w.heldRoots.emplace_back(go);
     }
     return go;
 }
 
 GameObject* World::CloneTree(const GameObject& original) {
+    if (original.IsDestroyPending()) {
+        Debug::LogError("Instantiate: '" + original.Name() + "' is being destroyed and cannot be copied");
+        return nullptr;
+    }
     CloneMap map;
     std::vector<Component*> copies;
-    struct Cloner {
-        CloneMap& map;
-        std::vector<Component*>& copies;
-        std::unique_ptr<GameObject> Clone(const GameObject& src, GameObject* parent, Scene* scene) {
-            std::unique_ptr<GameObject> go(new GameObject(src.Name(), scene));
-            go->_tag = src._tag;
-            go->_layer = src._layer;
-            go->_activeSelf = src._activeSelf;
-            go->_constructing = true;
-            go->_parent = parent;
-            map.Add(&src, go.get());
-            for (auto& c : src._components) {
-                if (c->IsDestroyPending()) continue;
-                std::unique_ptr<Component> copy = c->CloneComponent();
-                if (!copy) {
-                    Debug::LogWarning("Instantiate: component of " + src.Name() +
-                                      " cannot be copied; skipped");
-                    continue;
-                }
-                copy->_gameObject = go.get();
-                map.Add(c.get(), copy.get());
-                if (c.get() == src._transform) go->_transform = static_cast<Transform*>(copy.get());
-                copies.push_back(copy.get());
-                go->_components.push_back(std::move(copy));
-            }
-            for (auto& child : src._children)
-                go->_children.push_back(Clone(*child, go.get(), scene));
-            return go;
-        }
-    };
     Scene* scene = SceneManager::GetActiveScene();
-    std::unique_ptr<GameObject> root = Cloner{map, copies}.Clone(original, nullptr, scene);
+    std::unique_ptr<GameObject> root;
+    // Pre-order, so a copy's parent exists before it; objects being destroyed are left out.
+    ForEachInSubtree(original, SubtreePolicy::SkipDestroyPending, [&](const GameObject& src) {
+        std::unique_ptr<GameObject> go(new GameObject(src.Name(), scene));
+        go->_tag = src._tag;
+        go->_layer = src._layer;
+        go->_activeSelf = src._activeSelf;
+        go->_constructing = true;
+        for (auto& c : src._components) {
+            // The transform is copied even when marked (it is never destroyed on its own).
+            if (c->IsDestroyPending() && c.get() != src._transform) continue;
+            std::unique_ptr<Component> copy = c->CloneComponent();
+            if (!copy) {
+                Debug::LogWarning("Instantiate: component of " + src.Name() + " cannot be copied; skipped");
+                continue;
+            }
+            copy->_gameObject = go.get();
+            map.Add(c.get(), copy.get());
+            if (c.get() == src._transform) go->_transform = static_cast<Transform*>(copy.get());
+            copies.push_back(copy.get());
+            go->_components.push_back(std::move(copy));
+        }
+        map.Add(&src, go.get());
+        if (!root) {
+            root = std::move(go);
+            return;
+        }
+        auto* parent = static_cast<GameObject*>(map.Find(*src._parent));
+        go->_parent = parent;
+        parent->_children.push_back(std::move(go));
+    });
     for (Component* c : copies)
         RegisterComponent(*c);
     for (Component* c : copies)
         c->RemapReferences(map);
     GameObject* raw = root.get();
     scene->_roots.push_back(std::move(root));
-    // Placed as an inactive-looking root until the caller parents it.
-    struct Flags {
-        static void Set(GameObject& go, bool parentActive) {
-            go._activeInHierarchy = parentActive && go._activeSelf;
-            for (auto& child : go._children)
-                Set(*child, go._activeInHierarchy);
-        }
-    };
-    Flags::Set(*raw, true);
+    // Placed as an active root until the caller parents it.
+    ForEachInSubtree(*raw, SubtreePolicy::Everything, [](GameObject& go) {
+        go._activeInHierarchy = (go._parent ? go._parent->_activeInHierarchy : true) && go._activeSelf;
+    });
     return raw;
 }
 
@@ -337,16 +357,14 @@ void World::MoveToKeepAlive(GameObject& root) {
     AttachRoot(std::move(owned), keep);
 }
 
-GameObject* World::ParentOf(const GameObject& go) {
-    return go._parent;
-}
-
-std::vector<std::unique_ptr<GameObject>>& World::ChildrenOf(const GameObject& go) {
-    return const_cast<GameObject&>(go)._children;
-}
-
-std::vector<std::unique_ptr<GameObject>>& World::RootsOf(Scene& scene) {
-    return scene._roots;
+void World::MoveSibling(GameObject& go, int from, int to) {
+    auto& list = go._parent ? go._parent->_children : go._scene->_roots;
+    if (from < 0 || from >= static_cast<int>(list.size())) return;
+    to = std::clamp(to, 0, static_cast<int>(list.size()) - 1);
+    if (to == from) return;
+    auto owned = std::move(list[static_cast<std::size_t>(from)]);
+    list.erase(list.begin() + from);
+    list.insert(list.begin() + to, std::move(owned));
 }
 
 void World::Attach(std::unique_ptr<GameObject> go, GameObject* parent) {
@@ -364,29 +382,57 @@ void World::AttachRoot(std::unique_ptr<GameObject> go, Scene* scene) {
     if (raw->_scene != scene) SetScene(*raw, scene);
 }
 
-void World::SetScene(GameObject& go, Scene* scene) {
-    go._scene = scene;
-    for (auto& child : go._children)
-        SetScene(*child, scene);
+void World::SetScene(GameObject& root, Scene* scene) {
+    ForEachInSubtree(root, SubtreePolicy::Everything, [&](GameObject& go) { go._scene = scene; });
 }
 
-// The subtree and its components get no more hooks from now on.
-void World::MarkDestroyPending(GameObject& go) {
-    go._destroyPending = true;
-    for (auto& c : go._components)
-        c->_destroyPending = true;
-    for (auto& child : go._children)
-        MarkDestroyPending(*child);
+// The subtree and its components get no more hooks from now on, and its routines stop.
+void World::MarkDestroyPending(GameObject& root) {
+    std::vector<ObjectRef<Behaviour>> behaviours;
+    ForEachInSubtree(root, SubtreePolicy::Everything, [&](GameObject& go) {
+        go._destroyPending = true;
+        for (auto& c : go._components) {
+            c->_destroyPending = true;
+            if (auto* b = dynamic_cast<Behaviour*>(c.get()); b && b->_routines) behaviours.emplace_back(b);
+        }
+    });
+    for (auto& ref : behaviours) {
+        if (Behaviour* b = ref.Get()) StopRoutines(*b);
+    }
 }
+
+void World::StopRoutines(Behaviour& behaviour) {
+    if (behaviour._routines) behaviour._routines->StopAll();
+}
+
+namespace {
+
+bool RefuseTransformDestroy(Component& component) {
+    GameObject* go = component.gameObject();
+    if (!go || &component != go->transform()) return false;
+    Debug::LogError(
+        "Can't destroy Transform component of '" + go->Name() +
+        "'. If you want to destroy the game object, please call 'Destroy' on the game object instead.");
+    return true;
+}
+
+}  // namespace
 
 void World::QueueDestroy(Object& object, float delay) {
     if (object.IsDestroyPending()) return;
     auto& w = W();
+    auto* component = dynamic_cast<Component*>(&object);
+    if (component && RefuseTransformDestroy(*component)) return;
+    if (!component && !dynamic_cast<GameObject*>(&object)) {
+        Debug::LogError("Destroy: '" + object.Name() + "' is not part of the scene tree");
+        return;
+    }
     if (delay <= 0.0f) {
         if (auto* go = dynamic_cast<GameObject*>(&object)) {
             MarkDestroyPending(*go);
         } else {
             object._destroyPending = true;
+            if (auto* b = dynamic_cast<Behaviour*>(component)) StopRoutines(*b);
         }
         w.destroyQueue.push_back({object.Slot(), object.Generation(), -1.0});
     } else {
@@ -397,8 +443,7 @@ void World::QueueDestroy(Object& object, float delay) {
 void World::DestroyNow(Object& object) {
     if (auto* go = dynamic_cast<GameObject*>(&object)) {
         ObjectRef<GameObject> rootRef(go);
-        std::vector<ObjectRef<GameObject>> order;
-        CollectPreOrder(*go, order);
+        std::vector<ObjectRef<GameObject>> order = CollectPreOrder(*go, SubtreePolicy::Everything);
         MarkDestroyPending(*go);
         // OnDisable for what was enabled, then OnDestroy for what was awake; parents first.
         for (auto& ref : order) {
@@ -406,10 +451,10 @@ void World::DestroyNow(Object& object) {
                 for (auto& bref : BehavioursOf(*g)) {
                     Behaviour* b = bref.Get();
                     if (!b) continue;
-                    if (b->_routines) b->_routines->StopAll();
+                    StopRoutines(*b);
                     if (b->_enableCalled) {
                         b->_enableCalled = false;
-                        CallHook(*b, [&] { b->OnDisable(); });
+                        CallHook("OnDisable", *b, [&] { b->OnDisable(); });
                     }
                 }
             }
@@ -420,7 +465,7 @@ void World::DestroyNow(Object& object) {
                     Behaviour* b = bref.Get();
                     if (!b || !b->_awoken) continue;
                     b->_awoken = false;
-                    CallHook(*b, [&] { b->OnDestroy(); });
+                    CallHook("OnDestroy", *b, [&] { b->OnDestroy(); });
                 }
             }
         }
@@ -430,31 +475,26 @@ void World::DestroyNow(Object& object) {
         owned.reset();
         return;
     }
+    // Only the tree owns objects: anything else was never ours to free.
     auto* component = dynamic_cast<Component*>(&object);
     if (!component) {
-        delete &object;  // a free-standing object the engine was handed
+        Debug::LogError("DestroyImmediate: '" + object.Name() + "' is not part of the scene tree");
         return;
     }
     GameObject* go = component->gameObject();
     if (!go) return;
-    if (component == go->_transform) {
-        Debug::LogError(
-            "Can't destroy Transform component of '" + go->Name() +
-            "'. If you want to destroy the game object, please call 'Destroy' on the game object instead.");
-        component->_destroyPending = false;
-        return;
-    }
+    if (RefuseTransformDestroy(*component)) return;
     ObjectRef<Component> ref(component);
     component->_destroyPending = true;
     if (auto* b = dynamic_cast<Behaviour*>(component)) {
-        if (b->_routines) b->_routines->StopAll();
+        StopRoutines(*b);
         if (b->_enableCalled) {
             b->_enableCalled = false;
-            CallHook(*b, [&] { b->OnDisable(); });
+            CallHook("OnDisable", *b, [&] { b->OnDisable(); });
         }
         if (ref && b->_awoken) {
             b->_awoken = false;
-            CallHook(*b, [&] { b->OnDestroy(); });
+            CallHook("OnDestroy", *b, [&] { b->OnDestroy(); });
         }
     }
     if (!ref) return;
@@ -500,19 +540,19 @@ void World::FlushDestroys() {
 // Calls `hook` on every behaviour that was in the list when the pass began and is enabled on an
 // active object (and, with `started`, has had its Start).
 template <class Hook>
-void World::ForEachEnabled(bool started, Hook&& hook) {
+void World::ForEachEnabled(const char* hookName, bool started, Hook&& hook) {
     auto& w = W();
     IterationScope scope;
     std::size_t count = w.behaviours.size();
     for (std::size_t i = 0; i < count; ++i) {
         Behaviour* b = w.behaviours[i];
         if (!b || !b->_enableCalled || b->IsDestroyPending() || (started && !b->_started)) continue;
-        CallHook(*b, [&] { hook(*b); });
+        CallHook(hookName, *b, [&] { hook(*b); });
     }
 }
 
 void World::RunStart() {
-    ForEachEnabled(false, [](Behaviour& b) {
+    ForEachEnabled("Start", false, [](Behaviour& b) {
         if (b._started) return;
         b._started = true;
         b.Start();
@@ -520,19 +560,19 @@ void World::RunStart() {
 }
 
 void World::RunUpdate() {
-    ForEachEnabled(true, [](Behaviour& b) { b.Update(); });
+    ForEachEnabled("Update", true, [](Behaviour& b) { b.Update(); });
 }
 
 void World::RunLateUpdate() {
-    ForEachEnabled(true, [](Behaviour& b) { b.LateUpdate(); });
+    ForEachEnabled("LateUpdate", true, [](Behaviour& b) { b.LateUpdate(); });
 }
 
 void World::BroadcastPause(bool paused) {
-    ForEachEnabled(false, [paused](Behaviour& b) { b.OnApplicationPause(paused); });
+    ForEachEnabled("OnApplicationPause", false, [paused](Behaviour& b) { b.OnApplicationPause(paused); });
 }
 
 void World::BroadcastFocus(bool focused) {
-    ForEachEnabled(false, [focused](Behaviour& b) { b.OnApplicationFocus(focused); });
+    ForEachEnabled("OnApplicationFocus", false, [focused](Behaviour& b) { b.OnApplicationFocus(focused); });
 }
 
 Scene* World::BuildingScene() {
@@ -554,6 +594,8 @@ void World::Reset() {
     auto& w = W();
     w.destroyQueue.clear();
     w.buildingScene = nullptr;
+    w.constructionDepth = 0;
+    w.heldRoots.clear();
     Compact();
 }
 

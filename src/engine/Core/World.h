@@ -31,8 +31,14 @@ public:
     // Recomputes activeInHierarchy below `go` and runs Awake/OnEnable/OnDisable as needed.
     static void RefreshActivation(GameObject& go);
     // After a tree was built with hooks held back: mark it built and run its hooks.
+    // Inside a builder (BeginBuilder/EndBuilder), the tree is held back instead and finished with
+    // the outermost one.
     static void FinishConstruction(GameObject& root);
     static void SetConstructing(GameObject& root, bool constructing);
+    static void BeginBuilder();
+    static void EndBuilder();
+    // Finishes what builders held back, once no builder runs.
+    static void FinishHeldRoots();
 
     static void BehaviourEnabledChanged(Behaviour& behaviour);
 
@@ -63,9 +69,9 @@ public:
     // Appends `go` to the children of `parent` / the roots of `scene`, updating its scene.
     static void Attach(std::unique_ptr<GameObject> go, GameObject* parent);
     static void AttachRoot(std::unique_ptr<GameObject> go, Scene* scene);
-    static GameObject* ParentOf(const GameObject& go);
-    static std::vector<std::unique_ptr<GameObject>>& ChildrenOf(const GameObject& go);
-    static std::vector<std::unique_ptr<GameObject>>& RootsOf(Scene& scene);
+    // Moves `go` from sibling index `from` to `to` (clamped) among its parent's children or its
+    // scene's roots.
+    static void MoveSibling(GameObject& go, int from, int to);
 
     static const std::vector<Component*>& Components();
     static std::size_t LiveObjectCount();
@@ -76,9 +82,10 @@ public:
 private:
     static void Compact();
     static void SetScene(GameObject& go, Scene* scene);
-    static void MarkDestroyPending(GameObject& go);
+    static void MarkDestroyPending(GameObject& root);
+    static void StopRoutines(Behaviour& behaviour);
     template <class Hook>
-    static void ForEachEnabled(bool started, Hook&& hook);
+    static void ForEachEnabled(const char* hookName, bool started, Hook&& hook);
 };
 
 }  // namespace Engine

@@ -3,16 +3,52 @@
 #include <algorithm>
 
 namespace Engine {
+namespace {
+
+struct ScreenState {
+    int width = Screen::DEFAULT_WIDTH;
+    int height = Screen::DEFAULT_HEIGHT;
+    float dpi = 320.0f;
+    Rect safeArea{0.0f, 0.0f, static_cast<float>(Screen::DEFAULT_WIDTH),
+                  static_cast<float>(Screen::DEFAULT_HEIGHT)};
+};
+
+ScreenState& State() {
+    static ScreenState state;
+    return state;
+}
+
+}  // namespace
+
+int Screen::width() {
+    return State().width;
+}
+int Screen::height() {
+    return State().height;
+}
+float Screen::dpi() {
+    return State().dpi;
+}
+void Screen::SetDpi(float dpi) {
+    State().dpi = dpi;
+}
+Rect Screen::safeArea() {
+    return State().safeArea;
+}
+void Screen::SetSafeArea(Rect area) {
+    State().safeArea = area;
+}
 
 void Screen::SetResolution(int width, int height) {
-    _width = std::max(1, width);
-    _height = std::max(1, height);
-    _safeArea = {0.0f, 0.0f, static_cast<float>(_width), static_cast<float>(_height)};
+    auto& s = State();
+    s.width = std::max(1, width);
+    s.height = std::max(1, height);
+    s.safeArea = {0.0f, 0.0f, static_cast<float>(s.width), static_cast<float>(s.height)};
 }
 
 void Screen::Reset() {
     SetResolution(DEFAULT_WIDTH, DEFAULT_HEIGHT);
-    _dpi = 320.0f;
+    State().dpi = 320.0f;
 }
 
 }  // namespace Engine

@@ -186,7 +186,11 @@ void ReadValue(const Json& in, T& out) {
             ReadInteger(in, out);
         } else if constexpr (std::is_floating_point_v<T>) {
             if (!in.is_number()) ThrowMismatch("a number", in);
-            out = static_cast<T>(in.get<double>());
+            double v = in.get<double>();
+            // Converting a double beyond the field's range is undefined, not infinity.
+            if (std::isfinite(v) && std::fabs(v) > static_cast<double>(std::numeric_limits<T>::max()))
+                ThrowOutOfRange(in);
+            out = static_cast<T>(v);
         } else if constexpr (std::is_same_v<T, std::string>) {
             if (!in.is_string()) ThrowMismatch("a string", in);
             out = in.get_ref<const std::string&>();

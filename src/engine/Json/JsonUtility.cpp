@@ -7,6 +7,9 @@ Result<Json> JsonUtility::Parse(std::string_view text) {
         return Json::parse(text.begin(), text.end());
     } catch (const Json::parse_error& error) {
         return Error::From(JsonError::Malformed, std::string("malformed JSON: ") + error.what());
+    } catch (const Json::exception& error) {
+        // A number too large for any type (1e400) is a range error of the parser.
+        return Error::From(JsonError::Malformed, std::string("malformed JSON: ") + error.what());
     }
 }
 

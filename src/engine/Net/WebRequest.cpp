@@ -37,12 +37,6 @@ float Ratio(std::uint64_t now, std::uint64_t total) {
 
 }  // namespace
 
-bool CaseInsensitiveLess::operator()(std::string_view a, std::string_view b) const {
-    return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
-        return std::tolower(static_cast<unsigned char>(x)) < std::tolower(static_cast<unsigned char>(y));
-    });
-}
-
 const char* WebRequestErrorText(WebRequestError error) {
     switch (error) {
         case WebRequestError::None:
@@ -79,6 +73,8 @@ const char* WebRequestErrorText(WebRequestError error) {
             return "Cannot read the file";
         case WebRequestError::AlreadySent:
             return "Request already sent";
+        case WebRequestError::InvalidHeader:
+            return "Invalid request header";
         case WebRequestError::Unknown:
             return "Unknown error";
     }
@@ -261,6 +257,11 @@ const std::string& WebRequest::ErrorDetail() const {
 
 const std::vector<std::uint8_t>& WebRequest::Data() const {
     return _state->data;
+}
+
+std::vector<std::uint8_t> WebRequest::TakeData() {
+    CLIENT_ASSERT(_state->phase == WebRequestState::Phase::Done);
+    return std::exchange(_state->data, {});
 }
 
 std::string WebRequest::Text() const {

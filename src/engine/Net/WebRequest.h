@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "Base/Result.h"
+#include "Text/Strings.h"
 
 namespace Engine {
 
@@ -33,17 +34,16 @@ enum class WebRequestError {
     FileWriteFailed = 14,
     FileReadFailed = 15,
     AlreadySent = 16,
+    // A header name that is not an HTTP token, or a control character in a name or value: the
+    // request ends at its first pump without any network traffic.
+    InvalidHeader = 17,
     Unknown = 99,
 };
 
 const char* WebRequestErrorText(WebRequestError error);
 
-struct CaseInsensitiveLess {
-    using is_transparent = void;
-    bool operator()(std::string_view a, std::string_view b) const;
-};
-
 // Header names compare without regard to case.
+using CaseInsensitiveLess = Strings::CaseInsensitiveLess;
 using WebHeaders = std::map<std::string, std::string, CaseInsensitiveLess>;
 
 namespace Detail {
@@ -51,7 +51,8 @@ struct WebRequestState;
 }
 
 // One HTTP(S) or file transfer. Configure, Send(), then poll IsDone() once per frame; the
-// transfer moves only inside WebRequestManager::Pump() (the application's network pump).
+// transfer moves only inside WebRequestManager::Pump() (the application's network pump) and the
+// manager's idle wait between frames, and ends only inside the pump.
 // Destroying a request that is running, or whose callback has not run yet, drops the callback
 // (and aborts the transfer).
 class WebRequest {
@@ -111,6 +112,8 @@ public:
 
     // The body received into memory (empty for file downloads).
     [[nodiscard]] const std::vector<std::uint8_t>& Data() const;
+    // Moves the body out without copying it; Data() is empty afterwards. Once the request is done.
+    [[nodiscard]] std::vector<std::uint8_t> TakeData();
     [[nodiscard]] std::string Text() const;
 
 private:

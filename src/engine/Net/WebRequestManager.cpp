@@ -2,15 +2,19 @@
 
 #include <curl/curl.h>
 
+#include <cctype>
 #include <chrono>
 #include <cstdio>
 #include <deque>
 #include <filesystem>
+#include <optional>
+#include <string_view>
 #include <system_error>
 #include <unordered_map>
 #include <vector>
 
 #include "Base/Debug.h"
+#include "Base/LargeBuffer.h"
 #include "Core/Application.h"
 #include "Net/WebRequestState.h"
 
@@ -20,14 +24,14 @@ namespace {
 using Detail::WebRequestState;
 
 // Large reads keep one pump per frame from limiting throughput.
-constexpr long RECEIVE_BUFFER_BYTES = 512 * 1024;
+constexpr long RECEIVE_BUFFER_BYTES = 256 * 1024;
 constexpr long MAX_REDIRECTS = 32;
 // A Content-Length beyond this is not trusted for reserving memory up front.
 constexpr curl_off_t MAX_RESERVE_BYTES = curl_off_t{256} << 20;
 constexpr const char* TEMP_SUFFIX = ".download";
 // Reading stops for the rest of a pump after this long, so a transfer at loopback speed cannot
 // hold a frame; each transfer still takes at least one chunk per pump.
-constexpr auto DEFAULT_RECEIVE_BUDGET = std::chrono::microseconds(4000);
+constexpr auto DEFAULT_RECEIVE_BUDGET = std::chrono::microseconds(2000);
 
 using Clock = std::chrono::steady_clock;
 
@@ -296,11 +300,10 @@ size_t Transfer::OnBody(char* data, size_t size, size_t count, void* user) {
                 curl_off_t length = -1;
                 if (curl_easy_getinfo(self->_easy, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &length) == CURLE_OK &&
                     length > 0 && length <= MAX_RESERVE_BYTES) {
-                    s.data.reserve(static_cast<size_t>(length));
+                    ReserveLargeBuffer(s.data, static_cast<size_t>(length));
                 }
             }
-            const auto* begin = reinterpret_cast<const std::uint8_t*>(data);
-            s.data.insert(s.data.end(), begin, begin + bytes);
+            AppendToLargeBuffer(s.data, reinterpret_cast<const std::uint8_t*>(data), bytes);
         }
         s.downloaded += bytes;
         return bytes;
@@ -355,6 +358,36 @@ int Transfer::OnProgress(void* user, curl_off_t downloadTotal, curl_off_t, curl_
     return 0;
 }
 
+// A header line is built from the name and value as they are, so a line break (or any control
+// character) in either would add headers of its own; names must be HTTP tokens.
+bool IsHeaderName(std::string_view name) {
+    static constexpr std::string_view TOKEN_MARKS = "!#$%&'*+-.^_`|~";
+    if (name.empty()) return false;
+    for (char c : name) {
+        const auto u = static_cast<unsigned char>(c);
+        if (!std::isalnum(u) && TOKEN_MARKS.find(c) == std::string_view::npos) return false;
+    }
+    return true;
+}
+
+bool IsHeaderValue(std::string_view value) {
+    for (char c : value) {
+        const auto u = static_cast<unsigned char>(c);
+        if ((u < 0x20 && u != '\t') || u == 0x7F) return false;
+    }
+    return true;
+}
+
+// The first header that cannot be sent as it is, as a text for the error (never its value).
+std::optional<std::string> InvalidHeader(const std::vector<std::pair<std::string, std::string>>& headers) {
+    for (std::size_t i = 0; i < headers.size(); ++i) {
+        const auto& [name, value] = headers[i];
+        if (!IsHeaderName(name)) return "request header " + std::to_string(i + 1) + " has an invalid name";
+        if (!IsHeaderValue(value)) return "request header " + name + " has a control character in its value";
+    }
+    return std::nullopt;
+}
+
 bool IsFileUrl(const std::string& url) {
     return url.size() >= 7 && (url.compare(0, 7, "file://") == 0 || url.compare(0, 7, "FILE://") == 0);
 }
@@ -371,6 +404,9 @@ struct WebRequestManager::Impl {
     std::unordered_map<CURL*, std::unique_ptr<Transfer>> transfers;
     // Requests that ended before reaching curl; reported by the next pump.
     std::vector<std::shared_ptr<WebRequestState>> endedAtStart;
+    // Transfers that curl reported ended (in a pump or the idle wait) and the pump has not yet
+    // finished: their results are written and reported only by a pump.
+    std::vector<std::pair<std::unique_ptr<Transfer>, CURLcode>> drained;
     // Completions not yet delivered; a callback that throws leaves the rest for the next pump.
     std::deque<std::shared_ptr<WebRequestState>> completions;
     bool pumping = false;
@@ -378,13 +414,41 @@ struct WebRequestManager::Impl {
     std::chrono::microseconds receiveBudget = DEFAULT_RECEIVE_BUDGET;
     std::string defaultCaFile;
 
+    bool HasPausedTransfer() const {
+        for (const auto& [easy, transfer] : transfers) {
+            if (transfer->IsPaused()) return true;
+        }
+        return false;
+    }
+
     // Something a pump would act on without waiting for a socket.
     bool HasPendingWork() const {
-        if (!endedAtStart.empty() || !completions.empty()) return true;
+        if (!endedAtStart.empty() || !completions.empty() || !drained.empty()) return true;
         for (const auto& [easy, transfer] : transfers) {
             if (transfer->State()->abortRequested || transfer->IsPaused()) return true;
         }
         return false;
+    }
+
+    // Moves every transfer as far as the sockets allow until `deadline` (each still takes one
+    // chunk), then takes the ended ones out of curl.
+    void Perform(Clock::time_point deadline) {
+        pumpDeadline = deadline;
+        for (auto& [easy, transfer] : transfers)
+            transfer->BeginPump();
+        int running = 0;
+        CURLMcode mc = curl_multi_perform(multi, &running);
+        if (mc != CURLM_OK) Debug::LogError(std::string("curl_multi_perform: ") + curl_multi_strerror(mc));
+        int queued = 0;
+        while (CURLMsg* message = curl_multi_info_read(multi, &queued)) {
+            if (message->msg != CURLMSG_DONE) continue;
+            auto it = transfers.find(message->easy_handle);
+            if (it == transfers.end()) continue;
+            CURLcode code = message->data.result;
+            curl_multi_remove_handle(multi, it->first);
+            drained.emplace_back(std::move(it->second), code);
+            transfers.erase(it);
+        }
     }
 };
 
@@ -393,6 +457,9 @@ WebRequestManager& WebRequestManager::Instance() {
     if (!slot) {
         slot.reset(new WebRequestManager());
         Application::SetNetworkPump([] { WebRequestManager::Instance().Pump(); });
+        Application::SetNetworkIdleWait([](std::chrono::steady_clock::time_point deadline) {
+            WebRequestManager::Instance().IdleUntil(deadline);
+        });
     }
     return *slot;
 }
@@ -416,6 +483,14 @@ WebRequestManager::~WebRequestManager() {
         state.phase = WebRequestState::Phase::Done;
     }
     _impl->transfers.clear();
+    for (auto& [transfer, code] : _impl->drained) {
+        auto& state = *transfer->State();
+        transfer->Discard();
+        state.onCompleted = nullptr;
+        state.Fail(WebRequestError::Aborted);
+        state.phase = WebRequestState::Phase::Done;
+    }
+    _impl->drained.clear();
     for (auto& state : _impl->endedAtStart)
         state->phase = WebRequestState::Phase::Done;
     for (auto& state : _impl->completions)
@@ -424,6 +499,11 @@ WebRequestManager::~WebRequestManager() {
 }
 
 void WebRequestManager::Start(std::shared_ptr<WebRequestState> state) {
+    if (auto invalid = InvalidHeader(state->headers)) {
+        state->Fail(WebRequestError::InvalidHeader, std::move(*invalid));
+        _impl->endedAtStart.push_back(std::move(state));
+        return;
+    }
     if (Application::InternetReachability() == NetworkReachability::NotReachable && !IsFileUrl(state->url)) {
         state->Fail(WebRequestError::NotReachable);
         _impl->endedAtStart.push_back(std::move(state));
@@ -468,25 +548,21 @@ void WebRequestManager::Pump() {
         it = impl.transfers.erase(it);
     }
 
-    if (!impl.transfers.empty()) {
-        impl.pumpDeadline = Clock::now() + impl.receiveBudget;
-        for (auto& [easy, transfer] : impl.transfers)
-            transfer->BeginPump();
-        int running = 0;
-        CURLMcode mc = curl_multi_perform(impl.multi, &running);
-        if (mc != CURLM_OK) Debug::LogError(std::string("curl_multi_perform: ") + curl_multi_strerror(mc));
-        int queued = 0;
-        while (CURLMsg* message = curl_multi_info_read(impl.multi, &queued)) {
-            if (message->msg != CURLMSG_DONE) continue;
-            auto it = impl.transfers.find(message->easy_handle);
-            if (it == impl.transfers.end()) continue;
-            CURLcode code = message->data.result;
-            curl_multi_remove_handle(impl.multi, it->first);
-            it->second->Finish(code);
-            ended.push_back(it->second->State());
-            impl.transfers.erase(it);
+    if (!impl.transfers.empty()) impl.Perform(Clock::now() + impl.receiveBudget);
+
+    // An abort asked for after curl ended the transfer still wins: nothing was reported yet.
+    auto drained = std::move(impl.drained);
+    impl.drained.clear();
+    for (auto& [transfer, code] : drained) {
+        if (transfer->State()->abortRequested) {
+            transfer->Discard();
+            transfer->State()->Fail(WebRequestError::Aborted);
+        } else {
+            transfer->Finish(code);
         }
+        ended.push_back(transfer->State());
     }
+    drained.clear();
 
     // Every request that ended in this pump reads as done before any callback runs.
     for (auto& state : ended) {
@@ -508,8 +584,25 @@ void WebRequestManager::Wait(int timeoutMs) {
     curl_multi_poll(impl.multi, nullptr, 0, timeoutMs, nullptr);
 }
 
+void WebRequestManager::IdleUntil(std::chrono::steady_clock::time_point deadline) {
+    auto& impl = *_impl;
+    if (impl.pumping) return;
+    for (auto now = Clock::now(); now < deadline && !impl.transfers.empty(); now = Clock::now()) {
+        if (!impl.HasPausedTransfer()) {
+            // The poll counts whole milliseconds; the last fraction is left to the loop's sleep
+            // (the sockets keep what arrives meanwhile for the next pump).
+            auto left = std::chrono::floor<std::chrono::milliseconds>(deadline - now).count();
+            if (left <= 0) return;
+            curl_multi_poll(impl.multi, nullptr, 0, static_cast<int>(left), nullptr);
+            now = Clock::now();
+            if (now >= deadline) return;
+        }
+        impl.Perform(std::min(now + impl.receiveBudget, deadline));
+    }
+}
+
 std::size_t WebRequestManager::ActiveCount() const {
-    return _impl->transfers.size() + _impl->endedAtStart.size();
+    return _impl->transfers.size() + _impl->drained.size() + _impl->endedAtStart.size();
 }
 
 void WebRequestManager::SetReceiveBudget(std::chrono::microseconds budget) {

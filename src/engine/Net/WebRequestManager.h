@@ -24,13 +24,18 @@ public:
     // moving in the next pump.
     void Pump();
     // Blocks up to `timeoutMs` until some transfer's socket is ready (or a request is waiting
-    // to be reported). For frame loops of tools, tests and benchmarks; the engine loop never waits.
+    // to be reported). For frame loops of tools, tests and benchmarks.
     void Wait(int timeoutMs);
+    // The real-time frame loop's idle time: until `deadline`, waits on the sockets and moves the
+    // transfers as data arrives, each move bounded like a pump. Runs no callbacks and marks
+    // nothing done: transfers that end here are reported by the next Pump(). Returns at once
+    // when nothing is running.
+    void IdleUntil(std::chrono::steady_clock::time_point deadline);
 
     [[nodiscard]] std::size_t ActiveCount() const;
 
-    // How long one pump may spend receiving before held transfers wait for the next pump; every
-    // transfer still takes one chunk per pump. 4 ms unless set.
+    // How long one pump may spend receiving before held transfers wait for the idle time or the
+    // next pump; every transfer still takes one chunk per pump. 2 ms unless set.
     void SetReceiveBudget(std::chrono::microseconds budget);
 
     // A PEM file of trusted certificates used by requests that name none.

@@ -10,7 +10,8 @@
 namespace Engine::Detail {
 
 // What a WebRequest handle and its transfer share. The transfer writes the result side only
-// inside the manager's pump; the handle reads it between pumps.
+// inside the manager's pump and its idle wait (progress and body only), both outside the frame's
+// steps; the handle reads it between them.
 struct WebRequestState {
     enum class Phase { Created, Running, Done };
 

@@ -47,7 +47,15 @@ std::string Replace(std::string_view text, std::string_view from, std::string_vi
 // ASCII letters only; other bytes (UTF-8 included) are kept.
 std::string ToLower(std::string_view text);
 std::string ToUpper(std::string_view text);
+// ASCII letters only, as protocol names (HTTP header names) compare.
 bool EqualsIgnoreCase(std::string_view a, std::string_view b);
+bool LessIgnoreCase(std::string_view a, std::string_view b);
+
+// Orders keys without regard to ASCII case; for maps of header names.
+struct CaseInsensitiveLess {
+    using is_transparent = void;
+    bool operator()(std::string_view a, std::string_view b) const { return LessIgnoreCase(a, b); }
+};
 
 // Optional surrounding white space and sign, then decimal digits only; nullopt on anything else
 // (trailing junk, a decimal point, overflow).

@@ -78,14 +78,19 @@ void EventSystem::OnDisable() {
     if (_hook != 0) Application::RemoveFrameHook(_hook);
     _hook = 0;
     // Like a module switched off: pointers leave what they were over, the selection is cleared.
+    // The pointer states themselves go at the next Process: a dispatch under way (this may be
+    // called from one of its handlers) still holds references into them.
     ObjectRef<EventSystem> self(this);
-    auto pointers = std::move(_pointers);
-    _pointers.clear();
-    for (auto& [id, pointer] : pointers) {
+    _pointersStale = true;
+    for (auto& [id, pointer] : _pointers) {
         HandlePointerExitAndEnter(pointer.data, nullptr);
         if (!self) return;
     }
     if (!_selecting) SetSelectedGameObject(nullptr);
+}
+
+bool EventSystem::Stopped(const ObjectRef<EventSystem>& self) {
+    return !self || !self->IsActiveAndEnabled();
 }
 
 void EventSystem::SetSelectedGameObject(GameObject* selected) {
@@ -111,6 +116,7 @@ void EventSystem::SetSelectedGameObject(GameObject* selected, BaseEventData& eve
 }
 
 bool EventSystem::IsPointerOverGameObject() const {
+    if (_pointersStale) return false;
     for (auto& [id, pointer] : _pointers) {
         if (pointer.data.pointerEnter) return true;
     }
@@ -118,11 +124,13 @@ bool EventSystem::IsPointerOverGameObject() const {
 }
 
 bool EventSystem::IsPointerOverGameObject(int pointerId) const {
+    if (_pointersStale) return false;
     auto it = _pointers.find(pointerId);
     return it != _pointers.end() && it->second.data.pointerEnter;
 }
 
 const PointerEventData* EventSystem::GetPointerEventData(int pointerId) const {
+    if (_pointersStale) return nullptr;
     auto it = _pointers.find(pointerId);
     return it == _pointers.end() ? nullptr : &it->second.data;
 }
@@ -148,6 +156,10 @@ void EventSystem::Raycast(PointerEventData& data) {
 
 void EventSystem::Process() {
     if (current() != this) return;
+    if (_pointersStale) {
+        _pointers.clear();
+        _pointersStale = false;
+    }
     Input::Update();
     Canvas::ForceUpdateCanvases();
     if (Input::touchCount() > 0) {
@@ -159,7 +171,7 @@ void EventSystem::Process() {
     for (auto& [id, pointer] : _pointers) {
         if (id >= 0 && pointer.down) {
             CancelPointer(pointer);
-            if (!self) return;
+            if (Stopped(self)) return;
         }
     }
     if (Input::mousePresent()) ProcessMouse();
@@ -191,27 +203,27 @@ void EventSystem::ProcessTouches() {
         if (pressed) {
             pointer.down = true;
             ProcessPress(data);
-            if (!self) return;
+            if (Stopped(self)) return;
         }
         if (released) {
             if (pointer.down) {
                 pointer.down = false;
                 ProcessRelease(data, true);
             }
-            if (!self) return;
+            if (Stopped(self)) return;
             continue;
         }
         if (pointer.down) {
             ProcessMove(data);
-            if (!self) return;
+            if (Stopped(self)) return;
             ProcessDrag(data);
-            if (!self) return;
+            if (Stopped(self)) return;
         }
     }
     for (auto& [id, pointer] : _pointers) {
         if (id < 0 || !pointer.down || std::find(live.begin(), live.end(), id) != live.end()) continue;
         CancelPointer(pointer);
-        if (!self) return;
+        if (Stopped(self)) return;
     }
 }
 
@@ -238,21 +250,22 @@ void EventSystem::ProcessMouse() {
         if (pressed) {
             pointer.down = true;
             ProcessPress(data);
-            if (!self) return;
+            if (Stopped(self)) return;
         }
         if (released && pointer.down) {
             pointer.down = false;
             ProcessRelease(data, false);
-            if (!self) return;
+            if (Stopped(self)) return;
         }
         if (button == 0) {
             ProcessMove(data);
-            if (!self) return;
+            if (Stopped(self)) return;
         }
         ProcessDrag(data);
-        if (!self) return;
+        if (Stopped(self)) return;
     }
     PointerEventData& data = left.data;
+    if (Stopped(self)) return;
     if (data.IsScrolling()) {
         GameObject* target =
             ExecuteEvents::GetEventHandler<IScrollHandler>(data.pointerCurrentRaycast.gameObject.Get());
@@ -271,17 +284,17 @@ void EventSystem::ProcessPress(PointerEventData& data) {
     data.pointerPressRaycast = data.pointerCurrentRaycast;
 
     DeselectIfSelectionChanged(currentOverGo, data);
-    if (!self) return;
+    if (Stopped(self)) return;
     currentOverGo = data.pointerCurrentRaycast.gameObject.Get();
     if (data.pointerEnter.Get() != currentOverGo) {
         HandlePointerExitAndEnter(data, currentOverGo);
-        if (!self) return;
+        if (Stopped(self)) return;
     }
     currentOverGo = data.pointerCurrentRaycast.gameObject.Get();
 
     GameObject* newPressed =
         ExecuteEvents::ExecuteHierarchy(currentOverGo, data, ExecuteEvents::pointerDownHandler);
-    if (!self) return;
+    if (Stopped(self)) return;
     if (!newPressed) newPressed = ExecuteEvents::GetEventHandler<IPointerClickHandler>(currentOverGo);
 
     float now = Time::unscaledTime();
@@ -304,7 +317,7 @@ void EventSystem::ProcessRelease(PointerEventData& data, bool exitAll) {
     ObjectRef<EventSystem> self(this);
     GameObject* currentOverGo = data.pointerCurrentRaycast.gameObject.Get();
     ExecuteEvents::Execute(data.pointerPress.Get(), data, ExecuteEvents::pointerUpHandler);
-    if (!self) return;
+    if (Stopped(self)) return;
 
     GameObject* pointerUpHandler = ExecuteEvents::GetEventHandler<IPointerClickHandler>(currentOverGo);
     GameObject* pressed = data.pointerPress.Get();
@@ -313,7 +326,7 @@ void EventSystem::ProcessRelease(PointerEventData& data, bool exitAll) {
     } else if (data.pointerDrag && data.dragging) {
         ExecuteEvents::ExecuteHierarchy(currentOverGo, data, ExecuteEvents::dropHandler);
     }
-    if (!self) return;
+    if (Stopped(self)) return;
 
     data.eligibleForClick = false;
     if (data.pointerPress) data.lastPress = data.pointerPress;
@@ -322,7 +335,7 @@ void EventSystem::ProcessRelease(PointerEventData& data, bool exitAll) {
 
     if (GameObject* drag = data.pointerDrag.Get(); drag && data.dragging) {
         ExecuteEvents::Execute(drag, data, ExecuteEvents::endDragHandler);
-        if (!self) return;
+        if (Stopped(self)) return;
     }
     data.dragging = false;
     data.pointerDrag = nullptr;
@@ -331,7 +344,7 @@ void EventSystem::ProcessRelease(PointerEventData& data, bool exitAll) {
         HandlePointerExitAndEnter(data, nullptr);
     } else if (data.pointerEnter.Get() != data.pointerCurrentRaycast.gameObject.Get()) {
         HandlePointerExitAndEnter(data, nullptr);
-        if (!self) return;
+        if (Stopped(self)) return;
         HandlePointerExitAndEnter(data, data.pointerCurrentRaycast.gameObject.Get());
     }
 }
@@ -346,13 +359,13 @@ void EventSystem::ProcessDrag(PointerEventData& data) {
     if (!data.dragging && ShouldStartDrag(data.pressPosition, data.position,
                                           static_cast<float>(pixelDragThreshold), data.useDragThreshold)) {
         ExecuteEvents::Execute(data.pointerDrag.Get(), data, ExecuteEvents::beginDragHandler);
-        if (!self) return;
+        if (Stopped(self)) return;
         data.dragging = true;
     }
     if (!data.dragging) return;
     if (data.pointerPress.Get() != data.pointerDrag.Get()) {
         ExecuteEvents::Execute(data.pointerPress.Get(), data, ExecuteEvents::pointerUpHandler);
-        if (!self) return;
+        if (Stopped(self)) return;
         data.eligibleForClick = false;
         if (data.pointerPress) data.lastPress = data.pointerPress;
         data.pointerPress = nullptr;

@@ -93,10 +93,13 @@ private:
     void HandlePointerExitAndEnter(PointerEventData& data, GameObject* newEnter);
     void DeselectIfSelectionChanged(GameObject* currentOverGo, BaseEventData& data);
     void CancelPointer(Pointer& pointer);
+    // Dispatch ends once the system is destroyed or no longer active and enabled.
+    static bool Stopped(const ObjectRef<EventSystem>& self);
 
     std::map<int, Pointer> _pointers;
     ObjectRef<GameObject> _selected;
     bool _selecting = false;
+    bool _pointersStale = false;  // switched off: cleared at the next Process
     int _hook = 0;
     std::vector<RaycastResult> _raycastScratch;
 };

@@ -5,7 +5,7 @@
 #include <utility>
 #include <vector>
 
-#include "Base/Debug.h"
+#include "Base/Guard.h"
 #include "Core/Behaviour.h"
 #include "Core/GameObject.h"
 #include "Core/Transform.h"
@@ -93,11 +93,7 @@ bool Execute(GameObject* target, Data& data, Function&& function) {
         Handler* handler = ref.Get();
         if (!handler || !Detail::ShouldSendTo(handler)) continue;
         handled = true;
-        try {
-            function(*handler, data);
-        } catch (const std::exception& e) {
-            Debug::LogException(e);
-        }
+        RunGuarded("an event handler", [&] { function(*handler, data); });
     }
     return handled;
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "Base/Debug.h"
 #include "app/MainThreadDelegator.h"
 
 namespace Zelvin::Util {
@@ -58,8 +59,24 @@ void OrderUpdateExecuter::UpdateRequest() {
         RequestPtr request = _waitingRequests.front();
         _waitingRequests.erase(_waitingRequests.begin());
         _updatingRequests.push_back(request);
-        if (request->enterAction) request->enterAction(request->param);
+        if (request->enterAction && !Enter(*request)) {
+            // A start that failed would otherwise hold its place for good.
+            auto it = std::find(_updatingRequests.begin(), _updatingRequests.end(), request);
+            if (it != _updatingRequests.end()) _updatingRequests.erase(it);
+        }
     }
+}
+
+bool OrderUpdateExecuter::Enter(OrderUpdateRequest& request) {
+    try {
+        request.enterAction(request.param);
+        return true;
+    } catch (const std::exception& e) {
+        Engine::Debug::LogException(e);
+    } catch (...) {
+        Engine::Debug::LogException(std::string_view("unknown exception in a request's start"));
+    }
+    return false;
 }
 
 void OrderUpdateExecuter::ClearUpdateRequest() {

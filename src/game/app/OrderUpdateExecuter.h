@@ -33,7 +33,8 @@ public:
     void OnUpdate();
     // Steps every running request, last to first, and drops those that end.
     void ExecuteUpdate();
-    // Starts waiting requests while there is room.
+    // Starts waiting requests while there is room. A start callback that throws is logged and its
+    // request ends at once (its owner's own callbacks are the owner's to call).
     void UpdateRequest();
     void ClearUpdateRequest();
     void ClearAll();
@@ -44,6 +45,8 @@ public:
 private:
     using RequestPtr = std::shared_ptr<OrderUpdateRequest>;
     void SortRequests();
+    // Calls the start callback; false when it threw.
+    static bool Enter(OrderUpdateRequest& request);
 
     std::vector<RequestPtr> _waitingRequests;
     std::vector<RequestPtr> _updatingRequests;

@@ -44,10 +44,12 @@ Engine::GameObject* SceneObjectManager::FindByName(const std::string& name) cons
 
 void SceneObjectManager::AutoRelease() {
     auto entries = _objects;  // destroy hooks may register or look up meanwhile
-    for (const auto& [id, unit] : entries) {
-        Engine::GameObject* go = unit.sceneObject.Get();
-        if (go && !unit.isAutoRelease) continue;
+    for (const auto& entry : entries) {
+        Engine::GameObject* go = entry.second.sceneObject.Get();
+        if (go && !entry.second.isAutoRelease) continue;
         if (go) Engine::Object::Destroy(go);
+        // Not a structured binding: clang 14 cannot capture one in a lambda.
+        const auto& id = entry.first;
         std::erase_if(_objects, [&](const auto& e) { return e.first == id; });
     }
 }

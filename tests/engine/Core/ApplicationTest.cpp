@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <chrono>
 #include <filesystem>
+#include <string>
+#include <vector>
 
 #include "Core/Application.h"
 #include "Core/Time.h"
@@ -87,6 +91,36 @@ TEST_F(App, RunStopsAfterFramesOrQuit) {
     });
     Application::Run();
     EXPECT_EQ(frames, 3);
+}
+
+// The idle wait only ever follows a frame's step, with that frame's end as its deadline; fixed-step
+// frames never wait. (A real-time frame that overruns its time has no idle rest.)
+TEST_F(App, RealTimeFramesSpendTheirRestInTheNetworkIdleWait) {
+    using Clock = std::chrono::steady_clock;
+    std::vector<std::string> order;
+    std::vector<Clock::time_point> deadlines;
+    Application::SetNetworkPump([&] { order.push_back("pump"); });
+    Application::SetNetworkIdleWait([&](Clock::time_point deadline) {
+        EXPECT_GT(deadline, Clock::now());
+        order.push_back("idle");
+        deadlines.push_back(deadline);
+    });
+    Application::SetTargetFrameRate(100);
+    Application::Run(3);
+    EXPECT_EQ(order, (std::vector<std::string>{"pump", "pump", "pump"}));
+
+    order.clear();
+    Application::SetHeadless(false);
+    Application::Run(3);
+    EXPECT_EQ(std::count(order.begin(), order.end(), "pump"), 3);
+    EXPECT_FALSE(deadlines.empty());
+    for (std::size_t i = 0; i < order.size(); ++i) {
+        if (order[i] == "idle") {
+            EXPECT_TRUE(i > 0 && order[i - 1] == "pump") << i;
+        }
+    }
+    EXPECT_TRUE(std::is_sorted(deadlines.begin(), deadlines.end()));
+    EXPECT_TRUE(std::adjacent_find(deadlines.begin(), deadlines.end()) == deadlines.end());
 }
 
 TEST(TypeNames, RegisteredNameWinsElseDottedCppName) {

@@ -299,3 +299,51 @@ TEST_F(Routines, NonComponentHostSteppedByTheLoop) {
     host2.reset();  // destroying the host stops its routines
     Step();
 }
+
+TEST_F(Routines, QueuedDestroyStopsTheSubtreesRoutinesAtOnce) {
+    auto* parent = GameObject::Create("parent");
+    auto* child = GameObject::Create("child", parent->transform());
+    auto* childHost = child->AddComponent<Host>();
+    (void)childHost->StartCoroutine(Frames(10));
+    auto* own = parent->AddComponent<Host>();
+    (void)own->StartCoroutine(Frames(10));
+    Step();
+    Take();
+    Object::Destroy(parent);
+    EXPECT_EQ(childHost->GetComponent<Host>(), nullptr);
+    Step();
+    Strings trace = Take();
+    EXPECT_EQ(std::count_if(trace.begin(), trace.end(), [](auto& s) { return s.rfind("tick", 0) == 0; }), 0);
+
+    // A behaviour destroyed on its own stops its routines too.
+    auto* lone = GameObject::Create("lone")->AddComponent<Host>();
+    (void)lone->StartCoroutine(Frames(10));
+    Step();
+    Take();
+    Object::Destroy(lone);
+    Step();
+    trace = Take();
+    EXPECT_EQ(std::count_if(trace.begin(), trace.end(), [](auto& s) { return s.rfind("tick", 0) == 0; }), 0);
+}
+
+TEST_F(Routines, ParentStoppedDuringItsChildsFirstStepDoesNotGoOn) {
+    struct Stopper : Behaviour {
+        static Routine Child(Stopper* self) {
+            Mark("child stops all");
+            self->StopAllCoroutines();
+            co_return;  // finishes within its first step
+        }
+        static Routine Parent(Stopper* self) {
+            co_await NextFrame{};
+            co_await Child(self);
+            Mark("parent went on");
+        }
+    };
+    auto* stopper = GameObject::Create("stopper")->AddComponent<Stopper>();
+    (void)stopper->StartCoroutine(Stopper::Parent(stopper));
+    Step(3);
+    Strings trace = Take();
+    std::erase_if(trace, [](const std::string& s) { return s.find("Update@") != std::string::npos; });
+    EXPECT_EQ(trace, (Strings{"child stops all@2"}));
+    EXPECT_EQ(stopper->GetComponent<Stopper>(), stopper);
+}

@@ -122,3 +122,30 @@ TEST_F(Scenes, FindObjectsOfTypeCoversScenesAndInterfacesInCreationOrder) {
     Object::Destroy(a->gameObject());
     EXPECT_EQ(FindObjectsOfType<IPageEvent>().size(), 1u);
 }
+
+TEST_F(Scenes, SceneRefReadsNullAfterUnloadAndDestroyHooksSeeItUnloading) {
+    struct Watcher : Behaviour {
+        bool* sawLoaded = nullptr;
+        void OnDestroy() override { *sawLoaded = gameObject()->scene()->IsLoaded(); }
+    };
+    // Outlives the test: the second load's watcher is destroyed at tear-down.
+    static bool sawLoaded;
+    sawLoaded = true;
+    SceneManager::RegisterScene(
+        "watched", [](Scene&) { GameObject::Create("w")->AddComponent<Watcher>()->sawLoaded = &sawLoaded; });
+    SceneManager::LoadScene("watched", LoadSceneMode::Additive);
+    Step();
+    SceneRef ref = SceneManager::GetSceneByName("watched");
+    ASSERT_TRUE(ref.IsLoaded());
+    EXPECT_EQ(ref->Name(), "watched");
+    (void)SceneManager::UnloadSceneAsync("watched");
+    Step();
+    EXPECT_FALSE(ref.IsLoaded());
+    EXPECT_EQ(ref.Get(), nullptr);
+    EXPECT_FALSE(sawLoaded);
+    // Loading it again makes a new scene: the old ref stays stale.
+    SceneManager::LoadScene("watched", LoadSceneMode::Additive);
+    Step();
+    EXPECT_FALSE(ref.IsLoaded());
+    EXPECT_TRUE(SceneRef(SceneManager::GetSceneByName("watched")).IsLoaded());
+}

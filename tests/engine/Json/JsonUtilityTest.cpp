@@ -353,5 +353,41 @@ TEST(JsonUtility, NlohmannConversionsUseTheSameRules) {
     EXPECT_EQ(list.Value(), (std::vector<int>{1, 2, 3}));
 }
 
+// Whatever outside text holds, reading it answers an error; nothing throws past the caller.
+TEST(JsonUtility, EveryReadingFailureComesBackAsAnError) {
+    struct Case {
+        const char* name;
+        std::string text;
+        JsonError code;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"huge float anywhere", R"({"ratio":1e400})", JsonError::Malformed, "number overflow"},
+        {"huge float in an unread key", R"({"unknown":-1e400})", JsonError::Malformed, "number overflow"},
+        {"float beyond a float field", R"({"rate":1e300})", JsonError::TypeMismatch,
+         "at 'rate': number 1e+300 is out of the field's range"},
+        {"2^40 into an int32", R"({"level":1099511627776})", JsonError::TypeMismatch,
+         "at 'level': number 1099511627776 is out of the field's range"},
+        {"2^64 into a uint64", R"({"bits":18446744073709551616})", JsonError::TypeMismatch,
+         "at 'bits': number 1.8446744073709552e+19 is out of the field's range"},
+        {"string for a number", R"({"ratio":"1"})", JsonError::TypeMismatch, "at 'ratio': expected a number"},
+        {"array for a record", R"({"favourite":[1,2]})", JsonError::TypeMismatch,
+         "at 'favourite': expected an object, got array"},
+        {"invalid UTF-8 in a string", "{\"name\":\"\xff\xfe\"}", JsonError::Malformed, "malformed JSON"},
+        {"truncated UTF-8 sequence", "{\"name\":\"\xe3\x81\"}", JsonError::Malformed, "malformed JSON"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Result<Player> result = JsonUtility::FromJson<Player>(c.text);
+        ASSERT_FALSE(result.Ok());
+        EXPECT_EQ(result.GetError().Code<JsonError>(), c.code);
+        EXPECT_NE(result.GetError().message.find(c.message), std::string::npos) << result.GetError().message;
+        Player record;
+        record.level = 9;
+        EXPECT_FALSE(JsonUtility::FromJsonOverwrite(c.text, record).Ok());
+        EXPECT_EQ(record.level, 9);
+    }
+}
+
 }  // namespace
 }  // namespace Engine

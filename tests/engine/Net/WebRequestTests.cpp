@@ -3,10 +3,12 @@
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <memory>
 #include <random>
 #include <set>
 #include <string>
@@ -410,6 +412,62 @@ TEST_F(WebRequestTest, CompletionsRunAfterTheDrainAndLaterRequestsStartNextPump)
     EXPECT_EQ(chained->Text(), "hello\n");
 }
 
+// The idle time between frames receives, but what it sees end is reported by the next pump only
+// (and an abort or the handle's end before that pump still counts).
+TEST_F(WebRequestTest, TransfersThatEndInTheIdleWaitAreReportedByTheNextPump) {
+    enum class Then { Pump, Abort, DropHandle };
+    for (Then then : {Then::Pump, Then::Abort, Then::DropHandle}) {
+        SCOPED_TRACE(static_cast<int>(then));
+        auto& manager = WebRequestManager::Instance();
+        auto request = std::make_unique<WebRequest>(Url("/small.bin"));
+        int completions = 0;
+        request->SetOnCompleted([&] { ++completions; });
+        ASSERT_TRUE(request->Send().Ok());
+        for (int i = 0;
+             i < FRAME_LIMIT && manager.ActiveCount() > 0 && request->DownloadedBytes() < _small.size(); ++i)
+            manager.IdleUntil(std::chrono::steady_clock::now() + std::chrono::milliseconds(WAIT_MS));
+        // Once curl has seen the end, the wait has nothing left to wait on.
+        manager.IdleUntil(std::chrono::steady_clock::now() + std::chrono::milliseconds(WAIT_MS));
+        ASSERT_EQ(request->DownloadedBytes(), _small.size());
+        EXPECT_FALSE(request->IsDone());
+        EXPECT_EQ(completions, 0);
+        EXPECT_EQ(manager.ActiveCount(), 1u);
+
+        if (then == Then::Abort) request->Abort();
+        if (then == Then::DropHandle) request.reset();
+        manager.Pump();
+        EXPECT_EQ(manager.ActiveCount(), 0u);
+        EXPECT_EQ(completions, then == Then::DropHandle ? 0 : 1);
+        if (!request) continue;
+        ASSERT_TRUE(request->IsDone());
+        if (then == Then::Abort) {
+            EXPECT_EQ(request->Error(), WebRequestError::Aborted);
+        } else {
+            EXPECT_FALSE(request->IsNetworkError()) << request->ErrorDetail();
+            EXPECT_EQ(request->ResponseCode(), 200);
+            EXPECT_EQ(request->TakeData(), _small);
+            EXPECT_TRUE(request->Data().empty());
+        }
+    }
+}
+
+// A pump that ends a large body is bounded like any other: the idle wait and the later pumps
+// take what one pump leaves, and the body comes out whole.
+TEST_F(WebRequestTest, IdleWaitsAndPumpsTogetherCarryAHeldBodyIntact) {
+    auto& manager = WebRequestManager::Instance();
+    manager.SetReceiveBudget(std::chrono::microseconds(0));
+    WebRequest request(Url("/big.bin"));
+    ASSERT_TRUE(request.Send().Ok());
+    int frames = 0;
+    for (; frames < FRAME_LIMIT && !request.IsDone(); ++frames) {
+        manager.Pump();
+        manager.IdleUntil(std::chrono::steady_clock::now() + std::chrono::milliseconds(WAIT_MS));
+    }
+    ASSERT_TRUE(request.IsDone());
+    EXPECT_FALSE(request.IsNetworkError()) << request.ErrorDetail();
+    EXPECT_EQ(request.Data(), _big);
+}
+
 TEST_F(WebRequestTest, DestroyingARunningRequestAbortsWithoutItsCallback) {
     _server.InjectFault(DevFault::Stall("/hello.txt", 60.0));
     int completions = 0;
@@ -454,6 +512,51 @@ TEST_F(WebRequestTest, NotReachableFailsWithoutTouchingTheNetwork) {
     EXPECT_TRUE(request.IsNetworkError());
     EXPECT_EQ(request.Error(), WebRequestError::NotReachable);
     EXPECT_EQ(_server.RequestCount(), 0u);
+}
+
+TEST_F(WebRequestTest, HeadersThatWouldBreakTheirLineFailTheRequestWithoutSendingIt) {
+    using namespace std::string_literals;
+    struct Case {
+        const char* name;
+        std::string header;
+        std::string value;
+    };
+    const Case cases[] = {
+        {"CR LF in a value", "X-Test", "a\r\nX-Injected: 1"},
+        {"LF in a value", "X-Test", "a\nb"},
+        {"NUL in a value", "X-Test", "a\0b"s},
+        {"DEL in a value", "X-Test", "a\x7f"},
+        {"CR LF in a name", "X-Test\r\nX-Injected", "1"},
+        {"blank in a name", "X Test", "1"},
+        {"colon in a name", "X-Test:", "1"},
+        {"empty name", "", "1"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        WebRequest request(Url("/echo"), "POST");
+        request.SetRequestHeader("X-Good", "fine");
+        request.SetRequestHeader(c.header, c.value);
+        int completions = 0;
+        request.SetOnCompleted([&] { ++completions; });
+        ASSERT_TRUE(request.Send().Ok());
+        ASSERT_TRUE(PumpUntilDone(request));
+        EXPECT_EQ(completions, 1);
+        EXPECT_TRUE(request.IsNetworkError());
+        EXPECT_EQ(request.Error(), WebRequestError::InvalidHeader);
+        EXPECT_EQ(request.ErrorText(), "Invalid request header");
+        // The detail names the header, never its value.
+        EXPECT_EQ(request.ErrorDetail().find("Injected: 1"), std::string::npos);
+    }
+    EXPECT_EQ(_server.RequestCount(), 0u);
+
+    // A tab and bytes above ASCII are allowed in values.
+    WebRequest good(Url("/echo"), "POST");
+    good.SetRequestHeader("X-Test", "a\tb \xe3\x81\x82");
+    good.SetUploadData("x");
+    ASSERT_TRUE(good.Send().Ok());
+    ASSERT_TRUE(PumpUntilDone(good));
+    EXPECT_FALSE(good.IsNetworkError());
+    EXPECT_EQ(good.Text(), "POST|a\tb \xe3\x81\x82|application/octet-stream|x");
 }
 
 TEST_F(WebRequestTest, ConnectionRefusedIsANetworkError) {

@@ -397,3 +397,115 @@ TEST_F(EventSystemTest, ExecuteReachesEveryEnabledHandlerAndHierarchyStopsAtTheN
     EXPECT_EQ(ExecuteEvents::GetEventHandler<IDragHandler>(grandchild), nullptr);
     EXPECT_FALSE(ExecuteEvents::Execute(grandchild, data, ExecuteEvents::pointerUpHandler));
 }
+
+namespace {
+
+// Runs `action` from inside one kind of pointer handler, then journals like a Probe.
+class Saboteur : public Copyable<Saboteur, Probe> {
+public:
+    std::string when;  // "down" or "click"
+    std::function<void()> action;
+    void OnPointerDown(PointerEventData& e) override {
+        Probe::OnPointerDown(e);
+        if (when == "down" && action) action();
+    }
+    void OnPointerClick(PointerEventData& e) override {
+        Probe::OnPointerClick(e);
+        if (when == "click" && action) action();
+    }
+};
+
+}  // namespace
+
+// Pointer state must outlive the dispatch that switched the event system off, and nothing more
+// is dispatched once it is off or gone (the sanitizer build catches a write to freed state).
+// Switching off (or destroying) sends exit for what the pointers were over.
+TEST_F(EventSystemTest, HandlerThatSwitchesOffOrDestroysTheEventSystemEndsTheDispatch) {
+    struct Case {
+        const char* name;
+        const char* when;
+        std::function<void(EventSystem&, GameObject& target)> act;
+        Strings journal;
+        bool systemLives;
+    };
+    const Vector2 a{200, 300};
+    const Case cases[] = {
+        {"down disables it",
+         "down",
+         [](EventSystem& es, GameObject&) { es.SetEnabled(false); },
+         {"a.enter", "a.down", "a.exit"},
+         true},
+        {"down deactivates its object",
+         "down",
+         [](EventSystem& es, GameObject&) { es.gameObject()->SetActive(false); },
+         {"a.enter", "a.down", "a.exit"},
+         true},
+        {"click destroys it at once",
+         "click",
+         [](EventSystem& es, GameObject&) { Object::DestroyImmediate(es.gameObject()); },
+         {"a.enter", "a.down", "a.up", "a.click", "a.exit"},
+         false},
+        {"click destroys it at the end of the frame",
+         "click",
+         [](EventSystem& es, GameObject&) { Object::Destroy(es.gameObject()); },
+         {"a.enter", "a.down", "a.up", "a.click", "a.exit"},
+         false},
+        {"down deactivates the object under the pointer",
+         "down",
+         [](EventSystem&, GameObject& target) { target.SetActive(false); },
+         {"a.enter", "a.down"},
+         true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Restart();
+        EventSystem* es = MakeEventSystem();
+        ObjectRef<EventSystem> esRef(es);
+        auto* canvas = MakeCanvas("c");
+        auto* target = MakeRect(canvas->transform(), "a", a, {200, 100});
+        target->AddComponent<Image>();
+        auto* saboteur = target->AddComponent<Saboteur>();
+        saboteur->when = c.when;
+        saboteur->action = [esRef, target, act = c.act] {
+            if (EventSystem* live = esRef.Get()) act(*live, *target);
+        };
+        InputSimulator sim;
+        sim.Tap(a);
+        sim.Tap(a);
+        sim.Run();
+        Step();
+        Strings journal = Take();
+        // Only the first tap counts: the system is off or gone for the second.
+        EXPECT_EQ(journal, c.journal);
+        EXPECT_EQ(static_cast<bool>(esRef), c.systemLives);
+        if (EventSystem* live = esRef.Get()) {
+            EXPECT_FALSE(live->IsPointerOverGameObject());
+        }
+    }
+}
+
+TEST_F(EventSystemTest, SwitchedBackOnItStartsFromFreshPointers) {
+    const Vector2 a{200, 300};
+    EventSystem* es = MakeEventSystem();
+    auto* canvas = MakeCanvas("c");
+    auto* target = MakeRect(canvas->transform(), "a", a, {200, 100});
+    target->AddComponent<Image>();
+    auto* saboteur = target->AddComponent<Saboteur>();
+    saboteur->when = "down";
+    ObjectRef<EventSystem> esRef(es);
+    saboteur->action = [esRef] {
+        if (EventSystem* live = esRef.Get()) live->SetEnabled(false);
+    };
+    InputSimulator sim;
+    sim.Tap(a);
+    sim.Run();
+    Step();
+    EXPECT_EQ(Take(), (Strings{"a.enter", "a.down", "a.exit"}));
+    saboteur->action = nullptr;
+    es->SetEnabled(true);
+    InputSimulator again;
+    again.Tap(a);
+    again.Run();
+    Step();
+    EXPECT_EQ(Take(), (Strings{"a.enter", "a.down", "a.up", "a.click", "a.exit"}));
+}

@@ -4,6 +4,7 @@
 
 #include <climits>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -147,6 +148,25 @@ TEST_F(Runner, AnEnterThatEndsItsRequestAtOnceDoesNotFreeItsPlaceInTheSamePass) 
     EXPECT_EQ(StepAndTake(), (Strings{"enter 0", "step 0"}));
     EXPECT_EQ(runner->UpdatingCount(), 0u);
     EXPECT_EQ(StepAndTake(), (Strings{"enter 1"}));
+}
+
+TEST_F(Runner, AStartThatThrowsEndsItsRequestAndFreesItsPlace) {
+    runner->maxUpdate = 2;
+    for (int n = 0; n < 2; ++n) {
+        OrderUpdateRequest failing = Make(n);
+        failing.enterAction = [this](const std::any& p) {
+            log_.push_back("enter " + Id(p));
+            throw std::runtime_error("start failed");
+        };
+        runner->AddRequest(std::move(failing));
+    }
+    runner->AddRequest(Make(2));
+    runner->AddRequest(Make(3));
+    // Both failing starts are contained; neither is ever stepped nor keeps its place.
+    EXPECT_EQ(StepAndTake(), (Strings{"enter 0", "enter 1"}));
+    EXPECT_EQ(runner->UpdatingCount(), 0u);
+    EXPECT_EQ(StepAndTake(), (Strings{"enter 2", "enter 3"}));
+    EXPECT_EQ(StepAndTake(), (Strings{"step 3", "step 2"}));
 }
 
 TEST_F(Runner, ClearAllDropsEverythingWithoutCallingIt) {

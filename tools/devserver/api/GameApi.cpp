@@ -88,6 +88,8 @@ struct Injection {
 struct Stored {
     std::string endpoint;
     std::string playerId;
+    // The GUID the first call's mask data held (empty for calls without one).
+    std::string guid;
     DevResponse response;
 };
 
@@ -142,7 +144,7 @@ struct GameApi::State {
     Json Run(const Endpoint& endpoint, const DevRequest& request, const Json& post, const std::string& guid,
              DevPlayer*& player, std::vector<std::pair<std::string, std::string>>& headers);
     void Keep(const std::string& requestId, const std::string& endpoint, const std::string& playerId,
-              const DevResponse& response);
+              const std::string& guid, const DevResponse& response);
     void Spoil(GameApiFault fault, DevResponse& response, bool encrypted) const;
 };
 
@@ -264,8 +266,8 @@ Json GameApi::State::Run(const Endpoint& endpoint, const DevRequest& request, co
 }
 
 void GameApi::State::Keep(const std::string& requestId, const std::string& endpoint,
-                          const std::string& playerId, const DevResponse& response) {
-    if (replays.emplace(requestId, Stored{endpoint, playerId, response}).second)
+                          const std::string& playerId, const std::string& guid, const DevResponse& response) {
+    if (replays.emplace(requestId, Stored{endpoint, playerId, guid, response}).second)
         replayOrder.push_back(requestId);
     while (replayOrder.size() > REPLAY_LIMIT) {
         replays.erase(replayOrder.front());
@@ -344,6 +346,14 @@ DevResponse GameApi::State::Handle(const Endpoint& endpoint, const DevRequest& r
         // A resend: the same answer again, once it is the same call.
         if (kept->second.endpoint != endpoint.name || kept->second.playerId != call.playerIdHeader)
             return fail({static_cast<int>(GameApiCode::BAD_REQUEST), "request id reused"});
+        // A reused id proves nothing: the resend must pass the same checks as the first call
+        // (and carry the same GUID), or the kept answer would go to whoever copied the id.
+        std::string guid;
+        DevPlayer* player = nullptr;
+        if (auto failure = Authenticate(endpoint, request, guid, player)) return fail(*failure);
+        if (guid != kept->second.guid)
+            return fail(
+                {static_cast<int>(GameApiCode::BAD_MASK_DATA), "mask data differs from the first call"});
         call.replayed = true;
         return finish(kept->second.response, 0);
     }
@@ -401,7 +411,7 @@ DevResponse GameApi::State::Handle(const Endpoint& endpoint, const DevRequest& r
     DevResponse response;
     response.headers = std::move(headers);
     response.body = root.dump();
-    Keep(call.requestId, endpoint.name, call.playerIdHeader, response);
+    Keep(call.requestId, endpoint.name, call.playerIdHeader, guid, response);
     if (injected) Spoil(injected->fault, response, call.encrypted);
     return finish(response, 0);
 }

@@ -1,4 +1,5 @@
 #include <benchmark/benchmark.h>
+#include <openssl/evp.h>
 #include <stdlib.h>
 
 #include <chrono>
@@ -6,6 +7,7 @@
 #include <filesystem>
 #include <random>
 #include <string>
+#include <vector>
 
 #include "Core/Application.h"
 #include "app/storage/CryptoUtil.h"
@@ -61,16 +63,31 @@ void BM_Sha256_CryptoUtil_64MiB(benchmark::State& state) {
 }
 BENCHMARK(BM_Sha256_CryptoUtil_64MiB)->Unit(benchmark::kMillisecond);
 
-// The same file read from disk (page cache) and hashed, as the command does.
+// The same file, from the page cache, streamed through the hash: beside the command below.
 void BM_Sha256_CryptoUtil_File_64MiB(benchmark::State& state) {
     const std::string& path = Input().path;
     for (auto _ : state) {
-        auto bytes = Zelvin::Storage::LocalFile::LoadByte(path);
-        benchmark::DoNotOptimize(CryptoUtil::Sha256(bytes.Value()));
+        auto hash = CryptoUtil::Sha256File(path);
+        if (!hash.Ok()) {
+            state.SkipWithError("hash failed");
+            break;
+        }
+        benchmark::DoNotOptimize(hash.Value().data());
     }
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(HASH_SIZE));
 }
-BENCHMARK(BM_Sha256_CryptoUtil_File_64MiB)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Sha256_CryptoUtil_File_64MiB)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The whole file into memory, as the bundle loader reads it.
+void BM_LocalFile_LoadByte_64MiB(benchmark::State& state) {
+    const std::string& path = Input().path;
+    for (auto _ : state) {
+        auto bytes = Zelvin::Storage::LocalFile::LoadByte(path);
+        benchmark::DoNotOptimize(bytes.Value().data());
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(HASH_SIZE));
+}
+BENCHMARK(BM_LocalFile_LoadByte_64MiB)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_Sha256_OpensslCommand_64MiB(benchmark::State& state) {
     const std::string command = "openssl dgst -sha256 '" + Input().path + "' > /dev/null";
@@ -87,20 +104,77 @@ void BM_Sha256_OpensslCommand_64MiB(benchmark::State& state) {
 }
 BENCHMARK(BM_Sha256_OpensslCommand_64MiB)->UseManualTime()->Unit(benchmark::kMillisecond);
 
-void BM_Aes256Cbc_EncryptDecrypt_1MiB(benchmark::State& state) {
-    std::string body(BODY_SIZE, '\0');
-    const Bytes random = RandomBytes(BODY_SIZE);
-    for (size_t i = 0; i < BODY_SIZE; ++i)
-        body[i] = static_cast<char>('a' + random[i] % 26);
-    for (auto _ : state) {
-        const Bytes cipher = CryptoUtil::AESEncrypt(body, "device id seed", "crypt key seed");
-        auto plain = CryptoUtil::AESDecrypt(cipher, "device id seed", "crypt key seed");
-        benchmark::DoNotOptimize(plain.Value().data());
+// 1 MiB of text as an API answer carries it, encrypted once.
+struct CipherInput {
+    Zelvin::Util::AesKey key = CryptoUtil::AESKeyFromSeed("crypt key seed");
+    Zelvin::Util::AesIv iv = CryptoUtil::AESIvFromSeed("device id seed");
+    std::string text;
+    Bytes cipher;
+    CipherInput() {
+        const Bytes random = RandomBytes(BODY_SIZE);
+        text.resize(BODY_SIZE);
+        for (size_t i = 0; i < BODY_SIZE; ++i)
+            text[i] = static_cast<char>('a' + random[i] % 26);
+        cipher = CryptoUtil::AESEncrypt(text, iv, key);
     }
-    // One body per encrypt + decrypt cycle.
+};
+
+CipherInput& Cipher() {
+    static CipherInput input;
+    return input;
+}
+
+void SetBodyBytes(benchmark::State& state) {
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(BODY_SIZE));
 }
-BENCHMARK(BM_Aes256Cbc_EncryptDecrypt_1MiB)->Unit(benchmark::kMicrosecond);
+
+// The anchor: OpenSSL's decryption alone, into a buffer made once.
+void BM_Aes256Cbc_Decrypt_1MiB_RawEvp(benchmark::State& state) {
+    auto& in = Cipher();
+    std::vector<unsigned char> out(in.cipher.size() + 16);
+    for (auto _ : state) {
+        EVP_CIPHER_CTX* ctx = EVP_CIPHER_CTX_new();
+        int written = 0;
+        int final = 0;
+        EVP_DecryptInit_ex(ctx, EVP_aes_256_cbc(), nullptr, in.key.data(), in.iv.data());
+        EVP_DecryptUpdate(ctx, out.data(), &written, in.cipher.data(), static_cast<int>(in.cipher.size()));
+        EVP_DecryptFinal_ex(ctx, out.data() + written, &final);
+        EVP_CIPHER_CTX_free(ctx);
+        benchmark::DoNotOptimize(out.data());
+        benchmark::ClobberMemory();
+    }
+    SetBodyBytes(state);
+}
+BENCHMARK(BM_Aes256Cbc_Decrypt_1MiB_RawEvp)->Unit(benchmark::kMicrosecond);
+
+void BM_Aes256Cbc_Decrypt_1MiB_ToText(benchmark::State& state) {
+    auto& in = Cipher();
+    for (auto _ : state) {
+        auto plain = CryptoUtil::AESDecrypt(in.cipher, in.iv, in.key);
+        benchmark::DoNotOptimize(plain.Value().data());
+    }
+    SetBodyBytes(state);
+}
+BENCHMARK(BM_Aes256Cbc_Decrypt_1MiB_ToText)->Unit(benchmark::kMicrosecond);
+
+void BM_Aes256Cbc_Decrypt_1MiB_ToBytes(benchmark::State& state) {
+    auto& in = Cipher();
+    for (auto _ : state) {
+        auto plain = CryptoUtil::AESDecryptBytes(in.cipher, in.iv, in.key);
+        benchmark::DoNotOptimize(plain.Value().data());
+    }
+    SetBodyBytes(state);
+}
+BENCHMARK(BM_Aes256Cbc_Decrypt_1MiB_ToBytes)->Unit(benchmark::kMicrosecond);
+
+// Encryption is sequential in CBC, so it costs several times the decryption.
+void BM_Aes256Cbc_Encrypt_1MiB(benchmark::State& state) {
+    auto& in = Cipher();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(CryptoUtil::AESEncrypt(in.text, in.iv, in.key).data());
+    SetBodyBytes(state);
+}
+BENCHMARK(BM_Aes256Cbc_Encrypt_1MiB)->Unit(benchmark::kMicrosecond);
 
 // Save (primary + backup, each synced and renamed) then a cold load from disk.
 void BM_MainRecord_SaveLoadCycle(benchmark::State& state) {

@@ -2,14 +2,17 @@
 
 #include <openssl/evp.h>
 
+#include <array>
+#include <cstdint>
+
 #include "app/storage/StorageError.h"
 
 namespace Zelvin::Util {
 namespace {
 
-bool IsBase64Char(char c) {
-    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '+' || c == '/';
-}
+constexpr std::int8_t INVALID = -1;
+constexpr std::int8_t BLANK = -2;
+constexpr std::int8_t PAD = -3;
 
 Engine::Error Invalid() {
     return Engine::Error::From(Storage::StorageError::CryptoError, "text is not valid Base64");
@@ -27,26 +30,45 @@ std::string Base64::Encode(ByteSpan bytes) {
 }
 
 Engine::Result<Bytes> Base64::Decode(std::string_view text) {
-    std::string clean;
-    clean.reserve(text.size());
-    for (char c : text) {
-        if (c == ' ' || c == '\t' || c == '\r' || c == '\n') continue;
-        clean += c;
-    }
-    if (clean.empty()) return Bytes{};
-    if (clean.size() % 4 != 0) return Invalid();
+    static constexpr std::array<std::int8_t, 256> VALUES = [] {
+        std::array<std::int8_t, 256> values{};
+        values.fill(INVALID);
+        constexpr std::string_view ALPHABET =
+            "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+        for (size_t i = 0; i < ALPHABET.size(); ++i)
+            values[static_cast<unsigned char>(ALPHABET[i])] = static_cast<std::int8_t>(i);
+        for (char blank : {' ', '\t', '\r', '\n'})
+            values[static_cast<unsigned char>(blank)] = BLANK;
+        values['='] = PAD;
+        return values;
+    }();
+    // One pass into a buffer sized for the text; blanks only make the result shorter.
+    Bytes out(text.size() / 4 * 3 + 3);
+    size_t written = 0;
+    std::uint32_t quad = 0;
+    size_t inQuad = 0;
     size_t padding = 0;
-    while (padding < 2 && clean[clean.size() - 1 - padding] == '=')
-        ++padding;
-    for (size_t i = 0; i < clean.size() - padding; ++i) {
-        if (!IsBase64Char(clean[i])) return Invalid();
+    for (const char c : text) {
+        const std::int8_t value = VALUES[static_cast<unsigned char>(c)];
+        if (value == BLANK) continue;
+        if (value == PAD) {
+            // At most two, and only at the end of the last group.
+            if (++padding > 2) return Invalid();
+            quad <<= 6;
+        } else {
+            if (value == INVALID || padding > 0) return Invalid();
+            quad = (quad << 6) | static_cast<std::uint32_t>(value);
+        }
+        if (++inQuad < 4) continue;
+        out[written] = static_cast<std::uint8_t>(quad >> 16);
+        out[written + 1] = static_cast<std::uint8_t>(quad >> 8);
+        out[written + 2] = static_cast<std::uint8_t>(quad);
+        written += 3;
+        inQuad = 0;
+        quad = 0;
     }
-    Bytes out(clean.size() / 4 * 3);
-    const int written = EVP_DecodeBlock(out.data(), reinterpret_cast<const unsigned char*>(clean.data()),
-                                        static_cast<int>(clean.size()));
-    if (written < 0 || static_cast<size_t>(written) < padding) return Invalid();
-    // The block decoder counts the padding as zero bytes.
-    out.resize(static_cast<size_t>(written) - padding);
+    if (inQuad != 0 || (padding > 0 && written == 0)) return Invalid();
+    out.resize(written - padding);
     return out;
 }
 

@@ -14,12 +14,16 @@
 #include <span>
 
 #include "app/storage/Base64.h"
+#include "app/storage/File.h"
 #include "app/storage/StorageError.h"
 #include "app/storage/StringUtil.h"
 
 namespace Zelvin::Util {
 namespace {
 
+struct DigestCtxFree {
+    void operator()(EVP_MD_CTX* ctx) const { EVP_MD_CTX_free(ctx); }
+};
 struct CipherCtxFree {
     void operator()(EVP_CIPHER_CTX* ctx) const { EVP_CIPHER_CTX_free(ctx); }
 };
@@ -161,28 +165,90 @@ Bytes Encrypt(ByteSpan plain, const AesIv& iv, const AesKey& key) {
     return out;
 }
 
-Engine::Result<Bytes> Decrypt(ByteSpan cipher, const AesIv& iv, const AesKey& key) {
-    if (cipher.empty() || cipher.size() % 16 != 0) {
+constexpr size_t AES_BLOCK = 16;
+// Decryption goes in pieces this large, so that what looks at the plain text finds it in cache.
+constexpr size_t DECRYPT_PIECE = 32 * 1024;
+
+// Decrypts into `out`, which has room for exactly cipher.size() bytes, and gives the length of the
+// plain text; `onPiece(decrypted)` follows each piece. The padding is checked here rather than by
+// OpenSSL, so that the plain text needs no room beyond the cipher text; the rule is the same
+// (PKCS#7: 1 to 16 bytes, each the count).
+template <class OnPiece>
+Engine::Result<size_t> DecryptInto(ByteSpan cipher, const AesIv& iv, const AesKey& key, std::uint8_t* out,
+                                   OnPiece&& onPiece) {
+    if (cipher.empty() || cipher.size() % AES_BLOCK != 0) {
         return Engine::Error::From(Storage::StorageError::CryptoError,
                                    "cipher text length is not a whole number of AES blocks");
     }
     std::unique_ptr<EVP_CIPHER_CTX, CipherCtxFree> ctx(EVP_CIPHER_CTX_new());
     if (!ctx) return CryptoError("creating the cipher");
-    Bytes out(cipher.size() + 16);
-    int written = 0;
-    int final = 0;
     if (EVP_DecryptInit_ex(ctx.get(), EVP_aes_256_cbc(), nullptr, key.data(), iv.data()) != 1 ||
-        EVP_DecryptUpdate(ctx.get(), out.data(), &written, cipher.data(), static_cast<int>(cipher.size())) !=
-            1) {
+        EVP_CIPHER_CTX_set_padding(ctx.get(), 0) != 1) {
         return CryptoError("decrypting");
     }
-    if (EVP_DecryptFinal_ex(ctx.get(), out.data() + written, &final) != 1) {
-        OPENSSL_cleanse(out.data(), out.size());
-        ERR_clear_error();
+    const size_t size = cipher.size();
+    for (size_t done = 0; done < size;) {
+        const size_t piece = std::min(DECRYPT_PIECE, size - done);
+        int written = 0;
+        if (EVP_DecryptUpdate(ctx.get(), out + done, &written, cipher.data() + done,
+                              static_cast<int>(piece)) != 1 ||
+            static_cast<size_t>(written) != piece) {
+            return CryptoError("decrypting");
+        }
+        done += piece;
+        onPiece(done);
+    }
+    int final = 0;
+    if (EVP_DecryptFinal_ex(ctx.get(), out + size, &final) != 1 || final != 0)
+        return CryptoError("decrypting");
+    const size_t padding = out[size - 1];
+    bool padded = padding >= 1 && padding <= AES_BLOCK;
+    for (size_t i = 1; padded && i <= padding; ++i)
+        padded = out[size - i] == padding;
+    if (!padded) {
+        OPENSSL_cleanse(out, size);
         return Engine::Error::From(Storage::StorageError::CryptoError,
                                    "padding is invalid (wrong key or damaged data)");
     }
-    out.resize(static_cast<size_t>(written + final));
+    return size - padding;
+}
+
+Engine::Result<Bytes> Decrypt(ByteSpan cipher, const AesIv& iv, const AesKey& key) {
+    Bytes out(cipher.size());
+    auto length = DecryptInto(cipher, iv, key, out.data(), [](size_t) {});
+    if (!length) return length.GetError();
+    out.resize(length.Value());
+    return out;
+}
+
+// The plain text decrypted straight into the text's own buffer and checked as UTF-8 piece by
+// piece while in cache; only text that is not valid UTF-8 is copied again (with its broken
+// sequences replaced).
+Engine::Result<std::string> DecryptText(ByteSpan cipher, const AesIv& iv, const AesKey& key) {
+    std::string out(cipher.size(), '\0');
+    auto* bytes = reinterpret_cast<std::uint8_t*>(out.data());
+    size_t start = 0;
+    size_t checked = 0;
+    bool valid = true;
+    auto check = [&](size_t decrypted) {
+        if (checked == 0 && bytes[0] == 0xEF && bytes[1] == 0xBB && bytes[2] == 0xBF) start = checked = 3;
+        if (!valid) return;
+        checked += StringUtil::ValidUtf8Length(ByteSpan(bytes + checked, decrypted - checked));
+        // A sequence cut by the piece's end is finished by the next piece; one that stops
+        // earlier is broken.
+        valid = decrypted - checked < 4;
+    };
+    auto length = DecryptInto(cipher, iv, key, bytes, check);
+    if (!length) return length.GetError();
+    const size_t size = length.Value();
+    // Padding bytes are never continuation bytes, so a check that went past the end saw only
+    // whole characters before it.
+    if (valid && checked < size)
+        valid = StringUtil::ValidUtf8Length(ByteSpan(bytes + checked, size - checked)) == size - checked;
+    start = std::min(start, size);
+    if (!valid) return StringUtil::BytesToString(ByteSpan(bytes + start, size - start));
+    out.resize(size);
+    out.erase(0, start);
     return out;
 }
 
@@ -194,13 +260,67 @@ auto WithSeeds(std::string_view ivSeed, std::string_view keySeed, Call call) {
     return call(CryptoUtil::AESIvFromSeed(ivSeed), key);
 }
 
-std::string PlainText(const Bytes& plain) {
-    ByteSpan view(plain);
-    if (view.size() >= 3 && view[0] == 0xEF && view[1] == 0xBB && view[2] == 0xBF) view = view.subspan(3);
-    return StringUtil::BytesToString(view);
+}  // namespace
+
+struct CryptoUtil::Sha256Stream::Context {
+    std::unique_ptr<EVP_MD_CTX, DigestCtxFree> ctx{EVP_MD_CTX_new()};
+
+    Context() { Restart(); }
+    void Restart() {
+        const bool ok = ctx && EVP_DigestInit_ex(ctx.get(), EVP_sha256(), nullptr) == 1;
+        CLIENT_ASSERT(ok);
+    }
+};
+
+CryptoUtil::Sha256Stream::Sha256Stream() : _context(std::make_unique<Context>()) {}
+CryptoUtil::Sha256Stream::~Sha256Stream() = default;
+CryptoUtil::Sha256Stream::Sha256Stream(Sha256Stream&& other) noexcept = default;
+CryptoUtil::Sha256Stream& CryptoUtil::Sha256Stream::operator=(Sha256Stream&& other) noexcept = default;
+
+void CryptoUtil::Sha256Stream::Update(ByteSpan data) {
+    CLIENT_ASSERT(_context != nullptr);
+    if (data.empty()) return;
+    const bool ok = EVP_DigestUpdate(_context->ctx.get(), data.data(), data.size()) == 1;
+    CLIENT_ASSERT(ok);
 }
 
-}  // namespace
+void CryptoUtil::Sha256Stream::Update(std::string_view str) {
+    Update(AsBytes(str));
+}
+
+Bytes CryptoUtil::Sha256Stream::FinalBytes() {
+    CLIENT_ASSERT(_context != nullptr);
+    Bytes out(32);
+    unsigned int length = 0;
+    const bool ok = EVP_DigestFinal_ex(_context->ctx.get(), out.data(), &length) == 1 && length == out.size();
+    CLIENT_ASSERT(ok);
+    _context->Restart();
+    return out;
+}
+
+std::string CryptoUtil::Sha256Stream::FinalHex() {
+    return Hex(FinalBytes());
+}
+
+Engine::Result<std::string> CryptoUtil::Sha256File(const std::string& path) {
+    return Sha256File(std::string_view(), path);
+}
+
+Engine::Result<std::string> CryptoUtil::Sha256File(std::string_view prefix, const std::string& path) {
+    auto file = Storage::File::OpenReadOnly(path);
+    if (!file) return file.GetError();
+    Sha256Stream stream;
+    stream.Update(prefix);
+    std::uint8_t chunk[HASH_CHUNK_BYTES];
+    for (std::uint64_t offset = 0;;) {
+        auto n = file.Value().ReadAt(offset, chunk);
+        if (!n) return n.GetError();
+        if (n.Value() == 0) break;
+        stream.Update(ByteSpan(chunk, n.Value()));
+        offset += n.Value();
+    }
+    return stream.FinalHex();
+}
 
 std::string CryptoUtil::Sha256(std::string_view str) {
     return Sha256(AsBytes(str));
@@ -300,9 +420,7 @@ Bytes CryptoUtil::AESEncrypt(ByteSpan data, std::string_view ivSeed, std::string
 }
 
 Engine::Result<std::string> CryptoUtil::AESDecrypt(ByteSpan data, const AesIv& iv, const AesKey& key) {
-    auto plain = Decrypt(data, iv, key);
-    if (!plain) return plain.GetError();
-    return PlainText(plain.Value());
+    return DecryptText(data, iv, key);
 }
 
 Engine::Result<std::string> CryptoUtil::AESDecrypt(ByteSpan data, std::string_view ivSeed,

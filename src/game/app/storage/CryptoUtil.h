@@ -1,7 +1,9 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -18,10 +20,39 @@ using AesIv = std::array<std::uint8_t, 16>;
 // key = SHA-256(keySeed) and IV = the first 16 bytes of SHA-256(ivSeed).
 class CryptoUtil {
 public:
+    // Files are hashed through a buffer of this many bytes.
+    static constexpr std::size_t HASH_CHUNK_BYTES = 64 * 1024;
+
+    // Incremental SHA-256: the digest of everything given to Update, in order.
+    class Sha256Stream {
+    public:
+        Sha256Stream();
+        ~Sha256Stream();
+        Sha256Stream(Sha256Stream&& other) noexcept;
+        Sha256Stream& operator=(Sha256Stream&& other) noexcept;
+        Sha256Stream(const Sha256Stream&) = delete;
+        Sha256Stream& operator=(const Sha256Stream&) = delete;
+
+        void Update(ByteSpan data);
+        void Update(std::string_view str);
+        // The digest so far; the stream then starts again from nothing.
+        Bytes FinalBytes();
+        std::string FinalHex();
+
+    private:
+        struct Context;
+        std::unique_ptr<Context> _context;
+    };
+
     static std::string Sha256(std::string_view str);
     static std::string Sha256(ByteSpan data);
     static Bytes Sha256ToBytes(std::string_view str);
     static Bytes Sha256ToBytes(ByteSpan data);
+    // SHA-256 of a file's bytes as text, read in chunks: the file is never held whole.
+    static Engine::Result<std::string> Sha256File(const std::string& path);
+    // SHA-256 of the UTF-8 bytes of `prefix` immediately followed by the file's bytes (a
+    // downloaded bundle is accepted by the hash of its name and then its content).
+    static Engine::Result<std::string> Sha256File(std::string_view prefix, const std::string& path);
     static std::string Sha512ToString(std::string_view str);
     static std::string Sha512ToString(ByteSpan data);
     static Bytes Sha512ToBytes(std::string_view str);

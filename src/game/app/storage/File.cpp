@@ -10,10 +10,17 @@
 #include <filesystem>
 #include <utility>
 
+#include "Base/LargeBuffer.h"
 #include "app/storage/StorageError.h"
 #include "app/storage/StringUtil.h"
 
 namespace Zelvin::Storage {
+namespace {
+
+// Reads go through a buffer this large on the stack, which stays in the processor's cache.
+constexpr size_t READ_CHUNK_BYTES = 64 * 1024;
+
+}  // namespace
 
 Engine::Error FileError(int error, std::string_view operation, std::string_view path) {
     StorageError code = StorageError::IOError;
@@ -130,35 +137,44 @@ Engine::Status File::Write(ByteSpan bytes) {
     return Engine::Success();
 }
 
-Engine::Result<std::string> File::Read() {
+Engine::Result<std::string> File::Read(std::string_view encoding) {
     auto bytes = ReadBytes();
     if (!bytes) return bytes.GetError();
-    return Util::StringUtil::BytesToString(bytes.Value());
+    return Util::StringUtil::BytesToString(bytes.Value(), encoding);
 }
 
 Engine::Result<Bytes> File::ReadBytes() {
     if (_fd < 0) return FileError(EBADF, "read", _path);
     struct stat st {};
     if (::fstat(_fd, &st) != 0) return FileError(errno, "read", _path);
-    // Read the size the file has now; a file that grows meanwhile is read on in chunks.
-    Bytes out(static_cast<size_t>(st.st_size));
-    size_t offset = 0;
-    std::uint8_t more[16 * 1024];
+    // Room for the size the file has now, never written before the read fills it; a file that
+    // grows meanwhile is read on. The chunk stays in cache, so copying it on costs little.
+    Bytes out;
+    Engine::ReserveLargeBuffer(out, static_cast<size_t>(st.st_size));
+    std::uint8_t chunk[READ_CHUNK_BYTES];
     while (true) {
-        const bool intoResult = offset < out.size();
-        std::uint8_t* target = intoResult ? out.data() + offset : more;
-        const size_t room = intoResult ? out.size() - offset : sizeof more;
-        const ssize_t n = ::pread(_fd, target, room, static_cast<off_t>(offset));
+        auto n = ReadAt(out.size(), chunk);
+        if (!n) return n.GetError();
+        if (n.Value() == 0) break;
+        Engine::AppendToLargeBuffer(out, chunk, n.Value());
+    }
+    return out;
+}
+
+Engine::Result<std::size_t> File::ReadAt(std::uint64_t offset, std::span<std::uint8_t> into) {
+    if (_fd < 0) return FileError(EBADF, "read", _path);
+    size_t done = 0;
+    while (done < into.size()) {
+        const ssize_t n =
+            ::pread(_fd, into.data() + done, into.size() - done, static_cast<off_t>(offset + done));
         if (n < 0) {
             if (errno == EINTR) continue;
             return FileError(errno, "read", _path);
         }
         if (n == 0) break;
-        if (!intoResult) out.insert(out.end(), more, more + n);
-        offset += static_cast<size_t>(n);
+        done += static_cast<size_t>(n);
     }
-    out.resize(offset);
-    return out;
+    return done;
 }
 
 Engine::Status File::Sync() {

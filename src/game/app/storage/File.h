@@ -1,5 +1,8 @@
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -37,9 +40,12 @@ public:
     // Writes from the start of the file; a shorter content does not cut the file.
     Engine::Status Write(std::string_view str);
     Engine::Status Write(ByteSpan bytes);
-    // The whole file from its start: UTF-8 decoded, or the bytes.
-    Engine::Result<std::string> Read();
+    // The whole file from its start: decoded with `encoding` (UTF-8 when empty; see
+    // StringUtil::BytesToString), or the bytes.
+    Engine::Result<std::string> Read(std::string_view encoding = {});
     Engine::Result<Bytes> ReadBytes();
+    // Up to `into.size()` bytes from `offset`; fewer only at the end of the file (0 there).
+    Engine::Result<std::size_t> ReadAt(std::uint64_t offset, std::span<std::uint8_t> into);
     // Forces the written bytes to the storage device.
     Engine::Status Sync();
     // Closes the file; a second call does nothing.

@@ -51,8 +51,9 @@ public:
     static Engine::Result<Bytes> LoadByte(std::string_view fileName) {
         return AtPath(fileName, [](const std::string& path) { return LocalFile::LoadByte(path); });
     }
-    static Engine::Result<std::string> LoadString(std::string_view fileName) {
-        return AtPath(fileName, [](const std::string& path) { return LocalFile::LoadString(path); });
+    static Engine::Result<std::string> LoadString(std::string_view fileName, std::string_view encoding = {}) {
+        return AtPath(fileName,
+                      [&](const std::string& path) { return LocalFile::LoadString(path, encoding); });
     }
     static bool Exists(std::string_view fileName) {
         auto path = Append(fileName);

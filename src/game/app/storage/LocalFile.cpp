@@ -6,8 +6,10 @@
 #include <cerrno>
 #include <cstdio>
 #include <filesystem>
+#include <optional>
 
 #include "app/storage/File.h"
+#include "app/storage/StorageError.h"
 
 namespace Zelvin::Storage {
 namespace {
@@ -23,10 +25,21 @@ void SyncFolderOf(const std::string& path) {
     }
 }
 
+// Holds the current file while it is replaced, so a file another holder has open is refused as an
+// open without sharing would be; a missing target is no obstacle.
+Engine::Result<std::optional<File>> HoldTarget(const std::string& path) {
+    auto held = File::OpenReadOnly(path);
+    if (held) return std::optional<File>(std::move(held).Value());
+    if (held.GetError().Code<StorageError>() == StorageError::SharingViolation) return held.GetError();
+    return std::optional<File>();
+}
+
 }  // namespace
 
 Engine::Status LocalFile::Save(const std::string& path, ByteSpan bytes) {
     if (auto status = CreateParentDirectory(path); !status) return status;
+    auto target = HoldTarget(path);
+    if (!target) return target.GetError();
     const std::string temporary = path + std::string(TEMPORARY_SUFFIX);
     {
         auto file = File::Create(temporary);
@@ -58,10 +71,10 @@ Engine::Result<Bytes> LocalFile::LoadByte(const std::string& path) {
     return file.Value().ReadBytes();
 }
 
-Engine::Result<std::string> LocalFile::LoadString(const std::string& path) {
+Engine::Result<std::string> LocalFile::LoadString(const std::string& path, std::string_view encoding) {
     auto file = File::OpenReadOnly(path);
     if (!file) return file.GetError();
-    return file.Value().Read();
+    return file.Value().Read(encoding);
 }
 
 bool LocalFile::IsExistsFile(const std::string& path) {

@@ -10,7 +10,8 @@ namespace Zelvin::Storage {
 
 // Whole-file reads and writes on full paths. A save writes a temporary file beside the target,
 // syncs it and renames it over the target, so a crash or a failed write leaves the old content
-// whole; the folders of the path are created first.
+// whole; the folders of the path are created first. A target another holder has open is not
+// replaced (SharingViolation), as with any open of a file without sharing.
 class LocalFile {
 public:
     // The temporary sibling a save writes before the rename.
@@ -20,8 +21,8 @@ public:
     // The UTF-8 bytes of the text, no byte-order mark.
     static Engine::Status Save(const std::string& path, std::string_view str);
     static Engine::Result<Bytes> LoadByte(const std::string& path);
-    // UTF-8 decoded.
-    static Engine::Result<std::string> LoadString(const std::string& path);
+    // Decoded with `encoding`, UTF-8 when empty (see StringUtil::BytesToString).
+    static Engine::Result<std::string> LoadString(const std::string& path, std::string_view encoding = {});
 
     static bool IsExistsFile(const std::string& path);
     static bool IsExistsDirectory(const std::string& path);

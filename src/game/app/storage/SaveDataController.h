@@ -45,11 +45,14 @@ public:
     const std::string& HashFileName() const { return _hashFileName; }
     // The diagnostic of the last failure, empty until one happens.
     const std::string& LastErrorText() const { return _lastErrorText; }
+    // The error code of the last failure (a StorageError), 0 until one happens.
+    int LastErrorCode() const { return _lastErrorCode; }
 
     bool Load() override {
         Engine::Status status = _isEncrypt ? ExecuteLoadEncrypt(_password) : ExecuteLoad();
         if (status) return true;
         _saveData = SaveData{};
+        _lastErrorCode = status.GetError().code;
         Report(_isEncrypt ? "Failed LoadEncrypt" : "Failed Load", status.GetError().message);
         if (onFailedLoad.HasSubscriber()) onFailedLoad.Invoke(_typeName, _hashFileName);
         return false;
@@ -58,6 +61,7 @@ public:
     Engine::Status Save() override {
         Engine::Status status = _isEncrypt ? ExecuteSaveEncrypt(_password) : ExecuteSave();
         if (status) return status;
+        _lastErrorCode = status.GetError().code;
         Report(_isEncrypt ? "Failed SaveEncrypt " : "Failed Save", status.GetError().message);
         if (onFailedSave.HasSubscriber()) onFailedSave.Invoke(_typeName, _hashFileName);
         return Engine::Error{status.GetError().code, _lastErrorText};
@@ -93,6 +97,7 @@ private:
 
     std::string _typeName = SaveDataTypeName<SaveData>();
     std::string _lastErrorText;
+    int _lastErrorCode = 0;
 };
 
 namespace Detail {

@@ -15,6 +15,9 @@ enum class StorageError {
     InvalidKey = 9,
     JsonError = 10,
     ZipError = 11,
+    InvalidEncoding = 12,
+    // An archive larger than the extraction limits allow.
+    ZipTooLarge = 13,
 };
 
 }  // namespace Zelvin::Storage

@@ -1,8 +1,14 @@
 #include "app/storage/StringUtil.h"
 
+#include <iconv.h>
+
 #include <cctype>
+#include <cerrno>
 #include <charconv>
+#include <cstring>
 #include <limits>
+
+#include "app/storage/StorageError.h"
 
 namespace Zelvin::Util {
 namespace {
@@ -87,6 +93,65 @@ void AppendReplacementCharacter(std::string& out) {
     out += "\xEF\xBF\xBD";
 }
 
+constexpr size_t ASCII_BLOCK = 32;
+
+std::uint64_t Word(const std::uint8_t* data) {
+    std::uint64_t w;
+    std::memcpy(&w, data, sizeof w);
+    return w;
+}
+
+bool IsAsciiBlock(const std::uint8_t* data) {
+    const std::uint64_t any = Word(data) | Word(data + 8) | Word(data + 16) | Word(data + 24);
+    return (any & 0x8080808080808080ULL) == 0;
+}
+
+// The bytes a sequence starting at a lead byte of 0x80 or more must have, and the range its first
+// continuation byte must fall in (which rules out overlong forms, surrogates and values beyond
+// U+10FFFF). `need` is 0 for a byte that cannot start a sequence.
+struct LeadRule {
+    size_t need = 0;
+    std::uint8_t lower = 0x80;
+    std::uint8_t upper = 0xBF;
+};
+
+LeadRule RuleOf(std::uint8_t lead) {
+    if (lead >= 0xC2 && lead <= 0xDF) return {1};
+    if (lead == 0xE0) return {2, 0xA0};
+    if ((lead >= 0xE1 && lead <= 0xEC) || lead == 0xEE || lead == 0xEF) return {2};
+    if (lead == 0xED) return {2, 0x80, 0x9F};
+    if (lead == 0xF0) return {3, 0x90};
+    if (lead >= 0xF1 && lead <= 0xF3) return {3};
+    if (lead == 0xF4) return {3, 0x80, 0x8F};
+    return {};
+}
+
+// How many continuation bytes after the lead fit the rule (at most rule.need).
+size_t MatchingContinuations(ByteSpan bytes, LeadRule rule) {
+    size_t k = 0;
+    while (k < rule.need && 1 + k < bytes.size() && bytes[1 + k] >= rule.lower &&
+           bytes[1 + k] <= rule.upper) {
+        ++k;
+        rule.lower = 0x80;
+        rule.upper = 0xBF;
+    }
+    return k;
+}
+
+// The length of the well-formed sequence of 2 to 4 bytes at the start, or 0.
+size_t SequenceLength(ByteSpan bytes) {
+    const LeadRule rule = RuleOf(bytes[0]);
+    if (rule.need == 0 || MatchingContinuations(bytes, rule) != rule.need) return 0;
+    return 1 + rule.need;
+}
+
+// The bytes one replacement character stands for: the lead and the continuations that fit it.
+size_t BrokenSequenceLength(ByteSpan bytes) {
+    const LeadRule rule = RuleOf(bytes[0]);
+    if (rule.need == 0) return 1;
+    return 1 + MatchingContinuations(bytes, rule);
+}
+
 std::string ReplaceAll(std::string_view text, std::string_view from, std::string_view to) {
     std::string out;
     if (from.empty()) return std::string(text);
@@ -99,6 +164,48 @@ std::string ReplaceAll(std::string_view text, std::string_view from, std::string
         pos = hit + from.size();
     }
     out.append(text.substr(pos));
+    return out;
+}
+
+// Converts between two encodings the C library knows; every byte must convert.
+Engine::Result<Bytes> Convert(ByteSpan in, std::string_view to, std::string_view from) {
+    const std::string toName(to);
+    const std::string fromName(from);
+    iconv_t cd = iconv_open(toName.c_str(), fromName.c_str());
+    if (cd == reinterpret_cast<iconv_t>(-1)) {
+        return Engine::Error::From(Storage::StorageError::InvalidEncoding,
+                                   "unknown encoding " + std::string(to == "UTF-8" ? from : to));
+    }
+    Bytes out(in.size() * 4 + 16);
+    char* input = const_cast<char*>(reinterpret_cast<const char*>(in.data()));
+    size_t inputLeft = in.size();
+    size_t written = 0;
+    bool flushed = false;
+    while (true) {
+        char* output = reinterpret_cast<char*>(out.data() + written);
+        size_t outputLeft = out.size() - written;
+        // A null input flushes the converter's state (shift sequences) once everything is in.
+        const size_t result = inputLeft > 0 ? iconv(cd, &input, &inputLeft, &output, &outputLeft)
+                                            : iconv(cd, nullptr, nullptr, &output, &outputLeft);
+        const int error = errno;
+        written = out.size() - outputLeft;
+        if (result != static_cast<size_t>(-1)) {
+            if (inputLeft > 0) continue;
+            if (flushed) break;
+            flushed = true;
+            continue;
+        }
+        if (error == E2BIG) {
+            out.resize(out.size() * 2);
+            continue;
+        }
+        iconv_close(cd);
+        return Engine::Error::From(Storage::StorageError::InvalidEncoding,
+                                   "byte " + std::to_string(in.size() - inputLeft) +
+                                       " does not convert from " + fromName + " to " + toName);
+    }
+    iconv_close(cd);
+    out.resize(written);
     return out;
 }
 
@@ -222,71 +329,65 @@ std::string StringUtil::SnakeToUpperCamel(std::string_view text) {
 }
 
 std::string StringUtil::BytesToString(ByteSpan bytes) {
-    std::string out;
-    out.reserve(bytes.size());
+    const size_t valid = ValidUtf8Length(bytes);
+    std::string out(reinterpret_cast<const char*>(bytes.data()), valid);
     const size_t n = bytes.size();
-    size_t i = 0;
+    size_t i = valid;
     while (i < n) {
-        const std::uint8_t lead = bytes[i];
-        if (lead < 0x80) {
-            size_t end = i + 1;
-            while (end < n && bytes[end] < 0x80)
-                ++end;
-            out.append(reinterpret_cast<const char*>(bytes.data() + i), end - i);
-            i = end;
-            continue;
-        }
-        size_t need = 0;
-        std::uint8_t lower = 0x80;
-        std::uint8_t upper = 0xBF;
-        if (lead >= 0xC2 && lead <= 0xDF) {
-            need = 1;
-        } else if (lead == 0xE0) {
-            need = 2;
-            lower = 0xA0;
-        } else if ((lead >= 0xE1 && lead <= 0xEC) || lead == 0xEE || lead == 0xEF) {
-            need = 2;
-        } else if (lead == 0xED) {
-            need = 2;
-            upper = 0x9F;
-        } else if (lead == 0xF0) {
-            need = 3;
-            lower = 0x90;
-        } else if (lead >= 0xF1 && lead <= 0xF3) {
-            need = 3;
-        } else if (lead == 0xF4) {
-            need = 3;
-            upper = 0x8F;
-        } else {
-            AppendReplacementCharacter(out);
-            ++i;
-            continue;
-        }
+        const size_t good = ValidUtf8Length(bytes.subspan(i));
+        out.append(reinterpret_cast<const char*>(bytes.data() + i), good);
+        i += good;
+        if (i >= n) break;
         // The longest well-formed prefix of a broken sequence is replaced by one character.
-        size_t j = i + 1;
-        bool complete = true;
-        for (size_t k = 0; k < need; ++k) {
-            if (j < n && bytes[j] >= lower && bytes[j] <= upper) {
-                ++j;
-                lower = 0x80;
-                upper = 0xBF;
-            } else {
-                complete = false;
-                break;
-            }
-        }
-        if (complete) {
-            out.append(reinterpret_cast<const char*>(bytes.data() + i), j - i);
-        } else {
-            AppendReplacementCharacter(out);
-        }
-        i = j;
+        AppendReplacementCharacter(out);
+        i += BrokenSequenceLength(bytes.subspan(i));
     }
     return out;
 }
 
+size_t StringUtil::ValidUtf8Length(ByteSpan bytes) {
+    const size_t n = bytes.size();
+    const std::uint8_t* data = bytes.data();
+    size_t i = 0;
+    while (i < n) {
+        // Runs of ASCII go a block at a time.
+        while (i + ASCII_BLOCK <= n && IsAsciiBlock(data + i))
+            i += ASCII_BLOCK;
+        if (i >= n) break;
+        if (data[i] < 0x80) {
+            ++i;
+            continue;
+        }
+        const size_t length = SequenceLength(bytes.subspan(i));
+        if (length == 0) break;
+        i += length;
+    }
+    return i;
+}
+
 Bytes StringUtil::StringToBytes(std::string_view str) {
     return Bytes(str.begin(), str.end());
+}
+
+bool StringUtil::IsUtf8(std::string_view encoding) {
+    std::string letters;
+    for (char c : encoding) {
+        if (c != '-' && c != '_') letters += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    }
+    return letters.empty() || letters == "utf8";
+}
+
+Engine::Result<std::string> StringUtil::BytesToString(ByteSpan bytes, std::string_view encoding) {
+    if (IsUtf8(encoding)) return BytesToString(bytes);
+    auto utf8 = Convert(bytes, "UTF-8", encoding);
+    if (!utf8) return utf8.GetError();
+    return std::string(utf8.Value().begin(), utf8.Value().end());
+}
+
+Engine::Result<Bytes> StringUtil::StringToBytes(std::string_view str, std::string_view encoding) {
+    if (IsUtf8(encoding)) return StringToBytes(str);
+    return Convert(ByteSpan(reinterpret_cast<const std::uint8_t*>(str.data()), str.size()), encoding,
+                   "UTF-8");
 }
 
 }  // namespace Zelvin::Util

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <span>
@@ -8,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "Base/Result.h"
 #include "app/storage/Bytes.h"
 
 namespace Zelvin::Util {
@@ -57,8 +59,18 @@ public:
 
     // UTF-8 decoding: each ill-formed sequence becomes one U+FFFD, so the result is valid UTF-8.
     static std::string BytesToString(ByteSpan bytes);
+    // The length of the longest prefix of `bytes` that is well-formed UTF-8 (all of it for
+    // valid text, which BytesToString then copies unchanged).
+    static std::size_t ValidUtf8Length(ByteSpan bytes);
     // UTF-8 bytes of the text, no byte-order mark.
     static Bytes StringToBytes(std::string_view str);
+
+    // The same in a named encoding ("UTF-8", "UTF-16LE", "Shift_JIS", "EUC-JP", ... as the C
+    // library's converter knows them); empty or any spelling of UTF-8 is the UTF-8 form above.
+    // An unknown encoding, or bytes or text it cannot hold, fail with InvalidEncoding.
+    static Engine::Result<std::string> BytesToString(ByteSpan bytes, std::string_view encoding);
+    static Engine::Result<Bytes> StringToBytes(std::string_view str, std::string_view encoding);
+    static bool IsUtf8(std::string_view encoding);
 };
 
 }  // namespace Zelvin::Util

@@ -1,9 +1,12 @@
 #include "app/storage/ZelvinSaveData.h"
 
 #include <string>
+#include <thread>
 
 #include "Base/Debug.h"
+#include "app/storage/PersistentFile.h"
 #include "app/storage/StorageBuildConfig.h"
+#include "app/storage/StorageError.h"
 
 namespace Zelvin::Game {
 namespace {
@@ -71,11 +74,25 @@ ZelvinSaveData::Event& ZelvinSaveData::OnAllFailedLoad() {
     return Instance()._onAllFailedLoad;
 }
 
+bool ZelvinSaveData::ReadPrimary() {
+    for (int attempt = 1;; ++attempt) {
+        if (_dataController.Load()) return true;
+        if (_dataController.LastErrorCode() != static_cast<int>(Storage::StorageError::SharingViolation) ||
+            attempt == LOCKED_READ_ATTEMPTS)
+            return false;
+        // Held by another holder for a moment (a second instance, a backup tool): wait and retry.
+        std::this_thread::sleep_for(LOCKED_READ_PAUSE);
+    }
+}
+
 bool ZelvinSaveData::LoadRecord() {
     _loadTried = true;
+    _unreadFiles.clear();
     const bool primaryExists = _dataController.Exists();
     const bool backupExists = _buckUpDataController.Exists();
-    const bool primaryRead = _dataController.Load();
+    const bool primaryRead = ReadPrimary();
+    const bool primaryLocked = !primaryRead && _dataController.LastErrorCode() ==
+                                                   static_cast<int>(Storage::StorageError::SharingViolation);
 
     // A missing primary is a fresh install only when there is no backup either; otherwise the
     // backup holds the account and is used exactly as for a damaged primary.
@@ -86,21 +103,58 @@ bool ZelvinSaveData::LoadRecord() {
         return true;
     }
 
-    if (_buckUpDataController.Load()) {
+    // A missing backup loads as a new record, which is no account to recover: only a backup file
+    // that exists and reads counts.
+    if (backupExists && _buckUpDataController.Load()) {
         _isLoaded = true;
         _onFailedLoad.Invoke();
-        (void)_dataController.Delete();
-        _dataController.SetData(_buckUpDataController.Data());
-        (void)SaveRecord();
+        // A locked primary may still hold the account: it is left as it is and the next save
+        // replaces it once it is free.
+        if (primaryLocked) {
+            _dataController.SetData(_buckUpDataController.Data());
+        } else {
+            (void)_dataController.Delete();
+            _dataController.SetData(_buckUpDataController.Data());
+            (void)SaveRecord();
+        }
         return true;
     }
 
+    // Nothing gave the record. The files stay as they are; the next save keeps their bytes aside
+    // before writing over them, so nothing that might still hold the account is lost.
+    if (primaryExists) _unreadFiles.push_back(_dataController.HashFileName());
+    if (backupExists) _unreadFiles.push_back(_buckUpDataController.HashFileName());
+    _dataController.SetData({});
+    _buckUpDataController.SetData({});
     _onAllFailedLoad.Invoke();
     _isLoaded = false;
     return false;
 }
 
+Engine::Status ZelvinSaveData::KeepUnreadFiles() {
+    while (!_unreadFiles.empty()) {
+        const std::string& name = _unreadFiles.back();
+        if (Storage::PersistentFile::Exists(name)) {
+            // A file still held is refused here, so it is never replaced while it is locked.
+            auto bytes = Storage::PersistentFile::LoadByte(name);
+            if (!bytes) return bytes.GetError();
+            if (auto kept = Storage::PersistentFile::Save(name + std::string(UNREADABLE_SUFFIX),
+                                                          ByteSpan(bytes.Value()));
+                !kept)
+                return kept;
+        }
+        _unreadFiles.pop_back();
+    }
+    return Engine::Success();
+}
+
 Engine::Status ZelvinSaveData::SaveRecord() {
+    if (auto kept = KeepUnreadFiles(); !kept) {
+        Engine::Debug::LogWarning("main record not saved, an unread file could not be kept: " +
+                                  kept.GetError().message);
+        _onFailedSave.Invoke();
+        return kept;
+    }
     Engine::Status primary = _dataController.Save();
     _buckUpDataController.SetData(_dataController.Data());
     (void)_buckUpDataController.Save();

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <span>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -14,7 +15,8 @@ namespace Zelvin::DTO {
 namespace Detail {
 // The file format has no header or count, so a stray tail is the only sign of a damaged or
 // mismatched table file; it is reported, and the whole records are still read.
-void WarnTrailingBytes(std::string_view recordName, std::size_t size, std::size_t recordSize);
+void WarnTrailingBytes(std::string_view tableName, std::string_view recordName, std::size_t size,
+                       std::size_t recordSize);
 }  // namespace Detail
 
 // Reads a binary master table: a bare array of fixed-width records in file order.
@@ -29,6 +31,12 @@ public:
 
     // Master tables are never written back: always empty.
     Bytes Reverse(const std::vector<T>&) override { return {}; }
+
+    // The table key or file name the warnings name beside the record type.
+    void SetTableName(std::string_view tableName) { _tableName = tableName; }
+
+private:
+    std::string _tableName;
 };
 
 template <BinaryRecord T>
@@ -36,7 +44,7 @@ std::vector<T> BinaryParser<T>::Parse(std::span<const std::uint8_t> data) {
     constexpr std::size_t size = RecordLayout<T>::SIZE;
     const std::size_t count = data.size() / size;
     if (data.size() % size != 0) {
-        Detail::WarnTrailingBytes(RecordLayout<T>::NAME, data.size(), size);
+        Detail::WarnTrailingBytes(_tableName, RecordLayout<T>::NAME, data.size(), size);
     }
     std::vector<T> records;
     records.reserve(count);

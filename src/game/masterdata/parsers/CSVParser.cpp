@@ -91,6 +91,16 @@ std::vector<std::string_view> SplitValues(std::string_view line) {
     }
 }
 
+bool HeaderHasColumn(std::string_view text, std::string_view column) {
+    const std::size_t end = text.find_first_of("\r\n");
+    for (std::string_view name : SplitValues(text.substr(0, end))) {
+        if (name == column) {
+            return true;
+        }
+    }
+    return false;
+}
+
 std::int32_t StringToInt(std::string_view text) {
     return ParseInteger<std::int32_t>(text, std::numeric_limits<std::int32_t>::min(),
                                       std::numeric_limits<std::int32_t>::max());

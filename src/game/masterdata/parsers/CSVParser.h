@@ -21,6 +21,8 @@ inline constexpr std::string_view TEXT_FAILED_MESSAGE = "text is Failed!! : ";
 std::vector<std::string_view> SplitTextNewLine(std::string_view text);
 // Values between commas; n commas make n + 1 values, empty ones included.
 std::vector<std::string_view> SplitValues(std::string_view line);
+// Whether the first line of a table text names the column.
+bool HeaderHasColumn(std::string_view text, std::string_view column);
 
 // Lenient number reads of table cells: blanks around an optional sign and the digits; an empty,
 // malformed or out-of-range value gives 0.

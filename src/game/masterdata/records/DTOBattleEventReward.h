@@ -3,8 +3,11 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "masterdata/parsers/RecordLayout.h"
+#include "masterdata/records/RehearsalRewardOrder.h"
 
 namespace DTO {
 
@@ -50,6 +53,11 @@ struct DTOBattleEventReward {
                                             &DTOBattleEventReward::assetNumber2,
                                             &DTOBattleEventReward::assetNumber3};
         return Zelvin::DTO::NumberedColumn(*this, COLUMNS, 1, n);
+    }
+
+    // The stage's rewards in list order: "Level" rewards first, then by condition, then by value.
+    static std::vector<DTOBattleEventReward> OrderForList(std::vector<DTOBattleEventReward> rows) {
+        return Detail::OrderRehearsalRewards(std::move(rows));
     }
 
     bool operator==(const DTOBattleEventReward&) const = default;

@@ -3,8 +3,11 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "masterdata/parsers/RecordLayout.h"
+#include "masterdata/records/RehearsalRewardOrder.h"
 
 namespace DTO {
 
@@ -49,6 +52,11 @@ struct DTOBattleMainReward {
                                             &DTOBattleMainReward::assetNumber2,
                                             &DTOBattleMainReward::assetNumber3};
         return Zelvin::DTO::NumberedColumn(*this, COLUMNS, 1, n);
+    }
+
+    // The stage's rewards in list order: "Level" rewards first, then by condition, then by value.
+    static std::vector<DTOBattleMainReward> OrderForList(std::vector<DTOBattleMainReward> rows) {
+        return Detail::OrderRehearsalRewards(std::move(rows));
     }
 
     bool operator==(const DTOBattleMainReward&) const = default;

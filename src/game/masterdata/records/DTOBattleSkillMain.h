@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "masterdata/parsers/RecordLayout.h"
 
@@ -40,6 +41,12 @@ struct DTOBattleSkillMain {
                                             &DTOBattleSkillMain::voice3, &DTOBattleSkillMain::voice4};
         return Zelvin::DTO::NumberedColumn(*this, COLUMNS, 1, n);
     }
+
+    // The member numbers n whose charaId<n> is above 0 and whose voice<n> is set: the voices one of
+    // which plays when the skill triggers.
+    std::vector<int> VoiceMembers() const;
+    // One of VoiceMembers drawn through the engine's random source; 0 when none qualifies.
+    int DrawVoiceMember() const;
 
     bool operator==(const DTOBattleSkillMain&) const = default;
 };

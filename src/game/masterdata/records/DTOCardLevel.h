@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "masterdata/parsers/RecordLayout.h"
 
@@ -11,6 +12,13 @@ namespace DTO {
 struct DTOCardLevel {
     std::int32_t id = 0;
     std::int32_t totalExperience = 0;
+
+    // A card's level: the id of the last row, in file order, whose totalExperience the experience
+    // reaches; 1 when no row is reached (experience 0 is always level 1).
+    static std::int32_t LevelFor(const std::vector<DTOCardLevel>& rows, std::int32_t experience);
+    // The experience shown for the next level: the totalExperience of the row of level + 1, 0 when
+    // the table has no such row.
+    static std::int32_t NextLevelExperience(const std::vector<DTOCardLevel>& rows, std::int32_t level);
 
     bool operator==(const DTOCardLevel&) const = default;
 };

@@ -2,8 +2,14 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
+#include <optional>
 #include <string>
+#include <string_view>
+#include <vector>
 
+#include "Time/DateTime.h"
+#include "Time/TimeSpan.h"
 #include "masterdata/parsers/RecordLayout.h"
 
 namespace DTO {
@@ -50,6 +56,34 @@ struct DTOChallengeSetting {
                                             &DTOChallengeSetting::assetNumber3};
         return Zelvin::DTO::NumberedColumn(*this, COLUMNS, 1, n);
     }
+
+    // A condition holding "-" is a window of the day, "H:M-H:M"; an hour above 23 reads as 23:59:59.
+    // Absent for any other condition and for a window that does not read as two times.
+    struct DayWindow {
+        Engine::TimeSpan start;
+        Engine::TimeSpan end;
+    };
+    static std::optional<DayWindow> WindowOf(std::string_view condition);
+    // Whether the step's window holds the time of day of `gameNow`, both bounds included; false
+    // for a step without a window.
+    bool WindowHolds(Engine::DateTime gameNow) const;
+
+    enum class State { Ready, InProgress, Received };
+    // The challenge list's order of one challenge's steps: by id, then the steps whose reward is
+    // ready, those in progress and those received.
+    static std::vector<DTOChallengeSetting> OrderForList(
+        std::vector<DTOChallengeSetting> steps,
+        const std::function<State(const DTOChallengeSetting&)>& stateOf);
+    // The step shown for a content that shows one step at a time: the steps ordered by condition read
+    // as a whole number (0 when it is not one) and then by value; of them the first ready one, else
+    // the first in progress, else the last received. Absent without steps.
+    static std::optional<DTOChallengeSetting> ShownStep(
+        std::vector<DTOChallengeSetting> steps,
+        const std::function<State(const DTOChallengeSetting&)>& stateOf);
+    // The beginner challenge's current step, its steps numbered 1, 2, 3 ...: the one after the last
+    // step whose reward was received (that step itself when it is the last), 1 when none was.
+    static std::int32_t BeginnerCurrentStep(const std::vector<DTOChallengeSetting>& steps,
+                                            const std::function<bool(const DTOChallengeSetting&)>& received);
 
     bool operator==(const DTOChallengeSetting&) const = default;
 };

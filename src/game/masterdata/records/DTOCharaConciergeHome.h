@@ -2,8 +2,11 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
+#include "Time/DateTime.h"
 #include "masterdata/parsers/RecordLayout.h"
+#include "masterdata/records/DTOCharaConciergeHomeType.h"
 
 namespace DTO {
 
@@ -16,6 +19,23 @@ struct DTOCharaConciergeHome {
     std::string expression{};
     std::string serif{};
     std::string voice{};
+
+    // The time band of a line by the hour of the server clock: 1 from 5 to 10 o'clock, 2 from 11
+    // to 13, 3 from 14 to 16, 4 from 18 to 20, 5 from 21 to 4 o'clock. The 17 o'clock hour has no
+    // band (0), so that only the lines for any time qualify then.
+    static std::int32_t TimeBandOf(int hour);
+
+    struct Request {
+        Engine::DateTime serverNow;
+        bool first = false;        // the home screen has just opened
+        bool inTutorial = false;   // only the tutorial's line (id 10) may show
+        std::int32_t shownId = 0;  // the line on screen now, never drawn again at once
+    };
+    // Draws the next home line of a character from its rows and the line sets, through the
+    // engine's random source; the all-zero row when no line qualifies (the screen keeps its line).
+    static DTOCharaConciergeHome Choose(const std::vector<DTOCharaConciergeHome>& rows,
+                                        const std::vector<DTOCharaConciergeHomeType>& sets,
+                                        const Request& request);
 
     bool operator==(const DTOCharaConciergeHome&) const = default;
 };

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "masterdata/parsers/RecordLayout.h"
 
@@ -11,6 +12,13 @@ namespace DTO {
 struct DTOCharaLevel {
     std::int32_t id = 0;
     std::int32_t totalExperience = 0;
+
+    // A character's love level: as a card's level, capped at the character's levelUpperLimit (a
+    // limit below 1 caps nothing, so that a missing character row still reads level 1 and up).
+    static std::int32_t LevelFor(const std::vector<DTOCharaLevel>& rows, std::int32_t experience,
+                                 std::int32_t levelUpperLimit);
+    // The totalExperience of the row of level + 1; 0 when there is none.
+    static std::int32_t NextLevelExperience(const std::vector<DTOCharaLevel>& rows, std::int32_t level);
 
     bool operator==(const DTOCharaLevel&) const = default;
 };

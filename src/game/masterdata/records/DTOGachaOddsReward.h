@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "masterdata/parsers/RecordLayout.h"
 
@@ -18,6 +19,13 @@ struct DTOGachaOddsReward {
     std::int32_t isPickup = 0;
     std::int32_t ascOrder = 0;
     std::string startAt{};
+
+    // The reward's share in the odds list, in percent: floor(w / W * rate * 100) / 100 with w its
+    // weight, W the weight of every row of its rarity in `rows` and rate its rarity group's rate.
+    // 0 when the group weighs nothing.
+    double SharePercent(const std::vector<DTOGachaOddsReward>& rows, float rate) const;
+    // A weight above 1 marks the reward as a pickup in the odds list.
+    bool IsPickupInOdds() const { return pickupMultiplier > 1.0f; }
 
     bool operator==(const DTOGachaOddsReward&) const = default;
 };

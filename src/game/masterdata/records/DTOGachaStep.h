@@ -1,7 +1,9 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "masterdata/parsers/RecordLayout.h"
 
@@ -21,6 +23,13 @@ struct DTOGachaStep {
     std::int32_t isDaily = 0;
     std::int32_t numberLimit = 0;
     std::int32_t step = 0;
+
+    // The step of a step-up gacha the player stands at: 1 plus the draw counts of the options with a
+    // step of 1 or more, but at most the highest step of the file (and at least 1).
+    static std::int32_t CurrentStep(const std::vector<DTOGachaStep>& options,
+                                    const std::function<std::int32_t(const DTOGachaStep&)>& drawCount);
+    // Offered at that step: its own step or every step (0).
+    bool OfferedAt(std::int32_t currentStep) const { return step == 0 || step == currentStep; }
 
     bool operator==(const DTOGachaStep&) const = default;
 };

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string>
 
+#include "Time/DateTime.h"
 #include "masterdata/parsers/RecordLayout.h"
 
 namespace DTO {
@@ -34,6 +35,14 @@ struct DTOQuestMainChapter {
                                             &DTOQuestMainChapter::thursday, &DTOQuestMainChapter::friday,
                                             &DTOQuestMainChapter::saturday};
         return Zelvin::DTO::NumberedColumn(*this, COLUMNS, 0, dayOfWeek);
+    }
+
+    // The weekday whose flag decides on the server clock: the day changes at 05:00, so 00:00 to
+    // 04:59 still counts as the day before.
+    static Engine::DayOfWeek QuestDayOf(Engine::DateTime serverNow);
+    // Whether a daily chapter is open at that moment: its flag of the quest day holds 1.
+    bool IsOpenAt(Engine::DateTime serverNow) const {
+        return WeekdayFlag(static_cast<int>(QuestDayOf(serverNow))) == 1;
     }
 
     bool operator==(const DTOQuestMainChapter&) const = default;

@@ -98,6 +98,9 @@ struct DTOTreasureStoryAfter {
         return Zelvin::DTO::NumberedColumn(*this, COLUMNS, 1, n);
     }
 
+    // Where a slot stands: positions 1 to 9 run left to right 90 apart around the centre 5.
+    static constexpr int SlotX(std::int32_t position) { return 90 * (position - 5); }
+
     bool operator==(const DTOTreasureStoryAfter&) const = default;
 };
 

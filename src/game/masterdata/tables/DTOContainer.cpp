@@ -36,4 +36,9 @@ void ThrowKeyTypeMismatch(std::string_view recordName, std::string_view column) 
                        " is not of the table's key type");
 }
 
+void ThrowAbsentKey(std::string_view recordName, std::string_view column) {
+    throw std::invalid_argument("Value cannot be null: the key of a " + std::string(recordName) +
+                                " row is absent, the input has no \"" + std::string(column) + "\" column");
+}
+
 }  // namespace Zelvin::DTO::Detail

@@ -24,6 +24,7 @@ inline constexpr std::string_view DUPLICATE_KEY_MESSAGE = "key already exists in
 [[noreturn]] void ThrowNotInitialized(std::string_view recordName);
 [[noreturn]] void ThrowNoKeyField(std::string_view recordName, std::string_view column);
 [[noreturn]] void ThrowKeyTypeMismatch(std::string_view recordName, std::string_view column);
+[[noreturn]] void ThrowAbsentKey(std::string_view recordName, std::string_view column);
 
 template <class KEY, class DATA>
 KEY DATA::*KeyMemberOf(const FieldInfo<DATA>& field) {
@@ -66,17 +67,21 @@ public:
     using RecordType = DATA;
     using Dictionary = OrderedDictionary<KEY, DATA>;
 
-    // Throws std::out_of_range for a key the table does not hold, std::logic_error before Initialize.
-    const DATA& Item(const KEY& key) const final;
-    // Null before Initialize; stays valid until the next Initialize.
-    const Dictionary* datas() const final { return _dictionary.get(); }
+    // A copy of the record; throws std::out_of_range for a key the table does not hold,
+    // std::logic_error before Initialize.
+    DATA Item(const KEY& key) const final;
+    // Null before Initialize. A later Initialize installs a new index; a caller holding this one
+    // keeps reading the old rows.
+    std::shared_ptr<const Dictionary> datas() const final { return _dictionary; }
     std::vector<DATA> dataList() const final;
 
     // Parses the input with a new PARSER and indexes the records. Every failure reaches the caller:
     // a parser failure leaves the table as it was, a repeated key leaves the records before it.
-    virtual void Initialize(const INTYPE& inData);
+    virtual void Initialize(const INTYPE& inData) { Initialize(inData, {}); }
+    // The same; `tableName` (the table key or file name) names the table in the parser's warnings.
+    void Initialize(const INTYPE& inData, std::string_view tableName);
 
-    const Dictionary* dictionary() const { return datas(); }
+    std::shared_ptr<const Dictionary> dictionary() const { return datas(); }
     std::vector<DATA> data() const { return dataList(); }
     bool ContainsKey(const KEY& key) const;
 
@@ -96,12 +101,12 @@ protected:
 private:
     const Dictionary& Initialized() const;
 
-    std::unique_ptr<Dictionary> _dictionary;
+    std::shared_ptr<Dictionary> _dictionary;
     mutable KEY DATA::*_keyMember = nullptr;
 };
 
 template <class KEY, class DATA, class INTYPE, class PARSER>
-const DATA& DTOContainer<KEY, DATA, INTYPE, PARSER>::Item(const KEY& key) const {
+DATA DTOContainer<KEY, DATA, INTYPE, PARSER>::Item(const KEY& key) const {
     return Initialized().At(key);
 }
 
@@ -111,8 +116,11 @@ std::vector<DATA> DTOContainer<KEY, DATA, INTYPE, PARSER>::dataList() const {
 }
 
 template <class KEY, class DATA, class INTYPE, class PARSER>
-void DTOContainer<KEY, DATA, INTYPE, PARSER>::Initialize(const INTYPE& inData) {
+void DTOContainer<KEY, DATA, INTYPE, PARSER>::Initialize(const INTYPE& inData, std::string_view tableName) {
     PARSER parser;
+    if constexpr (requires { parser.SetTableName(tableName); }) {
+        parser.SetTableName(tableName);
+    }
     std::vector<DATA> records = parser.Parse(inData);
     CreateDictionary(std::move(records));
 }
@@ -142,7 +150,7 @@ void DTOContainer<KEY, DATA, INTYPE, PARSER>::CreateDictionary(std::vector<DATA>
 
 template <class KEY, class DATA, class INTYPE, class PARSER>
 auto DTOContainer<KEY, DATA, INTYPE, PARSER>::ReplaceDictionary() -> Dictionary& {
-    _dictionary = std::make_unique<Dictionary>();
+    _dictionary = std::make_shared<Dictionary>();
     return *_dictionary;
 }
 

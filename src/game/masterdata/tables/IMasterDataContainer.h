@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 #include "masterdata/parsers/BinaryUtil.h"
 
 namespace Zelvin::MasterData {
@@ -10,6 +12,8 @@ public:
     virtual ~IMasterDataContainer() = default;
 
     virtual void Initialize(const Zelvin::DTO::Bytes& data) = 0;
+    // The same, naming the table (its key) in the warnings of the read.
+    virtual void Initialize(const Zelvin::DTO::Bytes& data, std::string_view tableKey) = 0;
 };
 
 }  // namespace Zelvin::MasterData

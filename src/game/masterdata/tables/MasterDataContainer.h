@@ -13,6 +13,9 @@ public:
     void Initialize(const Zelvin::DTO::Bytes& data) override {
         Zelvin::DTO::BinaryContainer<KEY, DATA>::Initialize(data);
     }
+    void Initialize(const Zelvin::DTO::Bytes& data, std::string_view tableKey) override {
+        Zelvin::DTO::BinaryContainer<KEY, DATA>::Initialize(data, tableKey);
+    }
 
 protected:
     MasterDataContainer() = default;

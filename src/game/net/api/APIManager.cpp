@@ -53,13 +53,23 @@ Engine::Status APIManager::Initialize(Networking::API::APISystem system) {
         Networking::API::APISaveData::FILE_NAME, true, std::string(Storage::SAVE_PASS_PHRASE));
     // A missing store counts as lost too: it is rebuilt from the main record's copy rather than
     // wiping that copy with an empty key.
-    bool loaded = _saveData->Exists() && _saveData->Load();
-    if (!loaded) {
-        (void)_saveData->Delete();
-        _saveData->Data().commonKey = ZelvinSaveData::Data().commonKey;
+    const bool loaded = _saveData->Exists() && _saveData->Load();
+    if (!loaded) (void)_saveData->Delete();
+    auto& main = ZelvinSaveData::Data();
+    std::string& storeKey = _saveData->Data().commonKey;
+    // The main record is written first and has a backup, so where the two differ its key wins
+    // (the store may hold "" after a failed save, or a key from before a re-authorisation); an
+    // empty key never replaces a set one.
+    bool rewriteStore = !loaded;
+    if (!main.commonKey.empty() && storeKey != main.commonKey) {
+        storeKey = main.commonKey;
+        rewriteStore = true;
+    } else if (main.commonKey.empty()) {
+        main.commonKey = storeKey;
+    }
+    if (rewriteStore) {
         if (auto status = _saveData->Save(); !status) saved = status;
     }
-    ZelvinSaveData::Data().commonKey = _saveData->Data().commonKey;
     if (auto status = ZelvinSaveData::Save(); !status) saved = status;
 
     _requestFactory->SetTimeout(TIMEOUT);
@@ -107,6 +117,12 @@ void APIManager::ResettingRequestHeaders(IAPIRequest& request) {
 Engine::Status APIManager::SetRegisterInfo(std::string_view playerID, std::string_view key,
                                            std::string_view apiGuid, SaveData::REGISTER_TYPE type) {
     if (apiGuid.empty()) return Engine::Error::From(APIKeyError::NoGuid, "no GUID to unmask with");
+    const bool controlInId = std::any_of(playerID.begin(), playerID.end(), [](char c) {
+        const auto u = static_cast<unsigned char>(c);
+        return u < 0x20 || u == 0x7F;
+    });
+    if (controlInId)
+        return Engine::Error::From(APIKeyError::BadPlayerId, "the player id holds a control character");
     // Decoded before anything is stored, so a bad key leaves the identity as it was.
     auto masked = Util::Base64::Decode(key);
     if (!masked) return Engine::Error::From(APIKeyError::BadKey, "the authorization key is not Base64");
@@ -177,9 +193,8 @@ Engine::Result<Bytes> APIManager::EncryptData(ByteSpan data, std::string_view iv
 
 Engine::Result<Bytes> APIManager::DecryptData(ByteSpan data, std::string_view ivSeed,
                                               std::string_view keySeed) {
-    auto plain = Util::CryptoUtil::AESDecrypt(data, ivSeed, keySeed);
-    if (!plain) return plain.GetError();
-    return StringUtil::StringToBytes(plain.Value());
+    // Byte-exact: the answer's bytes become text only where the JSON reader takes them.
+    return Util::CryptoUtil::AESDecryptBytes(data, ivSeed, keySeed);
 }
 
 bool APIManager::Contains(const IAPIRequest& request) const {
@@ -205,6 +220,25 @@ void APIManager::AddRequest(const RequestPtr& request) {
 }
 
 void APIManager::StartConnect(const RequestPtr& request) {
+    try {
+        Connect(request);
+        return;
+    } catch (const std::exception& e) {
+        Engine::Debug::LogException(e);
+    } catch (...) {
+        Engine::Debug::LogException(std::string_view("unknown exception while starting a request"));
+    }
+    // A request that already left the queue has had its callbacks.
+    if (Contains(*request)) FailUnsent(*request);
+}
+
+void APIManager::FailUnsent(IAPIRequest& request) {
+    RemoveRequest(request);
+    OnAPIError(request, APIErrorResponseData(static_cast<int>(APIErrorCode::UNKNOWN_ERROR),
+                                             std::string(Networking::API::UNKNOWN_ERROR_MESSAGE)));
+}
+
+void APIManager::Connect(const RequestPtr& request) {
     CheckAndExecuteInitialize();
     if (Engine::Application::InternetReachability() == Engine::NetworkReachability::NotReachable) {
         RemoveRequest(*request);
@@ -213,9 +247,7 @@ void APIManager::StartConnect(const RequestPtr& request) {
     }
     if (request->bodyError()) {
         // The body could not be made: nothing is sent and the failure takes the error route.
-        RemoveRequest(*request);
-        OnAPIError(*request, APIErrorResponseData(static_cast<int>(APIErrorCode::UNKNOWN_ERROR),
-                                                  std::string(Networking::API::UNKNOWN_ERROR_MESSAGE)));
+        FailUnsent(*request);
         return;
     }
     _requestFactory->SettingHeaderPreConnect(*request, _sessionKey);

@@ -38,6 +38,8 @@ enum class APIKeyError {
     // A session key needs the common key first.
     NoCommonKey = 3,
     NoGuid = 4,
+    // The player id holds a control character; it goes into a header line of every request.
+    BadPlayerId = 5,
 };
 
 // The process-wide API client: builds requests from the stored identity, queues them (at most
@@ -186,7 +188,12 @@ private:
     APIManager();
 
     void CheckAndExecuteInitialize();
+    // Connect, with any exception contained: the request then fails as one whose body could not
+    // be made, so its slot and its callbacks are never lost.
     void StartConnect(const std::shared_ptr<Networking::API::IAPIRequest>& request);
+    void Connect(const std::shared_ptr<Networking::API::IAPIRequest>& request);
+    // Ends a request that was never sent: out of the queue, then the error route.
+    void FailUnsent(Networking::API::IAPIRequest& request);
     void OnConnectFinished(const std::shared_ptr<Networking::API::IAPIRequest>& request,
                            const Networking::HTTP::ResponseData& response);
     void OnConnectError(const std::shared_ptr<Networking::API::IAPIRequest>& request,

@@ -127,8 +127,8 @@ void KilnWebRequestConnector::OnNetworkSuccess() {
     DropCallbacks();
 }
 
-ResponseData KilnWebRequestConnector::CreateResponseData(const Engine::WebRequest& webRequest) {
-    return ResponseData(static_cast<int>(webRequest.ResponseCode()), webRequest.Data(),
+ResponseData KilnWebRequestConnector::CreateResponseData(Engine::WebRequest& webRequest) {
+    return ResponseData(static_cast<int>(webRequest.ResponseCode()), webRequest.TakeData(),
                         webRequest.ResponseHeaders());
 }
 

@@ -49,7 +49,7 @@ protected:
     virtual void CreateDownloadHandler() = 0;
     virtual void OnNetworkError(bool isTimeOut);
     virtual void OnNetworkSuccess();
-    virtual ResponseData CreateResponseData(const Engine::WebRequest& webRequest);
+    virtual ResponseData CreateResponseData(Engine::WebRequest& webRequest);
     virtual ErrorResponseData CreateErrorResponseData(std::int64_t statusCode, std::string message,
                                                       HTTPResult result);
 

@@ -19,7 +19,7 @@ void KilnWebRequestHandlerFileConnector::CreateDownloadHandler() {
     request.SetDownloadFile(_path);
 }
 
-ResponseData KilnWebRequestHandlerFileConnector::CreateResponseData(const Engine::WebRequest& webRequest) {
+ResponseData KilnWebRequestHandlerFileConnector::CreateResponseData(Engine::WebRequest& webRequest) {
     return ResponseData(static_cast<int>(webRequest.ResponseCode()), Bytes{0}, webRequest.ResponseHeaders());
 }
 

@@ -17,7 +17,7 @@ public:
 
 protected:
     void CreateDownloadHandler() override;
-    ResponseData CreateResponseData(const Engine::WebRequest& webRequest) override;
+    ResponseData CreateResponseData(Engine::WebRequest& webRequest) override;
 
 private:
     std::string _path;

@@ -40,7 +40,7 @@ Engine::Routine StreamingAssetsConnector::Read(std::shared_ptr<StreamingAssetsCo
         co_await Engine::NextFrame{};
     } while (self->_www && !self->_www->IsDone());
     Bytes data;
-    if (self->_www && !self->_aborted && !self->_www->IsNetworkError()) data = self->_www->Data();
+    if (self->_www && !self->_aborted && !self->_www->IsNetworkError()) data = self->_www->TakeData();
     self->_www.reset();
     self->Report(std::move(data));
 }

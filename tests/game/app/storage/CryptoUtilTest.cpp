@@ -5,12 +5,17 @@
 #include <openssl/pem.h>
 #include <openssl/rsa.h>
 
+#include <cstdio>
 #include <fstream>
 #include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
+#include "StorageTestRoot.h"
 #include "app/storage/Base64.h"
 #include "app/storage/StorageError.h"
+#include "app/storage/StringUtil.h"
 
 using Zelvin::Bytes;
 using Zelvin::Storage::StorageError;
@@ -161,6 +166,94 @@ TEST(CryptoUtil, AesDecryptToTextDropsALeadingByteOrderMark) {
     EXPECT_EQ(CryptoUtil::AESDecryptBytes(cipher, "iv seed", "key seed").Value(), withBom);
 }
 
+// Cipher text whose plain text ends in `lastBlock` exactly as given (no padding added), so the
+// padding check sees whatever the block holds.
+Bytes EncryptRaw(const Bytes& plain) {
+    const auto key = CryptoUtil::AESKeyFromSeed("key seed");
+    const auto iv = CryptoUtil::AESIvFromSeed("iv seed");
+    std::unique_ptr<EVP_CIPHER_CTX, decltype(&EVP_CIPHER_CTX_free)> ctx(EVP_CIPHER_CTX_new(),
+                                                                        EVP_CIPHER_CTX_free);
+    Bytes out(plain.size());
+    int written = 0;
+    EXPECT_EQ(EVP_EncryptInit_ex(ctx.get(), EVP_aes_256_cbc(), nullptr, key.data(), iv.data()), 1);
+    EXPECT_EQ(EVP_CIPHER_CTX_set_padding(ctx.get(), 0), 1);
+    EXPECT_EQ(
+        EVP_EncryptUpdate(ctx.get(), out.data(), &written, plain.data(), static_cast<int>(plain.size())), 1);
+    return out;
+}
+
+TEST(CryptoUtil, AesDecryptChecksEveryPaddingByte) {
+    struct Case {
+        std::string_view name;
+        Bytes tail;                    // the last bytes of the plain text
+        std::optional<size_t> length;  // of the plain text when accepted
+    };
+    const Case cases[] = {
+        {"one", Bytes{0x01}, 31},
+        {"three", Bytes{0x03, 0x03, 0x03}, 29},
+        {"a whole block", Bytes(16, 0x10), 16},
+        {"zero", Bytes{0x00}, std::nullopt},
+        {"more than a block", Bytes{0x11}, std::nullopt},
+        {"one byte differs", Bytes{0x02, 0x03, 0x03}, std::nullopt},
+        {"first of the run differs", Bytes{0x05, 0x04, 0x04, 0x04}, std::nullopt},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.name));
+        Bytes plain(32, 'p');
+        std::copy(c.tail.begin(), c.tail.end(), plain.end() - static_cast<long>(c.tail.size()));
+        const Bytes cipher = EncryptRaw(plain);
+        auto bytes = CryptoUtil::AESDecryptBytes(cipher, "iv seed", "key seed");
+        auto text = CryptoUtil::AESDecrypt(cipher, "iv seed", "key seed");
+        ASSERT_EQ(bytes.Ok(), c.length.has_value());
+        ASSERT_EQ(text.Ok(), c.length.has_value());
+        if (!c.length) {
+            EXPECT_EQ(bytes.GetError().Code<StorageError>(), StorageError::CryptoError);
+            continue;
+        }
+        EXPECT_EQ(bytes.Value(), Bytes(plain.begin(), plain.begin() + static_cast<long>(*c.length)));
+        EXPECT_EQ(text.Value(), std::string(*c.length, 'p'));
+    }
+}
+
+// Long plain texts are decrypted and checked in pieces: characters cut by a piece's end, broken
+// bytes and a byte-order mark must come out as the text form says, wherever they are.
+TEST(CryptoUtil, AesDecryptToTextKeepsCharactersAcrossLongTexts) {
+    constexpr size_t PIECE = 32 * 1024;
+    const Bytes kana{0xE3, 0x81, 0x82};
+    const Bytes bom{0xEF, 0xBB, 0xBF};
+    struct Case {
+        std::string_view name;
+        bool withBom;
+        std::vector<size_t> kanaAt;
+        std::optional<size_t> brokenAt;
+    };
+    const Case cases[] = {
+        {"cut after its first byte", false, {PIECE - 1}, std::nullopt},
+        {"cut after its second byte", false, {PIECE - 2}, std::nullopt},
+        {"at the piece's start", false, {PIECE, 2 * PIECE + 5}, std::nullopt},
+        {"broken inside a piece", false, {PIECE - 1}, PIECE + 100},
+        {"broken at a piece's end", false, {}, PIECE - 1},
+        {"mark and a cut character", true, {PIECE - 2}, std::nullopt},
+        {"mark and a broken byte", true, {}, 10},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.name));
+        Bytes plain(3 * PIECE, 'x');
+        for (size_t at : c.kanaAt)
+            std::copy(kana.begin(), kana.end(), plain.begin() + static_cast<long>(at));
+        if (c.brokenAt) plain[*c.brokenAt] = 0xFF;
+        if (c.withBom) plain.insert(plain.begin(), bom.begin(), bom.end());
+        const Bytes cipher = CryptoUtil::AESEncrypt(Zelvin::ByteSpan(plain), "iv seed", "key seed");
+        auto text = CryptoUtil::AESDecrypt(cipher, "iv seed", "key seed");
+        ASSERT_TRUE(text.Ok());
+        const Zelvin::ByteSpan body = Zelvin::ByteSpan(plain).subspan(c.withBom ? 3 : 0);
+        std::string expected = Zelvin::Util::StringUtil::BytesToString(body);
+        EXPECT_EQ(text.Value().size(), expected.size());
+        EXPECT_TRUE(text.Value() == expected);
+        EXPECT_EQ(expected.size(), body.size() + (c.brokenAt ? 2 : 0));
+    }
+}
+
 struct PkeyFree {
     void operator()(EVP_PKEY* key) const { EVP_PKEY_free(key); }
 };
@@ -268,6 +361,18 @@ TEST(CryptoUtil, PrefixScrambleMasksOnlyThePrefixAndUndoesItself) {
     }
 }
 
+TEST(Base64, DecodingUndoesEncodingForEveryLengthAndByte) {
+    Bytes all(256);
+    for (size_t i = 0; i < all.size(); ++i)
+        all[i] = static_cast<std::uint8_t>(255 - i);
+    for (size_t length = 0; length <= all.size(); ++length) {
+        const Bytes input(all.begin(), all.begin() + static_cast<long>(length));
+        auto decoded = Base64::Decode(Base64::Encode(input));
+        ASSERT_TRUE(decoded.Ok()) << length;
+        EXPECT_EQ(decoded.Value(), input) << length;
+    }
+}
+
 TEST(Base64, EncodesAndDecodesLikeTheStandard) {
     struct Case {
         std::string_view plain, encoded;
@@ -282,10 +387,112 @@ TEST(Base64, EncodesAndDecodesLikeTheStandard) {
         EXPECT_EQ(decoded.Value(), ToBytes(c.plain));
     }
     EXPECT_EQ(Base64::Decode("aGVs\r\nbG8=").Value(), ToBytes("hello"));
-    for (std::string_view bad : {"aGVsbG8", "aGV*bG8=", "a===", "=aGV"}) {
+    EXPECT_EQ(Base64::Decode(" a G\tV s b G 8 = \n").Value(), ToBytes("hello"));
+    EXPECT_EQ(Base64::Decode(" \r\n ").Value(), Bytes{});
+    for (std::string_view bad : {"aGVsbG8", "aGV*bG8=", "a===", "=aGV", "ab=c",
+                                 "Zg==Zg==", "====", "Zm9v=", "Zm9vYg===", "Zm\x80v"}) {
         SCOPED_TRACE(std::string(bad));
         EXPECT_FALSE(Base64::Decode(bad).Ok());
     }
+}
+
+}  // namespace
+
+namespace {
+
+class CryptoUtilFile : public StorageTest::StorageTestRoot {
+protected:
+    std::string Write(const Bytes& content) {
+        const std::string path = _root.string() + "/input.bin";
+        std::ofstream(path, std::ios::binary)
+            .write(reinterpret_cast<const char*>(content.data()),
+                   static_cast<std::streamsize>(content.size()));
+        return path;
+    }
+};
+
+Bytes Pattern(size_t size) {
+    Bytes bytes(size);
+    std::uint32_t x = 88675123u;
+    for (auto& b : bytes) {
+        x ^= x << 13;
+        x ^= x >> 17;
+        x ^= x << 5;
+        b = static_cast<std::uint8_t>(x >> 3);
+    }
+    return bytes;
+}
+
+// What the command-line tool says of the file: the first 64 characters of `-r` output.
+std::string OpensslDgst(const std::string& path) {
+    const std::string command = "openssl dgst -sha256 -r '" + path + "' 2>/dev/null";
+    std::unique_ptr<FILE, decltype(&pclose)> pipe(popen(command.c_str(), "r"), pclose);
+    if (!pipe) return "popen failed";
+    char out[65] = {};
+    if (std::fread(out, 1, 64, pipe.get()) != 64) return "no digest";
+    return out;
+}
+
+TEST_F(CryptoUtilFile, FileHashEqualsTheCommandLineToolAcrossReadChunks) {
+    constexpr size_t C = CryptoUtil::HASH_CHUNK_BYTES;
+    for (size_t size :
+         {size_t{0}, size_t{1}, size_t{55}, size_t{64}, C - 1, C, C + 1, 3 * C + 7, size_t{5} << 20}) {
+        SCOPED_TRACE(size);
+        const Bytes content = Pattern(size);
+        const std::string path = Write(content);
+        auto hash = CryptoUtil::Sha256File(path);
+        ASSERT_TRUE(hash.Ok());
+        EXPECT_EQ(hash.Value(), OpensslDgst(path));
+        EXPECT_EQ(hash.Value(), CryptoUtil::Sha256(content));
+    }
+}
+
+// The acceptance hash of a bundle: its name's UTF-8 bytes, then the file, no separator.
+TEST_F(CryptoUtilFile, NameThenFileHashEqualsTheHashOfTheJoinedBytes) {
+    struct Case {
+        std::string_view name;
+        size_t size;
+    };
+    constexpr size_t C = CryptoUtil::HASH_CHUNK_BYTES;
+    for (const Case c :
+         {Case{"page/home", 0}, Case{"page/home", C + 3}, Case{"カード/立ち絵_01", 2 * C}, Case{"", 17}}) {
+        SCOPED_TRACE(std::string(c.name) + " " + std::to_string(c.size));
+        const Bytes content = Pattern(c.size);
+        Bytes joined(c.name.begin(), c.name.end());
+        joined.insert(joined.end(), content.begin(), content.end());
+        auto hash = CryptoUtil::Sha256File(c.name, Write(content));
+        ASSERT_TRUE(hash.Ok());
+        EXPECT_EQ(hash.Value(), CryptoUtil::Sha256(joined));
+    }
+    const std::string path = Write(Pattern(10));
+    EXPECT_NE(CryptoUtil::Sha256File("a", path).Value(), CryptoUtil::Sha256File("b", path).Value());
+    EXPECT_EQ(CryptoUtil::Sha256File("page/home", Write({})).Value(), CryptoUtil::Sha256("page/home"));
+}
+
+TEST_F(CryptoUtilFile, MissingFileIsAnError) {
+    auto hash = CryptoUtil::Sha256File("name", _root.string() + "/missing.bin");
+    ASSERT_FALSE(hash.Ok());
+    EXPECT_EQ(hash.GetError().Code<StorageError>(), StorageError::FileNotFound);
+}
+
+TEST(CryptoUtil, StreamedHashIsTheHashOfThePiecesInOrderAndStartsAgainAfterFinal) {
+    const Bytes content = Pattern(1000);
+    const std::string whole = CryptoUtil::Sha256(content);
+    for (size_t split : {size_t{0}, size_t{1}, size_t{63}, size_t{64}, size_t{999}, size_t{1000}}) {
+        SCOPED_TRACE(split);
+        CryptoUtil::Sha256Stream stream;
+        stream.Update(Zelvin::ByteSpan(content).first(split));
+        stream.Update(Zelvin::ByteSpan(content).subspan(split));
+        EXPECT_EQ(stream.FinalHex(), whole);
+        EXPECT_EQ(stream.FinalHex(), CryptoUtil::Sha256(std::string_view()));
+    }
+    CryptoUtil::Sha256Stream text;
+    text.Update(std::string_view("こん"));
+    text.Update(std::string_view("にちは"));
+    EXPECT_EQ(Hex(text.FinalBytes()), "125aeadf27b0459b8760c13a3d80912dfa8a81a68261906f60d87f4a0268646c");
+    CryptoUtil::Sha256Stream moved = std::move(text);
+    moved.Update(std::string_view("abc"));
+    EXPECT_EQ(moved.FinalHex(), "ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad");
 }
 
 }  // namespace

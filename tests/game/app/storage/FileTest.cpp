@@ -83,6 +83,24 @@ TEST_F(LocalFileTest, FailedRenameLeavesTargetAndRemovesTemporaryFile) {
     EXPECT_FALSE(std::filesystem::exists(path + ".tmp"));
 }
 
+TEST_F(LocalFileTest, TextIsReadInTheEncodingTheCallerNames) {
+    const std::string path = _root.string() + "/sjis.csv";
+    // "id,名前" in Shift_JIS.
+    WriteRaw(path, "id,\x96\xbc\x91\x4f");
+    EXPECT_EQ(LocalFile::LoadString(path, "Shift_JIS").Value(), "id,名前");
+    auto file = File::OpenReadOnly(path);
+    ASSERT_TRUE(file.Ok());
+    EXPECT_EQ(file.Value().Read("Shift_JIS").Value(), "id,名前");
+    file.Value().Close();
+    auto unknown = LocalFile::LoadString(path, "no-such-encoding");
+    ASSERT_FALSE(unknown.Ok());
+    EXPECT_EQ(unknown.GetError().Code<StorageError>(), StorageError::InvalidEncoding);
+    // The failed read closed the file.
+    EXPECT_TRUE(File::Open(path, File::FileMode::Open).Ok());
+    ASSERT_TRUE(PersistentFile::Save("sjis.csv", ReadRawBytes(path)).Ok());
+    EXPECT_EQ(PersistentFile::LoadString("sjis.csv", "Shift_JIS").Value(), "id,名前");
+}
+
 TEST_F(LocalFileTest, OpenFileIsNotShared) {
     const std::string path = _root.string() + "/locked";
     ASSERT_TRUE(LocalFile::Save(path, std::string_view("x")).Ok());
@@ -91,6 +109,11 @@ TEST_F(LocalFileTest, OpenFileIsNotShared) {
     auto second = File::Open(path, File::FileMode::Open);
     ASSERT_FALSE(second.Ok());
     EXPECT_EQ(second.GetError().Code<StorageError>(), StorageError::SharingViolation);
+    // Nor is it replaced by a save while it is held.
+    auto replaced = LocalFile::Save(path, std::string_view("new"));
+    ASSERT_FALSE(replaced.Ok());
+    EXPECT_EQ(replaced.GetError().Code<StorageError>(), StorageError::SharingViolation);
+    EXPECT_EQ(ReadRaw(path), "x");
     first.Value().Close();
     first.Value().Close();
     EXPECT_TRUE(File::Open(path, File::FileMode::Open).Ok());
@@ -139,6 +162,58 @@ TEST_F(FolderFileTest, DeleteRootDirectoryEmptiesTheCacheUntilTheNextSave) {
     EXPECT_TRUE(PersistentFile::Exists("kept"));
     ASSERT_TRUE(TemporaryFile::Save("a", std::string_view("4")).Ok());
     EXPECT_EQ(TemporaryFile::LoadString("a").Value(), "4");
+}
+
+}  // namespace
+
+namespace {
+
+Bytes Pattern(size_t size) {
+    Bytes bytes(size);
+    std::uint32_t x = 2463534242u;
+    for (auto& b : bytes) {
+        x ^= x << 13;
+        x ^= x >> 17;
+        x ^= x << 5;
+        b = static_cast<std::uint8_t>(x);
+    }
+    return bytes;
+}
+
+// Reads go through a fixed buffer: sizes around its length and several of its lengths.
+TEST_F(LocalFileTest, LoadByteReadsWholeFilesAcrossReadChunks) {
+    constexpr size_t CHUNK = 64 * 1024;
+    for (size_t size : {size_t{0}, size_t{1}, CHUNK - 1, CHUNK, CHUNK + 1, 3 * CHUNK + 5, size_t{9} << 20}) {
+        SCOPED_TRACE(size);
+        const std::string path = _root.string() + "/bytes.bin";
+        const Bytes content = Pattern(size);
+        ASSERT_TRUE(LocalFile::Save(path, content).Ok());
+        auto loaded = LocalFile::LoadByte(path);
+        ASSERT_TRUE(loaded.Ok());
+        EXPECT_TRUE(loaded.Value() == content);
+    }
+}
+
+TEST_F(LocalFileTest, ReadAtStopsAtTheEndOfTheFile) {
+    const std::string path = _root.string() + "/bytes.bin";
+    const Bytes content = Pattern(100);
+    ASSERT_TRUE(LocalFile::Save(path, content).Ok());
+    auto file = File::OpenReadOnly(path);
+    ASSERT_TRUE(file.Ok());
+    std::uint8_t buffer[64];
+    struct Case {
+        std::uint64_t offset;
+        size_t expected;
+    };
+    for (const Case c : {Case{0, 64}, Case{40, 60}, Case{99, 1}, Case{100, 0}, Case{5000, 0}}) {
+        SCOPED_TRACE(c.offset);
+        auto n = file.Value().ReadAt(c.offset, buffer);
+        ASSERT_TRUE(n.Ok());
+        ASSERT_EQ(n.Value(), c.expected);
+        EXPECT_TRUE(std::equal(buffer, buffer + c.expected, content.begin() + static_cast<long>(c.offset)));
+    }
+    file.Value().Close();
+    EXPECT_FALSE(file.Value().ReadAt(0, buffer).Ok());
 }
 
 }  // namespace

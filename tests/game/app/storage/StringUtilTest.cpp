@@ -5,6 +5,8 @@
 #include <array>
 #include <limits>
 
+#include "app/storage/StorageError.h"
+
 using Zelvin::Bytes;
 using Zelvin::Util::StringUtil;
 
@@ -156,4 +158,83 @@ TEST(StringUtil, BytesToStringReplacesEachBrokenSequenceOnce) {
     EXPECT_EQ(StringUtil::StringToBytes("é"), (Bytes{0xC3, 0xA9}));
 }
 
+// ASCII goes a block at a time: a broken or multi-byte sequence just before, on and after a
+// block's edge, and at both ends, must still be found and kept or replaced exactly.
+TEST(StringUtil, Utf8ValidationFindsSequencesAtEveryPositionOfLongText) {
+    const std::string fffd = "\xEF\xBF\xBD";
+    struct Insert {
+        std::string_view name;
+        Bytes bytes;
+        std::string text;  // what BytesToString makes of it
+        bool valid;
+    };
+    const Insert inserts[] = {
+        {"kana", Bytes{0xE3, 0x81, 0x82}, "\xE3\x81\x82", true},
+        {"emoji", Bytes{0xF0, 0x9F, 0x98, 0x80}, "\xF0\x9F\x98\x80", true},
+        {"lone continuation", Bytes{0x80}, fffd, false},
+        {"cut kana", Bytes{0xE3, 0x81}, fffd, false},
+        {"surrogate", Bytes{0xED, 0xA0, 0x80}, fffd + fffd + fffd, false},
+    };
+    for (const auto& insert : inserts) {
+        for (size_t at :
+             {size_t{0}, size_t{1}, size_t{31}, size_t{32}, size_t{33}, size_t{63}, size_t{100}}) {
+            SCOPED_TRACE(std::string(insert.name) + " at " + std::to_string(at));
+            const std::string before(at, 'a');
+            const std::string after(at % 7 == 0 ? 0 : 40, 'b');
+            Bytes bytes(before.begin(), before.end());
+            bytes.insert(bytes.end(), insert.bytes.begin(), insert.bytes.end());
+            bytes.insert(bytes.end(), after.begin(), after.end());
+            EXPECT_EQ(StringUtil::BytesToString(bytes), before + insert.text + after);
+            EXPECT_EQ(StringUtil::ValidUtf8Length(bytes), insert.valid ? bytes.size() : at);
+        }
+    }
+    EXPECT_EQ(StringUtil::ValidUtf8Length({}), 0u);
+    const std::string japanese = "ユーザー名は１２文字まで";
+    std::string many;
+    for (int i = 0; i < 20; ++i)
+        many += japanese + "abc";
+    const Bytes bytes(many.begin(), many.end());
+    EXPECT_EQ(StringUtil::ValidUtf8Length(bytes), bytes.size());
+    EXPECT_EQ(StringUtil::BytesToString(bytes), many);
+}
+
 }  // namespace
+
+TEST(StringUtil, NamedEncodingsConvertBothWaysAndAnUnknownOneIsAnError) {
+    struct Case {
+        const char* encoding;
+        Bytes bytes;
+    };
+    // "セーブ" in each encoding, from Python's str.encode.
+    const Case cases[] = {
+        {"Shift_JIS", {0x83, 0x5A, 0x81, 0x5B, 0x83, 0x75}},
+        {"EUC-JP", {0xA5, 0xBB, 0xA1, 0xBC, 0xA5, 0xD6}},
+        {"UTF-16LE", {0xBB, 0x30, 0xFC, 0x30, 0xD6, 0x30}},
+        {"utf-16be", {0x30, 0xBB, 0x30, 0xFC, 0x30, 0xD6}},
+        {"UTF-8", {0xE3, 0x82, 0xBB, 0xE3, 0x83, 0xBC, 0xE3, 0x83, 0x96}},
+        {"utf_8", {0xE3, 0x82, 0xBB, 0xE3, 0x83, 0xBC, 0xE3, 0x83, 0x96}},
+        {"", {0xE3, 0x82, 0xBB, 0xE3, 0x83, 0xBC, 0xE3, 0x83, 0x96}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.encoding);
+        auto text = StringUtil::BytesToString(c.bytes, c.encoding);
+        ASSERT_TRUE(text.Ok()) << text.GetError().message;
+        EXPECT_EQ(text.Value(), "セーブ");
+        auto bytes = StringUtil::StringToBytes("セーブ", c.encoding);
+        ASSERT_TRUE(bytes.Ok()) << bytes.GetError().message;
+        EXPECT_EQ(bytes.Value(), c.bytes);
+    }
+
+    using Zelvin::Storage::StorageError;
+    auto unknown = StringUtil::BytesToString(Bytes{'a'}, "no-such-encoding");
+    ASSERT_FALSE(unknown.Ok());
+    EXPECT_EQ(unknown.GetError().Code<StorageError>(), StorageError::InvalidEncoding);
+    EXPECT_FALSE(StringUtil::StringToBytes("a", "no-such-encoding").Ok());
+    // Bytes the encoding cannot hold fail instead of turning into something else.
+    auto broken = StringUtil::BytesToString(Bytes{0x83}, "Shift_JIS");
+    ASSERT_FALSE(broken.Ok());
+    EXPECT_EQ(broken.GetError().Code<StorageError>(), StorageError::InvalidEncoding);
+    EXPECT_FALSE(StringUtil::StringToBytes("😀", "Shift_JIS").Ok());
+    // UTF-8 keeps its replacing decoder.
+    EXPECT_EQ(StringUtil::BytesToString(Bytes{'a', 0xFF}, "UTF-8").Value(), "a\xEF\xBF\xBD");
+}

@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <optional>
 
 #include "StorageTestRoot.h"
 #include "app/storage/CryptoUtil.h"
+#include "app/storage/File.h"
 #include "app/storage/StorageBuildConfig.h"
 #include "app/storage/ZelvinTemporarySaveData.h"
 
@@ -14,6 +16,7 @@ namespace {
 using Zelvin::Game::ZelvinSaveData;
 using Zelvin::Game::ZelvinTemporarySaveData;
 using Zelvin::Game::SaveData::REGISTER_TYPE;
+using Zelvin::Storage::File;
 using Zelvin::Util::CryptoUtil;
 
 // SHA-256 of "qVhD7MHAqWSS", "qVhD7MHAqWSS_backup" and "LmzLGT5d6G8p", from Python's hashlib.
@@ -122,6 +125,133 @@ TEST_F(ZelvinSaveDataTest, BackupRestoresAnUnreadableOrMissingPrimary) {
         ASSERT_TRUE(ZelvinSaveData::Save().Ok());
         EXPECT_NE(Decrypt(Backup(), BACKUP_HASH).find(R"("playerID":"player-1")"), std::string::npos);
     }
+}
+
+enum class FileState { Ok, Locked, Damaged, Missing };
+// What a file holds after the load: its bytes as before, the saved account, an empty record, or
+// no file at all.
+enum class After { Same, Account, Empty, Absent };
+
+TEST_F(ZelvinSaveDataTest, LoadRecoversOnlyFromAReadableBackupAndNeverWipesAnUnreadPrimary) {
+    struct Case {
+        FileState primary;
+        FileState backup;
+        int failedLoad;
+        int allFailedLoad;
+        bool account;
+        After primaryAfter;
+        After backupAfter;
+    };
+    using F = FileState;
+    using A = After;
+    const Case cases[] = {
+        {F::Ok, F::Ok, 0, 0, true, A::Same, A::Same},
+        {F::Ok, F::Damaged, 0, 0, true, A::Same, A::Same},
+        {F::Ok, F::Missing, 0, 0, true, A::Same, A::Account},
+        {F::Locked, F::Ok, 1, 0, true, A::Same, A::Same},
+        {F::Locked, F::Damaged, 0, 1, false, A::Same, A::Same},
+        {F::Locked, F::Missing, 0, 1, false, A::Same, A::Absent},
+        {F::Damaged, F::Ok, 1, 0, true, A::Account, A::Same},
+        {F::Damaged, F::Damaged, 0, 1, false, A::Same, A::Same},
+        {F::Damaged, F::Missing, 0, 1, false, A::Same, A::Absent},
+        {F::Missing, F::Ok, 1, 0, true, A::Account, A::Same},
+        {F::Missing, F::Damaged, 0, 1, false, A::Absent, A::Same},
+        {F::Missing, F::Missing, 0, 0, false, A::Absent, A::Empty},
+    };
+    const auto prepare = [this](const std::string& path, FileState state) {
+        if (state == F::Damaged) WriteRaw(path, "damaged bytes, not a whole block");
+        if (state == F::Missing) std::filesystem::remove(path);
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE("primary " + std::to_string(static_cast<int>(c.primary)) + ", backup " +
+                     std::to_string(static_cast<int>(c.backup)));
+        ZelvinSaveData::Reset();
+        ASSERT_TRUE(ZelvinSaveData::Delete().Ok());
+        SaveRegisteredPlayer();
+        prepare(Primary(), c.primary);
+        prepare(Backup(), c.backup);
+        const std::string primaryBefore = ReadRaw(Primary());
+        const std::string backupBefore = ReadRaw(Backup());
+        std::optional<File> lock;
+        if (c.primary == F::Locked) {
+            auto held = File::Open(Primary(), File::FileMode::Open);
+            ASSERT_TRUE(held.Ok());
+            lock = std::move(held).Value();
+        }
+
+        Counts counts;
+        Watch(counts);
+        EXPECT_EQ(ZelvinSaveData::Data().playerID, c.account ? "player-1" : "");
+        EXPECT_EQ(counts.failedLoad, c.failedLoad);
+        EXPECT_EQ(counts.allFailedLoad, c.allFailedLoad);
+        lock.reset();
+
+        const auto check = [](const std::string& path, std::string_view hash, const std::string& before,
+                              After after) {
+            switch (after) {
+                case A::Same:
+                    EXPECT_EQ(ReadRaw(path), before);
+                    break;
+                case A::Account:
+                    EXPECT_NE(Decrypt(path, hash).find(R"("playerID":"player-1")"), std::string::npos);
+                    break;
+                case A::Empty:
+                    EXPECT_NE(Decrypt(path, hash).find(R"("playerID":"")"), std::string::npos);
+                    break;
+                case A::Absent:
+                    EXPECT_FALSE(std::filesystem::exists(path));
+                    break;
+            }
+        };
+        {
+            SCOPED_TRACE("primary file");
+            check(Primary(), PRIMARY_HASH, primaryBefore, c.primaryAfter);
+        }
+        {
+            SCOPED_TRACE("backup file");
+            check(Backup(), BACKUP_HASH, backupBefore, c.backupAfter);
+        }
+    }
+}
+
+TEST_F(ZelvinSaveDataTest, ALockedPrimaryIsNeverReplacedAndReadsOnceItIsFree) {
+    SaveRegisteredPlayer();
+    std::filesystem::remove(Backup());
+    const std::string before = ReadRaw(Primary());
+    auto held = File::Open(Primary(), File::FileMode::Open);
+    ASSERT_TRUE(held.Ok());
+
+    Counts counts;
+    Watch(counts);
+    EXPECT_TRUE(ZelvinSaveData::Data().playerID.empty());
+    // A new registration while the account is locked away cannot be written over it.
+    ZelvinSaveData::Data().playerID = "player-2";
+    auto saved = ZelvinSaveData::Save();
+    ASSERT_FALSE(saved.Ok());
+    EXPECT_EQ(saved.GetError().Code<Zelvin::Storage::StorageError>(),
+              Zelvin::Storage::StorageError::SharingViolation);
+    EXPECT_EQ(counts.failedSave, 1);
+    EXPECT_EQ(ReadRaw(Primary()), before);
+    EXPECT_FALSE(std::filesystem::exists(Backup()));
+
+    held.Value().Close();
+    EXPECT_TRUE(ZelvinSaveData::Load());
+    EXPECT_EQ(ZelvinSaveData::Data().playerID, "player-1");
+}
+
+TEST_F(ZelvinSaveDataTest, SavingAfterBothFilesFailedKeepsTheUnreadBytesAside) {
+    SaveRegisteredPlayer();
+    WriteRaw(Primary(), "damaged primary");
+    std::filesystem::remove(Backup());
+    EXPECT_TRUE(ZelvinSaveData::Data().playerID.empty());
+    ZelvinSaveData::Data().playerID = "player-2";
+    ASSERT_TRUE(ZelvinSaveData::Save().Ok());
+    EXPECT_EQ(ReadRaw(Primary() + ".unreadable"), "damaged primary");
+    EXPECT_NE(Decrypt(Primary(), PRIMARY_HASH).find(R"("playerID":"player-2")"), std::string::npos);
+    // Kept once: later saves leave the kept copy alone.
+    ZelvinSaveData::Data().playerID = "player-3";
+    ASSERT_TRUE(ZelvinSaveData::Save().Ok());
+    EXPECT_EQ(ReadRaw(Primary() + ".unreadable"), "damaged primary");
 }
 
 TEST_F(ZelvinSaveDataTest, SaveBeforeAnyReadRecoversInsteadOfOverwritingTheBackup) {

@@ -80,6 +80,14 @@ TEST_F(BinaryParserLog, TrailingBytesAreIgnoredAndReportedWithTheRecordType) {
     EXPECT_NE(warnings[0].find(std::to_string(2 * SIZE + 5) + " bytes"), std::string::npos) << warnings[0];
 }
 
+TEST_F(BinaryParserLog, TrailingBytesWarningNamesTheTableWhenItHasAName) {
+    BinaryParser<Sample::Binary> parser;
+    parser.SetTableName("card/level");
+    EXPECT_EQ(parser.Parse(Concat({Image(1)}, 3)).size(), 1u);
+    ASSERT_EQ(warnings.size(), 1u);
+    EXPECT_NE(warnings[0].find("\"card/level\" (Sample.Binary)"), std::string::npos) << warnings[0];
+}
+
 TEST_F(BinaryParserLog, InputShorterThanOneRecordYieldsNoRecords) {
     EXPECT_TRUE(BinaryParser<Sample::Binary>().Parse(Bytes(SIZE - 1, 0)).empty());
     EXPECT_EQ(warnings.size(), 1u);

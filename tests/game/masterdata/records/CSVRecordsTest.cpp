@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "RecordBytes.h"
@@ -45,14 +47,66 @@ TEST(DTODefaultStory, AMessageWithACommaFailsTheWholeScript) {
 }
 
 TEST(DTODefaultStory, HasItsFortySixColumnsInScriptOrder) {
+    using Zelvin::DTO::FieldType;
+    constexpr FieldType I = FieldType::Int32;
+    constexpr FieldType T = FieldType::Text;
+    const std::vector<std::pair<std::string_view, FieldType>> columns{
+        {"id", I},
+        {"name", T},
+        {"nameColor", T},
+        {"message", T},
+        {"chara1Img", T},
+        {"chara1Action", I},
+        {"chara1Show", I},
+        {"chara1ActionPos", I},
+        {"chara2Img", T},
+        {"chara2Action", I},
+        {"chara2Show", I},
+        {"chara2ActionPos", I},
+        {"chara3Img", T},
+        {"chara3Action", I},
+        {"chara3Show", I},
+        {"chara3ActionPos", I},
+        {"bg", T},
+        {"bgFilter", I},
+        {"bgEffect", I},
+        {"bgEffectFront", I},
+        {"bgEffectBack", I},
+        {"bgShow", T},
+        {"zoom", T},
+        {"frontImg", T},
+        {"frontImgShow", I},
+        {"fontImgXy", T},
+        {"se", T},
+        {"select", T},
+        {"goTo", T},
+        {"selectRewardId", T},
+        {"boxEffect", T},
+        {"chara4Img", T},
+        {"chara4Action", I},
+        {"chara4Show", I},
+        {"chara4ActionPos", I},
+        {"chara5Img", T},
+        {"chara5Action", I},
+        {"chara5Show", I},
+        {"chara5ActionPos", I},
+        {"boxImage", T},
+        {"nameBoxkImage", T},
+        {"zoomStart", T},
+        {"zoomEnd", T},
+        {"zoomSpeed", I},
+        {"bgm", T},
+        {"voice", T},
+    };
     const auto& fields = Zelvin::DTO::RecordLayout<DTO::DTODefaultStory>::FIELDS;
-    ASSERT_EQ(fields.size(), 46u);
-    EXPECT_EQ(fields[0].name, "id");
-    EXPECT_EQ(fields[25].name, "fontImgXy");
-    EXPECT_EQ(fields[40].name, "nameBoxkImage");
-    EXPECT_EQ(fields[45].name, "voice");
-    const std::string header = CSVParser<DTO::DTODefaultStory>().Reverse({});
-    EXPECT_EQ(header.substr(0, 40), "id,name,nameColor,message,chara1Img,char");
+    ASSERT_EQ(fields.size(), columns.size());
+    std::string header;
+    for (std::size_t i = 0; i < columns.size(); ++i) {
+        EXPECT_EQ(fields[i].name, columns[i].first) << "column " << i + 1;
+        EXPECT_EQ(fields[i].type, columns[i].second) << columns[i].first;
+        header += (i > 0 ? "," : "") + std::string(columns[i].first);
+    }
+    EXPECT_EQ(CSVParser<DTO::DTODefaultStory>().Reverse({}), header);
 }
 
 TEST(DTODefaultStory, ReverseThenParseGivesTheRowsBack) {

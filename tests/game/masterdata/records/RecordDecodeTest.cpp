@@ -317,7 +317,7 @@ TEST(DTOGachaStep, SharesTheCommonColumnsAndAppendsStep) {
     EXPECT_EQ(Zelvin::DTO::RecordLayout<DTO::DTOGachaBeginner>::SIZE, 168u);
 }
 
-TEST(DTOGachaOddsRarity, ReadsTheDocumentedBytes) {
+TEST(DTOGachaOddsRarity, RateIsALittleEndianFloatAfterTwoIntegers) {
     const Zelvin::DTO::Bytes bytes{0x01, 0, 0, 0, 0x05, 0, 0, 0, 0x00, 0x00, 0x48, 0x41};
     EXPECT_EQ(BinaryUtil::BytesToObject<DTO::DTOGachaOddsRarity>(bytes),
               (DTO::DTOGachaOddsRarity{.id = 1, .rarity = 5, .rate = 12.5f}));
@@ -354,7 +354,7 @@ TEST(DTOShopItem, DecodesEveryColumnFromItsOffset) {
     EXPECT_EQ(BinaryParser<DTO::DTOShopItem>().Parse(Zelvin::DTO::Bytes(1655, 0)).size(), 1u);
 }
 
-TEST(DTOExchangeDetail, ReadsTheDocumentedBytes) {
+TEST(DTOExchangeDetail, SixIntegerColumnsInOrder) {
     const Zelvin::DTO::Bytes bytes{0x02, 0, 0, 0, 0x0A, 0, 0, 0, 0,    0, 0, 0,
                                    0x04, 0, 0, 0, 0x65, 0, 0, 0, 0x01, 0, 0, 0};
     EXPECT_EQ(BinaryUtil::BytesToObject<DTO::DTOExchangeDetail>(bytes),

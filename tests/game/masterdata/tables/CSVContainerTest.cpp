@@ -125,6 +125,24 @@ TEST(CSVContainer, QuotedCommaStillSplits) {
     EXPECT_THROW(table.Initialize("id,name,hash,bundleType,size\n1,\"a,b\",h,t,1"), ParseFailedException);
 }
 
+TEST(CSVContainer, TextKeyColumnMissingFromTheHeaderFailsAtTheFirstRow) {
+    for (const char* text : {"id,hash\n1,h1\n2,h2", "hash\r\n\"x\"", "id,names,hash\n1,a,h"}) {
+        SCOPED_TRACE(text);
+        CatalogTable table;
+        EXPECT_THROW(table.Initialize(text), std::invalid_argument);
+        ASSERT_NE(table.datas(), nullptr);
+        EXPECT_TRUE(table.datas()->Empty());
+    }
+    CatalogTable headerOnly;
+    headerOnly.Initialize("id,hash");
+    EXPECT_TRUE(headerOnly.dataList().empty());
+    // The same table reads again once its input names the key.
+    CatalogTable table;
+    EXPECT_THROW(table.Initialize("id,hash\n1,h1"), std::invalid_argument);
+    table.Initialize("id,name\n1,");
+    EXPECT_TRUE(table.ContainsKey(""));
+}
+
 TEST(CSVContainer, ColumnsInAnyOrderAndUnknownOnesIgnored) {
     CatalogTable table;
     table.Initialize("size,extra,name\n5,x,bundle");

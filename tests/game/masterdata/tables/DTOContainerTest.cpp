@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "../records/RecordBytes.h"
+#include "Base/Debug.h"
 #include "masterdata/parsers/BinaryUtil.h"
 #include "masterdata/parsers/ParseFailedException.h"
 #include "masterdata/tables/DTOContainers.h"
@@ -116,12 +117,38 @@ TEST(DTOContainer, LoadsThroughTheLoadersInterface) {
     EXPECT_EQ(table.Item(3).name, "c");
 }
 
+TEST(DTOContainer, IndexTakenBeforeASecondInitializeKeepsTheOldRows) {
+    DTO::DTOCardSeriesContainer table;
+    table.Initialize(SeriesFile({{1, "a"}, {2, "b"}}));
+    const auto before = table.datas();
+    const DTO::DTOCardSeries item = table.Item(2);
+    table.Initialize(SeriesFile({{7, "new"}}));
+    ASSERT_NE(before, nullptr);
+    EXPECT_NE(table.datas(), before);
+    EXPECT_EQ(before->Keys(), (std::vector<std::int32_t>{1, 2}));
+    ASSERT_NE(before->Find(2), nullptr);
+    EXPECT_EQ(before->Find(2)->name, "b");
+    EXPECT_EQ(item.name, "b");
+    EXPECT_EQ(table.datas()->Keys(), (std::vector<std::int32_t>{7}));
+    EXPECT_FALSE(table.ContainsKey(1));
+}
+
 TEST(DTOContainer, TrailingBytesOfAFileAreIgnored) {
     Bytes file = SeriesFile({{1, "a"}, {2, "b"}});
     file.resize(file.size() + 5, 0xEE);
+    std::vector<std::string> warnings;
+    Engine::Debug::SetSink([&](Engine::LogType type, std::string_view message) {
+        if (type == Engine::LogType::Warning) {
+            warnings.emplace_back(message);
+        }
+    });
     DTO::DTOCardSeriesContainer table;
-    table.Initialize(file);
+    Zelvin::MasterData::IMasterDataContainer& loaded = table;
+    loaded.Initialize(file, "card/series");
+    Engine::Debug::Reset();
     EXPECT_EQ(IdsOf(table.dataList()), (std::vector<std::int32_t>{1, 2}));
+    ASSERT_EQ(warnings.size(), 1u);
+    EXPECT_NE(warnings[0].find("\"card/series\" (DTO.DTOCardSeries)"), std::string::npos) << warnings[0];
 }
 
 Bytes SettingFile(std::uint32_t id) {
@@ -170,7 +197,7 @@ TEST(DTOContainer, ParserFailureLeavesTheTableAsItWas) {
     EXPECT_THROW(table.Initialize(""), Zelvin::DTO::ParseFailedException);
     EXPECT_EQ(table.datas(), nullptr);
     table.Initialize("id,name\n1,a");
-    const auto* loaded = table.datas();
+    const auto loaded = table.datas();
     EXPECT_THROW(table.Initialize("id,name\n2,b,c"), Zelvin::DTO::ParseFailedException);
     EXPECT_EQ(table.datas(), loaded);
     EXPECT_EQ(table.Item(1).name, "a");

@@ -6,8 +6,12 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
 #include <exception>
+#include <fstream>
+#include <map>
 #include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -100,7 +104,7 @@ TableResult Load(const Bytes& file) {
     } catch (const std::exception& error) {
         result.error = error.what();
     }
-    if (const auto* dictionary = table.datas()) {
+    if (const auto dictionary = table.datas()) {
         for (const auto& key : dictionary->Keys()) {
             result.keys.push_back(static_cast<std::int64_t>(key));
         }
@@ -200,6 +204,68 @@ TEST_P(EveryBinaryRecord, TableLoadsAFileInOrderAndRejectsARepeatedId) {
     EXPECT_EQ(repeated.keys, (std::vector<std::int64_t>{9, 3}));
 }
 
+TEST_P(EveryBinaryRecord, MembersLieInColumnOrder) {
+    const auto fields = GetParam().fields();
+    for (std::size_t i = 1; i < fields.size(); ++i) {
+        EXPECT_LT(fields[i - 1].member, fields[i].member)
+            << fields[i - 1].name << " fills a member that lies after the one of " << fields[i].name;
+    }
+}
+
+std::string TypeText(FieldType type, std::uint32_t width) {
+    switch (type) {
+        case FieldType::Int32:
+            return "int32";
+        case FieldType::UInt32:
+            return "uint32";
+        case FieldType::Int64:
+            return "int64";
+        case FieldType::Float32:
+            return "float32";
+        case FieldType::Text:
+            return "text[" + std::to_string(width) + "]";
+    }
+    return "?";
+}
+
+// One record's columns as the reviewed list writes them: "<offset> <name> <type>" per line.
+std::string LayoutText(const RecordCase& c) {
+    std::string text;
+    for (const FieldView& field : c.fields()) {
+        text += std::to_string(field.offset) + " " + std::string(field.name) + " " +
+                TypeText(field.type, field.width) + "\n";
+    }
+    return text;
+}
+
+// The reviewed list: a line "<record> <size>" opens each record's block of column lines.
+std::map<std::string, std::string> ReviewedLayouts() {
+    std::ifstream file(RECORD_LAYOUTS_FILE);
+    std::map<std::string, std::string> blocks;
+    std::string line;
+    std::string* block = nullptr;
+    while (std::getline(file, line)) {
+        if (line.empty() || line.front() == '#') {
+            continue;
+        }
+        if (line.front() != ' ') {
+            block = &blocks[line];
+        } else if (block) {
+            *block += line.substr(2) + "\n";
+        }
+    }
+    return blocks;
+}
+
+TEST_P(EveryBinaryRecord, ColumnsMatchTheReviewedList) {
+    static const std::map<std::string, std::string> reviewed = ReviewedLayouts();
+    const RecordCase& c = GetParam();
+    const std::string heading = std::string(c.name) + " " + std::to_string(c.size);
+    const auto it = reviewed.find(heading);
+    ASSERT_NE(it, reviewed.end()) << heading << " is not in " << RECORD_LAYOUTS_FILE;
+    EXPECT_EQ(LayoutText(c), it->second);
+}
+
 INSTANTIATE_TEST_SUITE_P(Records, EveryBinaryRecord, ::testing::ValuesIn(CasesOf(AllBinaryTables{})),
                          [](const auto& info) { return std::string(info.param.name); });
 
@@ -211,6 +277,31 @@ TEST(EveryBinaryRecord, ListHoldsEachOfTheBinaryRecordTypes) {
     }
     EXPECT_EQ(cases.size(), 164u);
     EXPECT_EQ(names.size(), 164u);
+}
+
+// Writes the list the records declare today, for a reviewed change of a layout:
+// RECORD_LAYOUTS_OUT=<file> masterdata_tables_test --gtest_filter='*ReviewedList*'
+TEST(EveryBinaryRecord, ReviewedListHoldsNoOtherRecord) {
+    const auto cases = CasesOf(AllBinaryTables{});
+    std::set<std::string> headings;
+    std::string listing =
+        "# Columns of every binary master record: \"<record> <bytes>\", then \"<offset> <name> <type>\".\n";
+    for (const RecordCase& c : cases) {
+        headings.insert(std::string(c.name) + " " + std::to_string(c.size));
+    }
+    for (const RecordCase& c : cases) {
+        listing += std::string(c.name) + " " + std::to_string(c.size) + "\n";
+        std::istringstream lines(LayoutText(c));
+        for (std::string line; std::getline(lines, line);) {
+            listing += "  " + line + "\n";
+        }
+    }
+    if (const char* out = std::getenv("RECORD_LAYOUTS_OUT")) {
+        std::ofstream(out) << listing;
+    }
+    for (const auto& [heading, columns] : ReviewedLayouts()) {
+        EXPECT_TRUE(headings.count(heading)) << heading << " is listed but no record has that name and size";
+    }
 }
 
 }  // namespace

@@ -71,6 +71,10 @@ TEST_F(EnvelopeTest, AGoodAnswerGivesItsPayloadAndTime) {
          R"({"r":0,"t":"2030-01-02 03:04:05","ed":"","d":")" + Encrypted(R"({"value":7,"text":"七"})") +
              R"("})",
          {{"x-encrypted", "1"}}},
+        {"encrypted with a byte-order mark",
+         R"({"r":0,"t":"2030-01-02 03:04:05","ed":"","d":")" +
+             Encrypted("\xEF\xBB\xBF" R"({"value":7,"text":"七"})") + R"("})",
+         {{"X-ENCRYPTED", "1"}}},
         {"unknown members",
          R"({"r":0,"t":"2030-01-02 03:04:05","x":1,"d":{"value":7,"text":"七","more":[1]}})",
          {}},

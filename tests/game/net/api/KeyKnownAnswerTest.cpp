@@ -8,7 +8,10 @@
 #include "HeadlessApp.h"
 #include "TestEndpoints.h"
 #include "app/storage/Base64.h"
+#include "app/storage/PersistentSaveDataController.h"
+#include "app/storage/StorageBuildConfig.h"
 #include "app/storage/StringUtil.h"
+#include "net/api/APISaveData.h"
 #include "net/api/APIStandardRequestFactory.h"
 
 namespace {
@@ -120,6 +123,19 @@ TEST_F(KeyTest, KeysStayAsTheyWereWhenTheAnswerCannotBeUnmasked) {
     EXPECT_FALSE(manager.CreateSessionCreateRequest<ApiTest::TestGuidRequest>().Ok());
 }
 
+TEST_F(KeyTest, APlayerIdWithControlCharactersIsRefusedBeforeAnythingIsStored) {
+    using namespace std::string_literals;
+    auto& manager = APIManager::Instance();
+    for (const std::string& id : {"12\r\nX-Injected: 1"s, "12\n"s, "1\t2"s, "1\0"s, "1\x7f"s}) {
+        SCOPED_TRACE(id);
+        auto refused = manager.SetRegisterInfo(id, MASKED_COMMON_KEY, GUID, REGISTER_TYPE::REGISTER);
+        ASSERT_FALSE(refused.Ok());
+        EXPECT_EQ(refused.GetError().Code<APIKeyError>(), APIKeyError::BadPlayerId);
+        EXPECT_TRUE(ZelvinSaveData::Data().playerID.empty());
+        EXPECT_TRUE(ZelvinSaveData::Data().commonKey.empty());
+    }
+}
+
 TEST_F(KeyTest, BodyCipherUsesTheRotatedPlayerIdAndTheDeviceId) {
     auto plain = StringUtil::StringToBytes(PLAIN_BODY);
     auto cipher = APIManager::EncryptData(plain, DEVICE_ID, "6789012345");
@@ -135,6 +151,26 @@ TEST_F(KeyTest, BodyCipherUsesTheRotatedPlayerIdAndTheDeviceId) {
     ASSERT_TRUE(back.Ok());
     EXPECT_EQ(back.Value(), plain);
     EXPECT_FALSE(manager.DecryptData(plain).Ok());
+}
+
+TEST_F(KeyTest, BodyDecryptionGivesTheBytesBackExactly) {
+    using Zelvin::Bytes;
+    const Bytes cases[] = {
+        {0xEF, 0xBB, 0xBF, '{', '}'},      // a byte-order mark stays
+        {'{', '"', 0xFF, 0xFE, '"', '}'},  // bytes that are not UTF-8 are not replaced
+        {'a', 0x00, 'b'},                  // nor is a NUL cut
+        {},
+    };
+    StoreIdentity(PLAYER_ID);
+    auto& manager = APIManager::Instance();
+    for (const auto& plain : cases) {
+        SCOPED_TRACE(plain.size());
+        auto cipher = APIManager::EncryptData(plain, DEVICE_ID, "6789012345");
+        ASSERT_TRUE(cipher.Ok());
+        auto back = manager.DecryptData(cipher.Value());
+        ASSERT_TRUE(back.Ok());
+        EXPECT_EQ(back.Value(), plain);
+    }
 }
 
 TEST_F(KeyTest, BodiesGoPlainWhileNoPlayerIdIsStored) {
@@ -160,6 +196,47 @@ TEST_F(KeyTest, AMissingApiStoreIsRebuiltFromTheMainRecord) {
     auto login = APIManager::Instance().CreateSessionCreateRequest<ApiTest::TestGuidRequest>();
     ASSERT_TRUE(login.Ok());
     EXPECT_EQ(login.Value()->postHeaders().Value("X-AUTHORIZATION"), AUTHORIZATION);
+}
+
+TEST_F(KeyTest, TheMainRecordsKeyWinsOverTheStoreAndAnEmptyKeyNeverReplacesOne) {
+    using Zelvin::Networking::API::APISaveData;
+    using Store = Zelvin::Storage::PersistentSaveDataController<APISaveData>;
+    const auto openStore = [] {
+        return Store(APISaveData::FILE_NAME, true, std::string(Zelvin::Storage::SAVE_PASS_PHRASE));
+    };
+    struct Case {
+        const char* name;
+        std::string_view mainKey;
+        std::string_view storeKey;
+        std::string_view expected;
+    };
+    const Case cases[] = {
+        {"store left empty by a failed save", COMMON_KEY, "", COMMON_KEY},
+        {"store stale after a re-authorisation", COMMON_KEY, "OldKey-before-authorize", COMMON_KEY},
+        {"main record without its copy", "", COMMON_KEY, COMMON_KEY},
+        {"never registered", "", "", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ApiTest::ResetApiState();
+        ASSERT_TRUE(ZelvinSaveData::Delete().Ok());
+        ZelvinSaveData::Data().playerID = std::string(PLAYER_ID);
+        ZelvinSaveData::Data().commonKey = std::string(c.mainKey);
+        ASSERT_TRUE(ZelvinSaveData::Save().Ok());
+        Store written = openStore();
+        written.SetData(APISaveData{std::string(c.storeKey)});
+        ASSERT_TRUE(written.Save().Ok());
+        ZelvinSaveData::Reset();
+
+        ASSERT_TRUE(APIManager::Instance().Initialize(Zelvin::Networking::API::APISystem::KilnWeb).Ok());
+        EXPECT_EQ(ZelvinSaveData::Data().commonKey, c.expected);
+        Store reread = openStore();
+        ASSERT_TRUE(reread.Load());
+        EXPECT_EQ(reread.Data().commonKey, c.expected);
+        // What the next start reads from disk.
+        ZelvinSaveData::Reset();
+        EXPECT_EQ(ZelvinSaveData::Data().commonKey, c.expected);
+    }
 }
 
 }  // namespace

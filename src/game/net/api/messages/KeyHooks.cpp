@@ -14,11 +14,9 @@ Engine::Result<std::string> KeyHeader(const Zelvin::Networking::HTTP::ResponseHe
 }
 
 Engine::Status KeyStored(Engine::Status stored) {
-    if (stored) return stored;
-    if (stored.GetError().Code<Zelvin::Game::APIKeyError>() == Zelvin::Game::APIKeyError::SaveFailed) {
-        Engine::Debug::LogWarning("keys kept in memory only: " + stored.GetError().message);
-        return Engine::Success();
-    }
+    // A key that did not reach both files would be lost or stale at the next start, so a failed
+    // save fails the exchange like any other error (the main record's copy wins at the next start).
+    if (!stored) Engine::Debug::LogWarning("keys not stored: " + stored.GetError().message);
     return stored;
 }
 

@@ -3,11 +3,14 @@
 #include <algorithm>
 #include <filesystem>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "ApiTestSupport.h"
 #include "app/storage/Base64.h"
+#include "app/storage/File.h"
+#include "net/api/APIEventHandlerBase.h"
 #include "net/api/IAPIInterruptHandler.h"
 #include "net/api/messages/MaintenanceRequest.h"
 #include "net/api/messages/ResourceGetRequest.h"
@@ -186,6 +189,75 @@ TEST_F(AccountEndpointsTest, AuthorizeGivesANewCommonKeyForTheStoredPlayer) {
     EXPECT_EQ(SendAndWait(*time).successes, 1);
 }
 
+TEST_F(AccountEndpointsTest, AFailedKeyStoreSaveIsAnErrorAndTheNextStartStillLogsIn) {
+    auto request = Manager().CreateRegisterRequest().Value();
+    request->SetData({"テスト", "", ""});
+    // The API store is held elsewhere, so writing the new key into it fails.
+    const auto storePath = std::filesystem::path(Engine::Application::PersistentDataPath()) / "Application" /
+                           "Data" / "c5bf0f8abc09fce3131d7e52e6bba6e5cfc4440894681853a991ab7f9e2e3edb";
+    auto held = Zelvin::Storage::File::Open(storePath.string(), Zelvin::Storage::File::FileMode::Open);
+    ASSERT_TRUE(held.Ok());
+    auto heard = SendAndWait(*request);
+    held.Value().Close();
+    ASSERT_TRUE(heard.error);
+    EXPECT_EQ(heard.error->result, 900001);
+    EXPECT_EQ(handler.Count("error 900001"), 1);
+    const std::string playerId = ZelvinSaveData::Data().playerID;
+    ASSERT_FALSE(playerId.empty());
+
+    // A restart: the main record, written first, gives its key back to the store.
+    ApiTest::ResetApiState();
+    Manager().SetBaseURL(server.BaseUrl() + "/api");
+    Manager().AddEventHandler(&handler);
+    EXPECT_EQ(ZelvinSaveData::Data().playerID, playerId);
+    Login();
+    EXPECT_EQ(api.FindPlayer(playerId)->loginCount, 1);
+}
+
+// A handler whose pre-connect hook throws while `failures` is above 0.
+class ThrowingHandler : public Zelvin::Networking::API::APIEventHandlerBase {
+public:
+    void OnPreConnect(IAPIRequest&) override {
+        if (failures > 0) {
+            --failures;
+            throw std::runtime_error("pre-connect failed");
+        }
+    }
+    int failures = 0;
+};
+
+TEST_F(AccountEndpointsTest, AStartThatThrowsFailsItsRequestAndFreesItsSlot) {
+    ThrowingHandler throwing;
+    Manager().AddEventHandler(&throwing);
+    for (int count : {1, 5}) {
+        SCOPED_TRACE(count);
+        throwing.failures = count;
+        std::vector<std::shared_ptr<API::ResourceGetRequest>> requests;
+        std::vector<Heard> heard(static_cast<std::size_t>(count));
+        for (auto& h : heard) {
+            requests.push_back(
+                Manager().CreateRequestNotUsePlayerIdAndSessionKey<API::ResourceGetRequest>().Value());
+            SendHearing(*requests.back(), h);
+        }
+        ASSERT_TRUE(StepUntil([&] {
+            return std::all_of(heard.begin(), heard.end(), [](const Heard& h) { return h.Done(); });
+        }));
+        Step(3);
+        for (const auto& h : heard) {
+            EXPECT_EQ(h.successes, 0);
+            ASSERT_EQ(h.errors, 1);
+            EXPECT_EQ(h.error->result, -1);
+        }
+        EXPECT_EQ(Manager().RunningCount(), 0u);
+        EXPECT_EQ(Manager().RequestCount(), 0u);
+    }
+    EXPECT_TRUE(api.Calls().empty());
+    // The queue still answers.
+    auto normal = Manager().CreateRequestNotUsePlayerIdAndSessionKey<API::ResourceGetRequest>().Value();
+    EXPECT_EQ(SendAndWait(*normal).successes, 1);
+    Manager().RemoveEventHandler(&throwing);
+}
+
 // Rewrites one header of every connector before it sends.
 class HeaderForger : public Zelvin::Networking::API::IAPIInterruptHandler {
 public:
@@ -322,6 +394,43 @@ TEST_F(AccountEndpointsTest, AResentRequestKeepsItsIdAndGetsTheSameAnswer) {
     ASSERT_TRUE(player);
     EXPECT_EQ(ZelvinSaveData::Data().playerID, player->playerId);
     EXPECT_EQ(ZelvinSaveData::Data().commonKey, player->commonKey);
+}
+
+TEST_F(AccountEndpointsTest, AResendWithAReusedIdButForgedProofGetsNoKeptAnswer) {
+    auto entry = Manager().CreateRegisterRequest().Value();
+    entry->SetData({"テスト", "", ""});
+    ASSERT_EQ(SendAndWait(*entry).successes, 1);
+    auto login = Manager().CreateSessionCreateRequest().Value();
+    ASSERT_EQ(SendAndWait(*login).successes, 1);
+    auto time = Manager().CreateRequest<API::TimeGetRequest>().Value();
+    ASSERT_EQ(SendAndWait(*time).successes, 1);
+
+    struct Case {
+        const char* name;
+        std::function<void(Heard&)> resend;
+        const char* header;
+        int result;
+    };
+    const Case cases[] = {
+        {"signature", [&](Heard& h) { SendHearing(*time, h); }, "X-SIGNATURE", 102200},
+        {"authorization", [&](Heard& h) { SendHearing(*login, h); }, "X-AUTHORIZATION", 40020},
+        {"mask data", [&](Heard& h) { SendHearing(*entry, h); }, "X-MASK-DATA", 10402},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        HeaderForger forger(c.header, "AAAAAAAAAAAAAAAAAAAAAAAAAAA=");
+        Manager().interruptHandler = &forger;
+        Heard heard;
+        c.resend(heard);
+        ASSERT_TRUE(StepUntil([&] { return heard.Done(); }));
+        Manager().interruptHandler = nullptr;
+        ASSERT_TRUE(heard.error);
+        EXPECT_EQ(heard.error->result, c.result);
+        EXPECT_FALSE(LastCall().replayed);
+    }
+    // The true sender's resend still gets its kept answer.
+    EXPECT_EQ(SendAndWait(*time).successes, 1);
+    EXPECT_TRUE(LastCall().replayed);
 }
 
 TEST_F(AccountEndpointsTest, UnreadableAnswersReachTheSenderAsDeserializeErrors) {

@@ -1,0 +1,159 @@
+#include "media/AppliSoundManager.h"
+
+#include "Core/GameObject.h"
+#include "media/SoundManager.h"
+#include "media/SoundManagerInitializer.h"
+
+namespace Zelvin::Game {
+
+using Sound::SoundManager;
+
+float AppliSoundManager::DefaultVolume(int settingType) {
+    switch (settingType) {
+        case SETTING_BGM:
+            return DEFAULT_BGM_VOLUME;
+        case SETTING_SE:
+            return DEFAULT_SE_VOLUME;
+        case SETTING_VOICE:
+            return DEFAULT_VOICE_VOLUME;
+        default:
+            return 0.5f;
+    }
+}
+
+std::string AppliSoundManager::CuesheetName(CuesheetType type) {
+    switch (type) {
+        case CuesheetType::ingame_02:
+            return "ingame_02";
+        case CuesheetType::outgame_02:
+            return "outgame_02";
+        case CuesheetType::bgm:
+            return "bgm";
+        case CuesheetType::none:
+            break;
+    }
+    return {};
+}
+
+void AppliSoundManager::Initialize(OnFinish onFinish, bool islocal) {
+    if (isStartInitialize && isLocalMode == islocal) {
+        if (onFinish) onFinish();
+        return;
+    }
+    isStartInitialize = true;
+    isLocalMode = islocal;
+    const Sound::SoundManagerInitializer* templ = nullptr;
+    if (auto* go = initializer.Get()) templ = go->GetComponent<Sound::SoundManagerInitializer>();
+    SoundManager::Instance()->Initialize(
+        templ, islocal,
+        [onFinish = std::move(onFinish)] {
+            auto volume = [](int type) { return volumeSetting ? volumeSetting(type) : DefaultVolume(type); };
+            auto* manager = SoundManager::Instance();
+            manager->SetCategoryVolume(SoundManager::Category::BGM, volume(SETTING_BGM));
+            manager->SetCategoryVolume(SoundManager::Category::SE, volume(SETTING_SE));
+            manager->SetCategoryVolume(SoundManager::Category::VOICE, volume(SETTING_VOICE));
+            if (onFinish) onFinish();
+        },
+        nullptr, "");
+}
+
+void AppliSoundManager::PreLoad(OnFinish onFinish, OnError onError, std::vector<CuesheetType> cuesheetTypes) {
+    if (isStartInitialize) {
+        StartCoroutine(PreLoadCoroutine(std::move(onFinish), std::move(onError), std::move(cuesheetTypes)));
+        return;
+    }
+    auto self = Engine::MakeRef(this);
+    Initialize(
+        [self, onFinish = std::move(onFinish), onError = std::move(onError),
+         types = std::move(cuesheetTypes)] {
+            if (auto* me = self.Get()) me->StartCoroutine(me->PreLoadCoroutine(onFinish, onError, types));
+        },
+        true);
+}
+
+Engine::Routine AppliSoundManager::PreLoadCoroutine(OnFinish onFinish, OnError onError,
+                                                    std::vector<CuesheetType> cuesheetTypes) {
+    return TypesRoutine(std::move(onFinish), std::move(onError), std::move(cuesheetTypes));
+}
+
+Engine::Routine AppliSoundManager::TypesRoutine(OnFinish onFinish, OnError onError,
+                                                std::vector<CuesheetType> cuesheetTypes) {
+    // A start-up that failed ends the wait: the page goes on without sound.
+    Engine::WaitWhile starting{[] { return SoundManager::Instance()->IsInitializing(); }};
+    co_await starting;
+    if (!SoundManager::Instance()->IsInitialized()) {
+        if (onFinish) onFinish();
+        co_return;
+    }
+    std::vector<std::string> names;
+    for (auto type : cuesheetTypes) {
+        if (type != CuesheetType::none) names.push_back(CuesheetName(type));
+    }
+    co_await SoundManager::Instance()->PreLoad(std::move(onFinish), std::move(onError), std::move(names));
+}
+
+void AppliSoundManager::PreLoad(OnFinish onFinish, OnError onError, std::vector<std::string> cuesheets) {
+    PreLoad(Sound::CueSheetLoadParam{}, std::move(onFinish), std::move(onError), std::move(cuesheets));
+}
+
+void AppliSoundManager::PreLoad(Sound::CueSheetLoadParam loadParam, OnFinish onFinish, OnError onError,
+                                std::vector<std::string> cuesheets) {
+    auto routine = SoundManager::Instance()->PreLoad(loadParam, std::move(onFinish), std::move(onError),
+                                                     std::move(cuesheets));
+    if (routine.Valid()) StartCoroutine(std::move(routine));
+}
+
+Engine::Routine AppliSoundManager::PreLoadCoroutine(Sound::CueSheetLoadParam loadParam, OnFinish onFinish,
+                                                    OnError onError, std::vector<std::string> cuesheets) {
+    return SoundManager::Instance()->PreLoad(loadParam, std::move(onFinish), std::move(onError),
+                                             std::move(cuesheets));
+}
+
+void AppliSoundManager::PlayBGM(const std::string& cueSheetName, const std::string& fileName,
+                                OnPlayLoaded onLoadFinish) {
+    SoundManager::Instance()->PlayBGM(cueSheetName, fileName, std::move(onLoadFinish));
+}
+
+void AppliSoundManager::PlayBGM(const std::string& fileName) {
+    SoundManager::Instance()->PlayBGM(fileName, nullptr);
+}
+
+void AppliSoundManager::PlaySound(const std::string& cuesheet, const std::string& cue,
+                                  Engine::GameObject* parent, bool dontDestroy, OnPlayLoaded onLoadFinish) {
+    SoundManager::Instance()->PlaySound(cuesheet, cue, parent, dontDestroy, std::move(onLoadFinish));
+}
+
+std::shared_ptr<Sound::IAudioCtrl> AppliSoundManager::PlaySe(const std::string& fileName) {
+    std::shared_ptr<Sound::IAudioCtrl> started;
+    SoundManager::Instance()->PlaySound(
+        fileName, nullptr, false, [&started](std::shared_ptr<Sound::IAudioCtrl> ctrl) { started = ctrl; });
+    return started;
+}
+
+void AppliSoundManager::StopBgm(bool isSub) {
+    auto slot =
+        SoundManager::Instance()->BGMCtrl(isSub ? SoundManager::BGMType::Sub : SoundManager::BGMType::Main);
+    if (slot && slot->IsPlaying()) slot->Stop(false);
+}
+
+void AppliSoundManager::PauseBgm() {
+    if (auto slot = SoundManager::Instance()->BGMCtrl(SoundManager::BGMType::Main)) slot->Pause();
+}
+
+void AppliSoundManager::ResumeBgm() {
+    if (auto slot = SoundManager::Instance()->BGMCtrl(SoundManager::BGMType::Main)) slot->Resume();
+}
+
+void AppliSoundManager::SetBgmVolume(float volume) {
+    SoundManager::Instance()->SetCategoryVolume(SoundManager::Category::BGM, volume);
+}
+
+void AppliSoundManager::SetSeVolume(float volume) {
+    SoundManager::Instance()->SetCategoryVolume(SoundManager::Category::SE, volume);
+}
+
+void AppliSoundManager::SetVoiceVolume(float volume) {
+    SoundManager::Instance()->SetCategoryVolume(SoundManager::Category::VOICE, volume);
+}
+
+}  // namespace Zelvin::Game

@@ -1,0 +1,76 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "Core/Object.h"
+#include "app/SingletonFixture.h"
+#include "media/IAudioCtrl.h"
+#include "media/ICueSheetController.h"
+
+namespace Zelvin::Game {
+
+// The game's one entry to sound: starts the sound manager in built-in or download mode, preloads
+// sheets, plays music (Main slot), effects and voices (scene-local) and applies the volumes.
+class AppliSoundManager final : public Util::SingletonFixture<AppliSoundManager> {
+public:
+    enum class CuesheetType { none = 0, ingame_02 = 203, outgame_02 = 204, bgm = 205 };
+
+    using OnFinish = std::function<void()>;
+    using OnError = Sound::OnLoadError;
+    using OnPlayLoaded = std::function<void(std::shared_ptr<Sound::IAudioCtrl>)>;
+    // The player's volume setting (0..1) of a setting type: BGM 4, SE 5, VOICE 6.
+    using VolumeSetting = std::function<float(int settingType)>;
+
+    static constexpr int SETTING_BGM = 4;
+    static constexpr int SETTING_SE = 5;
+    static constexpr int SETTING_VOICE = 6;
+    static constexpr float DEFAULT_BGM_VOLUME = 0.4f;
+    static constexpr float DEFAULT_SE_VOLUME = 0.4f;
+    static constexpr float DEFAULT_VOICE_VOLUME = 0.7f;
+
+    // Read when a start completes. FIXME: reads the saved player's settings once the player model
+    // exists; until then the defaults, or what the start-up installs.
+    static inline VolumeSetting volumeSetting;
+    [[nodiscard]] static float DefaultVolume(int settingType);
+
+    // Carries the sound manager's initializer template.
+    Engine::ObjectRef<Engine::GameObject> initializer;
+    bool isStartInitialize = false;
+    bool isLocalMode = true;
+
+    void Initialize(OnFinish onFinish, bool islocal);
+    void PreLoad(OnFinish onFinish, OnError onError, std::vector<CuesheetType> cuesheetTypes);
+    Engine::Routine PreLoadCoroutine(OnFinish onFinish, OnError onError,
+                                     std::vector<CuesheetType> cuesheetTypes);
+    void PreLoad(OnFinish onFinish, OnError onError, std::vector<std::string> cuesheets);
+    void PreLoad(Sound::CueSheetLoadParam loadParam, OnFinish onFinish, OnError onError,
+                 std::vector<std::string> cuesheets);
+    Engine::Routine PreLoadCoroutine(Sound::CueSheetLoadParam loadParam, OnFinish onFinish, OnError onError,
+                                     std::vector<std::string> cuesheets);
+
+    void PlayBGM(const std::string& cueSheetName, const std::string& fileName,
+                 OnPlayLoaded onLoadFinish = {});
+    void PlayBGM(const std::string& fileName);
+    void PlaySound(const std::string& cuesheet, const std::string& cue, Engine::GameObject* parent = nullptr,
+                   bool dontDestroy = false, OnPlayLoaded onLoadFinish = {});
+    // The control of the started sound (none when nothing was started), so that a caller waiting for
+    // its end can also see it fail.
+    std::shared_ptr<Sound::IAudioCtrl> PlaySe(const std::string& fileName);
+    void StopBgm(bool isSub);
+    void PauseBgm();
+    void ResumeBgm();
+    void SetBgmVolume(float volume);
+    void SetSeVolume(float volume);
+    void SetVoiceVolume(float volume);
+
+    [[nodiscard]] static std::string CuesheetName(CuesheetType type);
+
+private:
+    static Engine::Routine TypesRoutine(OnFinish onFinish, OnError onError,
+                                        std::vector<CuesheetType> cuesheetTypes);
+};
+
+}  // namespace Zelvin::Game

@@ -1,0 +1,187 @@
+#include <gtest/gtest.h>
+
+#include "Core/Application.h"
+#include "Core/GameObject.h"
+#include "Core/Scene.h"
+#include "Core/Templates.h"
+#include "Core/Transform.h"
+#include "HeadlessApp.h"
+#include "Recorder.h"
+
+using namespace Engine;
+using CoreTest::Journal;
+using CoreTest::Recorder;
+using Strings = std::vector<std::string>;
+
+namespace {
+
+class Instantiating : public TestSupport::HeadlessApp {
+protected:
+    void SetUp() override {
+        HeadlessApp::SetUp();
+        Journal().clear();
+    }
+    void TearDown() override {
+        Templates::Reset();
+        HeadlessApp::TearDown();
+    }
+    static Strings Take() { return std::exchange(Journal(), {}); }
+};
+
+// Holds a ref that Instantiate remaps into the copy.
+struct Linker : Copyable<Linker, Behaviour> {
+    ObjectRef<GameObject> target;
+    void RemapReferences(const CloneMap& map) override { map.Remap(target); }
+};
+
+struct Marker : Behaviour {};
+
+// Records, at Awake, whether the outer builder's later additions are already there.
+struct SeesOuter : Behaviour {
+    void Awake() override {
+        bool marked = gameObject()->GetComponentInParent<Marker>() != nullptr;
+        Journal().push_back(gameObject()->Name() + (marked ? ".Awake sees outer" : ".Awake too early"));
+    }
+};
+
+int ChildCount(const GameObject* go) {
+    return go->transform()->ChildCount();
+}
+
+}  // namespace
+
+TEST_F(Instantiating, CopyLeavesOutWhatIsBeingDestroyed) {
+    auto* cell = GameObject::Create("cell");
+    auto* icon = GameObject::Create("icon", cell->transform());
+    GameObject::Create("label", cell->transform());
+    Object::Destroy(icon);
+    GameObject* copy = Instantiate(cell);
+    ASSERT_NE(copy, nullptr);
+    ASSERT_EQ(ChildCount(copy), 1);
+    EXPECT_EQ(copy->transform()->GetChild(0)->gameObject()->Name(), "label");
+    Step();
+    EXPECT_EQ(ChildCount(cell), 1);
+    EXPECT_EQ(ChildCount(copy), 1);
+}
+
+TEST_F(Instantiating, ListThatClearsItsCellsCanCloneOneInTheSameFrame) {
+    auto* list = GameObject::Create("list");
+    for (const char* name : {"a", "b", "c"}) {
+        auto* cell = GameObject::Create(name, list->transform());
+        GameObject::Create("icon", cell->transform())->AddComponent<Recorder>();
+    }
+    GameObject* templateCell = list->transform()->GetChild(0)->gameObject();
+    for (int i = 0; i < ChildCount(list); ++i)
+        Object::Destroy(list->transform()->GetChild(i)->gameObject());
+    // The cell itself is going: the copy is refused, not half made.
+    EXPECT_EQ(Instantiate(templateCell, list->transform()), nullptr);
+    EXPECT_TRUE(log.Contains("is being destroyed"));
+    // The list itself is live: its copy has none of the dying cells.
+    GameObject* listCopy = Instantiate(list);
+    ASSERT_NE(listCopy, nullptr);
+    EXPECT_EQ(ChildCount(listCopy), 0);
+    Step();
+    EXPECT_EQ(ChildCount(list), 0);
+}
+
+TEST_F(Instantiating, CopyRightAfterDestroyIsRefusedAndTransformIsNeverDropped) {
+    auto* go = GameObject::Create("go");
+    Object::Destroy(go);
+    EXPECT_EQ(Instantiate(go), nullptr);
+
+    auto* other = GameObject::Create("other");
+    Object::Destroy(other->transform());  // refused with an error, at once
+    EXPECT_TRUE(log.Contains("Can't destroy Transform component of 'other'"));
+    EXPECT_FALSE(other->transform()->IsDestroyPending());
+    GameObject* copy = Instantiate(other);
+    ASSERT_NE(copy, nullptr);
+    ASSERT_NE(copy->transform(), nullptr);
+    Step();
+    EXPECT_NE(other->transform(), nullptr);
+}
+
+TEST_F(Instantiating, StaleRefStaysNullEvenWhenItsSlotWasReusedInsideTheCopy) {
+    auto* root = GameObject::Create("root");
+    auto* linker = root->AddComponent<Linker>();
+    auto* gone = GameObject::Create("gone", root->transform());
+    linker->target = gone;
+    Object::DestroyImmediate(gone);
+    ASSERT_EQ(linker->target.Get(), nullptr);
+    // A new object takes the freed slot (the slot list is reused last-in first-out).
+    auto* newcomer = GameObject::Create("newcomer", root->transform());
+    GameObject* copy = Instantiate(root);
+    ASSERT_NE(copy, nullptr);
+    auto* copied = copy->GetComponent<Linker>();
+    ASSERT_NE(copied, nullptr);
+    EXPECT_EQ(copied->target.Get(), nullptr);
+    EXPECT_EQ(linker->target.Get(), nullptr);
+    // A live ref into the subtree still points at the copy.
+    linker->target = newcomer;
+    GameObject* second = Instantiate(root);
+    EXPECT_EQ(second->GetComponent<Linker>()->target.Get(), second->transform()->GetChild(0)->gameObject());
+}
+
+TEST_F(Instantiating, NestedTemplateHooksWaitForTheOutermostTree) {
+    Templates::Register("inner", [](GameObject& root) { root.AddComponent<SeesOuter>(); });
+    struct Case {
+        const char* name;
+        std::function<void(GameObject& root)> outer;
+    };
+    const Case cases[] = {
+        {"under a parent given to Instantiate",
+         [](GameObject& root) {
+             Instantiate("inner", root.transform());
+             root.AddComponent<Marker>();
+         }},
+        {"made as a root and parented afterwards",
+         [](GameObject& root) {
+             GameObject* inner = Instantiate("inner");
+             inner->transform()->SetParent(root.transform(), false);
+             root.AddComponent<Marker>();
+         }},
+        {"two levels deep",
+         [](GameObject& root) {
+             Templates::Register("middle", [](GameObject& mid) { Instantiate("inner", mid.transform()); });
+             Instantiate("middle", root.transform());
+             root.AddComponent<Marker>();
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Templates::Register("outer", c.outer);
+        GameObject* outer = Instantiate("outer");
+        ASSERT_NE(outer, nullptr);
+        EXPECT_EQ(Take(), (Strings{"inner(Clone).Awake sees outer"}));
+        Object::DestroyImmediate(outer);
+    }
+}
+
+TEST_F(Instantiating, TemplateMadeByASceneBuilderWaitsForTheScene) {
+    Templates::Register("inner", [](GameObject& root) { root.AddComponent<SeesOuter>(); });
+    SceneManager::RegisterScene("page", [](Scene&) {
+        auto* root = GameObject::Create("root");
+        Instantiate("inner", root->transform());
+        root->AddComponent<Marker>();
+        // Hooks of plain objects made by the builder wait too.
+        GameObject::Create("plain")->AddComponent<Recorder>();
+        EXPECT_TRUE(Journal().empty());
+    });
+    SceneManager::LoadScene("page");
+    Step();
+    Strings journal = Take();
+    ASSERT_GE(journal.size(), 3u);
+    EXPECT_EQ(journal[0], "inner(Clone).Awake sees outer");
+    EXPECT_EQ(journal[1], "plain.Awake");
+    EXPECT_EQ(journal[2], "plain.OnEnable");
+}
+
+TEST_F(Instantiating, BuilderThatThrowsAnythingLeavesNothingBehind) {
+    Templates::Register("bad", [](GameObject& root) {
+        GameObject::Create("part", root.transform());
+        throw 7;
+    });
+    auto before = SceneManager::GetActiveScene()->RootCount();
+    EXPECT_EQ(Instantiate("bad"), nullptr);
+    EXPECT_EQ(SceneManager::GetActiveScene()->RootCount(), before);
+    EXPECT_TRUE(log.Contains("unknown exception (in the builder of template 'bad')"));
+}
