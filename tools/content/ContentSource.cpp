@@ -196,6 +196,10 @@ Engine::Result<ContentBuilder> LoadContentSource(const std::string& folder, Cont
     }
     auto master = BuildMasterContent(csvTables, byteTables);
     if (!master) return master.GetError();
+    // A content with master tables holds every table the client reads.
+    if (!master.Value().tables.empty()) {
+        if (auto complete = CheckEveryCatalogueTable(master.Value()); !complete) return complete.GetError();
+    }
     const auto& tables = master.Value().tables;
     for (const auto& [path, bytes] : master.Value().builtIns)
         builder.AddBuiltInResource(path, bytes);
@@ -226,7 +230,8 @@ Engine::Result<ContentBuilder> LoadContentSource(const std::string& folder, Cont
         for (const auto& [key, bytes] : tables)
             set.AddMasterTable(key, bytes);
         for (const auto& [name, text] : scripts)
-            set.AddAssetBundle(name, std::string(CATALOGUE_PARTIAL)).AddText(std::string(STORY_SCRIPT_ASSET), text);
+            set.AddAssetBundle(name, std::string(CATALOGUE_PARTIAL))
+                .AddText(std::string(STORY_SCRIPT_ASSET), text);
         for (const auto& item : bundles) {
             if (!item.is_object()) return SourceError("a bundle entry is not an object");
             std::string name = item.value("name", std::string{});
