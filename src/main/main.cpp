@@ -24,6 +24,7 @@
 #include "UI/EventSystem.h"
 #include "UI/Image.h"
 #include "UI/Text.h"
+#include "masterdata/accessors/MasterDataManager.h"
 #include "media/AppliSoundManager.h"
 #include "net/api/APIManager.h"
 #include "net/platform/OrbixApi.h"
@@ -317,6 +318,10 @@ int main(int argc, char** argv) {
     if (options.contentHost.empty()) {
         if (const char* env = std::getenv("CLIENT_CONTENT_HOST"); env && *env) options.contentHost = env;
     }
+    // Until asset delivery is in, master tables come from the built-in resources.
+    auto& master = Zelvin::Game::MasterDataManager::Instance();
+    master.SettingLoader(Zelvin::Game::MasterDataLoaderType::RESOURCE);
+    master.SetBasePath(std::string(Zelvin::Game::BUILTIN_TABLE_FOLDER));
     InstallPaymentSdk(options);
     Engine::SceneManager::RegisterScene("boot", [host = options.contentHost](Engine::Scene&) {
         BuildBootScreen(host);

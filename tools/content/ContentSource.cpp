@@ -225,6 +225,10 @@ Engine::Result<ContentBuilder> LoadContentSource(const std::string& folder, Cont
     }
     auto master = BuildMasterContent(csvTables, byteTables);
     if (!master) return master.GetError();
+    // A content with master tables holds every table the client reads.
+    if (!master.Value().tables.empty()) {
+        if (auto complete = CheckEveryCatalogueTable(master.Value()); !complete) return complete.GetError();
+    }
     const auto& tables = master.Value().tables;
     for (const auto& [path, bytes] : master.Value().builtIns)
         builder.AddBuiltInResource(path, bytes);

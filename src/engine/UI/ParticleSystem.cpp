@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "Core/GameObject.h"
-#include "Core/Time.h"
+#include "Time/Time.h"
 
 namespace Engine {
 

@@ -5,9 +5,9 @@
 
 #include "Core/LayerMask.h"
 #include "Core/Routine.h"
-#include "Core/Time.h"
 #include "Render/ScreenCapture.h"
 #include "RenderTestSupport.h"
+#include "Time/Time.h"
 #include "UI/Camera.h"
 #include "UI/RenderTexture.h"
 #include "UI/SpriteRenderer.h"

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "Core/Routine.h"
-#include "Core/Time.h"
 #include "Render/TextRenderer.h"
 #include "RenderTestSupport.h"
+#include "Time/Time.h"
 #include "UI/CanvasGroup.h"
 #include "UI/Mask.h"
 #include "UI/Outline.h"
