@@ -2,6 +2,7 @@
 
 #include "RecordingPresenter.h"
 #include "net/assets/AppliDownloadAssetManager.h"
+#include "net/assets/DownloadAssetMasterDataDelivery.h"
 #include "net/assets/DownloadAssetSoundDelivery.h"
 
 #include <gtest/gtest.h>
@@ -76,6 +77,7 @@ protected:
                 .AddText("page", "quest");
             set.AddRawBundle("raw/movie/opening_80000001", "partial", {'o', 'p'});
             set.AddRawBundle("raw/movie/other", "partial", {'o', 't'});
+            set.AddMasterTable("card", {'c', 'v', static_cast<std::uint8_t>(version[0])});
             if (initialToPartial)
                 set.AddAssetBundle("initial/bad", "initial", {"partial/quest/shared"}).AddText("x", "x");
         }
@@ -133,7 +135,8 @@ TEST_F(DownloadAssetManagerTest, FirstStartRunsEndToEnd) {
     EXPECT_TRUE(facade.IsReady());
     auto needed = DownloadAssetManager::initial()->CreateNeededDownloadAssetInfo();
     ASSERT_TRUE(needed);
-    EXPECT_EQ(needed->files, (std::vector<std::string>{"initial/common", "initial/components/header"}));
+    EXPECT_EQ(needed->files,
+              (std::vector<std::string>{"initial/common", "initial/components/header", "master"}));
     // Partial movies other than the opening stay out of the bulk list.
     auto partialList = DownloadAssetManager::partial()->CreateNeededDownloadAssetInfo();
     ASSERT_TRUE(partialList);
@@ -199,7 +202,8 @@ TEST_F(DownloadAssetManagerTest, ASecondStartReusesTheCataloguesAndANewVersionRe
     auto& v2 = Facade("2");
     ASSERT_EQ(DownloadCSV(v2), ErrorType::None);
     auto needed = DownloadAssetManager::initial()->CreateNeededDownloadAssetInfo();
-    EXPECT_EQ(needed->files, (std::vector<std::string>{"initial/common"}));
+    // The master tables differ between the versions too.
+    EXPECT_EQ(needed->files, (std::vector<std::string>{"initial/common", "master"}));
     BulkInitial(v2);
     EXPECT_EQ(server.RequestCount("*" + Bundle("2", "initial/common").hash), 1u);
     EXPECT_EQ(server.RequestCount("*" + Bundle("2", "initial/components/header").hash), 0u);
@@ -341,20 +345,21 @@ TEST_F(DownloadFrontTest, TheBulkDownloadCountsBundlesAndBytesAndSkipsWhatIsCurr
     int calls = 0;
     ASSERT_TRUE(ExecuteAll(calls));
     EXPECT_EQ(calls, 1);
-    const auto size = static_cast<std::int64_t>(Bundle("1", "initial/common").size +
-                                                Bundle("1", "initial/components/header").size);
-    EXPECT_EQ(front.totalAsset(), 2);
-    EXPECT_EQ(front.downloadAsset(), 2);
+    const auto size =
+        static_cast<std::int64_t>(Bundle("1", "initial/common").size +
+                                  Bundle("1", "initial/components/header").size + Bundle("1", "master").size);
+    EXPECT_EQ(front.totalAsset(), 3);
+    EXPECT_EQ(front.downloadAsset(), 3);
     EXPECT_EQ(front.totalSize(), size);
     EXPECT_EQ(front.downloadSize(), size);
-    EXPECT_EQ(told, 4);  // catalogue step, list, two bundles
+    EXPECT_EQ(told, 5);  // catalogue step, list, three bundles
     EXPECT_TRUE(presenter.popups.empty());
 
     server.ResetCounters();
     calls = 0;
     ASSERT_TRUE(ExecuteAll(calls));
     EXPECT_EQ(calls, 1);
-    EXPECT_EQ(front.totalAsset(), 2);
+    EXPECT_EQ(front.totalAsset(), 3);
     EXPECT_EQ(server.RequestCount(), 0u);
 }
 
@@ -373,7 +378,7 @@ TEST_F(DownloadFrontTest, TwoFailuresOpenOnePopupAndOkResumes) {
     presenter.PressOk();
     ASSERT_TRUE(StepUntil([&] { return calls == 1; }));
     EXPECT_EQ(presenter.popups.size(), 1u);
-    EXPECT_EQ(AppliDownloadAssetManager::Instance().downloadAsset(), 2);
+    EXPECT_EQ(AppliDownloadAssetManager::Instance().downloadAsset(), 3);
 }
 
 TEST_F(DownloadFrontTest, ACatalogueFailureIsRetriedOrAbandoned) {
@@ -436,6 +441,25 @@ TEST_F(DownloadFrontTest, SoundRawFilesComeThroughTheFacade) {
     std::sort(answers.begin(), answers.end());
     EXPECT_EQ(answers[0], "failed: download of raw/audio/none.acf failed");
     EXPECT_EQ(answers[1], "ot");
+}
+
+TEST_F(DownloadFrontTest, MasterDataReadsTheStoredMasterBundle) {
+    Zelvin::Game::DownloadAssetMasterDataDelivery delivery;
+    EXPECT_FALSE(delivery.IsReady());
+    EXPECT_FALSE(delivery.FindOrLoadBundle("master"));
+    int calls = 0;
+    ASSERT_TRUE(ExecuteAll(calls));
+    EXPECT_TRUE(delivery.IsReady());
+    EXPECT_TRUE(delivery.IsExistInStorage("master"));
+    EXPECT_TRUE(delivery.IsExistInInitialStorage("master"));
+    EXPECT_FALSE(delivery.IsExistInInitialStorage("page/quest/index"));
+    auto bundle = delivery.FindOrLoadBundle("master");
+    ASSERT_TRUE(bundle && bundle->assetBundleLoader);
+    auto table = bundle->assetBundleLoader->LoadTextAsset(std::string(Tools::MASTER_ASSET_PREFIX) + "card" +
+                                                          std::string(Tools::MASTER_ASSET_SUFFIX));
+    ASSERT_TRUE(table);
+    EXPECT_EQ(table->Text(), "cv1");
+    EXPECT_FALSE(delivery.FindOrLoadBundle("initial/none"));
 }
 
 }  // namespace
