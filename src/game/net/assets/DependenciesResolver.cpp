@@ -21,6 +21,12 @@ bool Holds(const Controller& controller, const std::string& name) {
     return controller && controller->FindAssetInfo(name).has_value();
 }
 
+// The catalogue that holds a bundle, initial first.
+Controller OwnerOf(const Controller& initial, const Controller& partial, const std::string& name) {
+    if (Holds(initial, name)) return initial;
+    return Holds(partial, name) ? partial : nullptr;
+}
+
 // Picks the controller of a dependency under the rule of its bundle; reports a broken rule.
 Controller OwnerOfDependency(const Controller& initial, const Controller& partial, bool bundleIsInitial,
                              const std::string& bundle, const std::string& dependency,
@@ -59,7 +65,7 @@ void DownloadDependenciesResolver::DownloadBundle(const std::string& name, Downl
     Controller initial = _initial.lock();
     Controller partial = _parital.lock();
     const bool isInitial = Holds(initial, name);
-    Controller owner = isInitial ? initial : (Holds(partial, name) ? partial : nullptr);
+    Controller owner = OwnerOf(initial, partial, name);
     if (!owner) {
         if (onErrorFinish) onErrorFinish(true, ErrorType::NotFindBundle, NOT_FIND + name);
         return;
@@ -94,7 +100,7 @@ void LoadDependenciesResolver::LoadBundle(const std::string& name, LoadFinishEve
     Controller initial = _initial.lock();
     Controller partial = _parital.lock();
     const bool isInitial = Holds(initial, name);
-    Controller owner = isInitial ? initial : (Holds(partial, name) ? partial : nullptr);
+    Controller owner = OwnerOf(initial, partial, name);
     if (!owner) {
         if (onErrorFinish) onErrorFinish(true, ErrorType::NotFindBundle, NOT_FIND + name);
         return;
@@ -125,7 +131,7 @@ std::shared_ptr<LoadBundleData> LoadDependenciesResolver::LoadBundleSync(const s
     Controller initial = _initial.lock();
     Controller partial = _parital.lock();
     const bool isInitial = Holds(initial, name);
-    Controller owner = isInitial ? initial : (Holds(partial, name) ? partial : nullptr);
+    Controller owner = OwnerOf(initial, partial, name);
     if (!owner) {
         error = ErrorType::NotFindBundle;
         return nullptr;
