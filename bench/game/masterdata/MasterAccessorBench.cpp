@@ -334,16 +334,20 @@ std::vector<std::uint8_t> ReadFile(const std::filesystem::path& path) {
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
+// The bytes of every dev-content table; 0, and the benchmark skipped, without a built content.
+std::size_t DevContentBytes(benchmark::State& state) {
+    std::size_t bytes = 0;
+    for (const DevTable& table : DevContentTables())
+        bytes += std::filesystem::file_size(table.file);
+    if (bytes == 0) state.SkipWithError("no built dev content");
+    return bytes;
+}
+
 // The anchor: the same files read and copied once each.
 void BM_ReadAndCopyDevContent(benchmark::State& state) {
     const auto& tables = DevContentTables();
-    if (tables.empty()) {
-        state.SkipWithError("no built dev content");
-        return;
-    }
-    std::size_t bytes = 0;
-    for (const DevTable& table : tables)
-        bytes += std::filesystem::file_size(table.file);
+    const std::size_t bytes = DevContentBytes(state);
+    if (bytes == 0) return;
     Bytes target(bytes);
     for (auto _ : state) {
         std::size_t at = 0;
@@ -364,13 +368,8 @@ void BM_ReadAndCopyDevContent(benchmark::State& state) {
 // reads them now; the memory added is measured on one load before timing.
 void BM_LoadDevContentThroughRegistry(benchmark::State& state) {
     const auto& tables = DevContentTables();
-    if (tables.empty()) {
-        state.SkipWithError("no built dev content");
-        return;
-    }
-    std::size_t bytes = 0;
-    for (const DevTable& table : tables)
-        bytes += std::filesystem::file_size(table.file);
+    const std::size_t bytes = DevContentBytes(state);
+    if (bytes == 0) return;
     Engine::Application::SetPackagePath((std::filesystem::path(BUILT_CONTENT_DIR) / "package").string());
     auto& manager = MasterDataManager::Instance();
     manager.SettingLoader(Zelvin::Game::MasterDataLoaderType::RESOURCE);
