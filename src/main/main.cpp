@@ -17,6 +17,7 @@
 #include "Payment/SandboxPaymentSdk.h"
 #include "media/AppliSoundManager.h"
 #include "net/platform/OrbixApi.h"
+#include "scene/BootScene.h"
 
 namespace {
 
@@ -161,13 +162,13 @@ int main(int argc, char** argv) {
         if (const char* env = std::getenv("CLIENT_CONTENT_HOST"); env && *env) options.contentHost = env;
     }
     InstallPaymentSdk(options);
-    Engine::SceneManager::RegisterScene("boot", [host = options.contentHost](Engine::Scene&) {
+    Zelvin::Game::Scene::BootScene::Register([host = options.contentHost](Engine::Scene&) {
         auto* boot = Engine::GameObject::Create("Boot");
         if (!host.empty()) boot->AddComponent<SettingsProbe>()->contentHost = host;
         // The sheets shipped in the package play until the home screen switches to downloads.
         Zelvin::Game::AppliSoundManager::Instance()->Initialize(nullptr, true);
     });
-    Engine::SceneManager::LoadScene("boot");
+    Engine::SceneManager::LoadScene(Zelvin::Game::Scene::BootScene::NAME);
     Engine::Debug::Log("client " + Engine::Application::Version() + " started; data in " +
                        Engine::Application::DataRoot());
     Engine::Application::Run(options.frames);

@@ -44,7 +44,13 @@ ChangePrefabSceneParamWithPrefab PrefabRequest(const SceneManager::Template& pre
 void SceneManager::Awake() {
     SingletonFixture::Awake();
     if (IsDestroyPending()) return;
-    Initialize();
+    // A boot root or the navigator may have reached the facade while the boot scene was being
+    // built, before this hook ran.
+    if (!_sceneController) Initialize();
+}
+
+void SceneManager::EnsureInitialized() {
+    if (!_sceneController) Initialize();
 }
 
 void SceneManager::Initialize() {
@@ -81,6 +87,7 @@ void SceneManager::ClearPrefanSceneStack() {
     _prefabSceneController->ClearSceneStack();
 }
 void SceneManager::PushBootSceneStack(const std::string& nextScene, Param param) {
+    EnsureInitialized();
     _sceneController->PushBootSceneStack(nextScene, std::move(param));
 }
 

@@ -99,6 +99,7 @@ protected:
     void Awake() override;
 
 private:
+    void EnsureInitialized();
     void Create(const Scene::ChangePrefabSceneParam& request);
 
     bool _isStopEnable = false;
