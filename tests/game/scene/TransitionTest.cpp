@@ -8,6 +8,7 @@
 #include "Assets/AssetBundleBuilder.h"
 #include "Assets/TemplateAsset.h"
 #include "Core/GameObject.h"
+#include "Core/Scene.h"
 #include "Core/Templates.h"
 #include "HeadlessApp.h"
 #include "app/MainThreadDelegator.h"
@@ -282,4 +283,65 @@ TEST(PageBundleName, OnePartNamesUseTheIndexBundle) {
     for (const Case& c : {Case{"mypage", "page/mypage/index"}, Case{"quest/top", "page/quest/top"},
                           Case{"rehearsal/detail", "page/rehearsal/detail"}})
         EXPECT_EQ(AppliPrefabSceneLoader::BundleName(c.page), c.bundle);
+}
+
+namespace {
+std::vector<std::string> StackNames(PrefabSceneTransitionController& controller) {
+    std::vector<std::string> out;
+    controller.sceneStack().Foreach(
+        [&](const TransitionParamPtr& p) { out.push_back(p ? p->sceneName : "<none>"); });
+    return out;
+}
+}  // namespace
+
+TEST_F(TransitionTest, BackReplaysTheEntryBelowAndAChangeToAStackedNameCutsBack) {
+    auto& controller = *manager->prefabSceneController();
+    for (const char* page : {"test/pageA", "test/pageB", "test/pageC"}) {
+        manager->ChangePrefabSceneAndPushStack(page, wrapper->transform(), false, nullptr);
+        ASSERT_TRUE(Finish());
+    }
+    EXPECT_EQ(StackNames(controller), (Strings{"test/pageA", "test/pageB", "test/pageC"}));
+    manager->BackOrPopPrefabScene();
+    ASSERT_TRUE(Finish());
+    EXPECT_EQ(StackNames(controller), (Strings{"test/pageA", "test/pageB"}));
+    EXPECT_NE(Page("pageB"), nullptr);
+    EXPECT_EQ(Page("pageC"), nullptr);
+
+    // A plain change to a name on the stack cuts it back and pushes nothing.
+    manager->ChangePrefabScene("test/pageC", wrapper->transform(), false, nullptr);
+    ASSERT_TRUE(Finish());
+    manager->ChangePrefabSceneAndPushStack("test/pageA", wrapper->transform(), false, nullptr);
+    ASSERT_TRUE(Finish());
+    EXPECT_EQ(StackNames(controller), (Strings{"test/pageA"}));
+}
+
+TEST_F(TransitionTest, APageDestroyedOutsideATransitionLeavesTheControllersList) {
+    Open("test/pageA");
+    manager->AddPrefabScene("test/pageB", wrapper->transform(), false, nullptr);
+    ASSERT_TRUE(Finish());
+    ASSERT_TRUE(manager->prefabSceneController()->canPopScene());
+    Engine::Object::Destroy(Page("pageB")->gameObject());
+    Step();
+    EXPECT_FALSE(manager->prefabSceneController()->canPopScene());
+    // Back then goes to the stack, not to a page that is gone; and nothing crashes.
+    manager->BackOrPopPrefabScene();
+    manager->HidePrefabScenes(HideSceneType::DISABLE);
+    EXPECT_FALSE(Page("pageA")->gameObject()->activeSelf());
+}
+
+TEST_F(TransitionTest, CreatingAPageDuringAnEngineSceneTransitionHoldsItsFadeIn) {
+    Engine::SceneManager::RegisterScene("other", [](Engine::Scene&) {});
+    // The wrapper and the log live through the engine-scene change.
+    Engine::Object::DontDestroyOnLoad(wrapper);
+    Engine::Object::DontDestroyOnLoad(log->gameObject());
+    manager->ChangeScene("other");
+    ASSERT_TRUE(manager->isSceneTransitionProgress());
+    manager->CreatePrefabScene("test/pageA", wrapper->transform(), nullptr);
+    EXPECT_TRUE(manager->isStopEnable());
+    ASSERT_TRUE(RunUntil([&] { return !manager->isStopEnable(); }));
+    EXPECT_TRUE(Finish());
+    // Idle engine scenes: the flag is never raised.
+    manager->CreatePrefabScene("test/pageB", wrapper->transform(), nullptr);
+    EXPECT_FALSE(manager->isStopEnable());
+    EXPECT_TRUE(Finish());
 }
