@@ -320,13 +320,14 @@ TEST_F(TransitionTest, APageDestroyedOutsideATransitionLeavesTheControllersList)
     manager->AddPrefabScene("test/pageB", wrapper->transform(), false, nullptr);
     ASSERT_TRUE(Finish());
     ASSERT_TRUE(manager->prefabSceneController()->canPopScene());
+    TestPage* a = Page("pageA");
     Engine::Object::Destroy(Page("pageB")->gameObject());
     Step();
     EXPECT_FALSE(manager->prefabSceneController()->canPopScene());
     // Back then goes to the stack, not to a page that is gone; and nothing crashes.
     manager->BackOrPopPrefabScene();
     manager->HidePrefabScenes(HideSceneType::DISABLE);
-    EXPECT_FALSE(Page("pageA")->gameObject()->activeSelf());
+    EXPECT_FALSE(a->gameObject()->activeSelf());
 }
 
 TEST_F(TransitionTest, CreatingAPageDuringAnEngineSceneTransitionHoldsItsFadeIn) {
