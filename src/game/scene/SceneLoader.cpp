@@ -81,6 +81,13 @@ ISceneRoot* PrefabSceneLoader::CreatePrefabScene(const Engine::TemplateAsset& te
     return instance ? instance->GetComponent<ISceneRoot>() : nullptr;
 }
 
+ISceneRoot* PrefabSceneLoader::HostPage(const Engine::TemplateAsset& templateAsset, Engine::Transform* parent,
+                                        const TransferParamPtr& param, const std::string& sceneName) {
+    ISceneRoot* root = CreatePrefabScene(templateAsset, parent);
+    if (root) root->Create(param, sceneName);
+    return root;
+}
+
 namespace {
 struct Receipt {
     std::shared_ptr<const Engine::TemplateAsset> asset;

@@ -92,6 +92,11 @@ public:
 
     static ISceneRoot* CreatePrefabScene(const Engine::TemplateAsset& templateAsset,
                                          Engine::Transform* parent);
+    // Places another page's template inside a hosting page and starts it with its own record.
+    // The hosted page runs its own code; the host keeps the history entry, the back key and the
+    // release, and transitions never list the hosted root as a page of their own.
+    static ISceneRoot* HostPage(const Engine::TemplateAsset& templateAsset, Engine::Transform* parent,
+                                const TransferParamPtr& param, const std::string& sceneName);
 
 private:
     LoadMode _mode = LoadMode::Change;

@@ -124,11 +124,23 @@ void PrefabSceneTransitionController::Initialize() {
     SetLoader(std::move(loader));
 }
 
+namespace {
+// A page placed inside another page belongs to its host: the host owns its history entry, its
+// back key and its release.
+bool IsHostedPage(const ISceneRoot& root) {
+    Engine::GameObject* go = root.gameObj();
+    for (Engine::Transform* t = go ? go->transform()->Parent() : nullptr; t; t = t->Parent()) {
+        if (t->gameObject()->GetComponent<IPrefabSceneRoot>()) return true;
+    }
+    return false;
+}
+}  // namespace
+
 std::vector<SceneRootRef> PrefabSceneTransitionController::FindSceneRoots() const {
     std::vector<SceneRootRef> roots;
     std::vector<ISceneRoot*> seen;
     for (IPrefabSceneRoot* found : Engine::FindObjectsOfType<IPrefabSceneRoot>()) {
-        if (auto* root = dynamic_cast<ISceneRoot*>(found)) {
+        if (auto* root = dynamic_cast<ISceneRoot*>(found); root && !IsHostedPage(*root)) {
             roots.emplace_back(root);
             seen.push_back(root);
         }

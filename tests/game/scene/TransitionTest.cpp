@@ -346,3 +346,32 @@ TEST_F(TransitionTest, CreatingAPageDuringAnEngineSceneTransitionHoldsItsFadeIn)
     EXPECT_FALSE(manager->isStopEnable());
     EXPECT_TRUE(Finish());
 }
+
+TEST_F(TransitionTest, AHostedPageRunsWithItsOwnRecordButTheHostOwnsTheTransition) {
+    Open("test/pageA");
+    TestPage* host = Page("pageA");
+    auto own = std::make_shared<PageParam>();
+    own->value = 3;
+    ISceneRoot* hosted = PrefabSceneLoader::HostPage(Engine::TemplateAsset("MainContent", "test/pageC"),
+                                                     host->transform(), own, "test/pageC");
+    ASSERT_NE(hosted, nullptr);
+    auto* hostedPage = dynamic_cast<TestPage*>(hosted);
+    ASSERT_TRUE(hostedPage->received);
+    EXPECT_EQ(hostedPage->received->value, 3);
+    Step();
+    auto roots = manager->prefabSceneController()->FindSceneRoots();
+    ASSERT_EQ(roots.size(), 1u);
+    EXPECT_EQ(roots[0].Get(), static_cast<ISceneRoot*>(host));
+    // A history change places the next page beside the host, not inside it, and takes both away.
+    ChangePrefabSceneParamWithPath request;
+    request.path = "test/pageB";
+    request.isPushStack = true;
+    manager->ChangePrefabScene(request);
+    ASSERT_TRUE(Finish());
+    EXPECT_EQ(Page("pageA"), nullptr);
+    EXPECT_EQ(Page("pageC"), nullptr);
+    auto param = std::dynamic_pointer_cast<PrefabSceneTransitionParam>(
+        manager->prefabSceneController()->latestTransitionParam);
+    ASSERT_TRUE(param);
+    EXPECT_EQ(param->nextSceneRootParent.Get(), wrapper->transform());
+}
