@@ -72,29 +72,25 @@ void AppliSceneManager::AddPrefabScene(const std::string& path, Param param) {
     if (IsRefused()) return;
     Record record = RecordOrDefault(param);
     record->pageName = path;
-    SceneParamList.push_back(record);
-    SetSceneChangeAnimation(param);
     ChangePrefabSceneParamWithPath request;
     request.path = path;
-    request.nextSceneRootParent = ContentParent();
-    request.isForceClear = false;
-    request.param = param;
-    request.isPushStack = false;
-    request.hideSceneType = record->hideSceneType;
-    SceneManager::Instance()->AddPrefabScene(request);
+    Add(request, record, std::move(param));
 }
 
 void AppliSceneManager::AddPrefabScene(const Template& prefab, const std::string& sceneName, Param param) {
     if (IsRefused()) return;
-    Record record = RecordOrDefault(param);
-    SceneParamList.push_back(record);
-    SetSceneChangeAnimation(param);
     ChangePrefabSceneParamWithPrefab request;
     request.nextSceneRootPrefab = prefab;
     request.nextSceneName = sceneName;
+    Add(request, RecordOrDefault(param), std::move(param));
+}
+
+void AppliSceneManager::Add(ChangePrefabSceneParam& request, const Record& record, Param param) {
+    SceneParamList.push_back(record);
+    SetSceneChangeAnimation(param);
     request.nextSceneRootParent = ContentParent();
     request.isForceClear = false;
-    request.param = param;
+    request.param = std::move(param);
     request.isPushStack = false;
     request.hideSceneType = record->hideSceneType;
     SceneManager::Instance()->AddPrefabScene(request);

@@ -59,4 +59,5 @@ private:
     [[nodiscard]] static bool IsRefused();
     [[nodiscard]] Engine::Transform* ContentParent() const;
     [[nodiscard]] bool BackKeyAllowed() const;
+    void Add(Zelvin::Game::Scene::ChangePrefabSceneParam& request, const Record& record, Param param);
 };

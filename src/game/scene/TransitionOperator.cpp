@@ -182,11 +182,14 @@ void PrefabSceneTransitionOperatorBase::UpdateNextSceneRootParent() {
     if (go) transitionParam->nextSceneRootParent = go->transform()->Parent();
 }
 
-#define ZELVIN_PAGE_EVENT(Hook, Interface, Operation)                                                    \
-    void PrefabSceneTransitionOperatorBase::Hook() {                                                     \
+// Each hook calls every active handler of its interface with a new parameter.
+#define ZELVIN_EVENT_HOOK(Operator, Hook, Interface, Operation)                                          \
+    void Operator::Hook() {                                                                              \
         InvokeEvent<SceneEventHandler::Interface>(                                                       \
             [this](SceneEventHandler::Interface& handler) { handler.Operation(CreateHandlerParam()); }); \
     }
+#define ZELVIN_PAGE_EVENT(Hook, Interface, Operation) \
+    ZELVIN_EVENT_HOOK(PrefabSceneTransitionOperatorBase, Hook, Interface, Operation)
 ZELVIN_PAGE_EVENT(InvokeEventTransitionSceneRequest, ITransitionPrefabSceneRequestEventHandler,
                   OnTransitionSceneRequest)
 ZELVIN_PAGE_EVENT(InvokeEventOutAnimationBegin, IPrefabSceneOutAnimationBeginEventHandler,
@@ -254,11 +257,8 @@ SceneEventHandler::HandlerParam SceneTransitionOperator::CreateHandlerParam() {
             isRemove ? transitionParam->nextSceneRoot.Get() : _operatedSceneRoot.Get()};
 }
 
-#define ZELVIN_ENGINE_SCENE_EVENT(Hook, Interface, Operation)                                            \
-    void SceneTransitionOperator::Hook() {                                                               \
-        InvokeEvent<SceneEventHandler::Interface>(                                                       \
-            [this](SceneEventHandler::Interface& handler) { handler.Operation(CreateHandlerParam()); }); \
-    }
+#define ZELVIN_ENGINE_SCENE_EVENT(Hook, Interface, Operation) \
+    ZELVIN_EVENT_HOOK(SceneTransitionOperator, Hook, Interface, Operation)
 ZELVIN_ENGINE_SCENE_EVENT(InvokeEventTransitionSceneRequest, ITransitionSceneRequestEventHandler,
                           OnTransitionSceneRequest)
 ZELVIN_ENGINE_SCENE_EVENT(InvokeEventOutAnimationBegin, ISceneOutAnimationBeginEventHandler,
@@ -273,5 +273,6 @@ ZELVIN_ENGINE_SCENE_EVENT(InvokeEventInAnimationFinish, ISceneInAnimationFinishE
 ZELVIN_ENGINE_SCENE_EVENT(InvokeEventTransitionSceneFinish, ITransitionSceneFinishEventHandler,
                           OnTransitionSceneFinish)
 #undef ZELVIN_ENGINE_SCENE_EVENT
+#undef ZELVIN_EVENT_HOOK
 
 }  // namespace Zelvin::Game::Scene
