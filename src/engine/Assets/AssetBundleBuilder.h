@@ -36,8 +36,9 @@ public:
     std::size_t AddTexture(std::string name, std::vector<std::uint8_t> pngBytes);
     std::size_t AddTexture(std::string name, const Texture2D& texture);
     // `texture` is the index of a texture added before.
+    // `border` (left, bottom, right, top pixels) is what a sliced image keeps unstretched.
     std::size_t AddSprite(std::string name, std::size_t texture, Rect rect, Vector2 pivot,
-                          float pixelsPerUnit = 100.0f);
+                          float pixelsPerUnit = 100.0f, Vector4 border = {});
     // `parameters`: the template's authored block, a JSON object as text (empty: none).
     std::size_t AddTemplate(std::string name, std::string templateName, std::string parameters = {});
     std::size_t AddAudioClip(std::string name, std::vector<std::uint8_t> bytes, std::string format);
@@ -66,6 +67,7 @@ private:
         Rect rect;
         Vector2 pivot;
         float pixelsPerUnit = 100.0f;
+        Vector4 border{};
         Material::Properties properties;
     };
     static Entry MakeEntry(std::string name, AssetKind kind, std::vector<std::uint8_t> data = {});

@@ -4,7 +4,7 @@
 #include "Assets/TemplateAsset.h"
 #include "Core/Resources.h"
 #include "Core/Templates.h"
-#include "Core/Time.h"
+#include "Time/Time.h"
 #include "app/IAppPresenter.h"
 #include "scene/SceneRoot.h"
 #include "scene/SceneServices.h"

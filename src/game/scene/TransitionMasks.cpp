@@ -137,12 +137,13 @@ void BasicMask::FadeOut(std::function<void()> callback) {
 // CaptureMask
 
 std::function<std::shared_ptr<Engine::Texture2D>(int, int)>& CaptureMask::screenReader() {
+    // The last drawn frame, read at the end of the frame; black when no renderer is attached.
     static std::function<std::shared_ptr<Engine::Texture2D>(int, int)> reader = [](int width, int height) {
-        auto texture = std::make_shared<Engine::Texture2D>(width, height, "Capture");
-        for (int y = 0; y < height; ++y) {
-            for (int x = 0; x < width; ++x)
-                texture->SetPixel(x, y, Engine::Color{0.0f, 0.0f, 0.0f, 1.0f});
-        }
+        auto texture = std::make_shared<Engine::Texture2D>(width, height, Engine::TextureFormat::RGB24, false,
+                                                           "Capture");
+        texture->ReadPixels(Engine::Rect{0.0f, 0.0f, static_cast<float>(width), static_cast<float>(height)},
+                            0, 0);
+        texture->Apply();
         return texture;
     };
     return reader;

@@ -38,7 +38,8 @@ class CaptureMask : public Zelvin::Game::ZelvinFixture {
 public:
     Engine::ObjectRef<Engine::RawImage> _maskImage;
 
-    // Reads the drawn screen at the end of a frame. Without a renderer the picture is black.
+    // Reads the drawn screen at the end of a frame (the engine's screen read); without a renderer
+    // the picture is black. Replaceable for tests.
     static std::function<std::shared_ptr<Engine::Texture2D>(int width, int height)>& screenReader();
 
     void FadeIn(std::function<void()> callback);

@@ -3,7 +3,7 @@
 #include "Core/GameObject.h"
 #include "Core/RectTransform.h"
 #include "Core/Templates.h"
-#include "Core/Time.h"
+#include "Time/Time.h"
 #include "Core/Transform.h"
 #include "UI/Canvas.h"
 #include "UI/Image.h"

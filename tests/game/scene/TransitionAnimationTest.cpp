@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "Core/GameObject.h"
-#include "Core/Time.h"
+#include "Time/Time.h"
 #include "HeadlessApp.h"
 #include "app/MainThreadDelegator.h"
 #include "scene/TransitionSceneAnimater.h"

@@ -130,7 +130,7 @@ public:
     // The `t` of every answer (local time now when none).
     void SetServerTime(std::optional<std::string> text);
     // Members merged into the payload of an endpoint's good answers (a JSON object text).
-    void SetExtraPayload(const std::string& endpoint, const std::string& jsonObject);
+    Engine::Status SetExtraPayload(const std::string& endpoint, const std::string& jsonObject);
 
     [[nodiscard]] std::size_t PlayerCount() const;
     [[nodiscard]] std::optional<DevPlayer> FindPlayer(const std::string& playerId) const;
