@@ -1,10 +1,11 @@
 #include "scene/TransitionSceneAnimater.h"
 
 #include "Core/GameObject.h"
+#include "Core/LayerMask.h"
 #include "Core/RectTransform.h"
 #include "Core/Templates.h"
-#include "Time/Time.h"
 #include "Core/Transform.h"
+#include "Time/Time.h"
 #include "UI/Canvas.h"
 #include "UI/Image.h"
 #include "app/MainThreadDelegator.h"
@@ -55,7 +56,7 @@ void FadeAnimater::Initialize() {
         rect->SetSizeDelta(Engine::Vector2{3000.0f, 3000.0f});
     image->SetColor(Engine::Color{0.0f, 0.0f, 0.0f, 0.0f});
     go->SetActive(false);
-    go->SetLayer(UI_LAYER);
+    go->SetLayer(Engine::LayerMask::NameToLayer("UI"));
     _image = image;
     animationTime = 0.2f;
 }

@@ -65,8 +65,6 @@ protected:
 // The default: a black full-screen image faded over animationTime seconds of scaled frame time.
 class FadeAnimater : public TransitionSceneAnimaterBase {
 public:
-    static constexpr int UI_LAYER = 5;
-
     float animationTime = 0.0f;
 
     ~FadeAnimater() override;

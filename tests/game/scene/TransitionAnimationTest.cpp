@@ -4,8 +4,9 @@
 #include <vector>
 
 #include "Core/GameObject.h"
-#include "Time/Time.h"
+#include "Core/LayerMask.h"
 #include "HeadlessApp.h"
+#include "Time/Time.h"
 #include "app/MainThreadDelegator.h"
 #include "scene/TransitionSceneAnimater.h"
 
@@ -81,7 +82,7 @@ TEST_F(FadeTest, InitializeMakesAHiddenTransparentFadeImageOnTheGlobalCanvas) {
     Engine::GameObject* go = fade->image()->gameObject();
     EXPECT_EQ(go->Name(), "FadeImage");
     EXPECT_FALSE(go->activeSelf());
-    EXPECT_EQ(go->Layer(), FadeAnimater::UI_LAYER);
+    EXPECT_EQ(go->Layer(), Engine::LayerMask::NameToLayer("UI"));
     EXPECT_FLOAT_EQ(fade->image()->color().a, 0.0f);
     EXPECT_FLOAT_EQ(fade->animationTime, 0.2f);
     EXPECT_TRUE(go->transform()->IsChildOf(GlobalCanvas::Instance()->canvas()->transform()));

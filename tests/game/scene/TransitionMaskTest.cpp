@@ -4,8 +4,12 @@
 
 #include "Assets/Texture2D.h"
 #include "Core/GameObject.h"
+#include "Core/RectTransform.h"
 #include "HeadlessApp.h"
 #include "Input/Screen.h"
+#include "Render/RenderSystem.h"
+#include "UI/Canvas.h"
+#include "UI/Image.h"
 #include "app/MainThreadDelegator.h"
 #include "scene/TransitionSceneAnimater.h"
 
@@ -107,4 +111,27 @@ TEST_F(MaskTest, InstallingMasksOneAfterAnotherLeavesOneMaskObject) {
     manager->SetTransitionPrefabSceneAnimater<ChangeSceneBasicMask>();
     Step();
     EXPECT_EQ(Count<BasicMask>() + Count<CardSenceMask>(), 1);
+}
+
+TEST_F(MaskTest, WithTheRendererAttachedTheCaptureShowsTheLastDrawnFrame) {
+    Engine::RenderOptions options;
+    options.width = 64;
+    options.height = 48;
+    ASSERT_TRUE(Engine::RenderSystem::Attach(options));
+    auto* canvas = Engine::GameObject::CreateUI("Screen");
+    canvas->AddComponent<Engine::Canvas>();
+    auto* fill = Engine::GameObject::CreateUI("Fill", canvas->transform());
+    auto* rect = fill->transform()->AsRect();
+    rect->SetAnchorMin(Engine::Vector2{0.0f, 0.0f});
+    rect->SetAnchorMax(Engine::Vector2{1.0f, 1.0f});
+    rect->SetSizeDelta(Engine::Vector2{0.0f, 0.0f});
+    fill->AddComponent<Engine::Image>()->SetColor(Engine::Color{1.0f, 0.0f, 0.0f, 1.0f});
+    Step(2);
+    auto mask = TransitionSceneAnimationManager::CreateAnimater<ChangeSceneCaptureMask>();
+    Step(2);
+    auto texture = mask->mask->_maskImage->texture;
+    Engine::RenderSystem::Detach();
+    ASSERT_TRUE(texture);
+    EXPECT_EQ(texture->Width(), 64);
+    EXPECT_EQ(texture->GetPixel32(10, 10), (Engine::Color32{255, 0, 0, 255}));
 }
