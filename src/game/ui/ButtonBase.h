@@ -89,6 +89,13 @@ public:
     void CancelLongTap();
     void InvokeEvent();
 
+    void RemapReferences(const Engine::CloneMap& map) override {
+        map.Remap(textObject);
+        map.Remap(styledTextObject);
+        map.Remap(image);
+        map.Remap(rect);
+    }
+
     void OnPointerDown(Engine::PointerEventData& eventData) override;
     void OnPointerUp(Engine::PointerEventData& eventData) override;
     void OnPointerExit(Engine::PointerEventData& eventData) override;
