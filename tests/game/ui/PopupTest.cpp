@@ -8,6 +8,7 @@
 #include "ui/Popup.h"
 #include "ui/PopupTab.h"
 #include "ui/PopupTemplates.h"
+#include "ui/UIPresenter.h"
 
 using namespace Engine;
 using Strings = std::vector<std::string>;
@@ -345,6 +346,44 @@ TEST_F(PopupTest, TappingATabGoesThroughItsButton) {
     sim.Run();
     EXPECT_TRUE(tab->tabInstanceObjectList[1]->IsActiveLook());
     EXPECT_TRUE(tab->bodyInstanceObjectList[1]->activeSelf());
+}
+
+}  // namespace
+
+namespace {
+
+class PresenterTest : public PopupTest {};
+
+TEST_F(PresenterTest, LowerLayersOpenRealPopupsThroughThePresenter) {
+    auto& presenter = UIPresenter::Install();
+    Strings pressed;
+    PresentedPopup asked;
+    asked.title = "お知らせ";
+    asked.text = "通信に失敗しました";
+    asked.cancelButtonTitle = "キャンセル";
+    asked.cancelButtonDelegate = [&pressed] { pressed.push_back("cancel"); };
+    asked.okButtonTitle = "再送";
+    asked.okButtonDelegate = [&pressed] {
+        pressed.push_back(Popup::popupList().empty() ? "ok after close" : "ok while open");
+    };
+    AppPresenter::Popup(asked);
+    ASSERT_EQ(Popup::popupList().size(), 1u);
+    Popup* popup = Popup::popupList().front().Get();
+    EXPECT_EQ(popup->titleText->text(), "お知らせ");
+    EXPECT_EQ(popup->buttonList[1]->textObject->TextComponent()->text(), "再送");
+    RunFor(0.5);
+    InputSimulator sim;
+    ASSERT_TRUE(sim.Tap(popup->buttonList[1]->gameObject()));
+    sim.Run();
+    EXPECT_EQ(pressed, (Strings{"ok after close"}));
+    EXPECT_EQ(AC::activePopupCount, 0);
+
+    AppPresenter::ShowLoading();
+    EXPECT_TRUE(presenter.IsLoadingShown());
+    AppPresenter::HideLoading();
+    EXPECT_FALSE(presenter.IsLoadingShown());
+    UIPresenter::Uninstall();
+    EXPECT_EQ(AppPresenter::Installed(), nullptr);
 }
 
 }  // namespace
