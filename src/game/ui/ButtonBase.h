@@ -89,12 +89,7 @@ public:
     void CancelLongTap();
     void InvokeEvent();
 
-    void RemapReferences(const Engine::CloneMap& map) override {
-        map.Remap(textObject);
-        map.Remap(styledTextObject);
-        map.Remap(image);
-        map.Remap(rect);
-    }
+    void RemapReferences(const Engine::CloneMap& map) override;
 
     void OnPointerDown(Engine::PointerEventData& eventData) override;
     void OnPointerUp(Engine::PointerEventData& eventData) override;

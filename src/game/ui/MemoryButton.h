@@ -3,13 +3,10 @@
 #include <memory>
 
 #include "Core/Behaviour.h"
+#include "Core/GameObject.h"
 #include "Core/Object.h"
-
-namespace Engine {
-class GameObject;
-class Material;
-class Text;
-}  // namespace Engine
+#include "UI/Image.h"
+#include "UI/Text.h"
 
 namespace Components {
 

@@ -3,11 +3,10 @@
 #include <string>
 
 #include "Core/Behaviour.h"
+#include "Core/GameObject.h"
 #include "Core/Object.h"
-
-namespace Engine {
-class Text;
-}
+#include "UI/Image.h"
+#include "UI/Text.h"
 
 class PopupTab;
 

@@ -3,13 +3,11 @@
 #include <string>
 
 #include "Core/Behaviour.h"
+#include "Core/GameObject.h"
 #include "Core/Object.h"
 #include "Core/Routine.h"
-
-namespace Engine {
-class Image;
-class Text;
-}  // namespace Engine
+#include "UI/Image.h"
+#include "UI/Text.h"
 
 // The toast: slides up and fades in, fades out, and removes itself (about 1.6 s in all).
 class SimpleMessage : public Engine::Copyable<SimpleMessage, Engine::Behaviour> {

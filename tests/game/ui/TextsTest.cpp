@@ -127,6 +127,7 @@ TEST_F(Texts, ResetMomentIsFiveOClockOnTheServerClock) {
 }
 
 TEST_F(Texts, TermBoundsAreInclusiveAndUnreadableOnesDoNotLimit) {
+    SetWallClock(DateTime(2030, 3, 10, 12, 0, 0));
     GameDateTime::Reset(DateTime(2030, 3, 10, 12, 0, 0));
     struct Case {
         const char* start;
@@ -135,7 +136,7 @@ TEST_F(Texts, TermBoundsAreInclusiveAndUnreadableOnesDoNotLimit) {
     };
     const Case cases[] = {
         {"", "", true},
-        {"2030-03-10 12:00:00", "2030-03-10 12:00:01", true},
+        {"2030-03-10 12:00:00", "2030-03-10 12:00:00", true},
         {"2030-03-10 12:00:01", "", false},
         {"", "2030-03-10 11:59:59", false},
         {"garbage", "2030-03-11 00:00:00", true},
