@@ -278,7 +278,8 @@ void BuildHeader(GameObject& root) {
     auto* bp = bpGo->AddComponent<HeaderBattlePoint>();
     Label(*bpGo, "Caption", {-65.0f, 12.0f}, {40.0f, 28.0f}, 18, "BP");
     bp->_bpText = Label(*bpGo, "Value", {0.0f, 12.0f}, {40.0f, 32.0f}, 26, "0");
-    bp->_bpMaxText = Label(*bpGo, "Max", {45.0f, 12.0f}, {50.0f, 28.0f}, 18, "0");
+    Label(*bpGo, "Slash", {25.0f, 12.0f}, {20.0f, 28.0f}, 18, "/");
+    bp->_bpMaxText = Label(*bpGo, "Max", {50.0f, 12.0f}, {40.0f, 28.0f}, 18, "0");
     for (int i = 0; i < 5; ++i) {
         auto* fill = Part(*bpGo, "Fill", {0.5f, 0.5f}, {-56.0f + 28.0f * i, -10.0f}, {22.0f, 10.0f},
                           Color{0.35f, 0.35f, 0.35f, 1.0f});
