@@ -3,11 +3,14 @@
 #include <string>
 
 #include "Core/Templates.h"
+#include "UI/EventInterfaces.h"
+#include "UI/PointerEventData.h"
 #include "UI/Text.h"
 #include "UiFixture.h"
 #include "net/api/GameDateTime.h"
 #include "ui/Badge.h"
 #include "ui/CountDownTimeText.h"
+#include "ui/SwapObjectDelegate.h"
 
 using namespace Engine;
 using Components::Badge;
@@ -92,6 +95,63 @@ TEST_F(SmallWidgets, CountDownRunsToItsEndAndCallsBackOnce) {
     Step();
     EXPECT_EQ(finished, 2);
     EXPECT_EQ(countDown->_timeText->text(), "00:00:00");
+}
+
+}  // namespace
+
+namespace {
+
+// Records the drags that reach a list above a swipeable item.
+class ListProbe : public Engine::Copyable<ListProbe, Engine::Behaviour>,
+                  public Engine::IBeginDragHandler,
+                  public Engine::IDragHandler,
+                  public Engine::IEndDragHandler {
+public:
+    void OnBeginDrag(Engine::PointerEventData&) override { log.push_back("list.begin"); }
+    void OnDrag(Engine::PointerEventData&) override { log.push_back("list.drag"); }
+    void OnEndDrag(Engine::PointerEventData&) override { log.push_back("list.end"); }
+    std::vector<std::string> log;
+};
+
+TEST_F(SmallWidgets, SwapDelegateKeepsSwipesAndPassesVerticalDrags) {
+    struct Case {
+        const char* name;
+        Vector2 delta;
+        bool toList;
+    };
+    const Case cases[] = {
+        {"vertical", {0.0f, -5.0f}, true},
+        {"horizontal", {6.0f, 1.0f}, false},
+        {"equal counts as horizontal", {4.0f, 4.0f}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto* list = GameObject::CreateUI("List", canvas->transform());
+        auto* probe = list->AddComponent<ListProbe>();
+        auto* item = GameObject::CreateUI("Item", list->transform());
+        auto* swap = item->AddComponent<SwapObjectDelegate>();
+        swap->SetParent(list);
+        std::vector<std::string> own;
+        swap->swapBegin = [&own](PointerEventData&) { own.push_back("begin"); };
+        swap->swapping = [&own](PointerEventData&) { own.push_back("drag"); };
+        swap->swapEnd = [&own](PointerEventData&, float dx) {
+            own.push_back("end " + std::to_string(int(dx)));
+        };
+        PointerEventData data;
+        data.delta = c.delta;
+        swap->OnBeginDrag(data);
+        swap->OnDrag(data);
+        swap->OnEndDrag(data);
+        if (c.toList) {
+            EXPECT_EQ(probe->log, (std::vector<std::string>{"list.begin", "list.drag", "list.end"}));
+            EXPECT_TRUE(own.empty());
+        } else {
+            EXPECT_TRUE(probe->log.empty());
+            EXPECT_EQ(own,
+                      (std::vector<std::string>{"begin", "drag", "end " + std::to_string(int(c.delta.x))}));
+        }
+        EXPECT_FALSE(swap->routeToParent);
+    }
 }
 
 }  // namespace
