@@ -20,10 +20,7 @@ void Popup::SetOptions(PopupOptions opt) {
 }
 
 void Popup::OnClickButton(std::size_t buttonIndex) {
-    std::function<void()> action;
-    if (options && options->buttonInfoList && buttonIndex < options->buttonInfoList->size()) {
-        action = (*options->buttonInfoList)[buttonIndex].onClick;
-    }
+    std::function<void()> action = ActionAt(buttonIndex);
     if (!action) {
         Close();
         return;

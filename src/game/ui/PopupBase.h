@@ -159,6 +159,12 @@ public:
 protected:
     Derived* Self() { return static_cast<Derived*>(this); }
 
+    // The action of button `index`, or none (out of range, no list, no action).
+    [[nodiscard]] std::function<void()> ActionAt(std::size_t index) const {
+        if (!options || !options->buttonInfoList || index >= options->buttonInfoList->size()) return {};
+        return (*options->buttonInfoList)[index].onClick;
+    }
+
     void TakeAnimator() {
         animator = gameObject()->GetComponent<Engine::Animator>();
         auto* anim = animator.Get();

@@ -43,10 +43,7 @@ void PopupTab::SetOptions(PopupTabOptions opt) {
 }
 
 void PopupTab::OnClickButton(std::size_t buttonIndex) {
-    std::function<void()> action;
-    if (options && options->buttonInfoList && buttonIndex < options->buttonInfoList->size()) {
-        action = (*options->buttonInfoList)[buttonIndex].onClick;
-    }
+    std::function<void()> action = ActionAt(buttonIndex);
     if (!action) {
         Close();
         return;

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "Core/Templates.h"
+#include "FakeHeaderPlayer.h"
 #include "UiFixture.h"
 #include "net/api/GameDateTime.h"
 #include "ui/header/Header.h"
@@ -57,31 +58,6 @@ TEST(PointRecovery, LevelGaugeIsFullAtTheTopLevel) {
     EXPECT_FLOAT_EQ(LevelGauge(90, 100, 200), 0.0f);
 }
 
-class FakePlayer : public IHeaderPlayer {
-public:
-    int Level() const override { return level; }
-    int experience() const override { return exp; }
-    int TotalExp() const override { return 100; }
-    int NextLevelExp() const override { return 200; }
-    int TotalDiamond() const override { return diamond; }
-    int story() const override { return tickets; }
-    const std::string& actionRecoveryAt() const override { return apAt; }
-    int actionStock() const override { return 0; }
-    int MaxAction() const override { return 40; }
-    const std::string& battleRecoveryAt() const override { return bpAt; }
-    int battleStock() const override { return 0; }
-    int MaxBattle() const override { return 5; }
-    Event<>& UpdateDelegate() override { return updated; }
-
-    int level = 12;
-    int exp = 150;
-    int diamond = 300;
-    int tickets = 4;
-    std::string apAt = "2030-05-01 12:07:05";
-    std::string bpAt = "2030-05-01 12:20:00";
-    Event<> updated;
-};
-
 class HeaderTest : public UiTest::Fixture {
 protected:
     void SetUp() override {
@@ -103,7 +79,7 @@ protected:
         Step();
         return header;
     }
-    FakePlayer player;
+    UiTest::FakeHeaderPlayer player;
 };
 
 TEST_F(HeaderTest, IsNoneUntilItsTemplateIsBuilt) {

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "Core/Templates.h"
+#include "FakeHeaderPlayer.h"
 #include "Render/RenderSystem.h"
 #include "UiFixture.h"
 #include "net/api/GameDateTime.h"
@@ -17,26 +18,6 @@
 using namespace Engine;
 
 namespace {
-
-class Player : public Components::IHeaderPlayer {
-public:
-    int Level() const override { return 24; }
-    int experience() const override { return 1450; }
-    int TotalExp() const override { return 1000; }
-    int NextLevelExp() const override { return 2000; }
-    int TotalDiamond() const override { return 1250; }
-    int story() const override { return 3; }
-    const std::string& actionRecoveryAt() const override { return apAt; }
-    int actionStock() const override { return 0; }
-    int MaxAction() const override { return 40; }
-    const std::string& battleRecoveryAt() const override { return bpAt; }
-    int battleStock() const override { return 0; }
-    int MaxBattle() const override { return 5; }
-    Event<>& UpdateDelegate() override { return updated; }
-    std::string apAt = "2030-05-01 12:07:05";
-    std::string bpAt = "2030-05-01 12:20:00";
-    Event<> updated;
-};
 
 // Pictures of the widgets for a person to look at; drawn headless at the design size.
 class WidgetScreens : public UiTest::Fixture {
@@ -107,7 +88,10 @@ TEST_F(WidgetScreens, HeaderLayoutsAndFooter) {
     const DateTime now{2030, 5, 1, 12, 0, 0};
     SetWallClock(now);
     Zelvin::Game::GameDateTime::Reset(now);
-    Player player;
+    UiTest::FakeHeaderPlayer player;
+    player.level = 24;
+    player.diamond = 1250;
+    player.tickets = 3;
     Components::IHeaderPlayer::Install(&player);
     Components::HeaderItem::SetPointInterval([](int id) { return id == 301 ? 3 : 10; });
     Components::Header::RegisterTemplate();
