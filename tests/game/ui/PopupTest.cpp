@@ -9,6 +9,7 @@
 #include "ui/PopupTab.h"
 #include "ui/PopupTemplates.h"
 #include "ui/UIPresenter.h"
+#include "ui/UISceneHooks.h"
 
 using namespace Engine;
 using Strings = std::vector<std::string>;
@@ -384,6 +385,28 @@ TEST_F(PresenterTest, LowerLayersOpenRealPopupsThroughThePresenter) {
     EXPECT_FALSE(presenter.IsLoadingShown());
     UIPresenter::Uninstall();
     EXPECT_EQ(AppPresenter::Installed(), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+class SceneHooksTest : public PopupTest {};
+
+TEST_F(SceneHooksTest, TheNavigatorsBackKeyReachesTheOpenPopups) {
+    UISceneHooks::Install();
+    auto* receivers = Zelvin::Game::Scene::SceneServices::backReceivers();
+    ASSERT_NE(receivers, nullptr);
+    EXPECT_FALSE(receivers->PopupOnNativeBackButton());
+    auto* tab = MakeTab({"a"}, 1);
+    tab->SetOptions(TwoTabButtons("tab"));
+    tab->Open();
+    EXPECT_FALSE(receivers->PopupOnNativeBackButton());
+    EXPECT_TRUE(receivers->PopupTabOnNativeBackButton());
+    EXPECT_EQ(journal, (Strings{"tab.cancel", "tab.closing"}));
+    receivers->ClearFooterBackButtonAction();  // no footer: nothing to clear, no crash
+    UISceneHooks::Uninstall();
+    EXPECT_EQ(Zelvin::Game::Scene::SceneServices::backReceivers(), nullptr);
 }
 
 }  // namespace
