@@ -149,6 +149,8 @@ TEST_F(BundleDownloaderTest, AFailureStopsTheBatchAndOneRetryResumesItAheadOfThe
 
     WriteContent("bundles/" + missing.hash, "mmm");
     server.ResetCounters();
+    // One transfer at a time from here, so the server sees the requests in the order they start.
+    DownloadManager::Instance().SetMaxConnection(1);
     downloader->Retry();
     ASSERT_TRUE(StepUntil([&] { return completes == 1; }));
     auto log = server.Requests();
