@@ -95,11 +95,12 @@ function(client_add_bench name)
   client_target_options(${name})
 endfunction()
 
-# client_add_fuzzer(<name> SOURCES ... DEPS ... [SEEDS <dir or file>...] [DICT <file>])
+# client_add_fuzzer(<name> SOURCES ... DEPS ... [SEEDS <dir or file>...] [DICT <file>] [MAX_RUNS <n>])
+# MAX_RUNS caps the bounded CI run of a slow program (one that writes files per input).
 # One libFuzzer program per reader. SEEDS are paths below the source tree (folders are read
 # recursively by the fuzzer); the run list in the build folder tells scripts/fuzz what to run.
 function(client_add_fuzzer name)
-  cmake_parse_arguments(ARG "" "DICT" "SOURCES;DEPS;SEEDS" ${ARGN})
+  cmake_parse_arguments(ARG "" "DICT;MAX_RUNS" "SOURCES;DEPS;SEEDS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE ${ARG_DEPS})
   client_target_options(${name})
@@ -113,6 +114,6 @@ function(client_add_fuzzer name)
     set(dict "${CMAKE_CURRENT_SOURCE_DIR}/${ARG_DICT}")
   endif()
   list(JOIN seeds " " seed_text)
-  set_property(GLOBAL APPEND PROPERTY CLIENT_FUZZERS "${name}|$<TARGET_FILE:${name}>|${dict}|${seed_text}")
+  set_property(GLOBAL APPEND PROPERTY CLIENT_FUZZERS "${name}|$<TARGET_FILE:${name}>|${dict}|${seed_text}|${ARG_MAX_RUNS}")
   add_dependencies(fuzzers ${name})
 endfunction()
