@@ -352,11 +352,39 @@ public:
     void MoveEventItemToUserItem();
     void ForceUpdate();
 
+    // Level, points and recovery, on the server clock. Nothing is cached between calls.
+    int Level() const;
+    int TotalExp() const;
+    int NextLevelExp() const;
+    // True below the level of limited content.
+    bool IsLimitationContent() const;
+    int MaxAction() const;
+    int MaxBattle() const;
+    // Not clamped: the stock comes on top, and many pending points make it negative.
+    int ActionPoint() const;
+    int BattlePoint() const;
+    // Whole seconds until the recovery moment; negative once passed, 0 when unset.
+    int APRecoveryTime() const;
+    int BPRecoveryTime() const;
+    int GetPointById(int id) const;
+
     // Diamonds of the first currency row; the setters add one when there is none.
     int PaidDiamond() const;
     int FreeDiamond() const;
     void SetPaidDiamond(int value);
     void SetFreeDiamond(int value);
+    int TotalDiamond() const { return PaidDiamond() + FreeDiamond(); }
+
+    std::shared_ptr<UserSetting> FindSettingByType(Zelvin::Game::EnumList::SettingType type) const;
+    bool SettingIsActive(Zelvin::Game::EnumList::SettingType type) const;
+    float GetVolume(Zelvin::Game::EnumList::SettingType type) const;
+
+    // The first-run tutorial is not finished: `tutorialAt` is exactly the empty text.
+    bool IsTutorial() const;
+    bool IsCompleteTutorialStory() const;
+    Zelvin::Game::EnumList::TutorialStep GetCompleteTutorialStep() const;
+
+    static constexpr int LIMITATION_LEVEL = 5;
 
     // Daily and event-daily rows last changed before the last 05:00 reset.
     static bool IsExpiredChallengeAchieve(const UserChallengeAchieve& row);
