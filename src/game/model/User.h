@@ -16,6 +16,7 @@
 #include "model/LoginBonus.h"
 #include "model/MainQuest.h"
 #include "model/Present.h"
+#include "model/QuestInterruptionData.h"
 #include "model/Raid.h"
 #include "model/Treasure.h"
 
@@ -385,6 +386,40 @@ public:
     Zelvin::Game::EnumList::TutorialStep GetCompleteTutorialStep() const;
 
     static constexpr int LIMITATION_LEVEL = 5;
+
+    // Quest progress and the main quest's unlock rules; other quest types pass the unlock tests.
+    bool IsClearedStage(int stageId, Zelvin::Game::EnumList::QuestType questType, int eventId) const;
+    bool IsClearedMission(int stageId, int missoinIndex, Zelvin::Game::EnumList::QuestType questType,
+                          int eventId) const;
+    int MissionClearCount(int stageId, int missoinIndex, Zelvin::Game::EnumList::QuestType questType,
+                          int eventId) const;
+    List<UserQuestMainTalk> GetQuestTalkList(Zelvin::Game::EnumList::QuestType questType, int masterId,
+                                             int eventId) const;
+    std::shared_ptr<Logic::MainQuest> GetUserQuestData(Zelvin::Game::EnumList::QuestType questType,
+                                                       int masterId) const;
+    bool IsUnlockChapter(int chapterId, Zelvin::Game::EnumList::QuestType questType) const;
+    bool IsClearedPreviewChapterAllStage(int chapterId) const;
+    bool IsOverUserLevelForChapterUnlock(int chapterId) const;
+    bool IsUnlockStage(int stageId, Zelvin::Game::EnumList::QuestType questType) const;
+    std::optional<QuestInterruptionData> GetInterruptedStageInfo() const;
+    bool IsInUseDeck(int deckNo, Zelvin::Game::EnumList::DeckType type) const;
+
+    // Lookups: the first match in list order; "held" answers are the objects inside this User.
+    // A missing team is a new one with empty slots (not added).
+    std::shared_ptr<::Deck> GetDeck(int deckNo, Zelvin::Game::EnumList::DeckType type) const;
+    std::shared_ptr<::Card> FindCard(int userCardId) const;
+    // A missing character is a new one at love experience 0 (not added).
+    std::shared_ptr<Logic::Chara> FindChara(int charaId) const;
+    std::shared_ptr<UserMemoryVoice> FindMemoryVoice(int voiceId) const;
+    std::shared_ptr<UserMemoryMovie> FindMemoryMovie(int masterId) const;
+    std::shared_ptr<UserMemoryStory> FindMemoryStory(int storyId) const;
+    std::shared_ptr<UserMemoryCard> FindMemoryCard(int cardId) const;
+    bool IsAlreadyReadStory(int storyId) const;
+    int GetGachaPulledCountBy(int gachaId, int gachaDetailId) const;
+    int GetTicketNumBy(int ticketMasterId) const;
+    bool HasLoginBonus() const;
+    bool isUnlockTrophy(int trophyMasterId) const;
+    int GetCount(Zelvin::Game::EnumList::CountType countType) const;
 
     // Daily and event-daily rows last changed before the last 05:00 reset.
     static bool IsExpiredChallengeAchieve(const UserChallengeAchieve& row);
