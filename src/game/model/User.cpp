@@ -100,26 +100,27 @@ bool IsExpiredRow(int challengeId, const Engine::OptionalText& updatedAt) {
 
 }  // namespace
 
-#define USER_JSON_FIELDS(X)                                                                                 \
-    X(playerId)                                                                                             \
-    X(nickName)                                                                                             \
-    X(lastName)                                                                                             \
-    X(firstName)                                                                                            \
-    X(introduction)                                                                                         \
-    X(experience)                                                                                           \
-    X(stamina) X(staminaRecoveryTime) X(card) X(Card) X(Deck) X(Item) X(Chara) X(Present) X(Story) X(Quest) \
-        X(Battle) X(Shop) X(Currency) X(Gacha) X(Memory) X(Ticket) X(Challenge) X(Trophy) X(Count) X(Event) \
-            X(Setting) X(CurrentDeckNo) X(Tutorial) X(Treasure) X(Exchange) X(Twitter) X(TweetFile)         \
-                X(osType) X(training) X(story)
-#define USER_JSON_FIELDS_AFTER_FRIEND(X)                                                        \
-    X(actionStock)                                                                              \
-    X(actionRecoveryAt)                                                                         \
-    X(battleStock)                                                                              \
-    X(battleRecoveryAt)                                                                         \
-    X(questCharaId)                                                                             \
-    X(nominateCharaId)                                                                          \
-    X(trophyId1) X(trophyId2) X(loginAt) X(cntOfLogin) X(Login) X(tutorialAt) X(flagLimitation) \
-        X(tutorialNoneStory)
+#define USER_JSON_FIELDS(X)                                                                                  \
+    X(playerId)                                                                                              \
+    X(nickName)                                                                                              \
+    X(lastName)                                                                                              \
+    X(firstName)                                                                                             \
+    X(introduction)                                                                                          \
+    X(experience)                                                                                            \
+    X(stamina)                                                                                               \
+    X(staminaRecoveryTime) X(card) X(Card) X(Deck) X(Item) X(Chara) X(Present) X(Story) X(Quest) X(Battle)   \
+        X(Shop) X(Currency) X(Gacha) X(Memory) X(Ticket) X(Challenge) X(Trophy) X(Count) X(Event) X(Setting) \
+            X(CurrentDeckNo) X(Tutorial) X(Treasure) X(Exchange) X(Twitter) X(TweetFile) X(osType)           \
+                X(training) X(story)
+#define USER_JSON_FIELDS_AFTER_FRIEND(X) \
+    X(actionStock)                       \
+    X(actionRecoveryAt)                  \
+    X(battleStock)                       \
+    X(battleRecoveryAt)                  \
+    X(questCharaId)                      \
+    X(nominateCharaId)                   \
+    X(trophyId1)                         \
+    X(trophyId2) X(loginAt) X(cntOfLogin) X(Login) X(tutorialAt) X(flagLimitation) X(tutorialNoneStory)
 
 void EngineJsonWriteFields(Engine::Json& json, const User& record) {
 #define USER_WRITE(field) ::Engine::JsonDetail::WriteField(json, #field, record.field);
@@ -376,20 +377,21 @@ int User::FreeDiamond() const {
     return !Currency.empty() && Currency.front() ? Currency.front()->free : 0;
 }
 
+namespace {
+// The first currency row, added when the list has none.
+User::UserCurrency& FirstCurrency(User::List<User::UserCurrency>& currency) {
+    if (currency.empty()) currency.push_back(nullptr);
+    if (!currency.front()) currency.front() = std::make_shared<User::UserCurrency>();
+    return *currency.front();
+}
+}  // namespace
+
 void User::SetPaidDiamond(int value) {
-    if (Currency.empty() || !Currency.front()) {
-        if (Currency.empty()) Currency.push_back(nullptr);
-        Currency.front() = std::make_shared<UserCurrency>();
-    }
-    Currency.front()->paid = value;
+    FirstCurrency(Currency).paid = value;
 }
 
 void User::SetFreeDiamond(int value) {
-    if (Currency.empty() || !Currency.front()) {
-        if (Currency.empty()) Currency.push_back(nullptr);
-        Currency.front() = std::make_shared<UserCurrency>();
-    }
-    Currency.front()->free = value;
+    FirstCurrency(Currency).free = value;
 }
 
 void User::UpdateDiamond(int charge, int free) {

@@ -2,15 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include "ReadUser.h"
+
 #include "Json/JsonUtility.h"
 
 namespace {
 
-std::shared_ptr<User> Read(std::string_view text) {
-    auto user = User::FromJson(text);
-    EXPECT_TRUE(user.Ok()) << (user.Ok() ? "" : user.GetError().message);
-    return user.Ok() ? user.Value() : std::make_shared<User>();
-}
+using ModelTest::Read;
 
 TEST(UserJson, FreshUserRoundTripsWithItsCreationValues) {
     User fresh;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "ReadUser.h"
+
 #include <stdexcept>
 
 #include "MasterDataFixture.h"
@@ -12,11 +14,7 @@
 
 namespace {
 
-std::shared_ptr<User> Read(std::string_view text) {
-    auto user = User::FromJson(text);
-    EXPECT_TRUE(user.Ok()) << (user.Ok() ? "" : user.GetError().message);
-    return user.Ok() ? user.Value() : std::make_shared<User>();
-}
+using ModelTest::Read;
 
 class UserMerge : public ::testing::Test {
 protected:

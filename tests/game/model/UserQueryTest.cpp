@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "ReadUser.h"
+
 #include "MasterDataFixture.h"
 #include "Time/Clock.h"
 #include "masterdata/accessors/MasterDataAccessor.h"
@@ -18,11 +20,7 @@ using QuestType = EnumList::QuestType;
 
 const Engine::DateTime NOON = *Engine::DateTime::TryCreate(2026, 3, 10, 12, 0, 0);
 
-std::shared_ptr<User> Read(std::string_view text) {
-    auto user = User::FromJson(text);
-    EXPECT_TRUE(user.Ok()) << (user.Ok() ? "" : user.GetError().message);
-    return user.Ok() ? user.Value() : std::make_shared<User>();
-}
+using ModelTest::Read;
 
 class UserQuery : public ::testing::Test {
 protected:
