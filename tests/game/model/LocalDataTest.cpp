@@ -8,8 +8,13 @@
 
 #include "Base/Debug.h"
 #include "Core/Application.h"
+#include "MasterDataFixture.h"
+#include "Time/Clock.h"
 #include "app/storage/GameTemporarySaveData.h"
+#include "masterdata/records/DTOLevel.h"
+#include "masterdata/records/DTOPoint.h"
 #include "model/AppliTemporarySaveDataObject.h"
+#include "net/api/GameDateTime.h"
 
 namespace {
 
@@ -127,6 +132,51 @@ TEST_F(LocalDataTest, FailingSaveIsLoggedRaisedAndReturned) {
     EXPECT_EQ(raised, 1);
     EXPECT_EQ(raisedType, "AppliTemporarySaveDataObject");
     EXPECT_FALSE(errors.empty());
+}
+
+}  // namespace
+
+namespace {
+
+// The login answer of the dev player, taken over, saved, forgotten and loaded again.
+TEST_F(LocalDataTest, TheLoginFixtureSurvivesASaveAndAReload) {
+    TestSupport::MasterDataFixture master;
+    master.Put<DTO::DTOLevel>("level", {{.id = 1, .totalExperience = 0, .maxAction = 40},
+                                        {.id = 2, .totalExperience = 100, .maxAction = 50, .maxBattle = 5}});
+    master.Put<DTO::DTOPoint>("point",
+                              {{.id = 301, .recoveryMinutes = 5}, {.id = 302, .recoveryMinutes = 30}});
+    const auto noon = *Engine::DateTime::TryCreate(2026, 3, 10, 12, 0, 0);
+    Engine::Clock::SetNow(noon);
+    Zelvin::Game::GameDateTime::Reset(noon);
+
+    std::ifstream in(std::string(MODEL_TEST_DATA) + "/login-user.json", std::ios::binary);
+    const std::string text((std::istreambuf_iterator<char>(in)), {});
+    auto login = User::FromJson(text);
+    ASSERT_TRUE(login.Ok()) << (login.Ok() ? "" : login.GetError().message);
+    LocalData::Load();
+    LocalData::User->Reset(login.Value());
+    const auto& user = *LocalData::User;
+    EXPECT_EQ(user.Level(), 2);
+    EXPECT_EQ(user.MaxAction(), 50);
+    EXPECT_EQ(user.ActionPoint(), 47);
+    EXPECT_EQ(user.BattlePoint(), 6);
+    EXPECT_EQ(user.TotalDiamond(), 350);
+    EXPECT_TRUE(user.HasLoginBonus());
+    EXPECT_FALSE(user.IsTutorial());
+    EXPECT_EQ(user.Card.at(2)->flagPotential, (std::int64_t{1} << 60) + 1);
+    EXPECT_EQ(user.introduction, std::optional<std::string>("")) << "the login takes no profile comment";
+    ASSERT_TRUE(LocalData::Save().Ok());
+
+    Restart();
+    LocalData::Load();
+    EXPECT_EQ(LocalData::User->Level(), 2);
+    EXPECT_EQ(LocalData::User->MaxAction(), 50);
+    EXPECT_EQ(LocalData::User->ActionPoint(), 47);
+    EXPECT_EQ(LocalData::User->Deck.size(), 3u);
+    EXPECT_EQ(LocalData::User->GetDeck(1, Zelvin::Game::EnumList::DeckType::REHEARSAL)->name,
+              std::optional<std::string>("リハ"));
+    Zelvin::Game::GameDateTime::SetInstance(nullptr);
+    Engine::Clock::Reset();
 }
 
 }  // namespace
