@@ -2,12 +2,15 @@
 
 #include <fnmatch.h>
 
+#include <algorithm>
 #include <ctime>
 #include <deque>
+#include <fstream>
 #include <functional>
 #include <map>
 #include <mutex>
 #include <nlohmann/json.hpp>
+#include <sstream>
 #include <utility>
 
 #include "devserver/api/ApiCrypto.h"
@@ -24,12 +27,33 @@ constexpr std::string_view HEADER_ENCRYPTED = "X-ENCRYPTED";
 constexpr std::string_view HEADER_MASK_DATA = "X-MASK-DATA";
 constexpr std::string_view HEADER_AUTHORIZATION = "X-AUTHORIZATION";
 constexpr std::string_view HEADER_SIGNATURE = "X-SIGNATURE";
+constexpr std::string_view HEADER_ORBIX_SIGNATURE = "X-ORBIX-SIGNATURE";
 constexpr std::string_view ANSWER_AUTHORIZATION_KEY = "x-authorization-key";
 constexpr std::string_view ANSWER_SESSION_KEY = "x-session-key";
 constexpr std::string_view ANSWER_SIGNATURE = "x-signature";
 constexpr std::string_view ANSWER_ENCRYPTED = "X-ENCRYPTED";
 constexpr std::size_t GUID_DIGITS = 32;
 constexpr std::size_t REPLAY_LIMIT = 10000;
+
+// The answer envelope as the JSON writer would give it ({"r":..,"t":..,"ed":..,"d":..}, compact),
+// written once into a buffer of its size: `d` is already JSON text.
+std::string AnswerText(int r, const std::string& t, const std::string& ed, std::string_view d) {
+    const std::string tText = Json(t).dump();
+    const std::string edText = Json(ed).dump();
+    const std::string rText = std::to_string(r);
+    std::string out;
+    out.reserve(24 + rText.size() + tText.size() + edText.size() + d.size());
+    out += "{\"r\":";
+    out += rText;
+    out += ",\"t\":";
+    out += tText;
+    out += ",\"ed\":";
+    out += edText;
+    out += ",\"d\":";
+    out += d;
+    out += '}';
+    return out;
+}
 
 // How a request proves who sends it.
 enum class Kind {
@@ -108,7 +132,13 @@ struct GameApi::State {
     PlayerStore players;
     std::vector<Injection> injections;
     std::optional<std::string> serverTime;
-    std::map<std::string, Json> extraPayload;
+    std::string orbixAppSecret;
+    Json platformProducts = Json::array();
+    std::map<std::string, DevLedger> ledgers;
+
+    DevResponse PlatformRoute(const std::string& route, const DevRequest& request);
+    // Per endpoint: the members to merge, and the same members as JSON text (without the braces).
+    std::map<std::string, std::pair<Json, std::string>> extraPayload;
     std::map<std::string, Stored> replays;
     std::deque<std::string> replayOrder;
     std::vector<GameApiCall> calls;
@@ -126,13 +156,8 @@ struct GameApi::State {
     }
 
     DevResponse ErrorAnswer(int code, const std::string& ed) const {
-        Json root;
-        root["r"] = code;
-        root["t"] = Time();
-        root["ed"] = ed;
-        root["d"] = Json::object();
         DevResponse response;
-        response.body = root.dump();
+        response.body = AnswerText(code, Time(), ed, "{}");
         return response;
     }
 
@@ -143,6 +168,29 @@ struct GameApi::State {
                                     const DevPlayer* keyPlayer, Json& post, std::string& postText);
     Json Run(const Endpoint& endpoint, const DevRequest& request, const Json& post, const std::string& guid,
              DevPlayer*& player, std::vector<std::pair<std::string, std::string>>& headers);
+    // The payload's text with the endpoint's extra members. Extra members that the payload does not
+    // have are written from their text made once, as the JSON writer would append them.
+    std::string PayloadText(const Endpoint& endpoint, Json payload) const {
+        auto extra = extraPayload.find(endpoint.name);
+        if (extra == extraPayload.end()) return payload.dump();
+        const auto& [members, membersText] = extra->second;
+        bool shared = false;
+        for (const auto& [name, value] : members.items())
+            shared = shared || payload.contains(name);
+        if (shared || membersText.empty()) {
+            for (const auto& [name, value] : members.items())
+                payload[name] = value;
+            return payload.dump();
+        }
+        std::string text = payload.dump();
+        text.pop_back();
+        text.reserve(text.size() + membersText.size() + 2);
+        if (!payload.empty()) text += ',';
+        text += membersText;
+        text += '}';
+        return text;
+    }
+
     void Keep(const std::string& requestId, const std::string& endpoint, const std::string& playerId,
               const std::string& guid, const DevResponse& response);
     void Spoil(GameApiFault fault, DevResponse& response, bool encrypted) const;
@@ -258,10 +306,6 @@ Json GameApi::State::Run(const Endpoint& endpoint, const DevRequest& request, co
                                                        {"isForced", "0"},
                                                        {"resourceVersion", options.resourceVersion}}})}};
     }
-    if (auto extra = extraPayload.find(endpoint.name); extra != extraPayload.end()) {
-        for (const auto& [name, value] : extra->second.items())
-            payload[name] = value;
-    }
     return payload;
 }
 
@@ -370,6 +414,18 @@ DevResponse GameApi::State::Handle(const Endpoint& endpoint, const DevRequest& r
         return finish(response, injected->code);
     }
 
+    if (const std::string signature = HeaderValue(request, HEADER_ORBIX_SIGNATURE);
+        !orbixAppSecret.empty() && !signature.empty()) {
+        const std::string text = call.requestId + "-" + HeaderValue(request, HEADER_DEVICE_ID) + "-" +
+                                 ApiCrypto::Base64Encode(request.body);
+        const bool valid =
+            ApiCrypto::SameSecret(ApiCrypto::HmacSha256Base64(orbixAppSecret, text), signature);
+        call.orbixSignature = valid ? OrbixSignatureCheck::Valid : OrbixSignatureCheck::Invalid;
+        if (!valid)
+            return fail(
+                {static_cast<int>(GameApiCode::ORBIX_SIGNATURE_MISMATCH), "platform signature mismatch"});
+    }
+
     std::string guid;
     DevPlayer* player = nullptr;
     if (auto failure = Authenticate(endpoint, request, guid, player)) return fail(*failure);
@@ -386,34 +442,84 @@ DevResponse GameApi::State::Handle(const Endpoint& endpoint, const DevRequest& r
     call.post = postText;
 
     std::vector<std::pair<std::string, std::string>> headers;
-    Json payload = Run(endpoint, request, post, guid, player, headers);
+    const std::string payloadText =
+        PayloadText(endpoint, Run(endpoint, request, post, guid, player, headers));
 
-    Json root;
-    root["r"] = 0;
-    root["t"] = Time();
-    root["ed"] = "";
+    std::string d;
     if (call.encrypted) {
-        std::string plain = payload.dump();
+        const std::string& plain = payloadText;
         // The client decrypts with what it has stored when the answer arrives; before its
         // registration is stored that is nothing, so the text goes as it is.
         const DevPlayer* answerKey = endpoint.kind == Kind::Register ? nullptr : keyPlayer;
         std::optional<std::string> cipher =
             answerKey ? ApiCrypto::AesEncrypt(plain, deviceId, ApiCrypto::CryptKeySeed(answerKey->playerId))
                       : plain;
-        root["d"] = ApiCrypto::Base64Encode(cipher.value_or(std::string()));
+        // Base64 needs no escaping inside a JSON text.
+        d = "\"" + ApiCrypto::Base64Encode(cipher.value_or(std::string())) + "\"";
         headers.emplace_back(ANSWER_ENCRYPTED, "1");
     } else {
-        root["d"] = payload;
+        d = payloadText;
     }
     if (player && !player->sessionKey.empty())
         headers.emplace_back(ANSWER_SIGNATURE, ApiCrypto::HmacSha1Base64(player->sessionKey, call.requestId));
 
     DevResponse response;
     response.headers = std::move(headers);
-    response.body = root.dump();
+    response.body = AnswerText(0, Time(), "", d);
     Keep(call.requestId, endpoint.name, call.playerIdHeader, guid, response);
     if (injected) Spoil(injected->fault, response, call.encrypted);
     return finish(response, 0);
+}
+
+DevResponse GameApi::State::PlatformRoute(const std::string& route, const DevRequest& request) {
+    std::lock_guard lock(mutex);
+    DevResponse response;
+    response.headers.emplace_back("Content-Type", "application/json");
+    auto answer = [&](GameApiCode code, Json body = Json::object()) {
+        body["result"] = static_cast<int>(code);
+        response.body = body.dump();
+        return response;
+    };
+    const std::string signature = HeaderValue(request, HEADER_ORBIX_SIGNATURE);
+    if (orbixAppSecret.empty() ||
+        !ApiCrypto::SameSecret(ApiCrypto::HmacSha256Base64(orbixAppSecret, request.body), signature))
+        return answer(GameApiCode::ORBIX_SIGNATURE_MISMATCH);
+    Json body = Json::parse(request.body, nullptr, false);
+    if (!body.is_object() || !body.contains("playerId") || !body["playerId"].is_string())
+        return answer(GameApiCode::BAD_REQUEST);
+    const std::string playerId = body["playerId"].get<std::string>();
+    if (!players.Find(playerId)) return answer(GameApiCode::UNKNOWN_PLAYER);
+    DevLedger& ledger = ledgers[playerId];
+    if (route == "ledger") {
+        Json rows = Json::array();
+        for (const auto& row : ledger.rows)
+            rows.push_back(
+                {{"dateTime", row.dateTime}, {"reason", row.reason}, {"paid", row.paid}, {"free", row.free}});
+        return answer(GameApiCode::OK, {{"paid", ledger.paid}, {"free", ledger.free}, {"history", rows}});
+    }
+    const std::string receiptId = body.value("receiptId", "");
+    if (receiptId.empty() || !body.contains("storeProductId") || !body["storeProductId"].is_string())
+        return answer(GameApiCode::BAD_REQUEST);
+    if (std::find(ledger.receipts.begin(), ledger.receipts.end(), receiptId) != ledger.receipts.end())
+        return answer(GameApiCode::OK, {{"credited", false}, {"paid", ledger.paid}, {"free", ledger.free}});
+    const Json* product = nullptr;
+    for (const auto& candidate : platformProducts) {
+        if (candidate.value("storeProductId", "") == body["storeProductId"]) product = &candidate;
+    }
+    auto number = [](const Json& json, const char* key) {
+        return json.contains(key) && json[key].is_number() ? json[key].get<double>() : -1.0;
+    };
+    if (!product || number(*product, "price") != number(body, "price") ||
+        number(*product, "paid") != number(body, "paid") || number(*product, "free") != number(body, "free"))
+        return answer(GameApiCode::RECEIPT_MISMATCH);
+    DevLedgerRow row{body.value("dateTime", ""), body.value("reason", ""),
+                     static_cast<std::int64_t>(number(body, "paid")),
+                     static_cast<std::int64_t>(number(body, "free"))};
+    ledger.paid += row.paid;
+    ledger.free += row.free;
+    ledger.rows.push_back(row);
+    ledger.receipts.push_back(receiptId);
+    return answer(GameApiCode::OK, {{"credited", true}, {"paid", ledger.paid}, {"free", ledger.free}});
 }
 
 GameApi::GameApi(DevServer& server, Options options) : _server(server), _state(std::make_shared<State>()) {
@@ -436,7 +542,35 @@ Engine::Status GameApi::Install() {
                           return gone;
                       });
     }
+    for (const char* route : {"receipt", "ledger"}) {
+        std::weak_ptr<State> state = _state;
+        _server.Route("POST", _state->options.pathPrefix + "/platform/" + route,
+                      [state, name = std::string(route)](const DevRequest& request) {
+                          if (auto alive = state.lock()) return alive->PlatformRoute(name, request);
+                          DevResponse gone;
+                          gone.status = 503;
+                          return gone;
+                      });
+    }
     return Engine::Success();
+}
+
+Engine::Status GameApi::LoadPlatformProducts(const std::string& productsJsonPath) {
+    std::ifstream in(productsJsonPath);
+    std::stringstream text;
+    text << in.rdbuf();
+    Json json = Json::parse(text.str(), nullptr, false);
+    if (!in || !json.is_object() || !json.contains("products") || !json["products"].is_array())
+        return Engine::Error{1, "cannot read the product list " + productsJsonPath};
+    std::lock_guard lock(_state->mutex);
+    _state->platformProducts = json["products"];
+    return Engine::Success();
+}
+
+std::optional<DevLedger> GameApi::Ledger(const std::string& playerId) const {
+    std::lock_guard lock(_state->mutex);
+    auto it = _state->ledgers.find(playerId);
+    return it == _state->ledgers.end() ? std::nullopt : std::optional<DevLedger>(it->second);
 }
 
 const std::vector<std::string>& GameApi::Endpoints() {
@@ -471,6 +605,11 @@ void GameApi::InjectFault(std::string endpointPattern, GameApiFault fault, int c
     _state->injections.push_back(std::move(injection));
 }
 
+void GameApi::SetOrbixAppSecret(std::string secret) {
+    std::lock_guard lock(_state->mutex);
+    _state->orbixAppSecret = std::move(secret);
+}
+
 void GameApi::ClearInjections() {
     std::lock_guard lock(_state->mutex);
     _state->injections.clear();
@@ -481,9 +620,15 @@ void GameApi::SetServerTime(std::optional<std::string> text) {
     _state->serverTime = std::move(text);
 }
 
-void GameApi::SetExtraPayload(const std::string& endpoint, const std::string& jsonObject) {
+Engine::Status GameApi::SetExtraPayload(const std::string& endpoint, const std::string& jsonObject) {
+    Json extra = Json::parse(jsonObject, nullptr, false);
+    if (extra.is_discarded() || !extra.is_object())
+        return Engine::Error{1, "the extra payload of " + endpoint + " is not a JSON object"};
     std::lock_guard lock(_state->mutex);
-    _state->extraPayload[endpoint] = Json::parse(jsonObject);
+    std::string text = extra.dump();
+    text = text.substr(1, text.size() - 2);
+    _state->extraPayload[endpoint] = {std::move(extra), std::move(text)};
+    return Engine::Success();
 }
 
 std::size_t GameApi::PlayerCount() const {

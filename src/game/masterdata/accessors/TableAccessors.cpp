@@ -4,6 +4,11 @@ namespace Zelvin::MasterData {
 
 std::string EventTableFolder(std::string_view filePath, int eventId, Game::EnumList::QuestType type,
                              bool title) {
+    return EventTableFolder(filePath, std::to_string(eventId), type, title);
+}
+
+std::string EventTableFolder(std::string_view filePath, std::string_view eventId,
+                             Game::EnumList::QuestType type, bool title) {
     std::string folder;
     switch (type) {
         case Game::EnumList::QuestType::BIRTHDAY_EVENT:
@@ -15,7 +20,7 @@ std::string EventTableFolder(std::string_view filePath, int eventId, Game::EnumL
         default:
             return std::string(filePath);
     }
-    folder += std::to_string(eventId);
+    folder += eventId;
     if (title) folder += "/title";
     return folder;
 }

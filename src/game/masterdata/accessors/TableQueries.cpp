@@ -71,13 +71,13 @@ std::shared_ptr<DTOQuestMainTalkContainer> QuestEventTalkMasterAccessor::CreateC
                                                                                          int index,
                                                                                          QuestType type) {
     return Zelvin::Game::MasterDataManager::Instance().FindOrLoad<DTOQuestMainTalkContainer>(
-        std::to_string(index), Zelvin::MasterData::EventTableFolder(FILE_PATH, eventId, type, false));
+        std::to_string(index), Folder(std::to_string(eventId), type));
 }
 
 std::shared_ptr<DTOQuestMainTalkTitleContainer> QuestEventTalkTitleMasterAccessor::CreateContainer(
     int eventId, int index, QuestType type) {
     return Zelvin::Game::MasterDataManager::Instance().FindOrLoad<DTOQuestMainTalkTitleContainer>(
-        std::to_string(index), Zelvin::MasterData::EventTableFolder(FILE_PATH, eventId, type, true));
+        std::to_string(index), Folder(std::to_string(eventId), type));
 }
 
 }  // namespace DTO::Accessor

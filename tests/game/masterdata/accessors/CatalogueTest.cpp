@@ -526,6 +526,17 @@ TEST(MasterDataAccessor, ClassConstantsNameTheFiles) {
     EXPECT_EQ(QuestEventTalkMasterAccessor::FILE_PATH, "quest/event/talk");
     EXPECT_EQ(QuestEventTalkTitleMasterAccessor::FILE_PATH, "quest/event/talk");
     EXPECT_EQ(SdCommonmotionMasterAccessor::FILE_NAME, "commonmotion");
+
+    using Zelvin::MasterData::TablePatterns;
+    using Patterns = std::vector<std::string>;
+    EXPECT_EQ(TablePatterns<CardMasterAccessor>(), Patterns{"card"});
+    EXPECT_EQ(TablePatterns<CardPotentialCostAllMasterAccessor>(), Patterns{"card/potential/cost/all"});
+    EXPECT_EQ(TablePatterns<CharaLoveMasterAccessor>(), Patterns{"chara/love/#"});
+    EXPECT_EQ(TablePatterns<QuestEventTalkMasterAccessor>(),
+              (Patterns{"quest/event/talk/story/event#/#", "quest/event/talk/birthday/event#/#"}));
+    EXPECT_EQ(
+        TablePatterns<QuestEventTalkTitleMasterAccessor>(),
+        (Patterns{"quest/event/talk/story/event#/title/#", "quest/event/talk/birthday/event#/title/#"}));
 }
 
 TEST(MasterDataAccessor, ClearReplacesEveryAccessorAndEmptiesTheCache) {

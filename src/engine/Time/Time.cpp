@@ -1,4 +1,4 @@
-#include "Core/Time.h"
+#include "Time/Time.h"
 
 #include <algorithm>
 
