@@ -2,6 +2,8 @@
 
 #include <cstdint>
 #include <functional>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "app/ActionController.h"
@@ -36,6 +38,12 @@ public:
     // Timers kept in the list: fired ones leave at once, stopped ones at the next SetTimeout or
     // SetPause.
     [[nodiscard]] std::size_t TimerCount() const { return _actionControllerList.size(); }
+
+    // ---- asset paths and texts (ACPath.cpp)
+
+    // Master-data texts: every backslash-n pair becomes a line break, then every blank a no-break
+    // space, so the text keeps its breaks and is never wrapped at blanks.
+    static std::string ReplaceNewlineCode(std::string_view text);
 
 private:
     struct TimerEntry {

@@ -1,11 +1,14 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "Json/Json.h"
+#include "model/User.h"
 #include "net/api/APIResponseDataBase.h"
+#include "net/api/Gift.h"
 
 namespace API {
 
@@ -15,18 +18,10 @@ struct Notice {
 };
 ENGINE_JSON_RECORD(Notice, type)
 
-struct Gift {
-    int count = 0;
-    int point = 0;
-};
-ENGINE_JSON_RECORD(Gift, count, point)
-
 // The base of most answers. Each member is none when the answer lacks it.
 class ResponseBase : public Zelvin::Networking::API::APIResponseDataBase {
 public:
-    // FIXME: the player model's User record once the model is built; until then the object as
-    // the server sent it.
-    std::optional<Engine::Json> User;
+    std::shared_ptr<::User> User;
     std::optional<std::vector<::API::Notice>> Notice;
     std::optional<std::vector<::API::Gift>> Gift;
 };
