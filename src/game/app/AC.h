@@ -13,6 +13,9 @@ class AC : public Zelvin::Util::SingletonFixture<AC> {
 public:
     using TimeoutFunction = std::function<void()>;
 
+    // Open popups of both kinds; kept by the popups themselves and ordering their drawing.
+    static inline int activePopupCount = 0;
+
     // One pausable timer made by SetTimeout.
     class Timer {
     public:
