@@ -382,6 +382,7 @@ void World::DestroyNow(Object& object) {
         if (!root) return;
         auto owned = Detach(*root);
         owned.reset();
+        StructureChanged();  // hooks above may have looked at the tree before it went
         return;
     }
     // Only the tree owns objects: anything else was never ours to free.
@@ -414,6 +415,7 @@ void World::DestroyNow(Object& object) {
         std::unique_ptr<Component> owned = std::move(*it);
         list.erase(it);
         owned.reset();
+        StructureChanged();
     }
 }
 

@@ -454,3 +454,25 @@ TEST_F(LayoutSkipping, EveryKindOfInputChangeIsLaidOutAndNothingElseIs) {
         EXPECT_EQ(LayoutRebuilder::RebuildCount(), settled);
     }
 }
+
+// Updates the canvases while its object is being taken down, as a closing page might.
+class UpdatesCanvasesOnDisable : public Copyable<UpdatesCanvasesOnDisable, Behaviour> {
+protected:
+    void OnDisable() override { Canvas::ForceUpdateCanvases(); }
+};
+
+TEST_F(LayoutSkipping, ALayoutUpdateDuringADestructionKeepsNothingThatWentAway) {
+    row->gameObject()->AddComponent<UpdatesCanvasesOnDisable>();
+    element->gameObject()->AddComponent<UpdatesCanvasesOnDisable>();
+    Object::DestroyImmediate(element->gameObject());
+    Step();
+    Object::DestroyImmediate(row->gameObject());
+    Step();
+    gridRoot->gameObject()->AddComponent<UpdatesCanvasesOnDisable>();
+    Object::Destroy(gridRoot->gameObject());
+    Step(2);
+    Object::DestroyImmediate(fitter);
+    Object::DestroyImmediate(content->gameObject());
+    Step();
+    EXPECT_EQ(Placements().size(), 8u);  // the canvas alone
+}
