@@ -228,6 +228,44 @@ TEST_F(DevServerTest, AnswersWithoutABodySendNoBytesAfterTheirHeaders) {
     EXPECT_EQ(BodyOf(reused.substr(second)), "file b");
 }
 
+TEST_F(DevServerTest, ACutWithoutLengthEndsHalfTheBodyWithAPlainClose) {
+    std::ofstream(_root / "ten.bin") << "0123456789";
+    ASSERT_TRUE(_server.Start(_root.string()).Ok());
+    _server.InjectFault(DevFault::CutWithoutLength("/ten.bin"));
+    auto raw = RawGet(_server.Port(), "/ten.bin");
+    EXPECT_EQ(raw.rfind("HTTP/1.1 200 ", 0), 0u) << raw;
+    EXPECT_EQ(raw.find("Content-Length"), std::string::npos) << raw;
+    EXPECT_EQ(BodyOf(raw), "01234");
+
+    // The transport sees a complete answer.
+    _server.InjectFault(DevFault::CutWithoutLength("/ten.bin"));
+    auto fetched = Fetch(_server.BaseUrl() + "/ten.bin");
+    EXPECT_FALSE(fetched.networkError);
+    EXPECT_EQ(fetched.status, 200);
+    EXPECT_EQ(fetched.body, "01234");
+    EXPECT_EQ(_server.Requests().back().fault, "cut-without-length");
+}
+
+TEST_F(DevServerTest, AStallAfterSomeBytesHoldsTheConnectionThenSendsTheRest) {
+    std::ofstream(_root / "ten.bin") << "0123456789";
+    ASSERT_TRUE(_server.Start(_root.string()).Ok());
+    _server.InjectFault(DevFault::StallAfter("/ten.bin", 4, 0.05));
+    EXPECT_EQ(Fetch(_server.BaseUrl() + "/ten.bin").body, "0123456789");
+
+    _server.InjectFault(DevFault::StallAfter("/ten.bin", 4, 600.0));
+    WebRequest held(_server.BaseUrl() + "/ten.bin");
+    ASSERT_TRUE(held.Send().Ok());
+    ASSERT_TRUE(PumpUntil([&] { return held.DownloadedBytes() >= 4 || held.IsDone(); }));
+    for (int frame = 0; frame < 5; ++frame)
+        PumpUntil([] { return true; });
+    EXPECT_EQ(held.DownloadedBytes(), 4u);
+    EXPECT_FALSE(held.IsDone());
+    EXPECT_EQ(_server.ActiveConnections(), 1);
+    _server.Stop();
+    ASSERT_TRUE(PumpUntil([&] { return held.IsDone(); }));
+    EXPECT_TRUE(held.IsNetworkError());
+}
+
 TEST_F(DevServerTest, RoutesAnswerTheirMethodAndPathAndSeeTheRequest) {
     _server.Route("POST", "/api/user/login", [](const DevRequest& request) {
         DevResponse response;
