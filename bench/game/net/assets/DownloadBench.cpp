@@ -9,6 +9,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
+#include <limits>
 #include <random>
 #include <string>
 #include <vector>
@@ -145,8 +146,9 @@ BulkContent& Content() {
     return content;
 }
 
-// Frames at 60 fps, each waiting on the sockets for the rest of its time, until `done`; the
-// longest time a frame spent working (outside that wait) and the frame count come back.
+// Frames at 60 fps, each waiting on the sockets for the rest of its time, until `done`. A
+// frame's work is timed from its first input hook to its render hook, so the socket wait and
+// the frame pacing are left out.
 struct FrameFigures {
     int frames = 0;
     double longestWorkMs = 0.0;
@@ -165,23 +167,25 @@ FrameFigures RunFrames(Done&& done) {
     FrameFigures figures;
     auto workStart = Clock::now();
     double workCpuStart = ThreadCpuMs();
-    Engine::Application::SetNetworkIdleWait([&](Clock::time_point deadline) {
+    Engine::Application::SetNetworkIdleWait([&](Clock::time_point deadline) { web.IdleUntil(deadline); });
+    const int begin = Engine::Application::AddFrameHook(
+        Engine::FramePhase::Input,
+        [&] {
+            workStart = Clock::now();
+            workCpuStart = ThreadCpuMs();
+        },
+        std::numeric_limits<int>::min());
+    const int end = Engine::Application::AddFrameHook(Engine::FramePhase::Render, [&] {
+        ++figures.frames;
         figures.longestWorkMs = std::max(figures.longestWorkMs, Ms(Clock::now() - workStart));
         figures.longestWorkCpuMs = std::max(figures.longestWorkCpuMs, ThreadCpuMs() - workCpuStart);
-        web.IdleUntil(deadline);
-        workStart = Clock::now();
-        workCpuStart = ThreadCpuMs();
-    });
-    const int hook = Engine::Application::AddFrameHook(Engine::FramePhase::EndOfFrame, [&] {
-        ++figures.frames;
         if (done()) Engine::Application::Quit();
     });
     Engine::Application::SetHeadless(false);
     Engine::Application::SetTargetFrameRate(60);
-    workStart = Clock::now();
-    workCpuStart = ThreadCpuMs();
     Engine::Application::Run(1000000);
-    Engine::Application::RemoveFrameHook(hook);
+    Engine::Application::RemoveFrameHook(begin);
+    Engine::Application::RemoveFrameHook(end);
     Engine::Application::SetHeadless(true);
     Engine::Application::SetNetworkIdleWait(nullptr);
     return figures;
