@@ -2,10 +2,14 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
+#include <string>
 #include <vector>
 
 #include "app/ActionController.h"
 #include "app/SingletonFixture.h"
+
+class Popup;
 
 // The application facade: one instance, kept across scene loads. Its operations come in groups,
 // each implemented in its own AC<Group>.cpp.
@@ -33,6 +37,34 @@ public:
     // Timers kept in the list: fired ones leave at once, stopped ones at the next SetTimeout or
     // SetPause.
     [[nodiscard]] std::size_t TimerCount() const { return _actionControllerList.size(); }
+
+    // ---- popups and overlays (ui/ACPopup.cpp)
+
+    // Open popups of both kinds; orders their drawing.
+    static inline int activePopupCount = 0;
+
+    // A popup around a text; the caller sets a fresh PopupOptions and opens it.
+    static std::shared_ptr<::Popup> Popup(const std::string& title, const std::string& text);
+    static void ShowLoading();
+    static void HideLoading();
+    [[nodiscard]] static bool IsLoadingShown();
+    // The resource renewal popup.
+    static void PopupResourceRenew();
+
+    // ---- asset paths (ui/ACPath.cpp)
+
+    // The common exit of error paths to the title page.
+    static void BackTopPage();
+
+    // ---- login chain (ui/ACLogin.cpp)
+
+    // Authorises the stored player id again, then logs in.
+    static void UserAuth();
+
+    // FIXME: the entry points above whose screens are not built yet record their calls here
+    // ("PopupResourceRenew", "BackTopPage", "UserAuth", "ShowLoading", "HideLoading") in order;
+    // the real bodies replace the recording.
+    static std::vector<std::string>& StandInCalls();
 
 private:
     struct TimerEntry {

@@ -6,6 +6,7 @@
 
 #include "Json/Json.h"
 #include "net/api/APIResponseDataBase.h"
+#include "net/api/messages/PlayerModel.h"
 
 namespace API {
 
@@ -24,9 +25,7 @@ ENGINE_JSON_RECORD(Gift, count, point)
 // The base of most answers. Each member is none when the answer lacks it.
 class ResponseBase : public Zelvin::Networking::API::APIResponseDataBase {
 public:
-    // FIXME: the player model's User record once the model is built; until then the object as
-    // the server sent it.
-    std::optional<Engine::Json> User;
+    std::optional<Model::User> User;
     std::optional<std::vector<::API::Notice>> Notice;
     std::optional<std::vector<::API::Gift>> Gift;
 };

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/Config.h"
+
+// The look and size presets of a popup, shared by the popup and its options record.
+struct PopupTypes {
+    enum class Size { S = 0, M = 1, L = 2 };
+    enum class ButtonImageTypes {
+        OK_M = 0,
+        OK_L = 1,
+        CANCEL_M = 2,
+        CANCEL_L = 3,
+        OTHER_BLACK_M = 4,
+        OTHER_BLACK_L = 5
+    };
+
+    // One button to show; a button whose title is empty is not shown.
+    class ButtonInfo {
+    public:
+        std::string title;
+        ButtonImageTypes imageType = ButtonImageTypes::OK_M;
+        Config::FontSize fontSize = Config::FontSize::size21;
+        std::function<void()> onClick;
+        // The back key presses this button.
+        bool isNativeBackButton = false;
+    };
+};
+
+// A fresh record per popup, applied with SetOptions before Open.
+class PopupOptions {
+public:
+    std::optional<std::string> cancelButtonTitle;
+    std::function<void()> cancelButtonDelegate;
+    std::optional<std::string> okButtonTitle;
+    std::function<void()> okButtonDelegate;
+    std::function<void()> openAnimationEndDelegate;
+    std::function<void()> closeAnimationStartDelegate;
+    std::function<void()> closeAnimationEndDelegate;
+    // A button with an action also closes the popup, before the action runs.
+    bool allowAutoClose = true;
+    bool showTitle = true;
+    // The buttons, left to right; when none, built from the two shortcuts.
+    std::optional<std::vector<PopupTypes::ButtonInfo>> buttonInfoList;
+    PopupTypes::Size size = PopupTypes::Size::S;
+    // The back key reaches this popup's back-key button.
+    bool enableNativeBackButton = true;
+    // False: the closed popup is only hidden and kept, and closeAnimationEndDelegate does not run.
+    bool enableCloseAnimationFinishDelegate = true;
+};
