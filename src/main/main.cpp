@@ -13,7 +13,10 @@
 #include "Core/Scene.h"
 #include "Json/Json.h"
 #include "Net/WebRequest.h"
+#include "Payment/PaymentSdk.h"
+#include "Payment/SandboxPaymentSdk.h"
 #include "media/AppliSoundManager.h"
+#include "net/platform/OrbixApi.h"
 
 namespace {
 
@@ -25,13 +28,35 @@ constexpr const char* USAGE =
     "                      else ~/.local/share/romance-client)\n"
     "  --package DIR       the package folder with built-in resources and streaming assets\n"
     "  --content-host URL  the content host serving the settings file\n"
+    "  --sdk-sandbox DIR   the payment SDK sandbox's state folder (default: under the data\n"
+    "                      root); two data roots sharing one act as two devices\n"
+    "  --sdk-content DIR   the sandbox's products and rules (default: the package's platform/)\n"
     "  --help              show this text\n";
 
 struct Options {
     std::uint64_t frames = 0;
     bool headless = false;
     std::string contentHost;
+    std::string sdkSandbox;
+    std::string sdkContent;
 };
+
+// Until the start-up sequence exists: the payment SDK the process uses, and its signer on every
+// API request.
+void InstallPaymentSdk(const Options& options) {
+    Platform::Payment::PaymentSdk::SetDefaultFactory([options] {
+        auto settings = Platform::Payment::SandboxSettings::Defaults();
+        if (!options.sdkSandbox.empty()) settings.folder = options.sdkSandbox;
+        // The dev server beside the content host confirms purchases and keeps the ledger.
+        if (!options.contentHost.empty()) settings.gameServerUrl = options.contentHost + "/api/platform";
+        if (!options.sdkContent.empty()) {
+            if (auto loaded = settings.LoadContent(options.sdkContent); !loaded)
+                Engine::Debug::LogError("payment sandbox: " + loaded.GetError().message);
+        }
+        return std::make_unique<Platform::Payment::SandboxPaymentSdk>(std::move(settings));
+    });
+    Orbix::OrbixApi::InstallRequestSigner();
+}
 
 // Until the start-up sequence exists: fetch the settings file from the content host and print it.
 class SettingsProbe : public Engine::Behaviour {
@@ -119,6 +144,10 @@ int main(int argc, char** argv) {
             Engine::Application::SetPackagePath(value("--package"));
         } else if (arg == "--content-host") {
             options.contentHost = value("--content-host");
+        } else if (arg == "--sdk-sandbox") {
+            options.sdkSandbox = value("--sdk-sandbox");
+        } else if (arg == "--sdk-content") {
+            options.sdkContent = value("--sdk-content");
         } else {
             std::fprintf(stderr, "client: unknown option %s\n%s", argv[i], USAGE);
             return 2;
@@ -131,6 +160,7 @@ int main(int argc, char** argv) {
     if (options.contentHost.empty()) {
         if (const char* env = std::getenv("CLIENT_CONTENT_HOST"); env && *env) options.contentHost = env;
     }
+    InstallPaymentSdk(options);
     Engine::SceneManager::RegisterScene("boot", [host = options.contentHost](Engine::Scene&) {
         auto* boot = Engine::GameObject::Create("Boot");
         if (!host.empty()) boot->AddComponent<SettingsProbe>()->contentHost = host;

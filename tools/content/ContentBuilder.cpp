@@ -170,6 +170,12 @@ Engine::Result<ContentReport> ContentBuilder::Build(const std::string& outputRoo
         files.push_back(
             {report.settingsPath, std::vector<std::uint8_t>(_settings->begin(), _settings->end())});
     }
+    for (const auto& [path, bytes] : _builtIns) {
+        if (!IsValidBundleName(path))
+            return Fail(ContentError::BadSource, "bad built-in resource path: " + path);
+        report.builtInPaths.push_back(JoinPath({PACKAGE_RESOURCES_FOLDER, path}));
+        files.push_back({report.builtInPaths.back(), bytes});
+    }
     std::string resourceRoot = _options.resourceRoot;
     while (!resourceRoot.empty() && resourceRoot.back() == '/')
         resourceRoot.pop_back();

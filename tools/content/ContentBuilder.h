@@ -24,6 +24,8 @@ inline constexpr std::string_view MASTER_BUNDLE = "master";
 inline constexpr std::string_view MASTER_ASSET_PREFIX = "Assets/AssetBundle/initial/master/";
 inline constexpr std::string_view MASTER_ASSET_SUFFIX = ".bytes";
 inline constexpr std::string_view CATALOGUE_HEADER = "id,name,hash,bundleType,size";
+// The package's built-in resources, below the output root (the client's package path).
+inline constexpr std::string_view PACKAGE_RESOURCES_FOLDER = "package/Resources";
 
 enum class ContentError {
     BadBundleName = 1,
@@ -37,6 +39,7 @@ enum class ContentError {
     WriteFailed = 9,
     BadSource = 10,
     BadTableKey = 11,
+    BadMasterTable = 12,
 };
 
 // Lower-case slash-separated path: segments of a-z, 0-9, "_", "-", "."; no empty, "." or ".."
@@ -105,7 +108,8 @@ struct BuiltBundle {
 };
 
 struct ContentReport {
-    std::string settingsPath;  // relative to the output root
+    std::string settingsPath;               // relative to the output root
+    std::vector<std::string> builtInPaths;  // relative to the output root
     std::vector<BuiltBundle> bundles;
     // (version, catalogue) → catalogue file path relative to the output root.
     std::map<std::pair<std::string, std::string>, std::string> catalogues;
@@ -127,6 +131,11 @@ public:
 
     // The settings file's text; "{host}" stands for the content host's address.
     void SetSettingsFile(std::string text) { _settings = std::move(text); }
+    // A file of the package's built-in resources ("master/chara.csv"), written below
+    // PACKAGE_RESOURCES_FOLDER.
+    void AddBuiltInResource(std::string path, std::vector<std::uint8_t> bytes) {
+        _builtIns[std::move(path)] = std::move(bytes);
+    }
     ResourceSet& AddResourceVersion(std::string version);
     [[nodiscard]] std::vector<ResourceSet*> ResourceVersions() const {
         std::vector<ResourceSet*> out;
@@ -143,6 +152,7 @@ public:
 private:
     ContentOptions _options;
     std::optional<std::string> _settings;
+    std::map<std::string, std::vector<std::uint8_t>> _builtIns;
     std::vector<std::unique_ptr<ResourceSet>> _versions;
 };
 

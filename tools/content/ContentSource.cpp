@@ -7,6 +7,7 @@
 
 #include "Assets/Texture2D.h"
 #include "Json/Json.h"
+#include "content/MasterTables.h"
 
 namespace Tools {
 namespace {
@@ -174,16 +175,43 @@ Engine::Result<ContentBuilder> LoadContentSource(const std::string& folder, Cont
         builder.SetSettingsFile(std::move(text));
     }
 
-    std::map<std::string, std::vector<std::uint8_t>> tables;
+    std::map<std::string, std::string> csvTables;
+    std::map<std::string, std::vector<std::uint8_t>> byteTables;
     fs::path masterFolder = root / SOURCE_MASTER_FOLDER;
     std::error_code ec;
     if (fs::is_directory(masterFolder, ec)) {
         for (const auto& entry : fs::recursive_directory_iterator(masterFolder)) {
-            if (!entry.is_regular_file() || entry.path().extension() != MASTER_ASSET_SUFFIX) continue;
+            const auto extension = entry.path().extension();
+            if (!entry.is_regular_file() || (extension != MASTER_ASSET_SUFFIX && extension != ".csv"))
+                continue;
             auto key = fs::relative(entry.path(), masterFolder).replace_extension().generic_string();
             auto bytes = ReadFile(entry.path());
             if (!bytes) return SourceError("cannot read master table " + key);
-            tables[key] = std::move(*bytes);
+            if (extension == ".csv") {
+                csvTables[key] = std::string(bytes->begin(), bytes->end());
+            } else {
+                byteTables[key] = std::move(*bytes);
+            }
+        }
+    }
+    auto master = BuildMasterContent(csvTables, byteTables);
+    if (!master) return master.GetError();
+    const auto& tables = master.Value().tables;
+    for (const auto& [path, bytes] : master.Value().builtIns)
+        builder.AddBuiltInResource(path, bytes);
+
+    // Story scripts: stories/<kind>/<id>.csv becomes the bundle "partial/script/story/<kind>/<id>".
+    std::map<std::string, std::string> scripts;
+    fs::path storyFolder = root / SOURCE_STORY_FOLDER;
+    if (fs::is_directory(storyFolder, ec)) {
+        for (const auto& entry : fs::recursive_directory_iterator(storyFolder)) {
+            if (!entry.is_regular_file() || entry.path().extension() != ".csv") continue;
+            auto name = fs::relative(entry.path(), storyFolder).replace_extension().generic_string();
+            auto bytes = ReadFile(entry.path());
+            if (!bytes) return SourceError("cannot read story script " + name);
+            std::string text(bytes->begin(), bytes->end());
+            if (auto checked = CheckStoryScript(name, text); !checked) return checked.GetError();
+            scripts[std::string(STORY_BUNDLE_PREFIX) + name] = std::move(text);
         }
     }
 
@@ -197,6 +225,8 @@ Engine::Result<ContentBuilder> LoadContentSource(const std::string& folder, Cont
         if (index.value("master", false) || !tables.empty()) set.EnsureMasterBundle();
         for (const auto& [key, bytes] : tables)
             set.AddMasterTable(key, bytes);
+        for (const auto& [name, text] : scripts)
+            set.AddAssetBundle(name, std::string(CATALOGUE_PARTIAL)).AddText(std::string(STORY_SCRIPT_ASSET), text);
         for (const auto& item : bundles) {
             if (!item.is_object()) return SourceError("a bundle entry is not an object");
             std::string name = item.value("name", std::string{});

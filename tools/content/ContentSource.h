@@ -10,11 +10,16 @@ namespace Tools {
 inline constexpr std::string_view SOURCE_INDEX_FILE = "content.json";
 inline constexpr std::string_view SOURCE_SETTINGS_FILE = "setting.json";
 inline constexpr std::string_view SOURCE_MASTER_FOLDER = "master";
+inline constexpr std::string_view SOURCE_STORY_FOLDER = "stories";
+inline constexpr std::string_view STORY_BUNDLE_PREFIX = "partial/script/story/";
+inline constexpr std::string_view STORY_SCRIPT_ASSET = "script";
 
 // Reads a content source folder:
 //   content.json  {"resourceRoot", "resourceVersions": [...], "master": bool, "bundles": [...]}
 //   setting.json  the settings file, "{host}" standing for the content host
-//   master/<folder>/<name>.bytes  master tables, keyed "<folder>/<name>"
+//   master/<folder>/<name>.csv    master tables, keyed "<folder>/<name>", header = column names
+//   master/<folder>/<name>.bytes  ready master tables
+//   stories/<kind>/<id>.csv       story scripts, one partial bundle each
 // Each bundle: {"name", "catalogue", "type" (default "assetBundle"), "dependencies": [...],
 // "assets": [...]} or, for "raw", {"file"} or {"text"}. Each asset: {"name", "kind", ...} with
 // "text" or "file" for data kinds, "width"/"height"/"color" for a generated texture, "texture"

@@ -3,7 +3,10 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
+#include <nlohmann/json.hpp>
+#include <sstream>
 #include <string>
 
 #include "devserver/DevServer.h"
@@ -17,7 +20,26 @@ void Usage() {
         "Serves the content tree DIR on 127.0.0.1 (port 0 or none: a free port) until SIGINT or SIGTERM.\n"
         "Prints \"devserver listening on http://127.0.0.1:<port>\" once it accepts connections;\n"
         "--port-file also writes the port number to PATH; --api-key answers the game API under /api\n"
-        "with that RSA private key.");
+        "with that RSA private key, checking X-ORBIX-SIGNATURE under the settings file's app secret.");
+}
+
+// The platform SDK app secret of the first settings file under <root>/App/Client; "" when none.
+std::string OrbixAppSecret(const std::string& root) {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    const fs::path clients = fs::path(root) / "App" / "Client";
+    if (!fs::is_directory(clients, ec)) return std::string();
+    for (const auto& version : fs::directory_iterator(clients, ec)) {
+        std::ifstream in(version.path() / "setting.json");
+        if (!in) continue;
+        std::stringstream text;
+        text << in.rdbuf();
+        auto json = nlohmann::json::parse(text.str(), nullptr, false);
+        if (json.is_object() && json.contains("androidOrbixAppSecret") &&
+            json["androidOrbixAppSecret"].is_string())
+            return json["androidOrbixAppSecret"].get<std::string>();
+    }
+    return std::string();
 }
 
 }  // namespace
@@ -74,6 +96,12 @@ int main(int argc, char** argv) {
         return 1;
     }
     Tools::GameApi api(server, Tools::GameApi::Options{"/api", apiKey, "1"});
+    api.SetOrbixAppSecret(OrbixAppSecret(root));
+    if (const auto products = std::filesystem::path(root) / "platform" / "products.json";
+        std::filesystem::exists(products)) {
+        if (auto loaded = api.LoadPlatformProducts(products.string()); !loaded)
+            std::fprintf(stderr, "devserver: %s\n", loaded.GetError().message.c_str());
+    }
     if (!apiKey.empty()) {
         if (auto installed = api.Install(); !installed) {
             std::fprintf(stderr, "devserver: %s\n", installed.GetError().message.c_str());

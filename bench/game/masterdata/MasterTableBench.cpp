@@ -3,6 +3,7 @@
 #include <benchmark/benchmark.h>
 
 #include <cstring>
+#include <memory>
 #include <string>
 
 #include "masterdata/parsers/BinaryParser.h"
@@ -109,6 +110,18 @@ void Memcpy(benchmark::State& state, const Bytes& source) {
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * source.size()));
 }
 
+// The same copy into memory taken fresh from the system each time, as a table's new record list is:
+// the floor that page faults set for any parse into a new list.
+void MemcpyIntoNewBuffer(benchmark::State& state, const Bytes& source) {
+    for (auto _ : state) {
+        std::unique_ptr<std::uint8_t[]> target(new std::uint8_t[source.size()]);
+        std::memcpy(target.get(), source.data(), source.size());
+        benchmark::DoNotOptimize(target.get());
+        benchmark::ClobberMemory();
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * source.size()));
+}
+
 template <class Table>
 void LoadTable(benchmark::State& state, const Bytes& file) {
     for (auto _ : state) {
@@ -133,11 +146,17 @@ void ParseOnly(benchmark::State& state, const Bytes& file) {
 void BM_Memcpy32MiB(benchmark::State& state) {
     Memcpy(state, CardFile());
 }
+void BM_MemcpyIntoNewBuffer32MiB(benchmark::State& state) {
+    MemcpyIntoNewBuffer(state, CardLevelFile());
+}
 void BM_LoadCardTable(benchmark::State& state) {
     LoadTable<DTO::DTOCardContainer>(state, CardFile());
 }
 void BM_ParseCardRecords(benchmark::State& state) {
     ParseOnly<DTO::DTOCard>(state, CardFile());
+}
+void BM_ParseCardLevelRecords(benchmark::State& state) {
+    ParseOnly<DTO::DTOCardLevel>(state, CardLevelFile());
 }
 void BM_LoadCardLevelTable(benchmark::State& state) {
     LoadTable<DTO::DTOCardLevelContainer>(state, CardLevelFile());
@@ -150,8 +169,10 @@ void BM_LoadQuestMainTable(benchmark::State& state) {
 }
 
 BENCHMARK(BM_Memcpy32MiB)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MemcpyIntoNewBuffer32MiB)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LoadCardTable)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ParseCardRecords)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ParseCardLevelRecords)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LoadCardLevelTable)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LoadCharaTable)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LoadQuestMainTable)->Unit(benchmark::kMillisecond);

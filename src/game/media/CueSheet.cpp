@@ -125,8 +125,8 @@ Engine::Routine CueSheet::LoadAsync(std::shared_ptr<CueSheet> sheet, bool loadFr
         if (download->failed) {
             sheet->isError = true;
         } else {
-            added = sheet->AddAsync(sheet->_sheetName, download->acbPath, download->awbPath, loadFromMemory,
-                                    loadAwbOnMemory);
+            added = sheet->OnDownloadDone(download->acbPath, download->awbPath, loadFromMemory,
+                                          loadAwbOnMemory, download->running);
         }
     }
     // Named, not a temporary: GCC 12 destroys a temporary awaited inside a condition twice.
@@ -144,6 +144,15 @@ Engine::Routine CueSheet::LoadAsync(std::shared_ptr<CueSheet> sheet, bool loadFr
     }
     sheet->_loadInFlight = false;
     if (onFinish) onFinish(true);
+}
+
+std::shared_ptr<Platform::Audio::RegisteredCueSheet> CueSheet::OnDownloadDone(const std::string& acbPath,
+                                                                              const std::string& awbPath,
+                                                                              bool loadFromMemory,
+                                                                              bool loadAwbOnMemory,
+                                                                              bool& downloadFlag) {
+    downloadFlag = false;
+    return AddAsync(_sheetName, acbPath, awbPath, loadFromMemory, loadAwbOnMemory);
 }
 
 void CueSheet::Detatch() {

@@ -31,6 +31,12 @@ public:
                                                                   const std::string& acbFilePath,
                                                                   const std::string& awbFilePath,
                                                                   bool loadFromMemory, bool loadAwbOnMemory);
+    // The downloads have ended: clears the flag and adds the sheet from the local files.
+    std::shared_ptr<Platform::Audio::RegisteredCueSheet> OnDownloadDone(const std::string& acbPath,
+                                                                        const std::string& awbPath,
+                                                                        bool loadFromMemory,
+                                                                        bool loadAwbOnMemory,
+                                                                        bool& downloadFlag);
     void Detatch();
 
     [[nodiscard]] bool Has(const std::string& cue) const { return _cueInfos.contains(cue); }

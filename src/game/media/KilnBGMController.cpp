@@ -58,35 +58,9 @@ void KilnBGMController::Detach(const std::string& cuesheet) {
     if (_bgmSrc && _sheetName == cuesheet) Dispose();
 }
 
-bool KilnBGMController::IsPlayable() const {
-    return _innerCtrl && _innerCtrl->IsPlayable();
-}
-bool KilnBGMController::IsPlaying() const {
-    return _innerCtrl && _innerCtrl->IsPlaying();
-}
-bool KilnBGMController::IsPaused() const {
-    return _innerCtrl && _innerCtrl->IsPaused();
-}
-bool KilnBGMController::IsStop() const {
-    return _innerCtrl && _innerCtrl->IsStop();
-}
-bool KilnBGMController::IsPlayEnd() const {
-    return _innerCtrl && _innerCtrl->IsPlayEnd();
-}
-
 void KilnBGMController::Play(bool forceRestart) {
     if (_innerCtrl) _innerCtrl->Play(forceRestart);
 }
-void KilnBGMController::Stop(bool ignoreReleaseTime) {
-    if (_innerCtrl) _innerCtrl->Stop(ignoreReleaseTime);
-}
-void KilnBGMController::Resume() {
-    if (_innerCtrl) _innerCtrl->Resume();
-}
-void KilnBGMController::Pause() {
-    if (_innerCtrl) _innerCtrl->Pause();
-}
-
 void KilnBGMController::SetVolume(float vol) {
     SoundManager::Instance()->SetCategoryVolume(SoundManager::Category::BGM, vol);
 }

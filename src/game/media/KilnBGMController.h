@@ -4,17 +4,16 @@
 
 #include "Audio/AudioSource.h"
 #include "Core/Object.h"
-#include "media/IBGMSoundController.h"
+#include "media/BGMSlot.h"
 #include "media/IKilnAudioContainer.h"
+#include "media/KilnAudio.h"
 
 namespace Zelvin::Game::Sound {
 
-class KilnAudio;
-
 // An engine audio BGM slot: one looping source on "_bgm"; every play starts from the beginning.
-class KilnBGMController final : public IBGMSoundController, public IKilnAudioContainer {
+class KilnBGMController final : public BGMSlot<KilnAudio>, public IKilnAudioContainer {
 public:
-    using IBGMSoundController::Play;
+    using BGMSlot::Play;
     [[nodiscard]] std::string cueSheet() const override { return _sheetName; }
     [[nodiscard]] std::string cueName() const override { return _cueName; }
 
@@ -27,28 +26,14 @@ public:
     std::shared_ptr<IAudioCtrl> Play(const std::string& cuesheet, const std::string& cue) override;
     void Dispose() override;
 
-    [[nodiscard]] bool IsPlayable() const override;
-    [[nodiscard]] bool IsPlaying() const override;
-    [[nodiscard]] bool IsPaused() const override;
-    [[nodiscard]] bool IsStop() const override;
-    [[nodiscard]] bool IsPlayEnd() const override;
     void Play(bool forceRestart) override;
     [[nodiscard]] Engine::GameObject* attatchedObj() const override { return _bgmRoot.Get(); }
-    void Stop(bool ignoreReleaseTime) override;
-    void Resume() override;
-    void Pause() override;
     void SetVolume(float vol) override;
-    [[nodiscard]] Platform::Audio::CueSource* GetAtomSrc() const override { return nullptr; }
-    [[nodiscard]] std::optional<Platform::Audio::CuePlayback> GetAtomPb() const override {
-        return std::nullopt;
-    }
-    [[nodiscard]] Engine::AudioSource* GetKilnAudioSrc() const override { return _bgmSrc.Get(); }
     [[nodiscard]] std::vector<Engine::AudioSource*> audioSources() override;
 
 private:
     Engine::ObjectRef<Engine::GameObject> _bgmRoot;
     Engine::ObjectRef<Engine::AudioSource> _bgmSrc;
-    std::shared_ptr<KilnAudio> _innerCtrl;
     std::string _sheetName;
     std::string _cueName;
 };

@@ -68,48 +68,12 @@ void QvtBGMController::Detach(const std::string& cuesheet) {
     if (auto* src = _bgmSrc.Get(); src && src->cueSheet == cuesheet) Dispose();
 }
 
-bool QvtBGMController::IsPlayable() const {
-    return _innerCtrl && _innerCtrl->IsPlayable();
-}
-bool QvtBGMController::IsPlaying() const {
-    return _innerCtrl && _innerCtrl->IsPlaying();
-}
-bool QvtBGMController::IsPaused() const {
-    return _innerCtrl && _innerCtrl->IsPaused();
-}
-bool QvtBGMController::IsStop() const {
-    return _innerCtrl && _innerCtrl->IsStop();
-}
-bool QvtBGMController::IsPlayEnd() const {
-    return _innerCtrl && _innerCtrl->IsPlayEnd();
-}
-
 void QvtBGMController::Play(bool forceRestart) {
     if (_innerCtrl && (forceRestart || !IsPlaying())) _innerCtrl->Play(forceRestart);
 }
 
-void QvtBGMController::Stop(bool ignoreReleaseTime) {
-    if (_innerCtrl) _innerCtrl->Stop(ignoreReleaseTime);
-}
-
-void QvtBGMController::Resume() {
-    if (_innerCtrl) _innerCtrl->Resume();
-}
-
-void QvtBGMController::Pause() {
-    if (_innerCtrl) _innerCtrl->Pause();
-}
-
 void QvtBGMController::SetVolume(float vol) {
     SoundManager::Instance()->SetCategoryVolume(SoundManager::Category::BGM, vol);
-}
-
-Platform::Audio::CueSource* QvtBGMController::GetAtomSrc() const {
-    return _innerCtrl ? _innerCtrl->GetAtomSrc() : nullptr;
-}
-
-std::optional<Platform::Audio::CuePlayback> QvtBGMController::GetAtomPb() const {
-    return _innerCtrl ? _innerCtrl->GetAtomPb() : std::nullopt;
 }
 
 }  // namespace Zelvin::Game::Sound

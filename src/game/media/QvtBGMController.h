@@ -4,16 +4,15 @@
 
 #include "Audio/CueSource.h"
 #include "Core/Object.h"
-#include "media/IBGMSoundController.h"
+#include "media/BGMSlot.h"
+#include "media/QvtAudio.h"
 
 namespace Zelvin::Game::Sound {
 
-class QvtAudio;
-
 // A middleware BGM slot: one looping source on the object "_bgm" whose cue changes.
-class QvtBGMController final : public IBGMSoundController {
+class QvtBGMController final : public BGMSlot<QvtAudio> {
 public:
-    using IBGMSoundController::Play;
+    using BGMSlot::Play;
     [[nodiscard]] std::string cueSheet() const override;
     [[nodiscard]] std::string cueName() const override;
 
@@ -27,26 +26,14 @@ public:
     std::shared_ptr<IAudioCtrl> Play(const std::string& cuesheet, const std::string& cue) override;
     void Dispose() override;
 
-    [[nodiscard]] bool IsPlayable() const override;
-    [[nodiscard]] bool IsPlaying() const override;
-    [[nodiscard]] bool IsPaused() const override;
-    [[nodiscard]] bool IsStop() const override;
-    [[nodiscard]] bool IsPlayEnd() const override;
     void Play(bool forceRestart) override;
     [[nodiscard]] Engine::GameObject* attatchedObj() const override { return _bgmRoot.Get(); }
-    void Stop(bool ignoreReleaseTime) override;
-    void Resume() override;
-    void Pause() override;
     // The whole BGM category's volume.
     void SetVolume(float vol) override;
-    [[nodiscard]] Platform::Audio::CueSource* GetAtomSrc() const override;
-    [[nodiscard]] std::optional<Platform::Audio::CuePlayback> GetAtomPb() const override;
-    [[nodiscard]] Engine::AudioSource* GetKilnAudioSrc() const override { return nullptr; }
 
 private:
     Engine::ObjectRef<Engine::GameObject> _bgmRoot;
     Engine::ObjectRef<Platform::Audio::CueSource> _bgmSrc;
-    std::shared_ptr<QvtAudio> _innerCtrl;
 };
 
 }  // namespace Zelvin::Game::Sound

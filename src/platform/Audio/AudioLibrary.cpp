@@ -194,7 +194,8 @@ Engine::GameObject* AudioLibrary::ManagerObject() {
 
 void AudioLibrary::ReportError(const std::string& text) {
     Engine::Debug::LogWarning("Audio: " + text);
-    if (auto& cb = S().onError) cb(text);
+    // A copy: the callback may replace itself.
+    if (auto cb = S().onError) cb(text);
 }
 
 void AudioLibrary::SetErrorCallback(ErrorCallback callback) {
@@ -312,6 +313,8 @@ void AudioLibrary::RemoveCueSheet(std::string_view name) {
 
 void AudioLibrary::Step() {
     auto& s = S();
+    // Reported after the pass: a callback may start or stop cues.
+    std::vector<std::string> errors;
     // Sheets first, so a cue started together with its sheet's add can play in the same step.
     auto sheets = s.sheets;
     for (auto& [name, sheet] : sheets) {
@@ -322,7 +325,7 @@ void AudioLibrary::Step() {
         sheet->_acbBytes.clear();
         sheet->_error = error;
         sheet->_status = error.empty() ? LoaderStatus::Complete : LoaderStatus::Error;
-        if (!error.empty()) ReportError("cue sheet \"" + name + "\": " + error);
+        if (!error.empty()) errors.push_back("cue sheet \"" + name + "\": " + error);
     }
     for (auto it = s.playbacks.begin(); it != s.playbacks.end();) {
         auto& [id, r] = *it;
@@ -380,7 +383,7 @@ void AudioLibrary::Step() {
             if (!error.empty()) {
                 r.status = PlaybackStatus::Removed;
                 if (IsNewest(r, id)) LibraryAccess::Ended(*r.source) = SourceStatus::Error;
-                ReportError(error);
+                errors.push_back(std::move(error));
                 it = s.playbacks.erase(it);
                 continue;
             }
@@ -396,6 +399,8 @@ void AudioLibrary::Step() {
         }
         ++it;
     }
+    for (const auto& text : errors)
+        ReportError(text);
 }
 
 void AudioLibrary::Reset() {

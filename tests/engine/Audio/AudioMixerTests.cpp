@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
 
 #include "Assets/AudioClip.h"
 #include "Audio/AudioSource.h"
@@ -214,4 +215,18 @@ TEST_F(AudioMixerTest, ASourceKeptAcrossSceneLoadsKeepsPlayingAndOthersStop) {
     Step(2);
     EXPECT_TRUE(kept->isPlaying());
     EXPECT_EQ(AudioMixer::Get().VoiceCount(), 1u);
+}
+
+TEST_F(AudioMixerTest, TheDeviceOutputTakesTheMixedFrames) {
+    // SDL's dummy driver stands for a sound card: it opens and consumes what is queued.
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    auto device = OpenDeviceOutput(AudioMixer::DEFAULT_RATE);
+    ASSERT_TRUE(device);
+    EXPECT_TRUE(device->WantsSamples());
+    AudioMixer::Get().SetOutput(std::move(device));
+    auto* source = MakeSource(Tone(0.2, 22050));
+    source->Play();
+    EXPECT_EQ(FramesUntilSilent(source), 12);
+    AudioMixer::Get().Reset();  // closes the device
+    unsetenv("SDL_AUDIODRIVER");
 }

@@ -162,3 +162,15 @@ TEST_F(CueSheetControllerTest, ASeByCueFindsItsSheetOnceLoadedAndFailsVisiblyAft
     EXPECT_FALSE(after->IsPlayable());
     EXPECT_FALSE(after->IsPlayEnd());
 }
+
+TEST_F(CueSheetControllerTest, ASheetReadIntoMemoryWithItsCompanionHeldPlaysItsStreamedLine) {
+    bool done = false;
+    manager->StartCoroutine(controller->LoadAsync(
+        "02_mypage01", CueSheetLoadParam{true, true}, [&] { done = true; }, nullptr));
+    ASSERT_TRUE(RunUntil([&] { return done; }, 20));
+    std::shared_ptr<IAudioCtrl> line;
+    manager->PlaySound("901002", nullptr, false, [&](auto c) { line = c; });
+    ASSERT_TRUE(line);
+    Step();
+    EXPECT_TRUE(line->IsPlaying());
+}

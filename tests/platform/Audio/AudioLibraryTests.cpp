@@ -239,3 +239,24 @@ TEST_F(AudioLibraryTest, TheFakeRecordsCallsAndFinishesCuesOnRequest) {
               (std::vector<std::string>{"config " + (root / "sound.acf").string(), "start outgame/mypage",
                                         "pause outgame/mypage", "resume outgame/mypage", "volume SE 0.50"}));
 }
+
+TEST_F(AudioLibraryTest, AnErrorCallbackMayStartAndStopCues) {
+    AddOutgame();
+    CueSource* fallback = Source("outgame", "common_tap");
+    int errors = 0;
+    AudioLibrary::SetErrorCallback([&](const std::string&) {
+        ++errors;
+        fallback->Play();
+        fallback->Stop(true);
+        fallback->Play();
+        AudioLibrary::SetErrorCallback(nullptr);
+    });
+    auto* broken = Source("outgame", "no_such_cue");
+    broken->Play();
+    broken->Play();
+    Step();
+    EXPECT_EQ(errors, 1);
+    Step();
+    EXPECT_EQ(fallback->status(), SourceStatus::Playing);
+    EXPECT_EQ(broken->status(), SourceStatus::Error);
+}

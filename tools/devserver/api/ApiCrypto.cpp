@@ -92,6 +92,13 @@ std::string HmacSha1Base64(std::string_view key, std::string_view text) {
     return Base64Encode(std::string_view(reinterpret_cast<char*>(digest), length));
 }
 
+std::string HmacSha256Base64(std::string_view key, std::string_view text) {
+    unsigned char digest[EVP_MAX_MD_SIZE];
+    unsigned int length = 0;
+    HMAC(EVP_sha256(), key.data(), static_cast<int>(key.size()), Bytes(text), text.size(), digest, &length);
+    return Base64Encode(std::string_view(reinterpret_cast<char*>(digest), length));
+}
+
 std::optional<std::string> AesEncrypt(std::string_view plain, std::string_view ivSeed,
                                       std::string_view keySeed) {
     return Aes(true, plain, ivSeed, keySeed);

@@ -13,6 +13,7 @@ std::string Base64Encode(std::string_view bytes);
 // Standard alphabet with padding; none for anything else.
 std::optional<std::string> Base64Decode(std::string_view text);
 std::string HmacSha1Base64(std::string_view key, std::string_view text);
+std::string HmacSha256Base64(std::string_view key, std::string_view text);
 // AES-256-CBC, PKCS#7; key = SHA-256(keySeed), IV = the first 16 bytes of SHA-256(ivSeed).
 std::optional<std::string> AesEncrypt(std::string_view plain, std::string_view ivSeed,
                                       std::string_view keySeed);

@@ -2,12 +2,15 @@
 
 #include <fnmatch.h>
 
+#include <algorithm>
 #include <ctime>
 #include <deque>
+#include <fstream>
 #include <functional>
 #include <map>
 #include <mutex>
 #include <nlohmann/json.hpp>
+#include <sstream>
 #include <utility>
 
 #include "devserver/api/ApiCrypto.h"
@@ -24,6 +27,7 @@ constexpr std::string_view HEADER_ENCRYPTED = "X-ENCRYPTED";
 constexpr std::string_view HEADER_MASK_DATA = "X-MASK-DATA";
 constexpr std::string_view HEADER_AUTHORIZATION = "X-AUTHORIZATION";
 constexpr std::string_view HEADER_SIGNATURE = "X-SIGNATURE";
+constexpr std::string_view HEADER_ORBIX_SIGNATURE = "X-ORBIX-SIGNATURE";
 constexpr std::string_view ANSWER_AUTHORIZATION_KEY = "x-authorization-key";
 constexpr std::string_view ANSWER_SESSION_KEY = "x-session-key";
 constexpr std::string_view ANSWER_SIGNATURE = "x-signature";
@@ -108,6 +112,11 @@ struct GameApi::State {
     PlayerStore players;
     std::vector<Injection> injections;
     std::optional<std::string> serverTime;
+    std::string orbixAppSecret;
+    Json platformProducts = Json::array();
+    std::map<std::string, DevLedger> ledgers;
+
+    DevResponse PlatformRoute(const std::string& route, const DevRequest& request);
     std::map<std::string, Json> extraPayload;
     std::map<std::string, Stored> replays;
     std::deque<std::string> replayOrder;
@@ -370,6 +379,18 @@ DevResponse GameApi::State::Handle(const Endpoint& endpoint, const DevRequest& r
         return finish(response, injected->code);
     }
 
+    if (const std::string signature = HeaderValue(request, HEADER_ORBIX_SIGNATURE);
+        !orbixAppSecret.empty() && !signature.empty()) {
+        const std::string text = call.requestId + "-" + HeaderValue(request, HEADER_DEVICE_ID) + "-" +
+                                 ApiCrypto::Base64Encode(request.body);
+        const bool valid =
+            ApiCrypto::SameSecret(ApiCrypto::HmacSha256Base64(orbixAppSecret, text), signature);
+        call.orbixSignature = valid ? OrbixSignatureCheck::Valid : OrbixSignatureCheck::Invalid;
+        if (!valid)
+            return fail(
+                {static_cast<int>(GameApiCode::ORBIX_SIGNATURE_MISMATCH), "platform signature mismatch"});
+    }
+
     std::string guid;
     DevPlayer* player = nullptr;
     if (auto failure = Authenticate(endpoint, request, guid, player)) return fail(*failure);
@@ -416,6 +437,57 @@ DevResponse GameApi::State::Handle(const Endpoint& endpoint, const DevRequest& r
     return finish(response, 0);
 }
 
+DevResponse GameApi::State::PlatformRoute(const std::string& route, const DevRequest& request) {
+    std::lock_guard lock(mutex);
+    DevResponse response;
+    response.headers.emplace_back("Content-Type", "application/json");
+    auto answer = [&](GameApiCode code, Json body = Json::object()) {
+        body["result"] = static_cast<int>(code);
+        response.body = body.dump();
+        return response;
+    };
+    const std::string signature = HeaderValue(request, HEADER_ORBIX_SIGNATURE);
+    if (orbixAppSecret.empty() ||
+        !ApiCrypto::SameSecret(ApiCrypto::HmacSha256Base64(orbixAppSecret, request.body), signature))
+        return answer(GameApiCode::ORBIX_SIGNATURE_MISMATCH);
+    Json body = Json::parse(request.body, nullptr, false);
+    if (!body.is_object() || !body.contains("playerId") || !body["playerId"].is_string())
+        return answer(GameApiCode::BAD_REQUEST);
+    const std::string playerId = body["playerId"].get<std::string>();
+    if (!players.Find(playerId)) return answer(GameApiCode::UNKNOWN_PLAYER);
+    DevLedger& ledger = ledgers[playerId];
+    if (route == "ledger") {
+        Json rows = Json::array();
+        for (const auto& row : ledger.rows)
+            rows.push_back(
+                {{"dateTime", row.dateTime}, {"reason", row.reason}, {"paid", row.paid}, {"free", row.free}});
+        return answer(GameApiCode::OK, {{"paid", ledger.paid}, {"free", ledger.free}, {"history", rows}});
+    }
+    const std::string receiptId = body.value("receiptId", "");
+    if (receiptId.empty() || !body.contains("storeProductId") || !body["storeProductId"].is_string())
+        return answer(GameApiCode::BAD_REQUEST);
+    if (std::find(ledger.receipts.begin(), ledger.receipts.end(), receiptId) != ledger.receipts.end())
+        return answer(GameApiCode::OK, {{"credited", false}, {"paid", ledger.paid}, {"free", ledger.free}});
+    const Json* product = nullptr;
+    for (const auto& candidate : platformProducts) {
+        if (candidate.value("storeProductId", "") == body["storeProductId"]) product = &candidate;
+    }
+    auto number = [](const Json& json, const char* key) {
+        return json.contains(key) && json[key].is_number() ? json[key].get<double>() : -1.0;
+    };
+    if (!product || number(*product, "price") != number(body, "price") ||
+        number(*product, "paid") != number(body, "paid") || number(*product, "free") != number(body, "free"))
+        return answer(GameApiCode::RECEIPT_MISMATCH);
+    DevLedgerRow row{body.value("dateTime", ""), body.value("reason", ""),
+                     static_cast<std::int64_t>(number(body, "paid")),
+                     static_cast<std::int64_t>(number(body, "free"))};
+    ledger.paid += row.paid;
+    ledger.free += row.free;
+    ledger.rows.push_back(row);
+    ledger.receipts.push_back(receiptId);
+    return answer(GameApiCode::OK, {{"credited", true}, {"paid", ledger.paid}, {"free", ledger.free}});
+}
+
 GameApi::GameApi(DevServer& server, Options options) : _server(server), _state(std::make_shared<State>()) {
     _state->options = std::move(options);
 }
@@ -436,7 +508,35 @@ Engine::Status GameApi::Install() {
                           return gone;
                       });
     }
+    for (const char* route : {"receipt", "ledger"}) {
+        std::weak_ptr<State> state = _state;
+        _server.Route("POST", _state->options.pathPrefix + "/platform/" + route,
+                      [state, name = std::string(route)](const DevRequest& request) {
+                          if (auto alive = state.lock()) return alive->PlatformRoute(name, request);
+                          DevResponse gone;
+                          gone.status = 503;
+                          return gone;
+                      });
+    }
     return Engine::Success();
+}
+
+Engine::Status GameApi::LoadPlatformProducts(const std::string& productsJsonPath) {
+    std::ifstream in(productsJsonPath);
+    std::stringstream text;
+    text << in.rdbuf();
+    Json json = Json::parse(text.str(), nullptr, false);
+    if (!in || !json.is_object() || !json.contains("products") || !json["products"].is_array())
+        return Engine::Error{1, "cannot read the product list " + productsJsonPath};
+    std::lock_guard lock(_state->mutex);
+    _state->platformProducts = json["products"];
+    return Engine::Success();
+}
+
+std::optional<DevLedger> GameApi::Ledger(const std::string& playerId) const {
+    std::lock_guard lock(_state->mutex);
+    auto it = _state->ledgers.find(playerId);
+    return it == _state->ledgers.end() ? std::nullopt : std::optional<DevLedger>(it->second);
 }
 
 const std::vector<std::string>& GameApi::Endpoints() {
@@ -469,6 +569,11 @@ void GameApi::InjectFault(std::string endpointPattern, GameApiFault fault, int c
     injection.count = count;
     injection.fault = fault;
     _state->injections.push_back(std::move(injection));
+}
+
+void GameApi::SetOrbixAppSecret(std::string secret) {
+    std::lock_guard lock(_state->mutex);
+    _state->orbixAppSecret = std::move(secret);
 }
 
 void GameApi::ClearInjections() {

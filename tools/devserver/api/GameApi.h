@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -19,8 +20,28 @@ enum class GameApiCode {
     CANNOT_DECRYPT = 10401,
     BAD_MASK_DATA = 10402,
     UNKNOWN_PLAYER = 10404,
+    // X-ORBIX-SIGNATURE is not the platform SDK's signature under the app secret.
+    ORBIX_SIGNATURE_MISMATCH = 10403,
+    // A receipt whose product or amounts are not the product list's.
+    RECEIPT_MISMATCH = 10409,
     AUTHORIZATION_FAILED = 40020,
     SESSION_EXPIRED = 102200,
+};
+
+// One diamond change of a player's currency ledger.
+struct DevLedgerRow {
+    std::string dateTime;
+    std::string reason;
+    std::int64_t paid = 0;
+    std::int64_t free = 0;
+};
+
+// A player's diamonds as the server keeps them, and the receipts already credited.
+struct DevLedger {
+    std::int64_t paid = 0;
+    std::int64_t free = 0;
+    std::vector<DevLedgerRow> rows;
+    std::vector<std::string> receipts;
 };
 
 // Ways to spoil a good answer on purpose (the answer kept for resends stays sound).
@@ -34,6 +55,14 @@ enum class GameApiFault {
     BadTime,           // a `t` not in "yyyy-MM-dd HH:mm:ss"
 };
 
+// What the API side made of a call's X-ORBIX-SIGNATURE.
+enum class OrbixSignatureCheck {
+    // No app secret is set, or the header is empty or missing.
+    NotChecked = 0,
+    Valid = 1,
+    Invalid = 2,
+};
+
 // One call the API side answered.
 struct GameApiCall {
     std::string endpoint;
@@ -41,6 +70,7 @@ struct GameApiCall {
     std::string playerIdHeader;
     bool encrypted = false;
     bool hasSignature = false;
+    OrbixSignatureCheck orbixSignature = OrbixSignatureCheck::NotChecked;
     // The body as received, and the post record once decrypted ({} without a body).
     std::string rawBody;
     std::string post;
@@ -53,6 +83,16 @@ struct GameApiCall {
 // server's RSA private key, the keys masked into the answer headers, X-AUTHORIZATION and
 // X-SIGNATURE checked, answers {"r","t","ed","d"} encrypted when the request was, and a resend
 // under the same X-REQUEST-ID answered with the same good answer. Players live in memory.
+//
+// The payment sandbox confirms purchases on two plain JSON routes beside the API, each body signed
+// in X-ORBIX-SIGNATURE (Base64 HMAC-SHA256 of the body under the app secret):
+//   POST <prefix>/platform/receipt {"receiptId","playerId","storeProductId","price","paid","free",
+//        "dateTime","reason"} -> {"result":0,"credited":bool,"paid","free"}: credits the player's
+//        ledger once per receipt id (a repeated receipt credits nothing and answers credited false);
+//        the product and amounts must match the product list.
+//   POST <prefix>/platform/ledger {"playerId"} -> {"result":0,"paid","free","history":[rows,
+//        oldest first]}.
+// A refused body answers {"result": code} with a GameApiCode.
 class GameApi {
 public:
     struct Options {
@@ -78,6 +118,14 @@ public:
     void InjectResult(std::string endpointPattern, int code, std::string ed, int count = 1,
                       bool markEncrypted = false);
     void InjectFault(std::string endpointPattern, GameApiFault fault, int count = 1);
+    // The settings file's platform SDK app secret: a non-empty X-ORBIX-SIGNATURE must then be the
+    // Base64 HMAC-SHA256 of "request id-device id-Base64 body" under it, else the call fails with
+    // ORBIX_SIGNATURE_MISMATCH. Empty (the default): not checked.
+    void SetOrbixAppSecret(std::string secret);
+    // The sandbox's product list ({"products": [...]}, as in content/platform/products.json),
+    // against which receipts are checked.
+    Engine::Status LoadPlatformProducts(const std::string& productsJsonPath);
+    [[nodiscard]] std::optional<DevLedger> Ledger(const std::string& playerId) const;
     void ClearInjections();
     // The `t` of every answer (local time now when none).
     void SetServerTime(std::optional<std::string> text);

@@ -1,6 +1,5 @@
 #include "app/storage/LocalFile.h"
 
-#include <fcntl.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -8,22 +7,12 @@
 #include <filesystem>
 #include <optional>
 
+#include "Base/DurableFile.h"
 #include "app/storage/File.h"
 #include "app/storage/StorageError.h"
 
 namespace Zelvin::Storage {
 namespace {
-
-// Makes a finished rename durable; a failure here cannot undo the new content, so it is ignored.
-void SyncFolderOf(const std::string& path) {
-    std::string folder = std::filesystem::path(path).parent_path().string();
-    if (folder.empty()) folder = ".";
-    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd >= 0) {
-        ::fsync(fd);
-        ::close(fd);
-    }
-}
 
 // Holds the current file while it is replaced, so a file another holder has open is refused as an
 // open without sharing would be; a missing target is no obstacle.
@@ -40,24 +29,9 @@ Engine::Status LocalFile::Save(const std::string& path, ByteSpan bytes) {
     if (auto status = CreateParentDirectory(path); !status) return status;
     auto target = HoldTarget(path);
     if (!target) return target.GetError();
-    const std::string temporary = path + std::string(TEMPORARY_SUFFIX);
-    {
-        auto file = File::Create(temporary);
-        if (!file) return file.GetError();
-        Engine::Status written = file.Value().Write(bytes);
-        if (written) written = file.Value().Sync();
-        file.Value().Close();
-        if (!written) {
-            ::unlink(temporary.c_str());
-            return written;
-        }
-    }
-    if (::rename(temporary.c_str(), path.c_str()) != 0) {
-        const int error = errno;
-        ::unlink(temporary.c_str());
-        return FileError(error, "replace", path);
-    }
-    SyncFolderOf(path);
+    auto written = Engine::DurableFile::Write(
+        path, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
+    if (!written) return FileError(written.GetError().code, written.GetError().message, path);
     return Engine::Success();
 }
 

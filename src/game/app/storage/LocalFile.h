@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "Base/DurableFile.h"
 #include "Base/Result.h"
 #include "app/storage/Bytes.h"
 
@@ -15,7 +16,7 @@ namespace Zelvin::Storage {
 class LocalFile {
 public:
     // The temporary sibling a save writes before the rename.
-    static constexpr std::string_view TEMPORARY_SUFFIX = ".tmp";
+    static constexpr std::string_view TEMPORARY_SUFFIX = Engine::DurableFile::TEMPORARY_SUFFIX;
 
     static Engine::Status Save(const std::string& path, ByteSpan bytes);
     // The UTF-8 bytes of the text, no byte-order mark.

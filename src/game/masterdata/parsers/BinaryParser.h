@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstring>
 #include <span>
 #include <string>
 #include <string_view>
@@ -46,10 +47,19 @@ std::vector<T> BinaryParser<T>::Parse(std::span<const std::uint8_t> data) {
     if (data.size() % size != 0) {
         Detail::WarnTrailingBytes(_tableName, RecordLayout<T>::NAME, data.size(), size);
     }
-    std::vector<T> records;
-    records.reserve(count);
-    for (std::size_t i = 0; i < count; ++i) {
-        records.push_back(BinaryUtil::BytesToObject<T>(data.subspan(i * size, size)));
+    // One allocation, then each record filled where it lies: no per-record bookkeeping of the list.
+    std::vector<T> records(count);
+    if (count == 0) {
+        return records;
+    }
+    if (Detail::IsRecordImage<T>()) {
+        std::memcpy(static_cast<void*>(records.data()), data.data(), count * size);
+        return records;
+    }
+    T* out = records.data();
+    const std::uint8_t* record = data.data();
+    for (std::size_t i = 0; i < count; ++i, record += size) {
+        Detail::DecodeInto(out[i], record);
     }
     return records;
 }

@@ -8,6 +8,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -86,6 +87,38 @@ inline void WriteField(const T& record, std::uint8_t* data) {
     }
 }
 
+// Fills every field of a record from SIZE bytes that the caller has checked are there; the table
+// reader calls it once per record, so it stays inline.
+template <class T>
+inline void DecodeInto(T& record, const std::uint8_t* data) {
+    [&]<std::size_t... I>(std::index_sequence<I...>) {
+        (ReadField<T, I>(record, data), ...);
+    }
+    (std::make_index_sequence<RecordLayout<T>::FIELDS.size()>{});
+}
+
+// Whether a record's bytes in memory are its table image: numbers only, each member at its column's
+// offset, nothing else in the object, on a little-endian machine. Such tables are copied whole.
+template <class T>
+bool IsRecordImage() {
+    static const bool image = [] {
+        if constexpr (!std::is_trivially_copyable_v<T> || sizeof(T) != RecordLayout<T>::SIZE ||
+                      std::endian::native != std::endian::little) {
+            return false;
+        } else {
+            const T record{};
+            for (const auto& field : RecordLayout<T>::FIELDS) {
+                if (field.type == FieldType::Text || field.type == FieldType::Int64 ||
+                    MemberOffset(record, field) != static_cast<std::ptrdiff_t>(field.offset)) {
+                    return false;
+                }
+            }
+            return true;
+        }
+    }();
+    return image;
+}
+
 }  // namespace Detail
 
 // Conversion between one binary record image and its record value.
@@ -111,11 +144,7 @@ T BinaryUtil::BytesToObject(std::span<const std::uint8_t> bytes) {
         Detail::ThrowShortRecord(Layout::NAME, bytes.size(), Layout::SIZE);
     }
     T record{};
-    const std::uint8_t* data = bytes.data();
-    [&]<std::size_t... I>(std::index_sequence<I...>) {
-        (Detail::ReadField<T, I>(record, data), ...);
-    }
-    (std::make_index_sequence<Layout::FIELDS.size()>{});
+    Detail::DecodeInto(record, bytes.data());
     return record;
 }
 

@@ -87,6 +87,30 @@ consteval bool IsPackedLayout() {
     return next == RecordLayout<T>::SIZE;
 }
 
+// Where the member a column fills lies within a record object, in bytes from its start.
+template <class T>
+std::ptrdiff_t MemberOffset(const T& record, const FieldInfo<T>& field) {
+    const void* member = nullptr;
+    switch (field.type) {
+        case FieldType::Int32:
+            member = &(record.*(field.member.int32));
+            break;
+        case FieldType::UInt32:
+            member = &(record.*(field.member.uint32));
+            break;
+        case FieldType::Int64:
+            member = &(record.*(field.member.int64));
+            break;
+        case FieldType::Float32:
+            member = &(record.*(field.member.float32));
+            break;
+        case FieldType::Text:
+            member = &(record.*(field.member.text));
+            break;
+    }
+    return static_cast<const char*>(member) - reinterpret_cast<const char*>(&record);
+}
+
 // The record that stands for a missing key: every number 0, every text empty.
 template <class T>
 const T& ZeroRecord() {

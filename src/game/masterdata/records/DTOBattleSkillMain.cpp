@@ -1,6 +1,6 @@
 #include "masterdata/records/DTOBattleSkillMain.h"
 
-#include "Base/Random.h"
+#include "masterdata/records/RowChoice.h"
 
 namespace DTO {
 
@@ -15,11 +15,7 @@ std::vector<int> DTOBattleSkillMain::VoiceMembers() const {
 }
 
 int DTOBattleSkillMain::DrawVoiceMember() const {
-    const std::vector<int> members = VoiceMembers();
-    if (members.empty()) {
-        return 0;
-    }
-    return members[static_cast<std::size_t>(Engine::Random::Range(0, static_cast<int>(members.size())))];
+    return Detail::DrawOne(VoiceMembers());
 }
 
 }  // namespace DTO

@@ -3,8 +3,10 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "masterdata/parsers/RecordLayout.h"
+#include "masterdata/records/RowChoice.h"
 
 namespace DTO {
 
@@ -62,6 +64,15 @@ struct DTOCardPotentialCostNormal {
                                             &DTOCardPotentialCostNormal::otherJewelNumber2,
                                             &DTOCardPotentialCostNormal::otherJewelNumber3};
         return Zelvin::DTO::NumberedColumn(*this, COLUMNS, 1, n);
+    }
+
+    // The cost row of a board cell: the first with the card's rarity and the cell's board row (depth);
+    // all zero (price 0, no jewels) when none has them.
+    static DTOCardPotentialCostNormal For(const std::vector<DTOCardPotentialCostNormal>& rows,
+                                          std::int32_t rarity, std::int32_t depth) {
+        return Detail::FirstRow(rows, [&](const DTOCardPotentialCostNormal& row) {
+            return row.rarity == rarity && row.depth == depth;
+        });
     }
 
     bool operator==(const DTOCardPotentialCostNormal&) const = default;

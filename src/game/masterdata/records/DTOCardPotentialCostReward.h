@@ -3,8 +3,10 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "masterdata/parsers/RecordLayout.h"
+#include "masterdata/records/RowChoice.h"
 
 namespace DTO {
 
@@ -62,6 +64,15 @@ struct DTOCardPotentialCostReward {
                                             &DTOCardPotentialCostReward::otherJewelNumber2,
                                             &DTOCardPotentialCostReward::otherJewelNumber3};
         return Zelvin::DTO::NumberedColumn(*this, COLUMNS, 1, n);
+    }
+
+    // The cost row of a board cell: the first with the card's rarity and the cell's board row (depth);
+    // all zero (price 0, no jewels) when none has them.
+    static DTOCardPotentialCostReward For(const std::vector<DTOCardPotentialCostReward>& rows,
+                                          std::int32_t rarity, std::int32_t depth) {
+        return Detail::FirstRow(rows, [&](const DTOCardPotentialCostReward& row) {
+            return row.rarity == rarity && row.depth == depth;
+        });
     }
 
     bool operator==(const DTOCardPotentialCostReward&) const = default;

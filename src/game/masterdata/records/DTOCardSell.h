@@ -2,8 +2,10 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "masterdata/parsers/RecordLayout.h"
+#include "masterdata/records/RowChoice.h"
 
 namespace DTO {
 
@@ -13,6 +15,12 @@ struct DTOCardSell {
     std::int32_t rarity = 0;
     std::int32_t talent = 0;
     std::int32_t number = 0;
+
+    // The farewell row of a card: the first with its rarity and talent; all zero when none has them.
+    static DTOCardSell For(const std::vector<DTOCardSell>& rows, std::int32_t rarity, std::int32_t talent) {
+        return Detail::FirstRow(
+            rows, [&](const DTOCardSell& row) { return row.rarity == rarity && row.talent == talent; });
+    }
 
     bool operator==(const DTOCardSell&) const = default;
 };

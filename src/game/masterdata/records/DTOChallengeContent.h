@@ -1,9 +1,13 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
+#include <optional>
 #include <string>
+#include <string_view>
 
 #include "masterdata/parsers/RecordLayout.h"
+#include "masterdata/records/DTOChallengeSetting.h"
 
 namespace DTO {
 
@@ -19,6 +23,14 @@ struct DTOChallengeContent {
     std::string categoryColor{};
     std::int32_t notCollect = 0;
     std::int32_t showGallanNameByCondition = 0;
+
+    // The text of one of the content's steps: "[:condition:]" becomes the step's condition (with
+    // showGallanNameByCondition 1, the name of the character whose id it holds), "[:value:]" the
+    // step's value, and "[:pointName:]" the event's point name when the challenge has an event
+    // (otherwise it stays as written). Every occurrence is replaced.
+    std::string Describe(const DTOChallengeSetting& step,
+                         const std::function<std::string(std::int32_t)>& charaName,
+                         std::optional<std::string_view> eventPointName) const;
 
     bool operator==(const DTOChallengeContent&) const = default;
 };

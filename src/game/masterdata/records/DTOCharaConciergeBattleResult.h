@@ -2,8 +2,10 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "masterdata/parsers/RecordLayout.h"
+#include "masterdata/records/RowChoice.h"
 
 namespace DTO {
 
@@ -16,6 +18,14 @@ struct DTOCharaConciergeBattleResult {
     std::string expression{};
     std::string serif{};
     std::string voice{};
+
+    // The line of a rehearsal result screen: the first row with the screen's kind and the character.
+    static DTOCharaConciergeBattleResult For(const std::vector<DTOCharaConciergeBattleResult>& rows,
+                                             std::int32_t kind, std::int32_t charaId) {
+        return Detail::FirstRow(rows, [&](const DTOCharaConciergeBattleResult& row) {
+            return row.kind == kind && row.charaId == charaId;
+        });
+    }
 
     bool operator==(const DTOCharaConciergeBattleResult&) const = default;
 };

@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "Base/Random.h"
+#include "masterdata/records/RowChoice.h"
 
 namespace DTO {
 namespace {
@@ -85,11 +85,8 @@ DTOCharaConciergeHome DTOCharaConciergeHome::Choose(const std::vector<DTOCharaCo
         }
         candidates.push_back(&row);
     }
-    if (candidates.empty()) {
-        return {};
-    }
-    return *candidates[static_cast<std::size_t>(
-        Engine::Random::Range(0, static_cast<int>(candidates.size())))];
+    const DTOCharaConciergeHome* line = Detail::DrawOne(candidates);
+    return line ? *line : DTOCharaConciergeHome{};
 }
 
 }  // namespace DTO

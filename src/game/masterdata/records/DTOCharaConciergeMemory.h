@@ -2,8 +2,10 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "masterdata/parsers/RecordLayout.h"
+#include "masterdata/records/RowChoice.h"
 
 namespace DTO {
 
@@ -15,6 +17,13 @@ struct DTOCharaConciergeMemory {
     std::int32_t imageId = 0;
     std::string expression{};
     std::string serif{};
+
+    // The character's line on its screen: the character's first row.
+    static DTOCharaConciergeMemory ForChara(const std::vector<DTOCharaConciergeMemory>& rows,
+                                            std::int32_t charaId) {
+        return Detail::FirstRow(rows,
+                                [&](const DTOCharaConciergeMemory& row) { return row.charaId == charaId; });
+    }
 
     bool operator==(const DTOCharaConciergeMemory&) const = default;
 };

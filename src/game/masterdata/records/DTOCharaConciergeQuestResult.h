@@ -2,8 +2,10 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "masterdata/parsers/RecordLayout.h"
+#include "masterdata/records/RowChoice.h"
 
 namespace DTO {
 
@@ -16,6 +18,13 @@ struct DTOCharaConciergeQuestResult {
     std::string expression{};
     std::string serif{};
     std::string voice{};
+
+    // The character's line on its screen: the character's first row.
+    static DTOCharaConciergeQuestResult ForChara(const std::vector<DTOCharaConciergeQuestResult>& rows,
+                                                 std::int32_t charaId) {
+        return Detail::FirstRow(
+            rows, [&](const DTOCharaConciergeQuestResult& row) { return row.charaId == charaId; });
+    }
 
     bool operator==(const DTOCharaConciergeQuestResult&) const = default;
 };

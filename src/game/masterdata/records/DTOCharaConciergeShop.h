@@ -1,9 +1,12 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "masterdata/parsers/RecordLayout.h"
+#include "masterdata/records/RowChoice.h"
 
 namespace DTO {
 
@@ -15,6 +18,12 @@ struct DTOCharaConciergeShop {
     std::int32_t imageId = 0;
     std::string expression{};
     std::string serif{};
+
+    // The shop line: the row with `lineId` when the page names one (all zero when no row has it),
+    // otherwise one of the character's rows of the screen's kind drawn with equal chances through the
+    // engine's random source (all zero when it has none).
+    static DTOCharaConciergeShop Choose(const std::vector<DTOCharaConciergeShop>& rows, std::int32_t charaId,
+                                        std::int32_t kind, std::optional<std::int32_t> lineId);
 
     bool operator==(const DTOCharaConciergeShop&) const = default;
 };

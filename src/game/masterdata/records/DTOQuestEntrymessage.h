@@ -2,8 +2,10 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "masterdata/parsers/RecordLayout.h"
+#include "masterdata/records/RowChoice.h"
 
 namespace DTO {
 
@@ -15,6 +17,15 @@ struct DTOQuestEntrymessage {
     std::int32_t synchro = 0;
     std::string message{};
     std::string voice{};
+
+    // The entry line of a character: the first row with its character, kind and synchro value; a later
+    // row with the same three is never used.
+    static DTOQuestEntrymessage For(const std::vector<DTOQuestEntrymessage>& rows, std::int32_t charaId,
+                                    std::int32_t type, std::int32_t synchro) {
+        return Detail::FirstRow(rows, [&](const DTOQuestEntrymessage& row) {
+            return row.charaId == charaId && row.type == type && row.synchro == synchro;
+        });
+    }
 
     bool operator==(const DTOQuestEntrymessage&) const = default;
 };

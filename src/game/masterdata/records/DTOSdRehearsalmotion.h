@@ -2,8 +2,11 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "masterdata/parsers/RecordLayout.h"
+#include "masterdata/records/RowChoice.h"
 
 namespace DTO {
 
@@ -13,6 +16,13 @@ struct DTOSdRehearsalmotion {
     std::string name{};
     std::string alias{};
     std::string searchKey{};
+
+    // The motion the rehearsal screens look up by key: the first row with that key; all zero (no
+    // animation) when none has it.
+    static DTOSdRehearsalmotion FindByKey(const std::vector<DTOSdRehearsalmotion>& rows,
+                                          std::string_view key) {
+        return Detail::FirstRow(rows, [&](const DTOSdRehearsalmotion& row) { return row.searchKey == key; });
+    }
 
     bool operator==(const DTOSdRehearsalmotion&) const = default;
 };

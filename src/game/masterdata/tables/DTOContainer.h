@@ -97,6 +97,9 @@ protected:
 
     // Replaces the index by a new empty one and returns it, for tables with their own CreateDictionary.
     Dictionary& ReplaceDictionary();
+    // CreateDictionary's steps with the key of each record taken by keyOf.
+    template <class KeyOf>
+    void IndexRecords(std::vector<DATA> datas, KeyOf keyOf);
 
 private:
     const Dictionary& Initialized() const;
@@ -140,9 +143,14 @@ KEY DTOContainer<KEY, DATA, INTYPE, PARSER>::FetchKey(const DATA& data) const {
 
 template <class KEY, class DATA, class INTYPE, class PARSER>
 void DTOContainer<KEY, DATA, INTYPE, PARSER>::CreateDictionary(std::vector<DATA> datas) {
+    IndexRecords(std::move(datas), [this](const DATA& record) { return FetchKey(record); });
+}
+
+template <class KEY, class DATA, class INTYPE, class PARSER>
+template <class KeyOf>
+void DTOContainer<KEY, DATA, INTYPE, PARSER>::IndexRecords(std::vector<DATA> datas, KeyOf keyOf) {
     Dictionary& dictionary = ReplaceDictionary();
-    const std::optional<KEY> repeated =
-        dictionary.AddAll(std::move(datas), [this](const DATA& record) { return FetchKey(record); });
+    const std::optional<KEY> repeated = dictionary.AddAll(std::move(datas), keyOf);
     if (repeated) {
         Detail::ThrowDuplicateKey(Detail::KeyToText(*repeated));
     }

@@ -132,24 +132,34 @@ std::optional<KEY> OrderedDictionary<KEY, DATA>::AddAll(std::vector<DATA>&& valu
         }
         return std::nullopt;
     }
+    // The first fill: keys go straight into their places and slots are probed here, so that a
+    // table of millions of rows pays no call and no list bookkeeping per row.
     _values = std::move(values);
     Rehash(_values.size());
-    _keys.reserve(_values.size());
-    for (std::size_t i = 0; i < _values.size(); ++i) {
-        std::optional<KEY> key;
+    const std::size_t count = _values.size();
+    _keys.resize(count);
+    const std::size_t mask = _slots.size() - 1;
+    std::uint32_t* slots = _slots.data();
+    KEY* keys = _keys.data();
+    for (std::size_t i = 0; i < count; ++i) {
         try {
-            key.emplace(keyOf(_values[i]));
+            keys[i] = keyOf(_values[i]);
         } catch (...) {
+            _keys.resize(i);
             _values.erase(_values.begin() + static_cast<std::ptrdiff_t>(i), _values.end());
             throw;
         }
-        const std::size_t slot = SlotOf(*key);
-        if (_slots[slot] != 0) {
-            _values.erase(_values.begin() + static_cast<std::ptrdiff_t>(i), _values.end());
-            return key;
+        std::size_t slot = Detail::HashOf(keys[i]) & mask;
+        while (slots[slot] != 0) {
+            if (keys[slots[slot] - 1] == keys[i]) {
+                KEY repeated = std::move(keys[i]);
+                _keys.resize(i);
+                _values.erase(_values.begin() + static_cast<std::ptrdiff_t>(i), _values.end());
+                return repeated;
+            }
+            slot = (slot + 1) & mask;
         }
-        _keys.push_back(*key);
-        _slots[slot] = static_cast<std::uint32_t>(i + 1);
+        slots[slot] = static_cast<std::uint32_t>(i + 1);
     }
     return std::nullopt;
 }

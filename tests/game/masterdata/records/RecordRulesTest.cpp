@@ -16,13 +16,22 @@
 #include "masterdata/records/DTOBattleMainReward.h"
 #include "masterdata/records/DTOBattleSkillMain.h"
 #include "masterdata/records/DTOCardLevel.h"
+#include "masterdata/records/DTOCardPotentialCostAll.h"
+#include "masterdata/records/DTOCardPotentialCostNormal.h"
+#include "masterdata/records/DTOCardSell.h"
+#include "masterdata/records/DTOChallengeContent.h"
 #include "masterdata/records/DTOChallengeSetting.h"
+#include "masterdata/records/DTOCharaConciergeBattleResult.h"
 #include "masterdata/records/DTOCharaConciergeHome.h"
+#include "masterdata/records/DTOCharaConciergeQuest.h"
+#include "masterdata/records/DTOCharaConciergeShop.h"
 #include "masterdata/records/DTOCharaLevel.h"
 #include "masterdata/records/DTOGachaOddsReward.h"
 #include "masterdata/records/DTOGachaStep.h"
+#include "masterdata/records/DTOQuestEntrymessage.h"
 #include "masterdata/records/DTOQuestMainChapter.h"
 #include "masterdata/records/DTOQuestMainTalkTitle.h"
+#include "masterdata/records/DTOSdRehearsalmotion.h"
 #include "masterdata/records/DTOTreasureStoryAfter.h"
 #include "masterdata/records/DTOTreasureStoryBefore.h"
 
@@ -382,6 +391,39 @@ TEST(DTOChallengeSetting, BeginnerCurrentStep) {
     }
 }
 
+TEST(DTOChallengeContent, StepTextFillsItsPlaceholders) {
+    const auto names = [](std::int32_t id) { return id == 3 ? std::string("白石 湊") : std::string(); };
+    const DTO::DTOChallengeContent content{.description =
+                                               "[:condition:]で[:pointName:]を[:value:]個（[:value:]）"};
+    const DTO::DTOChallengeSetting step{.condition = "12:00-13:00", .value = 5};
+    struct Case {
+        const char* name;
+        DTO::DTOChallengeContent content;
+        DTO::DTOChallengeSetting step;
+        std::optional<std::string_view> point;
+        std::string text;
+    };
+    for (const Case& c : std::vector<Case>{
+             {"no event: point name stays", content, step, std::nullopt,
+              "12:00-13:00で[:pointName:]を5個（5）"},
+             {"event point name", content, step, "ベル", "12:00-13:00でベルを5個（5）"},
+             {"character by condition",
+              {.description = "[:condition:]の親愛度を[:value:]に", .showGallanNameByCondition = 1},
+              {.condition = "3", .value = 10},
+              std::nullopt,
+              "白石 湊の親愛度を10に"},
+             {"condition that is no character id",
+              {.description = "[:condition:]と話す", .showGallanNameByCondition = 1},
+              {.condition = "x"},
+              std::nullopt,
+              "と話す"},
+             {"no placeholders", {.description = "ログインする"}, step, "ベル", "ログインする"},
+         }) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(c.content.Describe(c.step, names, c.point), c.text);
+    }
+}
+
 TEST(DTOGachaOddsReward, ShareIsCutToHundredthsOfAPercent) {
     const std::vector<DTO::DTOGachaOddsReward> rows{{.id = 1, .rarity = 5, .pickupMultiplier = 2.0f},
                                                     {.id = 2, .rarity = 5, .pickupMultiplier = 1.0f},
@@ -433,6 +475,56 @@ TEST(DTOGachaStep, CurrentStepCountsTheDrawsOfTheStepOptions) {
         EXPECT_EQ(offered, c.offered);
     }
     EXPECT_EQ(DTO::DTOGachaStep::CurrentStep({{.id = 1}}, [](const auto&) { return 3; }), 1);
+}
+
+TEST(FirstMatchingRows, TheFirstRowInFileOrderWinsAndAMissIsAllZero) {
+    const std::vector<DTO::DTOCardSell> sells{{.id = 1, .rarity = 1, .talent = 0, .number = 1},
+                                              {.id = 2, .rarity = 2, .talent = 1, .number = 4},
+                                              {.id = 3, .rarity = 2, .talent = 1, .number = 9}};
+    EXPECT_EQ(DTO::DTOCardSell::For(sells, 2, 1).id, 2);
+    EXPECT_EQ(DTO::DTOCardSell::For(sells, 3, 0), DTO::DTOCardSell{});
+
+    const std::vector<DTO::DTOCardPotentialCostNormal> costs{
+        {.id = 7, .rarity = 1, .depth = 2, .price = 200}, {.id = 8, .rarity = 1, .depth = 2, .price = 999}};
+    EXPECT_EQ(DTO::DTOCardPotentialCostNormal::For(costs, 1, 2).price, 200);
+    EXPECT_EQ(DTO::DTOCardPotentialCostNormal::For(costs, 1, 3).price, 0);
+    EXPECT_EQ(DTO::DTOCardPotentialCostAll::For({}, 1, 1), DTO::DTOCardPotentialCostAll{});
+
+    const std::vector<DTO::DTOSdRehearsalmotion> motions{{.id = 1, .alias = "a", .searchKey = "1_entry"},
+                                                         {.id = 2, .alias = "b", .searchKey = "1_entry"}};
+    EXPECT_EQ(DTO::DTOSdRehearsalmotion::FindByKey(motions, "1_entry").alias, "a");
+    EXPECT_EQ(DTO::DTOSdRehearsalmotion::FindByKey(motions, "4_wait").alias, "");
+
+    const std::vector<DTO::DTOCharaConciergeBattleResult> results{{.id = 1, .kind = 1, .charaId = 2},
+                                                                  {.id = 2, .kind = 2, .charaId = 2},
+                                                                  {.id = 3, .kind = 2, .charaId = 2}};
+    EXPECT_EQ(DTO::DTOCharaConciergeBattleResult::For(results, 2, 2).id, 2);
+    EXPECT_EQ(DTO::DTOCharaConciergeBattleResult::For(results, 1, 3).id, 0);
+    EXPECT_EQ(
+        (DTO::DTOCharaConciergeQuest::ForChara({{.id = 4, .charaId = 5}, {.id = 5, .charaId = 5}}, 5).id), 4);
+
+    const std::vector<DTO::DTOQuestEntrymessage> lines{{.id = 1, .charaId = 3, .type = 1, .synchro = 0},
+                                                       {.id = 2, .charaId = 3, .type = 1, .synchro = 1},
+                                                       {.id = 3, .charaId = 3, .type = 1, .synchro = 1}};
+    EXPECT_EQ(DTO::DTOQuestEntrymessage::For(lines, 3, 1, 1).id, 2);
+    EXPECT_EQ(DTO::DTOQuestEntrymessage::For(lines, 3, 2, 0).id, 0);
+}
+
+TEST(DTOCharaConciergeShop, LineByIdOrDrawnAmongTheCharactersLinesOfTheKind) {
+    const std::vector<DTO::DTOCharaConciergeShop> rows{{.id = 11, .kind = 1, .charaId = 1},
+                                                       {.id = 12, .kind = 2, .charaId = 1},
+                                                       {.id = 13, .kind = 1, .charaId = 1},
+                                                       {.id = 21, .kind = 1, .charaId = 2}};
+    std::set<std::int32_t> drawn;
+    for (std::uint32_t step = 0; step < 16; ++step) {
+        Engine::Random::SetSource([step] { return step * 0x10000000u; });
+        drawn.insert(DTO::DTOCharaConciergeShop::Choose(rows, 1, 1, std::nullopt).id);
+    }
+    Engine::Random::Reset();
+    EXPECT_EQ(drawn, (std::set<std::int32_t>{11, 13}));
+    EXPECT_EQ(DTO::DTOCharaConciergeShop::Choose(rows, 1, 1, 21).id, 21);
+    EXPECT_EQ(DTO::DTOCharaConciergeShop::Choose(rows, 1, 1, 99), DTO::DTOCharaConciergeShop{});
+    EXPECT_EQ(DTO::DTOCharaConciergeShop::Choose(rows, 2, 2, std::nullopt), DTO::DTOCharaConciergeShop{});
 }
 
 TEST(PatrolScenes, SlotPositionsRunNinetyApartAroundTheCentre) {

@@ -59,29 +59,10 @@ void PrintTo(const RecordCase& c, std::ostream* os) {
 template <class R>
 std::vector<FieldView> FieldViewsOf() {
     const R record{};
-    const auto* base = reinterpret_cast<const char*>(&record);
     std::vector<FieldView> views;
     for (const auto& field : FieldsOf<R>()) {
-        const void* member = nullptr;
-        switch (field.type) {
-            case FieldType::Int32:
-                member = &(record.*(field.member.int32));
-                break;
-            case FieldType::UInt32:
-                member = &(record.*(field.member.uint32));
-                break;
-            case FieldType::Int64:
-                member = &(record.*(field.member.int64));
-                break;
-            case FieldType::Float32:
-                member = &(record.*(field.member.float32));
-                break;
-            case FieldType::Text:
-                member = &(record.*(field.member.text));
-                break;
-        }
         views.push_back(
-            {field.name, field.type, field.offset, field.width, static_cast<const char*>(member) - base});
+            {field.name, field.type, field.offset, field.width, Zelvin::DTO::MemberOffset(record, field)});
     }
     return views;
 }

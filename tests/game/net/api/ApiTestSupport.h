@@ -13,6 +13,8 @@
 #include "net/api/APIEventHandlerBase.h"
 #include "net/api/APIManager.h"
 #include "net/api/GameDateTime.h"
+#include "net/api/IAPIConnector.h"
+#include "net/api/IAPIInterruptHandler.h"
 
 namespace ApiTest {
 
@@ -69,6 +71,19 @@ public:
     bool skipError = false;
     int running = 0;
     int maxRunning = 0;
+};
+
+// Rewrites one header of every connector before it sends.
+class HeaderForger : public Zelvin::Networking::API::IAPIInterruptHandler {
+public:
+    HeaderForger(std::string name, std::string value) : _name(std::move(name)), _value(std::move(value)) {}
+    void InterruptconnecterInitialize(Zelvin::Networking::API::IAPIConnector& connecter) override {
+        connecter.SetHeader(_name, _value);
+    }
+
+private:
+    std::string _name;
+    std::string _value;
 };
 
 // Fresh process-wide API state around every test.

@@ -258,18 +258,7 @@ TEST_F(AccountEndpointsTest, AStartThatThrowsFailsItsRequestAndFreesItsSlot) {
     Manager().RemoveEventHandler(&throwing);
 }
 
-// Rewrites one header of every connector before it sends.
-class HeaderForger : public Zelvin::Networking::API::IAPIInterruptHandler {
-public:
-    HeaderForger(std::string name, std::string value) : _name(std::move(name)), _value(std::move(value)) {}
-    void InterruptconnecterInitialize(Zelvin::Networking::API::IAPIConnector& connecter) override {
-        connecter.SetHeader(_name, _value);
-    }
-
-private:
-    std::string _name;
-    std::string _value;
-};
+using ApiTest::HeaderForger;
 
 TEST_F(AccountEndpointsTest, TheServerRefusesForgedAuthorizationAndSignatures) {
     Register();
