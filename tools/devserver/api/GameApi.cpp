@@ -12,8 +12,10 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <utility>
+#include <variant>
 
 #include "devserver/api/ApiCrypto.h"
+#include "devserver/api/EndpointRegistry.h"
 
 namespace Tools {
 namespace {
@@ -35,27 +37,8 @@ constexpr std::string_view ANSWER_ENCRYPTED = "X-ENCRYPTED";
 constexpr std::size_t GUID_DIGITS = 32;
 constexpr std::size_t REPLAY_LIMIT = 10000;
 
-// How a request proves who sends it.
-enum class Kind {
-    NoPlayer,   // device id only
-    Register,   // X-MASK-DATA
-    Authorize,  // a known player id and X-MASK-DATA
-    Login,      // X-AUTHORIZATION under the common key and X-MASK-DATA
-    Session,    // X-SIGNATURE under the session key
-};
-
-struct Endpoint {
-    std::string name;
-    Kind kind;
-};
-
-const std::vector<Endpoint>& EndpointTable() {
-    static const std::vector<Endpoint> table = {
-        {"user/entry", Kind::Register},      {"user/authorize", Kind::Authorize}, {"user/login", Kind::Login},
-        {"maintenance/get", Kind::NoPlayer}, {"resource/get", Kind::NoPlayer},    {"time/get", Kind::Session},
-    };
-    return table;
-}
+using Endpoint = ApiEndpoint;
+using Kind = ApiKind;
 
 bool IsGuid(std::string_view text) {
     if (text.size() != GUID_DIGITS) return false;
@@ -150,8 +133,10 @@ struct GameApi::State {
                                         std::string& guid, DevPlayer*& player);
     std::optional<Failure> ReadPost(const Endpoint& endpoint, const DevRequest& request, bool encrypted,
                                     const DevPlayer* keyPlayer, Json& post, std::string& postText);
-    Json Run(const Endpoint& endpoint, const DevRequest& request, const Json& post, const std::string& guid,
-             DevPlayer*& player, std::vector<std::pair<std::string, std::string>>& headers);
+    // The handler's answer with the test's extra members, or its refusal.
+    std::variant<Json, Failure> Run(const Endpoint& endpoint, const DevRequest& request, const Json& post,
+                                    const std::string& guid, DevPlayer*& player,
+                                    std::vector<std::pair<std::string, std::string>>& headers);
     void Keep(const std::string& requestId, const std::string& endpoint, const std::string& playerId,
               const std::string& guid, const DevResponse& response);
     void Spoil(GameApiFault fault, DevResponse& response, bool encrypted) const;
@@ -229,44 +214,14 @@ std::optional<Failure> GameApi::State::ReadPost(const Endpoint& endpoint, const 
     return std::nullopt;
 }
 
-Json GameApi::State::Run(const Endpoint& endpoint, const DevRequest& request, const Json& post,
-                         const std::string& guid, DevPlayer*& player,
-                         std::vector<std::pair<std::string, std::string>>& headers) {
+std::variant<Json, Failure> GameApi::State::Run(const Endpoint& endpoint, const DevRequest& request,
+                                                const Json& post, const std::string& guid, DevPlayer*& player,
+                                                std::vector<std::pair<std::string, std::string>>& headers) {
     const std::string deviceId = HeaderValue(request, HEADER_DEVICE_ID);
-    Json payload = Json::object();
-    if (endpoint.name == "user/entry") {
-        player = &players.Register(deviceId);
-        player->nickName = post.value("nickName", "");
-        player->lastName = post.value("lastName", "");
-        player->firstName = post.value("firstName", "");
-        headers.emplace_back(ANSWER_AUTHORIZATION_KEY,
-                             ApiCrypto::Base64Encode(ApiCrypto::XorCyclic(player->commonKey, guid)));
-        payload["User"] = {{"playerId", player->playerId}};
-    } else if (endpoint.name == "user/authorize") {
-        // A new common key for the device that now holds the account.
-        player->commonKey = PlayerStore::NewKey();
-        player->sessionKey.clear();
-        players.Bind(*player, deviceId);
-        headers.emplace_back(ANSWER_AUTHORIZATION_KEY,
-                             ApiCrypto::Base64Encode(ApiCrypto::XorCyclic(player->commonKey, guid)));
-        payload["User"] = {{"playerId", player->playerId}};
-    } else if (endpoint.name == "user/login") {
-        player->sessionKey = PlayerStore::NewKey();
-        ++player->loginCount;
-        std::string masked =
-            ApiCrypto::XorCyclic(ApiCrypto::XorCyclic(player->sessionKey, player->commonKey), guid);
-        headers.emplace_back(ANSWER_SESSION_KEY, ApiCrypto::Base64Encode(masked));
-        payload["User"] = {{"playerId", player->playerId},
-                           {"nickName", player->nickName},
-                           {"lastName", player->lastName},
-                           {"firstName", player->firstName},
-                           {"tutorialAt", player->tutorialAt}};
-    } else if (endpoint.name == "resource/get") {
-        payload["Client"] = {{"Version", Json::array({{{"osType", "2"},
-                                                       {"isUsed", "1"},
-                                                       {"isForced", "0"},
-                                                       {"resourceVersion", options.resourceVersion}}})}};
-    }
+    ApiCall call{post, guid, deviceId, player, players, options.resourceVersion, headers};
+    ApiAnswer answer = endpoint.handler(call);
+    if (answer.refusal) return Failure{answer.refusal->code, answer.refusal->ed};
+    Json payload = std::move(answer.payload);
     if (auto extra = extraPayload.find(endpoint.name); extra != extraPayload.end()) {
         for (const auto& [name, value] : extra->second.items())
             payload[name] = value;
@@ -407,7 +362,9 @@ DevResponse GameApi::State::Handle(const Endpoint& endpoint, const DevRequest& r
     call.post = postText;
 
     std::vector<std::pair<std::string, std::string>> headers;
-    Json payload = Run(endpoint, request, post, guid, player, headers);
+    auto ran = Run(endpoint, request, post, guid, player, headers);
+    if (auto* refused = std::get_if<Failure>(&ran)) return fail(*refused);
+    Json payload = std::move(std::get<Json>(ran));
 
     Json root;
     root["r"] = 0;
@@ -498,7 +455,7 @@ Engine::Status GameApi::Install() {
     _state->key = ApiCrypto::RsaPrivateKey::Load(_state->options.privateKeyFile);
     if (!_state->key)
         return Engine::Error{1, "cannot read the API private key " + _state->options.privateKeyFile};
-    for (const auto& endpoint : EndpointTable()) {
+    for (const auto& endpoint : EndpointRegistry::Game().All()) {
         std::weak_ptr<State> state = _state;
         _server.Route("POST", _state->options.pathPrefix + "/" + endpoint.name,
                       [state, endpoint](const DevRequest& request) {
@@ -542,7 +499,7 @@ std::optional<DevLedger> GameApi::Ledger(const std::string& playerId) const {
 const std::vector<std::string>& GameApi::Endpoints() {
     static const std::vector<std::string> names = [] {
         std::vector<std::string> list;
-        for (const auto& endpoint : EndpointTable())
+        for (const auto& endpoint : EndpointRegistry::Game().All())
             list.push_back(endpoint.name);
         return list;
     }();
