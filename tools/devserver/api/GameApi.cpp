@@ -101,6 +101,7 @@ struct GameApi::State {
 
     DevResponse PlatformRoute(const std::string& route, const DevRequest& request);
     std::map<std::string, Json> extraPayload;
+    std::map<std::string, Json> exactPayload;
     std::map<std::string, Stored> replays;
     std::deque<std::string> replayOrder;
     std::vector<GameApiCall> calls;
@@ -218,6 +219,7 @@ std::variant<Json, Failure> GameApi::State::Run(const Endpoint& endpoint, const 
                                                 const Json& post, const std::string& guid, DevPlayer*& player,
                                                 std::vector<std::pair<std::string, std::string>>& headers) {
     const std::string deviceId = HeaderValue(request, HEADER_DEVICE_ID);
+    if (auto exact = exactPayload.find(endpoint.name); exact != exactPayload.end()) return exact->second;
     ApiCall call{post, guid, deviceId, player, players, options.resourceVersion, headers};
     ApiAnswer answer = endpoint.handler(call);
     if (answer.refusal) return Failure{answer.refusal->code, answer.refusal->ed};
@@ -546,6 +548,40 @@ void GameApi::SetServerTime(std::optional<std::string> text) {
 void GameApi::SetExtraPayload(const std::string& endpoint, const std::string& jsonObject) {
     std::lock_guard lock(_state->mutex);
     _state->extraPayload[endpoint] = Json::parse(jsonObject);
+}
+
+void GameApi::SetExactPayload(const std::string& endpoint, std::optional<std::string> jsonObject) {
+    std::lock_guard lock(_state->mutex);
+    if (jsonObject)
+        _state->exactPayload[endpoint] = Json::parse(*jsonObject);
+    else
+        _state->exactPayload.erase(endpoint);
+}
+
+std::vector<std::pair<std::string, std::string>> GameApi::EndpointKinds() {
+    std::vector<std::pair<std::string, std::string>> kinds;
+    for (const auto& endpoint : EndpointRegistry::Game().All()) {
+        const char* kind = "Session";
+        switch (endpoint.kind) {
+            case Kind::NoPlayer:
+                kind = "NoPlayer";
+                break;
+            case Kind::Register:
+                kind = "Register";
+                break;
+            case Kind::Authorize:
+                kind = "Authorize";
+                break;
+            case Kind::Login:
+                kind = "Login";
+                break;
+            case Kind::Session:
+                kind = "Session";
+                break;
+        }
+        kinds.emplace_back(endpoint.name, kind);
+    }
+    return kinds;
 }
 
 std::size_t GameApi::PlayerCount() const {

@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "Base/Result.h"
@@ -131,6 +132,13 @@ public:
     void SetServerTime(std::optional<std::string> text);
     // Members merged into the payload of an endpoint's good answers (a JSON object text).
     void SetExtraPayload(const std::string& endpoint, const std::string& jsonObject);
+
+    // The payload an endpoint's good answers carry instead of what its handler would answer (the
+    // handler does not run, nothing changes); none: the handler answers again.
+    void SetExactPayload(const std::string& endpoint, std::optional<std::string> jsonObject);
+    // Each endpoint answered with the kind it checks ("NoPlayer", "Register", "Authorize", "Login",
+    // "Session"), in registration order.
+    static std::vector<std::pair<std::string, std::string>> EndpointKinds();
 
     [[nodiscard]] std::size_t PlayerCount() const;
     [[nodiscard]] std::optional<DevPlayer> FindPlayer(const std::string& playerId) const;
