@@ -4,8 +4,8 @@
 #include <random>
 
 #include "Core/Application.h"
-#include "Core/Time.h"
 #include "Time/Clock.h"
+#include "Time/Time.h"
 
 namespace TestSupport {
 

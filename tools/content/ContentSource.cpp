@@ -8,6 +8,7 @@
 #include "Assets/Texture2D.h"
 #include "Json/Json.h"
 #include "content/MasterTables.h"
+#include "content/PlaceholderPicture.h"
 
 namespace Tools {
 namespace {
@@ -62,6 +63,24 @@ public:
         return SourceError(what + ": needs \"text\" or \"file\"");
     }
 
+    // "placeholder": a picture kind (its size where screens show it) or true with "width" and
+    // "height"; the picture says the asset's name.
+    Engine::Result<std::vector<std::uint8_t>> Placeholder(const Json& item, const std::string& name,
+                                                          const std::string& what) const {
+        PictureSize size{item.value("width", 0), item.value("height", 0)};
+        const Json& kind = item["placeholder"];
+        if (kind.is_string()) {
+            auto known = PlaceholderSize(kind.get<std::string>());
+            if (!known) return SourceError(what + ": unknown placeholder kind " + kind.get<std::string>());
+            if (size.width <= 0 || size.height <= 0) size = *known;
+        } else if (!kind.is_boolean() || !kind.get<bool>()) {
+            return SourceError(what + ": \"placeholder\" is a picture kind or true");
+        }
+        auto picture = PlaceholderPicture(name, size.width, size.height);
+        if (!picture) return SourceError(what + ": " + picture.GetError().message);
+        return picture;
+    }
+
     Engine::Status AddAsset(Engine::AssetBundleBuilder& bundle, const Json& item,
                             std::map<std::string, TextureInfo>& textures) const {
         std::string name = item.value("name", std::string{});
@@ -80,6 +99,12 @@ public:
                 if (!data) return data.GetError();
                 png = std::move(data).Value();
                 if (!texture.LoadImage(png)) return SourceError(what + ": not a PNG image");
+            } else if (item.contains("placeholder")) {
+                auto picture = Placeholder(item, name, what);
+                if (!picture) return picture.GetError();
+                png = std::move(picture).Value();
+                if (!texture.LoadImage(png))
+                    return SourceError(what + ": the placeholder picture did not decode");
             } else {
                 int width = item.value("width", 0);
                 int height = item.value("height", 0);
@@ -111,7 +136,11 @@ public:
             Engine::Vector2 pivot{0.5f, 0.5f};
             if (auto p = item.find("pivot"); p != item.end() && p->is_array() && p->size() == 2)
                 pivot = {(*p)[0].get<float>(), (*p)[1].get<float>()};
-            bundle.AddSprite(name, image.index, rect, pivot, item.value("pixelsPerUnit", 100.0f));
+            Engine::Vector4 border{};
+            if (auto b = item.find("border"); b != item.end() && b->is_array() && b->size() == 4)
+                border = {(*b)[0].get<float>(), (*b)[1].get<float>(), (*b)[2].get<float>(),
+                          (*b)[3].get<float>()};
+            bundle.AddSprite(name, image.index, rect, pivot, item.value("pixelsPerUnit", 100.0f), border);
         } else if (kind == "Template") {
             std::string templateName = item.value("template", std::string{});
             if (templateName.empty()) return SourceError(what + ": a template asset needs \"template\"");
@@ -196,6 +225,10 @@ Engine::Result<ContentBuilder> LoadContentSource(const std::string& folder, Cont
     }
     auto master = BuildMasterContent(csvTables, byteTables);
     if (!master) return master.GetError();
+    // A content with master tables holds every table the client reads.
+    if (!master.Value().tables.empty()) {
+        if (auto complete = CheckEveryCatalogueTable(master.Value()); !complete) return complete.GetError();
+    }
     const auto& tables = master.Value().tables;
     for (const auto& [path, bytes] : master.Value().builtIns)
         builder.AddBuiltInResource(path, bytes);
@@ -226,7 +259,8 @@ Engine::Result<ContentBuilder> LoadContentSource(const std::string& folder, Cont
         for (const auto& [key, bytes] : tables)
             set.AddMasterTable(key, bytes);
         for (const auto& [name, text] : scripts)
-            set.AddAssetBundle(name, std::string(CATALOGUE_PARTIAL)).AddText(std::string(STORY_SCRIPT_ASSET), text);
+            set.AddAssetBundle(name, std::string(CATALOGUE_PARTIAL))
+                .AddText(std::string(STORY_SCRIPT_ASSET), text);
         for (const auto& item : bundles) {
             if (!item.is_object()) return SourceError("a bundle entry is not an object");
             std::string name = item.value("name", std::string{});

@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstring>
+#include <deque>
 #include <exception>
 #include <limits>
 #include <optional>
@@ -10,7 +11,7 @@
 #include <unordered_map>
 
 #include "content/ContentBuilder.h"
-#include "content/MasterTableList.h"
+#include "masterdata/accessors/MasterDataAccessor.h"
 #include "masterdata/parsers/BinaryParser.h"
 #include "masterdata/parsers/CSVParser.h"
 #include "masterdata/records/DTOChara.h"
@@ -229,7 +230,8 @@ Engine::Result<Bytes> ConvertCsv(std::string_view table, std::string_view record
         const auto values = Split(line);
         if (values.size() != order.size()) {
             return TableError(Where(table, number) + std::to_string(values.size()) + " values for " +
-                              std::to_string(order.size()) + " columns (texts cannot hold a comma)");
+                              std::to_string(order.size()) + " columns (texts cannot hold a comma): " +
+                              Zelvin::DTO::Detail::ValsLengthMessage(order.size(), values.size()));
         }
         const std::size_t at = bytes.size();
         bytes.resize(at + size, 0);
@@ -304,9 +306,34 @@ constexpr MasterTableKind Table(std::string_view pattern) {
             &Kind<C>::ColumnValues};
 }
 
-#define CLIENT_MASTER_TABLE(pattern, container) Table<DTO::container>(pattern),
-const MasterTableKind KINDS[] = {CLIENT_MASTER_TABLES(CLIENT_MASTER_TABLE)};
-#undef CLIENT_MASTER_TABLE
+// The kinds of the client's accessor catalogue: one per table pattern, in catalogue order, each
+// beside the registry field that reads it.
+struct KindList {
+    std::deque<std::string> patterns;  // stable, for the kinds' views
+    std::vector<MasterTableKind> kinds;
+    std::vector<std::string_view> fields;
+};
+
+template <class A>
+void AddKinds(KindList& list, std::string_view field) {
+    for (std::string& pattern : Zelvin::MasterData::TablePatterns<A>()) {
+        list.patterns.push_back(std::move(pattern));
+        list.kinds.push_back(Table<typename A::ContainerType>(list.patterns.back()));
+        list.fields.push_back(field);
+    }
+}
+
+const KindList& Kinds() {
+    static const KindList list = [] {
+        KindList out;
+#define CLIENT_MASTER_KIND(KIND, NAME, FIELD, RECORD, FOLDER, OWN) \
+    AddKinds<DTO::Accessor::NAME##MasterAccessor>(out, #FIELD);
+        CLIENT_MASTER_ACCESSORS(CLIENT_MASTER_KIND)
+#undef CLIENT_MASTER_KIND
+        return out;
+    }();
+    return list;
+}
 
 // "#" matches one or more decimal digits.
 bool Matches(std::string_view pattern, std::string_view key) {
@@ -431,11 +458,11 @@ std::string CharaText(const Bytes& bytes) {
 }  // namespace
 
 std::span<const MasterTableKind> MasterTableKinds() {
-    return KINDS;
+    return Kinds().kinds;
 }
 
 const MasterTableKind* FindMasterTableKind(std::string_view tableKey) {
-    for (const MasterTableKind& kind : KINDS) {
+    for (const MasterTableKind& kind : Kinds().kinds) {
         if (Matches(kind.pattern, tableKey)) {
             return &kind;
         }
@@ -486,6 +513,10 @@ Engine::Result<MasterContent> BuildMasterContent(const std::map<std::string, std
     if (auto checked = CheckReferences(content, lines); !checked) {
         return checked.GetError();
     }
+    // Until asset delivery is in, the client reads every table from the built-in resources.
+    for (const auto& [key, bytes] : content.tables) {
+        content.builtIns[std::string(Zelvin::Game::BUILTIN_TABLE_FOLDER) + "/" + key + ".bytes"] = bytes;
+    }
     if (const auto it = content.tables.find("chara"); it != content.tables.end()) {
         const std::string text = CharaText(it->second);
         content.builtIns[std::string(BUILTIN_CHARA) + ".csv"] = Bytes(text.begin(), text.end());
@@ -497,6 +528,27 @@ Engine::Result<MasterContent> BuildMasterContent(const std::map<std::string, std
         content.builtIns[std::string(BUILTIN_FIRSTNAME) + ".bytes"] = it->second;
     }
     return content;
+}
+
+Engine::Status CheckEveryCatalogueTable(const MasterContent& content) {
+    const KindList& list = Kinds();
+    std::set<std::string_view> served;
+    for (std::size_t i = 0; i < list.kinds.size(); ++i) {
+        for (const auto& [key, bytes] : content.tables) {
+            if (Matches(list.kinds[i].pattern, key)) {
+                served.insert(list.fields[i]);
+                break;
+            }
+        }
+    }
+    for (std::size_t i = 0; i < list.kinds.size(); ++i) {
+        if (!served.count(list.fields[i])) {
+            return TableError("master table " + std::string(list.kinds[i].pattern) +
+                              ": the client reads it (MasterDataAccessor::" + std::string(list.fields[i]) +
+                              ") but the content has no such table");
+        }
+    }
+    return Engine::Success();
 }
 
 Engine::Status CheckStoryScript(std::string_view name, std::string_view text) {

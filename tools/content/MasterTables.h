@@ -49,6 +49,11 @@ Engine::Result<MasterContent> BuildMasterContent(
     const std::map<std::string, std::string>& csvSources,
     const std::map<std::string, std::vector<std::uint8_t>>& byteSources);
 
+// Fails naming the first table of the client's accessor catalogue of which the content has no
+// table (for a numbered or per-event family: not one number). Tables the catalogue does not name
+// already fail BuildMasterContent.
+Engine::Status CheckEveryCatalogueTable(const MasterContent& content);
+
 // Checks a story script as the story player reads it: every header column is a script column and
 // every line reads.
 Engine::Status CheckStoryScript(std::string_view name, std::string_view text);

@@ -5,9 +5,12 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "devserver/DevServer.h"
 #include "devserver/api/GameApi.h"
@@ -16,11 +19,14 @@ namespace {
 
 void Usage() {
     std::puts(
-        "usage: devserver --root DIR [--port N] [--port-file PATH] [--api-key PEM] [--quiet]\n"
+        "usage: devserver --root DIR [--port N] [--port-file PATH] [--api-key PEM]\n"
+        "                 [--extra-payload ENDPOINT=JSONFILE]... [--quiet]\n"
         "Serves the content tree DIR on 127.0.0.1 (port 0 or none: a free port) until SIGINT or SIGTERM.\n"
         "Prints \"devserver listening on http://127.0.0.1:<port>\" once it accepts connections;\n"
         "--port-file also writes the port number to PATH; --api-key answers the game API under /api\n"
-        "with that RSA private key, checking X-ORBIX-SIGNATURE under the settings file's app secret.");
+        "with that RSA private key, checking X-ORBIX-SIGNATURE under the settings file's app secret;\n"
+        "--extra-payload adds the members of the JSON object in JSONFILE to every answer of ENDPOINT\n"
+        "(such as time/get).");
 }
 
 // The platform SDK app secret of the first settings file under <root>/App/Client; "" when none.
@@ -48,6 +54,7 @@ int main(int argc, char** argv) {
     std::string root;
     std::string portFile;
     std::string apiKey;
+    std::vector<std::pair<std::string, std::string>> extraPayloads;
     int port = 0;
     bool quiet = false;
     for (int i = 1; i < argc; ++i) {
@@ -67,6 +74,17 @@ int main(int argc, char** argv) {
             portFile = value();
         } else if (arg == "--api-key") {
             apiKey = value();
+        } else if (arg == "--extra-payload") {
+            std::string spec = value();
+            auto equals = spec.find('=');
+            std::ifstream in(equals == std::string::npos ? std::string() : spec.substr(equals + 1));
+            if (!in) {
+                std::fprintf(stderr,
+                             "devserver: --extra-payload needs ENDPOINT=JSONFILE of a readable file\n");
+                return 2;
+            }
+            extraPayloads.emplace_back(spec.substr(0, equals),
+                                       std::string(std::istreambuf_iterator<char>(in), {}));
         } else if (arg == "--quiet") {
             quiet = true;
         } else if (arg == "--help") {
@@ -106,6 +124,12 @@ int main(int argc, char** argv) {
         if (auto installed = api.Install(); !installed) {
             std::fprintf(stderr, "devserver: %s\n", installed.GetError().message.c_str());
             return 1;
+        }
+        for (const auto& [endpoint, json] : extraPayloads) {
+            if (auto added = api.SetExtraPayload(endpoint, json); !added) {
+                std::fprintf(stderr, "devserver: %s\n", added.GetError().message.c_str());
+                return 2;
+            }
         }
     }
     if (!portFile.empty()) {

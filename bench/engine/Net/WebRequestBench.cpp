@@ -2,6 +2,7 @@
 #include <spawn.h>
 #include <stdlib.h>
 #include <sys/wait.h>
+#include <time.h>
 
 #include <algorithm>
 #include <chrono>
@@ -30,6 +31,14 @@ constexpr int PARALLEL = 5;
 
 double Ms(Clock::duration d) {
     return std::chrono::duration<double, std::milli>(d).count();
+}
+
+// This thread's processor time: on the shared machine a pump's wall time also holds the time
+// other processes had the processor.
+double ThreadCpuMs() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
 }
 
 // One server and its files for the whole run; every benchmark reads the same files. The server
@@ -144,6 +153,7 @@ void PacedDownload(benchmark::State& state, const Download& d) {
     auto& loopback = Server();
     auto& manager = Engine::WebRequestManager::Instance();
     double longestPumpMs = 0.0;
+    double longestPumpCpuMs = 0.0;
     double longestOverrunMs = 0.0;
     double framesToDone = 0.0;
     double framesAfterLastByte = 0.0;
@@ -162,7 +172,9 @@ void PacedDownload(benchmark::State& state, const Download& d) {
         };
         Engine::Application::SetNetworkPump([&] {
             const auto begin = Clock::now();
+            const double cpu = ThreadCpuMs();
             manager.Pump();
+            longestPumpCpuMs = std::max(longestPumpCpuMs, ThreadCpuMs() - cpu);
             longestPumpMs = std::max(longestPumpMs, Ms(Clock::now() - begin));
             noteLastByte();
         });
@@ -193,6 +205,7 @@ void PacedDownload(benchmark::State& state, const Download& d) {
     state.counters["frames"] = framesToDone;
     state.counters["frames after last byte"] = framesAfterLastByte;
     state.counters["longest pump ms"] = longestPumpMs;
+    state.counters["longest pump cpu ms"] = longestPumpCpuMs;
     state.counters["longest overrun ms"] = longestOverrunMs;
 }
 

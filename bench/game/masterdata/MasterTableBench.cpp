@@ -8,10 +8,7 @@
 
 #include "masterdata/parsers/BinaryParser.h"
 #include "masterdata/parsers/BinaryUtil.h"
-#include "masterdata/tables/DTOCardContainer.h"
-#include "masterdata/tables/DTOCardLevelContainer.h"
-#include "masterdata/tables/DTOCharaContainer.h"
-#include "masterdata/tables/DTOQuestMainContainer.h"
+#include "masterdata/tables/DTOContainers.h"
 
 namespace {
 

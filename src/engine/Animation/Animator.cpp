@@ -5,8 +5,8 @@
 
 #include "Base/Debug.h"
 #include "Core/GameObject.h"
-#include "Core/Time.h"
 #include "Core/Transform.h"
+#include "Time/Time.h"
 
 namespace Engine {
 namespace {

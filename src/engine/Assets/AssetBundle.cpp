@@ -71,6 +71,7 @@ struct AssetRecord {
     Rect rect;
     Vector2 pivot;
     float pixelsPerUnit = Sprite::DEFAULT_PIXELS_PER_UNIT;
+    Vector4 border{};
     Material::Properties properties;
 };
 
@@ -193,6 +194,9 @@ std::string ParseIndex(AssetBundle::Contents& contents, std::string& bundleName)
                 record.pivot = {NumberAt(pivot, 0), NumberAt(pivot, 1)};
                 if (auto ppu = item.find("pixelsPerUnit"); ppu != item.end() && ppu->is_number())
                     record.pixelsPerUnit = ppu->get<float>();
+                if (auto border = item.find("border"); border != item.end())
+                    record.border = {NumberAt(*border, 0), NumberAt(*border, 1), NumberAt(*border, 2),
+                                     NumberAt(*border, 3)};
                 break;
             }
             case AssetKind::Material:
@@ -395,7 +399,7 @@ std::shared_ptr<Asset> AssetBundle::LoadIndex(std::size_t index) {
             auto texture = std::static_pointer_cast<Texture2D>(LoadIndex(record.texture));
             if (!texture) return nullptr;
             asset = Sprite::Create(std::move(texture), record.rect, record.pivot, record.pixelsPerUnit,
-                                   std::move(name));
+                                   std::move(name), record.border);
             break;
         }
         case AssetKind::Template:

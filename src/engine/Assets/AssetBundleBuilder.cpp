@@ -130,8 +130,9 @@ std::size_t AssetBundleBuilder::AddTexture(std::string name, const Texture2D& te
 }
 
 std::size_t AssetBundleBuilder::AddSprite(std::string name, std::size_t texture, Rect rect, Vector2 pivot,
-                                          float pixelsPerUnit) {
+                                          float pixelsPerUnit, Vector4 border) {
     Entry entry = MakeEntry(std::move(name), AssetKind::Sprite);
+    entry.border = border;
     entry.texture = texture;
     entry.rect = rect;
     entry.pivot = pivot;
@@ -207,6 +208,9 @@ Result<std::vector<std::uint8_t>> AssetBundleBuilder::Build() const {
                 item["rect"] = {entry.rect.x, entry.rect.y, entry.rect.width, entry.rect.height};
                 item["pivot"] = {entry.pivot.x, entry.pivot.y};
                 item["pixelsPerUnit"] = entry.pixelsPerUnit;
+                // Written only when set, so bundles of sprites without one stay as they were.
+                if (entry.border != Vector4{})
+                    item["border"] = {entry.border.x, entry.border.y, entry.border.z, entry.border.w};
                 break;
             case AssetKind::Template:
                 item["template"] = entry.templateName;

@@ -35,8 +35,9 @@ public:
     std::size_t AddTexture(std::string name, std::vector<std::uint8_t> pngBytes);
     std::size_t AddTexture(std::string name, const Texture2D& texture);
     // `texture` is the index of a texture added before.
+    // `border` (left, bottom, right, top pixels) is what a sliced image keeps unstretched.
     std::size_t AddSprite(std::string name, std::size_t texture, Rect rect, Vector2 pivot,
-                          float pixelsPerUnit = 100.0f);
+                          float pixelsPerUnit = 100.0f, Vector4 border = {});
     std::size_t AddTemplate(std::string name, std::string templateName);
     std::size_t AddAudioClip(std::string name, std::vector<std::uint8_t> bytes, std::string format);
     std::size_t AddSkeletonData(std::string name, std::vector<std::uint8_t> bytes);
@@ -63,6 +64,7 @@ private:
         Rect rect;
         Vector2 pivot;
         float pixelsPerUnit = 100.0f;
+        Vector4 border{};
         Material::Properties properties;
     };
     static Entry MakeEntry(std::string name, AssetKind kind, std::vector<std::uint8_t> data = {});

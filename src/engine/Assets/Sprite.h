@@ -11,7 +11,8 @@
 
 namespace Engine {
 
-// A region of a texture: the rect in texture pixels, the pivot normalised to the rect.
+// A region of a texture: the rect in texture pixels, the pivot normalised to the rect, and the
+// border (left, bottom, right, top, in pixels) that a sliced image keeps unstretched.
 class Sprite final : public Asset {
 public:
     static constexpr AssetKind KIND = AssetKind::Sprite;
@@ -19,15 +20,18 @@ public:
 
     static std::shared_ptr<Sprite> Create(std::shared_ptr<Texture2D> texture, Engine::Rect rect,
                                           Vector2 pivot, float pixelsPerUnit = DEFAULT_PIXELS_PER_UNIT,
-                                          std::string name = {}) {
-        return std::shared_ptr<Sprite>(
+                                          std::string name = {}, Vector4 border = {}) {
+        auto sprite = std::shared_ptr<Sprite>(
             new Sprite(std::move(texture), rect, pivot, pixelsPerUnit, std::move(name)));
+        sprite->_border = border;
+        return sprite;
     }
 
     [[nodiscard]] const std::shared_ptr<Texture2D>& Texture() const { return _texture; }
     [[nodiscard]] Engine::Rect Rect() const { return _rect; }
     [[nodiscard]] Vector2 Pivot() const { return _pivot; }
     [[nodiscard]] float PixelsPerUnit() const { return _pixelsPerUnit; }
+    [[nodiscard]] Vector4 Border() const { return _border; }
 
 private:
     Sprite(std::shared_ptr<Texture2D> texture, Engine::Rect rect, Vector2 pivot, float pixelsPerUnit,
@@ -43,6 +47,7 @@ private:
     Engine::Rect _rect;
     Vector2 _pivot;
     float _pixelsPerUnit;
+    Vector4 _border{};
 };
 
 }  // namespace Engine

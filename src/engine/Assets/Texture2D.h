@@ -1,13 +1,18 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "Assets/Asset.h"
 #include "Math/Color.h"
+#include "Math/Rect.h"
 
 namespace Engine {
+
+// How a texture's pixels are meant; storage is always RGBA32 (RGB24 keeps alpha at 255).
+enum class TextureFormat { RGBA32 = 4, RGB24 = 3 };
 
 // An RGBA32 image. Pixel (0, 0) is the bottom-left corner; rows run upwards.
 class Texture2D final : public Asset {
@@ -16,6 +21,9 @@ public:
     static constexpr int MAX_SIZE = 16384;
 
     explicit Texture2D(int width = 0, int height = 0, std::string name = {});
+    Texture2D(int width, int height, TextureFormat format, bool mipChain, std::string name = {});
+
+    [[nodiscard]] TextureFormat format() const { return _format; }
 
     [[nodiscard]] int Width() const { return _width; }
     [[nodiscard]] int Height() const { return _height; }
@@ -30,9 +38,25 @@ public:
     [[nodiscard]] const std::vector<Color32>& GetPixels32() const { return _pixels; }
     void Resize(int width, int height);
 
-    // Replaces size and pixels with the decoded PNG; false (and nothing changed) for bad data.
-    bool LoadImage(const std::vector<std::uint8_t>& pngBytes);
+    // Replaces size and pixels with the decoded PNG or JPEG (told apart by their signatures, not
+    // by a file name); false (and nothing changed) for anything else or for bad data.
+    bool LoadImage(const std::vector<std::uint8_t>& bytes);
     [[nodiscard]] std::vector<std::uint8_t> EncodeToPNG() const;
+
+    // Counts every change of size or pixels; the renderer re-uploads a texture when it moves.
+    [[nodiscard]] std::uint64_t Revision() const { return _revision; }
+    // Pixel changes are seen at once; this only marks the texture changed, as engines expect.
+    void Apply() { ++_revision; }
+
+    // Copies `source` (pixels, bottom-left origin) of what was drawn last into this texture at
+    // (destX, destY). What "drawn last" is comes from the renderer: the screen's last frame, or
+    // the render texture a camera drew into. Without a renderer the region reads black.
+    void ReadPixels(Rect source, int destX, int destY);
+
+    // Fills `out` (width x height, bottom row first) from the renderer's current read target,
+    // starting at (x, y); false when nothing can be read.
+    using ReadSource = std::function<bool(int x, int y, int width, int height, std::vector<Color32>& out)>;
+    static void SetReadSource(ReadSource source);
 
 private:
     void ReleaseData() override;
@@ -40,6 +64,8 @@ private:
 
     int _width = 0;
     int _height = 0;
+    TextureFormat _format = TextureFormat::RGBA32;
+    std::uint64_t _revision = 0;
     std::vector<Color32> _pixels;
 };
 

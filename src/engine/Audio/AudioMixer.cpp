@@ -9,7 +9,7 @@
 #include "Core/Application.h"
 #include "Core/Behaviour.h"
 #include "Core/GameObject.h"
-#include "Core/Time.h"
+#include "Time/Time.h"
 
 namespace Engine {
 

@@ -94,6 +94,10 @@ void Debug::LogException(std::exception_ptr exception, std::string_view context)
     Write(LogType::Exception, text, StackTraceText(1));
 }
 
+void Debug::LogCurrentException(std::string_view context) {
+    LogException(std::current_exception(), context);
+}
+
 std::string StackTraceText(int skip) {
     constexpr int MAX_FRAMES = 64;
     void* frames[MAX_FRAMES];

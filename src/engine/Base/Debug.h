@@ -25,6 +25,8 @@ public:
     static void LogException(std::string_view message);
     // Any caught exception (std:: or not), its text prefixed by where it was caught.
     static void LogException(std::exception_ptr exception, std::string_view context);
+    // The exception being handled (call inside a catch block only).
+    [[gnu::cold]] static void LogCurrentException(std::string_view context);
     static void Write(LogType type, std::string_view message, std::string_view stackTrace = {});
 
     // Replaces the sink; an empty sink restores stderr.

@@ -18,8 +18,8 @@
 #include "Core/Resources.h"
 #include "Core/Routine.h"
 #include "Core/Scene.h"
-#include "Core/Time.h"
 #include "Core/World.h"
+#include "Time/Time.h"
 
 extern char** environ;
 

@@ -2,6 +2,7 @@
 
 #include "Base/Debug.h"
 #include "Core/GameObject.h"
+#include "Core/ObjectRegistry.h"
 #include "Core/World.h"
 
 namespace Engine {
@@ -11,7 +12,7 @@ Behaviour::Behaviour() = default;
 Behaviour::Behaviour(const Behaviour& other) : Component(other), _enabled(other._enabled) {}
 
 Behaviour::~Behaviour() {
-    World::UnregisterBehaviour(*this);
+    ObjectRegistry::UnregisterBehaviour(*this);
     RoutineHost::Dispose(std::move(_routines));
 }
 

@@ -43,6 +43,7 @@ protected:
 
 private:
     friend class World;
+    friend class ObjectRegistry;
     RoutineHost& Host();
 
     bool _enabled = true;

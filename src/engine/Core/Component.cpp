@@ -1,12 +1,13 @@
 #include "Core/Component.h"
 
 #include "Core/GameObject.h"
+#include "Core/ObjectRegistry.h"
 #include "Core/World.h"
 
 namespace Engine {
 
 Component::~Component() {
-    World::UnregisterComponent(*this);
+    ObjectRegistry::UnregisterComponent(*this);
 }
 
 Transform* Component::transform() const {

@@ -32,6 +32,7 @@ public:
 private:
     friend class GameObject;
     friend class World;
+    friend class ObjectRegistry;
     GameObject* _gameObject = nullptr;
     std::int32_t _worldIndex = -1;
 };

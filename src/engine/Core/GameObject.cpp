@@ -1,5 +1,6 @@
 #include "Core/GameObject.h"
 
+#include "Core/ObjectRegistry.h"
 #include "Core/RectTransform.h"
 #include "Core/Scene.h"
 #include "Core/SubtreeWalk.h"
@@ -35,7 +36,7 @@ Component* GameObject::AttachComponent(std::unique_ptr<Component> component) {
     Component* raw = component.get();
     raw->_gameObject = this;
     _components.push_back(std::move(component));
-    World::RegisterComponent(*raw);
+    ObjectRegistry::RegisterComponent(*raw);
     World::ComponentAdded(*this, *raw);
     return raw;
 }
@@ -51,7 +52,7 @@ Component* GameObject::AddRectTransform() {
     std::unique_ptr<Component> old = std::move(_components.front());
     _components.front() = std::move(rect);
     _transform = raw;
-    World::RegisterComponent(*raw);
+    ObjectRegistry::RegisterComponent(*raw);
     old.reset();
     return raw;
 }

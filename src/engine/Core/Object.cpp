@@ -2,25 +2,26 @@
 
 #include "Base/Debug.h"
 #include "Core/GameObject.h"
+#include "Core/ObjectRegistry.h"
 #include "Core/Transform.h"
 #include "Core/World.h"
 
 namespace Engine {
 
 Object::Object() {
-    World::RegisterObject(*this);
+    ObjectRegistry::RegisterObject(*this);
 }
 
 Object::Object(std::string name) : _name(std::move(name)) {
-    World::RegisterObject(*this);
+    ObjectRegistry::RegisterObject(*this);
 }
 
 Object::Object(const Object& other) : _name(other._name) {
-    World::RegisterObject(*this);
+    ObjectRegistry::RegisterObject(*this);
 }
 
 Object::~Object() {
-    World::ReleaseObject(*this);
+    ObjectRegistry::ReleaseObject(*this);
 }
 
 void Object::Destroy(Object* object, float delay) {

@@ -46,6 +46,7 @@ public:
 
 private:
     friend class World;
+    friend class ObjectRegistry;
     std::string _name;
     std::uint32_t _slot = 0;
     std::uint32_t _generation = 0;

@@ -4,7 +4,7 @@
 
 #include "Base/Debug.h"
 #include "Base/Guard.h"
-#include "Core/Time.h"
+#include "Time/Time.h"
 
 namespace Engine {
 namespace {
@@ -21,9 +21,13 @@ struct SchedulerState {
     std::vector<std::unique_ptr<RoutineHost>> disposedHosts;
 };
 
+// Constant-initialised, so it is ready before any static constructor runs and is destroyed
+// after every object with a dynamic lifetime (a hub holding a host, say). No guard on access:
+// this is read on every routine step.
+constinit SchedulerState g_scheduler;
+
 SchedulerState& Scheduler() {
-    static SchedulerState state;
-    return state;
+    return g_scheduler;
 }
 
 }  // namespace
@@ -271,18 +275,28 @@ void RoutineHost::Step(RoutinePhase phase) {
     std::size_t count = _entries.size();
     {
         SteppingScope scope(_stepping);
-        for (std::size_t i = 0; i < count; ++i) {
-            auto handle = _entries[i].handle;
-            if (!handle) continue;
-            if (phase != RoutinePhase::EndOfFrame && _entries[i].startFrame == frame) continue;
-            bool threw = false;
-            bool running = GuardedStep(handle, phase, threw);
-            if (_disposed) break;                          // its owner went away during this routine's step
-            if (running || !_entries[i].handle) continue;  // still going, or stopped meanwhile
-            auto exception = !threw && handle.done() ? handle.promise().exception : nullptr;
-            _entries[i].handle = {};
-            Detail::DestroyHandle(handle);
-            if (exception) ReportRoutineException(exception);
+        // One guard around the whole pass (a throw is rare; a guard per routine is not free): a
+        // throw from outside a routine's body (a wait predicate, a polled operation) lands here,
+        // the routine at `i` is stopped and the pass goes on after it.
+        std::size_t i = 0;
+        while (i < count && !_disposed) {
+            bool finished = RunGuarded(ROUTINE_CONTEXT, [&] {
+                for (; i < count; ++i) {
+                    auto handle = _entries[i].handle;
+                    if (!handle) continue;
+                    if (phase != RoutinePhase::EndOfFrame && _entries[i].startFrame == frame) continue;
+                    bool running = Detail::StepHandle(handle, phase);
+                    if (_disposed) return;  // its owner went away during this routine's step
+                    if (running || !_entries[i].handle) continue;  // still going, or stopped meanwhile
+                    auto exception = handle.done() ? handle.promise().exception : nullptr;
+                    _entries[i].handle = {};
+                    Detail::DestroyHandle(handle);
+                    if (exception) ReportRoutineException(exception);
+                }
+            });
+            if (finished || _disposed) break;
+            if (auto handle = std::exchange(_entries[i].handle, {})) Detail::DestroyHandle(handle);
+            ++i;
         }
     }
     Detail::FlushDeferred();

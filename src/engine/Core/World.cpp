@@ -7,38 +7,17 @@
 #include "Base/Guard.h"
 #include "Core/Behaviour.h"
 #include "Core/GameObject.h"
+#include "Core/ObjectRegistry.h"
 #include "Core/RectTransform.h"
 #include "Core/Scene.h"
 #include "Core/SubtreeWalk.h"
-#include "Core/Time.h"
 #include "Core/Transform.h"
+#include "Time/Time.h"
 
 namespace Engine {
 namespace {
 
-struct Slot {
-    Object* object = nullptr;
-    std::uint32_t generation = 1;
-};
-
-struct PendingDestroy {
-    std::uint32_t slot;
-    std::uint32_t generation;
-    double due;  // scaled time; negative means "at the next flush"
-};
-
 struct WorldState {
-    std::vector<Slot> slots{Slot{}};  // slot 0 is "null"
-    std::vector<std::uint32_t> freeSlots;
-    std::size_t liveObjects = 0;
-    int nextInstanceId = 0;
-
-    std::vector<Component*> components;
-    std::vector<Behaviour*> behaviours;
-    bool holes = false;
-    int iterating = 0;
-
-    std::vector<PendingDestroy> destroyQueue;
     Scene* buildingScene = nullptr;
     // Builders running (templates, scenes): objects made meanwhile wait for the outermost one.
     int constructionDepth = 0;
@@ -60,11 +39,6 @@ void CallHook(const char* hookName, Behaviour& behaviour, F&& hook) {
         std::forward<F>(hook));
 }
 
-struct IterationScope {
-    IterationScope() { ++W().iterating; }
-    ~IterationScope() { --W().iterating; }
-};
-
 std::vector<ObjectRef<GameObject>> CollectPreOrder(GameObject& root, SubtreePolicy policy) {
     std::vector<ObjectRef<GameObject>> out;
     ForEachInSubtree(root, policy, [&](GameObject& go) { out.emplace_back(&go); });
@@ -80,87 +54,6 @@ std::vector<ObjectRef<Behaviour>> BehavioursOf(const GameObject& go) {
 }
 
 }  // namespace
-
-namespace Detail {
-Object* LookupSlot(std::uint32_t slot, std::uint32_t generation) {
-    auto& slots = W().slots;
-    if (slot >= slots.size()) return nullptr;
-    const Slot& s = slots[slot];
-    return s.generation == generation ? s.object : nullptr;
-}
-const std::vector<Component*>& AllComponents() {
-    return W().components;
-}
-}  // namespace Detail
-
-void World::RegisterObject(Object& object) {
-    auto& w = W();
-    std::uint32_t index;
-    if (!w.freeSlots.empty()) {
-        index = w.freeSlots.back();
-        w.freeSlots.pop_back();
-    } else {
-        index = static_cast<std::uint32_t>(w.slots.size());
-        w.slots.push_back({});
-    }
-    w.slots[index].object = &object;
-    object._slot = index;
-    object._generation = w.slots[index].generation;
-    object._instanceId = ++w.nextInstanceId;
-    ++w.liveObjects;
-}
-
-void World::ReleaseObject(Object& object) {
-    auto& w = W();
-    if (object._slot == 0 || object._slot >= w.slots.size()) return;
-    Slot& s = w.slots[object._slot];
-    s.object = nullptr;
-    ++s.generation;
-    w.freeSlots.push_back(object._slot);
-    object._slot = 0;
-    --w.liveObjects;
-}
-
-void World::RegisterComponent(Component& component) {
-    auto& w = W();
-    component._worldIndex = static_cast<std::int32_t>(w.components.size());
-    w.components.push_back(&component);
-    if (auto* b = dynamic_cast<Behaviour*>(&component)) {
-        b->_behaviourIndex = static_cast<std::int32_t>(w.behaviours.size());
-        w.behaviours.push_back(b);
-    }
-}
-
-void World::UnregisterComponent(Component& component) {
-    auto& w = W();
-    if (component._worldIndex >= 0) {
-        w.components[static_cast<std::size_t>(component._worldIndex)] = nullptr;
-        component._worldIndex = -1;
-        w.holes = true;
-    }
-}
-
-void World::UnregisterBehaviour(Behaviour& b) {
-    auto& w = W();
-    if (b._behaviourIndex >= 0) {
-        w.behaviours[static_cast<std::size_t>(b._behaviourIndex)] = nullptr;
-        b._behaviourIndex = -1;
-        w.holes = true;
-    }
-}
-
-void World::Compact() {
-    auto& w = W();
-    if (!w.holes || w.iterating != 0) return;
-    std::erase(w.components, nullptr);
-    for (std::size_t i = 0; i < w.components.size(); ++i)
-        w.components[i]->_worldIndex = static_cast<std::int32_t>(i);
-    std::erase(w.behaviours, nullptr);
-    for (std::size_t i = 0; i < w.behaviours.size(); ++i) {
-        w.behaviours[i]->_behaviourIndex = static_cast<std::int32_t>(i);
-    }
-    w.holes = false;
-}
 
 // Awake, then OnEnable when enabled: one behaviour after the other, in component order.
 static void AwakenAndEnable(GameObject& go) {
@@ -277,7 +170,7 @@ GameObject* World::NewObject(std::string name, GameObject* parent, bool rect, bo
     go->_transform = transform.get();
     transform->_gameObject = go;
     go->_components.push_back(std::move(transform));
-    RegisterComponent(*go->_transform);
+    ObjectRegistry::RegisterComponent(*go->_transform);
     if (parent) {
         go->_scene = parent->_scene;
         go->_parent = parent;
@@ -336,7 +229,7 @@ GameObject* World::CloneTree(const GameObject& original) {
         parent->_children.push_back(std::move(go));
     });
     for (Component* c : copies)
-        RegisterComponent(*c);
+        ObjectRegistry::RegisterComponent(*c);
     for (Component* c : copies)
         c->RemapReferences(map);
     GameObject* raw = root.get();
@@ -420,7 +313,6 @@ bool RefuseTransformDestroy(Component& component) {
 
 void World::QueueDestroy(Object& object, float delay) {
     if (object.IsDestroyPending()) return;
-    auto& w = W();
     auto* component = dynamic_cast<Component*>(&object);
     if (component && RefuseTransformDestroy(*component)) return;
     if (!component && !dynamic_cast<GameObject*>(&object)) {
@@ -434,9 +326,9 @@ void World::QueueDestroy(Object& object, float delay) {
             object._destroyPending = true;
             if (auto* b = dynamic_cast<Behaviour*>(component)) StopRoutines(*b);
         }
-        w.destroyQueue.push_back({object.Slot(), object.Generation(), -1.0});
+        ObjectRegistry::QueueDestroy(object, -1.0);
     } else {
-        w.destroyQueue.push_back({object.Slot(), object.Generation(), Time::timeAsDouble() + delay});
+        ObjectRegistry::QueueDestroy(object, Time::timeAsDouble() + delay);
     }
 }
 
@@ -520,32 +412,26 @@ std::unique_ptr<GameObject> World::Detach(GameObject& go) {
 }
 
 void World::FlushDestroys() {
-    auto& w = W();
     // Destroy hooks may queue more: loop until nothing due is left (bounded against ping-pong).
     for (int round = 0; round < 16; ++round) {
-        double now = Time::timeAsDouble();
-        std::vector<PendingDestroy> due;
-        std::vector<PendingDestroy> later;
-        for (auto& p : w.destroyQueue)
-            (p.due < 0.0 || p.due <= now ? due : later).push_back(p);
+        auto due = ObjectRegistry::TakeDueDestroys(Time::timeAsDouble());
         if (due.empty()) break;
-        w.destroyQueue = std::move(later);
         for (auto& p : due) {
             if (Object* object = Detail::LookupSlot(p.slot, p.generation)) DestroyNow(*object);
         }
     }
-    Compact();
+    ObjectRegistry::Compact();
 }
 
 // Calls `hook` on every behaviour that was in the list when the pass began and is enabled on an
 // active object (and, with `started`, has had its Start).
 template <class Hook>
 void World::ForEachEnabled(const char* hookName, bool started, Hook&& hook) {
-    auto& w = W();
-    IterationScope scope;
-    std::size_t count = w.behaviours.size();
+    ObjectRegistry::IterationScope scope;
+    const auto& behaviours = ObjectRegistry::Behaviours();
+    std::size_t count = behaviours.size();
     for (std::size_t i = 0; i < count; ++i) {
-        Behaviour* b = w.behaviours[i];
+        Behaviour* b = behaviours[i];
         if (!b || !b->_enableCalled || b->IsDestroyPending() || (started && !b->_started)) continue;
         CallHook(hookName, *b, [&] { hook(*b); });
     }
@@ -582,21 +468,14 @@ void World::SetBuildingScene(Scene* scene) {
     W().buildingScene = scene;
 }
 
-const std::vector<Component*>& World::Components() {
-    return W().components;
-}
-std::size_t World::LiveObjectCount() {
-    return W().liveObjects;
-}
-
 void World::Reset() {
     SceneManager::Reset();
     auto& w = W();
-    w.destroyQueue.clear();
+    ObjectRegistry::ClearDestroyQueue();
     w.buildingScene = nullptr;
     w.constructionDepth = 0;
     w.heldRoots.clear();
-    Compact();
+    ObjectRegistry::Compact();
 }
 
 }  // namespace Engine

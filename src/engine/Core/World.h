@@ -13,19 +13,11 @@ class Behaviour;
 class GameObject;
 class Scene;
 
-// The engine's bookkeeping behind objects: the slot table, the component and behaviour lists in
-// creation order, activation cascades, the destroy queue and the per-frame hook passes.
-// Internal to Core.
+// What walks the scene tree: construction and activation cascades, copies, destruction and the
+// per-frame hook passes. The objects' bookkeeping (slots, lists, destroy queue) is in
+// ObjectRegistry. Internal to Core.
 class World {
 public:
-    static void RegisterObject(Object& object);
-    static void ReleaseObject(Object& object);
-
-    static void RegisterComponent(Component& component);
-    static void UnregisterComponent(Component& component);
-    // From ~Behaviour: by the time ~Component runs the object is no longer a Behaviour.
-    static void UnregisterBehaviour(Behaviour& behaviour);
-
     // Awake / OnEnable for a component just added to `go`.
     static void ComponentAdded(GameObject& go, Component& component);
     // Recomputes activeInHierarchy below `go` and runs Awake/OnEnable/OnDisable as needed.
@@ -73,14 +65,10 @@ public:
     // scene's roots.
     static void MoveSibling(GameObject& go, int from, int to);
 
-    static const std::vector<Component*>& Components();
-    static std::size_t LiveObjectCount();
-
     // Destroys every scene and object; for tests and shutdown.
     static void Reset();
 
 private:
-    static void Compact();
     static void SetScene(GameObject& go, Scene* scene);
     static void MarkDestroyPending(GameObject& root);
     static void StopRoutines(Behaviour& behaviour);

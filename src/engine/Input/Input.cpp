@@ -6,7 +6,7 @@
 
 #include "Base/Assert.h"
 #include "Core/Application.h"
-#include "Core/Time.h"
+#include "Time/Time.h"
 
 namespace Engine {
 namespace {

@@ -1,10 +1,12 @@
 #include "Json/JsonUtility.h"
 
+#include "Json/JsonReader.h"
+
 namespace Engine {
 
 Result<Json> JsonUtility::Parse(std::string_view text) {
     try {
-        return Json::parse(text.begin(), text.end());
+        return JsonReader::Parse(text);
     } catch (const Json::parse_error& error) {
         return Error::From(JsonError::Malformed, std::string("malformed JSON: ") + error.what());
     } catch (const Json::exception& error) {

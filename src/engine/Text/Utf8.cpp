@@ -1,5 +1,8 @@
 #include "Text/Utf8.h"
 
+#include <cstdint>
+#include <cstring>
+
 namespace Engine::Utf8 {
 
 char32_t NextCodePoint(std::string_view text, std::size_t& pos) {
@@ -81,6 +84,18 @@ std::string Encode(std::u32string_view codePoints) {
 bool IsValid(std::string_view text) {
     std::size_t pos = 0;
     while (pos < text.size()) {
+        // Runs of ASCII go eight bytes at a time.
+        while (pos + sizeof(std::uint64_t) <= text.size()) {
+            std::uint64_t word;
+            std::memcpy(&word, text.data() + pos, sizeof word);
+            if ((word & 0x8080808080808080ULL) != 0) break;
+            pos += sizeof word;
+        }
+        if (pos >= text.size()) break;
+        if (static_cast<unsigned char>(text[pos]) < 0x80) {
+            ++pos;
+            continue;
+        }
         std::size_t start = pos;
         if (NextCodePoint(text, pos) == REPLACEMENT_CHARACTER &&
             text.substr(start, pos - start) != "\xEF\xBF\xBD")

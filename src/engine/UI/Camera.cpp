@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "Base/Debug.h"
 #include "Core/GameObject.h"
 #include "Core/Transform.h"
 #include "Input/Screen.h"
@@ -87,6 +88,33 @@ void Camera::ScreenPointToRay(Vector2 screen, Vector3& origin, Vector3& directio
     Vector3 d = origin - t->Position();
     float len = d.magnitude();
     direction = len > 0.0f ? d / len : t->Rotation() * Vector3{0.0f, 0.0f, 1.0f};
+}
+
+namespace {
+
+struct RenderHookState {
+    Camera::RenderHook hook;
+    bool warned = false;
+};
+
+RenderHookState& Hook() {
+    static RenderHookState state;
+    return state;
+}
+
+}  // namespace
+
+void Camera::Render() {
+    auto& state = Hook();
+    if (state.hook) return state.hook(*this);
+    if (!state.warned) {
+        state.warned = true;
+        Debug::LogWarning("Camera::Render: no renderer is attached; nothing was drawn");
+    }
+}
+
+void Camera::SetRenderHook(RenderHook hook) {
+    Hook() = RenderHookState{std::move(hook), false};
 }
 
 Camera* Camera::main() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -54,6 +55,13 @@ public:
     [[nodiscard]] bool SeesLayer(int layer) const {
         return layer >= 0 && layer < 32 && (cullingMask >> layer) & 1;
     }
+
+    // Draws what this camera sees into targetTexture now (the screen when it has none). Without a
+    // renderer attached nothing is drawn and a warning is logged once.
+    void Render();
+    using RenderHook = std::function<void(Camera&)>;
+    // Installed by the renderer while it is attached.
+    static void SetRenderHook(RenderHook hook);
 
     // The first enabled camera tagged "MainCamera", or null.
     [[nodiscard]] static Camera* main();

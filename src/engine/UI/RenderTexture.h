@@ -24,6 +24,10 @@ public:
 
     std::string name;
 
+    // The render texture Texture2D::ReadPixels reads from while set; null: the screen.
+    [[nodiscard]] static RenderTexture* active();
+    static void SetActive(RenderTexture* texture);
+
 private:
     int _width;
     int _height;

@@ -4,8 +4,8 @@
 #include <limits>
 
 #include "Core/RectTransform.h"
-#include "Core/Time.h"
 #include "Math/Mathf.h"
+#include "Time/Time.h"
 #include "UI/Canvas.h"
 #include "UI/PointerEventData.h"
 #include "UI/RectTransformUtility.h"

@@ -1,28 +1,27 @@
 #pragma once
 
 #include <memory>
-#include <string>
 
-#include "Core/Behaviour.h"
 #include "Math/Color.h"
+#include "Math/Rect.h"
+#include "UI/Renderer.h"
 
 namespace Engine {
 
 class Sprite;
-class Material;
 
-// A sprite drawn in the world (outside canvases), sorted by layer and order.
-class SpriteRenderer : public Copyable<SpriteRenderer, Behaviour> {
+// A sprite drawn in the world, its size the sprite's pixels over its pixels per unit, placed by
+// the sprite's pivot.
+class SpriteRenderer : public Copyable<SpriteRenderer, Renderer> {
 public:
     std::shared_ptr<Sprite> sprite;
-    std::shared_ptr<Material> material;
     Color color = Color::white();
     bool flipX = false;
     bool flipY = false;
-    std::string sortingLayerName = "Default";
-    int sortingOrder = 0;
 
-    [[nodiscard]] int sortingLayerValue() const;
+    // The sprite's rectangle in local units (x, y: bottom-left); empty without a sprite.
+    [[nodiscard]] Rect LocalRect() const;
+    [[nodiscard]] Bounds bounds() const override;
 };
 
 }  // namespace Engine

@@ -1,6 +1,6 @@
 #include "app/ActionController.h"
 
-#include "Core/Time.h"
+#include "Time/Time.h"
 #include "app/MainThreadDelegator.h"
 
 namespace Zelvin::Game {

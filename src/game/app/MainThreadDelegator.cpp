@@ -6,6 +6,7 @@
 #include <random>
 
 #include "Base/Debug.h"
+#include "Base/Guard.h"
 
 namespace Zelvin::Game {
 namespace {
@@ -132,13 +133,7 @@ void MainThreadDelegator::Update() {
         for (std::size_t j = 0; j < _updateEvents[i].updates.size(); ++j) {
             const auto& update = _updateEvents[i].updates[j];
             if (!update) continue;
-            try {
-                update();
-            } catch (const std::exception& e) {
-                Engine::Debug::LogException(e);
-            } catch (...) {
-                Engine::Debug::LogException(std::string_view("unknown exception in an update event"));
-            }
+            Engine::RunGuarded("an update event", update);
             if (!self) return;  // a callback destroyed the hub
         }
     }

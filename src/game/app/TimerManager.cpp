@@ -1,7 +1,7 @@
 #include "app/TimerManager.h"
 
 #include "Core/GameObject.h"
-#include "Core/Time.h"
+#include "Time/Time.h"
 
 Engine::ObjectRef<TimerManager>& TimerManager::Held() {
     static Engine::ObjectRef<TimerManager> timer;

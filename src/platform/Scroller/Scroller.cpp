@@ -8,7 +8,7 @@
 #include "Core/GameObject.h"
 #include "Core/RectTransform.h"
 #include "Core/Templates.h"
-#include "Core/Time.h"
+#include "Time/Time.h"
 #include "Tween/Tweens.h"
 #include "UI/PointerEventData.h"
 

@@ -6,7 +6,7 @@
 #include "Core/Application.h"
 #include "Core/Component.h"
 #include "Core/GameObject.h"
-#include "Core/Time.h"
+#include "Time/Time.h"
 
 namespace Platform::Tween::Detail {
 namespace {

@@ -12,9 +12,9 @@
 #include "Core/GameObject.h"
 #include "Core/RectTransform.h"
 #include "Core/Templates.h"
-#include "Core/Time.h"
 #include "Core/Transform.h"
 #include "HeadlessApp.h"
+#include "Time/Time.h"
 #include "UI/CanvasGroup.h"
 #include "UI/Image.h"
 

@@ -39,7 +39,7 @@ std::vector<std::uint8_t> SampleBundle(const std::string& name = "partial/sample
     AssetBundleBuilder builder(name);
     builder.AddText("Assets/AssetBundle/initial/master/card.bytes", "card table");
     std::size_t texture = builder.AddTexture("card", SolidPng(4, 2, {1, 2, 3, 255}));
-    builder.AddSprite("card", texture, Rect{1, 0, 2, 2}, Vector2{0.5f, 0.0f}, 50.0f);
+    builder.AddSprite("card", texture, Rect{1, 0, 2, 2}, Vector2{0.5f, 0.0f}, 50.0f, Vector4{1, 0, 0.5f, 0});
     builder.AddTemplate("MainContent", "QuestTopPage");
     builder.AddAudioClip("se_tap.wav", Bytes("RIFF"), "wav");
     builder.AddSkeletonData("chara_01", Bytes("skel"));
@@ -104,6 +104,8 @@ TEST_F(AssetBundleTest, TypedLookupsFindOnlyTheirKind) {
     EXPECT_EQ(sprite->Rect(), (Rect{1, 0, 2, 2}));
     EXPECT_EQ(sprite->Pivot(), (Vector2{0.5f, 0.0f}));
     EXPECT_FLOAT_EQ(sprite->PixelsPerUnit(), 50.0f);
+    EXPECT_EQ(sprite->Border(), (Vector4{1, 0, 0.5f, 0}));
+    EXPECT_EQ(bundle->LoadAsset<Sprite>("card_small")->Border(), Vector4{});
     EXPECT_EQ(texture->Width(), 4);
     EXPECT_EQ(texture->GetPixel32(3, 1), (Color32{1, 2, 3, 255}));
 

@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "Core/Application.h"
-#include "Core/Time.h"
 #include "Core/TypeNames.h"
 #include "HeadlessApp.h"
+#include "Time/Time.h"
 
 using namespace Engine;
 

@@ -4,8 +4,8 @@
 #include "Core/Behaviour.h"
 #include "Core/GameObject.h"
 #include "Core/Scene.h"
-#include "Core/Time.h"
 #include "HeadlessApp.h"
+#include "Time/Time.h"
 
 using namespace Engine;
 using Strings = std::vector<std::string>;

@@ -34,7 +34,8 @@ TEST_F(ClockTest, AdvanceMovesWallAndMonotonicClocksTogether) {
     double start = Clock::MonotonicSeconds();
     Clock::Advance(TimeSpan::FromSeconds(90.5));
     EXPECT_EQ(Clock::Now(), DateTime(2024, 4, 2, 0, 0, 30, 500));
-    EXPECT_DOUBLE_EQ(Clock::MonotonicSeconds() - start, 90.5);
+    // The monotonic clock starts from the real one, so the difference carries its rounding.
+    EXPECT_NEAR(Clock::MonotonicSeconds() - start, 90.5, 1e-6);
 }
 
 TEST_F(ClockTest, WallClockJumpLeavesTheMonotonicClockAlone) {

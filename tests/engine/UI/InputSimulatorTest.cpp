@@ -2,7 +2,7 @@
 
 #include "Core/Application.h"
 #include "Core/Templates.h"
-#include "Core/Time.h"
+#include "Time/Time.h"
 #include "UI/Button.h"
 #include "UI/Toggle.h"
 #include "UI/ToggleGroup.h"

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "Core/Time.h"
+#include "Time/Time.h"
 #include "UI/Button.h"
 #include "UI/Mask.h"
 #include "UI/RectMask2D.h"

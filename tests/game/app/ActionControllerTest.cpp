@@ -6,8 +6,8 @@
 
 #include "Core/Behaviour.h"
 #include "Core/GameObject.h"
-#include "Core/Time.h"
 #include "HeadlessApp.h"
+#include "Time/Time.h"
 
 using Zelvin::Game::ActionController;
 

@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "Core/Routine.h"
-#include "Core/Time.h"
 #include "HeadlessApp.h"
+#include "Time/Time.h"
 
 using Zelvin::Game::MainThreadDelegator;
 using Strings = std::vector<std::string>;

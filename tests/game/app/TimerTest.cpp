@@ -6,9 +6,9 @@
 #include "Core/Behaviour.h"
 #include "Core/GameObject.h"
 #include "Core/Scene.h"
-#include "Core/Time.h"
 #include "HeadlessApp.h"
 #include "RootCount.h"
+#include "Time/Time.h"
 #include "app/AC.h"
 #include "app/TimerManager.h"
 

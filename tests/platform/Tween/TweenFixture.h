@@ -7,8 +7,8 @@
 #include <gtest/gtest.h>
 #include "Core/Application.h"
 #include "Core/Behaviour.h"
-#include "Core/Time.h"
 #include "HeadlessApp.h"
+#include "Time/Time.h"
 #include "Tween/Tweens.h"
 
 namespace TweenTest {

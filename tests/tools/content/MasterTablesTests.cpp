@@ -251,3 +251,63 @@ TEST_F(DevWorld, HoldsTheRowsThePlayerModelAndFirstScreensRead) {
 }
 
 }  // namespace
+
+namespace {
+
+// The client reads every table of its catalogue: a content without one of them fails by its name.
+TEST_F(DevWorld, ATableTheCatalogueNamesButTheContentLacksFailsByName) {
+    struct Case {
+        const char* name;
+        std::string dropPrefix;  // every source whose key starts so is left out
+        std::string message;
+    };
+    const Case cases[] = {
+        {"plain", "point",
+         "master table point: the client reads it (MasterDataAccessor::point) but the content has no such "
+         "table"},
+        {"numbered", "gacha/step/",
+         "master table gacha/step/#: the client reads it (MasterDataAccessor::gachaStep) but the content has "
+         "no "
+         "such table"},
+        {"per event", "quest/event/talk/",
+         "master table quest/event/talk/story/event#/#: the client reads it "
+         "(MasterDataAccessor::questEventTalk) "
+         "but the content has no such table"},
+    };
+    auto full = BuildMasterContent(DevWorldSources(), {});
+    ASSERT_TRUE(full.Ok()) << full.GetError().message;
+    EXPECT_TRUE(Tools::CheckEveryCatalogueTable(full.Value()).Ok());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto sources = DevWorldSources();
+        std::erase_if(sources, [&](const auto& source) { return source.first.starts_with(c.dropPrefix); });
+        auto built = BuildMasterContent(sources, {});
+        ASSERT_TRUE(built.Ok()) << built.GetError().message;
+        auto checked = Tools::CheckEveryCatalogueTable(built.Value());
+        ASSERT_FALSE(checked.Ok());
+        EXPECT_EQ(checked.GetError().message, c.message);
+    }
+}
+
+TEST_F(DevWorld, AStrayCommaFailsWithTheParsersText) {
+    auto sources = DevWorldSources();
+    sources["team"] += "9,星の寮,別館\n";
+    auto built = BuildMasterContent(sources, {});
+    ASSERT_FALSE(built.Ok());
+    EXPECT_NE(built.GetError().message.find("master table team, line "), std::string::npos);
+    EXPECT_NE(built.GetError().message.find("Vals Length Error : key = 2 vals =  3"), std::string::npos)
+        << built.GetError().message;
+}
+
+// The client's built-in copies of the tables, read until asset delivery is in.
+TEST_F(DevWorld, EveryTableIsAlsoABuiltInResource) {
+    auto built = BuildMasterContent(DevWorldSources(), {});
+    ASSERT_TRUE(built.Ok()) << built.GetError().message;
+    for (const auto& [key, bytes] : built.Value().tables) {
+        const auto it = built.Value().builtIns.find("masterdata/" + key + ".bytes");
+        ASSERT_NE(it, built.Value().builtIns.end()) << key;
+        EXPECT_EQ(it->second, bytes) << key;
+    }
+}
+
+}  // namespace

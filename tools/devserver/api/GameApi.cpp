@@ -37,6 +37,26 @@ constexpr std::string_view ANSWER_ENCRYPTED = "X-ENCRYPTED";
 constexpr std::size_t GUID_DIGITS = 32;
 constexpr std::size_t REPLAY_LIMIT = 10000;
 
+// The answer envelope as the JSON writer would give it ({"r":..,"t":..,"ed":..,"d":..}, compact),
+// written once into a buffer of its size: `d` is already JSON text.
+std::string AnswerText(int r, const std::string& t, const std::string& ed, std::string_view d) {
+    const std::string tText = Json(t).dump();
+    const std::string edText = Json(ed).dump();
+    const std::string rText = std::to_string(r);
+    std::string out;
+    out.reserve(24 + rText.size() + tText.size() + edText.size() + d.size());
+    out += "{\"r\":";
+    out += rText;
+    out += ",\"t\":";
+    out += tText;
+    out += ",\"ed\":";
+    out += edText;
+    out += ",\"d\":";
+    out += d;
+    out += '}';
+    return out;
+}
+
 using Endpoint = ApiEndpoint;
 using Kind = ApiKind;
 
@@ -100,7 +120,8 @@ struct GameApi::State {
     std::map<std::string, DevLedger> ledgers;
 
     DevResponse PlatformRoute(const std::string& route, const DevRequest& request);
-    std::map<std::string, Json> extraPayload;
+    // Per endpoint: the members to merge, and the same members as JSON text (without the braces).
+    std::map<std::string, std::pair<Json, std::string>> extraPayload;
     std::map<std::string, Json> exactPayload;
     std::map<std::string, Stored> replays;
     std::deque<std::string> replayOrder;
@@ -119,13 +140,8 @@ struct GameApi::State {
     }
 
     DevResponse ErrorAnswer(int code, const std::string& ed) const {
-        Json root;
-        root["r"] = code;
-        root["t"] = Time();
-        root["ed"] = ed;
-        root["d"] = Json::object();
         DevResponse response;
-        response.body = root.dump();
+        response.body = AnswerText(code, Time(), ed, "{}");
         return response;
     }
 
@@ -138,6 +154,29 @@ struct GameApi::State {
     std::variant<Json, Failure> Run(const Endpoint& endpoint, const DevRequest& request, const Json& post,
                                     const std::string& guid, DevPlayer*& player,
                                     std::vector<std::pair<std::string, std::string>>& headers);
+    // The payload's text with the endpoint's extra members. Extra members that the payload does not
+    // have are written from their text made once, as the JSON writer would append them.
+    std::string PayloadText(const Endpoint& endpoint, Json payload) const {
+        auto extra = extraPayload.find(endpoint.name);
+        if (extra == extraPayload.end()) return payload.dump();
+        const auto& [members, membersText] = extra->second;
+        bool shared = false;
+        for (const auto& [name, value] : members.items())
+            shared = shared || payload.contains(name);
+        if (shared || membersText.empty()) {
+            for (const auto& [name, value] : members.items())
+                payload[name] = value;
+            return payload.dump();
+        }
+        std::string text = payload.dump();
+        text.pop_back();
+        text.reserve(text.size() + membersText.size() + 2);
+        if (!payload.empty()) text += ',';
+        text += membersText;
+        text += '}';
+        return text;
+    }
+
     void Keep(const std::string& requestId, const std::string& endpoint, const std::string& playerId,
               const std::string& guid, const DevResponse& response);
     void Spoil(GameApiFault fault, DevResponse& response, bool encrypted) const;
@@ -223,12 +262,7 @@ std::variant<Json, Failure> GameApi::State::Run(const Endpoint& endpoint, const 
     ApiCall call{post, guid, deviceId, player, players, options.resourceVersion, headers};
     ApiAnswer answer = endpoint.handler(call);
     if (answer.refusal) return Failure{answer.refusal->code, answer.refusal->ed};
-    Json payload = std::move(answer.payload);
-    if (auto extra = extraPayload.find(endpoint.name); extra != extraPayload.end()) {
-        for (const auto& [name, value] : extra->second.items())
-            payload[name] = value;
-    }
-    return payload;
+    return std::move(answer.payload);
 }
 
 void GameApi::State::Keep(const std::string& requestId, const std::string& endpoint,
@@ -366,31 +400,29 @@ DevResponse GameApi::State::Handle(const Endpoint& endpoint, const DevRequest& r
     std::vector<std::pair<std::string, std::string>> headers;
     auto ran = Run(endpoint, request, post, guid, player, headers);
     if (auto* refused = std::get_if<Failure>(&ran)) return fail(*refused);
-    Json payload = std::move(std::get<Json>(ran));
+    const std::string payloadText = PayloadText(endpoint, std::move(std::get<Json>(ran)));
 
-    Json root;
-    root["r"] = 0;
-    root["t"] = Time();
-    root["ed"] = "";
+    std::string d;
     if (call.encrypted) {
-        std::string plain = payload.dump();
+        const std::string& plain = payloadText;
         // The client decrypts with what it has stored when the answer arrives; before its
         // registration is stored that is nothing, so the text goes as it is.
         const DevPlayer* answerKey = endpoint.kind == Kind::Register ? nullptr : keyPlayer;
         std::optional<std::string> cipher =
             answerKey ? ApiCrypto::AesEncrypt(plain, deviceId, ApiCrypto::CryptKeySeed(answerKey->playerId))
                       : plain;
-        root["d"] = ApiCrypto::Base64Encode(cipher.value_or(std::string()));
+        // Base64 needs no escaping inside a JSON text.
+        d = "\"" + ApiCrypto::Base64Encode(cipher.value_or(std::string())) + "\"";
         headers.emplace_back(ANSWER_ENCRYPTED, "1");
     } else {
-        root["d"] = payload;
+        d = payloadText;
     }
     if (player && !player->sessionKey.empty())
         headers.emplace_back(ANSWER_SIGNATURE, ApiCrypto::HmacSha1Base64(player->sessionKey, call.requestId));
 
     DevResponse response;
     response.headers = std::move(headers);
-    response.body = root.dump();
+    response.body = AnswerText(0, Time(), "", d);
     Keep(call.requestId, endpoint.name, call.playerIdHeader, guid, response);
     if (injected) Spoil(injected->fault, response, call.encrypted);
     return finish(response, 0);
@@ -545,9 +577,15 @@ void GameApi::SetServerTime(std::optional<std::string> text) {
     _state->serverTime = std::move(text);
 }
 
-void GameApi::SetExtraPayload(const std::string& endpoint, const std::string& jsonObject) {
+Engine::Status GameApi::SetExtraPayload(const std::string& endpoint, const std::string& jsonObject) {
+    Json extra = Json::parse(jsonObject, nullptr, false);
+    if (extra.is_discarded() || !extra.is_object())
+        return Engine::Error{1, "the extra payload of " + endpoint + " is not a JSON object"};
     std::lock_guard lock(_state->mutex);
-    _state->extraPayload[endpoint] = Json::parse(jsonObject);
+    std::string text = extra.dump();
+    text = text.substr(1, text.size() - 2);
+    _state->extraPayload[endpoint] = {std::move(extra), std::move(text)};
+    return Engine::Success();
 }
 
 void GameApi::SetExactPayload(const std::string& endpoint, std::optional<std::string> jsonObject) {

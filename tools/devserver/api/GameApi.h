@@ -131,7 +131,7 @@ public:
     // The `t` of every answer (local time now when none).
     void SetServerTime(std::optional<std::string> text);
     // Members merged into the payload of an endpoint's good answers (a JSON object text).
-    void SetExtraPayload(const std::string& endpoint, const std::string& jsonObject);
+    Engine::Status SetExtraPayload(const std::string& endpoint, const std::string& jsonObject);
 
     // The payload an endpoint's good answers carry instead of what its handler would answer (the
     // handler does not run, nothing changes); none: the handler answers again.

@@ -2,15 +2,19 @@
 #include <stdlib.h>
 
 #include <filesystem>
+#include <fstream>
 #include <memory>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "Core/Application.h"
+#include "Net/WebRequest.h"
 #include "Net/WebRequestManager.h"
 #include "app/storage/ZelvinSaveData.h"
 #include "devserver/DevServer.h"
-#include "devserver/api/GameApi.h"
+#include "devserver/DevServerProcess.h"
 #include "net/api/APIManager.h"
 #include "net/api/messages/SessionCreateRequest.h"
 #include "net/api/messages/TimeGetRequest.h"
@@ -34,24 +38,35 @@ void StepUntil(Done&& done) {
     }
 }
 
-// A registered, logged-in player with encryption on, against the dev server's API on loopback;
-// "time/get" answers carry 64 KiB of payload.
+// One POST exactly as the API layer sent it, for the transport anchor.
+struct RecordedPost {
+    std::string path;
+    std::vector<std::pair<std::string, std::string>> headers;
+    std::string body;
+};
+
+// A registered, logged-in player with encryption on, against the dev server's API in its own
+// process (so that its threads do not share this one's processor time and memory); "time/get"
+// answers carry 64 KiB of payload.
 struct Session {
     fs::path root;
-    Tools::DevServer server;
-    std::unique_ptr<Tools::GameApi> api;
+    Tools::DevServerProcess server;
+    RecordedPost timePost;
 
     Session() {
         char pattern[] = "/tmp/api-bench-XXXXXX";
         root = mkdtemp(pattern);
         fs::create_directories(root / "content");
+        const fs::path extra = root / "extra.json";
+        std::ofstream(extra) << "{\"filler\":\"" + std::string(ANSWER_BYTES, 'x') + "\"}";
+        if (!server
+                 .Start(DEVSERVER_EXECUTABLE, (root / "content").string(),
+                        {"--api-key", DEV_API_PRIVATE_KEY, "--quiet", "--extra-payload",
+                         "time/get=" + extra.string()})
+                 .Ok())
+            std::abort();
         Engine::Application::SetHeadless(true);
         Engine::Application::SetDataRoot((root / "data").string());
-        if (!server.Start((root / "content").string()).Ok()) std::abort();
-        api = std::make_unique<Tools::GameApi>(server,
-                                               Tools::GameApi::Options{"/api", DEV_API_PRIVATE_KEY, "1"});
-        if (!api->Install().Ok()) std::abort();
-        api->SetExtraPayload("time/get", "{\"filler\":\"" + std::string(ANSWER_BYTES, 'x') + "\"}");
 
         auto& manager = APIManager::Instance();
         manager.SetBaseURL(server.BaseUrl() + "/api");
@@ -65,6 +80,7 @@ struct Session {
         auto login = manager.CreateSessionCreateRequest().Value();
         login->Send([&](const auto&) { done = true; }, [](auto&, const auto&) { std::abort(); });
         StepUntil([&] { return done; });
+        RecordTimePost();
     }
     ~Session() {
         APIManager::Reset();
@@ -74,6 +90,32 @@ struct Session {
         Engine::Application::Shutdown();
         std::error_code ec;
         fs::remove_all(root, ec);
+    }
+
+    // One "time/get" sent by the API layer to a recorder instead of the server.
+    void RecordTimePost() {
+        Tools::DevServer recorder;
+        std::optional<RecordedPost> heard;
+        recorder.Route("POST", "/api/time/get", [&](const Tools::DevRequest& request) {
+            RecordedPost post{"/api/time/get", {}, request.body};
+            for (const auto& [name, value] : request.headers) {
+                if (name.size() > 2 && (name[0] == 'x' || name[0] == 'X') && name[1] == '-')
+                    post.headers.emplace_back(name, value);
+            }
+            heard = std::move(post);
+            return Tools::DevResponse{};
+        });
+        if (!recorder.Start((root / "content").string()).Ok()) std::abort();
+        auto& manager = APIManager::Instance();
+        manager.SetBaseURL(recorder.BaseUrl() + "/api");
+        bool finished = false;
+        auto request = manager.CreateRequest<API::TimeGetRequest>().Value();
+        request->Send([&](const auto&) { finished = true; }, [&](auto&, const auto&) { finished = true; });
+        StepUntil([&] { return finished; });
+        manager.SetBaseURL(server.BaseUrl() + "/api");
+        recorder.Stop();
+        if (!heard) std::abort();
+        timePost = std::move(*heard);
     }
 
     static Session& Get() {
@@ -88,8 +130,7 @@ std::shared_ptr<API::TimeGetRequest> SendTime(int& finished) {
     return request;
 }
 
-// One encrypted request and its 64 KiB encrypted answer, from Send to the success callback. The
-// CPU figure is the client's frame loop (the server runs on its own threads).
+// One encrypted request and its 64 KiB encrypted answer, from Send to the success callback.
 void BM_EncryptedRoundTrip64KiB(benchmark::State& state) {
     Session::Get();
     for (auto _ : state) {
@@ -98,10 +139,30 @@ void BM_EncryptedRoundTrip64KiB(benchmark::State& state) {
         StepUntil([&] { return finished == 1; });
     }
 }
-BENCHMARK(BM_EncryptedRoundTrip64KiB)
-    ->Unit(benchmark::kMicrosecond)
-    ->Repetitions(5)
-    ->ReportAggregatesOnly(true);
+BENCHMARK(BM_EncryptedRoundTrip64KiB)->Unit(benchmark::kMicrosecond)->UseRealTime();
+
+// The anchor: the same POST (same headers and body, sent by the same frame loop) and the same
+// answer bytes, through the web request alone. The server answers a request id it has seen from
+// its store of answers, so it skips building and encrypting the answer that the round trip above
+// waits for.
+void BM_SamePostThroughWebRequest(benchmark::State& state) {
+    auto& session = Session::Get();
+    const auto& post = session.timePost;
+    std::size_t answerBytes = 0;
+    for (auto _ : state) {
+        Engine::WebRequest request(session.server.BaseUrl() + post.path, "POST");
+        for (const auto& [name, value] : post.headers)
+            request.SetRequestHeader(name, value);
+        request.SetRequestHeader("Content-Type", "application/json");
+        request.SetUploadData(post.body);
+        if (!request.Send().Ok()) state.SkipWithError("send failed");
+        StepUntil([&] { return request.IsDone(); });
+        if (request.IsNetworkError() || request.ResponseCode() != 200) state.SkipWithError("post failed");
+        answerBytes = request.Data().size();
+    }
+    state.counters["answer bytes"] = static_cast<double>(answerBytes);
+}
+BENCHMARK(BM_SamePostThroughWebRequest)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
 // 500 such requests sent at once: the queue runs five at a time.
 void BM_QueueThroughput500(benchmark::State& state) {

@@ -48,8 +48,26 @@ Engine::Result<Bytes> Base64::Decode(std::string_view text) {
     std::uint32_t quad = 0;
     size_t inQuad = 0;
     size_t padding = 0;
-    for (const char c : text) {
-        const std::int8_t value = VALUES[static_cast<unsigned char>(c)];
+    const auto* chars = reinterpret_cast<const unsigned char*>(text.data());
+    const size_t n = text.size();
+    for (size_t i = 0; i < n; ++i) {
+        // Whole groups of four plain characters go at once.
+        while (inQuad == 0 && padding == 0 && i + 4 <= n) {
+            const std::int8_t a = VALUES[chars[i]];
+            const std::int8_t b = VALUES[chars[i + 1]];
+            const std::int8_t c = VALUES[chars[i + 2]];
+            const std::int8_t d = VALUES[chars[i + 3]];
+            if ((a | b | c | d) < 0) break;
+            const auto group = (static_cast<std::uint32_t>(a) << 18) | (static_cast<std::uint32_t>(b) << 12) |
+                               (static_cast<std::uint32_t>(c) << 6) | static_cast<std::uint32_t>(d);
+            out[written] = static_cast<std::uint8_t>(group >> 16);
+            out[written + 1] = static_cast<std::uint8_t>(group >> 8);
+            out[written + 2] = static_cast<std::uint8_t>(group);
+            written += 3;
+            i += 4;
+        }
+        if (i >= n) break;
+        const std::int8_t value = VALUES[chars[i]];
         if (value == BLANK) continue;
         if (value == PAD) {
             // At most two, and only at the end of the last group.

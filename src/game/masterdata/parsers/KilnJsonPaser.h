@@ -2,8 +2,10 @@
 
 #include <string>
 #include <string_view>
+#include <type_traits>
 
 #include "Json/Json.h"
+#include "Json/JsonReader.h"
 #include "masterdata/parsers/IParser.h"
 
 namespace Zelvin::DTO {
@@ -21,7 +23,12 @@ public:
     KilnJsonPaser() = default;
 
     Out Parse(const std::string& json) override {
-        return ::Engine::Json::parse(Detail::TrimUnicodeWhiteSpace(json)).template get<Out>();
+        // A document wanted as it is is not copied into a second one.
+        if constexpr (std::is_same_v<Out, ::Engine::Json>) {
+            return ::Engine::JsonReader::Parse(Detail::TrimUnicodeWhiteSpace(json));
+        } else {
+            return ::Engine::JsonReader::Parse(Detail::TrimUnicodeWhiteSpace(json)).template get<Out>();
+        }
     }
 
     // Compact form, no indentation.

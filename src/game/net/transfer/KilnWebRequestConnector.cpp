@@ -3,7 +3,7 @@
 #include <cmath>
 #include <utility>
 
-#include "Core/Time.h"
+#include "Time/Time.h"
 #include "app/MainThreadDelegator.h"
 
 namespace Zelvin::Networking::HTTP {

@@ -411,18 +411,6 @@ protected:
     }
 };
 
-Bytes Pattern(size_t size) {
-    Bytes bytes(size);
-    std::uint32_t x = 88675123u;
-    for (auto& b : bytes) {
-        x ^= x << 13;
-        x ^= x >> 17;
-        x ^= x << 5;
-        b = static_cast<std::uint8_t>(x >> 3);
-    }
-    return bytes;
-}
-
 // What the command-line tool says of the file: the first 64 characters of `-r` output.
 std::string OpensslDgst(const std::string& path) {
     const std::string command = "openssl dgst -sha256 -r '" + path + "' 2>/dev/null";
@@ -438,7 +426,7 @@ TEST_F(CryptoUtilFile, FileHashEqualsTheCommandLineToolAcrossReadChunks) {
     for (size_t size :
          {size_t{0}, size_t{1}, size_t{55}, size_t{64}, C - 1, C, C + 1, 3 * C + 7, size_t{5} << 20}) {
         SCOPED_TRACE(size);
-        const Bytes content = Pattern(size);
+        const Bytes content = StorageTest::PatternBytes(size);
         const std::string path = Write(content);
         auto hash = CryptoUtil::Sha256File(path);
         ASSERT_TRUE(hash.Ok());
@@ -457,14 +445,14 @@ TEST_F(CryptoUtilFile, NameThenFileHashEqualsTheHashOfTheJoinedBytes) {
     for (const Case c :
          {Case{"page/home", 0}, Case{"page/home", C + 3}, Case{"カード/立ち絵_01", 2 * C}, Case{"", 17}}) {
         SCOPED_TRACE(std::string(c.name) + " " + std::to_string(c.size));
-        const Bytes content = Pattern(c.size);
+        const Bytes content = StorageTest::PatternBytes(c.size);
         Bytes joined(c.name.begin(), c.name.end());
         joined.insert(joined.end(), content.begin(), content.end());
         auto hash = CryptoUtil::Sha256File(c.name, Write(content));
         ASSERT_TRUE(hash.Ok());
         EXPECT_EQ(hash.Value(), CryptoUtil::Sha256(joined));
     }
-    const std::string path = Write(Pattern(10));
+    const std::string path = Write(StorageTest::PatternBytes(10));
     EXPECT_NE(CryptoUtil::Sha256File("a", path).Value(), CryptoUtil::Sha256File("b", path).Value());
     EXPECT_EQ(CryptoUtil::Sha256File("page/home", Write({})).Value(), CryptoUtil::Sha256("page/home"));
 }
@@ -476,7 +464,7 @@ TEST_F(CryptoUtilFile, MissingFileIsAnError) {
 }
 
 TEST(CryptoUtil, StreamedHashIsTheHashOfThePiecesInOrderAndStartsAgainAfterFinal) {
-    const Bytes content = Pattern(1000);
+    const Bytes content = StorageTest::PatternBytes(1000);
     const std::string whole = CryptoUtil::Sha256(content);
     for (size_t split : {size_t{0}, size_t{1}, size_t{63}, size_t{64}, size_t{999}, size_t{1000}}) {
         SCOPED_TRACE(split);

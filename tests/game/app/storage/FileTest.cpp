@@ -168,25 +168,13 @@ TEST_F(FolderFileTest, DeleteRootDirectoryEmptiesTheCacheUntilTheNextSave) {
 
 namespace {
 
-Bytes Pattern(size_t size) {
-    Bytes bytes(size);
-    std::uint32_t x = 2463534242u;
-    for (auto& b : bytes) {
-        x ^= x << 13;
-        x ^= x >> 17;
-        x ^= x << 5;
-        b = static_cast<std::uint8_t>(x);
-    }
-    return bytes;
-}
-
 // Reads go through a fixed buffer: sizes around its length and several of its lengths.
 TEST_F(LocalFileTest, LoadByteReadsWholeFilesAcrossReadChunks) {
     constexpr size_t CHUNK = 64 * 1024;
     for (size_t size : {size_t{0}, size_t{1}, CHUNK - 1, CHUNK, CHUNK + 1, 3 * CHUNK + 5, size_t{9} << 20}) {
         SCOPED_TRACE(size);
         const std::string path = _root.string() + "/bytes.bin";
-        const Bytes content = Pattern(size);
+        const Bytes content = StorageTest::PatternBytes(size);
         ASSERT_TRUE(LocalFile::Save(path, content).Ok());
         auto loaded = LocalFile::LoadByte(path);
         ASSERT_TRUE(loaded.Ok());
@@ -196,7 +184,7 @@ TEST_F(LocalFileTest, LoadByteReadsWholeFilesAcrossReadChunks) {
 
 TEST_F(LocalFileTest, ReadAtStopsAtTheEndOfTheFile) {
     const std::string path = _root.string() + "/bytes.bin";
-    const Bytes content = Pattern(100);
+    const Bytes content = StorageTest::PatternBytes(100);
     ASSERT_TRUE(LocalFile::Save(path, content).Ok());
     auto file = File::OpenReadOnly(path);
     ASSERT_TRUE(file.Ok());

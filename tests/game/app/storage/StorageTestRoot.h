@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -15,6 +16,19 @@
 #include "app/storage/ZelvinTemporarySaveData.h"
 
 namespace StorageTest {
+
+// `size` bytes of a fixed xorshift sequence: every byte position differs from its neighbours.
+inline Zelvin::Bytes PatternBytes(size_t size, std::uint32_t seed = 2463534242u) {
+    Zelvin::Bytes bytes(size);
+    std::uint32_t x = seed;
+    for (auto& b : bytes) {
+        x ^= x << 13;
+        x ^= x >> 17;
+        x ^= x << 5;
+        b = static_cast<std::uint8_t>(x >> 3);
+    }
+    return bytes;
+}
 
 // A fresh data root per test, and fresh process-wide stores.
 class StorageTestRoot : public ::testing::Test {

@@ -158,7 +158,7 @@ TEST_F(ZelvinSaveDataTest, LoadRecoversOnlyFromAReadableBackupAndNeverWipesAnUnr
         {F::Missing, F::Damaged, 0, 1, false, A::Absent, A::Same},
         {F::Missing, F::Missing, 0, 0, false, A::Absent, A::Empty},
     };
-    const auto prepare = [this](const std::string& path, FileState state) {
+    const auto prepare = [](const std::string& path, FileState state) {
         if (state == F::Damaged) WriteRaw(path, "damaged bytes, not a whole block");
         if (state == F::Missing) std::filesystem::remove(path);
     };

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "masterdata/parsers/ParseFailedException.h"
-#include "masterdata/tables/DTODefaultStoryContainer.h"
+#include "masterdata/tables/DTOContainers.h"
 
 namespace Sample {
 

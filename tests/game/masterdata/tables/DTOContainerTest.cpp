@@ -12,9 +12,7 @@
 #include "Base/Debug.h"
 #include "masterdata/parsers/BinaryUtil.h"
 #include "masterdata/parsers/ParseFailedException.h"
-#include "masterdata/tables/DTOCardSeriesContainer.h"
-#include "masterdata/tables/DTODefaultStoryContainer.h"
-#include "masterdata/tables/DTOSettingContainer.h"
+#include "masterdata/tables/DTOContainers.h"
 #include "masterdata/tables/IMasterDataContainer.h"
 
 namespace {

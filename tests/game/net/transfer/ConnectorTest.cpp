@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "Core/Application.h"
-#include "Core/Time.h"
 #include "NetTestSupport.h"
+#include "Time/Time.h"
 #include "net/transfer/KilnWebRequestBufferConnector.h"
 #include "net/transfer/KilnWebRequestConnectorFactory.h"
 #include "net/transfer/KilnWebRequestHandlerFileConnector.h"

@@ -479,7 +479,7 @@ TEST_F(AppliAPIManagerTest, NoticesAndGiftsReachTheSavedState) {
         SCOPED_TRACE(c.name);
         ResetFront();
         api.ClearCalls();
-        api.SetExtraPayload("resource/get", c.payload);
+        ASSERT_TRUE(api.SetExtraPayload("resource/get", c.payload).Ok());
         auto request = Create<NoticeProbe>();
         Heard heard;
         SendHearing(*request, heard);
@@ -509,11 +509,13 @@ TEST_F(AppliAPIManagerTest, NoticesAndGiftsReachTheSavedState) {
         }
         EXPECT_FALSE(AC::IsLoadingShown());
     }
-    api.SetExtraPayload("resource/get", "{}");
+    ASSERT_TRUE(api.SetExtraPayload("resource/get", "{}").Ok());
 }
 
 TEST_F(AppliAPIManagerTest, AnswersThatAreNoResponseBaseKeepTheirNoticesToThemselves) {
-    api.SetExtraPayload("resource/get", R"({"Notice":[{"type":"QURST_TIME_OVER"}],"Gift":[{"count":1}]})");
+    ASSERT_TRUE(
+        api.SetExtraPayload("resource/get", R"({"Notice":[{"type":"QURST_TIME_OVER"}],"Gift":[{"count":1}]})")
+            .Ok());
     auto request = Create<API::ResourceGetRequest>();
     Heard heard;
     SendHearing(*request, heard);

@@ -1,0 +1,456 @@
+#include "Render/RenderDevice.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "Assets/Texture2D.h"
+
+namespace Engine {
+namespace {
+
+enum class DeviceError { SdlFailed = 1 };
+
+// SDL's blitters have their fast paths for this layout; pictures are converted once on upload.
+constexpr Uint32 FRAME_FORMAT = SDL_PIXELFORMAT_ARGB8888;
+
+Error SdlError(const std::string& what) {
+    return Error::From(DeviceError::SdlFailed, what + ": " + SDL_GetError());
+}
+
+std::uint8_t Byte(float v) {
+    return static_cast<std::uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f));
+}
+
+SDL_BlendMode SdlBlend(BlendMode blend) {
+    return blend == BlendMode::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
+}
+
+void InitVideo() {
+    if (!SDL_WasInit(SDL_INIT_VIDEO)) SDL_InitSubSystem(SDL_INIT_VIDEO);
+}
+
+RenderDevice::DrawCall Recorded(RenderDevice::DrawCall::Kind kind, SDL_Texture* texture, BlendMode blend,
+                                const Color& c) {
+    RenderDevice::DrawCall call;
+    call.kind = kind;
+    call.texture = texture;
+    call.blend = blend;
+    call.color[0] = Byte(c.r);
+    call.color[1] = Byte(c.g);
+    call.color[2] = Byte(c.b);
+    call.color[3] = Byte(c.a);
+    return call;
+}
+
+}  // namespace
+
+PixelRect PixelRect::Intersect(const PixelRect& o) const {
+    const int x0 = std::max(x, o.x);
+    const int y0 = std::max(y, o.y);
+    const int x1 = std::min(x + width, o.x + o.width);
+    const int y1 = std::min(y + height, o.y + o.height);
+    return {x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
+}
+
+Result<std::unique_ptr<RenderDevice>> RenderDevice::CreateHeadless(int width, int height) {
+    if (width <= 0 || height <= 0)
+        return Error::From(DeviceError::SdlFailed, "the screen size must be positive");
+    std::unique_ptr<RenderDevice> device(new RenderDevice());
+    // The software renderer needs no video driver.
+    device->_surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, FRAME_FORMAT);
+    if (!device->_surface) return SdlError("creating the frame surface");
+    device->_renderer = SDL_CreateSoftwareRenderer(device->_surface);
+    if (!device->_renderer) return SdlError("creating the software renderer");
+    device->_width = device->_targetWidth = width;
+    device->_height = device->_targetHeight = height;
+    return device;
+}
+
+Result<std::unique_ptr<RenderDevice>> RenderDevice::CreateForWindow(SDL_Window* window, int width,
+                                                                    int height) {
+    InitVideo();
+    std::unique_ptr<RenderDevice> device(new RenderDevice());
+    device->_window = window;
+    device->_renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
+    if (!device->_renderer) device->_renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+    if (!device->_renderer) return SdlError("creating the window's renderer");
+    device->_frame =
+        SDL_CreateTexture(device->_renderer, FRAME_FORMAT, SDL_TEXTUREACCESS_TARGET, width, height);
+    if (!device->_frame) return SdlError("creating the frame texture");
+    SDL_SetTextureBlendMode(device->_frame, SDL_BLENDMODE_NONE);
+    SDL_SetRenderTarget(device->_renderer, device->_frame);
+    device->_width = device->_targetWidth = width;
+    device->_height = device->_targetHeight = height;
+    return device;
+}
+
+RenderDevice::~RenderDevice() {
+    for (auto& [key, entry] : _stretched)
+        if (entry.texture) SDL_DestroyTexture(entry.texture);
+    for (auto& [key, entry] : _textures)
+        SDL_DestroyTexture(entry.texture);
+    if (_offscreen) SDL_DestroyTexture(_offscreen);
+    if (_white) SDL_DestroyTexture(_white);
+    if (_frame) SDL_DestroyTexture(_frame);
+    if (_renderer) SDL_DestroyRenderer(_renderer);
+    if (_surface) SDL_FreeSurface(_surface);
+}
+
+bool RenderDevice::BeginOffscreen(int width, int height) {
+    if (width <= 0 || height <= 0) return false;
+    if (!_offscreen || _offscreenWidth != width || _offscreenHeight != height) {
+        if (_offscreen) SDL_DestroyTexture(_offscreen);
+        _offscreen = SDL_CreateTexture(_renderer, FRAME_FORMAT, SDL_TEXTUREACCESS_TARGET, width, height);
+        if (!_offscreen) return false;
+        _offscreenWidth = width;
+        _offscreenHeight = height;
+    }
+    if (SDL_SetRenderTarget(_renderer, _offscreen) != 0) return false;
+    _targetWidth = width;
+    _targetHeight = height;
+    return true;
+}
+
+void RenderDevice::EndOffscreen() {
+    SDL_SetRenderTarget(_renderer, _frame);  // null: the surface itself
+    _targetWidth = _width;
+    _targetHeight = _height;
+}
+
+void RenderDevice::Clear(Color color, const PixelRect& area) {
+    SDL_RenderSetClipRect(_renderer, nullptr);
+    SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(_renderer, Byte(color.r), Byte(color.g), Byte(color.b), Byte(color.a));
+    SDL_Rect r{area.x, _targetHeight - (area.y + area.height), area.width, area.height};
+    SDL_RenderFillRect(_renderer, &r);
+}
+
+void RenderDevice::SetClip(const std::optional<PixelRect>& clip) {
+    if (!clip) {
+        SDL_RenderSetClipRect(_renderer, nullptr);
+        return;
+    }
+    // SDL treats an empty clip rect as "no clip": keep one pixel outside the target instead.
+    SDL_Rect r = clip->Empty()
+                     ? SDL_Rect{-2, -2, 1, 1}
+                     : SDL_Rect{clip->x, _targetHeight - (clip->y + clip->height), clip->width, clip->height};
+    SDL_RenderSetClipRect(_renderer, &r);
+}
+
+bool RenderDevice::CopyUprightQuads(SDL_Texture* texture, const std::vector<Vertex>& vertices,
+                                    const std::vector<std::int32_t>& indices, BlendMode blend) {
+    constexpr float EPS = 1e-3f;
+    auto same = [](float a, float b) { return std::abs(a - b) < EPS; };
+    auto sameColor = [](const Color& a, const Color& b) {
+        return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a;
+    };
+    if (indices.size() % 6 != 0) return false;
+    // Only meshes made of upright quads in AddQuad's order (bottom-left, top-left, top-right,
+    // bottom-right), one colour per quad, with upright texture coordinates.
+    for (std::size_t q = 0; q < indices.size(); q += 6) {
+        const std::int32_t a = indices[q];
+        if (a < 0 || static_cast<std::size_t>(a) + 3 >= vertices.size() || indices[q + 1] != a + 1 ||
+            indices[q + 2] != a + 2 || indices[q + 3] != a || indices[q + 4] != a + 2 ||
+            indices[q + 5] != a + 3)
+            return false;
+        const Vertex* v = &vertices[static_cast<std::size_t>(a)];
+        if (!same(v[0].position.x, v[1].position.x) || !same(v[1].position.y, v[2].position.y) ||
+            !same(v[2].position.x, v[3].position.x) || !same(v[3].position.y, v[0].position.y))
+            return false;
+        if (v[2].position.x <= v[0].position.x || v[1].position.y <= v[0].position.y) return false;
+        if (!same(v[0].uv.x, v[1].uv.x) || !same(v[1].uv.y, v[2].uv.y) || !same(v[2].uv.x, v[3].uv.x) ||
+            !same(v[3].uv.y, v[0].uv.y))
+            return false;
+        if (!sameColor(v[0].color, v[1].color) || !sameColor(v[0].color, v[2].color) ||
+            !sameColor(v[0].color, v[3].color))
+            return false;
+    }
+    int tw = 1, th = 1;
+    const bool flat = texture == _white;
+    if (!flat && SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th) != 0) return false;
+    const auto h = static_cast<float>(_targetHeight);
+    if (flat)
+        SDL_SetRenderDrawBlendMode(_renderer, SdlBlend(blend));
+    else
+        SDL_SetTextureBlendMode(texture, SdlBlend(blend));
+    for (std::size_t q = 0; q < indices.size(); q += 6) {
+        const Vertex* v = &vertices[static_cast<std::size_t>(indices[q])];
+        const Color& c = v[0].color;
+        const SDL_FRect dst{v[0].position.x, h - v[1].position.y, v[2].position.x - v[0].position.x,
+                            v[1].position.y - v[0].position.y};
+        if (flat) {
+            if (_recorder) {
+                DrawCall call = Recorded(DrawCall::Kind::Fill, nullptr, blend, c);
+                call.dst[0] = dst.x, call.dst[1] = dst.y, call.dst[2] = dst.w, call.dst[3] = dst.h;
+                _recorder->push_back(std::move(call));
+            }
+            SDL_SetRenderDrawColor(_renderer, Byte(c.r), Byte(c.g), Byte(c.b), Byte(c.a));
+            SDL_RenderFillRectF(_renderer, &dst);
+            continue;
+        }
+        // Rows are stored top first, v counts up from the bottom. Flipped copies cost the software
+        // renderer an extra surface, but only mirrored sprites need them.
+        const float u0 = std::min(v[0].uv.x, v[2].uv.x), u1 = std::max(v[0].uv.x, v[2].uv.x);
+        const float w0 = std::min(v[0].uv.y, v[1].uv.y), w1 = std::max(v[0].uv.y, v[1].uv.y);
+        SDL_Rect src{static_cast<int>(std::lround(u0 * static_cast<float>(tw))),
+                     static_cast<int>(std::lround((1.0f - w1) * static_cast<float>(th))), 0, 0};
+        src.w = static_cast<int>(std::lround(u1 * static_cast<float>(tw))) - src.x;
+        src.h = static_cast<int>(std::lround((1.0f - w0) * static_cast<float>(th))) - src.y;
+        if (src.w <= 0 || src.h <= 0) continue;
+        int flip = SDL_FLIP_NONE;
+        if (v[0].uv.x > v[2].uv.x) flip |= SDL_FLIP_HORIZONTAL;
+        if (v[1].uv.y < v[0].uv.y) flip |= SDL_FLIP_VERTICAL;
+        SDL_Texture* drawn = texture;
+        SDL_Rect from = src;
+        const int dw = static_cast<int>(std::lround(dst.x + dst.w)) - static_cast<int>(std::lround(dst.x));
+        const int dh = static_cast<int>(std::lround(dst.y + dst.h)) - static_cast<int>(std::lround(dst.y));
+        if (flip == SDL_FLIP_NONE && (dw != src.w || dh != src.h) && dw > 0 && dh > 0) {
+            const int key[4] = {src.x, src.y, src.w, src.h};
+            if (SDL_Texture* stretched = StretchedCopy(texture, key, dw, dh)) {
+                drawn = stretched;
+                from = SDL_Rect{0, 0, dw, dh};
+                SDL_SetTextureBlendMode(drawn, SdlBlend(blend));
+            }
+        }
+        if (_recorder) {
+            DrawCall call = Recorded(DrawCall::Kind::Copy, drawn, blend, c);
+            call.src[0] = from.x, call.src[1] = from.y, call.src[2] = from.w, call.src[3] = from.h;
+            if (drawn != texture)
+                call.dst[0] = std::round(dst.x), call.dst[1] = std::round(dst.y),
+                call.dst[2] = static_cast<float>(dw), call.dst[3] = static_cast<float>(dh);
+            else
+                call.dst[0] = dst.x, call.dst[1] = dst.y, call.dst[2] = dst.w, call.dst[3] = dst.h;
+            call.flip = flip;
+            _recorder->push_back(std::move(call));
+        }
+        SDL_SetTextureColorMod(drawn, Byte(c.r), Byte(c.g), Byte(c.b));
+        SDL_SetTextureAlphaMod(drawn, Byte(c.a));
+        if (drawn != texture) {
+            const SDL_FRect whole{std::round(dst.x), std::round(dst.y), static_cast<float>(dw),
+                                  static_cast<float>(dh)};
+            SDL_RenderCopyF(_renderer, drawn, &from, &whole);
+            continue;
+        }
+        SDL_RenderCopyExF(_renderer, texture, &src, &dst, 0.0, nullptr, static_cast<SDL_RendererFlip>(flip));
+    }
+    return true;
+}
+
+SDL_Texture* RenderDevice::StretchedCopy(SDL_Texture* texture, const int src[4], int dw, int dh) {
+    // Only pictures we uploaded (not text runs), and not huge ones.
+    constexpr int MAX_STRETCHED_PIXELS = 2048 * 2048;
+    auto source = _sources.find(texture);
+    if (source == _sources.end() || dw * dh > MAX_STRETCHED_PIXELS) return nullptr;
+    auto cached = _textures.find(source->second);
+    if (cached == _textures.end()) return nullptr;
+    auto picture = cached->second.source.lock();
+    if (!picture) return nullptr;
+    Stretched& entry = _stretched[StretchKey{texture, src[0], src[1], src[2], src[3], dw, dh}];
+    if (entry.texture && entry.revision == cached->second.revision) {
+        entry.lastUsed = _drawFrame;
+        return entry.texture;
+    }
+    // Stretch only what is drawn the same way in two frames running; a size that changes every
+    // frame (a scale tween) is drawn scaled.
+    const bool steady = entry.lastUsed + 1 == _drawFrame || (entry.texture && entry.lastUsed == _drawFrame);
+    entry.lastUsed = _drawFrame;
+    if (!steady) return nullptr;
+    if (!entry.texture)
+        entry.texture = SDL_CreateTexture(_renderer, FRAME_FORMAT, SDL_TEXTUREACCESS_STATIC, dw, dh);
+    if (!entry.texture) return nullptr;
+    // Nearest texel centres; `src` is in stored rows (top first), the picture bottom first.
+    const int tw = picture->Width();
+    const int th = picture->Height();
+    const auto& pixels = picture->GetPixels32();
+    _upload.resize(static_cast<std::size_t>(dw) * dh);
+    for (int y = 0; y < dh; ++y) {
+        const int row =
+            src[1] +
+            std::min(src[3] - 1, static_cast<int>((static_cast<long long>(y) * 2 + 1) * src[3] / (2LL * dh)));
+        const Color32* line =
+            pixels.data() + static_cast<std::size_t>(th - 1 - std::clamp(row, 0, th - 1)) * tw;
+        std::uint32_t* out = _upload.data() + static_cast<std::size_t>(y) * dw;
+        for (int x = 0; x < dw; ++x) {
+            const int col =
+                src[0] + std::min(src[2] - 1, static_cast<int>((static_cast<long long>(x) * 2 + 1) * src[2] /
+                                                               (2LL * dw)));
+            const Color32 p = line[std::clamp(col, 0, tw - 1)];
+            out[x] = (Uint32{p.a} << 24) | (Uint32{p.r} << 16) | (Uint32{p.g} << 8) | Uint32{p.b};
+        }
+    }
+    SDL_UpdateTexture(entry.texture, nullptr, _upload.data(), dw * 4);
+    entry.revision = cached->second.revision;
+    return entry.texture;
+}
+
+void RenderDevice::DrawTriangles(SDL_Texture* texture, const std::vector<Vertex>& vertices,
+                                 const std::vector<std::int32_t>& indices, BlendMode blend) {
+    if (vertices.empty() || indices.empty()) return;
+    if (!texture) {
+        if (!_white) {
+            _white = SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, 1, 1);
+            const std::uint32_t white = 0xFFFFFFFFu;
+            SDL_UpdateTexture(_white, nullptr, &white, 4);
+        }
+        texture = _white;
+    }
+    // The software renderer fills triangles slowly, pixel by pixel; upright quads (nearly every
+    // image and glyph run) go through its rectangle copy instead, with the same result.
+    if (_fastQuads && CopyUprightQuads(texture, vertices, indices, blend)) return;
+    _scratch.resize(vertices.size());
+    const auto h = static_cast<float>(_targetHeight);
+    for (std::size_t i = 0; i < vertices.size(); ++i) {
+        const Vertex& v = vertices[i];
+        _scratch[i] = SDL_Vertex{{v.position.x, h - v.position.y},
+                                 {Byte(v.color.r), Byte(v.color.g), Byte(v.color.b), Byte(v.color.a)},
+                                 {v.uv.x, 1.0f - v.uv.y}};
+    }
+    if (_recorder) {
+        DrawCall call = Recorded(DrawCall::Kind::Triangles, texture, blend, Color::white());
+        for (const auto& v : _scratch) {
+            call.xy.insert(call.xy.end(), {v.position.x, v.position.y});
+            call.rgba.insert(call.rgba.end(), {v.color.r, v.color.g, v.color.b, v.color.a});
+            call.uv.insert(call.uv.end(), {v.tex_coord.x, v.tex_coord.y});
+        }
+        call.indices = indices;
+        _recorder->push_back(std::move(call));
+    }
+    // The copies above tint through the texture; triangles tint through their vertices.
+    SDL_SetTextureBlendMode(texture, SdlBlend(blend));
+    SDL_SetTextureColorMod(texture, 255, 255, 255);
+    SDL_SetTextureAlphaMod(texture, 255);
+    SDL_RenderGeometry(_renderer, texture, _scratch.data(), static_cast<int>(_scratch.size()), indices.data(),
+                       static_cast<int>(indices.size()));
+}
+
+SDL_Texture* RenderDevice::TextureFor(const std::shared_ptr<Texture2D>& texture) {
+    if (!texture || texture->IsDestroyed() || texture->Width() <= 0 || texture->Height() <= 0) return nullptr;
+    auto& entry = _textures[texture.get()];
+    // A freed texture's address may come back as a new one.
+    if (entry.texture && entry.source.lock() != texture) {
+        ForgetUpload(entry.texture);
+        SDL_DestroyTexture(entry.texture);
+        entry = {};
+    }
+    if (entry.texture && entry.revision == texture->Revision()) return entry.texture;
+    if (entry.texture && (entry.width != texture->Width() || entry.height != texture->Height())) {
+        ForgetUpload(entry.texture);
+        SDL_DestroyTexture(entry.texture);
+        entry.texture = nullptr;
+    }
+    if (!entry.texture) {
+        entry.texture = SDL_CreateTexture(_renderer, FRAME_FORMAT, SDL_TEXTUREACCESS_STATIC, texture->Width(),
+                                          texture->Height());
+        if (!entry.texture) {
+            _textures.erase(texture.get());
+            return nullptr;
+        }
+        entry.width = texture->Width();
+        entry.height = texture->Height();
+    }
+    // Top row first, as SDL and text runs store pictures.
+    const auto& pixels = texture->GetPixels32();
+    const auto w = static_cast<std::size_t>(texture->Width());
+    const auto rows = static_cast<std::size_t>(texture->Height());
+    _upload.resize(pixels.size());
+    for (std::size_t y = 0; y < rows; ++y) {
+        const Color32* src = pixels.data() + (rows - 1 - y) * w;
+        std::uint32_t* dst = _upload.data() + y * w;
+        for (std::size_t x = 0; x < w; ++x)
+            dst[x] = (Uint32{src[x].a} << 24) | (Uint32{src[x].r} << 16) | (Uint32{src[x].g} << 8) |
+                     Uint32{src[x].b};
+    }
+    SDL_UpdateTexture(entry.texture, nullptr, _upload.data(), texture->Width() * 4);
+
+    entry.source = texture;
+    entry.revision = texture->Revision();
+    _sources[entry.texture] = texture.get();
+    ++_uploads;
+    return entry.texture;
+}
+
+void RenderDevice::ForgetUpload(SDL_Texture* texture) {
+    _sources.erase(texture);
+    for (auto it = _stretched.begin(); it != _stretched.end();) {
+        if (it->first.texture == texture) {
+            if (it->second.texture) SDL_DestroyTexture(it->second.texture);
+            it = _stretched.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+void RenderDevice::NextFrame() {
+    ++_drawFrame;
+    if (_drawFrame % 60 != 0) return;
+    for (auto it = _stretched.begin(); it != _stretched.end();) {
+        if (_drawFrame - it->second.lastUsed > 120) {
+            if (it->second.texture) SDL_DestroyTexture(it->second.texture);
+            it = _stretched.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    SweepTextures();
+}
+
+void RenderDevice::SweepTextures() {
+    for (auto it = _textures.begin(); it != _textures.end();) {
+        auto source = it->second.source.lock();
+        if (!source || source->IsDestroyed()) {
+            ForgetUpload(it->second.texture);
+            SDL_DestroyTexture(it->second.texture);
+            it = _textures.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+bool RenderDevice::ReadPixels(int x, int y, int width, int height, std::vector<Color32>& out) {
+    if (width <= 0 || height <= 0) return false;
+    out.assign(static_cast<std::size_t>(width) * height, Color32{0, 0, 0, 255});
+    // Only the part inside the target is read; the rest stays black.
+    const PixelRect inside = PixelRect{x, y, width, height}.Intersect({0, 0, _targetWidth, _targetHeight});
+    if (inside.Empty()) return true;
+    SDL_RenderSetClipRect(_renderer, nullptr);
+    std::vector<Color32> rows(static_cast<std::size_t>(inside.width) * inside.height);
+    SDL_Rect r{inside.x, _targetHeight - (inside.y + inside.height), inside.width, inside.height};
+    if (SDL_RenderReadPixels(_renderer, &r, SDL_PIXELFORMAT_RGBA32, rows.data(), inside.width * 4) != 0)
+        return false;
+    // SDL reads top row first.
+    for (int row = 0; row < inside.height; ++row) {
+        const Color32* src = rows.data() + static_cast<std::size_t>(inside.height - 1 - row) * inside.width;
+        Color32* dst = out.data() + static_cast<std::size_t>(inside.y - y + row) * width + (inside.x - x);
+        std::copy(src, src + inside.width, dst);
+    }
+    return true;
+}
+
+PixelRect RenderDevice::LetterboxRect() const {
+    int ww = _width;
+    int wh = _height;
+    if (_window) SDL_GetRendererOutputSize(_renderer, &ww, &wh);
+    const float scale = std::min(static_cast<float>(ww) / _width, static_cast<float>(wh) / _height);
+    const int w = static_cast<int>(std::lround(_width * scale));
+    const int h = static_cast<int>(std::lround(_height * scale));
+    return {(ww - w) / 2, (wh - h) / 2, w, h};
+}
+
+void RenderDevice::Present() {
+    if (!_window) return;
+    SDL_SetRenderTarget(_renderer, nullptr);
+    SDL_RenderSetClipRect(_renderer, nullptr);
+    SDL_SetRenderDrawColor(_renderer, 0, 0, 0, 255);
+    SDL_RenderClear(_renderer);
+    const PixelRect box = LetterboxRect();
+    SDL_Rect dst{box.x, box.y, box.width, box.height};
+    SDL_RenderCopy(_renderer, _frame, nullptr, &dst);
+    SDL_RenderPresent(_renderer);
+    SDL_SetRenderTarget(_renderer, _frame);
+}
+
+}  // namespace Engine

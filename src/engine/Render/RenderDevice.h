@@ -1,0 +1,159 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "Assets/Shader.h"
+#include "Base/Result.h"
+#include "Math/Color.h"
+#include "Math/Vector.h"
+
+struct SDL_Renderer;
+struct SDL_Surface;
+struct SDL_Texture;
+struct SDL_Vertex;
+struct SDL_Window;
+
+namespace Engine {
+
+class Texture2D;
+
+// Integer pixel rectangle in screen pixels, origin bottom-left.
+struct PixelRect {
+    int x = 0;
+    int y = 0;
+    int width = 0;
+    int height = 0;
+    [[nodiscard]] bool Empty() const { return width <= 0 || height <= 0; }
+    [[nodiscard]] PixelRect Intersect(const PixelRect& o) const;
+    bool operator==(const PixelRect&) const = default;
+};
+
+// One drawing surface on SDL's 2D renderer: a frame of the design size that everything draws into
+// (the software renderer's own surface headless, a target texture in the window), the textures
+// uploaded from Texture2D and the drawing of triangle meshes. Positions are screen pixels with
+// y up, as everywhere in the engine; the y flip to SDL happens here.
+class RenderDevice {
+public:
+    struct Vertex {
+        Vector2 position;  // screen pixels, y up
+        Vector2 uv;        // texture coordinates, v up
+        Color color;
+    };
+
+    // Software rendering into an RGBA surface of `width` x `height`.
+    static Result<std::unique_ptr<RenderDevice>> CreateHeadless(int width, int height);
+    // The window's renderer (accelerated when available); the frame is a target texture that
+    // Present() scales into the window with letterboxing.
+    static Result<std::unique_ptr<RenderDevice>> CreateForWindow(SDL_Window* window, int width, int height);
+    ~RenderDevice();
+    RenderDevice(const RenderDevice&) = delete;
+    RenderDevice& operator=(const RenderDevice&) = delete;
+
+    [[nodiscard]] int Width() const { return _targetWidth; }
+    [[nodiscard]] int Height() const { return _targetHeight; }
+    [[nodiscard]] SDL_Renderer* Sdl() const { return _renderer; }
+
+    // Draws into an offscreen target of that size until EndOffscreen (Camera::Render).
+    bool BeginOffscreen(int width, int height);
+    void EndOffscreen();
+
+    void Clear(Color color, const PixelRect& area);
+    // Clipping for the draws that follow; empty optional: none.
+    void SetClip(const std::optional<PixelRect>& clip);
+    // Every SDL draw the device makes, for measuring the drawing against the same calls made
+    // directly. Rectangles and vertices are in SDL's coordinates (y down).
+    struct DrawCall {
+        enum class Kind { Fill = 0, Copy = 1, Triangles = 2 };
+        Kind kind = Kind::Triangles;
+        SDL_Texture* texture = nullptr;
+        BlendMode blend = BlendMode::Alpha;
+        std::uint8_t color[4] = {255, 255, 255, 255};
+        int src[4] = {};
+        float dst[4] = {};
+        int flip = 0;
+        std::vector<float> xy;           // Triangles: x, y per vertex
+        std::vector<std::uint8_t> rgba;  // Triangles: r, g, b, a per vertex
+        std::vector<float> uv;           // Triangles: u, v per vertex
+        std::vector<std::int32_t> indices;
+    };
+    void SetRecorder(std::vector<DrawCall>* recorder) { _recorder = recorder; }
+    // Upright quads as rectangle copies (on unless a measurement wants the triangles alone).
+    void SetRectangleCopies(bool on) { _fastQuads = on; }
+
+    // Triangles; `texture` may be null (flat colour).
+    void DrawTriangles(SDL_Texture* texture, const std::vector<Vertex>& vertices,
+                       const std::vector<std::int32_t>& indices, BlendMode blend);
+
+    // The GPU/software copy of `texture`, uploaded on first use and again when its Revision moves.
+    SDL_Texture* TextureFor(const std::shared_ptr<Texture2D>& texture);
+    // Forgets uploads of textures that are gone or destroyed.
+    void SweepTextures();
+    // Starts a drawn frame; now and then forgets uploads and stretched copies no longer used.
+    void NextFrame();
+    [[nodiscard]] std::size_t CachedTextureCount() const { return _textures.size(); }
+    [[nodiscard]] std::uint64_t TextureUploads() const { return _uploads; }
+
+    // Pixels of the current target from (x, y) (bottom-left origin), bottom row first.
+    bool ReadPixels(int x, int y, int width, int height, std::vector<Color32>& out);
+
+    // Window only: shows the frame letterboxed in the window.
+    void Present();
+    // Window only: where the frame sits in the window (window pixels, y down).
+    [[nodiscard]] PixelRect LetterboxRect() const;
+
+private:
+    RenderDevice() = default;
+    bool CopyUprightQuads(SDL_Texture* texture, const std::vector<Vertex>& vertices,
+                          const std::vector<std::int32_t>& indices, BlendMode blend);
+    // A picture drawn stretched on a steady screen is stretched once and then copied 1:1: the
+    // software renderer blends unscaled copies many times faster than scaled ones.
+    struct StretchKey {
+        SDL_Texture* texture;
+        int sx, sy, sw, sh, dw, dh;
+        auto operator<=>(const StretchKey&) const = default;
+    };
+    struct Stretched {
+        SDL_Texture* texture = nullptr;
+        std::uint64_t lastUsed = 0;
+        std::uint64_t revision = 0;
+    };
+    SDL_Texture* StretchedCopy(SDL_Texture* texture, const int src[4], int dw, int dh);
+    void ForgetUpload(SDL_Texture* texture);
+
+    struct CachedTexture {
+        std::weak_ptr<Texture2D> source;
+        std::uint64_t revision = 0;
+        SDL_Texture* texture = nullptr;
+        int width = 0;
+        int height = 0;
+    };
+
+    SDL_Window* _window = nullptr;
+    SDL_Surface* _surface = nullptr;  // headless frame
+    SDL_Renderer* _renderer = nullptr;
+    SDL_Texture* _frame = nullptr;  // window frame
+    SDL_Texture* _offscreen = nullptr;
+    SDL_Texture* _white = nullptr;  // flat colours draw it tinted
+    int _offscreenWidth = 0;
+    int _offscreenHeight = 0;
+    int _width = 0;
+    int _height = 0;
+    int _targetWidth = 0;
+    int _targetHeight = 0;
+    std::map<const Texture2D*, CachedTexture> _textures;
+    std::map<SDL_Texture*, const Texture2D*> _sources;  // uploads back to their pictures
+    std::map<StretchKey, Stretched> _stretched;
+    std::uint64_t _drawFrame = 0;
+    std::uint64_t _uploads = 0;
+    std::vector<SDL_Vertex> _scratch;
+    std::vector<std::uint32_t> _upload;
+    std::vector<DrawCall>* _recorder = nullptr;
+    bool _fastQuads = true;
+};
+
+}  // namespace Engine

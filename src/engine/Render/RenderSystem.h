@@ -1,0 +1,56 @@
+#pragma once
+
+#include <cstdint>
+#include <set>
+#include <string>
+
+#include "Base/Result.h"
+
+namespace Engine {
+
+class RenderDevice;
+class TextRenderer;
+class Window;
+
+struct RenderOptions {
+    enum class Target { Headless = 0, Window = 1 };
+    Target target = Target::Headless;
+    // The screen (design) size; 0 keeps Screen's current size.
+    int width = 0;
+    int height = 0;
+    std::string windowTitle;
+    // Empty: found at run time (TextRenderer::FindFontFile).
+    std::string fontFile;
+    // Screenshots: every N frames (0: never), at the listed frame numbers, into this folder
+    // (empty: <data root>/screenshots). Files are named "frame-<frame number>.png".
+    std::uint64_t screenshotEvery = 0;
+    std::set<std::uint64_t> screenshotAt;
+    std::string screenshotDir;
+};
+
+// Drawing attached to the frame loop: while attached, the screen is drawn as the last step of
+// every frame (after the end-of-frame waits and the destroy flush), Texture2D::ReadPixels and
+// ScreenCapture read what was drawn, Camera::Render draws into render textures, and text is laid
+// out with the font's own advances. Nothing of this runs while detached.
+class RenderSystem {
+public:
+    static Status Attach(RenderOptions options);
+    static void Detach();
+    [[nodiscard]] static bool IsAttached();
+
+    // Draws the current state now (also done by the frame loop).
+    static void RenderNow();
+    // The frame number (Time::frameCount) drawn last; 0 before the first.
+    [[nodiscard]] static std::uint64_t LastRenderedFrame();
+    // Writes the last drawn frame as PNG; draws first if this frame has not been drawn yet.
+    static Status SaveScreenshot(const std::string& path);
+    // The path a screenshot of `frame` gets with the current options.
+    [[nodiscard]] static std::string ScreenshotPath(std::uint64_t frame);
+
+    // For tests and benchmarks; null while detached.
+    [[nodiscard]] static RenderDevice* Device();
+    [[nodiscard]] static TextRenderer* Text();
+    [[nodiscard]] static Window* OpenWindow();
+};
+
+}  // namespace Engine

@@ -1,0 +1,550 @@
+#include "Render/SceneDrawer.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "Assets/Material.h"
+#include "Assets/Sprite.h"
+#include "Assets/Texture2D.h"
+#include "Core/GameObject.h"
+#include "Core/RectTransform.h"
+#include "Render/TextRenderer.h"
+#include "Text/Utf8.h"
+#include "UI/Camera.h"
+#include "UI/Canvas.h"
+#include "UI/CanvasGroup.h"
+#include "UI/Image.h"
+#include "UI/Mask.h"
+#include "UI/MeshRenderer.h"
+#include "UI/Outline.h"
+#include "UI/ParticleSystem.h"
+#include "UI/ParticleSystemRenderer.h"
+#include "UI/RawImage.h"
+#include "UI/RectMask2D.h"
+#include "UI/Renderer.h"
+#include "UI/Shadow.h"
+#include "UI/SpriteRenderer.h"
+#include "UI/Text.h"
+
+namespace Engine {
+namespace {
+
+BlendMode BlendOf(const std::shared_ptr<Material>& material) {
+    if (material && material->shader()) return material->shader()->blendMode();
+    return BlendMode::Alpha;
+}
+
+Rect SpriteUv(const Sprite& sprite) {
+    const auto& tex = sprite.Texture();
+    if (!tex || tex->Width() <= 0 || tex->Height() <= 0) return {0, 0, 1, 1};
+    const Rect r = sprite.Rect();
+    const auto w = static_cast<float>(tex->Width());
+    const auto h = static_cast<float>(tex->Height());
+    return {r.x / w, r.y / h, r.width / w, r.height / h};
+}
+
+// The part of `rect` that keeps the sprite's aspect, placed by the pivot.
+Rect PreserveAspect(Rect rect, Vector2 spriteSize, Vector2 pivot) {
+    if (spriteSize.x <= 0.0f || spriteSize.y <= 0.0f || rect.height <= 0.0f) return rect;
+    const float spriteRatio = spriteSize.x / spriteSize.y;
+    const float rectRatio = rect.width / rect.height;
+    if (spriteRatio > rectRatio) {
+        const float h = rect.width / spriteRatio;
+        rect.y += (rect.height - h) * pivot.y;
+        rect.height = h;
+    } else {
+        const float w = rect.height * spriteRatio;
+        rect.x += (rect.width - w) * pivot.x;
+        rect.width = w;
+    }
+    return rect;
+}
+
+Color Multiply(Color a, Color b) {
+    return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a};
+}
+
+std::optional<PixelRect> Intersect(const std::optional<PixelRect>& a, const PixelRect& b) {
+    return a ? a->Intersect(b) : b;
+}
+
+bool IsAxisAligned(const std::array<Vector2, 4>& c) {
+    return std::abs(c[0].x - c[1].x) < 0.01f && std::abs(c[1].y - c[2].y) < 0.01f;
+}
+
+}  // namespace
+
+Vector2 SceneDrawer::ToScreen(Vector3 world, const Camera* camera) {
+    if (!camera) return {world.x, world.y};
+    Vector3 s = camera->WorldToScreenPoint(world);
+    return {s.x, s.y};
+}
+
+SceneDrawer::Corners SceneDrawer::ScreenCorners(const RectTransform& rt, const Camera* camera,
+                                                Vector4 inset) {
+    const Rect r = rt.GetRect();
+    const Rect in =
+        Rect::MinMax(r.xMin() + inset.x, r.yMin() + inset.y, r.xMax() - inset.z, r.yMax() - inset.w);
+    return {ToScreen(rt.TransformPoint({in.xMin(), in.yMin(), 0}), camera),
+            ToScreen(rt.TransformPoint({in.xMin(), in.yMax(), 0}), camera),
+            ToScreen(rt.TransformPoint({in.xMax(), in.yMax(), 0}), camera),
+            ToScreen(rt.TransformPoint({in.xMax(), in.yMin(), 0}), camera)};
+}
+
+PixelRect SceneDrawer::Bounds(const Corners& c) {
+    float x0 = c[0].x, x1 = c[0].x, y0 = c[0].y, y1 = c[0].y;
+    for (const auto& p : c) {
+        x0 = std::min(x0, p.x);
+        x1 = std::max(x1, p.x);
+        y0 = std::min(y0, p.y);
+        y1 = std::max(y1, p.y);
+    }
+    const int ix0 = static_cast<int>(std::lround(x0));
+    const int iy0 = static_cast<int>(std::lround(y0));
+    return {ix0, iy0, static_cast<int>(std::lround(x1)) - ix0, static_cast<int>(std::lround(y1)) - iy0};
+}
+
+void SceneDrawer::AddCanvasItems(std::vector<Item>& items, Canvas* root, std::uint64_t& sequence) {
+    items.push_back(
+        {root->EffectiveSortingLayerValue(), root->EffectiveSortingOrder(), sequence++, root, nullptr});
+    for (Canvas* nested : root->gameObject()->GetComponentsInChildren<Canvas>()) {
+        if (nested == root || !nested->IsActiveAndEnabled() || !nested->overrideSorting) continue;
+        items.push_back({nested->EffectiveSortingLayerValue(), nested->EffectiveSortingOrder(), sequence++,
+                         nested, nullptr});
+    }
+}
+
+void SceneDrawer::DrawScreen() {
+    _drawn = 0;
+    const auto roots = Canvas::RootCanvases();
+    std::vector<Camera*> cameras;
+    for (Camera* c : Camera::allCameras())
+        if (!c->targetTexture && c->gameObject()->activeInHierarchy()) cameras.push_back(c);
+    std::stable_sort(cameras.begin(), cameras.end(),
+                     [](Camera* a, Camera* b) { return a->depth < b->depth; });
+    _device.Clear(Color{0, 0, 0, 1}, {0, 0, _device.Width(), _device.Height()});
+    for (Camera* camera : cameras)
+        DrawCameraItems(*camera, roots);
+
+    std::vector<Item> overlay;
+    std::uint64_t sequence = 0;
+    for (Canvas* root : roots) {
+        const bool overlayMode =
+            root->renderMode == RenderMode::ScreenSpaceOverlay ||
+            (root->renderMode == RenderMode::ScreenSpaceCamera && !root->worldCamera.Get());
+        if (overlayMode) AddCanvasItems(overlay, root, sequence);
+    }
+    DrawItems(overlay, nullptr);
+    _device.SetClip(std::nullopt);
+}
+
+void SceneDrawer::DrawCamera(Camera& camera) {
+    _drawn = 0;
+    DrawCameraItems(camera, Canvas::RootCanvases());
+    _device.SetClip(std::nullopt);
+}
+
+void SceneDrawer::DrawCameraItems(Camera& camera, const std::vector<Canvas*>& roots) {
+    const Rect view = camera.pixelRect();
+    const PixelRect area{static_cast<int>(std::lround(view.x)), static_cast<int>(std::lround(view.y)),
+                         static_cast<int>(std::lround(view.width)),
+                         static_cast<int>(std::lround(view.height))};
+    if (camera.clearFlags == CameraClearFlags::SolidColor || camera.clearFlags == CameraClearFlags::Skybox) {
+        Color bg = camera.backgroundColor;
+        bg.a = camera.targetTexture ? bg.a : 1.0f;  // the screen has no alpha
+        _device.Clear(bg, area);
+    }
+    std::vector<Item> items;
+    std::uint64_t sequence = 0;
+    for (Renderer* r : Renderer::EnabledRenderers()) {
+        if (!r->gameObject()->activeInHierarchy() || !camera.SeesLayer(r->gameObject()->Layer())) continue;
+        items.push_back({r->sortingLayerValue(), r->sortingOrder, sequence++, nullptr, r});
+    }
+    // Canvases after renderers of the same sorting.
+    sequence = 1ull << 32;
+    for (Canvas* root : roots) {
+        const bool cameraMode =
+            root->renderMode == RenderMode::ScreenSpaceCamera && root->worldCamera.Get() == &camera;
+        const bool worldMode =
+            root->renderMode == RenderMode::WorldSpace && camera.SeesLayer(root->gameObject()->Layer());
+        if (cameraMode || worldMode) AddCanvasItems(items, root, sequence);
+    }
+    _device.SetClip(area);
+    DrawItems(items, &camera);
+}
+
+void SceneDrawer::DrawItems(std::vector<Item>& items, Camera* camera) {
+    std::stable_sort(items.begin(), items.end(), [](const Item& a, const Item& b) {
+        if (a.layer != b.layer) return a.layer < b.layer;
+        if (a.order != b.order) return a.order < b.order;
+        return a.sequence < b.sequence;
+    });
+    for (const Item& item : items) {
+        if (item.canvas)
+            DrawCanvas(*item.canvas, camera);
+        else if (camera)
+            DrawRenderer(*item.renderer, *camera);
+    }
+}
+
+void SceneDrawer::DrawCanvas(Canvas& canvas, Camera* camera) {
+    std::optional<PixelRect> clip;
+    if (camera) {
+        const Rect view = camera->pixelRect();
+        clip =
+            PixelRect{static_cast<int>(std::lround(view.x)), static_cast<int>(std::lround(view.y)),
+                      static_cast<int>(std::lround(view.width)), static_cast<int>(std::lround(view.height))};
+    }
+    Walk(canvas.gameObject(), true, camera, clip);
+}
+
+void SceneDrawer::Walk(GameObject* go, bool batchRoot, Camera* camera, const std::optional<PixelRect>& clip) {
+    if (!go->activeInHierarchy()) return;
+    Graphic* graphic = nullptr;
+    bool drawGraphic = true;
+    std::optional<PixelRect> childClip = clip;
+    auto* rt = go->transform()->AsRect();
+    for (const auto& component : go->Components()) {
+        if (component->IsDestroyPending()) continue;
+        UIBehaviour* ui = Detail::AsUIBehaviour(component.get());
+        if (!ui) continue;
+        switch (ui->Kind()) {
+            case UIBehaviour::KIND_CANVAS:
+                if (!batchRoot) {
+                    auto* canvas = static_cast<Canvas*>(ui);
+                    if (!canvas->Enabled() || canvas->overrideSorting) return;
+                }
+                break;
+            case UIBehaviour::KIND_GRAPHIC:
+                if (!graphic) graphic = static_cast<Graphic*>(ui);
+                break;
+            case UIBehaviour::KIND_RECT_MASK:
+                if (ui->Enabled() && rt)
+                    childClip = Intersect(
+                        childClip, Bounds(ScreenCorners(*rt, camera, static_cast<RectMask2D*>(ui)->padding)));
+                break;
+            case UIBehaviour::KIND_MASK: {
+                auto* mask = static_cast<Mask*>(ui);
+                if (mask->MaskEnabled() && rt) {
+                    childClip = Intersect(childClip, Bounds(ScreenCorners(*rt, camera)));
+                    drawGraphic = mask->showMaskGraphic;
+                }
+                break;
+            }
+            default:
+                break;
+        }
+    }
+    if (graphic && drawGraphic && graphic->Enabled() && rt) {
+        // A graphic that is not maskable ignores the masks above it but not the camera's view.
+        std::optional<PixelRect> own = graphic->maskable ? clip : std::nullopt;
+        if (camera && !graphic->maskable) {
+            const Rect view = camera->pixelRect();
+            own = PixelRect{static_cast<int>(view.x), static_cast<int>(view.y), static_cast<int>(view.width),
+                            static_cast<int>(view.height)};
+        }
+        DrawGraphic(*graphic, ScreenCorners(*rt, camera), own);
+    }
+    if (childClip && childClip->Empty()) return;
+    Transform* t = go->transform();
+    const int count = t->ChildCount();
+    for (int i = 0; i < count; ++i)
+        Walk(t->GetChild(i)->gameObject(), false, camera, childClip);
+}
+
+bool SceneDrawer::BuildImage(const Image& image, Rect rect, UIMesh& mesh) const {
+    const Sprite* sprite = image.activeSprite().get();
+    const Rect uv = sprite ? SpriteUv(*sprite) : Rect{0, 0, 1, 1};
+    const Vector2 spriteSize = sprite ? Vector2{sprite->Rect().width, sprite->Rect().height} : Vector2{};
+    const float ppu = image.pixelsPerUnit() * image.pixelsPerUnitMultiplier;
+    const Vector2 pivot = image.rectTransform()->Pivot();
+    switch (image.type) {
+        case Image::Type::Simple:
+            ImageMesh::Simple(
+                mesh, image.preserveAspect && sprite ? PreserveAspect(rect, spriteSize, pivot) : rect, uv);
+            break;
+        case Image::Type::Sliced: {
+            const Vector4 border = sprite ? sprite->Border() : Vector4{};
+            const bool hasBorder = border.x > 0 || border.y > 0 || border.z > 0 || border.w > 0;
+            if (!sprite || !hasBorder || ppu <= 0.0f) {
+                ImageMesh::Simple(mesh, rect, uv);
+                break;
+            }
+            const auto& tex = sprite->Texture();
+            const float tw = static_cast<float>(tex->Width());
+            const float th = static_cast<float>(tex->Height());
+            ImageMesh::Sliced(mesh, rect, uv,
+                              {border.x / ppu, border.y / ppu, border.z / ppu, border.w / ppu},
+                              {border.x / tw, border.y / th, border.z / tw, border.w / th}, image.fillCenter);
+            break;
+        }
+        case Image::Type::Tiled: {
+            if (!sprite || ppu <= 0.0f) {
+                ImageMesh::Simple(mesh, rect, uv);
+                break;
+            }
+            const Vector4 b = sprite->Border();
+            const auto& tex = sprite->Texture();
+            const float tw = static_cast<float>(tex->Width());
+            const float th = static_cast<float>(tex->Height());
+            ImageMesh::Tiled(mesh, rect, uv, {spriteSize.x / ppu, spriteSize.y / ppu},
+                             {b.x / ppu, b.y / ppu, b.z / ppu, b.w / ppu},
+                             {b.x / tw, b.y / th, b.z / tw, b.w / th}, image.fillCenter);
+            break;
+        }
+        case Image::Type::Filled:
+            ImageMesh::Filled(
+                mesh, image.preserveAspect && sprite ? PreserveAspect(rect, spriteSize, pivot) : rect, uv,
+                image.fillMethod, image.fillOrigin, image.fillClockwise, image.fillAmount());
+            break;
+    }
+    return !mesh.indices.empty();
+}
+
+void SceneDrawer::DrawGraphic(Graphic& graphic, const Corners& corners,
+                              const std::optional<PixelRect>& clip) {
+    RectTransform* rt = graphic.rectTransform();
+    const Rect rect = rt->GetRect();
+    if (rect.width <= 0.0f || rect.height <= 0.0f) return;
+    if (clip && clip->Empty()) return;
+    // Off screen: nothing to draw. A box rounded to zero width may still touch pixels.
+    const PixelRect box = Bounds(corners);
+    if (box.width > 0 && box.height > 0 && box.Intersect({0, 0, _device.Width(), _device.Height()}).Empty())
+        return;
+    if (auto* text = dynamic_cast<Text*>(&graphic)) return DrawText(*text, corners, clip);
+
+    _mesh.Clear();
+    SDL_Texture* texture = nullptr;
+    if (auto* image = dynamic_cast<Image*>(&graphic)) {
+        if (!BuildImage(*image, rect, _mesh)) return;
+        if (const auto& sprite = image->activeSprite()) texture = _device.TextureFor(sprite->Texture());
+    } else if (auto* raw = dynamic_cast<RawImage*>(&graphic)) {
+        _mesh.AddQuad(rect, raw->uvRect);
+        texture = _device.TextureFor(raw->texture);
+        // A texture that cannot be drawn shows as nothing rather than as a flat rectangle.
+        if (raw->texture && !texture) return;
+    } else {
+        return;
+    }
+    const Color color = graphic.EffectiveColor();
+    if (color.a <= 0.0f) return;
+    const BlendMode blend = BlendOf(graphic.material);
+    _device.SetClip(clip);
+    for (const auto& component : graphic.gameObject()->Components()) {
+        auto* shadow = dynamic_cast<Shadow*>(component.get());
+        if (!shadow || !shadow->IsActiveAndEnabled()) continue;
+        Color effect = shadow->effectColor;
+        if (shadow->useGraphicAlpha) effect.a *= color.a;
+        const Vector2 d = shadow->effectDistance;
+        if (dynamic_cast<Outline*>(shadow)) {
+            for (Vector2 o : {Vector2{d.x, d.y}, Vector2{d.x, -d.y}, Vector2{-d.x, d.y}, Vector2{-d.x, -d.y}})
+                EmitMesh(_mesh, rect, corners, o, effect, texture, blend);
+        } else {
+            EmitMesh(_mesh, rect, corners, d, effect, texture, blend);
+        }
+    }
+    EmitMesh(_mesh, rect, corners, {}, color, texture, blend);
+    ++_drawn;
+}
+
+void SceneDrawer::EmitMesh(const UIMesh& mesh, Rect rect, const Corners& c, Vector2 offset, Color color,
+                           SDL_Texture* texture, BlendMode blend, bool snap) {
+    _vertices.resize(mesh.vertices.size());
+    const Vector2 right = c[3] - c[0];
+    const Vector2 up = c[1] - c[0];
+    for (std::size_t i = 0; i < mesh.vertices.size(); ++i) {
+        const auto& v = mesh.vertices[i];
+        const float s = (v.position.x + offset.x - rect.x) / rect.width;
+        const float t = (v.position.y + offset.y - rect.y) / rect.height;
+        _vertices[i] = {c[0] + right * s + up * t, v.uv, color};
+    }
+    if (snap && !_vertices.empty()) {
+        const Vector2 p = _vertices.front().position;
+        const Vector2 shift{std::round(p.x) - p.x, std::round(p.y) - p.y};
+        for (auto& v : _vertices)
+            v.position += shift;
+    }
+    _device.DrawTriangles(texture, _vertices, mesh.indices, blend);
+}
+
+void SceneDrawer::DrawText(Text& text, const Corners& corners, const std::optional<PixelRect>& clip) {
+    if (!_text) return;
+    RectTransform* rt = text.rectTransform();
+    const Rect rect = rt->GetRect();
+    const Vector2 up = corners[1] - corners[0];
+    const float scale = std::sqrt(up.x * up.x + up.y * up.y) / rect.height;  // screen pixels per unit
+    if (scale <= 0.0f) return;
+    const Color base = text.EffectiveColor();
+    const float groupAlpha = CanvasGroup::GroupAlpha(text.gameObject());
+    const auto lines = text.Lines();
+    const auto runs = text.Runs();
+    if (lines.empty()) return;
+
+    // Lines hold the visible text less line feeds; walk the runs beside them to keep each
+    // character's style.
+    struct Cursor {
+        std::size_t run = 0;
+        std::size_t byte = 0;
+    } cursor;
+    auto nextChar = [&](std::string& out) -> const TextRun* {
+        while (cursor.run < runs.size() && cursor.byte >= runs[cursor.run].text.size()) {
+            ++cursor.run;
+            cursor.byte = 0;
+        }
+        if (cursor.run >= runs.size()) return nullptr;
+        const TextRun& run = runs[cursor.run];
+        const std::size_t start = cursor.byte;
+        (void)Utf8::NextCodePoint(run.text, cursor.byte);
+        out.assign(run.text, start, cursor.byte - start);
+        return &run;
+    };
+
+    const float lineHeight = TextGenerator::LineHeight(text.fontSize, text.lineSpacing);
+    // Glyph runs land on whole pixels when upright: sharp, and the same in every back end.
+    const bool snap = IsAxisAligned(corners);
+    const bool clipToRect = text.horizontalOverflow == HorizontalWrapMode::Wrap &&
+                            text.verticalOverflow == VerticalWrapMode::Truncate && IsAxisAligned(corners);
+    std::size_t shown = lines.size();
+    if (text.verticalOverflow == VerticalWrapMode::Truncate) {
+        shown = static_cast<std::size_t>(std::max(0.0f, std::floor(rect.height / lineHeight + 1e-3f)));
+        shown = std::min(shown, lines.size());
+        if (shown == 0) return;
+    }
+    const float total = lineHeight * static_cast<float>(shown);
+    const int anchor = static_cast<int>(text.alignment);
+    const int column = anchor % 3;  // 0 left, 1 centre, 2 right
+    const int row = anchor / 3;     // 0 upper, 1 middle, 2 lower
+    float top = rect.yMax();
+    if (row == 1) top = rect.yMax() - (rect.height - total) * 0.5f;
+    if (row == 2) top = rect.yMin() + total;
+
+    std::optional<PixelRect> ownClip = clip;
+    if (clipToRect) ownClip = Intersect(clip, Bounds(corners));
+    if (ownClip && ownClip->Empty()) return;
+    _device.SetClip(ownClip);
+
+    struct Segment {
+        std::string text;
+        const TextRun* run;
+    };
+    std::vector<Segment> segments;
+    std::vector<const Shadow*> effects;
+    for (const auto& component : text.gameObject()->Components()) {
+        auto* shadow = dynamic_cast<Shadow*>(component.get());
+        if (shadow && shadow->IsActiveAndEnabled()) effects.push_back(shadow);
+    }
+    std::string ch;
+    for (std::size_t li = 0; li < lines.size(); ++li) {
+        const TextLine& line = lines[li];
+        // Split the line into style runs.
+        segments.clear();
+        std::size_t matched = 0;
+        while (matched < line.text.size()) {
+            const TextRun* run = nextChar(ch);
+            if (!run) break;
+            if (line.text.compare(matched, ch.size(), ch) != 0) continue;  // a line feed between lines
+            matched += ch.size();
+            if (segments.empty() || segments.back().run != run)
+                segments.push_back({ch, run});
+            else
+                segments.back().text += ch;
+        }
+        if (li >= shown) continue;
+        const float baselineTop = top - lineHeight * static_cast<float>(li);
+        float x = rect.xMin();
+        if (column == 1) x = rect.center().x - line.width * 0.5f;
+        if (column == 2) x = rect.xMax() - line.width;
+        for (const Segment& seg : segments) {
+            const int size = seg.run->size.value_or(text.fontSize);
+            const bool bold = seg.run->bold || text.fontStyle == FontStyle::Bold ||
+                              text.fontStyle == FontStyle::BoldAndItalic;
+            const bool italic = seg.run->italic || text.fontStyle == FontStyle::Italic ||
+                                text.fontStyle == FontStyle::BoldAndItalic;
+            const int pixelSize = static_cast<int>(std::lround(static_cast<float>(size) * scale));
+            const TextRenderer::Run& glyphs = _text->Get(seg.text, pixelSize, bold, italic);
+            if (!glyphs.texture) continue;
+            const float w = static_cast<float>(glyphs.width) / scale;
+            const float h = static_cast<float>(glyphs.height) / scale;
+            const float y = baselineTop - (lineHeight - h) * 0.5f - h;
+            _mesh.Clear();
+            _mesh.AddQuad(Rect{x, y, w, h}, Rect{0, 0, 1, 1});
+            Color color = seg.run->color ? Multiply(*seg.run->color, text.rendererColor()) : base;
+            if (seg.run->color) color.a *= groupAlpha;
+            for (const Shadow* shadow : effects) {
+                Color effect = shadow->effectColor;
+                if (shadow->useGraphicAlpha) effect.a *= color.a;
+                const Vector2 d = shadow->effectDistance;
+                if (dynamic_cast<const Outline*>(shadow)) {
+                    for (Vector2 o :
+                         {Vector2{d.x, d.y}, Vector2{d.x, -d.y}, Vector2{-d.x, d.y}, Vector2{-d.x, -d.y}})
+                        EmitMesh(_mesh, rect, corners, o, effect, glyphs.texture, BlendMode::Alpha, snap);
+                } else {
+                    EmitMesh(_mesh, rect, corners, d, effect, glyphs.texture, BlendMode::Alpha, snap);
+                }
+            }
+            if (text.outlineWidth > 0.0f) {
+                const float o = text.outlineWidth;
+                Color outline = text.outlineColor;
+                outline.a *= color.a;
+                for (Vector2 d : {Vector2{o, 0}, Vector2{-o, 0}, Vector2{0, o}, Vector2{0, -o}})
+                    EmitMesh(_mesh, rect, corners, d, outline, glyphs.texture, BlendMode::Alpha, snap);
+            }
+            EmitMesh(_mesh, rect, corners, {}, color, glyphs.texture, BlendMode::Alpha, snap);
+            x += w;
+        }
+    }
+    ++_drawn;
+}
+
+void SceneDrawer::DrawRenderer(Renderer& renderer, Camera& camera) {
+    Transform* t = renderer.transform();
+    const Color tint = renderer.material ? renderer.material->color() : Color::white();
+    const BlendMode blend = BlendOf(renderer.material);
+    _vertices.clear();
+    _indices.clear();
+    SDL_Texture* texture = nullptr;
+    auto quad = [&](Vector3 lo, Vector3 hi, Rect uv, Color color) {
+        const auto first = static_cast<std::int32_t>(_vertices.size());
+        const Vector3 local[4] = {
+            {lo.x, lo.y, lo.z}, {lo.x, hi.y, lo.z}, {hi.x, hi.y, lo.z}, {hi.x, lo.y, lo.z}};
+        const Vector2 uvs[4] = {
+            {uv.xMin(), uv.yMin()}, {uv.xMin(), uv.yMax()}, {uv.xMax(), uv.yMax()}, {uv.xMax(), uv.yMin()}};
+        for (int i = 0; i < 4; ++i)
+            _vertices.push_back({ToScreen(t->TransformPoint(local[i]), &camera), uvs[i], color});
+        _indices.insert(_indices.end(), {first, first + 1, first + 2, first, first + 2, first + 3});
+    };
+    if (auto* sprite = dynamic_cast<SpriteRenderer*>(&renderer)) {
+        if (!sprite->sprite) return;
+        Rect uv = SpriteUv(*sprite->sprite);
+        if (sprite->flipX) uv = Rect{uv.xMax(), uv.y, -uv.width, uv.height};
+        if (sprite->flipY) uv = Rect{uv.x, uv.yMax(), uv.width, -uv.height};
+        const Rect r = sprite->LocalRect();
+        texture = _device.TextureFor(sprite->sprite->Texture());
+        quad({r.xMin(), r.yMin(), 0}, {r.xMax(), r.yMax(), 0}, uv, Multiply(sprite->color, tint));
+    } else if (auto* mesh = dynamic_cast<MeshRenderer*>(&renderer)) {
+        if (!mesh->mesh.IsValid() || mesh->mesh.triangles.empty()) return;
+        if (renderer.material) texture = _device.TextureFor(renderer.material->mainTexture());
+        for (std::size_t i = 0; i < mesh->mesh.vertices.size(); ++i) {
+            const Color c = mesh->mesh.colors.empty() ? tint : Multiply(mesh->mesh.colors[i], tint);
+            _vertices.push_back(
+                {ToScreen(t->TransformPoint(mesh->mesh.vertices[i]), &camera), mesh->mesh.uv[i], c});
+        }
+        _indices = mesh->mesh.triangles;
+    } else if (dynamic_cast<ParticleSystemRenderer*>(&renderer)) {
+        auto* system = renderer.gameObject()->GetComponent<ParticleSystem>();
+        if (!system) return;
+        if (renderer.material) texture = _device.TextureFor(renderer.material->mainTexture());
+        for (const auto* p : system->AliveParticles()) {
+            const float half = p->size * 0.5f;
+            quad({p->position.x - half, p->position.y - half, p->position.z},
+                 {p->position.x + half, p->position.y + half, p->position.z}, {0, 0, 1, 1},
+                 Multiply(p->color, tint));
+        }
+    } else {
+        return;
+    }
+    _device.DrawTriangles(texture, _vertices, _indices, blend);
+    ++_drawn;
+}
+
+}  // namespace Engine

@@ -1,0 +1,85 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+#include "Math/Color.h"
+#include "Math/Vector.h"
+#include "Render/RenderDevice.h"
+#include "Render/UIMesh.h"
+
+namespace Engine {
+
+class Camera;
+class Canvas;
+class GameObject;
+class Graphic;
+class Image;
+class RawImage;
+class RectTransform;
+class Renderer;
+class Text;
+class TextRenderer;
+
+// Draws the scene into a RenderDevice. Draw order:
+//  1. cameras (enabled, without a target texture) by ascending depth; each clears by its clear
+//     flags, then draws the renderers on layers it sees and the camera-space canvases that name
+//     it (and world-space canvases on layers it sees), by sorting layer, then sorting order, then
+//     creation order (renderers) and hierarchy order (canvases);
+//  2. overlay canvases (and camera-space canvases without a camera) by sorting layer, sorting
+//     order, then hierarchy order.
+// A nested canvas with overrideSorting sorts on its own among its root's kind. Inside a canvas
+// objects draw in hierarchy order, parents before children; inactive objects, disabled canvases
+// and disabled graphics draw nothing. RectMask2D and Mask clip their subtree to their rectangle
+// on screen (a mask's graphic shape is not used).
+class SceneDrawer {
+public:
+    SceneDrawer(RenderDevice& device, TextRenderer* text) : _device(device), _text(text) {}
+
+    void DrawScreen();
+    // What one camera sees, into the device's current target (Camera::Render).
+    void DrawCamera(Camera& camera);
+
+    // Graphics and renderers drawn by the last call.
+    [[nodiscard]] int DrawnCount() const { return _drawn; }
+
+private:
+    struct Item {
+        int layer = 0;
+        int order = 0;
+        std::uint64_t sequence = 0;
+        Canvas* canvas = nullptr;
+        Renderer* renderer = nullptr;
+    };
+    using Corners = std::array<Vector2, 4>;  // bottom-left, top-left, top-right, bottom-right
+
+    void DrawCameraItems(Camera& camera, const std::vector<Canvas*>& roots);
+    void DrawItems(std::vector<Item>& items, Camera* camera);
+    static void AddCanvasItems(std::vector<Item>& items, Canvas* root, std::uint64_t& sequence);
+
+    void DrawCanvas(Canvas& canvas, Camera* camera);
+    void Walk(GameObject* go, bool batchRoot, Camera* camera, const std::optional<PixelRect>& clip);
+    void DrawGraphic(Graphic& graphic, const Corners& corners, const std::optional<PixelRect>& clip);
+    bool BuildImage(const Image& image, Rect rect, UIMesh& mesh) const;
+    void DrawText(Text& text, const Corners& corners, const std::optional<PixelRect>& clip);
+    void DrawRenderer(Renderer& renderer, Camera& camera);
+
+    // The mesh in the rect's local space placed by the rect's screen corners.
+    void EmitMesh(const UIMesh& mesh, Rect rect, const Corners& corners, Vector2 offset, Color color,
+                  SDL_Texture* texture, BlendMode blend, bool snap = false);
+    [[nodiscard]] static Vector2 ToScreen(Vector3 world, const Camera* camera);
+    [[nodiscard]] static Corners ScreenCorners(const RectTransform& rt, const Camera* camera,
+                                               Vector4 inset = {});
+    [[nodiscard]] static PixelRect Bounds(const Corners& corners);
+
+    RenderDevice& _device;
+    TextRenderer* _text;
+    UIMesh _mesh;
+    std::vector<RenderDevice::Vertex> _vertices;
+    std::vector<std::int32_t> _indices;
+    int _drawn = 0;
+};
+
+}  // namespace Engine

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "masterdata/accessors/MasterAccessorRows.h"
+
+namespace DTO::Accessor {
+
+// The daily quest stages, in the main quest record.
+class QuestDailyMasterAccessor final : public CatalogueRow<QuestDailyMasterAccessor>::Base {
+public:
+    // The first stage with that id in file order, or the all-zero record; the same as Find.
+    const DTOQuestMain& FindById(int id);
+};
+
+}  // namespace DTO::Accessor

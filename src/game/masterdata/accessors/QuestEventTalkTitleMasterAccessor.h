@@ -1,0 +1,19 @@
+#pragma once
+
+#include "masterdata/accessors/MasterAccessorRows.h"
+
+namespace DTO::Accessor {
+
+// The talk titles of event quests, per event and stage, in the "title" folder of the event's kind.
+class QuestEventTalkTitleMasterAccessor final : public CatalogueRow<QuestEventTalkTitleMasterAccessor>::Base {
+public:
+    // The folder of an event's tables by its quest type.
+    static std::string Folder(std::string_view eventId, QuestType type) {
+        return Zelvin::MasterData::EventTableFolder(FILE_PATH, eventId, type, true);
+    }
+
+    std::shared_ptr<DTOQuestMainTalkTitleContainer> CreateContainer(int eventId, int index,
+                                                                    QuestType type) override;
+};
+
+}  // namespace DTO::Accessor

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "masterdata/accessors/MasterAccessorRows.h"
+
+namespace DTO::Accessor {
+
+// The main quest stages.
+class QuestMainMasterAccessor final : public CatalogueRow<QuestMainMasterAccessor>::Base {
+public:
+    // The first stage with that id in file order, or the all-zero record; the same as Find.
+    const DTOQuestMain& FindById(int id);
+};
+
+}  // namespace DTO::Accessor

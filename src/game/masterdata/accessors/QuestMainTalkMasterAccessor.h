@@ -1,0 +1,17 @@
+#pragma once
+
+#include <map>
+#include <vector>
+
+#include "masterdata/accessors/MasterAccessorRows.h"
+
+namespace DTO::Accessor {
+
+// The talk lines of the main quest, one table per talk number.
+class QuestMainTalkMasterAccessor final : public CatalogueRow<QuestMainTalkMasterAccessor>::Base {
+public:
+    // The lines of talk table `id` grouped by their sequence, each group in file order.
+    std::map<int, std::vector<DTOQuestMainTalk>> FindEventGroupData(int id);
+};
+
+}  // namespace DTO::Accessor

@@ -1,0 +1,3 @@
+#include "masterdata/tables/DTOContainers.h"
+
+CLIENT_MASTER_RECORDS_6(CLIENT_INSTANTIATE_TABLE)
