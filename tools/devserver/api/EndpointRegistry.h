@@ -8,6 +8,8 @@
 #include <utility>
 #include <vector>
 
+#include "devserver/api/GameData.h"
+#include "devserver/api/PlayerState.h"
 #include "devserver/api/PlayerStore.h"
 
 namespace Tools {
@@ -40,6 +42,8 @@ struct ApiCall {
     PlayerStore& players;
     // Answered by "resource/get".
     const std::string& resourceVersion;
+    const GameData& data;
+    PlayerState& states;
     // Answer headers the handler adds.
     std::vector<std::pair<std::string, std::string>>& headers;
 };

@@ -113,6 +113,8 @@ struct GameApi::State {
     std::optional<ApiCrypto::RsaPrivateKey> key;
     mutable std::mutex mutex;
     PlayerStore players;
+    PlayerState states;
+    GameData data;
     std::vector<Injection> injections;
     std::optional<std::string> serverTime;
     std::string orbixAppSecret;
@@ -259,7 +261,7 @@ std::variant<Json, Failure> GameApi::State::Run(const Endpoint& endpoint, const 
                                                 std::vector<std::pair<std::string, std::string>>& headers) {
     const std::string deviceId = HeaderValue(request, HEADER_DEVICE_ID);
     if (auto exact = exactPayload.find(endpoint.name); exact != exactPayload.end()) return exact->second;
-    ApiCall call{post, guid, deviceId, player, players, options.resourceVersion, headers};
+    ApiCall call{post, guid, deviceId, player, players, options.resourceVersion, data, states, headers};
     ApiAnswer answer = endpoint.handler(call);
     if (answer.refusal) return Failure{answer.refusal->code, answer.refusal->ed};
     return std::move(answer.payload);
@@ -620,6 +622,20 @@ std::vector<std::pair<std::string, std::string>> GameApi::EndpointKinds() {
         kinds.emplace_back(endpoint.name, kind);
     }
     return kinds;
+}
+
+Engine::Status GameApi::LoadGameData(const std::string& masterRoot) {
+    auto data = GameData::Load(masterRoot);
+    if (!data) return data.GetError();
+    std::lock_guard lock(_state->mutex);
+    _state->data = std::move(data).Value();
+    return Engine::Success();
+}
+
+std::optional<DevGameState> GameApi::FindGameState(const std::string& playerId) const {
+    std::lock_guard lock(_state->mutex);
+    const DevGameState* state = _state->states.Find(playerId);
+    return state ? std::optional<DevGameState>(*state) : std::nullopt;
 }
 
 std::size_t GameApi::PlayerCount() const {

@@ -10,6 +10,7 @@
 
 #include "Base/Result.h"
 #include "devserver/DevServer.h"
+#include "devserver/api/PlayerState.h"
 #include "devserver/api/PlayerStore.h"
 
 namespace Tools {
@@ -27,6 +28,10 @@ enum class GameApiCode {
     RECEIPT_MISMATCH = 10409,
     AUTHORIZATION_FAILED = 40020,
     SESSION_EXPIRED = 102200,
+    // Rule violations: the call changes nothing.
+    UNKNOWN_ID = 10001,
+    NOT_ENOUGH = 10002,
+    NOTHING_TO_PLAY = 10003,
 };
 
 // One diamond change of a player's currency ledger.
@@ -141,6 +146,11 @@ public:
     static std::vector<std::pair<std::string, std::string>> EndpointKinds();
 
     [[nodiscard]] std::size_t PlayerCount() const;
+    // Reads the dev content's master tables the game handlers check ids against; until then every
+    // id is unknown. A table that does not read is an error naming the file and row.
+    Engine::Status LoadGameData(const std::string& masterRoot);
+    // A player's game state; none before the player's first game call.
+    [[nodiscard]] std::optional<DevGameState> FindGameState(const std::string& playerId) const;
     [[nodiscard]] std::optional<DevPlayer> FindPlayer(const std::string& playerId) const;
     [[nodiscard]] std::optional<DevPlayer> FindPlayerByDevice(const std::string& deviceId) const;
     [[nodiscard]] std::vector<GameApiCall> Calls() const;
