@@ -28,6 +28,7 @@
 #include "media/AppliSoundManager.h"
 #include "net/api/APIManager.h"
 #include "net/platform/OrbixApi.h"
+#include "scene/BootScene.h"
 
 namespace {
 
@@ -323,12 +324,12 @@ int main(int argc, char** argv) {
     master.SettingLoader(Zelvin::Game::MasterDataLoaderType::RESOURCE);
     master.SetBasePath(std::string(Zelvin::Game::BUILTIN_TABLE_FOLDER));
     InstallPaymentSdk(options);
-    Engine::SceneManager::RegisterScene("boot", [host = options.contentHost](Engine::Scene&) {
+    Zelvin::Game::Scene::BootScene::Register([host = options.contentHost](Engine::Scene&) {
         BuildBootScreen(host);
         // The sheets shipped in the package play until the home screen switches to downloads.
         Zelvin::Game::AppliSoundManager::Instance()->Initialize(nullptr, true);
     });
-    Engine::SceneManager::LoadScene("boot");
+    Engine::SceneManager::LoadScene(Zelvin::Game::Scene::BootScene::NAME);
     Engine::Debug::Log("client " + Engine::Application::Version() + " started; data in " +
                        Engine::Application::DataRoot());
     Engine::Application::Run(options.frames);

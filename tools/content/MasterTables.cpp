@@ -335,23 +335,8 @@ const KindList& Kinds() {
     return list;
 }
 
-// "#" matches one or more decimal digits.
 bool Matches(std::string_view pattern, std::string_view key) {
-    std::size_t k = 0;
-    for (std::size_t p = 0; p < pattern.size(); ++p) {
-        if (pattern[p] == '#') {
-            const std::size_t start = k;
-            while (k < key.size() && key[k] >= '0' && key[k] <= '9') {
-                ++k;
-            }
-            if (k == start) {
-                return false;
-            }
-        } else if (k >= key.size() || key[k++] != pattern[p]) {
-            return false;
-        }
-    }
-    return k == key.size();
+    return Zelvin::MasterData::MatchTablePattern(pattern, key);
 }
 
 // Columns that name a row of another table; 0 names nothing.

@@ -9,6 +9,10 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
 #include <new>
 #include <random>
 #include <string>
@@ -16,6 +20,8 @@
 #include <unordered_map>
 #include <vector>
 
+#include "Core/Application.h"
+#include "Core/Resources.h"
 #include "masterdata/accessors/MasterDataAccessor.h"
 #include "masterdata/accessors/MasterDataManager.h"
 #include "masterdata/parsers/BinaryUtil.h"
@@ -270,6 +276,167 @@ BENCHMARK(BM_CopyDevSizedFiles)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LoadDevSizedThroughRegistry)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CopyProductionSizedFiles)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LoadProductionSizedThroughRegistry)->Unit(benchmark::kMillisecond);
+
+// The built dev content: every table file of the package's built-in resources, each with the call
+// that reads it through its registry field.
+struct DevTable {
+    std::filesystem::path file;
+    std::function<std::size_t()> read;
+};
+
+// The read of `key` through the field that `field` answers, or none.
+template <class Field>
+std::function<std::size_t()> ReaderOf(Field field, const std::string& key) {
+    using A = std::remove_reference_t<decltype(field())>;
+    std::vector<int> numbers;
+    const std::vector<std::string> patterns = Zelvin::MasterData::TablePatterns<A>();
+    for (std::size_t p = 0; p < patterns.size(); ++p) {
+        if (!Zelvin::MasterData::MatchTablePattern(patterns[p], key, &numbers)) continue;
+        if constexpr (A::KIND == Zelvin::MasterData::AccessorKind::Plain) {
+            return [field] { return field().All().size(); };
+        } else if constexpr (A::KIND == Zelvin::MasterData::AccessorKind::Numbered) {
+            return [field, n = numbers[0]] { return field().All(n).size(); };
+        } else {
+            const QuestType type = p == 0 ? QuestType::EVENT : QuestType::BIRTHDAY_EVENT;
+            return [field, e = numbers[0], n = numbers[1], type] { return field().All(e, n, type).size(); };
+        }
+    }
+    return {};
+}
+
+const std::vector<DevTable>& DevContentTables() {
+    static const std::vector<DevTable> tables = [] {
+        namespace fs = std::filesystem;
+        std::vector<DevTable> out;
+        const fs::path folder = fs::path(BUILT_CONTENT_DIR) / "package/Resources" /
+                                std::string(Zelvin::Game::BUILTIN_TABLE_FOLDER);
+        std::error_code ec;
+        if (!fs::is_directory(folder, ec)) return out;
+        for (const auto& entry : fs::recursive_directory_iterator(folder)) {
+            if (!entry.is_regular_file()) continue;
+            const std::string key = fs::relative(entry.path(), folder).replace_extension().generic_string();
+            std::function<std::size_t()> read;
+#define BENCH_READER(KIND, NAME, FIELD, RECORD, FOLDER, OWN) \
+    if (!read)                                               \
+        read = ReaderOf(                                     \
+            []() -> auto& { return *MasterDataAccessor::FIELD; }, key);
+            CLIENT_MASTER_ACCESSORS(BENCH_READER)
+#undef BENCH_READER
+            if (read) out.push_back({entry.path(), std::move(read)});
+        }
+        return out;
+    }();
+    return tables;
+}
+
+std::vector<std::uint8_t> ReadFile(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// The bytes of every dev-content table; 0, and the benchmark skipped, without a built content.
+std::size_t DevContentBytes(benchmark::State& state) {
+    std::size_t bytes = 0;
+    for (const DevTable& table : DevContentTables())
+        bytes += std::filesystem::file_size(table.file);
+    if (bytes == 0) state.SkipWithError("no built dev content");
+    return bytes;
+}
+
+// The anchor: the same files read and copied once each.
+void BM_ReadAndCopyDevContent(benchmark::State& state) {
+    const auto& tables = DevContentTables();
+    const std::size_t bytes = DevContentBytes(state);
+    if (bytes == 0) return;
+    Bytes target(bytes);
+    for (auto _ : state) {
+        std::size_t at = 0;
+        for (const DevTable& table : tables) {
+            const auto file = ReadFile(table.file);
+            std::memcpy(target.data() + at, file.data(), file.size());
+            at += file.size();
+        }
+        benchmark::DoNotOptimize(target.data());
+        benchmark::ClobberMemory();
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * bytes));
+    state.counters["table_MB"] = static_cast<double>(bytes) / 1e6;
+    state.counters["files"] = static_cast<double>(tables.size());
+}
+
+// Every dev-content table read cold through the registry from the built-in resources, as the client
+// reads them now; the memory added is measured on one load before timing.
+void BM_LoadDevContentThroughRegistry(benchmark::State& state) {
+    const auto& tables = DevContentTables();
+    const std::size_t bytes = DevContentBytes(state);
+    if (bytes == 0) return;
+    Engine::Application::SetPackagePath((std::filesystem::path(BUILT_CONTENT_DIR) / "package").string());
+    auto& manager = MasterDataManager::Instance();
+    manager.SettingLoader(Zelvin::Game::MasterDataLoaderType::RESOURCE);
+    manager.SetBasePath(std::string(Zelvin::Game::BUILTIN_TABLE_FOLDER));
+    auto cold = [] {
+        MasterDataAccessor::Clear();
+        Engine::Resources::Reset();
+    };
+    auto readAll = [&] {
+        std::size_t records = 0;
+        for (const DevTable& table : tables)
+            records += table.read();
+        return records;
+    };
+    cold();
+    malloc_trim(0);
+    const double before = ResidentBytes();
+    const std::size_t records = readAll();
+    const double added = ResidentBytes() - before;
+    for (auto _ : state) {
+        state.PauseTiming();
+        cold();
+        state.ResumeTiming();
+        benchmark::DoNotOptimize(readAll());
+    }
+    cold();
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * bytes));
+    state.counters["table_MB"] = static_cast<double>(bytes) / 1e6;
+    state.counters["rss_added_MB"] = added / 1e6;
+    state.counters["rss_per_table_byte"] = added / static_cast<double>(bytes);
+    state.counters["files"] = static_cast<double>(tables.size());
+    state.counters["records"] = static_cast<double>(records);
+}
+
+// The same tables with their files already in memory: the registry's own share of the load.
+void BM_LoadDevContentFromMemory(benchmark::State& state) {
+    namespace fs = std::filesystem;
+    const auto& tables = DevContentTables();
+    if (tables.empty()) {
+        state.SkipWithError("no built dev content");
+        return;
+    }
+    const fs::path folder =
+        fs::path(BUILT_CONTENT_DIR) / "package/Resources" / std::string(Zelvin::Game::BUILTIN_TABLE_FOLDER);
+    TableSet set;
+    for (const DevTable& table : tables) {
+        const std::string key = fs::relative(table.file, folder).replace_extension().generic_string();
+        auto file = std::make_shared<Engine::TextAsset>(key, ReadFile(table.file));
+        set.bytes += file->Bytes().size();
+        set.files[key] = std::move(file);
+    }
+    InstallLoader(set);
+    for (auto _ : state) {
+        state.PauseTiming();
+        MasterDataAccessor::Clear();
+        state.ResumeTiming();
+        for (const DevTable& table : tables)
+            benchmark::DoNotOptimize(table.read());
+    }
+    MasterDataAccessor::Clear();
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * set.bytes));
+    state.counters["table_MB"] = static_cast<double>(set.bytes) / 1e6;
+}
+
+BENCHMARK(BM_ReadAndCopyDevContent)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LoadDevContentFromMemory)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LoadDevContentThroughRegistry)->Unit(benchmark::kMillisecond);
 
 constexpr int CARD_ROWS = 20000;
 

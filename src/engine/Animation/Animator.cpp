@@ -327,6 +327,8 @@ void Animator::Step(double seconds) {
     ObjectRef<Animator> self(this);
     double delta = seconds * _speed;
     for (int l = 0; l < LayerCount(); ++l) {
+        // Paused by an event handler of an earlier layer.
+        if (l > 0 && IsPaused()) break;
         LayerRuntime& runtime = _layers[l];
         unsigned epoch = runtime.epoch;
         if (!AdvancePlayhead(l, runtime.current, delta)) {
@@ -373,27 +375,39 @@ bool Animator::AdvancePlayhead(int layer, Playhead& playhead, double seconds) {
     if (events.empty()) return true;
     unsigned epoch = _layers[layer].epoch;
     // Copied: a handler may change the end events or the controller.
-    std::vector<AnimationEvent> due;
+    // Each with the playhead time it fires at.
+    std::vector<std::pair<double, AnimationEvent>> due;
     if (state->loop) {
         double firstPass = std::max(0.0, std::floor(from) - 1.0);
         firstPass = std::max(firstPass, std::floor(to) - MAX_PASSES_PER_ADVANCE);
         for (double pass = firstPass; pass <= std::floor(to); pass += 1.0) {
             for (const auto& e : events) {
-                if (InRange(pass + e.time, from, to, inclusive)) due.push_back(e);
+                if (InRange(pass + e.time, from, to, inclusive)) due.emplace_back(pass + e.time, e);
             }
         }
     } else {
         for (const auto& e : events) {
-            if (InRange(e.time, from, to, inclusive)) due.push_back(e);
+            if (InRange(e.time, from, to, inclusive)) due.emplace_back(e.time, e);
         }
     }
     ObjectRef<Animator> self(this);
-    for (const auto& e : due) {
+    for (const auto& [at, e] : due) {
         if (!FireEvent(layer, e)) return false;
         if (!self || _layers.size() <= static_cast<std::size_t>(layer) || _layers[layer].epoch != epoch)
             return false;
+        if (IsPaused()) {
+            // A handler paused the animator: the rest of this frame's time is not applied, so
+            // later events do not fire early.
+            playhead.time = at;
+            playhead.lastTo = at;
+            return false;
+        }
     }
     return true;
+}
+
+bool Animator::IsPaused() const {
+    return _speed == 0.0f || !Enabled() || !gameObject() || !gameObject()->activeInHierarchy();
 }
 
 bool Animator::FireEvent(int layer, const AnimationEvent& event) {

@@ -95,6 +95,8 @@ public:
     [[nodiscard]] int LayerCount() const { return static_cast<int>(_layers.size()); }
 
     [[nodiscard]] float Speed() const { return _speed; }
+    // Speed 0, disabled, or its object inactive.
+    [[nodiscard]] bool IsPaused() const;
     void SetSpeed(float speed) { _speed = speed < 0.0f ? 0.0f : speed; }
     [[nodiscard]] AnimatorUpdateMode UpdateMode() const { return _updateMode; }
     void SetUpdateMode(AnimatorUpdateMode mode) { _updateMode = mode; }

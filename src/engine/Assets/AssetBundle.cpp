@@ -66,6 +66,7 @@ struct AssetRecord {
     AssetKind kind = AssetKind::TextAsset;
     zip_int64_t entry = -1;
     std::string templateName;
+    std::string parameters;
     std::string format;
     std::size_t texture = 0;
     Rect rect;
@@ -176,6 +177,11 @@ std::string ParseIndex(AssetBundle::Contents& contents, std::string& bundleName)
                 record.templateName = item.value("template", std::string{});
                 if (record.templateName.empty())
                     return "template asset " + record.name + " names no template";
+                if (auto block = item.find("parameters"); block != item.end()) {
+                    if (!block->is_object())
+                        return "template asset " + record.name + " has unreadable parameters";
+                    record.parameters = block->dump();
+                }
                 break;
             case AssetKind::AudioClip:
                 record.format = item.value("format", std::string{});
@@ -403,7 +409,7 @@ std::shared_ptr<Asset> AssetBundle::LoadIndex(std::size_t index) {
             break;
         }
         case AssetKind::Template:
-            asset = std::make_shared<TemplateAsset>(std::move(name), record.templateName);
+            asset = std::make_shared<TemplateAsset>(std::move(name), record.templateName, record.parameters);
             break;
         case AssetKind::AudioClip:
             asset = std::make_shared<AudioClip>(std::move(name), std::move(*data), record.format);

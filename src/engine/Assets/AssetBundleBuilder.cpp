@@ -140,9 +140,11 @@ std::size_t AssetBundleBuilder::AddSprite(std::string name, std::size_t texture,
     return Add(std::move(entry));
 }
 
-std::size_t AssetBundleBuilder::AddTemplate(std::string name, std::string templateName) {
+std::size_t AssetBundleBuilder::AddTemplate(std::string name, std::string templateName,
+                                            std::string parameters) {
     Entry entry = MakeEntry(std::move(name), AssetKind::Template);
     entry.templateName = std::move(templateName);
+    entry.parameters = std::move(parameters);
     return Add(std::move(entry));
 }
 
@@ -214,6 +216,13 @@ Result<std::vector<std::uint8_t>> AssetBundleBuilder::Build() const {
                 break;
             case AssetKind::Template:
                 item["template"] = entry.templateName;
+                if (!entry.parameters.empty()) {
+                    Json block = Json::parse(entry.parameters, nullptr, false);
+                    if (block.is_discarded() || !block.is_object())
+                        return BuildError(AssetBundleBuildError::BadParameters,
+                                          "template " + entry.name + " parameters are not a JSON object");
+                    item["parameters"] = std::move(block);
+                }
                 break;
             case AssetKind::AudioClip:
                 item["format"] = entry.format;

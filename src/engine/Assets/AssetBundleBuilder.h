@@ -21,6 +21,7 @@ enum class AssetBundleBuildError {
     DuplicateAsset = 2,
     BadTexture = 3,
     ArchiveFailed = 4,
+    BadParameters = 5,
 };
 
 // Writes the stored form that AssetBundle reads. The same input gives the same bytes, so content
@@ -38,7 +39,8 @@ public:
     // `border` (left, bottom, right, top pixels) is what a sliced image keeps unstretched.
     std::size_t AddSprite(std::string name, std::size_t texture, Rect rect, Vector2 pivot,
                           float pixelsPerUnit = 100.0f, Vector4 border = {});
-    std::size_t AddTemplate(std::string name, std::string templateName);
+    // `parameters`: the template's authored block, a JSON object as text (empty: none).
+    std::size_t AddTemplate(std::string name, std::string templateName, std::string parameters = {});
     std::size_t AddAudioClip(std::string name, std::vector<std::uint8_t> bytes, std::string format);
     std::size_t AddSkeletonData(std::string name, std::vector<std::uint8_t> bytes);
     std::size_t AddMaterial(std::string name, Material::Properties properties);
@@ -59,6 +61,7 @@ private:
         std::vector<std::uint8_t> data;
         bool hasData = false;
         std::string templateName;
+        std::string parameters;
         std::string format;
         std::size_t texture = 0;
         Rect rect;

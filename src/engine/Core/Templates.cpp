@@ -1,6 +1,8 @@
 #include "Core/Templates.h"
 
 #include <map>
+#include <string>
+#include <utility>
 
 #include "Assets/TemplateAsset.h"
 #include "Base/Debug.h"
@@ -23,7 +25,22 @@ std::string LastSegment(std::string_view name) {
 }
 
 // Builds the template as a held-back root; null (and nothing left behind) when the builder throws.
+// The block of the build running now, and the one the next build takes (set by an asset).
+std::string& CurrentParameterBlock() {
+    static std::string block;
+    return block;
+}
+std::string& PendingParameterBlock() {
+    static std::string block;
+    return block;
+}
+
 GameObject* Build(std::string_view templateName) {
+    // Each build sees only its own block; a nested build by name sees none.
+    struct Restore {
+        std::string outer;
+        ~Restore() { CurrentParameterBlock() = std::move(outer); }
+    } restore{std::exchange(CurrentParameterBlock(), std::exchange(PendingParameterBlock(), {}))};
     auto& registry = Registry();
     auto it = registry.find(templateName);
     if (it == registry.end()) {
@@ -82,7 +99,12 @@ GameObject* Instantiate(std::string_view templateName, Transform* parent, bool w
     return root;
 }
 
+const std::string& Templates::CurrentParameters() {
+    return CurrentParameterBlock();
+}
+
 GameObject* Instantiate(const TemplateAsset& asset, Transform* parent, bool worldPositionStays) {
+    PendingParameterBlock() = asset.Parameters();
     return Instantiate(std::string_view(asset.TemplateName()), parent, worldPositionStays);
 }
 

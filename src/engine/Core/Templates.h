@@ -26,6 +26,9 @@ public:
     static void Unregister(std::string_view name);
     [[nodiscard]] static std::vector<std::string> Names();
     static void Reset();
+    // The parameter block (JSON text, see TemplateAsset) of the asset whose template is being
+    // built; empty outside a build or for a template built by name.
+    [[nodiscard]] static const std::string& CurrentParameters();
 };
 
 // A new copy of the template under `parent` keeping the template's local layout (or, with

@@ -274,12 +274,14 @@ void ReadForNlohmann(const Json& in, T& out) {
 #define ENGINE_JSON_DETAIL_WRITE(field) ::Engine::JsonDetail::WriteField(json, #field, record.field);
 #define ENGINE_JSON_DETAIL_READ(field) ::Engine::JsonDetail::ReadField(json, #field, record.field);
 
-#define ENGINE_JSON_DETAIL_CONVERSIONS(Type)                          \
-    inline void to_json(::Engine::Json& json, const Type& record) {   \
-        ::Engine::JsonDetail::WriteValue(json, record);               \
-    }                                                                 \
-    inline void from_json(const ::Engine::Json& json, Type& record) { \
-        ::Engine::JsonDetail::ReadForNlohmann(json, record);          \
+// Unused for a record only the engine helper reads (clang warns about that in an anonymous
+// namespace).
+#define ENGINE_JSON_DETAIL_CONVERSIONS(Type)                                           \
+    [[maybe_unused]] inline void to_json(::Engine::Json& json, const Type& record) {   \
+        ::Engine::JsonDetail::WriteValue(json, record);                                \
+    }                                                                                  \
+    [[maybe_unused]] inline void from_json(const ::Engine::Json& json, Type& record) { \
+        ::Engine::JsonDetail::ReadForNlohmann(json, record);                           \
     }
 
 // Declares how a record is read and written, like the engine serialiser of public fields:

@@ -1,19 +1,63 @@
 #pragma once
 
+#include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
-#include "scene/FriendParam.h"
+#include "Core/Object.h"
+#include "app/SingletonFixture.h"
+#include "scene/ChangeSceneBaseParam.h"
+#include "scene/SceneEvents.h"
+#include "scene/TransitionParam.h"
 
-// The game navigator.
-// FIXME: a stand-in until the navigator is built: each entry point records its call ("Abort",
-// "History:<page>") in order; the real bodies replace the recording, not the calls.
-class AppliSceneManager {
+namespace Engine {
+class GameObject;
+class TemplateAsset;
+}  // namespace Engine
+
+// The game's navigator: every page change goes through it. It places pages under the content
+// wrapper, picks the mask from the page record, keeps the history for going back and owns the
+// back key.
+class AppliSceneManager : public Zelvin::Util::SingletonFixture<AppliSceneManager>,
+                          public Zelvin::Game::SceneEventHandler::IPrefabSceneOutAnimationFinishEventHandler {
 public:
-    // Aborts the running page transition, if any.
-    static void AbortSceneTransition();
-    // Opens a page with history.
-    static void ChangePrefabSceneHistory(const std::string& sceneName, const FriendParam& param);
+    using Param = Zelvin::Game::Scene::TransferParamPtr;
+    using Record = std::shared_ptr<SceneChangeParam::ChangeSceneBaseParam>;
+    using Template = std::shared_ptr<const Engine::TemplateAsset>;
 
-    static std::vector<std::string>& StandInCalls();
+    static constexpr const char* CONTENT_WRAPPER_TAG = "ContentWrapper";
+    static constexpr const char* DOWNLOAD_PAGE = "page/download/MainContent";
+
+    Engine::ObjectRef<Engine::GameObject> contentWrapper;
+    std::string pageName;
+    std::vector<Record> SceneParamList;
+    std::function<void()> onNativeBackButton;
+
+    void ChangePrefabScene(const std::string& path, Param param = nullptr);
+    void ChangePrefabScene(const Template& prefab, const std::string& sceneName, Param param = nullptr);
+    void ChangePrefabSceneHistory(const std::string& path, Param param = nullptr);
+    void ChangePrefabSceneHistory(const Template& prefab, const std::string& sceneName,
+                                  Param param = nullptr);
+    void AddPrefabScene(const std::string& path, Param param = nullptr);
+    void AddPrefabScene(const Template& prefab, const std::string& sceneName, Param param = nullptr);
+    void HistoryPopBackScene();
+    void AbortSceneTransition();
+
+    void SetSceneChangeAnimation(const Param& transferParam);
+    void ResetSceneParamList() { SceneParamList.clear(); }
+    void OnNativeBackButtonCommon();
+    [[nodiscard]] bool EnableToHistoryBack() const;
+    void ResetNativeBackButton();
+    void OnOutAnimationFinish(const Zelvin::Game::SceneEventHandler::HandlerParam& param) override;
+
+protected:
+    void Awake() override;
+    void Update() override;
+
+private:
+    [[nodiscard]] static bool IsRefused();
+    [[nodiscard]] Engine::Transform* ContentParent() const;
+    [[nodiscard]] bool BackKeyAllowed() const;
+    void Add(Zelvin::Game::Scene::ChangePrefabSceneParam& request, const Record& record, Param param);
 };

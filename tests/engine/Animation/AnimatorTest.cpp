@@ -580,3 +580,40 @@ TEST_F(AnimatorTest, UITracksFadeAndTintWidgets) {
     EXPECT_EQ(icon->color(), (Color{1, 0, 0, 0.5f}));
     EXPECT_EQ(back->color(), (Color{0.5f, 0.5f, 0.5f, 1}));
 }
+
+TEST_F(AnimatorTest, AHandlerThatPausesKeepsTheRestOfTheFrameFromFiringLaterEvents) {
+    struct Case {
+        const char* name;
+        std::function<void(Animator&)> pause;
+        std::function<void(Animator&)> resume;
+    };
+    const Case cases[] = {
+        {"speed 0", [](Animator& a) { a.SetSpeed(0.0f); }, [](Animator& a) { a.SetSpeed(1.0f); }},
+        {"disabled", [](Animator& a) { a.SetEnabled(false); }, [](Animator& a) { a.SetEnabled(true); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto controller = std::make_shared<AnimatorController>();
+        controller->AddLayer("Base Layer")
+            .AddState("A", 1.0f, false)
+            .AddEvent(0.25f, "Stop")
+            .AddEvent(0.5f, "Next");
+        auto* animator = Make(controller);
+        Strings fired;
+        animator->AddEventHandler("Stop", [&, animator] {
+            fired.push_back("Stop");
+            c.pause(*animator);
+        });
+        animator->AddEventHandler("Next", [&] { fired.push_back("Next"); });
+        // One long step passes both events: only the first may fire.
+        animator->Advance(0.75f);
+        EXPECT_EQ(fired, (Strings{"Stop"}));
+        EXPECT_NEAR(animator->GetCurrentAnimatorStateInfo(0).normalizedTime, 0.25f, 1e-5f);
+        c.resume(*animator);
+        animator->Advance(0.125f);
+        EXPECT_EQ(fired, (Strings{"Stop"}));
+        animator->Advance(0.125f);
+        EXPECT_EQ(fired, (Strings{"Stop", "Next"}));
+        Object::DestroyImmediate(root);
+    }
+}

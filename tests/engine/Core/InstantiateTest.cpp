@@ -1,11 +1,15 @@
 #include <gtest/gtest.h>
 
+#include "Assets/AssetBundle.h"
+#include "Assets/AssetBundleBuilder.h"
+#include "Assets/TemplateAsset.h"
 #include "Core/Application.h"
 #include "Core/GameObject.h"
 #include "Core/Scene.h"
 #include "Core/Templates.h"
 #include "Core/Transform.h"
 #include "HeadlessApp.h"
+#include "Json/Json.h"
 #include "Recorder.h"
 
 using namespace Engine;
@@ -184,4 +188,45 @@ TEST_F(Instantiating, BuilderThatThrowsAnythingLeavesNothingBehind) {
     EXPECT_EQ(Instantiate("bad"), nullptr);
     EXPECT_EQ(SceneManager::GetActiveScene()->RootCount(), before);
     EXPECT_TRUE(log.Contains("unknown exception (in the builder of template 'bad')"));
+}
+
+TEST_F(Instantiating, ABuilderReadsTheParameterBlockOfTheAssetItBuilds) {
+    std::vector<std::string> seen;
+    Templates::Register("story/map", [&seen](GameObject& root) {
+        seen.push_back(Templates::CurrentParameters());
+        // A nested build by name sees no block of its own.
+        if (root.transform()->Parent() == nullptr) Instantiate("story/pin", root.transform());
+    });
+    Templates::Register("story/pin",
+                        [&seen](GameObject&) { seen.push_back("pin:" + Templates::CurrentParameters()); });
+
+    AssetBundleBuilder builder("page/event/map");
+    builder.AddTemplate("MainContent", "story/map", R"({"episodes":[101,102],"look":"night"})");
+    builder.AddTemplate("Plain", "story/map");
+    auto bytes = builder.Build();
+    ASSERT_TRUE(bytes);
+    auto bundle = AssetBundle::LoadFromMemory(bytes.Value());
+    ASSERT_TRUE(bundle);
+    auto withBlock = bundle->LoadAsset<TemplateAsset>("MainContent");
+    auto plain = bundle->LoadAsset<TemplateAsset>("Plain");
+    ASSERT_TRUE(withBlock && plain);
+    EXPECT_EQ(Json::parse(withBlock->Parameters()), Json::parse(R"({"episodes":[101,102],"look":"night"})"));
+    EXPECT_TRUE(plain->Parameters().empty());
+
+    ASSERT_NE(Instantiate(*withBlock), nullptr);
+    ASSERT_NE(Instantiate(*plain), nullptr);
+    EXPECT_EQ(seen, (std::vector<std::string>{withBlock->Parameters(), "pin:", "", "pin:"}));
+    EXPECT_TRUE(Templates::CurrentParameters().empty());
+    bundle->Unload(true);
+}
+
+TEST_F(Instantiating, AParameterBlockThatIsNotAnObjectIsRefusedWhenTheBundleIsBuilt) {
+    for (const char* block : {"[1,2]", "{not json", "42"}) {
+        AssetBundleBuilder builder("page/bad");
+        builder.AddTemplate("MainContent", "story/map", block);
+        auto bytes = builder.Build();
+        ASSERT_FALSE(bytes) << block;
+        EXPECT_EQ(bytes.GetError().Code<AssetBundleBuildError>(), AssetBundleBuildError::BadParameters)
+            << block;
+    }
 }

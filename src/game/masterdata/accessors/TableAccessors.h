@@ -62,6 +62,10 @@ std::string EventTableFolder(std::string_view filePath, int eventId, Game::EnumL
 std::string EventTableFolder(std::string_view filePath, std::string_view eventId,
                              Game::EnumList::QuestType type, bool title);
 
+// Whether `key` is one of the tables of `pattern` (from TablePatterns): each "#" stands for the
+// decimal digits of a number that fits an int. The numbers go to `numbers` when given.
+bool MatchTablePattern(std::string_view pattern, std::string_view key, std::vector<int>* numbers = nullptr);
+
 // The keys of every table an accessor class reads, "#" standing for a number: "card",
 // "chara/love/#", "quest/event/talk/story/event#/#".
 template <class A>

@@ -562,3 +562,36 @@ TEST(MasterDataAccessor, ClearReplacesEveryAccessorAndEmptiesTheCache) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(MasterTablePattern, NumbersStandForTheirSigns) {
+    struct Case {
+        const char* pattern;
+        const char* key;
+        bool match;
+        std::vector<int> numbers;
+    };
+    const Case cases[] = {
+        {"card", "card", true, {}},
+        {"card", "card/level", false, {}},
+        {"chara/love/#", "chara/love/3", true, {3}},
+        {"chara/love/#", "chara/love/", false, {}},
+        {"chara/love/#", "chara/love/x", false, {}},
+        {"chara/love/#", "chara/love/-1", false, {}},
+        {"chara/love/#", "chara/love/3/4", false, {}},
+        {"chara/love/#", "chara/love/99999999999", false, {}},
+        {"quest/event/talk/story/event#/#", "quest/event/talk/story/event12/3", true, {12, 3}},
+        {"quest/event/talk/story/event#/#", "quest/event/talk/story/event12/title/3", false, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.pattern) + " ~ " + c.key);
+        std::vector<int> numbers;
+        EXPECT_EQ(Zelvin::MasterData::MatchTablePattern(c.pattern, c.key, &numbers), c.match);
+        if (c.match) {
+            EXPECT_EQ(numbers, c.numbers);
+        }
+    }
+}
+
+}  // namespace

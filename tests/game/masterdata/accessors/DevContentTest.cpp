@@ -20,31 +20,13 @@ using Zelvin::Game::MasterDataAccessor;
 using Zelvin::Game::MasterDataManager;
 using QuestType = Zelvin::Game::EnumList::QuestType;
 
-// Whether `key` matches `pattern`; the numbers that stand for its "#"s go to `numbers`.
-bool Match(std::string_view pattern, std::string_view key, std::vector<int>& numbers) {
-    numbers.clear();
-    std::size_t k = 0;
-    for (char p : pattern) {
-        if (p == '#') {
-            const std::size_t start = k;
-            while (k < key.size() && key[k] >= '0' && key[k] <= '9')
-                ++k;
-            if (k == start) return false;
-            numbers.push_back(std::stoi(std::string(key.substr(start, k - start))));
-        } else if (k >= key.size() || key[k++] != p) {
-            return false;
-        }
-    }
-    return k == key.size();
-}
-
 // How many records the accessor answers for the table `key`, or -1 when no pattern of A matches.
 template <class A>
 long RecordsThrough(A& accessor, const std::string& key) {
     std::vector<int> numbers;
     const std::vector<std::string> patterns = Zelvin::MasterData::TablePatterns<A>();
     for (std::size_t p = 0; p < patterns.size(); ++p) {
-        if (!Match(patterns[p], key, numbers)) continue;
+        if (!Zelvin::MasterData::MatchTablePattern(patterns[p], key, &numbers)) continue;
         if constexpr (A::KIND == Zelvin::MasterData::AccessorKind::Plain) {
             return static_cast<long>(accessor.All().size());
         } else if constexpr (A::KIND == Zelvin::MasterData::AccessorKind::Numbered) {

@@ -9,7 +9,7 @@
 #include "net/api/messages/PlayerModel.h"
 #include "net/api/messages/ResponseBase.h"
 #include "scene/AppliSceneManager.h"
-#include "scene/FriendParam.h"
+#include "scene/PageParams.h"
 #include "ui/Popup.h"
 
 using Zelvin::Game::APIManager;
@@ -31,6 +31,17 @@ std::shared_ptr<Zelvin::Networking::API::IAPIRequest> Shared(Zelvin::Networking:
 }
 
 }  // namespace
+
+AppliAPIManager::Navigation& AppliAPIManager::navigation() {
+    static Navigation held{
+        [] { AppliSceneManager::Instance()->AbortSceneTransition(); },
+        [] {
+            AppliSceneManager::Instance()->ChangePrefabSceneHistory(
+                "friend", std::make_shared<SceneChangeParam::FriendParam>());
+        },
+    };
+    return held;
+}
 
 bool AppliAPIManager::IsConnecting() {
     return HasInstance() && !Instance()._connecting.empty();
@@ -138,7 +149,7 @@ void AppliAPIManager::OnPostConnect(IAPIRequest& request) {
 }
 
 void AppliAPIManager::OnMaintenance(IAPIRequest&, const std::string& message) {
-    AppliSceneManager::AbortSceneTransition();
+    navigation().abortSceneTransition();
     PopupOptions options;
     options.okButtonTitle = OK;
     options.okButtonDelegate = [] { AC::BackTopPage(); };
@@ -189,7 +200,7 @@ void AppliAPIManager::Resend(const std::shared_ptr<IAPIRequest>& request) {
 void AppliAPIManager::ErrorPopup(int errorCode, const std::string& ed, IAPIRequest& request) {
     if (errorCode == 40000) return PopupUpdate();
     if (errorCode == 40001) {
-        AppliSceneManager::AbortSceneTransition();
+        navigation().abortSceneTransition();
         AC::PopupResourceRenew();
         return;
     }
@@ -209,11 +220,11 @@ void AppliAPIManager::ErrorPopup(int errorCode, const std::string& ed, IAPIReque
     } else if (errorCode == 40030) {
         runsCallback = false;
         action = [] {
-            AppliSceneManager::AbortSceneTransition();
-            AppliSceneManager::ChangePrefabSceneHistory("friend", FriendParam());
+            navigation().abortSceneTransition();
+            navigation().openFriendPage();
         };
     } else {
-        AppliSceneManager::AbortSceneTransition();
+        navigation().abortSceneTransition();
         action = [] { AC::BackTopPage(); };
     }
 

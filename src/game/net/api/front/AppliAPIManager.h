@@ -95,6 +95,14 @@ public:
     static void QuestTimeOver();
     static void PopupAlreadyEntry(const std::string& ed);
 
+    // The navigator calls the error routes make; tests put recorders in their place.
+    struct Navigation {
+        std::function<void()> abortSceneTransition;
+        // The "friend" page with history and a fresh FriendParam.
+        std::function<void()> openFriendPage;
+    };
+    static Navigation& navigation();
+
     // Tests: unregisters the front from the API client, then drops it and the shared callback.
     static void Reset();
 

@@ -15,7 +15,6 @@
 #include "net/api/messages/ResourceGetRequest.h"
 #include "net/api/messages/ResponseBase.h"
 #include "net/api/messages/UserRegisterRequest.h"
-#include "scene/AppliSceneManager.h"
 #include "ui/Popup.h"
 
 namespace {
@@ -64,7 +63,13 @@ protected:
         LocalData::Reset();
         Popup::ClearAll();
         AC::StandInCalls().clear();
-        AppliSceneManager::StandInCalls().clear();
+        sceneCalls().clear();
+        AppliAPIManager::navigation() = {[] { sceneCalls().push_back("Abort"); },
+                                         [] { sceneCalls().push_back("History:friend"); }};
+    }
+    static Strings& sceneCalls() {
+        static Strings calls;
+        return calls;
     }
 
     template <class Request>
@@ -359,7 +364,7 @@ TEST_F(AppliAPIManagerTest, ResultCodesOpenTheirPopupsAndButtonsTakeTheirRoutes)
             EXPECT_EQ(open[0].allowAutoClose, c.title != "お知らせ" || c.senderHearsError == false);
         }
         EXPECT_EQ(FacadeCalls(), c.facadeBefore);
-        EXPECT_EQ(AppliSceneManager::StandInCalls(), c.sceneBefore);
+        EXPECT_EQ(sceneCalls(), c.sceneBefore);
         EXPECT_FALSE(AC::IsLoadingShown());
         EXPECT_FALSE(AppliAPIManager::IsConnecting());
 
@@ -367,13 +372,13 @@ TEST_F(AppliAPIManagerTest, ResultCodesOpenTheirPopupsAndButtonsTakeTheirRoutes)
         Engine::Application::SetInternetReachability(
             Engine::NetworkReachability::ReachableViaLocalAreaNetwork);
         AC::StandInCalls().clear();
-        AppliSceneManager::StandInCalls().clear();
+        sceneCalls().clear();
         for (const auto& label : c.press)
             ASSERT_TRUE(PressButton(label)) << label;
         Settle();
         EXPECT_TRUE(OpenPopups().empty());
         EXPECT_EQ(FacadeCalls(), c.facadeAfter);
-        EXPECT_EQ(AppliSceneManager::StandInCalls(), c.sceneAfter);
+        EXPECT_EQ(sceneCalls(), c.sceneAfter);
         EXPECT_EQ(callbackRuns, c.callbackRuns);
         EXPECT_FALSE(AC::IsLoadingShown());
 
