@@ -2,8 +2,11 @@
 PRESET ?= release
 JOBS ?= $(shell nproc)
 RUN_ARGS ?=
+# Inputs per fuzz program in make test; seconds per program in make fuzz.
+FUZZ_RUNS ?= 20000
+FUZZ_SECONDS ?= 60
 
-.PHONY: run test
+.PHONY: run test fuzz fuzz-build
 
 run:
 	./scripts/setup
@@ -11,7 +14,7 @@ run:
 	cmake --build --preset $(PRESET) -j $(JOBS)
 	./scripts/run-dev $(PRESET) $(RUN_ARGS)
 
-# Also: the whole suite under ASan/UBSan, and a plain Release build (no presets, so no -Werror;
+# Also: the whole suite under ASan/UBSan, a short run of every fuzz program, and a plain Release build (no presets, so no -Werror;
 # the libraries where GCC's -O3 warned) that must compile.
 test:
 	./scripts/setup
@@ -23,3 +26,13 @@ test:
 	ctest --preset asan -j $(JOBS)
 	cmake -S . -B build/plain-release -G Ninja -DCMAKE_BUILD_TYPE=Release -DCLIENT_BUILD_BENCH=OFF
 	cmake --build build/plain-release -j $(JOBS) --target engine_json game_app_storage
+	$(MAKE) fuzz-build
+	./scripts/fuzz build/fuzz runs $(FUZZ_RUNS)
+
+fuzz-build:
+	cmake --preset fuzz
+	cmake --build --preset fuzz -j $(JOBS)
+
+# Each fuzz program for FUZZ_SECONDS (not part of make test): make fuzz FUZZ_SECONDS=600
+fuzz: fuzz-build
+	./scripts/fuzz build/fuzz seconds $(FUZZ_SECONDS)

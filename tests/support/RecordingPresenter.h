@@ -32,6 +32,15 @@ public:
         open.push_back(popup);
         popups.push_back(std::move(popup));
     }
+    void BackTopPage() override { events.push_back("BackTopPage"); }
+    void ShowDownloadProgress() override { events.push_back("ShowDownloadProgress"); }
+    void HideDownloadProgress() override { events.push_back("HideDownloadProgress"); }
+    // Closes the popup opened last with its cancel button (then its delegate runs).
+    void PressCancel() {
+        PresentedPopup popup = std::move(open.back());
+        open.pop_back();
+        if (popup.cancelButtonDelegate) popup.cancelButtonDelegate();
+    }
     // Closes the popup opened last with its OK button (then its delegate runs).
     void PressOk() {
         PresentedPopup popup = std::move(open.back());

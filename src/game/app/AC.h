@@ -17,6 +17,9 @@ class AC : public Zelvin::Util::SingletonFixture<AC> {
 public:
     using TimeoutFunction = std::function<void()>;
 
+    // Open popups of both kinds; kept by the popups themselves and ordering their drawing.
+    static inline int activePopupCount = 0;
+
     // One pausable timer made by SetTimeout.
     class Timer {
     public:
@@ -40,11 +43,9 @@ public:
 
     // ---- popups and overlays (ui/ACPopup.cpp)
 
-    // Open popups of both kinds; orders their drawing.
-    static inline int activePopupCount = 0;
-
-    // A popup around a text; the caller sets a fresh PopupOptions and opens it.
-    static std::shared_ptr<::Popup> Popup(const std::string& title, const std::string& text);
+    // A popup around a text, on the popup canvas; the caller sets a fresh PopupOptions and opens
+    // it. None when the template cannot be made.
+    static ::Popup* Popup(const std::string& title, const std::string& text);
     static void ShowLoading();
     static void HideLoading();
     [[nodiscard]] static bool IsLoadingShown();
@@ -62,8 +63,8 @@ public:
     static void UserAuth();
 
     // FIXME: the entry points above whose screens are not built yet record their calls here
-    // ("PopupResourceRenew", "BackTopPage", "UserAuth", "ShowLoading", "HideLoading") in order;
-    // the real bodies replace the recording.
+    // ("PopupResourceRenew", "BackTopPage", "UserAuth"; also "ShowLoading", "HideLoading") in
+    // order; the real bodies replace the recording.
     static std::vector<std::string>& StandInCalls();
 
 private:

@@ -23,4 +23,31 @@ public:
         size37 = 37,
         size48 = 48,
     };
+
+    // Text colour presets.
+    enum class ColorType {
+        Black = 0,
+        White = 1,
+        Red = 2,
+        Yellow = 3,
+        Green = 4,
+        Gray = 5,
+        Mental = 6,
+        Beauty = 7,
+        Vital = 8,
+        RealRed = 9,
+        SynchroTalk = 10,
+    };
+
+    static constexpr const char* COLOR_BLACK = "#000000FF";
+    static constexpr const char* COLOR_WHITE = "#FFFFFFFF";
+    static constexpr const char* COLOR_RED = "#FF6666FF";
+    static constexpr const char* COLOR_YELLOW = "#ffce50ff";
+    static constexpr const char* COLOR_GREEN = "#7dc7cbff";
+    static constexpr const char* COLOR_GRAY = "#b8b8b8ff";
+    static constexpr const char* COLOR_MENTAL = "#ffdf5f";
+    static constexpr const char* COLOR_BEAUTY = "#ff7495";
+    static constexpr const char* COLOR_VITAL = "#7cbaff";
+    static constexpr const char* COLOR_REAL_RED = "#ff0000";
+    static constexpr const char* COLOR_SYNCHRO_TALK = "#F5DC7DFF";
 };

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <string>
+#include <utility>
 
 // What a popup opened from below the UI layer shows: a title, a text and up to two buttons.
 // A button whose title is empty is not shown. Pressing a button closes the popup, then runs its
@@ -26,6 +27,11 @@ public:
     virtual void ShowLoading() = 0;
     virtual void HideLoading() = 0;
     virtual void Popup(PresentedPopup popup) = 0;
+    // Leaves the current flow for the title page.
+    virtual void BackTopPage() {}
+    // The small overlay that counts outstanding bundle downloads.
+    virtual void ShowDownloadProgress() {}
+    virtual void HideDownloadProgress() {}
 };
 
 // The installed presenter. Until one is installed every call does nothing.
@@ -43,6 +49,15 @@ public:
     }
     static void Popup(PresentedPopup popup) {
         if (auto* presenter = Held()) presenter->Popup(std::move(popup));
+    }
+    static void BackTopPage() {
+        if (auto* presenter = Held()) presenter->BackTopPage();
+    }
+    static void ShowDownloadProgress() {
+        if (auto* presenter = Held()) presenter->ShowDownloadProgress();
+    }
+    static void HideDownloadProgress() {
+        if (auto* presenter = Held()) presenter->HideDownloadProgress();
     }
 
 private:

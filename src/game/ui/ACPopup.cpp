@@ -1,36 +1,44 @@
-#include <memory>
 #include <string>
 #include <vector>
 
+#include "Core/Templates.h"
+#include "UI/Canvas.h"
 #include "app/AC.h"
 #include "ui/Popup.h"
+#include "ui/PopupTemplates.h"
+#include "ui/UIPresenter.h"
 
 namespace {
 
-bool& LoadingShown() {
-    static bool shown = false;
-    return shown;
+// The installed screen presenter, put in place when another (or none) is installed.
+UIPresenter& Presenter() {
+    if (auto* installed = dynamic_cast<UIPresenter*>(AppPresenter::Installed())) return *installed;
+    return UIPresenter::Install();
 }
 
 }  // namespace
 
-std::shared_ptr<Popup> AC::Popup(const std::string& title, const std::string& text) {
-    return std::make_shared<::Popup>(title, text);
+Popup* AC::Popup(const std::string& title, const std::string& text) {
+    auto& presenter = Presenter();
+    if (!Engine::Templates::Contains(PopupTemplates::POPUP)) PopupTemplates::Register();
+    auto* opened =
+        Engine::InstantiateAs<::Popup>(PopupTemplates::POPUP, presenter.PopupCanvas()->transform());
+    if (opened) opened->Initialize(title, PopupTemplates::CreateTextBody(text));
+    return opened;
 }
 
-// FIXME: the loading overlay is not built yet; the stand-in keeps whether it shows.
 void AC::ShowLoading() {
-    LoadingShown() = true;
+    Presenter().ShowLoading();
     StandInCalls().push_back("ShowLoading");
 }
 
 void AC::HideLoading() {
-    LoadingShown() = false;
+    Presenter().HideLoading();
     StandInCalls().push_back("HideLoading");
 }
 
 bool AC::IsLoadingShown() {
-    return LoadingShown();
+    return Presenter().IsLoadingShown();
 }
 
 // FIXME: the resource renewal popup needs the download page; the stand-in records the call.

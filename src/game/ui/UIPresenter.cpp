@@ -2,29 +2,93 @@
 
 #include <utility>
 
-#include "app/AC.h"
+#include "Core/GameObject.h"
+#include "Core/RectTransform.h"
+#include "Core/Templates.h"
+#include "UI/Canvas.h"
+#include "UI/CanvasScaler.h"
+#include "UI/GraphicRaycast.h"
+#include "UI/Image.h"
+#include "UI/Text.h"
 #include "ui/Popup.h"
+#include "ui/PopupTemplates.h"
+
+Engine::Canvas* UIPresenter::PopupCanvas() {
+    if (auto* canvas = _canvas.Get()) return canvas;
+    auto* go = Engine::GameObject::CreateUI("PopupCanvas");
+    auto* canvas = go->AddComponent<Engine::Canvas>();
+    go->AddComponent<Engine::CanvasScaler>();
+    Engine::Object::DontDestroyOnLoad(go);
+    _canvas = canvas;
+    return canvas;
+}
 
 void UIPresenter::ShowLoading() {
-    AC::ShowLoading();
+    if (!_loading) {
+        auto* go = Engine::GameObject::CreateUI("Loading", PopupCanvas()->transform());
+        auto* rt = go->transform()->AsRect();
+        rt->SetAnchorMin({0.0f, 0.0f});
+        rt->SetAnchorMax({1.0f, 1.0f});
+        rt->SetSizeDelta({0.0f, 0.0f});
+        auto* canvas = go->AddComponent<Engine::Canvas>();
+        canvas->overrideSorting = true;
+        canvas->sortingOrder = LOADING_SORTING_ORDER;
+        // Swallows taps while something loads.
+        go->AddComponent<Engine::Image>()->SetColor({0.0f, 0.0f, 0.0f, 0.35f});
+        auto* label = Engine::GameObject::CreateUI("Text", go->transform());
+        auto* lrt = label->transform()->AsRect();
+        lrt->SetAnchorMin({1.0f, 0.0f});
+        lrt->SetAnchorMax({1.0f, 0.0f});
+        lrt->SetAnchoredPosition({-150.0f, 40.0f});
+        lrt->SetSizeDelta({260.0f, 48.0f});
+        auto* text = label->AddComponent<Engine::Text>();
+        text->SetText(LOADING_TEXT);
+        text->fontSize = 24;
+        text->SetColor(Engine::Color::white());
+        _loading = go;
+    }
+    _loading->SetActive(true);
 }
 
 void UIPresenter::HideLoading() {
-    AC::HideLoading();
+    if (auto* go = _loading.Get()) go->SetActive(false);
+}
+
+bool UIPresenter::IsLoadingShown() const {
+    auto* go = _loading.Get();
+    return go && go->activeSelf();
 }
 
 void UIPresenter::Popup(PresentedPopup popup) {
+    if (!Engine::Templates::Contains(PopupTemplates::POPUP)) PopupTemplates::Register();
+    auto* opened = Engine::InstantiateAs<::Popup>(PopupTemplates::POPUP, PopupCanvas()->transform());
+    if (!opened) return;
+    opened->Initialize(popup.title, PopupTemplates::CreateTextBody(popup.text));
     PopupOptions options;
     options.cancelButtonTitle = std::move(popup.cancelButtonTitle);
     options.cancelButtonDelegate = std::move(popup.cancelButtonDelegate);
     options.okButtonTitle = std::move(popup.okButtonTitle);
     options.okButtonDelegate = std::move(popup.okButtonDelegate);
-    auto opened = AC::Popup(popup.title, popup.text);
     opened->SetOptions(std::move(options));
     opened->Open();
 }
 
-void UIPresenter::Install() {
+namespace {
+
+UIPresenter*& Held() {
+    static UIPresenter* held = nullptr;
+    return held;
+}
+
+}  // namespace
+
+UIPresenter& UIPresenter::Install() {
     static UIPresenter presenter;
+    Held() = &presenter;
     AppPresenter::Install(&presenter);
+    return presenter;
+}
+
+void UIPresenter::Uninstall() {
+    if (Held() && AppPresenter::Installed() == Held()) AppPresenter::Install(nullptr);
 }

@@ -1,15 +1,34 @@
 #pragma once
 
+#include "Core/Object.h"
 #include "app/IAppPresenter.h"
 
-// The screen side of the presenter the layers below the UI call: the facade's loading indicator
-// and text popups. Install() puts the one instance in place (start-up, tests).
+namespace Engine {
+class Canvas;
+class GameObject;
+}  // namespace Engine
+
+// The screen side of what the layers below the UI ask for: text popups built from the popup
+// template (cancel left of OK, each closing before its delegate runs) and the loading indicator,
+// made on first show and kept. Both live on one popup canvas kept across scene loads.
 class UIPresenter final : public IAppPresenter {
 public:
+    static constexpr int LOADING_SORTING_ORDER = 2000;
+    static constexpr const char* LOADING_TEXT = "Now Loading...";
+
     void ShowLoading() override;
     void HideLoading() override;
-    // A text popup: cancel button left of OK, each closing the popup before its delegate runs.
     void Popup(PresentedPopup popup) override;
 
-    static void Install();
+    [[nodiscard]] bool IsLoadingShown() const;
+    // The canvas the popups are placed on, made on first use.
+    Engine::Canvas* PopupCanvas();
+
+    // Puts the one instance in place (start-up, tests); Uninstall takes it out.
+    static UIPresenter& Install();
+    static void Uninstall();
+
+private:
+    Engine::ObjectRef<Engine::Canvas> _canvas;
+    Engine::ObjectRef<Engine::GameObject> _loading;
 };

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "Base/FormatException.h"
 #include "ScopedTimeZone.h"
 #include "Time/Clock.h"
@@ -41,6 +43,8 @@ TEST(DateTime, CustomFormatsOfTheGameTexts) {
     EXPECT_EQ(DateTime(2024, 1, 1, 0, 0, 5).ToString("ss.FFF"), "05");
     EXPECT_EQ(DateTime(2024, 1, 1, 0, 0, 5).ToString("hh tt"), "12 AM");
     EXPECT_EQ(DateTime(5, 1, 1).ToString("yyyy/M/d"), "0005/1/1");
+    // A year field wider than any number's digits pads to its full width.
+    EXPECT_EQ(value.ToString(std::string(40, 'y')), std::string(36, '0') + "2024");
 }
 
 TEST(DateTime, StandardFormatsUseTheInvariantCulture) {

@@ -3,112 +3,410 @@
 #include <string>
 #include <vector>
 
-#include "OpenPopups.h"
-#include "app/AC.h"
-#include "app/IAppPresenter.h"
+#include "Core/Templates.h"
+#include "UiFixture.h"
 #include "ui/Popup.h"
+#include "ui/PopupTab.h"
+#include "ui/PopupTemplates.h"
 #include "ui/UIPresenter.h"
+#include "ui/UISceneHooks.h"
+
+using namespace Engine;
+using Strings = std::vector<std::string>;
 
 namespace {
 
-using Strings = std::vector<std::string>;
-
-class PopupTest : public ::testing::Test {
+class PopupTest : public UiTest::Fixture {
 protected:
-    void TearDown() override {
-        Popup::ClearAll();
-        AppPresenter::Install(nullptr);
+    void SetUp() override {
+        UiTest::Fixture::SetUp();
+        PopupTemplates::Register();
+        Popup::ResetOpenList();
+        PopupTab::ResetOpenList();
+        AC::activePopupCount = 0;
     }
+    void TearDown() override {
+        Popup::ResetOpenList();
+        PopupTab::ResetOpenList();
+        AC::activePopupCount = 0;
+        UiTest::Fixture::TearDown();
+    }
+    Popup* MakePopup(const std::string& title, Transform* parent = nullptr) {
+        auto* popup = InstantiateAs<Popup>(PopupTemplates::POPUP, parent ? parent : canvas->transform());
+        popup->Initialize(title, PopupTemplates::CreateTextBody(title + " body"));
+        return popup;
+    }
+    PopupTab* MakeTab(std::vector<std::string> titles, int bodies) {
+        auto* popup = InstantiateAs<PopupTab>(PopupTemplates::POPUP_TAB, canvas->transform());
+        std::vector<GameObject*> list;
+        for (int i = 0; i < bodies; ++i)
+            list.push_back(PopupTemplates::CreateTextBody("body" + std::to_string(i)));
+        popup->Initialize(titles, list);
+        return popup;
+    }
+    // Cancel (back key) and OK, each noting its press.
+    PopupOptions TwoButtons(const std::string& name) {
+        PopupOptions opt;
+        opt.cancelButtonTitle = "キャンセル";
+        opt.cancelButtonDelegate = [this, name] { journal.push_back(name + ".cancel"); };
+        opt.okButtonTitle = "OK";
+        opt.okButtonDelegate = [this, name] { journal.push_back(name + ".ok"); };
+        opt.closeAnimationStartDelegate = [this, name] { journal.push_back(name + ".closing"); };
+        opt.closeAnimationEndDelegate = [this, name] { journal.push_back(name + ".closed"); };
+        return opt;
+    }
+    PopupTabOptions TwoTabButtons(const std::string& name) {
+        PopupTabOptions opt;
+        opt.cancelButtonTitle = "キャンセル";
+        opt.cancelButtonDelegate = [this, name] { journal.push_back(name + ".cancel"); };
+        opt.okButtonTitle = "OK";
+        opt.okButtonDelegate = [this, name] { journal.push_back(name + ".ok"); };
+        opt.closeAnimationStartDelegate = [this, name] { journal.push_back(name + ".closing"); };
+        return opt;
+    }
+    static void Back() {
+        InputSimulator sim;
+        sim.KeyPress(KeyCode::Escape);
+        sim.Run();
+    }
+    static bool OfferBack() { return Popup::OnNativeBackButton() || PopupTab::OnNativeBackButton(); }
+
+    Strings journal;
 };
 
-TEST_F(PopupTest, ButtonsFollowTheCloseRule) {
+TEST_F(PopupTest, StackedPopupsDrawAboveOneAnotherAndKeepTheirOrder) {
+    auto* a = MakePopup("A");
+    auto* b = MakePopup("B");
+    a->SetOptions(PopupOptions{});
+    b->SetOptions(PopupOptions{});
+    a->Open();
+    b->Open();
+    EXPECT_EQ(a->SortingOrder(), 1001);
+    EXPECT_EQ(b->SortingOrder(), 1002);
+    a->Close();
+    auto* c = MakePopup("C");
+    c->SetOptions(PopupOptions{});
+    c->Open();
+    // Closing does not renumber: the next one shares B's order.
+    EXPECT_EQ(c->SortingOrder(), 1002);
+    EXPECT_EQ(AC::activePopupCount, 2);
+    c->SetOrderInLayer(std::string("Skill"));
+    EXPECT_EQ(c->GetComponent<Canvas>()->sortingLayerName, "Skill");
+}
+
+TEST_F(PopupTest, ShortcutsGiveCancelLeftOfOkAndOnlyCancelTakesTheBackKey) {
+    auto* p = MakePopup("P");
+    p->SetOptions(TwoButtons("p"));
+    ASSERT_EQ(p->options->buttonInfoList->size(), 2u);
+    const auto& infos = *p->options->buttonInfoList;
+    EXPECT_EQ(infos[0].title, "キャンセル");
+    EXPECT_EQ(infos[0].imageType, PopupTypes::ButtonImageTypes::CANCEL_M);
+    EXPECT_TRUE(infos[0].isNativeBackButton);
+    EXPECT_EQ(infos[1].imageType, PopupTypes::ButtonImageTypes::OK_M);
+    EXPECT_FALSE(infos[1].isNativeBackButton);
+    EXPECT_TRUE(p->buttonList[0]->gameObject()->activeSelf());
+    EXPECT_TRUE(p->buttonList[1]->gameObject()->activeSelf());
+    EXPECT_FALSE(p->buttonList[2]->gameObject()->activeSelf());
+    EXPECT_EQ(p->buttonList[0]->se, ButtonBase::seList::common_no);
+    EXPECT_EQ(p->buttonList[1]->se, ButtonBase::seList::common_yes);
+
+    // Only OK: the back key is swallowed and the popup stays.
+    auto* q = MakePopup("Q");
+    PopupOptions onlyOk;
+    onlyOk.okButtonTitle = "OK";
+    q->SetOptions(onlyOk);
+    q->Open();
+    EXPECT_TRUE(Popup::OnNativeBackButton());
+    EXPECT_TRUE(q->IsListed());
+}
+
+TEST_F(PopupTest, FrameFollowsTheSize) {
+    struct Case {
+        PopupTypes::Size size;
+        Vector2 frame;
+    };
+    const Case cases[] = {{PopupTypes::Size::S, {744, 453}},
+                          {PopupTypes::Size::M, {955, 453}},
+                          {PopupTypes::Size::L, {1097, 526}}};
+    for (const Case& c : cases) {
+        auto* p = MakePopup("P");
+        PopupOptions opt;
+        opt.size = c.size;
+        p->SetOptions(opt);
+        EXPECT_EQ(p->popupObject->transform()->AsRect()->SizeDelta(), c.frame);
+    }
+    auto* tab = MakeTab({"a", "b"}, 2);
+    tab->SetOptions(PopupTabOptions{});
+    EXPECT_EQ(tab->popupObject->transform()->AsRect()->SizeDelta(), (Vector2{955, 453}));
+}
+
+TEST_F(PopupTest, ButtonPressOrderDependsOnTheKindAndAutoClose) {
     struct Case {
         const char* name;
+        bool tabbed;
         bool allowAutoClose;
-        bool withAction;
-        // Whether the popup was still open when the action ran, and after the press.
-        bool openDuringAction;
-        bool openAfter;
+        bool pressOk;
+        Strings journal;
+        bool stillOpen;
     };
     const Case cases[] = {
-        {"auto close, action", true, true, false, false},
-        {"no auto close, action", false, true, true, true},
-        {"no auto close, no action", false, false, false, false},
-        {"auto close, no action", true, false, false, false},
+        {"plain ok, auto close", false, true, true, {"p.closing", "p.ok"}, false},
+        {"plain ok, no auto close", false, false, true, {"p.ok"}, true},
+        {"plain cancel without action, no auto close", false, false, false, {"p.closing"}, false},
+        {"tabbed ok, auto close", true, true, true, {"p.ok", "p.closing"}, false},
+        {"tabbed ok, no auto close", true, false, true, {"p.ok"}, true},
     };
-    for (const auto& c : cases) {
+    for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        Popup::ClearAll();
-        auto popup = AC::Popup("題", "本文");
-        bool ran = false;
-        bool openDuring = false;
-        PopupOptions options;
-        options.okButtonTitle = "OK";
-        if (c.withAction) {
-            options.okButtonDelegate = [&] {
-                ran = true;
-                openDuring = popup->isOpen();
-            };
+        Restart();
+        journal.clear();
+        bool open = false;
+        if (c.tabbed) {
+            auto* p = MakeTab({"a"}, 1);
+            auto opt = TwoTabButtons("p");
+            opt.allowAutoClose = c.allowAutoClose;
+            p->SetOptions(opt);
+            p->Open();
+            p->OnClickButton(c.pressOk ? 1 : 0);
+            open = p->IsListed();
+        } else {
+            auto* p = MakePopup("P");
+            auto opt = TwoButtons("p");
+            opt.allowAutoClose = c.allowAutoClose;
+            if (!c.pressOk) opt.cancelButtonDelegate = nullptr;
+            opt.closeAnimationEndDelegate = nullptr;
+            p->SetOptions(opt);
+            p->Open();
+            p->OnClickButton(c.pressOk ? 1 : 0);
+            open = p->IsListed();
         }
-        options.allowAutoClose = c.allowAutoClose;
-        popup->SetOptions(std::move(options));
-        popup->Open();
-        ASSERT_TRUE(TestSupport::PressButton("OK"));
-        EXPECT_EQ(ran, c.withAction);
-        EXPECT_EQ(openDuring, c.openDuringAction);
-        EXPECT_EQ(popup->isOpen(), c.openAfter);
+        EXPECT_EQ(journal, c.journal);
+        EXPECT_EQ(open, c.stillOpen);
     }
 }
 
-TEST_F(PopupTest, ShortcutsMakeCancelLeftOfOkAndEmptyTitlesShowNoButton) {
-    auto popup = AC::Popup("題", "本文");
-    PopupOptions options;
-    options.cancelButtonTitle = "いいえ";
-    options.okButtonTitle = "はい";
-    popup->SetOptions(options);
-    popup->Open();
-    EXPECT_EQ(TestSupport::OpenPopups().at(0).buttons, (Strings{"いいえ", "はい"}));
+TEST_F(PopupTest, BackKeyGoesToTheTopPlainPopupBeforeTabbedOnes) {
+    auto* first = MakePopup("first");
+    first->SetOptions(TwoButtons("first"));
+    first->Open();
+    auto* tab = MakeTab({"a", "b"}, 2);
+    tab->SetOptions(TwoTabButtons("tab"));
+    tab->Open();
+    auto* second = MakePopup("second");
+    second->SetOptions(TwoButtons("second"));
+    second->Open();
 
-    auto single = AC::Popup("題", "本文");
-    options.cancelButtonTitle = "";
-    single->SetOptions(options);
-    single->Open();
-    EXPECT_EQ(TestSupport::OpenPopups().at(1).buttons, Strings{"はい"});
-    EXPECT_EQ(AC::activePopupCount, 2);
-
-    // The back key presses the cancel button of the popup opened last; this one has none.
-    EXPECT_TRUE(Popup::OnNativeBackButton());
-    EXPECT_EQ(Popup::popupList().size(), 2u);
-    single->Close();
-    single->Close();
-    EXPECT_EQ(AC::activePopupCount, 1);
-    EXPECT_TRUE(Popup::OnNativeBackButton());
-    EXPECT_TRUE(Popup::popupList().empty());
-    EXPECT_FALSE(Popup::OnNativeBackButton());
+    EXPECT_TRUE(OfferBack());
+    EXPECT_TRUE(OfferBack());
+    EXPECT_TRUE(OfferBack());
+    EXPECT_FALSE(OfferBack());
+    EXPECT_EQ(journal, (Strings{"second.closing", "second.cancel", "first.closing", "first.cancel",
+                                "tab.cancel", "tab.closing"}));
+    EXPECT_EQ(AC::activePopupCount, 0);
 }
 
-TEST_F(PopupTest, PresenterCallsFromBelowOpenTheSamePopupsAndIndicator) {
-    UIPresenter::Install();
-    bool ran = false;
+TEST_F(PopupTest, DisabledBackKeyIsSwallowed) {
+    auto* p = MakePopup("P");
+    auto opt = TwoButtons("p");
+    opt.enableNativeBackButton = false;
+    p->SetOptions(opt);
+    p->Open();
+    EXPECT_TRUE(Popup::OnNativeBackButton());
+    EXPECT_TRUE(journal.empty());
+    EXPECT_TRUE(p->IsListed());
+}
+
+TEST_F(PopupTest, DoubleCloseCountsOnce) {
+    auto* a = MakePopup("A");
+    auto* b = MakePopup("B");
+    a->SetOptions(TwoButtons("a"));
+    b->SetOptions(PopupOptions{});
+    a->Open();
+    b->Open();
+    a->Close();
+    a->Close();
+    EXPECT_EQ(AC::activePopupCount, 1);
+    EXPECT_EQ(journal, (Strings{"a.closing"}));
+}
+
+TEST_F(PopupTest, ClosingAnimationEndsInDestroyOrHide) {
+    struct Case {
+        const char* name;
+        bool destroy;
+    };
+    for (const Case& c : {Case{"destroyed", true}, Case{"only hidden", false}}) {
+        SCOPED_TRACE(c.name);
+        Restart();
+        journal.clear();
+        auto* p = MakePopup("P");
+        ObjectRef<Popup> ref = p;
+        auto opt = TwoButtons("p");
+        opt.enableCloseAnimationFinishDelegate = c.destroy;
+        p->SetOptions(opt);
+        p->Open();
+        RunFor(0.5);
+        p->Close();
+        EXPECT_TRUE(ref) << "the closing animation still plays";
+        RunFor(0.5);
+        if (c.destroy) {
+            EXPECT_FALSE(ref);
+            EXPECT_EQ(journal, (Strings{"p.closing", "p.closed"}));
+        } else {
+            ASSERT_TRUE(ref);
+            EXPECT_FALSE(ref->gameObject()->activeSelf());
+            EXPECT_EQ(journal, (Strings{"p.closing"}));
+            ref->Open();
+            EXPECT_TRUE(ref->gameObject()->activeSelf());
+            EXPECT_EQ(AC::activePopupCount, 1);
+        }
+    }
+}
+
+TEST_F(PopupTest, OpeningAnimationEndIsReported) {
+    auto* p = MakePopup("P");
+    PopupOptions opt;
+    opt.openAnimationEndDelegate = [this] { journal.push_back("opened"); };
+    p->SetOptions(opt);
+    p->Open();
+    EXPECT_TRUE(journal.empty());
+    RunFor(0.5);
+    EXPECT_EQ(journal, (Strings{"opened"}));
+}
+
+TEST_F(PopupTest, PopupDestroyedWithItsPageLeavesTheListAndTheCount) {
+    auto* page = GameObject::CreateUI("Page", canvas->transform());
+    auto* below = MakePopup("below");
+    below->SetOptions(TwoButtons("below"));
+    below->Open();
+    auto* onPage = MakePopup("onPage", page->transform());
+    onPage->SetOptions(TwoButtons("onPage"));
+    onPage->Open();
+    ASSERT_EQ(AC::activePopupCount, 2);
+    Object::Destroy(page);
+    Step();
+    EXPECT_EQ(AC::activePopupCount, 1);
+    EXPECT_EQ(Popup::popupList().size(), 1u);
+    // The back key reaches the live popup below.
+    EXPECT_TRUE(Popup::OnNativeBackButton());
+    EXPECT_EQ(journal, (Strings{"below.closing", "below.cancel"}));
+}
+
+TEST_F(PopupTest, EscapeKeyPressesThroughTheBackDispatch) {
+    auto* p = MakePopup("P");
+    p->SetOptions(TwoButtons("p"));
+    p->Open();
+    Step();
+    // The frame loop offers nothing by itself: the navigator calls the dispatch on the key.
+    InputSimulator sim;
+    sim.KeyPress(KeyCode::Escape);
+    sim.Run();
+    EXPECT_TRUE(journal.empty());
+    EXPECT_TRUE(OfferBack());
+    EXPECT_EQ(journal, (Strings{"p.closing", "p.cancel"}));
+}
+
+TEST_F(PopupTest, TabsSwitchBodiesOrOnlyReportTheIndex) {
+    struct Case {
+        const char* name;
+        bool switchTabs;
+        int bodies;
+    };
+    for (const Case& c : {Case{"switching", true, 3}, Case{"one shared body", false, 1}}) {
+        SCOPED_TRACE(c.name);
+        Restart();
+        auto* tab = MakeTab({"a", "b", "c"}, c.bodies);
+        PopupTabOptions opt;
+        opt.enableSwitchTabButton = c.switchTabs;
+        tab->SetOptions(opt);
+        std::vector<int> chosen;
+        tab->tabActionDelegete = [&chosen](int i) { chosen.push_back(i); };
+        tab->Open();
+        Step();
+        ASSERT_EQ(tab->tabInstanceObjectList.size(), 3u);
+        EXPECT_TRUE(tab->tabInstanceObjectList[0]->IsActiveLook());
+        tab->OnClickTabButton(2);
+        EXPECT_TRUE(tab->tabInstanceObjectList[2]->IsActiveLook());
+        EXPECT_FALSE(tab->tabInstanceObjectList[0]->IsActiveLook());
+        EXPECT_EQ(chosen, (std::vector<int>{2}));
+        if (c.switchTabs) {
+            EXPECT_FALSE(tab->bodyInstanceObjectList[0]->activeSelf());
+            EXPECT_TRUE(tab->bodyInstanceObjectList[2]->activeSelf());
+        } else {
+            EXPECT_TRUE(tab->bodyInstanceObjectList[0]->activeSelf());
+        }
+    }
+}
+
+TEST_F(PopupTest, TappingATabGoesThroughItsButton) {
+    auto* tab = MakeTab({"ダイヤを使用", "アイテムを使用"}, 2);
+    tab->SetOptions(PopupTabOptions{});
+    tab->Open();
+    RunFor(0.5);
+    InputSimulator sim;
+    ASSERT_TRUE(sim.Tap(tab->tabInstanceObjectList[1]->gameObject()));
+    sim.Run();
+    EXPECT_TRUE(tab->tabInstanceObjectList[1]->IsActiveLook());
+    EXPECT_TRUE(tab->bodyInstanceObjectList[1]->activeSelf());
+}
+
+}  // namespace
+
+namespace {
+
+class PresenterTest : public PopupTest {};
+
+TEST_F(PresenterTest, LowerLayersOpenRealPopupsThroughThePresenter) {
+    auto& presenter = UIPresenter::Install();
+    Strings pressed;
     PresentedPopup asked;
-    asked.title = "エラー";
-    asked.text = "失敗";
-    asked.okButtonTitle = "OK";
-    asked.okButtonDelegate = [&ran] { ran = true; };
+    asked.title = "お知らせ";
+    asked.text = "通信に失敗しました";
+    asked.cancelButtonTitle = "キャンセル";
+    asked.cancelButtonDelegate = [&pressed] { pressed.push_back("cancel"); };
+    asked.okButtonTitle = "再送";
+    asked.okButtonDelegate = [&pressed] {
+        pressed.push_back(Popup::popupList().empty() ? "ok after close" : "ok while open");
+    };
     AppPresenter::Popup(asked);
-    auto open = TestSupport::OpenPopups();
-    ASSERT_EQ(open.size(), 1u);
-    EXPECT_EQ(open[0].title, "エラー");
-    EXPECT_EQ(open[0].text, "失敗");
-    EXPECT_EQ(open[0].buttons, Strings{"OK"});
-    ASSERT_TRUE(TestSupport::PressButton("OK"));
-    EXPECT_TRUE(ran);
-    EXPECT_TRUE(TestSupport::OpenPopups().empty());
+    ASSERT_EQ(Popup::popupList().size(), 1u);
+    Popup* popup = Popup::popupList().front().Get();
+    EXPECT_EQ(popup->titleText->text(), "お知らせ");
+    EXPECT_EQ(popup->buttonList[1]->textObject->TextComponent()->text(), "再送");
+    RunFor(0.5);
+    InputSimulator sim;
+    ASSERT_TRUE(sim.Tap(popup->buttonList[1]->gameObject()));
+    sim.Run();
+    EXPECT_EQ(pressed, (Strings{"ok after close"}));
+    EXPECT_EQ(AC::activePopupCount, 0);
 
     AppPresenter::ShowLoading();
-    EXPECT_TRUE(AC::IsLoadingShown());
+    EXPECT_TRUE(presenter.IsLoadingShown());
     AppPresenter::HideLoading();
-    EXPECT_FALSE(AC::IsLoadingShown());
+    EXPECT_FALSE(presenter.IsLoadingShown());
+    UIPresenter::Uninstall();
+    EXPECT_EQ(AppPresenter::Installed(), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+class SceneHooksTest : public PopupTest {};
+
+TEST_F(SceneHooksTest, TheNavigatorsBackKeyReachesTheOpenPopups) {
+    UISceneHooks::Install();
+    auto* receivers = Zelvin::Game::Scene::SceneServices::backReceivers();
+    ASSERT_NE(receivers, nullptr);
+    EXPECT_FALSE(receivers->PopupOnNativeBackButton());
+    auto* tab = MakeTab({"a"}, 1);
+    tab->SetOptions(TwoTabButtons("tab"));
+    tab->Open();
+    EXPECT_FALSE(receivers->PopupOnNativeBackButton());
+    EXPECT_TRUE(receivers->PopupTabOnNativeBackButton());
+    EXPECT_EQ(journal, (Strings{"tab.cancel", "tab.closing"}));
+    receivers->ClearFooterBackButtonAction();  // no footer: nothing to clear, no crash
+    UISceneHooks::Uninstall();
+    EXPECT_EQ(Zelvin::Game::Scene::SceneServices::backReceivers(), nullptr);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <filesystem>
@@ -80,6 +81,24 @@ Engine::Status LocalFile::DeleteDirectory(const std::string& path) {
     std::error_code ec;
     std::filesystem::remove_all(path, ec);
     if (ec && ec != std::errc::no_such_file_or_directory) return FileError(ec.value(), "delete folder", path);
+    return Engine::Success();
+}
+
+std::vector<std::string> LocalFile::FileNames(const std::string& folder) {
+    std::vector<std::string> names;
+    std::error_code ec;
+    std::filesystem::directory_iterator it(folder, ec);
+    if (ec) return names;
+    for (const auto& entry : it) {
+        std::error_code typeEc;
+        if (entry.is_regular_file(typeEc)) names.push_back(entry.path().filename().string());
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+Engine::Status LocalFile::Move(const std::string& from, const std::string& to) {
+    if (std::rename(from.c_str(), to.c_str()) != 0) return FileError(errno, "move", from);
     return Engine::Success();
 }
 

@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "Base/DurableFile.h"
 #include "Base/Result.h"
@@ -34,6 +35,10 @@ public:
     // A missing file or folder is not an error.
     static Engine::Status Delete(const std::string& path);
     static Engine::Status DeleteDirectory(const std::string& path);
+    // Names of the plain files directly in the folder, sorted; empty for a missing folder.
+    static std::vector<std::string> FileNames(const std::string& folder);
+    // Renames `from` to `to` in one step, replacing `to`.
+    static Engine::Status Move(const std::string& from, const std::string& to);
 };
 
 }  // namespace Zelvin::Storage

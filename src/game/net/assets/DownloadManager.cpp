@@ -189,6 +189,15 @@ void DownloadManager::OnDownloadFinish(Networking::Download::IDownloader& downlo
 void DownloadManager::OnDownloadError(Networking::Download::IDownloader& downloader,
                                       const std::optional<Networking::HTTP::ErrorResponseData>& response) {
     RequestPtr request = downloader.request();
+    const bool held = std::any_of(_connectingDownloader.begin(), _connectingDownloader.end(),
+                                  [&](const auto& d) { return d.get() == &downloader; });
+    if (!held) {
+        // Dropped by Abort(): the queue has moved on (perhaps to another page's transfers), so
+        // this late report reaches its own callers only.
+        RemoveRequest(*request);
+        request->OnErrorReceived(response);
+        return;
+    }
     DropDownloader(&downloader);
     RemoveRequest(*request);
     Pause();

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <string>
+#include <vector>
 
 #include "StorageTestRoot.h"
 #include "app/storage/File.h"
@@ -205,3 +207,25 @@ TEST_F(LocalFileTest, ReadAtStopsAtTheEndOfTheFile) {
 }
 
 }  // namespace
+
+TEST_F(LocalFileTest, FileNamesListsOnlyPlainFilesAndIsEmptyForAMissingFolder) {
+    const std::string folder = _root.string() + "/listing";
+    EXPECT_TRUE(LocalFile::FileNames(folder).empty());
+    WriteRaw(folder + "/b", "2");
+    WriteRaw(folder + "/a", "1");
+    std::filesystem::create_directories(folder + "/sub");
+    WriteRaw(folder + "/sub/c", "3");
+    EXPECT_EQ(LocalFile::FileNames(folder), (std::vector<std::string>{"a", "b"}));
+}
+
+TEST_F(LocalFileTest, MoveReplacesTheTargetAndFailsForAMissingSource) {
+    const std::string from = _root.string() + "/from";
+    const std::string to = _root.string() + "/to";
+    WriteRaw(from, "new");
+    WriteRaw(to, "old");
+    ASSERT_TRUE(LocalFile::Move(from, to).Ok());
+    EXPECT_EQ(ReadRaw(to), "new");
+    EXPECT_FALSE(std::filesystem::exists(from));
+    EXPECT_FALSE(LocalFile::Move(from, to).Ok());
+    EXPECT_EQ(ReadRaw(to), "new");
+}

@@ -135,3 +135,29 @@ TEST_F(DownloadManagerTest, ARetriedRequestOvertakesTheWaitingOnes) {
 }
 
 }  // namespace
+
+namespace {
+
+// A page change aborts and clears the queue and registers the new page's transfers; the old
+// transfers' late Aborted reports must not stop the new ones.
+TEST_F(DownloadManagerTest, AbortedTransfersReportingLateLeaveTheNextPagesTransfersRunning) {
+    auto& manager = DownloadManager::Instance();
+    server.InjectFault(DevFault::Stall("/f1.bin", 5.0));
+    server.InjectFault(DevFault::Stall("/f2.bin", 5.0));
+    manager.RegisterRequest(Noting("/f1.bin", "old1"));
+    manager.RegisterRequest(Noting("/f2.bin", "old2"));
+    Step(2);
+    ASSERT_TRUE(manager.isDownloading());
+    manager.Abort();
+    manager.ClearReqest();
+    server.InjectFault(DevFault::Stall("/f3.bin", 0.2));
+    manager.RegisterRequest(Noting("/f3.bin", "new"));
+    manager.RegisterRequest(Noting("/f4.bin", "next"));
+    ASSERT_TRUE(
+        StepUntil([&] { return Count("new ok") + Count("new error") == 1 && Count("next ok") == 1; }));
+    EXPECT_EQ(Count("old1 error") + Count("old2 error"), 2u);
+    EXPECT_EQ(Count("new ok"), 1u);
+    EXPECT_EQ(manager.requestQuantity(), 0u);
+}
+
+}  // namespace

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "Core/Application.h"
+#include "Core/Object.h"
 #include "app/AC.h"
 #include "app/Config.h"
 #include "net/api/messages/PlayerModel.h"
@@ -21,7 +22,8 @@ constexpr const char* NOTICE_TITLE = "お知らせ";
 constexpr const char* OK = "OK";
 
 void OpenPopup(const std::string& title, const std::string& text, PopupOptions options) {
-    auto popup = AC::Popup(title, text);
+    auto* popup = AC::Popup(title, text);
+    if (!popup) return;
     popup->SetOptions(std::move(options));
     popup->Open();
 }
@@ -231,10 +233,11 @@ void AppliAPIManager::ErrorPopup(int errorCode, const std::string& ed, IAPIReque
     PopupOptions options;
     options.okButtonTitle = OK;
     options.allowAutoClose = false;
-    auto popup = AC::Popup(NOTICE_TITLE, ed);
-    std::weak_ptr<Popup> self = popup;
+    auto* popup = AC::Popup(NOTICE_TITLE, ed);
+    if (!popup) return;
+    Engine::ObjectRef<Popup> self = popup;
     options.okButtonDelegate = [action, runsCallback, shared, self] {
-        if (auto held = self.lock()) held->Close();
+        if (auto* held = self.Get()) held->Close();
         if (action) action();
         if (runsCallback && HasInstance()) Instance().RunErrorPopupCallback(*shared);
     };

@@ -61,7 +61,7 @@ protected:
     static void ResetFront() {
         AppliAPIManager::Reset();
         LocalData::Reset();
-        Popup::ClearAll();
+        Popup::ResetOpenList();
         AC::StandInCalls().clear();
         sceneCalls().clear();
         AppliAPIManager::navigation() = {[] { sceneCalls().push_back("Abort"); },
@@ -577,7 +577,7 @@ TEST_F(AppliAPIManagerTest, CreatorsKeepTheAddressUntilTheSettingsAreReadAndRegi
     Settle();
     EXPECT_EQ(OpenPopups().size(), 1u);
     AppliAPIManager::Reset();
-    Popup::ClearAll();
+    Popup::ResetOpenList();
     api.InjectResult("resource/get", 15000, "一度");
     auto unheard = Manager().CreateRequestNotUsePlayerIdAndSessionKey<API::ResourceGetRequest>().Value();
     Heard quiet;

@@ -153,7 +153,7 @@ protected:
     }
     void TearDown() override {
         AppliAPIManager::Reset();
-        Popup::ClearAll();
+        Popup::ResetOpenList();
         ApiLoopbackTest::TearDown();
     }
 

@@ -1,0 +1,144 @@
+#include <benchmark/benchmark.h>
+
+#include <atomic>
+#include <chrono>
+#include <cstdlib>
+#include <new>
+#include <string>
+
+#include "Core/Application.h"
+#include "Core/GameObject.h"
+#include "Core/RectTransform.h"
+#include "Core/Templates.h"
+#include "Input/Input.h"
+#include "Time/Clock.h"
+#include "UI/Canvas.h"
+#include "UI/EventSystem.h"
+#include "UI/Image.h"
+#include "UI/Text.h"
+#include "net/api/GameDateTime.h"
+#include "ui/ButtonBase.h"
+#include "ui/Footer.h"
+#include "ui/header/Header.h"
+#include "ui/header/HeaderPlayer.h"
+
+namespace {
+
+std::atomic<std::size_t> allocations{0};
+
+}  // namespace
+
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+void* operator new(std::size_t size) {
+    allocations.fetch_add(1, std::memory_order_relaxed);
+    if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
+    throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept {
+    std::free(p);
+}
+void operator delete(void* p, std::size_t) noexcept {
+    std::free(p);
+}
+
+namespace {
+
+using namespace Engine;
+using namespace Components;
+
+const DateTime NOW{2030, 5, 1, 12, 0, 0};
+constexpr double FRAME_BUDGET = 1.0 / 60.0;
+
+class Player : public IHeaderPlayer {
+public:
+    int Level() const override { return 30; }
+    int experience() const override { return 1500; }
+    int TotalExp() const override { return 1000; }
+    int NextLevelExp() const override { return 2000; }
+    int TotalDiamond() const override { return 1200; }
+    int story() const override { return 3; }
+    const std::string& actionRecoveryAt() const override { return apAt; }
+    int actionStock() const override { return 0; }
+    int MaxAction() const override { return 60; }
+    const std::string& battleRecoveryAt() const override { return bpAt; }
+    int battleStock() const override { return 0; }
+    int MaxBattle() const override { return 5; }
+    Event<>& UpdateDelegate() override { return updated; }
+    std::string apAt = "2030-05-01 14:00:00";
+    std::string bpAt = "2030-05-01 13:00:00";
+    Event<> updated;
+};
+
+Player player;
+
+enum class Contents { Empty, HeaderOnly, FullPage };
+
+void Build(Contents contents) {
+    Application::Shutdown();
+    Application::SetHeadless(true);
+    Input::Reset();
+    Clock::SetNow(NOW);
+    Zelvin::Game::GameDateTime::Reset(NOW);
+    IHeaderPlayer::Install(&player);
+    HeaderItem::SetPointInterval([](int) { return 3; });
+    GameObject::Create("EventSystem")->AddComponent<EventSystem>();
+    auto* canvas = GameObject::CreateUI("Canvas")->AddComponent<Canvas>();
+    if (contents != Contents::Empty) {
+        Header::RegisterTemplate();
+        Instantiate(Header::TEMPLATE, canvas->transform())
+            ->GetComponent<Header>()
+            ->ChangeType(HeaderType::Normal);
+    }
+    if (contents == Contents::FullPage) {
+        Footer::RegisterTemplate();
+        Instantiate(Footer::TEMPLATE, canvas->transform());
+        // 60 icon-sized cells: image, count label and a press button each.
+        for (int i = 0; i < 60; ++i) {
+            auto* cell = GameObject::CreateUI("Icon", canvas->transform());
+            auto* rt = cell->transform()->AsRect();
+            rt->SetAnchorMin({0.0f, 0.0f});
+            rt->SetAnchorMax({0.0f, 0.0f});
+            rt->SetAnchoredPosition({60.0f + 100.0f * static_cast<float>(i % 10), 140.0f + 80.0f * (i / 10)});
+            rt->SetSizeDelta({90.0f, 70.0f});
+            cell->AddComponent<Image>();
+            auto* label = GameObject::CreateUI("count", cell->transform())->AddComponent<Text>();
+            label->SetText("x" + std::to_string(i));
+            cell->AddComponent<ButtonBase>();
+        }
+    }
+    for (int i = 0; i < 3; ++i)
+        Application::Step();
+}
+
+// One frame per iteration; the figure to read is time per frame against 16.7 ms, and the
+// allocations per frame in the steady state.
+void RunFrames(benchmark::State& state, Contents contents) {
+    Build(contents);
+    const std::size_t before = allocations.load();
+    const auto start = std::chrono::steady_clock::now();
+    for (auto _ : state)
+        Application::Step();
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    const auto frames = static_cast<double>(state.iterations());
+    state.counters["allocs_per_frame"] = static_cast<double>(allocations.load() - before) / frames;
+    state.counters["budget_pct"] = seconds / frames / FRAME_BUDGET * 100.0;
+    Application::Shutdown();
+    IHeaderPlayer::Install(nullptr);
+}
+
+void BM_EmptyFrame(benchmark::State& state) {
+    RunFrames(state, Contents::Empty);
+}
+BENCHMARK(BM_EmptyFrame)->Iterations(600);
+
+void BM_HeaderCountingDown(benchmark::State& state) {
+    RunFrames(state, Contents::HeaderOnly);
+}
+BENCHMARK(BM_HeaderCountingDown)->Iterations(600);
+
+void BM_PageWithHeaderFooterAnd60Icons(benchmark::State& state) {
+    RunFrames(state, Contents::FullPage);
+}
+BENCHMARK(BM_PageWithHeaderFooterAnd60Icons)->Iterations(600);
+
+}  // namespace

@@ -1,0 +1,287 @@
+#include "net/assets/AssetBundleController.h"
+
+#include <exception>
+
+#include "app/storage/CryptoUtil.h"
+#include "app/storage/DeviceUtil.h"
+#include "masterdata/parsers/ParseFailedException.h"
+#include "net/assets/DownloadAssetFileUtil.h"
+
+namespace Zelvin::Networking::AssetBundle {
+
+using DownloadAsset::DownloadAssetFileUtil;
+using DownloadAsset::DownloadBundleInfo;
+using DownloadAsset::DownloadEventHandler;
+using DownloadAsset::DTODownloadAsset;
+
+void AssetBundleController::set_baseURL(const std::string& url) {
+    _baseURL = url;
+    if (downloader) downloader->set_baseURL(downloadRootURL());
+}
+
+void AssetBundleController::set_resourceVersion(const std::string& version) {
+    _resourceVersion = version;
+    if (downloader) downloader->set_baseURL(downloadRootURL());
+}
+
+void AssetBundleController::SettingConnectParam(const std::string& url, const std::string& version) {
+    _baseURL = url;
+    set_resourceVersion(version);
+}
+
+std::string AssetBundleController::downloadRootURL() const {
+    std::string root = _baseURL;
+    if (!_resourceVersion.empty()) {
+        if (!root.empty() && root.back() != '/') root += '/';
+        root += _resourceVersion;
+    }
+    return root + "/" + Util::DeviceUtil::PlatformName().value_or("Android") + "/" + downloadType();
+}
+
+std::string AssetBundleController::csvFileName() const {
+    return Util::CryptoUtil::Sha256(downloadType() + "_assetbundle_list");
+}
+
+bool AssetBundleController::IsNeedDownloadCSV() {
+    return version->IsNeedDownloadCSV(_resourceVersion);
+}
+
+bool AssetBundleController::IsLoadCSVFromCache() {
+    return version->resourceVersion() == _resourceVersion &&
+           DownloadAssetFileUtil::ExistsInCache(csvFileName());
+}
+
+void AssetBundleController::CatalogueStep(PrepareFinish next, PrepareError onErrorFinish) {
+    std::weak_ptr<DownloadAssetController> weak = weak_from_this();
+    if (IsLoadCSVFromCache()) {
+        try {
+            UpdateCSVContainerFromCache(true);
+        } catch (const std::exception&) {
+            // The bad copy goes, so the next start fetches a fresh one instead of failing again.
+            (void)DownloadAssetFileUtil::DeleteCache(csvFileName());
+            if (onErrorFinish) onErrorFinish(ErrorType::CSVParseFailed);
+            return;
+        }
+        Prepare(std::move(next), std::move(onErrorFinish));
+        return;
+    }
+    (void)DownloadAssetFileUtil::DeleteCache(csvFileName());
+    const std::string fileName = csvFileName();
+    bundleCSV->DownloadCSV(
+        downloadRootURL() + "/" + fileName,
+        [weak, fileName, next](const Bytes& bytes) {
+            auto alive = std::static_pointer_cast<AssetBundleController>(weak.lock());
+            if (!alive) return;
+            alive->DownloadCSVPostProcess(alive->_resourceVersion, fileName, bytes);
+            if (next) next();
+        },
+        std::move(onErrorFinish));
+}
+
+void AssetBundleController::DownloadCSV(PrepareFinish onFinish, PrepareError onErrorFinish) {
+    std::weak_ptr<DownloadAssetController> weak = weak_from_this();
+    CatalogueStep(
+        [weak, onFinish, onErrorFinish] {
+            if (auto alive = weak.lock()) alive->Prepare(onFinish, onErrorFinish, false);
+        },
+        onErrorFinish);
+}
+
+void AssetBundleController::PrepareController(PrepareFinish onFinish, PrepareError onErrorFinish,
+                                              bool isParseCSV) {
+    auto run = [this, onFinish, onErrorFinish](bool parse) {
+        try {
+            UpdateCSVContainerFromCache(parse);
+        } catch (const DTO::ParseFailedException&) {
+            (void)DownloadAssetFileUtil::DeleteCache(version->data().csvFileName);
+            if (onErrorFinish) onErrorFinish(ErrorType::CSVParseFailed);
+            return;
+        } catch (const std::exception&) {
+            if (onErrorFinish) onErrorFinish(ErrorType::LoadFailedBundle);
+            return;
+        }
+        LoadManifest(onFinish, onErrorFinish);
+    };
+    if (DownloadAssetFileUtil::ExistsInCache(version->data().csvFileName)) {
+        run(isParseCSV);
+        return;
+    }
+    std::weak_ptr<DownloadAssetController> weak = weak_from_this();
+    CatalogueStep(
+        [weak, run] {
+            if (weak.lock()) run(false);
+        },
+        onErrorFinish);
+}
+
+void AssetBundleController::LoadManifest(PrepareFinish onFinish, PrepareError onErrorFinish) {
+    auto row = FindAssetInfo(MANIFEST_NAME);
+    if (!row) {
+        if (onErrorFinish) onErrorFinish(ErrorType::ManifestNotFind);
+        return;
+    }
+    std::weak_ptr<DownloadAssetController> weak = weak_from_this();
+    DownloadEventHandler handler(
+        [weak, row = *row, onFinish, onErrorFinish](const DownloadBundleInfo&) {
+            auto alive = std::static_pointer_cast<AssetBundleController>(weak.lock());
+            if (!alive) return;
+            alive->DownloadBundlePostProcess(row);
+            try {
+                alive->LoadManifestFromCache();
+            } catch (const std::exception&) {
+                if (onErrorFinish) onErrorFinish(ErrorType::ManifestLoadFailed);
+                return;
+            }
+            if (onFinish) onFinish();
+        },
+        [weak, onErrorFinish](ErrorType type, const std::string&) {
+            if (onErrorFinish) onErrorFinish(type);
+            if (auto alive = weak.lock()) alive->downloader->ClearRequest();
+        });
+    downloader->DownloadIfNeed(*row, handler);
+}
+
+void AssetBundleController::LoadManifestFromCache() {
+    auto row = FindAssetInfo(MANIFEST_NAME);
+    auto* bundleLoader = dynamic_cast<AssetBundleLoader*>(loader.get());
+    if (!row || !bundleLoader) throw DownloadAsset::LoadAssetException("Load singleManifest Error");
+    try {
+        ErrorType error = ErrorType::None;
+        auto container = std::dynamic_pointer_cast<DownloadAsset::LoadedAssetBundleContainer>(
+            bundleLoader->LoadAssetBundle(*row, error));
+        if (!container || !container->bundle) {
+            (void)DownloadAssetFileUtil::DeleteCache(row->hash);
+            throw DownloadAsset::LoadAssetException("Load singleManifest Error");
+        }
+        auto manifest = container->bundle->LoadAsset<Engine::AssetBundleManifest>(MANIFEST_ASSET);
+        loader->DestroyBundle(row->identify(), false);
+        if (!manifest) throw DownloadAsset::LoadAssetException("Load singleManifest Error");
+        _singleManifest = std::move(manifest);
+    } catch (const DownloadAsset::LoadAssetException&) {
+        throw;
+    } catch (const std::exception& error) {
+        throw DownloadAsset::LoadAssetException(std::string("Load singleManifest Error + ") + error.what());
+    }
+}
+
+std::vector<std::string> AssetBundleController::FindAllDependencies(const std::string& bundleName) const {
+    if (!_singleManifest) return {};
+    return _singleManifest->GetAllDependencies(bundleName);
+}
+
+std::shared_ptr<LoadBundleData> AssetBundleController::Wrap(
+    const std::string& bundleName, const std::shared_ptr<DownloadAsset::ILoadedBundleContainer>& container) {
+    if (auto raw = std::dynamic_pointer_cast<DownloadAsset::LoadedRawBundleContainer>(container))
+        return std::make_shared<LoadBundleData>(
+            std::make_shared<DownloadAsset::RawBundleAssetLoader>(bundleName, raw));
+    return std::make_shared<LoadBundleData>(std::make_shared<DownloadAsset::AssetBundleAssetLoader>(
+        bundleName, std::dynamic_pointer_cast<DownloadAsset::LoadedAssetBundleContainer>(container)));
+}
+
+void AssetBundleController::LoadFromCacheOrDownload(const std::string& bundleName, LoadFinish onFinish,
+                                                    DownloadErrorEvent onErrorFinish) {
+    std::weak_ptr<DownloadAssetController> weak = weak_from_this();
+    DownloadEventHandler handler(
+        [weak, onFinish, onErrorFinish](const DownloadBundleInfo& info) {
+            auto alive = std::static_pointer_cast<AssetBundleController>(weak.lock());
+            if (!alive) return;
+            ErrorType error = ErrorType::None;
+            auto container = alive->loader->Load(info.bundleName, error);
+            if (!container) {
+                alive->OnErrorProcess(onErrorFinish, ErrorType::LoadFailedBundle, info.bundleName);
+                alive->eventHandlerContainer.InvokeLoadErrorEvent(ErrorType::LoadFailedBundle,
+                                                                  info.bundleName);
+                return;
+            }
+            auto data = alive->Wrap(info.bundleName, container);
+            alive->eventHandlerContainer.InvokeLoadSuccessEvent(*data);
+            if (onFinish) onFinish(*data);
+        },
+        [weak, onErrorFinish](ErrorType type, const std::string& text) {
+            auto alive = std::static_pointer_cast<AssetBundleController>(weak.lock());
+            if (alive) alive->OnErrorProcess(onErrorFinish, type, text);
+        });
+    DownloadBundle(bundleName, handler);
+}
+
+void AssetBundleController::LoadFromCacheOrDownload(
+    const std::vector<std::string>& bundleNames,
+    std::function<void(const std::map<std::string, LoadBundleData>&)> onFinish,
+    DownloadErrorEvent onErrorFinish) {
+    auto collected = std::make_shared<std::map<std::string, LoadBundleData>>();
+    const std::size_t total = bundleNames.size();
+    for (const auto& name : bundleNames) {
+        LoadFromCacheOrDownload(
+            name,
+            [collected, total, onFinish](const LoadBundleData& data) {
+                collected->insert_or_assign(data.loader->identify(), data);
+                if (collected->size() == total && onFinish) onFinish(*collected);
+            },
+            onErrorFinish);
+    }
+}
+
+std::shared_ptr<LoadBundleData> AssetBundleController::FindOrLoadBundle(const std::string& bundleName,
+                                                                        ErrorType& error) {
+    error = ErrorType::None;
+    auto container = loader->FindLoadedBundle(bundleName);
+    if (!container) {
+        auto row = FindAssetInfo(bundleName);
+        if (!row) {
+            error = ErrorType::NotFindBundle;
+            eventHandlerContainer.InvokeLoadErrorEvent(error, bundleName);
+            return nullptr;
+        }
+        container = loader->Load(row->name, error);
+        if (!container) {
+            eventHandlerContainer.InvokeLoadErrorEvent(error, bundleName);
+            return nullptr;
+        }
+    }
+    auto data = Wrap(bundleName, container);
+    eventHandlerContainer.InvokeLoadSuccessEvent(*data);
+    return data;
+}
+
+bool AssetBundleController::TryGetLoadedBundle(const std::string& bundleName,
+                                               std::shared_ptr<LoadBundleData>& bundleData) {
+    auto container = loader ? loader->FindLoadedBundle(bundleName) : nullptr;
+    bundleData = container ? Wrap(bundleName, container) : nullptr;
+    return bundleData != nullptr;
+}
+
+std::shared_ptr<DownloadAsset::IDownloadAssetDownloader> AssetBundlePartsFactory::CreateDownloader() {
+    return std::make_shared<DownloadAsset::AssetBundleDownloader>();
+}
+
+std::shared_ptr<DownloadAsset::IDownloadAssetLoader> AssetBundlePartsFactory::CreateLoader() {
+    return std::make_shared<AssetBundleLoader>();
+}
+
+std::shared_ptr<DownloadAsset::IBundleCSV> AssetBundlePartsFactory::CreateBundleCSV() {
+    return std::make_shared<DownloadAsset::AssetBundleCSV>();
+}
+
+std::shared_ptr<DownloadAsset::IDownloadAssetVersionManager>
+InitialAssetBundlePartsFactory::CreateVersionManager(const std::string& fileName) {
+    return std::make_shared<DownloadAsset::InitialDownloadAssetVersionManager>(fileName);
+}
+
+std::shared_ptr<DownloadAsset::IDownloadAssetVersionManager>
+PartialAssetBundlePartsFactory::CreateVersionManager(const std::string& fileName) {
+    return std::make_shared<DownloadAsset::PartialDownloadAssetVersionManager>(fileName);
+}
+
+std::shared_ptr<AssetBundleController> AssetBundleControllerFactory::CreateInitialController(
+    DownloadLocation location) {
+    if (location == DownloadLocation::Remote) return std::make_shared<InitialAssetBundleController>();
+    return nullptr;
+}
+
+std::shared_ptr<AssetBundleController> AssetBundleControllerFactory::CreatePartialController(
+    DownloadLocation location) {
+    if (location == DownloadLocation::Remote) return std::make_shared<PartialAssetBundleController>();
+    return nullptr;
+}
+
+}  // namespace Zelvin::Networking::AssetBundle

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <exception>
+
+#include "masterdata/parsers/ParseFailedException.h"
+
+#include "app/storage/LocalFile.h"
+#include "net/assets/DownloadAssetFileUtil.h"
+#include "net/assets/DownloadManager.h"
+
+namespace Zelvin::Networking::DownloadAsset {
+
+template <class Container>
+std::shared_ptr<Download::DownloadRequest> BundleCSV<Container>::CreateDownloadRequest(
+    const std::string& url, Download::DownloadRequest::OnRequestFinish onFinish,
+    Download::DownloadRequest::OnRequestFinish onErrorFinish) {
+    return Game::DownloadManager::Instance().CreateRequest(url, std::move(onFinish),
+                                                           std::move(onErrorFinish));
+}
+
+template <class Container>
+void BundleCSV<Container>::DownloadCSV(const std::string& url, CSVFinish onFinish, CSVError onErrorFinish) {
+    std::weak_ptr<BundleCSV> self = this->shared_from_this();
+    auto request = CreateDownloadRequest(
+        url,
+        [self, onFinish, onErrorFinish](Download::DownloadRequest& done) {
+            auto alive = self.lock();
+            if (!alive) return;
+            const Bytes& bytes = done.data();
+            try {
+                alive->Parse(std::string(bytes.begin(), bytes.end()));
+            } catch (const std::exception&) {
+                if (onErrorFinish) onErrorFinish(ErrorType::CSVParseFailed);
+                return;
+            }
+            if (onFinish) onFinish(bytes);
+        },
+        [self, onErrorFinish](Download::DownloadRequest& failed) {
+            if (self.lock() && onErrorFinish) onErrorFinish(ToErrorType(failed.error));
+        });
+    request->timeout = _timeout;
+    Game::DownloadManager::Instance().RegisterRequest(request);
+}
+
+template <class Container>
+void BundleCSV<Container>::UpdateContainerFromCache(const std::string& fileName) {
+    auto text = DownloadAssetFileUtil::LoadStringInCache(fileName);
+    if (!text) throw DTO::ParseFailedException("catalogue not readable: " + text.GetError().message);
+    Parse(text.Value());
+}
+
+}  // namespace Zelvin::Networking::DownloadAsset

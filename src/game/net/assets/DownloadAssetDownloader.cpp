@@ -1,0 +1,199 @@
+#include "net/assets/DownloadAssetDownloader.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "app/storage/LocalFile.h"
+#include "net/assets/DownloadAssetFileUtil.h"
+#include "net/assets/DownloadManager.h"
+
+namespace Zelvin::Networking::DownloadAsset {
+namespace {
+
+using Storage::LocalFile;
+
+void RemoveFrom(std::vector<std::shared_ptr<BundleDownloadRequest>>& list,
+                const BundleDownloadRequest* request) {
+    list.erase(std::remove_if(list.begin(), list.end(), [&](const auto& r) { return r.get() == request; }),
+               list.end());
+}
+
+}  // namespace
+
+DownloadAssetDownloader::DownloadAssetDownloader() {
+    // Staging files of transfers that no longer run (a crash, or a dropped transfer).
+    if (!Game::DownloadManager::Instance().isDownloading()) DownloadAssetFileUtil::SweepStagingFiles();
+}
+
+template <class PerRow>
+void DownloadAssetDownloader::RunBatch(const std::vector<DTODownloadAsset>& infos,
+                                       const DownloadEventHandler& handler, BatchComplete onComplete,
+                                       PerRow perRow) {
+    if (infos.empty()) {
+        if (onComplete) onComplete();
+        return;
+    }
+    auto finished = std::make_shared<std::size_t>(0);
+    const std::size_t total = infos.size();
+    for (const auto& info : infos) {
+        DownloadEventHandler wrap;
+        wrap.finishEvent = [finish = handler.finishEvent, finished, total,
+                            onComplete](const DownloadBundleInfo& done) {
+            if (finish) finish(done);
+            if (++*finished == total && onComplete) onComplete();
+        };
+        wrap.errorFinishEvent = handler.errorFinishEvent;
+        wrap.dependencyFinishEvent = handler.dependencyFinishEvent;
+        wrap.progressEvent = handler.progressEvent;
+        perRow(info, wrap);
+    }
+}
+
+void DownloadAssetDownloader::Download(const std::vector<DTODownloadAsset>& infos,
+                                       const DownloadEventHandler& handler, BatchComplete onComplete) {
+    RunBatch(
+        infos, handler, std::move(onComplete),
+        [this](const DTODownloadAsset& info, const DownloadEventHandler& wrap) { Download(info, wrap); });
+}
+
+void DownloadAssetDownloader::DownloadNoneUseExistInNeedDownloadCheck(
+    const std::vector<DTODownloadAsset>& infos, const DownloadEventHandler& handler,
+    BatchComplete onComplete) {
+    const CacheListing listing = DownloadAssetFileUtil::CreateInCacheAssetList();
+    RunBatch(infos, handler, std::move(onComplete),
+             [this, &listing](const DTODownloadAsset& info, const DownloadEventHandler& wrap) {
+                 Download(info, wrap, listing);
+             });
+}
+
+void DownloadAssetDownloader::DownloadIfNeed(const DTODownloadAsset& info,
+                                             const DownloadEventHandler& handler) {
+    if (_version && !_version->IsNeedDownloadBundle(info)) return FinishAtOnce(info, handler);
+    DownloadBundle(info, handler);
+}
+
+void DownloadAssetDownloader::DownloadIfNeed(const DTODownloadAsset& info,
+                                             const DownloadEventHandler& handler,
+                                             const CacheListing& fileList) {
+    if (_version && !_version->IsNeedDownloadBundle(info, fileList)) return FinishAtOnce(info, handler);
+    DownloadBundle(info, handler);
+}
+
+void DownloadAssetDownloader::FinishAtOnce(const DTODownloadAsset& info,
+                                           const DownloadEventHandler& handler) const {
+    handler.InvokeFinishEvent(DownloadBundleInfo(info.identify(), info.hash, info.bundleType));
+}
+
+void DownloadAssetDownloader::DownloadBundle(const DTODownloadAsset& info,
+                                             const DownloadEventHandler& handler) {
+    // A malformed hash would become a path and a URL: refuse it before anything is stored.
+    if (!DownloadAssetFileUtil::IsValidHash(info.hash)) {
+        handler.InvokeErrorFinishEvent(ErrorType::ValidateFailed, info.identify());
+        return;
+    }
+    const std::string name = info.identify();
+    auto found = _downloadingBundleHandlers.find(name);
+    if (found != _downloadingBundleHandlers.end()) {
+        found->second.AddEvent(handler);
+        return;
+    }
+    _downloadingBundleHandlers.emplace(name, handler);
+    auto request = CreateDownloadReqest(info);
+    std::weak_ptr<DownloadAssetDownloader> self = weak_from_this();
+    std::weak_ptr<BundleDownloadRequest> weakRequest = request;
+    request->onRequestFinish = [self, weakRequest](Download::DownloadRequest&) {
+        auto alive = self.lock();
+        auto req = weakRequest.lock();
+        if (alive && req)
+            alive->OnRequestFinished(req);
+        else if (req)
+            (void)LocalFile::Delete(req->savePath);
+    };
+    request->onRequestErrorFinish = [self, weakRequest](Download::DownloadRequest& failed) {
+        auto alive = self.lock();
+        auto req = weakRequest.lock();
+        if (req) (void)LocalFile::Delete(req->savePath);
+        if (alive && req) alive->OnDownloadError(ToErrorType(failed.error), req);
+    };
+    request->onProgress = [self, weakRequest](Download::DownloadRequest&, float prev, float current) {
+        auto alive = self.lock();
+        auto req = weakRequest.lock();
+        if (alive && req) alive->OnProgress(req, prev, current);
+    };
+    request->timeout = _timeout;
+    _request.push_back(request);
+    Game::DownloadManager::Instance().RegisterRequest(request);
+}
+
+std::shared_ptr<BundleDownloadRequest> DownloadAssetDownloader::CreateDownloadReqest(
+    const DTODownloadAsset& info) {
+    return std::make_shared<BundleDownloadRequest>(_baseURL, DownloadAssetFileUtil::StagingPath(info.hash),
+                                                   info, nullptr, nullptr);
+}
+
+void DownloadAssetDownloader::OnRequestFinished(const RequestPtr& request) {
+    const auto& info = request->info;
+    const std::string target = DownloadAssetFileUtil::PrependDownloadAssetCachePath(info.hash);
+    if (!DownloadAssetFileUtil::ValidateBundle(info, request->savePath) ||
+        !LocalFile::Move(request->savePath, target)) {
+        (void)LocalFile::Delete(request->savePath);
+        OnDownloadError(ErrorType::ValidateFailed, request);
+        return;
+    }
+    DownloadBundlePostProcess(info);
+    RemoveFrom(_request, request.get());
+}
+
+void DownloadAssetDownloader::DownloadBundlePostProcess(const DTODownloadAsset& info) {
+    auto found = _downloadingBundleHandlers.find(info.identify());
+    if (found == _downloadingBundleHandlers.end()) return;
+    DownloadEventHandler handler = std::move(found->second);
+    _downloadingBundleHandlers.erase(found);
+    handler.InvokeFinishEvent(DownloadBundleInfo(info.identify(), info.hash, info.bundleType));
+}
+
+void DownloadAssetDownloader::OnDownloadError(ErrorType type, const RequestPtr& request) {
+    RemoveFrom(_request, request.get());
+    const std::string name = request->info.identify();
+    auto found = _downloadingBundleHandlers.find(name);
+    if (found == _downloadingBundleHandlers.end()) return;
+    _errorRequests.push_back(request);
+    DownloadEventHandler handler = found->second;
+    handler.InvokeErrorFinishEvent(type, name);
+    auto& queue = Game::DownloadManager::Instance();
+    queue.Abort();
+    queue.Pause();
+}
+
+void DownloadAssetDownloader::OnProgress(const RequestPtr& request, float prev, float current) {
+    const std::string name = request->info.identify();
+    auto found = _downloadingBundleHandlers.find(name);
+    if (found == _downloadingBundleHandlers.end()) return;
+    DownloadEventHandler handler = found->second;
+    handler.InvokeProgress(ProgressInfo{name, prev, current});
+}
+
+void DownloadAssetDownloader::Retry() {
+    if (_errorRequests.empty()) return;
+    auto retried = std::move(_errorRequests);
+    _errorRequests.clear();
+    auto& queue = Game::DownloadManager::Instance();
+    for (const auto& request : retried) {
+        // Back among the registered ones, so a later ClearRequest takes them out of the queue.
+        _request.push_back(request);
+        queue.RetryDownload(request);
+    }
+    queue.Restart();
+}
+
+void DownloadAssetDownloader::ClearRequest() {
+    _errorRequests.clear();
+    _downloadingBundleHandlers.clear();
+    auto registered = std::move(_request);
+    _request.clear();
+    auto& queue = Game::DownloadManager::Instance();
+    for (const auto& request : registered)
+        queue.RemoveRequest(*request);
+}
+
+}  // namespace Zelvin::Networking::DownloadAsset

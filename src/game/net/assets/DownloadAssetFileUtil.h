@@ -1,0 +1,48 @@
+#pragma once
+
+#include <map>
+#include <string>
+#include <string_view>
+
+#include "Base/Result.h"
+#include "app/storage/Bytes.h"
+#include "net/assets/DTODownloadAsset.h"
+
+namespace Zelvin::Networking::DownloadAsset {
+
+// The bundle cache: one flat folder, one file per content hash; the presence of the file is the
+// record that it is stored. Only a well-formed hash (64 lower-case hex digits) ever becomes a
+// path: catalogue text comes from the network and must not reach outside the folder.
+class DownloadAssetFileUtil {
+public:
+    // A transfer writes here first; the file gets its hash name only once the hash test passed.
+    static constexpr std::string_view STAGING_SUFFIX = ".download";
+
+    static bool IsValidHash(std::string_view hash);
+
+    static std::string GetDownloadAssetCachePath();
+    // Empty for a malformed hash.
+    static std::string PrependDownloadAssetCachePath(std::string_view hash);
+    static std::string StagingPath(std::string_view hash);
+    static std::string PrependDownloadAssetStoragePath(std::string_view bundleName, std::string_view hash);
+
+    static bool Exists(std::string_view bundleName, std::string_view hash);
+    static bool ExistsInCache(std::string_view hash);
+    static Engine::Result<Bytes> LoadByte(std::string_view bundleName, std::string_view hash);
+    static Engine::Result<Bytes> LoadByteInCache(std::string_view hash);
+    static Engine::Result<std::string> LoadStringInCache(std::string_view hash);
+    static Engine::Status SaveCache(std::string_view hash, ByteSpan data);
+    static Engine::Status DeleteCache(std::string_view hash);
+    static Engine::Status DeleteRootDirectory();
+    static Engine::Status CreateParentDirectory();
+    // Names of the files directly in the cache folder (staging files left out); empty when the
+    // folder is missing.
+    static std::map<std::string, int> CreateInCacheAssetList();
+    // Removes staging files a crashed or dropped transfer left behind.
+    static void SweepStagingFiles();
+
+    // SHA-256 of the row's identify followed by the file's bytes equals the row's hash exactly.
+    static bool ValidateBundle(const DTODownloadAsset& info, const std::string& path);
+};
+
+}  // namespace Zelvin::Networking::DownloadAsset

@@ -1,0 +1,109 @@
+#include "ui/SequencialDispString.h"
+
+#include <algorithm>
+
+#include "Text/Utf8.h"
+#include "Time/Time.h"
+
+SequencialDispString::SequencialDispString(const std::string& txt, bool supportRichText, float dispInterval) {
+    Initialize(txt, supportRichText, dispInterval);
+}
+
+void SequencialDispString::Initialize(const std::string& txt, bool supportRichText, float dispInterval) {
+    originalText = txt;
+    _textForRender.clear();
+    if (supportRichText) {
+        pureText = Engine::Utf8::Decode(txt);
+        richTextTags.clear();
+    } else {
+        buildPureStringFromOriginal();
+    }
+    SetDispInterval(dispInterval);
+}
+
+void SequencialDispString::buildPureStringFromOriginal() {
+    richTextTags.clear();
+    pureText = Engine::Utf8::Decode(originalText);
+    std::size_t p = 0;
+    while (true) {
+        const std::size_t open = pureText.find(U'<', p);
+        if (open == std::u32string::npos) break;
+        const std::size_t close = pureText.find(U'>', open + 1);
+        if (close == std::u32string::npos) {
+            p = open + 1;
+            continue;
+        }
+        const std::u32string startTag = pureText.substr(open, close - open + 1);
+        const std::u32string inner = startTag.substr(1, startTag.size() - 2);
+        const std::u32string name = inner.substr(0, inner.find_first_of(U" ="));
+        const std::u32string endTag = U"</" + name + U">";
+        const std::size_t endPos = pureText.find(endTag, close + 1);
+        if (name.empty() || name.front() == U'/' || endPos == std::u32string::npos) {
+            p = open + 1;
+            continue;
+        }
+        pureText.erase(endPos, endTag.size());
+        pureText.erase(open, startTag.size());
+        const int start = static_cast<int>(open);
+        const int end = static_cast<int>(endPos - startTag.size());
+        for (auto& earlier : richTextTags) {
+            if (earlier.endTagPos > start) {
+                earlier.endTagPos -= static_cast<int>(startTag.size());
+                if (earlier.endTagPos > end) earlier.endTagPos -= static_cast<int>(endTag.size());
+            }
+        }
+        richTextTags.push_back({Engine::Utf8::Encode(startTag), Engine::Utf8::Encode(endTag), start, end});
+        p = open;
+    }
+    std::erase_if(richTextTags, [](const RichText& tag) { return tag.startTagPos >= tag.endTagPos; });
+}
+
+void SequencialDispString::StartDisp() {
+    _textForRender.clear();
+    timeLineStart = Engine::Time::time();
+    _isSerifAnimation = true;
+    if (timeUntilDisplay <= 0.0f) {
+        _isSerifAnimation = false;
+        _textForRender = originalText;
+    }
+}
+
+const std::string& SequencialDispString::Update() {
+    if (!_isSerifAnimation) return _textForRender;
+    const int length = static_cast<int>(pureText.size());
+    const double progress =
+        std::clamp((Engine::Time::time() - timeLineStart) / static_cast<double>(timeUntilDisplay), 0.0, 1.0);
+    const int target = static_cast<int>(length * progress);
+    std::string trailing;
+    bool typed = false;
+    while (dispPureTxtCount < target) {
+        const int k = dispPureTxtCount;
+        std::string closing;
+        std::string opening;
+        const bool last = k + 1 == target;
+        if (last) trailing.clear();
+        for (const auto& tag : richTextTags) {
+            if (tag.endTagPos == k) closing = tag.endTag + closing;
+            if (tag.startTagPos == k) opening += tag.startTag;
+            if (last && tag.startTagPos <= k && tag.endTagPos > k) trailing = tag.endTag + trailing;
+        }
+        nowDispSerif += closing;
+        nowDispSerif += opening;
+        nowDispSerif += Engine::Utf8::Encode(pureText.substr(static_cast<std::size_t>(k), 1));
+        ++dispPureTxtCount;
+        typed = true;
+    }
+    if (typed) _textForRender = nowDispSerif + trailing;
+    if (target >= length) _isSerifAnimation = false;
+    return _textForRender;
+}
+
+void SequencialDispString::ForceDispALL() {
+    _isSerifAnimation = false;
+    _textForRender = originalText;
+}
+
+void SequencialDispString::SetDispInterval(float dispInterval) {
+    interval = dispInterval;
+    timeUntilDisplay = static_cast<float>(pureText.size()) * dispInterval;
+}

@@ -1,0 +1,278 @@
+#include "net/assets/DownloadAssetDownloader.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "NetTestSupport.h"
+#include "content/ContentHashes.h"
+#include "net/assets/DownloadAssetFileUtil.h"
+#include "net/assets/DownloadManager.h"
+
+namespace {
+
+using Tools::DevFault;
+using Zelvin::Game::DownloadManager;
+using namespace Zelvin::Networking::DownloadAsset;
+
+class BundleDownloaderTest : public NetTest::LoopbackTest {
+protected:
+    void SetUp() override {
+        LoopbackTest::SetUp();
+        DownloadManager::Reset();
+        version = std::make_shared<InitialDownloadAssetVersionManager>("InitialAssetBundleSaveData");
+        downloader = std::make_shared<AssetBundleDownloader>();
+        downloader->SetVersionManager(version);
+        downloader->set_baseURL(Url("/bundles"));
+        downloader->set_timeout(5.0f);
+    }
+    void TearDown() override {
+        downloader.reset();
+        DownloadManager::Reset();
+        LoopbackTest::TearDown();
+    }
+
+    // A catalogue row whose file the server holds under the acceptance hash.
+    DTOAssetBundle Serve(const std::string& name, const std::string& content, bool onServer = true) {
+        std::vector<std::uint8_t> bytes(content.begin(), content.end());
+        DTOAssetBundle row;
+        row.name = name;
+        row.hash = Tools::AcceptanceHash(name, bytes);
+        row.bundleType = "assetBundle";
+        row.size = static_cast<int>(bytes.size());
+        if (onServer) WriteContent("bundles/" + row.hash, content);
+        return row;
+    }
+    static std::string Path(const DTODownloadAsset& row) { return "/bundles/" + row.hash; }
+    static bool Stored(const DTODownloadAsset& row) {
+        return std::filesystem::exists(DownloadAssetFileUtil::PrependDownloadAssetCachePath(row.hash));
+    }
+    static bool Staged(const DTODownloadAsset& row) {
+        return std::filesystem::exists(DownloadAssetFileUtil::StagingPath(row.hash));
+    }
+    // A handler noting "<tag> finish <name>" and "<tag> error <code> <name>".
+    DownloadEventHandler Noting(const std::string& tag) {
+        return DownloadEventHandler(
+            [this, tag](const DownloadBundleInfo& info) {
+                events.push_back(tag + " finish " + info.bundleName);
+            },
+            [this, tag](ErrorType type, const std::string& text) {
+                events.push_back(tag + " error " + std::to_string(static_cast<int>(type)) + " " + text);
+            });
+    }
+    std::size_t Count(const std::string& part) const {
+        std::size_t n = 0;
+        for (const auto& e : events)
+            n += e.find(part) != std::string::npos;
+        return n;
+    }
+
+    std::shared_ptr<InitialDownloadAssetVersionManager> version;
+    std::shared_ptr<AssetBundleDownloader> downloader;
+    std::vector<std::string> events;
+};
+
+TEST_F(BundleDownloaderTest, TwoCallersShareOneTransferAndTheFileGetsItsHashName) {
+    auto row = Serve("initial/a", "content of a");
+    std::vector<float> progress;
+    auto first = Noting("first");
+    first.AddProgressEvent([&](const ProgressInfo& p) { progress.push_back(p.currentProgress); });
+    auto second = Noting("second");
+    bool secondProgress = false;
+    second.AddProgressEvent([&](const ProgressInfo&) { secondProgress = true; });
+    downloader->Download(row, first);
+    downloader->Download(row, second);
+    EXPECT_EQ(downloader->downloadRequestQuantity(), 1);
+    ASSERT_TRUE(StepUntil([&] { return events.size() == 2; }));
+    EXPECT_EQ(events, (std::vector<std::string>{"first finish initial/a", "second finish initial/a"}));
+    EXPECT_EQ(server.RequestCount(Path(row)), 1u);
+    EXPECT_TRUE(Stored(row));
+    EXPECT_FALSE(Staged(row));
+    EXPECT_FALSE(downloader->isDownloading());
+    EXPECT_FALSE(secondProgress);
+}
+
+TEST_F(BundleDownloaderTest, ABatchFinishesItsCurrentRowAtOnceAndCompletesAfterTheOthers) {
+    auto current = Serve("initial/current", "here already");
+    auto b = Serve("initial/b", "bbb");
+    auto c = Serve("initial/c", "ccc");
+    ASSERT_TRUE(DownloadAssetFileUtil::SaveCache(
+                    current.hash, Zelvin::Bytes{'h', 'e', 'r', 'e', ' ', 'a', 'l', 'r', 'e', 'a', 'd', 'y'})
+                    .Ok());
+    ASSERT_TRUE(version->UpdateBundleVersion(current).Ok());
+    for (bool listing : {false, true}) {
+        events.clear();
+        (void)DownloadAssetFileUtil::DeleteCache(b.hash);
+        (void)DownloadAssetFileUtil::DeleteCache(c.hash);
+        int completes = 0;
+        std::vector<DTODownloadAsset> rows = {current, b, c};
+        if (listing)
+            downloader->DownloadNoneUseExistInNeedDownloadCheck(rows, Noting("batch"), [&] { ++completes; });
+        else
+            downloader->Download(rows, Noting("batch"), [&] { ++completes; });
+        EXPECT_EQ(events, (std::vector<std::string>{"batch finish initial/current"})) << listing;
+        ASSERT_TRUE(StepUntil([&] { return completes == 1; }));
+        EXPECT_EQ(events.size(), 3u);
+        Step(3);
+        EXPECT_EQ(completes, 1);
+    }
+    EXPECT_EQ(server.RequestCount(Path(current)), 0u);
+    int emptyCompletes = 0;
+    downloader->Download(std::vector<DTODownloadAsset>{}, Noting("none"), [&] { ++emptyCompletes; });
+    EXPECT_EQ(emptyCompletes, 1);
+}
+
+TEST_F(BundleDownloaderTest, AFailureStopsTheBatchAndOneRetryResumesItAheadOfTheWaiting) {
+    DownloadManager::Instance().SetMaxConnection(3);
+    auto a = Serve("initial/a", "aaa");
+    auto b = Serve("initial/b", "bbb");
+    auto missing = Serve("initial/missing", "mmm", false);
+    auto d = Serve("initial/d", "ddd");
+    auto e = Serve("initial/e", "eee");
+    server.InjectFault(DevFault::Stall(Path(a), 5.0));
+    server.InjectFault(DevFault::Stall(Path(b), 5.0));
+    int completes = 0;
+    downloader->Download(std::vector<DTODownloadAsset>{a, b, missing, d, e}, Noting("batch"),
+                         [&] { ++completes; });
+    ASSERT_TRUE(StepUntil([&] { return Count(" error ") == 3; }));
+    Step(5);
+    EXPECT_EQ(events.front(), "batch error 203 initial/missing");
+    EXPECT_EQ(Count("error 204 initial/a") + Count("error 204 initial/b"), 2u);
+    EXPECT_EQ(server.RequestCount(Path(d)) + server.RequestCount(Path(e)), 0u);
+    EXPECT_TRUE(downloader->isDownloading());
+    EXPECT_EQ(completes, 0);
+
+    WriteContent("bundles/" + missing.hash, "mmm");
+    server.ResetCounters();
+    // One transfer at a time from here, so the server sees the requests in the order they start.
+    DownloadManager::Instance().SetMaxConnection(1);
+    downloader->Retry();
+    ASSERT_TRUE(StepUntil([&] { return completes == 1; }));
+    auto log = server.Requests();
+    ASSERT_EQ(log.size(), 5u);
+    std::vector<std::string> firstThree = {log[0].path, log[1].path, log[2].path};
+    std::sort(firstThree.begin(), firstThree.end());
+    std::vector<std::string> retried = {Path(a), Path(b), Path(missing)};
+    std::sort(retried.begin(), retried.end());
+    EXPECT_EQ(firstThree, retried);
+    Step(3);
+    EXPECT_EQ(completes, 1);
+    EXPECT_FALSE(downloader->isDownloading());
+    for (const auto& row : {a, b, missing, d, e})
+        EXPECT_TRUE(Stored(row)) << row.name;
+}
+
+TEST_F(BundleDownloaderTest, BrokenTransfersLeaveNoFile) {
+    struct Case {
+        const char* what;
+        DevFault fault;
+        int code;  // 0: any failure
+    };
+    const std::vector<Case> cases = {
+        {"flipped bytes", DevFault::FlipBytes("*"), static_cast<int>(ErrorType::ValidateFailed)},
+        {"reset", DevFault::Reset("*"), 0},
+        {"truncated", DevFault::Truncate("*"), 0},
+        {"empty body", DevFault::EmptyBody("*"), 0},
+        // The transport ends a 304 without placing a file, so nothing passes the hash test.
+        {"status 304", DevFault::WithStatus("*", 304), static_cast<int>(ErrorType::ValidateFailed)},
+        {"status 403", DevFault::WithStatus("*", 403), static_cast<int>(ErrorType::Error403)},
+    };
+    int n = 0;
+    for (const auto& c : cases) {
+        auto row = Serve("initial/broken" + std::to_string(n++), std::string(4096, 'x'));
+        server.ClearFaults();
+        server.InjectFault(c.fault);
+        events.clear();
+        downloader->ClearRequest();
+        downloader->Download(row, Noting("one"));
+        ASSERT_TRUE(StepUntil([&] { return !events.empty(); })) << c.what;
+        ASSERT_EQ(events.size(), 1u) << c.what;
+        EXPECT_NE(events[0].find("one error "), std::string::npos) << c.what << ": " << events[0];
+        if (c.code != 0) {
+            EXPECT_EQ(Count("error " + std::to_string(c.code) + " "), 1u) << c.what << ": " << events[0];
+        }
+        EXPECT_FALSE(Stored(row)) << c.what;
+        EXPECT_FALSE(Staged(row)) << c.what;
+    }
+}
+
+TEST_F(BundleDownloaderTest, AMalformedHashFailsAtOnceAndNeverBecomesAPath) {
+    DTOAssetBundle row;
+    row.name = "initial/evil";
+    row.hash = "../../../../" + std::string(52, 'a');
+    row.bundleType = "assetBundle";
+    int completes = 0;
+    downloader->Download(std::vector<DTODownloadAsset>{row}, Noting("evil"), [&] { ++completes; });
+    EXPECT_EQ(events, (std::vector<std::string>{"evil error 205 initial/evil"}));
+    EXPECT_EQ(DownloadManager::Instance().requestQuantity(), 0u);
+    EXPECT_FALSE(downloader->isDownloading());
+    EXPECT_EQ(completes, 0);
+}
+
+TEST_F(BundleDownloaderTest, ClearRequestSilencesABatchAndRetriedRequestsToo) {
+    auto a = Serve("initial/a", "aaa");
+    auto missing = Serve("initial/missing", "mmm", false);
+    server.InjectFault(DevFault::Stall(Path(a), 0.3, 2));
+    downloader->Download(std::vector<DTODownloadAsset>{a, missing}, Noting("batch"),
+                         [&] { events.push_back("done"); });
+    ASSERT_TRUE(StepUntil([&] { return Count(" error ") == 2; }));
+    WriteContent("bundles/" + missing.hash, "mmm");
+    server.InjectFault(DevFault::Stall(Path(missing), 0.3));
+    downloader->Retry();
+    Step();
+    downloader->ClearRequest();
+    events.clear();
+    EXPECT_EQ(DownloadManager::Instance().requestQuantity(), 0u);
+    EXPECT_FALSE(downloader->isDownloading());
+    RunFor(1.0);
+    EXPECT_TRUE(events.empty());
+}
+
+TEST_F(BundleDownloaderTest, ADownloaderGoneWhileItsTransfersRunIsNeverCalled) {
+    auto a = Serve("initial/a", "aaa");
+    server.InjectFault(DevFault::Stall(Path(a), 0.2));
+    downloader->Download(a, Noting("gone"));
+    Step();
+    downloader.reset();
+    ASSERT_TRUE(StepUntil(
+        [&] { return server.RequestCount(Path(a)) == 1 && !DownloadManager::Instance().isDownloading(); }));
+    Step(3);
+    EXPECT_TRUE(events.empty());
+    EXPECT_FALSE(Staged(a));
+}
+
+TEST_F(BundleDownloaderTest, StaleStagingFilesAreSweptByTheNextDownloader) {
+    auto a = Serve("initial/a", "aaa");
+    std::filesystem::create_directories(DownloadAssetFileUtil::GetDownloadAssetCachePath());
+    std::ofstream(DownloadAssetFileUtil::StagingPath(a.hash)) << "aaa";
+    auto next = std::make_shared<AssetBundleDownloader>();
+    EXPECT_FALSE(Staged(a));
+    // A staged file never counts as stored.
+    EXPECT_TRUE(version->IsNeedDownloadBundle(a));
+}
+
+TEST(LocalBundleDownloader, EverythingFinishesAtOnce) {
+    LocalDownloadAssetDownloader local;
+    DTOAssetBundle row;
+    row.name = "initial/a";
+    row.bundleType = "raw";
+    std::vector<std::string> seen;
+    DownloadEventHandler handler(
+        [&](const DownloadBundleInfo& info) {
+            seen.push_back(info.bundleName + (info.type == BundleType::raw ? " raw" : ""));
+        },
+        {});
+    local.Download(row, handler);
+    int completes = 0;
+    local.DownloadNoneUseExistInNeedDownloadCheck({row}, handler, [&] { ++completes; });
+    EXPECT_EQ(seen, (std::vector<std::string>{"initial/a raw"}));
+    EXPECT_EQ(completes, 1);
+    EXPECT_FALSE(local.isDownloading());
+}
+
+}  // namespace

@@ -1,0 +1,209 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "Core/Templates.h"
+#include "FakeHeaderPlayer.h"
+#include "UiFixture.h"
+#include "net/api/GameDateTime.h"
+#include "ui/header/Header.h"
+#include "ui/header/HeaderPlayer.h"
+#include "ui/header/PointRecovery.h"
+
+using namespace Engine;
+using namespace Components;
+using Zelvin::Game::GameDateTime;
+
+namespace {
+
+const DateTime NOW{2030, 5, 1, 12, 0, 0};
+
+TEST(PointRecovery, CountdownAndValue) {
+    struct Case {
+        const char* name;
+        const char* recoveryAt;
+        int max;
+        int stock;
+        int minutes;
+        int value;
+        const char* countdown;
+    };
+    const Case cases[] = {
+        {"7 min 5 s left, r = 3", "2030-05-01 12:07:05", 40, 2, 3, 40 - 3 + 2, "あと1分5秒"},
+        {"12 min 30 s, r = 5", "2030-05-01 12:12:30", 40, 0, 5, 37, "あと2分30秒"},
+        {"10 min 30 s, r = 5: minutes part 0", "2030-05-01 12:10:30", 40, 0, 5, 37, "あと30秒"},
+        {"exactly full", "2030-05-01 12:00:00", 40, 3, 3, 43, ""},
+        {"past full", "2030-05-01 11:00:00", 40, 0, 3, 40, ""},
+        {"no interval", "2030-05-01 12:07:05", 40, 1, 0, 41, ""},
+        {"negative interval", "2030-05-01 12:07:05", 40, 0, -2, 40, ""},
+        {"empty time", "", 40, 0, 3, 40, ""},
+        {"unreadable time", "soon", 40, 0, 3, 40, ""},
+        {"far future never below zero", "2031-05-01 12:00:00", 40, 0, 3, 0, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        PointRecovery point;
+        point.Compute(c.recoveryAt, NOW, c.max, c.stock, c.minutes);
+        EXPECT_EQ(point.value, c.value);
+        if (c.countdown) {
+            EXPECT_EQ(point.countdown, c.countdown);
+        }
+    }
+}
+
+TEST(PointRecovery, LevelGaugeIsFullAtTheTopLevel) {
+    EXPECT_FLOAT_EQ(LevelGauge(150, 100, 200), 0.5f);
+    EXPECT_FLOAT_EQ(LevelGauge(500, 500, 500), 1.0f);
+    EXPECT_FLOAT_EQ(LevelGauge(90, 100, 200), 0.0f);
+}
+
+class HeaderTest : public UiTest::Fixture {
+protected:
+    void SetUp() override {
+        UiTest::Fixture::SetUp();
+        SetWallClock(NOW);
+        GameDateTime::Reset(NOW);
+        IHeaderPlayer::Install(&player);
+        HeaderItem::SetPointInterval([](int id) { return id == HeaderActionPoint::POINT_ID ? 3 : 10; });
+        Header::RegisterTemplate();
+    }
+    void TearDown() override {
+        HeaderItem::SetPointInterval({});
+        IHeaderPlayer::Install(nullptr);
+        Header::DestoryInstance();
+        UiTest::Fixture::TearDown();
+    }
+    Header* MakeHeader() {
+        auto* header = InstantiateAs<Header>(Header::TEMPLATE, canvas->transform());
+        Step();
+        return header;
+    }
+    UiTest::FakeHeaderPlayer player;
+};
+
+TEST_F(HeaderTest, IsNoneUntilItsTemplateIsBuilt) {
+    EXPECT_EQ(Header::Instance(), nullptr);
+    auto* header = MakeHeader();
+    EXPECT_EQ(Header::Instance(), header);
+}
+
+TEST_F(HeaderTest, LayoutsShowTheirParts) {
+    struct Case {
+        HeaderType type;
+        // status, title, menu, home, gem, ap, bp, ticket
+        std::vector<bool> shown;
+    };
+    const Case cases[] = {
+        {HeaderType::Normal, {true, false, true, false, true, true, true, false}},
+        {HeaderType::Title, {false, true, false, true, true, true, true, false}},
+        {HeaderType::Ticket, {false, false, false, true, false, false, false, true}},
+        {HeaderType::NoHome, {false, true, false, false, true, true, true, false}},
+        {HeaderType::Home, {false, false, false, true, false, false, false, false}},
+        {HeaderType::HomeTitle, {false, true, false, true, false, false, false, false}},
+        {HeaderType::OnlyTitle, {false, true, false, false, false, false, false, false}},
+        {HeaderType::NoTitle, {false, false, false, true, true, true, true, false}},
+    };
+    auto* header = MakeHeader();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.type));
+        header->SetDiaSaleIcon(true);
+        header->ChangeType(HeaderType::Normal);
+        header->ChangeType(c.type);
+        const std::vector<bool> shown = {
+            header->_status->activeSelf(),
+            header->_title->activeSelf(),
+            header->_menuButton->gameObject()->activeSelf(),
+            header->_homeButton->gameObject()->activeSelf(),
+            header->_gem->gameObject()->activeSelf(),
+            header->_ap->gameObject()->activeSelf(),
+            header->_bp->gameObject()->activeSelf(),
+            header->_ticket->gameObject()->activeSelf(),
+        };
+        EXPECT_EQ(shown, c.shown);
+        EXPECT_FALSE(header->_diaSaleIcon->activeSelf());
+        EXPECT_TRUE(header->gameObject()->activeSelf());
+    }
+}
+
+TEST_F(HeaderTest, ApAndBpCountEveryFrameOnTheServerClock) {
+    auto* header = MakeHeader();
+    header->ChangeType(HeaderType::Normal);
+    Step();
+    EXPECT_EQ(header->_ap->_nextRecoveryTimeText->text(), "あと1分4秒");
+    EXPECT_EQ(header->_ap->_apText->text(), "37");
+    EXPECT_EQ(header->_ap->_apMaxText->text(), "40");
+    // Past 7:00 the minutes part modulo 3 is 0 and drops out; the value holds until 6:00.
+    RunFor(6.0);
+    EXPECT_EQ(header->_ap->_nextRecoveryTimeText->text(), "あと58秒");
+    EXPECT_EQ(header->_ap->_apText->text(), "37");
+    RunFor(60.0);
+    EXPECT_EQ(header->_ap->_nextRecoveryTimeText->text(), "あと2分58秒");
+    EXPECT_EQ(header->_ap->_apText->text(), "38");
+    // BP: 20 min left, r = 10 -> 3 of 5; the first three fills lit.
+    const auto& bp = *header->_bp.Get();
+    EXPECT_EQ(bp._bpText->text(), "3");
+    EXPECT_EQ(bp._fillList[2]->color(), bp._enableColor);
+    EXPECT_EQ(bp._fillList[3]->color(), bp._disableColor);
+    RunFor(20.0 * 60.0 - 60.0);
+    EXPECT_EQ(header->_ap->_apText->text(), "40");
+    EXPECT_EQ(header->_ap->_nextRecoveryTimeText->text(), "");
+    EXPECT_EQ(bp._bpText->text(), "5");
+}
+
+TEST_F(HeaderTest, ValuePartsFollowThePlayerRecord) {
+    auto* header = MakeHeader();
+    auto* level = header->_status->GetComponent<HeaderLevel>();
+    EXPECT_EQ(level->_levelText->text(), "12");
+    EXPECT_EQ(level->_expText->text(), "50/100");
+    EXPECT_EQ(header->_gem->_text->text(), "300");
+    player.diamond = 1250;
+    player.level = 100;
+    player.updated.Invoke();
+    EXPECT_EQ(header->_gem->_text->text(), "1250");
+    EXPECT_EQ(level->_levelText->text(), "MAX");
+    player.level = 99;
+    header->ChangeType(HeaderType::Normal);  // forces an update
+    EXPECT_EQ(level->_levelText->text(), "99");
+}
+
+TEST_F(HeaderTest, TitleTipsAndFade) {
+    auto* header = MakeHeader();
+    header->ChangeType(HeaderType::Title);
+    header->SetTitle("ガチャ", 3);
+    EXPECT_EQ(header->_titleText->text(), "ガチャ");
+    EXPECT_TRUE(header->_tipsButton->gameObject()->activeSelf());
+    header->SetTitle("ショップ", Header::TIPS_NONE);
+    EXPECT_FALSE(header->_tipsButton->gameObject()->activeSelf());
+
+    header->SetVisible(false, true);
+    RunFor(0.15);
+    EXPECT_TRUE(header->gameObject()->activeSelf());
+    EXPECT_GT(header->canvasGroup()->alpha, 0.0f);
+    RunFor(0.3);
+    EXPECT_FALSE(header->gameObject()->activeSelf());
+    header->SetVisible(true, false);
+    EXPECT_TRUE(header->gameObject()->activeSelf());
+    EXPECT_FLOAT_EQ(header->canvasGroup()->alpha, 1.0f);
+}
+
+TEST_F(HeaderTest, NavigationButtons) {
+    std::vector<std::string> pages;
+    Header::SetPageChange([&pages](const std::string& page, bool history) {
+        pages.push_back(page + (history ? "+history" : ""));
+    });
+    auto* header = MakeHeader();
+    header->ChangeType(HeaderType::Normal);
+    Step();
+    InputSimulator sim;
+    ASSERT_TRUE(sim.Tap(header->_menuButton->gameObject()));
+    sim.Run();
+    header->ChangeType(HeaderType::Home);
+    Step(30);
+    ASSERT_TRUE(sim.Tap(header->_homeButton->gameObject()));
+    sim.Run();
+    EXPECT_EQ(pages, (std::vector<std::string>{"menu+history", "mypage"}));
+    Header::SetPageChange({});
+}
+
+}  // namespace

@@ -1,0 +1,157 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "Core/Templates.h"
+#include "UI/EventInterfaces.h"
+#include "UI/PointerEventData.h"
+#include "UI/Text.h"
+#include "UiFixture.h"
+#include "net/api/GameDateTime.h"
+#include "ui/Badge.h"
+#include "ui/CountDownTimeText.h"
+#include "ui/SwapObjectDelegate.h"
+
+using namespace Engine;
+using Components::Badge;
+using Components::CountDownTimeText;
+using Zelvin::Game::GameDateTime;
+
+namespace {
+
+class SmallWidgets : public UiTest::Fixture {
+protected:
+    Badge* MakeBadge() {
+        Templates::Register(std::string(Badge::TEMPLATE), Badge::BuildTemplate);
+        return InstantiateAs<Badge>(Badge::TEMPLATE, canvas->transform());
+    }
+    CountDownTimeText* MakeCountDown() {
+        auto* go = GameObject::CreateUI("CountDown", canvas->transform());
+        auto* countDown = go->AddComponent<CountDownTimeText>();
+        countDown->_timeText = go->AddComponent<Text>();
+        return countDown;
+    }
+};
+
+TEST_F(SmallWidgets, BadgeNumberText) {
+    struct Case {
+        int num;
+        const char* text;
+    };
+    auto* badge = MakeBadge();
+    for (const Case& c : {Case{0, "0"}, Case{99, "99"}, Case{100, "+99"}, Case{5000, "+99"}}) {
+        badge->ShowNum(c.num);
+        EXPECT_EQ(badge->_text->text(), c.text);
+        EXPECT_TRUE(badge->_text->gameObject()->activeSelf());
+        EXPECT_FALSE(badge->_textForExclamation->gameObject()->activeSelf());
+    }
+    badge->ShowExclamation();
+    EXPECT_EQ(badge->_textForExclamation->text(), "!");
+    EXPECT_FALSE(badge->_text->gameObject()->activeSelf());
+}
+
+TEST_F(SmallWidgets, BadgeHopsAndComesBack) {
+    auto* badge = MakeBadge();
+    badge->transform()->SetLocalPosition({10.0f, 20.0f, 0.0f});
+    Step();
+    float highest = 0.0f;
+    for (int i = 0; i < 60 * 3; ++i) {
+        Step();
+        highest = std::max(highest, badge->transform()->LocalPosition().y);
+    }
+    EXPECT_GT(highest, 20.0f);
+    RunFor(1.0);
+    EXPECT_FLOAT_EQ(badge->transform()->LocalPosition().y, 20.0f);
+}
+
+TEST_F(SmallWidgets, CountDownTextFormats) {
+    struct Case {
+        long long seconds;
+        const char* text;
+    };
+    const Case cases[] = {
+        {-5, "00:00:00"}, {0, "00:00:00"}, {3661, "01:01:01"}, {359999, "99:59:59"}, {360000, "99:99:99"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.seconds);
+        EXPECT_EQ(CountDownTimeText::FormatTime(c.seconds), c.text);
+    }
+}
+
+TEST_F(SmallWidgets, CountDownRunsToItsEndAndCallsBackOnce) {
+    SetWallClock(DateTime(2030, 1, 1, 12, 0, 0));
+    GameDateTime::Reset(DateTime(2030, 1, 1, 12, 0, 0));
+    auto* countDown = MakeCountDown();
+    int finished = 0;
+    countDown->SetTime(2, [&finished] { ++finished; });
+    Step();
+    EXPECT_EQ(countDown->_timeText->text(), "00:00:01");
+    RunFor(2.5);
+    EXPECT_EQ(finished, 1);
+    EXPECT_EQ(countDown->_timeText->text(), "00:00:00");
+    RunFor(1.0);
+    EXPECT_EQ(finished, 1);
+
+    countDown->SetTime(-3, [&finished] { ++finished; });
+    Step();
+    EXPECT_EQ(finished, 2);
+    EXPECT_EQ(countDown->_timeText->text(), "00:00:00");
+}
+
+}  // namespace
+
+namespace {
+
+// Records the drags that reach a list above a swipeable item.
+class ListProbe : public Engine::Copyable<ListProbe, Engine::Behaviour>,
+                  public Engine::IBeginDragHandler,
+                  public Engine::IDragHandler,
+                  public Engine::IEndDragHandler {
+public:
+    void OnBeginDrag(Engine::PointerEventData&) override { log.push_back("list.begin"); }
+    void OnDrag(Engine::PointerEventData&) override { log.push_back("list.drag"); }
+    void OnEndDrag(Engine::PointerEventData&) override { log.push_back("list.end"); }
+    std::vector<std::string> log;
+};
+
+TEST_F(SmallWidgets, SwapDelegateKeepsSwipesAndPassesVerticalDrags) {
+    struct Case {
+        const char* name;
+        Vector2 delta;
+        bool toList;
+    };
+    const Case cases[] = {
+        {"vertical", {0.0f, -5.0f}, true},
+        {"horizontal", {6.0f, 1.0f}, false},
+        {"equal counts as horizontal", {4.0f, 4.0f}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto* list = GameObject::CreateUI("List", canvas->transform());
+        auto* probe = list->AddComponent<ListProbe>();
+        auto* item = GameObject::CreateUI("Item", list->transform());
+        auto* swap = item->AddComponent<SwapObjectDelegate>();
+        swap->SetParent(list);
+        std::vector<std::string> own;
+        swap->swapBegin = [&own](PointerEventData&) { own.push_back("begin"); };
+        swap->swapping = [&own](PointerEventData&) { own.push_back("drag"); };
+        swap->swapEnd = [&own](PointerEventData&, float dx) {
+            own.push_back("end " + std::to_string(int(dx)));
+        };
+        PointerEventData data;
+        data.delta = c.delta;
+        swap->OnBeginDrag(data);
+        swap->OnDrag(data);
+        swap->OnEndDrag(data);
+        if (c.toList) {
+            EXPECT_EQ(probe->log, (std::vector<std::string>{"list.begin", "list.drag", "list.end"}));
+            EXPECT_TRUE(own.empty());
+        } else {
+            EXPECT_TRUE(probe->log.empty());
+            EXPECT_EQ(own,
+                      (std::vector<std::string>{"begin", "drag", "end " + std::to_string(int(c.delta.x))}));
+        }
+        EXPECT_FALSE(swap->routeToParent);
+    }
+}
+
+}  // namespace
