@@ -75,15 +75,15 @@ int main(int argc, char** argv) {
         } else if (arg == "--api-key") {
             apiKey = value();
         } else if (arg == "--extra-payload") {
-            std::string spec = value();
-            auto equals = spec.find('=');
-            std::ifstream in(equals == std::string::npos ? std::string() : spec.substr(equals + 1));
+            std::string option = value();
+            auto equals = option.find('=');
+            std::ifstream in(equals == std::string::npos ? std::string() : option.substr(equals + 1));
             if (!in) {
                 std::fprintf(stderr,
                              "devserver: --extra-payload needs ENDPOINT=JSONFILE of a readable file\n");
                 return 2;
             }
-            extraPayloads.emplace_back(spec.substr(0, equals),
+            extraPayloads.emplace_back(option.substr(0, equals),
                                        std::string(std::istreambuf_iterator<char>(in), {}));
         } else if (arg == "--quiet") {
             quiet = true;

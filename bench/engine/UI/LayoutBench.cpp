@@ -9,6 +9,7 @@
 #include "UI/Canvas.h"
 #include "UI/ContentSizeFitter.h"
 #include "UI/HorizontalLayoutGroup.h"
+#include "UI/LayoutRebuilder.h"
 #include "UI/Text.h"
 #include "UI/VerticalLayoutGroup.h"
 
@@ -44,22 +45,34 @@ std::vector<Text*> BuildList() {
     return labels;
 }
 
+// Layout roots rebuilt per update: 0 when unchanged canvases are skipped.
+void ReportRebuilds(benchmark::State& state, std::uint64_t before) {
+    state.counters["rebuilds"] = benchmark::Counter(
+        static_cast<double>(LayoutRebuilder::RebuildCount() - before), benchmark::Counter::kAvgIterations);
+}
+
 void BM_CanvasUpdateWithUnchangedLayouts(benchmark::State& state) {
     BuildList();
+    std::uint64_t before = LayoutRebuilder::RebuildCount();
     for (auto _ : state)
         Canvas::ForceUpdateCanvases();
+    ReportRebuilds(state, before);
     Application::Shutdown();
 }
 BENCHMARK(BM_CanvasUpdateWithUnchangedLayouts);
 
 void BM_CanvasUpdateAfterOneLabelChanged(benchmark::State& state) {
     auto labels = BuildList();
+    std::uint64_t before = LayoutRebuilder::RebuildCount();
     int i = 0;
     for (auto _ : state) {
-        labels[static_cast<std::size_t>(i % 150)]->SetText(i % 2 ? "短い" : "ずっと長いラベルの文字列");
+        // Each visit of a label gives it the other text, so every update has a real change.
+        labels[static_cast<std::size_t>(i % 150)]->SetText((i / 150) % 2 ? "短い"
+                                                                         : "ずっと長いラベルの文字列");
         ++i;
         Canvas::ForceUpdateCanvases();
     }
+    ReportRebuilds(state, before);
     Application::Shutdown();
 }
 BENCHMARK(BM_CanvasUpdateAfterOneLabelChanged);

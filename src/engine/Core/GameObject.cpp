@@ -18,6 +18,10 @@ GameObject::~GameObject() {
         _components.pop_back();
 }
 
+std::uint64_t GameObject::StructureVersion() {
+    return World::StructureVersion();
+}
+
 GameObject* GameObject::Create(std::string name, Transform* parent) {
     return World::NewObject(std::move(name), parent ? parent->gameObject() : nullptr, false, false);
 }
@@ -43,6 +47,7 @@ Component* GameObject::AttachComponent(std::unique_ptr<Component> component) {
 
 Component* GameObject::AddRectTransform() {
     if (auto* rect = _transform->AsRect()) return rect;
+    World::NoteStructureChange();
     auto rect = std::make_unique<RectTransform>();
     rect->SetLocalPosition(_transform->LocalPosition());
     rect->SetLocalRotation(_transform->LocalRotation());

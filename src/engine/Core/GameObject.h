@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -98,6 +99,9 @@ public:
     [[nodiscard]] ObjectRef<GameObject> Ref() { return ObjectRef<GameObject>(this); }
 
     // The first active object named `name` (or a path "a/b/c" from a root) in the loaded scenes.
+    // Grows whenever objects, children, components, activation or enabled states may have
+    // changed: what is derived from the tree stays valid while it holds still.
+    [[nodiscard]] static std::uint64_t StructureVersion();
     static GameObject* Find(std::string_view name);
     static GameObject* FindWithTag(std::string_view tag);
     static std::vector<GameObject*> FindGameObjectsWithTag(std::string_view tag);

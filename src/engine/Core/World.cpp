@@ -29,6 +29,12 @@ WorldState& W() {
     return state;
 }
 
+std::uint64_t g_structureVersion = 0;
+
+void StructureChanged() {
+    ++g_structureVersion;
+}
+
 template <class F>
 void CallHook(const char* hookName, Behaviour& behaviour, F&& hook) {
     RunGuarded(
@@ -67,12 +73,14 @@ static void AwakenAndEnable(GameObject& go) {
 }
 
 void World::ComponentAdded(GameObject& go, Component& component) {
+    StructureChanged();
     auto* b = dynamic_cast<Behaviour*>(&component);
     if (!b || go._constructing || !go._activeInHierarchy) return;
     BehaviourEnabledChanged(*b);
 }
 
 void World::BehaviourEnabledChanged(Behaviour& b) {
+    StructureChanged();
     GameObject* go = b.gameObject();
     if (!go || go->_constructing) return;
     ObjectRef<Behaviour> ref(&b);
@@ -92,6 +100,7 @@ void World::BehaviourEnabledChanged(Behaviour& b) {
 }
 
 void World::RefreshActivation(GameObject& root) {
+    StructureChanged();
     // Flags first, for the whole subtree; hooks afterwards, so a hook sees a settled tree.
     // Pre-order: a parent's flag is settled before its children read it.
     std::vector<ObjectRef<GameObject>> changed;
@@ -163,6 +172,7 @@ void World::FinishHeldRoots() {
 }
 
 GameObject* World::NewObject(std::string name, GameObject* parent, bool rect, bool constructing) {
+    StructureChanged();
     std::unique_ptr<GameObject> owned(new GameObject(std::move(name), nullptr));
     GameObject* go = owned.get();
     std::unique_ptr<Transform> transform =
@@ -190,6 +200,7 @@ GameObject* World::NewObject(std::string name, GameObject* parent, bool rect, bo
 }
 
 GameObject* World::CloneTree(const GameObject& original) {
+    StructureChanged();
     if (original.IsDestroyPending()) {
         Debug::LogError("Instantiate: '" + original.Name() + "' is being destroyed and cannot be copied");
         return nullptr;
@@ -251,6 +262,7 @@ void World::MoveToKeepAlive(GameObject& root) {
 }
 
 void World::MoveSibling(GameObject& go, int from, int to) {
+    StructureChanged();
     auto& list = go._parent ? go._parent->_children : go._scene->_roots;
     if (from < 0 || from >= static_cast<int>(list.size())) return;
     to = std::clamp(to, 0, static_cast<int>(list.size()) - 1);
@@ -261,6 +273,7 @@ void World::MoveSibling(GameObject& go, int from, int to) {
 }
 
 void World::Attach(std::unique_ptr<GameObject> go, GameObject* parent) {
+    StructureChanged();
     GameObject* raw = go.get();
     raw->_parent = parent;
     parent->_children.push_back(std::move(go));
@@ -268,6 +281,7 @@ void World::Attach(std::unique_ptr<GameObject> go, GameObject* parent) {
 }
 
 void World::AttachRoot(std::unique_ptr<GameObject> go, Scene* scene) {
+    StructureChanged();
     GameObject* raw = go.get();
     raw->_parent = nullptr;
     if (!scene) scene = SceneManager::GetActiveScene();
@@ -281,6 +295,7 @@ void World::SetScene(GameObject& root, Scene* scene) {
 
 // The subtree and its components get no more hooks from now on, and its routines stop.
 void World::MarkDestroyPending(GameObject& root) {
+    StructureChanged();
     std::vector<ObjectRef<Behaviour>> behaviours;
     ForEachInSubtree(root, SubtreePolicy::Everything, [&](GameObject& go) {
         go._destroyPending = true;
@@ -312,6 +327,7 @@ bool RefuseTransformDestroy(Component& component) {
 }  // namespace
 
 void World::QueueDestroy(Object& object, float delay) {
+    StructureChanged();
     if (object.IsDestroyPending()) return;
     auto* component = dynamic_cast<Component*>(&object);
     if (component && RefuseTransformDestroy(*component)) return;
@@ -333,6 +349,7 @@ void World::QueueDestroy(Object& object, float delay) {
 }
 
 void World::DestroyNow(Object& object) {
+    StructureChanged();
     if (auto* go = dynamic_cast<GameObject*>(&object)) {
         ObjectRef<GameObject> rootRef(go);
         std::vector<ObjectRef<GameObject>> order = CollectPreOrder(*go, SubtreePolicy::Everything);
@@ -365,6 +382,7 @@ void World::DestroyNow(Object& object) {
         if (!root) return;
         auto owned = Detach(*root);
         owned.reset();
+        StructureChanged();  // hooks above may have looked at the tree before it went
         return;
     }
     // Only the tree owns objects: anything else was never ours to free.
@@ -397,10 +415,12 @@ void World::DestroyNow(Object& object) {
         std::unique_ptr<Component> owned = std::move(*it);
         list.erase(it);
         owned.reset();
+        StructureChanged();
     }
 }
 
 std::unique_ptr<GameObject> World::Detach(GameObject& go) {
+    StructureChanged();
     auto& list = go._parent ? go._parent->_children : go._scene->_roots;
     auto it = std::find_if(list.begin(), list.end(),
                            [&](const std::unique_ptr<GameObject>& p) { return p.get() == &go; });
@@ -468,7 +488,16 @@ void World::SetBuildingScene(Scene* scene) {
     W().buildingScene = scene;
 }
 
+std::uint64_t World::StructureVersion() {
+    return g_structureVersion;
+}
+
+void World::NoteStructureChange() {
+    StructureChanged();
+}
+
 void World::Reset() {
+    StructureChanged();
     SceneManager::Reset();
     auto& w = W();
     ObjectRegistry::ClearDestroyQueue();

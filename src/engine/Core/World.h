@@ -68,6 +68,11 @@ public:
     // Destroys every scene and object; for tests and shutdown.
     static void Reset();
 
+    // Grows whenever objects, children, components, activation or enabled states may have
+    // changed, so callers can keep what they derived from the tree until it moves.
+    [[nodiscard]] static std::uint64_t StructureVersion();
+    static void NoteStructureChange();
+
 private:
     static void SetScene(GameObject& go, Scene* scene);
     static void MarkDestroyPending(GameObject& root);

@@ -197,8 +197,13 @@ void ReadValue(const Json& in, T& out) {
         } else if constexpr (IsSharedPtr<T>::value) {
             // A fresh object (starting from the old one's values): other holders of the old one
             // do not see the change.
+            // An element that cannot be copied starts from its creation values.
             using Element = typename T::element_type;
-            auto fresh = out ? std::make_shared<Element>(*out) : std::make_shared<Element>();
+            std::shared_ptr<Element> fresh;
+            if constexpr (std::is_copy_constructible_v<Element>)
+                fresh = out ? std::make_shared<Element>(*out) : std::make_shared<Element>();
+            else
+                fresh = std::make_shared<Element>();
             ReadValue(in, *fresh);
             out = std::move(fresh);
         } else if constexpr (IsUniquePtr<T>::value) {

@@ -20,6 +20,11 @@ public:
 
     void SetLayoutHorizontal() override { Fit(0); }
     void SetLayoutVertical() override { Fit(1); }
+    bool AppendLayoutInputs(Detail::LayoutProbe& probe) const override {
+        probe.Add(static_cast<int>(horizontalFit));
+        probe.Add(static_cast<int>(verticalFit));
+        return true;
+    }
 
 protected:
     void OnEnable() override;

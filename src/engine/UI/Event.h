@@ -6,6 +6,8 @@
 #include <memory>
 #include <vector>
 
+#include "Base/Debug.h"
+
 namespace Engine {
 
 // Identifies one listener within its Event; 0 is never handed out.
@@ -14,7 +16,8 @@ using ListenerToken = std::uint64_t;
 // A list of callbacks fired together (a widget's onClick, onValueChanged, ...).
 // Invoke calls the listeners present when it starts, in the order added: a listener added during
 // Invoke runs from the next Invoke, one removed during Invoke is skipped if it has not run yet.
-// An exception from a listener propagates and the remaining listeners of that Invoke do not run.
+// An exception from a listener propagates and the remaining listeners of that Invoke do not run
+// (InvokeContained reports it and goes on).
 // Copying an Event (a cloned component) copies its listeners with their tokens.
 template <class... Args>
 class Event {
@@ -58,6 +61,21 @@ public:
         for (auto& entry : snapshot) {
             if (entry->removed || !entry->listener) continue;
             entry->listener(args...);
+        }
+    }
+
+    // As Invoke, but a listener that throws is reported through Debug and the others still run:
+    // for events fired in the middle of work that must finish (a merge of the player's state).
+    void InvokeContained(Args... args) const {
+        if (_entries.empty()) return;
+        auto snapshot = _entries;
+        for (auto& entry : snapshot) {
+            if (entry->removed || !entry->listener) continue;
+            try {
+                entry->listener(args...);
+            } catch (...) {
+                Debug::LogException(std::current_exception(), "event listener");
+            }
         }
     }
 

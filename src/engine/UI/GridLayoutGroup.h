@@ -23,6 +23,19 @@ public:
     Constraint constraint = Constraint::Flexible;
     int constraintCount = 2;
 
+    bool AppendLayoutInputs(Detail::LayoutProbe& probe) const override {
+        LayoutGroup::AppendLayoutInputs(probe);
+        probe.Add(static_cast<int>(startCorner));
+        probe.Add(static_cast<int>(startAxis));
+        probe.Add(cellSize.x);
+        probe.Add(cellSize.y);
+        probe.Add(spacing.x);
+        probe.Add(spacing.y);
+        probe.Add(static_cast<int>(constraint));
+        probe.Add(constraintCount);
+        return true;
+    }
+
     void CalculateLayoutInputHorizontal() override;
     void CalculateLayoutInputVertical() override;
     void SetLayoutHorizontal() override;

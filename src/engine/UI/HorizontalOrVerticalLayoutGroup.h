@@ -23,6 +23,15 @@ public:
     // Lays the children out from the last to the first.
     bool reverseArrangement = false;
 
+    bool AppendLayoutInputs(Detail::LayoutProbe& probe) const override {
+        LayoutGroup::AppendLayoutInputs(probe);
+        probe.Add(spacing);
+        for (bool b : {childForceExpandWidth, childForceExpandHeight, childControlWidth, childControlHeight,
+                       childScaleWidth, childScaleHeight, reverseArrangement})
+            probe.Add(b);
+        return true;
+    }
+
 protected:
     HorizontalOrVerticalLayoutGroup() = default;
 

@@ -50,6 +50,11 @@ public:
     [[nodiscard]] float minHeight() const override { return 0.0f; }
     [[nodiscard]] float preferredHeight() const override;
     [[nodiscard]] float flexibleHeight() const override { return -1.0f; }
+    bool AppendLayoutInputs(Detail::LayoutProbe& probe) const override {
+        probe.Add(preferredWidth());
+        probe.Add(preferredHeight());
+        return true;
+    }
     [[nodiscard]] int layoutPriority() const override { return 0; }
 
 private:

@@ -30,6 +30,14 @@ public:
     void SetFlexibleHeight(float v) { _flexibleHeight = v; }
     [[nodiscard]] int layoutPriority() const override { return _layoutPriority; }
     void SetLayoutPriority(int v) { _layoutPriority = v; }
+    bool AppendLayoutInputs(Detail::LayoutProbe& probe) const override {
+        for (float v :
+             {_minWidth, _preferredWidth, _flexibleWidth, _minHeight, _preferredHeight, _flexibleHeight})
+            probe.Add(v);
+        probe.Add(_layoutPriority);
+        probe.Add(_ignoreLayout);
+        return true;
+    }
 
 private:
     bool _ignoreLayout = false;

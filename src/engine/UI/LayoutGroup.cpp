@@ -90,6 +90,15 @@ void LayoutGroup::SetChildAlongAxis(RectTransform& child, int axis, float pos, f
     child.SetAnchoredPosition(anchored);
 }
 
+bool LayoutGroup::AppendLayoutInputs(Detail::LayoutProbe& probe) const {
+    probe.Add(padding.left);
+    probe.Add(padding.right);
+    probe.Add(padding.top);
+    probe.Add(padding.bottom);
+    probe.Add(static_cast<int>(childAlignment));
+    return true;
+}
+
 void LayoutGroup::AppendCommonInputs(int axis, Detail::InputHash& inputs) const {
     RectTransform* rt = rectTransform();
     Rect r = rt ? rt->GetRect() : Rect{};

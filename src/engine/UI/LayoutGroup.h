@@ -38,6 +38,7 @@ public:
     [[nodiscard]] float preferredHeight() const override { return _totalPreferred[1]; }
     [[nodiscard]] float flexibleHeight() const override { return _totalFlexible[1]; }
     [[nodiscard]] int layoutPriority() const override { return 0; }
+    bool AppendLayoutInputs(Detail::LayoutProbe& probe) const override;
 
     // The children taking part, as of the last size calculation.
     [[nodiscard]] std::vector<RectTransform*> rectChildren() const;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 namespace Engine {
 
 class RectTransform;
@@ -8,10 +10,12 @@ class UIBehaviour;
 // Runs the layout controllers. A layout root is a rectangle with a controller whose parent has
 // no enabled layout group. A rebuild computes sizes bottom-up and drives rectangles top-down,
 // horizontal first, then vertical.
-// The canvas update rebuilds every root each time, but a controller only moves and sizes its
-// rectangles when something it reads changed since it last did: its own size and settings, the
-// set of active children, or their layout sizes and current sizes. So a child can be moved by
-// code or a tween between changes, as long as its size is left alone.
+// The canvas update skips a root when nothing its passes read changed since a rebuild of it
+// changed nothing: the tree's shape (children, activation, components), the rectangles' anchors,
+// pivots, sizes and scales, and every layout component's settings (public fields included,
+// compared by value). Within a rebuild a controller only moves and sizes its rectangles when
+// something it reads changed since it last did. So a child can be moved by code or a tween
+// between changes, as long as its size is left alone.
 class LayoutRebuilder {
 public:
     // Lays out the tree under `layoutRoot` now; every controller in it drives its rectangles.
@@ -23,6 +27,8 @@ public:
 
     // For the canvas update.
     static void RebuildChanged();
+    // Layout roots rebuilt by canvas updates so far.
+    [[nodiscard]] static std::uint64_t RebuildCount();
     // For the controllers' OnEnable/OnDisable.
     static void Register(UIBehaviour* controller);
     static void Unregister(UIBehaviour* controller);

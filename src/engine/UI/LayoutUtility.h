@@ -50,18 +50,23 @@ public:
 
 namespace Detail {
 
-// Calls visit(roles) for every active and enabled UI component of `go` with a layout role.
+// Calls visit(component) for every active and enabled UI component of `go` with a layout role.
 template <class Visit>
-void ForEachLayoutPart(const GameObject& go, Visit&& visit) {
+void ForEachLayoutBehaviour(const GameObject& go, Visit&& visit) {
     const Component* transform = go.transform();
     for (auto& c : go.Components()) {
         if (c.get() == transform || c->IsDestroyPending()) continue;
         auto* ui = Detail::AsUIBehaviour(c.get());
         if (!ui) continue;
-        const LayoutRoles& roles = ui->Roles();
-        if (!roles.Any() || !ui->IsActiveAndEnabled()) continue;
-        visit(roles);
+        if (!ui->Roles().Any() || !ui->IsActiveAndEnabled()) continue;
+        visit(*ui);
     }
+}
+
+// Calls visit(roles) for every active and enabled UI component of `go` with a layout role.
+template <class Visit>
+void ForEachLayoutPart(const GameObject& go, Visit&& visit) {
+    ForEachLayoutBehaviour(go, [&](const UIBehaviour& ui) { visit(ui.Roles()); });
 }
 
 // A fingerprint of what a controller read.

@@ -42,6 +42,19 @@ float Text::CachedSize(SizeCache& cache, const TextGenerationSettings& settings,
     return cache.value;
 }
 
+bool Text::AppendLayoutInputs(Detail::LayoutProbe& probe) const {
+    probe.Add(_textVersion);
+    probe.Add(TextGenerator::MeasureGeneration());
+    probe.Add(font.get());
+    probe.Add(fontSize);
+    probe.Add(static_cast<int>(fontStyle));
+    probe.Add(lineSpacing);
+    probe.Add(supportRichText);
+    probe.Add(static_cast<int>(horizontalOverflow));
+    probe.Add(static_cast<int>(verticalOverflow));
+    return true;
+}
+
 float Text::preferredWidth() const {
     return CachedSize(_widthCache, GenerationSettings(0.0f), false);
 }

@@ -29,7 +29,11 @@ public:
     Text(const Text& other) = default;
 
     [[nodiscard]] const std::string& text() const { return _text; }
-    void SetText(std::string text) { _text = std::move(text); }
+    void SetText(std::string text) {
+        if (text == _text) return;
+        _text = std::move(text);
+        ++_textVersion;
+    }
 
     bool supportRichText = true;
     int fontSize = 14;
@@ -59,6 +63,7 @@ public:
     [[nodiscard]] float preferredHeight() const override;
     [[nodiscard]] float flexibleHeight() const override { return -1.0f; }
     [[nodiscard]] int layoutPriority() const override { return 0; }
+    bool AppendLayoutInputs(Detail::LayoutProbe& probe) const override;
 
 private:
     // The last size asked for; layout asks for the same one many times per update.
@@ -72,6 +77,7 @@ private:
     float CachedSize(SizeCache& cache, const TextGenerationSettings& settings, bool height) const;
 
     std::string _text;
+    std::uint64_t _textVersion = 0;  // grows with every change of _text
     mutable SizeCache _widthCache;
     mutable SizeCache _heightCache;
 };

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstdint>
+#include <cstring>
+#include <vector>
 
 #include "Core/Behaviour.h"
 #include "Core/RectTransform.h"
@@ -11,6 +13,30 @@ namespace Engine {
 class ILayoutElement;
 class ILayoutController;
 class ILayoutIgnorer;
+
+namespace Detail {
+// The values a layout pass reads, written out in order so two passes can be compared.
+class LayoutProbe {
+public:
+    void Add(float v) {
+        std::uint32_t bits;
+        std::memcpy(&bits, &v, sizeof bits);
+        _words.push_back(bits);
+    }
+    void Add(int v) { _words.push_back(static_cast<std::uint32_t>(v)); }
+    void Add(bool v) { _words.push_back(v ? 1u : 0u); }
+    void Add(std::uint64_t v) {
+        _words.push_back(static_cast<std::uint32_t>(v));
+        _words.push_back(static_cast<std::uint32_t>(v >> 32));
+    }
+    void Add(const void* p) { Add(static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(p))); }
+    void Clear() { _words.clear(); }
+    [[nodiscard]] bool operator==(const LayoutProbe& other) const { return _words == other._words; }
+
+private:
+    std::vector<std::uint32_t> _words;
+};
+}  // namespace Detail
 
 // The layout interfaces a UI component implements, found once per component.
 struct LayoutRoles {
@@ -47,6 +73,13 @@ public:
     [[nodiscard]] std::uint32_t Kind() const { return _kind; }
     // Layout participants must derive from UIBehaviour: the layout passes find them through this.
     [[nodiscard]] const LayoutRoles& Roles() const;
+    // Writes every setting the layout reads from this component besides the rectangles, and
+    // returns true; false (the default) means "unknown", and its layout root is laid out on
+    // every canvas update.
+    virtual bool AppendLayoutInputs(Detail::LayoutProbe& probe) const {
+        (void)probe;
+        return false;
+    }
 
 protected:
     explicit UIBehaviour(std::uint32_t kind) : _kind(kind) {}

@@ -4,6 +4,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "app/ActionController.h"
@@ -41,6 +42,12 @@ public:
     // SetPause.
     [[nodiscard]] std::size_t TimerCount() const { return _actionControllerList.size(); }
 
+    // ---- asset paths and texts (ACPath.cpp)
+
+    // Master-data texts: every backslash-n pair becomes a line break, then every blank a no-break
+    // space, so the text keeps its breaks and is never wrapped at blanks.
+    static std::string ReplaceNewlineCode(std::string_view text);
+
     // ---- popups and overlays (ui/ACPopup.cpp)
 
     // A popup around a text, on the popup canvas; the caller sets a fresh PopupOptions and opens
@@ -52,7 +59,7 @@ public:
     // The resource renewal popup.
     static void PopupResourceRenew();
 
-    // ---- asset paths (ui/ACPath.cpp)
+    // ---- pages (ui/ACBackTopPage.cpp)
 
     // The common exit of error paths to the title page.
     static void BackTopPage();

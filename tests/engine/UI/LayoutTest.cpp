@@ -311,3 +311,168 @@ TEST_F(Layout, UnchangedInputsLeaveMovedChildrenAloneUntilARebuild) {
     Step();
     EXPECT_EQ(bt->GetRect().width, 50);
 }
+
+// A fitted column of rows (a label, a sized element and a spare element each) and a grid beside
+// it: two layout roots whose every kind of input the cases below change.
+class LayoutSkipping : public Layout {
+protected:
+    void SetUp() override {
+        Layout::SetUp();
+        MakeCanvas("c");
+        content = MakeParent({300, 0});
+        column = content->gameObject()->AddComponent<VerticalLayoutGroup>();
+        column->childForceExpandHeight = false;
+        fitter = content->gameObject()->AddComponent<ContentSizeFitter>();
+        fitter->verticalFit = ContentSizeFitter::FitMode::PreferredSize;
+        auto* rowGo = GameObject::CreateUI("row", content);
+        row = rowGo->AddComponent<HorizontalLayoutGroup>();
+        row->childForceExpandWidth = false;
+        label = GameObject::CreateUI("label", rowGo->transform())->AddComponent<Text>();
+        label->fontSize = 10;
+        label->SetText("abc");
+        element = AddChild(rowGo->transform()->AsRect(), "element", {40, 20});
+        spare = AddChild(rowGo->transform()->AsRect(), "spare", {30, 25});
+        gridRoot = MakeParent({300, 300});
+        grid = gridRoot->gameObject()->AddComponent<GridLayoutGroup>();
+        for (int i = 0; i < 3; ++i)
+            GameObject::CreateUI("cell", gridRoot);
+        Step(2);
+    }
+
+    // Every rectangle's placement under the canvas, in tree order.
+    static std::vector<float> Placements() {
+        std::vector<float> out;
+        std::function<void(const Transform&)> walk = [&](const Transform& t) {
+            if (const RectTransform* r = const_cast<Transform&>(t).AsRect()) {
+                for (Vector2 v : {r->AnchorMin(), r->AnchorMax(), r->AnchoredPosition(), r->SizeDelta()}) {
+                    out.push_back(v.x);
+                    out.push_back(v.y);
+                }
+            }
+            for (int i = 0; i < t.ChildCount(); ++i)
+                walk(*t.GetChild(i));
+        };
+        walk(*Canvas::RootCanvases().front()->transform());
+        return out;
+    }
+
+public:
+    RectTransform* content = nullptr;
+    RectTransform* gridRoot = nullptr;
+    VerticalLayoutGroup* column = nullptr;
+    ContentSizeFitter* fitter = nullptr;
+    HorizontalLayoutGroup* row = nullptr;
+    GridLayoutGroup* grid = nullptr;
+    Text* label = nullptr;
+    LayoutElement* element = nullptr;
+    LayoutElement* spare = nullptr;
+};
+
+TEST_F(LayoutSkipping, EveryKindOfInputChangeIsLaidOutAndNothingElseIs) {
+    struct Case {
+        const char* name;
+        std::function<void(LayoutSkipping&)> change;
+        bool moves = true;  // false: the layout puts back what the change did
+    };
+    const Case cases[] = {
+        {"text", [](LayoutSkipping& f) { f.label->SetText("a much longer label"); }},
+        {"font size", [](LayoutSkipping& f) { f.label->fontSize = 30; }},
+        {"line spacing", [](LayoutSkipping& f) { f.label->lineSpacing = 3.0f; }},
+        {"root size",
+         [](LayoutSkipping& f) {
+             f.content->SetSizeDelta({180, 0});
+         }},
+        {"driven child size",
+         [](LayoutSkipping& f) {
+             f.spare->rectTransform()->SetSizeDelta({1, 1});
+         },
+         false},
+        {"child pivot",
+         [](LayoutSkipping& f) {
+             f.spare->rectTransform()->SetPivot({0, 0});
+         }},
+        {"padding", [](LayoutSkipping& f) { f.column->padding.left = 7; }},
+        {"alignment", [](LayoutSkipping& f) { f.row->childAlignment = TextAnchor::MiddleRight; }},
+        {"spacing", [](LayoutSkipping& f) { f.row->spacing = 12; }},
+        {"force expand", [](LayoutSkipping& f) { f.row->childForceExpandWidth = true; }},
+        {"child scale",
+         [](LayoutSkipping& f) {
+             f.spare->transform()->SetLocalScale({2, 2, 1});
+             f.row->childScaleWidth = true;
+         }},
+        {"reverse", [](LayoutSkipping& f) { f.row->reverseArrangement = true; }},
+        {"element size", [](LayoutSkipping& f) { f.element->SetPreferredWidth(90); }},
+        {"ignore layout", [](LayoutSkipping& f) { f.element->SetIgnoreLayout(true); }},
+        {"added child",
+         [](LayoutSkipping& f) {
+             AddChild(f.row->rectTransform(), "late", {50, 50});
+         }},
+        {"removed child", [](LayoutSkipping& f) { Object::DestroyImmediate(f.element->gameObject()); }},
+        {"deactivated child", [](LayoutSkipping& f) { f.element->gameObject()->SetActive(false); }},
+        {"disabled element", [](LayoutSkipping& f) { f.spare->SetEnabled(false); }},
+        {"reordered children", [](LayoutSkipping& f) { f.spare->transform()->SetAsFirstSibling(); }},
+        {"fitter mode",
+         [](LayoutSkipping& f) { f.fitter->horizontalFit = ContentSizeFitter::FitMode::PreferredSize; }},
+        {"grid cell size",
+         [](LayoutSkipping& f) {
+             f.grid->cellSize = {40, 40};
+         }},
+        {"grid constraint",
+         [](LayoutSkipping& f) {
+             f.grid->constraint = GridLayoutGroup::Constraint::FixedColumnCount;
+             f.grid->constraintCount = 1;
+         }},
+        {"disabled group", [](LayoutSkipping& f) { f.row->SetEnabled(false); }, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TearDown();
+        SetUp();
+        std::uint64_t count = LayoutRebuilder::RebuildCount();
+        Step(3);
+        EXPECT_EQ(LayoutRebuilder::RebuildCount(), count) << "an unchanged update did work";
+
+        std::vector<float> before = Placements();
+        c.change(*this);
+        count = LayoutRebuilder::RebuildCount();
+        Step();
+        EXPECT_GT(LayoutRebuilder::RebuildCount(), count);
+        std::vector<float> updated = Placements();
+        if (c.moves) {
+            EXPECT_NE(updated, before) << "the change moved nothing";
+        }
+        // What the updates left is what a full layout gives.
+        LayoutRebuilder::ForceRebuildLayoutImmediate(content);
+        LayoutRebuilder::ForceRebuildLayoutImmediate(gridRoot);
+        EXPECT_EQ(Placements(), updated);
+
+        count = LayoutRebuilder::RebuildCount();
+        Step(3);
+        EXPECT_LE(LayoutRebuilder::RebuildCount(), count + 2) << "it did not settle";
+        std::uint64_t settled = LayoutRebuilder::RebuildCount();
+        Step();
+        EXPECT_EQ(LayoutRebuilder::RebuildCount(), settled);
+    }
+}
+
+// Updates the canvases while its object is being taken down, as a closing page might.
+class UpdatesCanvasesOnDisable : public Copyable<UpdatesCanvasesOnDisable, Behaviour> {
+protected:
+    void OnDisable() override { Canvas::ForceUpdateCanvases(); }
+};
+
+TEST_F(LayoutSkipping, ALayoutUpdateDuringADestructionKeepsNothingThatWentAway) {
+    row->gameObject()->AddComponent<UpdatesCanvasesOnDisable>();
+    element->gameObject()->AddComponent<UpdatesCanvasesOnDisable>();
+    Object::DestroyImmediate(element->gameObject());
+    Step();
+    Object::DestroyImmediate(row->gameObject());
+    Step();
+    gridRoot->gameObject()->AddComponent<UpdatesCanvasesOnDisable>();
+    Object::Destroy(gridRoot->gameObject());
+    Step(2);
+    Object::DestroyImmediate(fitter);
+    Object::DestroyImmediate(content->gameObject());
+    Step();
+    EXPECT_EQ(Placements().size(), 8u);  // the canvas alone
+}

@@ -322,6 +322,10 @@ Engine::Result<std::string> CryptoUtil::Sha256File(std::string_view prefix, cons
     return stream.FinalHex();
 }
 
+std::string CryptoUtil::Md5(std::string_view str) {
+    return Hex(Digest(EVP_md5(), AsBytes(str)));
+}
+
 std::string CryptoUtil::Sha256(std::string_view str) {
     return Sha256(AsBytes(str));
 }

@@ -44,6 +44,9 @@ public:
         std::unique_ptr<Context> _context;
     };
 
+    // MD5 of the text's UTF-8 bytes as 32 lower-case hexadecimal digits. Not for security: the
+    // potential board's layout is derived from it.
+    static std::string Md5(std::string_view str);
     static std::string Sha256(std::string_view str);
     static std::string Sha256(ByteSpan data);
     static Bytes Sha256ToBytes(std::string_view str);

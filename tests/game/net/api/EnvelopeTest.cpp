@@ -73,7 +73,9 @@ TEST_F(EnvelopeTest, AGoodAnswerGivesItsPayloadAndTime) {
          {{"x-encrypted", "1"}}},
         {"encrypted with a byte-order mark",
          R"({"r":0,"t":"2030-01-02 03:04:05","ed":"","d":")" +
-             Encrypted("\xEF\xBB\xBF" R"({"value":7,"text":"七"})") + R"("})",
+             Encrypted("\xEF\xBB\xBF"
+                       R"({"value":7,"text":"七"})") +
+             R"("})",
          {{"X-ENCRYPTED", "1"}}},
         {"unknown members",
          R"({"r":0,"t":"2030-01-02 03:04:05","x":1,"d":{"value":7,"text":"七","more":[1]}})",

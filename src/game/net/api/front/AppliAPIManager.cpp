@@ -1,13 +1,15 @@
 #include "net/api/front/AppliAPIManager.h"
 
 #include <algorithm>
+#include <memory>
 #include <utility>
+#include <vector>
 
 #include "Core/Application.h"
 #include "Core/Object.h"
 #include "app/AC.h"
 #include "app/Config.h"
-#include "net/api/messages/PlayerModel.h"
+#include "model/LocalData.h"
 #include "net/api/messages/ResponseBase.h"
 #include "scene/AppliSceneManager.h"
 #include "scene/PageParams.h"
@@ -56,7 +58,7 @@ Engine::Status AppliAPIManager::Initialize() {
 void AppliAPIManager::PreSettingCreateRequest() {
     auto& manager = APIManager::Instance();
     // Before the settings file was read there is no server address to take: keep the current one.
-    if (API::Model::LocalData::Url) manager.SetBaseURL(API::Model::LocalData::Url->apiServerUrl);
+    if (LocalData::Url) manager.SetBaseURL(LocalData::Url->apiServerUrl);
     manager.AddEventHandler(&Instance());
 }
 
@@ -82,6 +84,15 @@ void AppliAPIManager::RunErrorPopupCallback(const IAPIRequest& request) {
     if (action) action();
 }
 
+namespace {
+
+// A failed save is logged and raised by the store; the answer is still acted on.
+void SaveLocalData() {
+    static_cast<void>(LocalData::Save());
+}
+
+}  // namespace
+
 bool AppliAPIManager::OnAPISuccess(IAPIRequest& request) {
     _reauthorising = false;
     auto& state = StateOf(request);
@@ -89,15 +100,14 @@ bool AppliAPIManager::OnAPISuccess(IAPIRequest& request) {
 
     auto payload = request.GetResponseData<API::ResponseBase>();
     if (!payload) return false;
-    using API::Model::LocalData;
     const auto& notices = payload->Notice;
     if (notices && !notices->empty() && notices->front().type == "REVIEW") {
         LocalData::showReviewPopup = true;
-        LocalData::Save();
+        SaveLocalData();
     }
     if (payload->Gift && !payload->Gift->empty()) {
-        LocalData::Gift = *payload->Gift;
-        LocalData::Save();
+        LocalData::Gift = std::make_shared<std::vector<API::Gift>>(*payload->Gift);
+        SaveLocalData();
     }
     if (!notices || notices->empty()) return false;
     const std::string& type = notices->front().type;
@@ -105,9 +115,9 @@ bool AppliAPIManager::OnAPISuccess(IAPIRequest& request) {
     if (type == "ORBIX_RESTORE" && !state.restoreResent) {
         state.restoreResent = true;
         if (payload->User) {
-            if (!LocalData::User) LocalData::User = API::Model::User::object();
-            API::Model::UpdateValue(*LocalData::User, *payload->User);
-            LocalData::Save();
+            if (!LocalData::User) LocalData::User = std::make_shared<::User>();
+            LocalData::User->UpdateValue(payload->User);
+            SaveLocalData();
         }
         request.Send();
         return true;

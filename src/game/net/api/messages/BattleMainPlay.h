@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "Json/Json.h"
+#include "model/Battle.h"
+#include "model/Reward.h"
 #include "net/api/JsonAPIRequest.h"
 #include "net/api/messages/ResponseBase.h"
 
@@ -24,8 +26,8 @@ ENGINE_JSON_RECORD(BattleMainPlayPost, masterId, eventId, battlePoint, deckNo, u
 
 class BattleMainPlayResponse : public ResponseBase {
 public:
-    std::optional<std::vector<::API::Model::Reward>> Reward;
-    std::optional<::API::Model::Battle> Battle;
+    std::optional<std::vector<::Logic::Reward>> Reward;
+    std::optional<::Logic::Battle> Battle;
 };
 ENGINE_JSON_RECORD_DERIVED(BattleMainPlayResponse, ResponseBase, Reward, Battle)
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "Json/Json.h"
+#include "model/Reward.h"
 #include "net/api/JsonAPIRequest.h"
 #include "net/api/messages/ResponseBase.h"
 
@@ -18,7 +19,7 @@ ENGINE_JSON_RECORD(ChallengeReceivePost, masterId, challengeSettingIdList)
 
 class ChallengeReceiveResponse : public ResponseBase {
 public:
-    std::vector<::API::Model::Reward> Reward;
+    std::vector<::Logic::Reward> Reward;
 };
 ENGINE_JSON_RECORD_DERIVED(ChallengeReceiveResponse, ResponseBase, Reward)
 

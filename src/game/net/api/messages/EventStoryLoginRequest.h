@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "Json/Json.h"
+#include "model/Reward.h"
 #include "net/api/JsonAPIRequest.h"
 #include "net/api/messages/EventIdHooks.h"
 #include "net/api/messages/EventStoryRankingRequest.h"
@@ -21,7 +22,7 @@ ENGINE_JSON_RECORD(EventStoryLoginPost, eventId)
 class EventStoryLoginResponse : public ResponseBase {
 public:
     std::optional<::API::Event::Ranking> Ranking;
-    std::optional<std::vector<::API::Model::Reward>> Reward;
+    std::optional<std::vector<::Logic::Reward>> Reward;
 };
 ENGINE_JSON_RECORD_DERIVED(EventStoryLoginResponse, ResponseBase, Ranking, Reward)
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "Json/Json.h"
+#include "model/Friend.h"
 #include "net/api/JsonAPIRequest.h"
 #include "net/api/messages/ResponseBase.h"
 
@@ -19,7 +20,7 @@ ENGINE_JSON_RECORD(FriendSearchPost, type, value)
 
 class FriendSearchResponse : public ResponseBase {
 public:
-    std::optional<std::vector<::API::Model::Friend>> Friend;
+    std::optional<std::vector<::Logic::Friend>> Friend;
 };
 ENGINE_JSON_RECORD_DERIVED(FriendSearchResponse, ResponseBase, Friend)
 

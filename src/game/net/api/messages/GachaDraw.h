@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "Json/Json.h"
+#include "model/Reward.h"
 #include "net/api/JsonAPIRequest.h"
 #include "net/api/messages/Gacha.h"
 #include "net/api/messages/ResponseBase.h"
@@ -22,7 +23,7 @@ ENGINE_JSON_RECORD(GachaDrawPost, gachaId, gachaDetailId, consumeAssetId)
 class GachaDrawResponse : public ResponseBase {
 public:
     std::optional<::API::Gacha::Gacha> Gacha;
-    std::vector<::API::Model::Reward> Reward;
+    std::vector<::Logic::Reward> Reward;
 };
 ENGINE_JSON_RECORD_DERIVED(GachaDrawResponse, ResponseBase, Gacha, Reward)
 

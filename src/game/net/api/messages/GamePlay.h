@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "Json/Json.h"
+#include "model/Reward.h"
 #include "net/api/JsonAPIRequest.h"
 #include "net/api/messages/EventIdHooks.h"
 #include "net/api/messages/Game.h"
@@ -23,7 +24,7 @@ ENGINE_JSON_RECORD(GamePlayPost, turnNumber, userCardId, point, eventId)
 
 class GamePlayResponse : public ResponseBase {
 public:
-    std::vector<::API::Model::Reward> Reward;
+    std::vector<::Logic::Reward> Reward;
     std::optional<::API::Game::PlayGame> Game;
 };
 ENGINE_JSON_RECORD_DERIVED(GamePlayResponse, ResponseBase, Reward, Game)

@@ -26,7 +26,7 @@ ENGINE_JSON_RECORD(BannerData, id, title, typeId, imageUrl, transition, startAt,
 
 class HomeNoticeResponse : public ResponseBase {
 public:
-    std::optional<std::vector<::API::Model::UserBadge>> Badge;
+    std::optional<std::vector<::User::UserBadge>> Badge;
     std::vector<::API::BannerData> Banner;
 };
 ENGINE_JSON_RECORD_DERIVED(HomeNoticeResponse, ResponseBase, Badge, Banner)

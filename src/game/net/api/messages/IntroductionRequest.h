@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "Json/Json.h"
+#include "model/Battle.h"
+#include "model/Reward.h"
 #include "net/api/JsonAPIRequest.h"
 #include "net/api/messages/Gacha.h"
 #include "net/api/messages/Game.h"
@@ -22,9 +24,9 @@ ENGINE_JSON_RECORD(IntroductionPost, masterId, charaId)
 class IntroductionResponse : public ResponseBase {
 public:
     std::vector<::API::Game::Game> Game;
-    std::vector<::API::Model::Reward> Reward;
+    std::vector<::Logic::Reward> Reward;
     std::optional<::API::Gacha::Gacha> Gacha;
-    std::optional<::API::Model::Battle> Battle;
+    std::optional<::Logic::Battle> Battle;
 };
 ENGINE_JSON_RECORD_DERIVED(IntroductionResponse, ResponseBase, Game, Reward, Gacha, Battle)
 

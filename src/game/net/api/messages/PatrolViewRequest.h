@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "Json/Json.h"
+#include "model/Reward.h"
 #include "net/api/JsonAPIRequest.h"
 #include "net/api/messages/ResponseBase.h"
 
@@ -20,7 +21,7 @@ ENGINE_JSON_RECORD(PatrolPost, typeId, stageId, consumeNumber)
 
 class PatrolResponse : public ResponseBase {
 public:
-    std::optional<std::vector<::API::Model::Reward>> Reward;
+    std::optional<std::vector<::Logic::Reward>> Reward;
 };
 ENGINE_JSON_RECORD_DERIVED(PatrolResponse, ResponseBase, Reward)
 

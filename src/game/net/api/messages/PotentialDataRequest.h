@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "Json/Json.h"
+#include "model/PotentialD.h"
 #include "net/api/JsonAPIRequest.h"
 #include "net/api/messages/ResponseBase.h"
 
@@ -18,7 +19,7 @@ ENGINE_JSON_RECORD(PotentialDataPost, userCardIdList)
 
 class PotentialDataResponse : public ResponseBase {
 public:
-    std::optional<::API::Model::PotentialD> Potential;
+    std::optional<::Logic::PotentialD> Potential;
 };
 ENGINE_JSON_RECORD_DERIVED(PotentialDataResponse, ResponseBase, Potential)
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "Json/Json.h"
+#include "model/Present.h"
 #include "net/api/JsonAPIRequest.h"
 #include "net/api/messages/ResponseBase.h"
 
@@ -18,7 +19,7 @@ ENGINE_JSON_RECORD(PresentReceivePost, userPresentIdList)
 
 class RewardResponse : public ResponseBase {
 public:
-    std::optional<std::vector<::API::Model::Present>> Reward;
+    std::optional<std::vector<::Logic::Present>> Reward;
 };
 ENGINE_JSON_RECORD_DERIVED(RewardResponse, ResponseBase, Reward)
 

@@ -18,7 +18,7 @@ struct RecoveryItemPost {
 ENGINE_JSON_RECORD(RecoveryItemPost, itemId, number, isEvent)
 
 struct RecoveryItemResponse {
-    std::optional<::API::Model::User> User;
+    std::shared_ptr<::User> User;
 };
 ENGINE_JSON_RECORD(RecoveryItemResponse, User)
 

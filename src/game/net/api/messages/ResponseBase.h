@@ -1,12 +1,14 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "Json/Json.h"
+#include "model/User.h"
 #include "net/api/APIResponseDataBase.h"
-#include "net/api/messages/PlayerModel.h"
+#include "net/api/Gift.h"
 
 namespace API {
 
@@ -16,16 +18,10 @@ struct Notice {
 };
 ENGINE_JSON_RECORD(Notice, type)
 
-struct Gift {
-    int count = 0;
-    int point = 0;
-};
-ENGINE_JSON_RECORD(Gift, count, point)
-
 // The base of most answers. Each member is none when the answer lacks it.
 class ResponseBase : public Zelvin::Networking::API::APIResponseDataBase {
 public:
-    std::optional<Model::User> User;
+    std::shared_ptr<::User> User;
     std::optional<std::vector<::API::Notice>> Notice;
     std::optional<std::vector<::API::Gift>> Gift;
 };

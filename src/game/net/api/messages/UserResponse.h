@@ -10,7 +10,7 @@ namespace API {
 
 // The answer of the endpoints that only return the changed player state.
 struct UserPost {
-    std::optional<::API::Model::User> User;
+    std::shared_ptr<::User> User;
 };
 ENGINE_JSON_RECORD(UserPost, User)
 

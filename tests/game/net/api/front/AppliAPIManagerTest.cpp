@@ -9,9 +9,11 @@
 #include "OpenPopups.h"
 #include "app/AC.h"
 #include "app/Config.h"
+#include "app/storage/GameTemporarySaveData.h"
+#include "model/AppliTemporarySaveDataObject.h"
+#include "model/LocalData.h"
 #include "net/api/front/AppliAPIManager.h"
 #include "net/api/messages/MaintenanceRequest.h"
-#include "net/api/messages/PlayerModel.h"
 #include "net/api/messages/ResourceGetRequest.h"
 #include "net/api/messages/ResponseBase.h"
 #include "net/api/messages/UserRegisterRequest.h"
@@ -27,7 +29,6 @@ using Zelvin::Networking::API::APIErrorResponseData;
 using Zelvin::Networking::API::IAPIRequest;
 using Zelvin::Networking::API::JsonAPIRequest;
 using Zelvin::Networking::API::NullPost;
-using LocalData = API::Model::LocalData;
 
 using Strings = std::vector<std::string>;
 
@@ -61,12 +62,21 @@ protected:
     static void ResetFront() {
         AppliAPIManager::Reset();
         LocalData::Reset();
+        AppliTemporarySaveData::Reset();
+        Zelvin::Game::GameTemporarySaveData::Reset();
         Popup::ResetOpenList();
         AC::StandInCalls().clear();
         sceneCalls().clear();
         AppliAPIManager::navigation() = {[] { sceneCalls().push_back("Abort"); },
                                          [] { sceneCalls().push_back("History:friend"); }};
     }
+    // The session cache as the next run reads it.
+    static AppliTemporarySaveDataObject Saved() {
+        AppliTemporarySaveData::Reset();
+        Zelvin::Game::GameTemporarySaveData::Reset();
+        return AppliTemporarySaveData::Data();
+    }
+    static std::size_t GiftCount() { return LocalData::Gift ? LocalData::Gift->size() : 0; }
     static Strings& sceneCalls() {
         static Strings calls;
         return calls;
@@ -475,8 +485,8 @@ TEST_F(AppliAPIManagerTest, NoticesAndGiftsReachTheSavedState) {
          1, false},
         {"gifts", R"({"Gift":[{"count":2,"point":5},{"count":1,"point":3}]})", true, false, 2, 1, false},
         // The dev server replays the same answer for the resend, so the notice comes twice: one resend.
-        {"restore", R"({"Notice":[{"type":"ORBIX_RESTORE"}],"User":{"nickName":"復元"}})", true, false, 0, 2,
-         false},
+        {"restore", R"({"Notice":[{"type":"ORBIX_RESTORE"}],"User":{"playerId":"p1","nickName":"復元"}})",
+         true, false, 0, 2, false},
         {"quest time over", R"({"Notice":[{"type":"QURST_TIME_OVER"}]})", false, false, 0, 1, true},
         {"other notice", R"({"Notice":[{"type":"OTHER"}]})", true, false, 0, 1, false},
     };
@@ -491,10 +501,12 @@ TEST_F(AppliAPIManagerTest, NoticesAndGiftsReachTheSavedState) {
         Settle();
         EXPECT_EQ(heard.successes, c.senderHears ? 1 : 0);
         EXPECT_EQ(LocalData::showReviewPopup, c.review);
-        EXPECT_EQ(LocalData::Gift.size(), c.gifts);
+        EXPECT_EQ(GiftCount(), c.gifts);
         EXPECT_EQ(static_cast<int>(CallsTo("resource/get").size()), c.calls);
         if (c.review || c.gifts) {
-            EXPECT_GT(LocalData::saveCount, 0);
+            const auto saved = Saved();
+            EXPECT_EQ(saved.showReviewPopup, c.review);
+            EXPECT_EQ(saved.Gift ? saved.Gift->size() : 0, c.gifts);
         }
         auto open = OpenPopups();
         EXPECT_EQ(open.size(), c.questTimeOver ? 1u : 0u);
@@ -507,8 +519,10 @@ TEST_F(AppliAPIManagerTest, NoticesAndGiftsReachTheSavedState) {
         }
         if (std::string(c.name) == "restore") {
             ASSERT_TRUE(LocalData::User);
-            EXPECT_EQ((*LocalData::User)["nickName"], "復元");
-            EXPECT_EQ(LocalData::saveCount, 1);
+            EXPECT_EQ(LocalData::User->nickName, std::optional<std::string>("復元"));
+            const auto saved = Saved();
+            ASSERT_TRUE(saved.user);
+            EXPECT_EQ(saved.user->nickName, std::optional<std::string>("復元"));
             auto calls = CallsTo("resource/get");
             EXPECT_EQ(calls[0].requestId, calls[1].requestId);
         }
@@ -527,7 +541,7 @@ TEST_F(AppliAPIManagerTest, AnswersThatAreNoResponseBaseKeepTheirNoticesToThemse
     Settle();
     EXPECT_EQ(heard.successes, 1);
     EXPECT_TRUE(OpenPopups().empty());
-    EXPECT_TRUE(LocalData::Gift.empty());
+    EXPECT_EQ(GiftCount(), 0u);
 }
 
 TEST_F(AppliAPIManagerTest, ASecondAuthorisationRefusalGoesToTheTitlePage) {
@@ -563,7 +577,8 @@ TEST_F(AppliAPIManagerTest, CreatorsKeepTheAddressUntilTheSettingsAreReadAndRegi
     const std::string before = Manager().baseURL();
     auto request = Create<API::ResourceGetRequest>();
     EXPECT_EQ(Manager().baseURL(), before);
-    LocalData::Url = API::Model::Url{"http://elsewhere.invalid/api"};
+    LocalData::Url = std::make_shared<Logic::Url>();
+    LocalData::Url->apiServerUrl = "http://elsewhere.invalid/api";
     auto second = Create<API::ResourceGetRequest>();
     EXPECT_EQ(Manager().baseURL(), "http://elsewhere.invalid/api");
     EXPECT_EQ(second->endPoint(), "http://elsewhere.invalid/api/resource/get");

@@ -1,0 +1,98 @@
+#include "model/LoginBonus.h"
+
+#include <algorithm>
+
+#include "masterdata/accessors/MasterDataAccessor.h"
+#include "model/LocalData.h"
+
+namespace Logic {
+
+namespace {
+using Zelvin::Game::MasterDataAccessor;
+
+constexpr std::string_view DAILY = "Daily";
+constexpr std::string_view LIMITED = "Limited";
+constexpr std::string_view BIRTHDAY = "Birthday";
+constexpr std::string_view NAME_PLACEHOLDER = "[:name:]";
+
+const DTO::DTOLoginBonusSetting* SettingOfDay(const std::vector<DTO::DTOLoginBonusSetting>& settings,
+                                              int day) {
+    auto it =
+        std::find_if(settings.begin(), settings.end(), [day](const auto& row) { return row.day == day; });
+    return it == settings.end() ? nullptr : &*it;
+}
+}  // namespace
+
+const DTO::DTOLoginBonus& LoginBonus::Master() {
+    if (master.id == 0) {
+        for (const auto& row : MasterDataAccessor::loginBonus->All())
+            if (row.id == masterId) {
+                master = row;
+                break;
+            }
+    }
+    return master;
+}
+
+int LoginBonus::Day() {
+    if (day != 0) return day;
+    const auto& settings = Setting();
+    return settings.empty() ? 0 : settings.back().day;
+}
+
+const std::vector<DTO::DTOLoginBonusSetting>& LoginBonus::Setting() {
+    if (Master().type == LIMITED) return setting;
+    if (setting.empty()) {
+        setting = MasterDataAccessor::loginBonusSetting->All(Master().id);
+        if (Master().type == DAILY) {
+            const int favourite = LocalData::User ? LocalData::User->nominateCharaId : 0;
+            std::erase_if(setting, [favourite](const auto& row) { return row.charaId1 != favourite; });
+        }
+    }
+    return setting;
+}
+
+const DTO::DTOEventBirthdayLoginBonusSetting& LoginBonus::BirthdaySetting() {
+    birthdaySetting = MasterDataAccessor::eventBirthdayLoginBonusSetting->Find(Master().id, 1);
+    return birthdaySetting;
+}
+
+const std::vector<DTO::DTOLoginBonusReward>& LoginBonus::Reward() {
+    if (reward.empty()) reward = MasterDataAccessor::loginBonusReward->All(Master().id);
+    return reward;
+}
+
+DTO::DTOLoginBonusReward LoginBonus::GetRewardByDay(int rewardDay) {
+    for (const auto& row : Reward())
+        if (row.day == rewardDay) return row;
+    return {};
+}
+
+DTO::DTOLoginBonusReward LoginBonus::PickupReward() {
+    const int today = Day();
+    const auto& rows = Reward();
+    if (rows.empty()) return {};
+    const int lastDay = rows.back().day;
+    for (const auto& row : rows)
+        if (row.isPickup == 1 && (row.day > today || (row.day == today && row.day == lastDay))) return row;
+    return {};
+}
+
+std::string LoginBonus::GetMessage(int messageNum) {
+    if (Master().type == BIRTHDAY) return birthdaySetting.message;
+    const auto* row = SettingOfDay(Setting(), Day());
+    if (!row) return {};
+    std::string text = row->Message(messageNum);
+    const std::string name = GetRewardByDay(Day()).name;
+    for (std::size_t at = text.find(NAME_PLACEHOLDER); at != std::string::npos;
+         at = text.find(NAME_PLACEHOLDER, at + name.size()))
+        text.replace(at, NAME_PLACEHOLDER.size(), name);
+    return text;
+}
+
+std::vector<Engine::OptionalText> LoginBonus::GetVoiceQueNameList() {
+    const auto* row = SettingOfDay(Setting(), Day());
+    return {row ? Engine::OptionalText(row->voice) : std::nullopt};
+}
+
+}  // namespace Logic

@@ -1,0 +1,494 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "Base/Result.h"
+#include "Json/Json.h"
+#include "UI/Event.h"
+#include "model/Card.h"
+#include "model/Chara.h"
+#include "model/Deck.h"
+#include "model/EnumList.h"
+#include "model/LoginBonus.h"
+#include "model/MainQuest.h"
+#include "model/Present.h"
+#include "model/QuestInterruptionData.h"
+#include "model/Raid.h"
+#include "model/Treasure.h"
+
+// The player's state on the game server, as every answer carries it (whole at login, in part
+// otherwise). Elements and nested records are shared: a merge stores the answer's own objects, so
+// what a screen holds survives it. A User is never copied in C++; copies go through JSON.
+class User {
+public:
+    template <class T>
+    using List = std::vector<std::shared_ptr<T>>;
+    // A list that may be absent as a whole.
+    template <class T>
+    using OptionalList = std::optional<List<T>>;
+    using OnUpdate = std::function<void()>;
+
+    struct UserStoryLove {
+        int id = 0;
+        int userId = 0;
+        int charaId = 0;
+        int unlockedStoryId = 0;
+        int readedStoryId = 0;
+    };
+    struct UserStory {
+        List<UserStoryLove> Love;
+    };
+    struct UserQuestMainTalk {
+        int id = 0;
+        int masterId = 0;
+        int eventId = 0;
+        int charaId1 = 0;
+        int charaId2 = 0;
+        Engine::OptionalText normalViewedAt;
+        Engine::OptionalText synchronizeViewedAt;
+    };
+    struct UserQuestMain {
+        List<Logic::MainQuest> Stage;
+        List<UserQuestMainTalk> Talk;
+    };
+    struct UserQuestMainProgress {
+        int id = 0;
+        int questTypeId = 0;
+        int masterId = 0;
+        int deckNo = 0;
+        int turnNumber = 0;
+        Engine::OptionalText rawUserCardId;
+        int eventId = 0;
+    };
+    struct UserQuest {
+        std::shared_ptr<UserQuestMain> Main;
+        std::shared_ptr<UserQuestMain> Daily;
+        std::shared_ptr<UserQuestMain> Event;
+        List<UserQuestMainProgress> Progress;
+    };
+    struct UserBattleMainStage {
+        int id = 0;
+        int masterId = 0;
+        int nextLevel = 0;
+        int battleCount = 0;
+        int winCount = 0;
+        int eventId = 0;
+    };
+    struct UserBattleMainReward {
+        int id = 0;
+        int stageId = 0;
+        int masterId = 0;
+        Engine::OptionalText receivedAt;
+        int eventId = 0;
+    };
+    struct UserBattleMain {
+        OptionalList<UserBattleMainStage> Stage;
+        OptionalList<Logic::Raid> Raid;
+        OptionalList<UserBattleMainReward> Reward;
+    };
+    struct UserBattle {
+        std::shared_ptr<UserBattleMain> Main;
+        std::shared_ptr<UserBattleMain> Event;
+    };
+    struct UserShop {
+        int id = 0;
+        int masterId = 0;
+        int referenceId = 0;
+        int quantity = 0;
+        int quantityTotal = 0;
+        Engine::OptionalText updatedAt;
+    };
+    struct UserCurrency {
+        int id = 0;
+        int masterId = 0;
+        int paid = 0;
+        int free = 0;
+    };
+    struct UserItem {
+        int id = 0;
+        int masterId = 0;
+        int number = 0;
+        int eventId = 0;
+    };
+    struct UserGachaCount {
+        int id = 0;
+        int masterId = 0;
+        int gachaDetailId = 0;
+        int drawCount = 0;
+    };
+    struct UserGacha {
+        List<UserGachaCount> Count;
+    };
+    struct UserMemoryCard {
+        int id = 0;
+        int masterId = 0;
+        Engine::OptionalText viewedAt;
+        int hasSpecial = 0;
+    };
+    struct UserMemoryStory {
+        int id = 0;
+        int masterId = 0;
+        Engine::OptionalText viewedAt;
+        int storyTypeId = 0;
+    };
+    struct UserMemoryVoice {
+        int id = 0;
+        int masterId = 0;
+        Engine::OptionalText viewedAt;
+    };
+    struct UserMemoryMovie {
+        int id = 0;
+        int masterId = 0;
+        Engine::OptionalText viewedAt;
+    };
+    struct UserMemoryComic {
+        int id = 0;
+        int masterId = 0;
+        Engine::OptionalText viewedAt;
+    };
+    struct UserMemory {
+        List<UserMemoryCard> Card;
+        List<UserMemoryStory> Story;
+        List<UserMemoryVoice> Voice;
+        List<UserMemoryMovie> Movie;
+        List<UserMemoryComic> Comic;
+    };
+    struct UserTicket {
+        int id = 0;
+        int masterId = 0;
+        Engine::OptionalText expiredAt;
+        Engine::OptionalText deletedAt;
+    };
+    struct UserSetting {
+        int id = 0;
+        int masterId = 0;
+        int value = 0;
+        Engine::OptionalText alarmAt;
+    };
+    struct UserChallengeAchieve {
+        int id = 0;
+        int masterId = 0;
+        int challengeContentId = 0;
+        int challengeSettingId = 0;
+        int status = 0;
+        Engine::OptionalText achievedAt;
+        Engine::OptionalText receivedAt;
+        Engine::OptionalText updatedAt;
+    };
+    struct UserChallengeProgress {
+        int id = 0;
+        int masterId = 0;
+        int challengeContentId = 0;
+        Engine::OptionalText condition;
+        int progress = 0;
+        Engine::OptionalText updatedAt;
+    };
+    struct UserChallenge {
+        OptionalList<UserChallengeAchieve> Achieve;
+        OptionalList<UserChallengeProgress> Progress;
+    };
+    struct UserTrophy {
+        int id = 0;
+        int masterId = 0;
+    };
+    struct UserCount {
+        int id = 0;
+        int masterId = 0;
+        int number = 0;
+    };
+    struct UserTutorial {
+        int id = 0;
+        int flagIntroduction = 0;
+        int flagPortion = 0;
+    };
+    struct UserExchangeTicket {
+        int id = 0;
+        int masterId = 0;
+        int number = 0;
+    };
+    struct UserExchangeDetail {
+        int id = 0;
+        int ticketId = 0;
+        int masterId = 0;
+        int quantity = 0;
+    };
+    struct UserExchange {
+        List<UserExchangeTicket> Ticket;
+        List<UserExchangeDetail> Detail;
+    };
+    struct EventStatus {
+        int day = 0;
+        int point = 0;
+        int isSyncedPoint = 0;
+        int flagProcess = 0;
+        Engine::OptionalText updatedAt;
+    };
+    struct EventStory {
+        int id = 0;
+        int masterId = 0;
+        Engine::OptionalText viewedAt;
+        Engine::OptionalText updatedAt;
+    };
+    struct EventMemory {
+        OptionalList<EventStory> Story;
+    };
+    struct UserEvent {
+        List<EventStatus> Status;
+        std::shared_ptr<EventMemory> Memory;
+        std::shared_ptr<UserChallenge> Challenge;
+        OptionalList<UserItem> Item;
+    };
+    struct UserBonus {
+        List<Logic::LoginBonus> Daily;
+        List<Logic::LoginBonus> Beginner;
+        List<Logic::LoginBonus> Limited;
+        List<Logic::LoginBonus> Birthday;
+    };
+    struct UserLogin {
+        std::shared_ptr<UserBonus> Bonus;
+    };
+    struct Oauth {
+        Engine::OptionalText accessToken;
+        Engine::OptionalText accessTokenSecret;
+    };
+    // Not a member: the home notice answer carries a list of it.
+    struct UserBadge {
+        int presentCount = 0;
+        bool hasNotReceiveChallengeReward = false;
+        std::int64_t informationLatestDisplayTime = 0;
+        int friendReceivingCount = 0;
+        bool hasProductSale = false;
+    };
+
+    User() = default;
+    User(const User&) = delete;
+    User& operator=(const User&) = delete;
+
+    // Fired by the merges and by ForceUpdate; not in JSON. A listener that throws is reported and
+    // the others still run.
+    Engine::Event<> UpdateDelegate;
+    Engine::OptionalText playerId = std::string();
+    Engine::OptionalText nickName = std::string();
+    Engine::OptionalText lastName = std::string();
+    Engine::OptionalText firstName = std::string();
+    Engine::OptionalText introduction = std::string();
+    int experience = 0;
+    int stamina = 0;
+    Engine::OptionalText staminaRecoveryTime;
+    int card = 0;
+    List<::Card> Card;
+    List<::Deck> Deck;
+    List<UserItem> Item;
+    List<Logic::Chara> Chara;
+    List<Logic::Present> Present;
+    std::shared_ptr<UserStory> Story;
+    std::shared_ptr<UserQuest> Quest;
+    std::shared_ptr<UserBattle> Battle;
+    List<UserShop> Shop;
+    List<UserCurrency> Currency;
+    std::shared_ptr<UserGacha> Gacha;
+    std::shared_ptr<UserMemory> Memory;
+    List<UserTicket> Ticket;
+    std::shared_ptr<UserChallenge> Challenge;
+    OptionalList<UserTrophy> Trophy;
+    OptionalList<UserCount> Count;
+    std::shared_ptr<UserEvent> Event;
+    List<UserSetting> Setting;
+    int CurrentDeckNo = 1;
+    List<UserTutorial> Tutorial;
+    std::shared_ptr<Logic::Treasure> Treasure = std::make_shared<Logic::Treasure>();
+    Engine::OptionalText TweetFile;
+    std::shared_ptr<UserExchange> Exchange = std::make_shared<UserExchange>();
+    std::shared_ptr<Oauth> Twitter;
+    int osType = 0;
+    int training = 0;
+    int story = 0;
+    int friend_ = 0;  // "friend" in JSON
+    int actionStock = 0;
+    Engine::OptionalText actionRecoveryAt;
+    int battleStock = 0;
+    Engine::OptionalText battleRecoveryAt;
+    int questCharaId = 0;
+    int nominateCharaId = 0;
+    int trophyId1 = 0;
+    int trophyId2 = 0;
+    Engine::OptionalText loginAt;
+    int cntOfLogin = 0;
+    std::shared_ptr<UserLogin> Login;
+    Engine::OptionalText tutorialAt;
+    int flagLimitation = 0;
+    Zelvin::Game::EnumList::TutorialNoneStory tutorialNoneStory =
+        Zelvin::Game::EnumList::TutorialNoneStory::STORY1;
+
+    // JSON form.
+    std::string ToJson() const;
+    static Engine::Result<std::shared_ptr<User>> FromJson(std::string_view text);
+    static Engine::Result<std::shared_ptr<User>> FromJsonValue(const Engine::Json& json);
+    // A copy through the JSON form: shares nothing, holds no listeners and no caches.
+    std::shared_ptr<User> Copy() const;
+
+    // Merges. `updateData` null counts as an empty User.
+    void UpdateValue(const std::shared_ptr<User>& updateData);
+    void Reset(const std::shared_ptr<User>& updateData);
+    void UpdateCard(const std::shared_ptr<User>& updateData, const std::vector<int>* delCardList);
+    void UpdateDeck(const std::shared_ptr<User>& updateData);
+    void UpdateItem(const std::shared_ptr<User>& updateData);
+    void UpdateDiamond(int charge, int free);
+    void UpdateChara(const std::shared_ptr<User>& updateData);
+    void UpdateQuest(const std::shared_ptr<User>& updateData);
+    void UpdateShop(const std::shared_ptr<User>& updateData);
+    void UpdateSetting(const std::shared_ptr<User>& updateData);
+    void UpdateTreasure(const std::shared_ptr<User>& updateData);
+    void UpdateExchange(const std::shared_ptr<User>& updateData);
+    void UpdateEventStatus(const std::shared_ptr<User>& updateData);
+    void UpdateTrophy(const std::shared_ptr<User>& updateData);
+    void UpdateChallenge(const std::shared_ptr<User>& updateData);
+    void UpdateRehearsal(const std::shared_ptr<User>& updateData);
+    void SetEventIdToEventQuest(int eventId);
+    void SetEventIdToEventBattleData(int eventId);
+    void MoveEventItemToUserItem();
+    void ForceUpdate();
+
+    // Level, points and recovery, on the server clock. Nothing is cached between calls.
+    int Level() const;
+    int TotalExp() const;
+    int NextLevelExp() const;
+    // True below the level of limited content.
+    bool IsLimitationContent() const;
+    int MaxAction() const;
+    int MaxBattle() const;
+    // Not clamped: the stock comes on top, and many pending points make it negative.
+    int ActionPoint() const;
+    int BattlePoint() const;
+    // Whole seconds until the recovery moment; negative once passed, 0 when unset.
+    int APRecoveryTime() const;
+    int BPRecoveryTime() const;
+    int GetPointById(int id) const;
+
+    // Diamonds of the first currency row; the setters add one when there is none.
+    int PaidDiamond() const;
+    int FreeDiamond() const;
+    void SetPaidDiamond(int value);
+    void SetFreeDiamond(int value);
+    int TotalDiamond() const { return PaidDiamond() + FreeDiamond(); }
+
+    std::shared_ptr<UserSetting> FindSettingByType(Zelvin::Game::EnumList::SettingType type) const;
+    bool SettingIsActive(Zelvin::Game::EnumList::SettingType type) const;
+    float GetVolume(Zelvin::Game::EnumList::SettingType type) const;
+
+    // The first-run tutorial is not finished: `tutorialAt` is exactly the empty text.
+    bool IsTutorial() const;
+    bool IsCompleteTutorialStory() const;
+    Zelvin::Game::EnumList::TutorialStep GetCompleteTutorialStep() const;
+
+    static constexpr int LIMITATION_LEVEL = 5;
+
+    // Quest progress and the main quest's unlock rules; other quest types pass the unlock tests.
+    bool IsClearedStage(int stageId, Zelvin::Game::EnumList::QuestType questType, int eventId) const;
+    bool IsClearedMission(int stageId, int missoinIndex, Zelvin::Game::EnumList::QuestType questType,
+                          int eventId) const;
+    int MissionClearCount(int stageId, int missoinIndex, Zelvin::Game::EnumList::QuestType questType,
+                          int eventId) const;
+    List<UserQuestMainTalk> GetQuestTalkList(Zelvin::Game::EnumList::QuestType questType, int masterId,
+                                             int eventId) const;
+    std::shared_ptr<Logic::MainQuest> GetUserQuestData(Zelvin::Game::EnumList::QuestType questType,
+                                                       int masterId) const;
+    bool IsUnlockChapter(int chapterId, Zelvin::Game::EnumList::QuestType questType) const;
+    bool IsClearedPreviewChapterAllStage(int chapterId) const;
+    bool IsOverUserLevelForChapterUnlock(int chapterId) const;
+    bool IsUnlockStage(int stageId, Zelvin::Game::EnumList::QuestType questType) const;
+    std::optional<QuestInterruptionData> GetInterruptedStageInfo() const;
+    bool IsInUseDeck(int deckNo, Zelvin::Game::EnumList::DeckType type) const;
+
+    // Lookups: the first match in list order; "held" answers are the objects inside this User.
+    // A missing team is a new one with empty slots (not added).
+    std::shared_ptr<::Deck> GetDeck(int deckNo, Zelvin::Game::EnumList::DeckType type) const;
+    std::shared_ptr<::Card> FindCard(int userCardId) const;
+    // A missing character is a new one at love experience 0 (not added).
+    std::shared_ptr<Logic::Chara> FindChara(int charaId) const;
+    std::shared_ptr<UserMemoryVoice> FindMemoryVoice(int voiceId) const;
+    std::shared_ptr<UserMemoryMovie> FindMemoryMovie(int masterId) const;
+    std::shared_ptr<UserMemoryStory> FindMemoryStory(int storyId) const;
+    std::shared_ptr<UserMemoryCard> FindMemoryCard(int cardId) const;
+    bool IsAlreadyReadStory(int storyId) const;
+    int GetGachaPulledCountBy(int gachaId, int gachaDetailId) const;
+    int GetTicketNumBy(int ticketMasterId) const;
+    bool HasLoginBonus() const;
+    bool isUnlockTrophy(int trophyMasterId) const;
+    int GetCount(Zelvin::Game::EnumList::CountType countType) const;
+
+    // Daily and event-daily rows last changed before the last 05:00 reset.
+    static bool IsExpiredChallengeAchieve(const UserChallengeAchieve& row);
+    static bool IsExpiredChallengeProgress(const UserChallengeProgress& row);
+
+private:
+    void UpdateTicket(const std::shared_ptr<User>& updateData);
+    void UpdateGacha(const std::shared_ptr<User>& updateData);
+    void UpdateStory(const std::shared_ptr<User>& updateData);
+    void UpdateMemory(const std::shared_ptr<User>& updateData);
+    void UpdateMainQuest(const std::shared_ptr<User>& updateData);
+    void UpdateDailyQuest(const std::shared_ptr<User>& updateData);
+    void UpdateEventQuest(const std::shared_ptr<User>& updateData);
+    void CopyProfile(const User& from, bool withIntroduction);
+    void FireUpdate();
+};
+
+ENGINE_JSON_RECORD(User::UserStoryLove, id, userId, charaId, unlockedStoryId, readedStoryId)
+ENGINE_JSON_RECORD(User::UserStory, Love)
+ENGINE_JSON_RECORD(User::UserQuestMainTalk, id, masterId, eventId, charaId1, charaId2, normalViewedAt,
+                   synchronizeViewedAt)
+ENGINE_JSON_RECORD(User::UserQuestMain, Stage, Talk)
+ENGINE_JSON_RECORD(User::UserQuestMainProgress, id, questTypeId, masterId, deckNo, turnNumber, rawUserCardId,
+                   eventId)
+ENGINE_JSON_RECORD(User::UserQuest, Main, Daily, Event, Progress)
+ENGINE_JSON_RECORD(User::UserBattleMainStage, id, masterId, nextLevel, battleCount, winCount, eventId)
+ENGINE_JSON_RECORD(User::UserBattleMainReward, id, stageId, masterId, receivedAt, eventId)
+ENGINE_JSON_RECORD(User::UserBattleMain, Stage, Raid, Reward)
+ENGINE_JSON_RECORD(User::UserBattle, Main, Event)
+ENGINE_JSON_RECORD(User::UserShop, id, masterId, referenceId, quantity, quantityTotal, updatedAt)
+ENGINE_JSON_RECORD(User::UserCurrency, id, masterId, paid, free)
+ENGINE_JSON_RECORD(User::UserItem, id, masterId, number, eventId)
+ENGINE_JSON_RECORD(User::UserGachaCount, id, masterId, gachaDetailId, drawCount)
+ENGINE_JSON_RECORD(User::UserGacha, Count)
+ENGINE_JSON_RECORD(User::UserMemoryCard, id, masterId, viewedAt, hasSpecial)
+ENGINE_JSON_RECORD(User::UserMemoryStory, id, masterId, viewedAt, storyTypeId)
+ENGINE_JSON_RECORD(User::UserMemoryVoice, id, masterId, viewedAt)
+ENGINE_JSON_RECORD(User::UserMemoryMovie, id, masterId, viewedAt)
+ENGINE_JSON_RECORD(User::UserMemoryComic, id, masterId, viewedAt)
+ENGINE_JSON_RECORD(User::UserMemory, Card, Story, Voice, Movie, Comic)
+ENGINE_JSON_RECORD(User::UserTicket, id, masterId, expiredAt, deletedAt)
+ENGINE_JSON_RECORD(User::UserSetting, id, masterId, value, alarmAt)
+ENGINE_JSON_RECORD(User::UserChallengeAchieve, id, masterId, challengeContentId, challengeSettingId, status,
+                   achievedAt, receivedAt, updatedAt)
+ENGINE_JSON_RECORD(User::UserChallengeProgress, id, masterId, challengeContentId, condition, progress,
+                   updatedAt)
+ENGINE_JSON_RECORD(User::UserChallenge, Achieve, Progress)
+ENGINE_JSON_RECORD(User::UserTrophy, id, masterId)
+ENGINE_JSON_RECORD(User::UserCount, id, masterId, number)
+ENGINE_JSON_RECORD(User::UserTutorial, id, flagIntroduction, flagPortion)
+ENGINE_JSON_RECORD(User::UserExchangeTicket, id, masterId, number)
+ENGINE_JSON_RECORD(User::UserExchangeDetail, id, ticketId, masterId, quantity)
+ENGINE_JSON_RECORD(User::UserExchange, Ticket, Detail)
+ENGINE_JSON_RECORD(User::EventStatus, day, point, isSyncedPoint, flagProcess, updatedAt)
+ENGINE_JSON_RECORD(User::EventStory, id, masterId, viewedAt, updatedAt)
+ENGINE_JSON_RECORD(User::EventMemory, Story)
+ENGINE_JSON_RECORD(User::UserEvent, Status, Memory, Challenge, Item)
+ENGINE_JSON_RECORD(User::UserBonus, Daily, Beginner, Limited, Birthday)
+ENGINE_JSON_RECORD(User::UserLogin, Bonus)
+ENGINE_JSON_RECORD(User::Oauth, accessToken, accessTokenSecret)
+ENGINE_JSON_RECORD(User::UserBadge, presentCount, hasNotReceiveChallengeReward, informationLatestDisplayTime,
+                   friendReceivingCount, hasProductSale)
+
+// By hand rather than by the record macro: one member's JSON name is a C++ keyword.
+void EngineJsonWriteFields(Engine::Json& json, const User& record);
+void EngineJsonReadFields(const Engine::Json& json, User& record);
+inline void to_json(Engine::Json& json, const User& record) {
+    Engine::JsonDetail::WriteValue(json, record);
+}
+inline void from_json(const Engine::Json& json, User& record) {
+    Engine::JsonDetail::ReadForNlohmann(json, record);
+}
