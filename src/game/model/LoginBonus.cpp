@@ -4,6 +4,7 @@
 
 #include "masterdata/accessors/MasterDataAccessor.h"
 #include "model/LocalData.h"
+#include "model/TextUtil.h"
 
 namespace Logic {
 
@@ -83,10 +84,7 @@ std::string LoginBonus::GetMessage(int messageNum) {
     const auto* row = SettingOfDay(Setting(), Day());
     if (!row) return {};
     std::string text = row->Message(messageNum);
-    const std::string name = GetRewardByDay(Day()).name;
-    for (std::size_t at = text.find(NAME_PLACEHOLDER); at != std::string::npos;
-         at = text.find(NAME_PLACEHOLDER, at + name.size()))
-        text.replace(at, NAME_PLACEHOLDER.size(), name);
+    Text::ReplaceAll(text, NAME_PLACEHOLDER, GetRewardByDay(Day()).name);
     return text;
 }
 
