@@ -330,6 +330,10 @@ public:
 
     // JSON form.
     std::string ToJson() const;
+    Engine::Json ToJsonValue() const;
+    // The whole form of a partial document: every member in order, the absent ones at their
+    // creation values (a server's login answer built from a few known members).
+    static Engine::Result<Engine::Json> WholeForm(const Engine::Json& partial);
     static Engine::Result<std::shared_ptr<User>> FromJson(std::string_view text);
     static Engine::Result<std::shared_ptr<User>> FromJsonValue(const Engine::Json& json);
     // A copy through the JSON form: shares nothing, holds no listeners and no caches.
