@@ -4,7 +4,7 @@
 
 #include "MasterDataFixture.h"
 #include "ReadUser.h"
-#include "Time/Clock.h"
+#include "ServerClock.h"
 #include "masterdata/accessors/MasterDataAccessor.h"
 #include "masterdata/records/DTOChara.h"
 #include "masterdata/records/DTOEventMaster.h"
@@ -75,17 +75,9 @@ protected:
               .endAt = "2026-03-05 00:00:00",
               .completionAt = "2026-03-12 00:00:00"},
              {.id = 9, .startAt = "2026-03-11 00:00:00", .completionAt = "2026-03-20 00:00:00"}});
-        SetClock(NOON);
+        ModelTest::SetServerNow(NOON);
     }
-    void TearDown() override {
-        Zelvin::Game::GameDateTime::SetInstance(nullptr);
-        Engine::Clock::Reset();
-        Utils::DateTimeUtil::Reset();
-    }
-    static void SetClock(Engine::DateTime now) {
-        Engine::Clock::SetNow(now);
-        Zelvin::Game::GameDateTime::Reset(now);
-    }
+    void TearDown() override { ModelTest::ResetServerClock(); }
     TestSupport::MasterDataFixture master;
 };
 
@@ -148,9 +140,9 @@ TEST_F(ChallengeTest, EventChallengesFromStartThroughCompletion) {
     EXPECT_EQ(Ids(user->GetChallengeSettingListInProgress(Type::EVENT_COMMON)), std::vector<int>{1})
         << "event 8 runs after its end until its completion";
     EXPECT_EQ(Ids(user->GetChallengeSettingListInProgress(Type::EVENT_DAILY)), std::vector<int>{1});
-    SetClock(*Engine::DateTime::TryCreate(2026, 3, 12, 0, 0, 0));
+    ModelTest::SetServerNow(*Engine::DateTime::TryCreate(2026, 3, 12, 0, 0, 0));
     EXPECT_EQ(Ids(user->GetChallengeSettingListInProgress(Type::EVENT_COMMON)), (std::vector<int>{1, 1}));
-    SetClock(*Engine::DateTime::TryCreate(2026, 3, 12, 0, 0, 1));
+    ModelTest::SetServerNow(*Engine::DateTime::TryCreate(2026, 3, 12, 0, 0, 1));
     EXPECT_EQ(Ids(user->GetChallengeSettingListInProgress(Type::EVENT_COMMON)), std::vector<int>{1});
     EXPECT_TRUE(user->GetChallengeSettingListInProgress(Type::EVENT_DAILY).empty());
     EXPECT_EQ(Ids(user->GetChallengeSettingListInProgress(Type::COMMON)), (std::vector<int>{4, 5, 6, 7}));

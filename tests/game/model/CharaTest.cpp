@@ -4,7 +4,7 @@
 
 #include "MasterDataFixture.h"
 #include "ReadUser.h"
-#include "Time/Clock.h"
+#include "ServerClock.h"
 #include "model/LocalData.h"
 #include "net/api/GameDateTime.h"
 
@@ -61,14 +61,12 @@ protected:
             {{.id = 1, .chapter = 1, .no = 1, .storyId = 41, .startAt = "2026-03-11 00:00:00"}});
         master.Put<DTO::DTOCard>(
             "card", {{.id = 100, .charaId = 3}, {.id = 101, .charaId = 4}, {.id = 102, .charaId = 3}});
-        Engine::Clock::SetNow(NOON);
-        Zelvin::Game::GameDateTime::Reset(NOON);
+        ModelTest::SetServerNow(NOON);
         LocalData::User = std::make_shared<User>();
     }
     void TearDown() override {
         LocalData::Reset();
-        Zelvin::Game::GameDateTime::SetInstance(nullptr);
-        Engine::Clock::Reset();
+        ModelTest::ResetServerClock();
     }
     void Read(int charaId, int storyId) {
         auto love = std::make_shared<User::UserStoryLove>();
@@ -139,8 +137,7 @@ TEST_F(CharaTest, ReleaseListsAndCaches) {
     EXPECT_TRUE(Make(3, 0).IsReleasedLoveStory());
     EXPECT_FALSE(Make(4, 0).IsReleasedLoveStory());
     EXPECT_TRUE(Make(9, 0).IsReleasedLoveStory()) << "no first step";
-    Engine::Clock::SetNow(*Engine::DateTime::TryCreate(2026, 3, 11, 0, 0, 0));
-    Zelvin::Game::GameDateTime::Reset(*Engine::DateTime::TryCreate(2026, 3, 11, 0, 0, 0));
+    ModelTest::SetServerNow(*Engine::DateTime::TryCreate(2026, 3, 11, 0, 0, 0));
     EXPECT_TRUE(Make(4, 0).IsReleasedLoveStory());
 
     auto chara = Make(3, 0);

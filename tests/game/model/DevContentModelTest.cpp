@@ -6,7 +6,7 @@
 
 #include "Core/Application.h"
 #include "Core/Resources.h"
-#include "Time/Clock.h"
+#include "ServerClock.h"
 #include "masterdata/accessors/DTOCache.h"
 #include "masterdata/accessors/MasterDataAccessor.h"
 #include "masterdata/accessors/MasterDataManager.h"
@@ -31,14 +31,12 @@ protected:
         MasterDataManager::Instance().SetBasePath(std::string(Zelvin::Game::BUILTIN_TABLE_FOLDER));
         MasterDataAccessor::Clear();
         const auto now = *Engine::DateTime::TryCreate(2026, 6, 1, 12, 0, 0);
-        Engine::Clock::SetNow(now);
-        Zelvin::Game::GameDateTime::Reset(now);
+        ModelTest::SetServerNow(now);
         LocalData::User = std::make_shared<User>();
     }
     void TearDown() override {
         LocalData::Reset();
-        Zelvin::Game::GameDateTime::SetInstance(nullptr);
-        Engine::Clock::Reset();
+        ModelTest::ResetServerClock();
         MasterDataAccessor::Clear();
         Zelvin::Game::DTOCache::Reset();
         MasterDataManager::Reset();

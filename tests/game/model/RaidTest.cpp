@@ -4,7 +4,7 @@
 
 #include "MasterDataFixture.h"
 #include "ReadUser.h"
-#include "Time/Clock.h"
+#include "ServerClock.h"
 #include "masterdata/records/DTOBattleEventRaid.h"
 #include "masterdata/records/DTOBattleEventStage.h"
 #include "masterdata/records/DTOBattleMainRaid.h"
@@ -27,13 +27,9 @@ protected:
         master.Put<DTO::DTOBattleEventRaid>(
             "battle/event/raid/5",
             {{.id = 20, .stageId = 2, .level = 1, .hp = 7}, {.id = 21, .stageId = 1, .level = 1, .hp = 500}});
-        Engine::Clock::SetNow(NOON);
-        Zelvin::Game::GameDateTime::Reset(NOON);
+        ModelTest::SetServerNow(NOON);
     }
-    void TearDown() override {
-        Zelvin::Game::GameDateTime::SetInstance(nullptr);
-        Engine::Clock::Reset();
-    }
+    void TearDown() override { ModelTest::ResetServerClock(); }
     TestSupport::MasterDataFixture master;
 };
 

@@ -5,7 +5,7 @@
 #include "Base/Random.h"
 #include "MasterDataFixture.h"
 #include "ReadUser.h"
-#include "Time/Clock.h"
+#include "ServerClock.h"
 #include "masterdata/records/DTOEventItem.h"
 #include "masterdata/records/DTOExchangeTicket.h"
 #include "masterdata/records/DTOPoint.h"
@@ -21,19 +21,13 @@ const Engine::DateTime NOON = *Engine::DateTime::TryCreate(2026, 3, 10, 12, 0, 0
 class ShopTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        SetClock(NOON);
+        ModelTest::SetServerNow(NOON);
         LocalData::User = std::make_shared<User>();
     }
     void TearDown() override {
         LocalData::Reset();
         Engine::Random::Reset();
-        Zelvin::Game::GameDateTime::SetInstance(nullptr);
-        Engine::Clock::Reset();
-        Utils::DateTimeUtil::Reset();
-    }
-    static void SetClock(Engine::DateTime now) {
-        Engine::Clock::SetNow(now);
-        Zelvin::Game::GameDateTime::Reset(now);
+        ModelTest::ResetServerClock();
     }
     TestSupport::MasterDataFixture master;
 };
@@ -132,7 +126,7 @@ TEST_F(ShopTest, ExchangeTicketShops) {
     EXPECT_FALSE(Logic::Shop::ExistsCanExchangeSelectTicket()) << "the open shop's ticket is used up";
     LocalData::User->Exchange->Ticket[1]->number = 1;
     EXPECT_TRUE(Logic::Shop::ExistsCanExchangeSelectTicket());
-    SetClock(*Engine::DateTime::TryCreate(2026, 3, 20, 0, 0, 1));
+    ModelTest::SetServerNow(*Engine::DateTime::TryCreate(2026, 3, 20, 0, 0, 1));
     EXPECT_FALSE(Logic::Shop::ExistsOpenSelectTicketShop());
     EXPECT_FALSE(Logic::Shop::ExistsCanExchangeSelectTicket());
 }
@@ -140,7 +134,7 @@ TEST_F(ShopTest, ExchangeTicketShops) {
 TEST_F(ShopTest, BoughtCountsLapseAtTheDailyReset) {
     master.Put<DTO::DTOShopItem>("shop/item",
                                  {{.id = 1, .upperLimit = 3, .isDaily = 1}, {.id = 2, .upperLimit = 3}});
-    SetClock(*Engine::DateTime::TryCreate(2026, 3, 10, 4, 59, 59));
+    ModelTest::SetServerNow(*Engine::DateTime::TryCreate(2026, 3, 10, 4, 59, 59));
     auto user =
         ModelTest::Read(R"({"Shop": [{"referenceId": 1, "quantity": 3, "updatedAt": "2026-03-09 06:00:00"},
                                              {"referenceId": 2, "quantity": 3, "updatedAt": "2026-03-09 06:00:00"}]})");
@@ -148,7 +142,7 @@ TEST_F(ShopTest, BoughtCountsLapseAtTheDailyReset) {
     const auto plain = DTO::DTOShopItem{.id = 2, .upperLimit = 3};
     EXPECT_EQ(user->GetShopItemQuantityById(1), 3) << "yesterday after 05:00 still counts before 05:00";
     EXPECT_TRUE(user->IsOverShopItemPurchaseLimit(daily));
-    SetClock(*Engine::DateTime::TryCreate(2026, 3, 10, 5, 0, 0));
+    ModelTest::SetServerNow(*Engine::DateTime::TryCreate(2026, 3, 10, 5, 0, 0));
     EXPECT_EQ(user->GetShopItemQuantityById(1), 0);
     EXPECT_FALSE(user->IsOverShopItemPurchaseLimit(daily)) << "the shop shows 0 bought: it may sell again";
     EXPECT_EQ(user->GetShopItemQuantityById(2), 3);
