@@ -9,6 +9,7 @@
 
 #include "app/ActionController.h"
 #include "app/SingletonFixture.h"
+#include "model/EnumList.h"
 
 class Popup;
 
@@ -47,6 +48,13 @@ public:
     // Master-data texts: every backslash-n pair becomes a line break, then every blank a no-break
     // space, so the text keeps its breaks and is never wrapped at blanks.
     static std::string ReplaceNewlineCode(std::string_view text);
+    // The bundle of an image of that kind: the kind's folder followed by `name`; "" for None and
+    // for a number that is no kind.
+    static std::string GetTexturePath(Zelvin::Game::EnumList::SpriteType type, std::string_view name);
+    // The picture of a character in a story: "p<chara>_<image>_<expression>".
+    static std::string GetMemberStoryImageName(int charaId, int imageId, std::string_view expression);
+    static std::string GetMemberStoryImageFilePath(std::string_view name);
+    static std::string GetMemberStoryImageFilePath(int charaId, int imageId, std::string_view expression);
 
     // ---- popups and overlays (ui/ACPopup.cpp)
 

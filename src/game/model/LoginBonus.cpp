@@ -1,9 +1,13 @@
 #include "model/LoginBonus.h"
 
 #include <algorithm>
+#include <cctype>
 
+#include "app/AC.h"
 #include "masterdata/accessors/MasterDataAccessor.h"
+#include "model/IconMaker.h"
 #include "model/LocalData.h"
+#include "model/TextUtil.h"
 
 namespace Logic {
 
@@ -20,6 +24,12 @@ const DTO::DTOLoginBonusSetting* SettingOfDay(const std::vector<DTO::DTOLoginBon
     auto it =
         std::find_if(settings.begin(), settings.end(), [day](const auto& row) { return row.day == day; });
     return it == settings.end() ? nullptr : &*it;
+}
+
+std::string Lower(std::string text) {
+    std::transform(text.begin(), text.end(), text.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return text;
 }
 }  // namespace
 
@@ -83,16 +93,62 @@ std::string LoginBonus::GetMessage(int messageNum) {
     const auto* row = SettingOfDay(Setting(), Day());
     if (!row) return {};
     std::string text = row->Message(messageNum);
-    const std::string name = GetRewardByDay(Day()).name;
-    for (std::size_t at = text.find(NAME_PLACEHOLDER); at != std::string::npos;
-         at = text.find(NAME_PLACEHOLDER, at + name.size()))
-        text.replace(at, NAME_PLACEHOLDER.size(), name);
+    Text::ReplaceAll(text, NAME_PLACEHOLDER, GetRewardByDay(Day()).name);
     return text;
 }
 
 std::vector<Engine::OptionalText> LoginBonus::GetVoiceQueNameList() {
     const auto* row = SettingOfDay(Setting(), Day());
     return {row ? Engine::OptionalText(row->voice) : std::nullopt};
+}
+
+std::vector<std::string> LoginBonus::GetMemberImageList(int messageNum) {
+    std::vector<std::string> paths;
+    if (Master().type == BIRTHDAY) {
+        const auto& row = BirthdaySetting();
+        for (int index = 1; index <= DTO::DTOEventBirthdayLoginBonusSetting::CHARA_IMAGE_ID_MAX; ++index)
+            paths.push_back(AC::GetMemberStoryImageFilePath(row.charaId, GetCharaImage(row, index),
+                                                            GetExpression(row, index)));
+        return paths;
+    }
+    const auto* row = SettingOfDay(Setting(), Day());
+    if (!row) return paths;
+    for (int chara = 1; chara <= DTO::DTOLoginBonusSetting::CHARA_ID_MAX; ++chara)
+        if (row->CharaId(chara) != 0)
+            paths.push_back(AC::GetMemberStoryImageFilePath(row->CharaId(chara), row->CharaImageId(chara),
+                                                            row->Expression(chara, messageNum)));
+    return paths;
+}
+
+int LoginBonus::GetCharaImage(const DTO::DTOEventBirthdayLoginBonusSetting& master, int index) {
+    return master.CharaImageId(index);
+}
+
+std::string LoginBonus::GetExpression(const DTO::DTOEventBirthdayLoginBonusSetting& master, int index) {
+    return master.Expression(index);
+}
+
+std::vector<std::string> LoginBonus::AllAssetPath() {
+    using SpriteType = Zelvin::Game::EnumList::SpriteType;
+    std::vector<std::string> paths;
+    for (int message = 1; message <= DTO::DTOLoginBonusSetting::MESSAGE_MAX; ++message) {
+        auto images = GetMemberImageList(message);
+        paths.insert(paths.end(), images.begin(), images.end());
+    }
+    for (const auto& row : Reward())
+        paths.push_back(AC::GetTexturePath(SpriteType::Icon,
+                                           !row.thumbnail.empty()
+                                               ? row.thumbnail
+                                               : IconMaker::GetImageName(row.assetId1, row.referenceId1)));
+    const std::string theme = Lower(Master().theme);
+    if (Master().type == BIRTHDAY) {
+        const std::string folder = "partial/page/event/" + theme + "/textures/loginbonus/";
+        paths.push_back(folder + "background");
+        paths.push_back(folder + "name");
+    } else {
+        paths.push_back("partial/textures/loginbonus/" + theme);
+    }
+    return paths;
 }
 
 }  // namespace Logic

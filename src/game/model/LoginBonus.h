@@ -36,6 +36,14 @@ struct LoginBonus {
     DTO::DTOLoginBonusReward PickupReward();
     // Message 1 to 3 of the day with the reward's name filled in; "" without a setting of the day.
     std::string GetMessage(int messageNum);
+    // Picture paths of the characters of message 1 to 3 of the day; a birthday bonus has the same
+    // four whatever the message.
+    std::vector<std::string> GetMemberImageList(int messageNum);
+    static int GetCharaImage(const DTO::DTOEventBirthdayLoginBonusSetting& master, int index);
+    static std::string GetExpression(const DTO::DTOEventBirthdayLoginBonusSetting& master, int index);
+    // What the page downloads before it opens: the pictures, the reward icons and the theme's art,
+    // duplicates kept.
+    std::vector<std::string> AllAssetPath();
     static std::string GetVoiceQueSheet() { return std::string(VOICE_QUE_SHEET); }
     // One entry: the voice of the day's setting, absent without one.
     std::vector<Engine::OptionalText> GetVoiceQueNameList();

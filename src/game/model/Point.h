@@ -1,5 +1,7 @@
 #pragma once
 
+#include "masterdata/records/DTOPoint.h"
+
 namespace Logic {
 
 // A point kind as the shop and the asset views show it.
@@ -13,6 +15,13 @@ public:
         TRAINING = 304,
         FRIEND = 305,
     };
+
+    int pointId = 0;
+    int number = 0;
+    DTO::DTOPoint master{};
+
+    const DTO::DTOPoint& Master();
+    int UpperLimit() { return Master().upperLimit; }
 };
 
 }  // namespace Logic

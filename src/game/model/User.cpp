@@ -100,18 +100,20 @@ bool IsExpiredRow(int challengeId, const Engine::OptionalText& updatedAt) {
 
 }  // namespace
 
-#define USER_JSON_FIELDS(X)                                                                               \
-    X(playerId)                                                                                           \
-    X(nickName)                                                                                           \
-    X(lastName)                                                                                           \
-    X(firstName)                                                                                          \
-    X(introduction)                                                                                       \
-    X(experience)                                                                                         \
-    X(stamina)                                                                                            \
-    X(staminaRecoveryTime)                                                                                \
-    X(card) X(Card) X(Deck) X(Item) X(Chara) X(Present) X(Story) X(Quest) X(Battle) X(Shop) X(Currency)   \
-        X(Gacha) X(Memory) X(Ticket) X(Challenge) X(Trophy) X(Count) X(Event) X(Setting) X(CurrentDeckNo) \
-            X(Tutorial) X(Treasure) X(Exchange) X(Twitter) X(TweetFile) X(osType) X(training) X(story)
+#define USER_JSON_FIELDS(X)                                                                                \
+    X(playerId)                                                                                            \
+    X(nickName)                                                                                            \
+    X(lastName)                                                                                            \
+    X(firstName)                                                                                           \
+    X(introduction)                                                                                        \
+    X(experience)                                                                                          \
+    X(stamina)                                                                                             \
+    X(staminaRecoveryTime)                                                                                 \
+    X(card)                                                                                                \
+    X(Card)                                                                                                \
+    X(Deck) X(Item) X(Chara) X(Present) X(Story) X(Quest) X(Battle) X(Shop) X(Currency) X(Gacha) X(Memory) \
+        X(Ticket) X(Challenge) X(Trophy) X(Count) X(Event) X(Setting) X(CurrentDeckNo) X(Tutorial)         \
+            X(Treasure) X(Exchange) X(Twitter) X(TweetFile) X(osType) X(training) X(story)
 #define USER_JSON_FIELDS_AFTER_FRIEND(X) \
     X(actionStock)                       \
     X(actionRecoveryAt)                  \
@@ -142,6 +144,16 @@ std::string User::ToJson() const {
     return Engine::JsonUtility::ToJson(*this);
 }
 
+Engine::Json User::ToJsonValue() const {
+    return Engine::JsonUtility::ToJsonValue(*this);
+}
+
+Engine::Result<Engine::Json> User::WholeForm(const Engine::Json& partial) {
+    auto user = FromJsonValue(partial);
+    if (!user) return user.GetError();
+    return user.Value()->ToJsonValue();
+}
+
 Engine::Result<std::shared_ptr<User>> User::FromJsonValue(const Engine::Json& json) {
     auto user = std::make_shared<User>();
     try {
@@ -161,7 +173,7 @@ Engine::Result<std::shared_ptr<User>> User::FromJson(std::string_view text) {
 }
 
 std::shared_ptr<User> User::Copy() const {
-    auto copy = FromJsonValue(Engine::JsonUtility::ToJsonValue(*this));
+    auto copy = FromJsonValue(ToJsonValue());
     // What this User wrote it reads back.
     return copy ? copy.Value() : std::make_shared<User>();
 }
@@ -446,6 +458,14 @@ bool User::IsExpiredChallengeAchieve(const UserChallengeAchieve& row) {
 
 bool User::IsExpiredChallengeProgress(const UserChallengeProgress& row) {
     return IsExpiredRow(row.masterId, row.updatedAt);
+}
+
+bool User::IsExpiredChallengeAchieve(const UserChallengeAchieve* row) {
+    return !row || IsExpiredChallengeAchieve(*row);
+}
+
+bool User::IsExpiredChallengeProgress(const UserChallengeProgress* row) {
+    return !row || IsExpiredChallengeProgress(*row);
 }
 
 void User::UpdateChallenge(const std::shared_ptr<User>& updateData) {

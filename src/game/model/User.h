@@ -9,13 +9,17 @@
 #include "Base/Result.h"
 #include "Json/Json.h"
 #include "UI/Event.h"
+#include "masterdata/records/DTOChallengeSetting.h"
+#include "masterdata/records/DTOShopItem.h"
 #include "model/Card.h"
+#include "model/Challenge.h"
 #include "model/Chara.h"
 #include "model/Deck.h"
 #include "model/EnumList.h"
 #include "model/LoginBonus.h"
 #include "model/MainQuest.h"
 #include "model/Present.h"
+#include "model/Quest.h"
 #include "model/QuestInterruptionData.h"
 #include "model/Raid.h"
 #include "model/Treasure.h"
@@ -326,6 +330,10 @@ public:
 
     // JSON form.
     std::string ToJson() const;
+    Engine::Json ToJsonValue() const;
+    // The whole form of a partial document: every member in order, the absent ones at their
+    // creation values (a server's login answer built from a few known members).
+    static Engine::Result<Engine::Json> WholeForm(const Engine::Json& partial);
     static Engine::Result<std::shared_ptr<User>> FromJson(std::string_view text);
     static Engine::Result<std::shared_ptr<User>> FromJsonValue(const Engine::Json& json);
     // A copy through the JSON form: shares nothing, holds no listeners and no caches.
@@ -401,6 +409,8 @@ public:
     bool IsClearedPreviewChapterAllStage(int chapterId) const;
     bool IsOverUserLevelForChapterUnlock(int chapterId) const;
     bool IsUnlockStage(int stageId, Zelvin::Game::EnumList::QuestType questType) const;
+    // The main stage before this one, as a view with only its id set.
+    std::optional<Logic::Stage> GetPrevStage(int stageId) const;
     std::optional<QuestInterruptionData> GetInterruptedStageInfo() const;
     bool IsInUseDeck(int deckNo, Zelvin::Game::EnumList::DeckType type) const;
 
@@ -415,15 +425,56 @@ public:
     std::shared_ptr<UserMemoryStory> FindMemoryStory(int storyId) const;
     std::shared_ptr<UserMemoryCard> FindMemoryCard(int cardId) const;
     bool IsAlreadyReadStory(int storyId) const;
+    // A story of a released love story, or a voice, whose memory row was sent with an empty
+    // `viewedAt`; an absent one does not count.
+    bool HasUnreadMemory() const;
     int GetGachaPulledCountBy(int gachaId, int gachaDetailId) const;
     int GetTicketNumBy(int ticketMasterId) const;
     bool HasLoginBonus() const;
     bool isUnlockTrophy(int trophyMasterId) const;
     int GetCount(Zelvin::Game::EnumList::CountType countType) const;
 
-    // Daily and event-daily rows last changed before the last 05:00 reset.
+    // Purchases and items. A daily item's bought count lapses at the 05:00 reset.
+    std::shared_ptr<UserShop> GetShopById(int id) const;
+    int GetShopItemQuantityById(int id) const;
+    bool IsOverShopItemPurchaseLimit(const DTO::DTOShopItem& shopItemMaster) const;
+    // With eventId 0 the first row of that id whatever its event; a new empty row without a match.
+    std::shared_ptr<UserItem> GetItemById(int referenceId, int eventId) const;
+
+    // Challenges. "Filled" texts are set and not empty.
+    bool IsAchievedChallenge(int challengeId, int challengeSettingId) const;
+    bool IsReceivedChallengeReward(int challengeId, int challengeSettingId) const;
+    bool ExistReceivableChallengeReward(int challengeId, int challengeSettingId) const;
+    bool ExistReceivableChallengeReward(int challengeId) const;
+    // An absent and an empty condition match each other.
+    int GetChallengeProgressCount(int challengeId, int challengeContentId,
+                                  const Engine::OptionalText& condition) const;
+    // Daily and event-daily rows last changed before the last 05:00 reset; no row is expired.
     static bool IsExpiredChallengeAchieve(const UserChallengeAchieve& row);
     static bool IsExpiredChallengeProgress(const UserChallengeProgress& row);
+    static bool IsExpiredChallengeAchieve(const UserChallengeAchieve* row);
+    static bool IsExpiredChallengeProgress(const UserChallengeProgress* row);
+    Logic::Challenge GetCurrentBeginnerChallenge() const;
+    bool IsClearedBeginnerChallenge() const;
+    // The current setting of one goal: the first waiting for its reward, else the first not
+    // achieved, else the last received; every setting at once for a goal that collects nothing.
+    std::vector<DTO::DTOChallengeSetting> GetChallengeSettingInProgress(int challengeId,
+                                                                        int challengeContentId) const;
+    // The current settings of every goal, in order of first appearance.
+    std::vector<DTO::DTOChallengeSetting> GetChallengeSettingListInProgress(int challengeId) const;
+    // An event kind gathers the challenges of every event running now.
+    std::vector<DTO::DTOChallengeSetting> GetChallengeSettingListInProgress(
+        Zelvin::Game::EnumList::ChallengeType challengeType) const;
+
+    // Rehearsals; every query reads Battle.Main, whose rows carry their event id.
+    static constexpr int REHEARSAL_UNLOCK_WINS = 50;
+    std::shared_ptr<Logic::Raid> GetCurrentRehearsalRaid(int eventId, int rehearsalStageId) const;
+    std::shared_ptr<Logic::Raid> GetActiveEventRehearsal(int eventId) const;
+    std::shared_ptr<UserBattleMainStage> GetRehearsalStageProgress(int eventId, int rehearsalStageId) const;
+    int GetClearedRehearsalStageLevel(int eventId, int rehearsalStageId) const;
+    bool IsUnlockedRehearsal(int rehearsalStageId) const;
+    int GetCurrentRehearsalDeckNo(int eventId, int rehearsalStageId) const;
+    bool IsReceivedRehearsalReward(int eventId, int rehearsalStageId, int rehearsalRewardId) const;
 
 private:
     void UpdateTicket(const std::shared_ptr<User>& updateData);

@@ -134,6 +134,14 @@ bool User::IsUnlockStage(int stageId, QuestType questType) const {
     return IsOverUserLevelForChapterUnlock(MasterDataAccessor::questMain->FindById(stageId).chapterId);
 }
 
+std::optional<Logic::Stage> User::GetPrevStage(int stageId) const {
+    const auto& row = MasterDataAccessor::questMain->Find(stageId - 1);
+    if (row.id == 0) return std::nullopt;
+    Logic::Stage stage;
+    stage.stageId = row.id;
+    return stage;
+}
+
 std::optional<QuestInterruptionData> User::GetInterruptedStageInfo() const {
     if (!Quest || Quest->Progress.empty() || !Quest->Progress.front()) return std::nullopt;
     const auto& p = *Quest->Progress.front();
@@ -214,6 +222,21 @@ std::shared_ptr<User::UserMemoryCard> User::FindMemoryCard(int cardId) const {
 bool User::IsAlreadyReadStory(int storyId) const {
     auto row = FindMemoryStory(storyId);
     return row && row->viewedAt && !row->viewedAt->empty();
+}
+
+bool User::HasUnreadMemory() const {
+    if (!Memory) return false;
+    const auto unread = [](const Engine::OptionalText& viewedAt) { return viewedAt && viewedAt->empty(); };
+    for (const auto& character : MasterDataAccessor::chara->All()) {
+        auto chara = FindChara(character.id);
+        if (!chara->IsReleasedLoveStory()) continue;
+        for (const auto& step : chara->LoveStoryMasterList()) {
+            auto story = FindMemoryStory(step.storyId);
+            if (story && unread(story->viewedAt)) return true;
+        }
+    }
+    return std::any_of(Memory->Voice.begin(), Memory->Voice.end(),
+                       [&](const auto& row) { return row && unread(row->viewedAt); });
 }
 
 int User::GetGachaPulledCountBy(int gachaId, int gachaDetailId) const {

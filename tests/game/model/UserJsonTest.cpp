@@ -27,6 +27,18 @@ TEST(UserJson, FreshUserRoundTripsWithItsCreationValues) {
     EXPECT_EQ(back->ToJson(), fresh.ToJson());
 }
 
+TEST(UserJson, WholeFormOfAPartialDocument) {
+    auto whole = User::WholeForm(Engine::Json::parse(R"({"tutorialAt": "", "playerId": "p1", "Extra": 1})"));
+    ASSERT_TRUE(whole.Ok());
+    EXPECT_EQ(whole.Value().begin().key(), "playerId");
+    EXPECT_EQ(whole.Value()["playerId"], "p1");
+    EXPECT_EQ(whole.Value()["CurrentDeckNo"], 1);
+    EXPECT_EQ(whole.Value()["tutorialAt"], "");
+    EXPECT_FALSE(whole.Value().contains("Extra"));
+    EXPECT_EQ(whole.Value().dump(), Read(whole.Value().dump())->ToJson());
+    EXPECT_FALSE(User::WholeForm(Engine::Json::parse(R"({"experience": "many"})")).Ok());
+}
+
 TEST(UserJson, MembersComeInDeclarationOrderAndFriendKeepsItsName) {
     auto json = Engine::JsonUtility::ToJsonValue(User{});
     std::vector<std::string> keys;
