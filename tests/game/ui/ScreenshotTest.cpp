@@ -27,6 +27,7 @@
 #include "ui/UIPresenter.h"
 #include "ui/header/Header.h"
 #include "ui/header/HeaderPlayer.h"
+#include "ui/slider/ZelvinSliderBase.h"
 #include "ui/tips/DownloadProgress.h"
 #include "ui/tips/TipsController.h"
 
@@ -221,6 +222,48 @@ TEST_F(OverlayScreens, WebViewPopup) {
     Shot("webview-popup");
     LocalData::Url.reset();
     Platform::WebView::WebViewObject::SetBackendFactory({});
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(WidgetScreens, CarouselMidSwipe) {
+    using namespace Zelvin::Game::UI::Slider;
+    auto* go = GameObject::CreateUI("Carousel", canvas->transform());
+    go->transform()->AsRect()->SetSizeDelta({1136.0f, 300.0f});
+    auto* slider = go->AddComponent<ZelvinBasicSlider>();
+    slider->distancePerItem = 260.0f;
+    slider->Initialize(true, false, 0.0f, 2, 2);
+    const Color colours[] = {{0.93f, 0.36f, 0.55f, 1},
+                             {0.49f, 0.73f, 1, 1},
+                             {1, 0.81f, 0.31f, 1},
+                             {0.49f, 0.78f, 0.8f, 1},
+                             {0.72f, 0.6f, 0.9f, 1}};
+    for (int i = 0; i < 5; ++i) {
+        auto* item = GameObject::CreateUI("card" + std::to_string(i), canvas->transform());
+        item->transform()->AsRect()->SetSizeDelta({220.0f, 280.0f});
+        item->AddComponent<Image>()->SetColor(colours[i]);
+        auto* label = GameObject::CreateUI("Label", item->transform());
+        label->transform()->AsRect()->SetSizeDelta({220.0f, 60.0f});
+        auto* text = label->AddComponent<Text>();
+        text->fontSize = 40;
+        text->alignment = TextAnchor::MiddleCenter;
+        text->SetText(std::to_string(i + 1));
+        slider->AddInstantiateObj(item);
+    }
+    slider->StartDraw(0, 1.0f);
+    Step();
+    Shot("carousel-rest");
+    slider->_dragNow = true;
+    slider->Drag({-90.0f, 0.0f});
+    Step();
+    Shot("carousel-mid-swipe");
+    slider->Drag({-50.0f, 0.0f});
+    slider->Release();
+    RunFor(0.6);
+    Shot("carousel-next");
+    EXPECT_EQ(slider->current, 1);
 }
 
 }  // namespace
