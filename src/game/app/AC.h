@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -147,8 +148,14 @@ public:
     // The common exit of error paths to the title page.
     static void BackTopPage();
 
-    // FIXME: the entry points above whose screens are not built yet record their calls here
-    // ("PopupResourceRenew") in order; the real bodies replace the recording.
+    // ---- login chain (ui/ACLogin.cpp)
+
+    // Authorises the stored player id again, then logs in.
+    static void UserAuth();
+
+    // Calls of the facade that other layers' tests follow, in order: "ShowLoading",
+    // "HideLoading", "BackTopPage", and (FIXME: stand-ins whose screens are not built yet)
+    // "PopupResourceRenew", "UserAuth".
     static std::vector<std::string>& StandInCalls();
 
 private:

@@ -66,6 +66,7 @@ void AC::SetSprite(SpriteType type, const std::string& name, Engine::SpriteRende
 }
 
 void AC::BackTopPage() {
+    StandInCalls().push_back("BackTopPage");
     auto* navigator = AppliSceneManager::Instance();
     if (navigator) navigator->AbortSceneTransition();
     if (IsHeaderCreated()) {
@@ -76,7 +77,7 @@ void AC::BackTopPage() {
     }
     auto top = Engine::Resources::Load<Engine::TemplateAsset>(TOP_PAGE);
     if (!top) {
-        Engine::Debug::LogError(std::string("BackTopPage: no title page ") + TOP_PAGE);
+        Engine::Debug::LogWarning(std::string("BackTopPage: no title page ") + TOP_PAGE);
         return;
     }
     if (navigator) navigator->ChangePrefabScene(top, TOP_PAGE);

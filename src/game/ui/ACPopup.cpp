@@ -113,10 +113,12 @@ void AC::SimpleMessage(const std::string& msg) {
 
 void AC::ShowLoading() {
     Presenter().ShowLoading();
+    StandInCalls().push_back("ShowLoading");
 }
 
 void AC::HideLoading() {
     if (auto* installed = dynamic_cast<UIPresenter*>(AppPresenter::Installed())) installed->HideLoading();
+    StandInCalls().push_back("HideLoading");
 }
 
 bool AC::IsLoadingShown() {
