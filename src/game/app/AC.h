@@ -12,6 +12,19 @@
 #include "model/EnumList.h"
 
 class Popup;
+class PopupTab;
+namespace Engine {
+class GameObject;
+class Image;
+class SpriteRenderer;
+class Transform;
+}  // namespace Engine
+namespace DTO {
+struct DTOTips;
+}
+namespace Components {
+class DownloadProgress;
+}
 
 // The application facade: one instance, kept across scene loads. Its operations come in groups,
 // each implemented in its own AC<Group>.cpp.
@@ -48,27 +61,90 @@ public:
     // Master-data texts: every backslash-n pair becomes a line break, then every blank a no-break
     // space, so the text keeps its breaks and is never wrapped at blanks.
     static std::string ReplaceNewlineCode(std::string_view text);
-    // The bundle of an image of that kind: the kind's folder followed by `name`; "" for None and
-    // for a number that is no kind.
-    static std::string GetTexturePath(Zelvin::Game::EnumList::SpriteType type, std::string_view name);
+    using SpriteType = Zelvin::Game::EnumList::SpriteType;
+    using SDType = Zelvin::Game::EnumList::SDType;
+    using QuestType = Zelvin::Game::EnumList::QuestType;
+
+    // The bundle of an image of `type` named `name`; empty for None and unknown kinds.
+    static std::string GetTexturePath(SpriteType type, std::string_view name);
+    static std::string GetTexturePath(SpriteType type, long long id) {
+        return GetTexturePath(type, std::to_string(id));
+    }
+    // The built-in placeholder shown while an image of `type` loads; empty when the kind has none.
+    static std::string GetDummyIconImagePath(SpriteType type);
     // The picture of a character in a story: "p<chara>_<image>_<expression>".
     static std::string GetMemberStoryImageName(int charaId, int imageId, std::string_view expression);
     static std::string GetMemberStoryImageFilePath(std::string_view name);
     static std::string GetMemberStoryImageFilePath(int charaId, int imageId, std::string_view expression);
+    static std::string GetPageAssetPath(std::string_view page);
+    static std::string GetBaseSDAssetPath(SDType type);
+    static std::string GetSkeletonDataAssetPath(QuestType type, int chapterId, int eventId);
+    static std::string GetQuestBackgroundPath(std::string_view name);
+    static std::string GetTrophyImagePath(int trophyId);
+    // A folder: the caller appends the image name.
+    static std::string GetCharaNameImagePath();
+    static std::string GetSkillPrefabPath(int charaId);
+    static std::string GetSDTexturePath(SpriteType type, int id, int textureId, QuestType stageType);
+    static std::string GetSDTexturePath(std::string_view actionName);
+    static std::string GetSDQuestTexturePath(std::string_view stage, QuestType stageType);
+    static std::string GetSDQuestTexturePath(std::string_view actionName);
 
     // ---- popups and overlays (ui/ACPopup.cpp)
 
-    // A popup around a text, on the popup canvas; the caller sets a fresh PopupOptions and opens
-    // it. None when the template cannot be made.
+    // A popup (the full-screen frame when `full`) around `body`, hidden until opened; the caller
+    // sets a fresh PopupOptions and opens it. None when the template cannot be made.
+    static ::Popup* Popup(const std::string& title, Engine::GameObject* body, bool full);
+    // The same around a text (rich-text colour tags allowed).
     static ::Popup* Popup(const std::string& title, const std::string& text);
+    static ::PopupTab* PopupTab(const std::vector<std::string>& titles,
+                                const std::vector<Engine::GameObject*>& bodies);
+    // A toast that fades in and out and removes itself.
+    static void SimpleMessage(const std::string& msg);
     static void ShowLoading();
     static void HideLoading();
     [[nodiscard]] static bool IsLoadingShown();
+    static void ShowDownloadProgress();
+    static void HideDownloadProgress();
+    // The overlay once made by ShowDownloadProgress, else none.
+    [[nodiscard]] static Components::DownloadProgress* DownloadProgressOverlay();
+    // The bars are made once from their bundles and then only shown. A failed load leaves no
+    // flag set, so the next call tries again.
+    static void CreateHeader();
+    static void CreateFooter();
+    [[nodiscard]] static bool IsHeaderCreated();
+    [[nodiscard]] static bool IsFooterCreated();
+    // Forgets the bars and overlays (tests, a new run).
+    static void ResetOverlays();
+
+    // The tips viewer around `tipsList`; `callback` runs when it has closed.
+    static void ShowTipsPopup(const std::vector<DTO::DTOTips>& tipsList, std::function<void()> callback);
+    // The tips of one screen; with `isCheckFirstAccess`, once per installation.
+    static void ShowTipsPopup(Zelvin::Game::EnumList::TipsPageType tipsPageType, bool isCheckFirstAccess,
+                              std::function<void()> callback);
+
     // The resource renewal popup.
     static void PopupResourceRenew();
 
-    // ---- pages (ui/ACBackTopPage.cpp)
+    // ---- web pages (ui/ACWebview.cpp)
 
+    // A popup around a web page; gives the page's body object.
+    static Engine::GameObject* ShowWebview(const std::string& url, const std::string& title,
+                                           std::function<void()> act);
+    static void ShowSupport();
+    static void ShowHelp();
+    static void ShowRowAttentionPopup();
+    static void ShowInformation();
+    static Engine::GameObject* ShowWebviewFull(const std::string& url, std::function<void()> act);
+
+    // ---- loading images and the way home (ui/ACPath.cpp)
+
+    using SpriteCallback = std::function<void()>;
+    using SpriteError = std::function<void()>;
+    // Loads image `name` of `type` into `image`, showing the kind's placeholder meanwhile.
+    static void SetSprite(SpriteType type, const std::string& name, Engine::Image* image,
+                          SpriteCallback callback = {}, SpriteError error = {});
+    static void SetSprite(SpriteType type, const std::string& name, Engine::SpriteRenderer* image,
+                          SpriteCallback callback = {}, SpriteError error = {});
     // The common exit of error paths to the title page.
     static void BackTopPage();
 
@@ -77,9 +153,9 @@ public:
     // Authorises the stored player id again, then logs in.
     static void UserAuth();
 
-    // FIXME: the entry points above whose screens are not built yet record their calls here
-    // ("PopupResourceRenew", "BackTopPage", "UserAuth"; also "ShowLoading", "HideLoading") in
-    // order; the real bodies replace the recording.
+    // Calls of the facade that other layers' tests follow, in order: "ShowLoading",
+    // "HideLoading", "BackTopPage", and (FIXME: stand-ins whose screens are not built yet)
+    // "PopupResourceRenew", "UserAuth".
     static std::vector<std::string>& StandInCalls();
 
 private:

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #ifndef CLIENT_STORE_URL
 #define CLIENT_STORE_URL "https://store.example.invalid/app"
 #endif
@@ -9,6 +11,20 @@ class Config {
 public:
     // The app's page in the store (a deployment setting; the update popup opens it).
     static constexpr const char* STORE_URL = CLIENT_STORE_URL;
+
+    // The in-game web pages: the settings file's web page address followed by a fixed path,
+    // read at each call (defined with the settings record, in the player model).
+    static std::string APPLI_URL_INFO_ALL();
+    static std::string APPLI_URL_INFO_BUG();
+    static std::string APPLI_URL_INFO_UPDATE();
+    static std::string APPLI_URL_INFO_DETAIL();
+    static std::string APPLI_URL_HELP();
+    static std::string APPLI_URL_SUPPORT();
+    static std::string APPLI_URL_CONTACT();
+    static std::string AGREEMENT();
+    static std::string PRIVACYPOLICY();
+    static std::string ROWATTENTION();
+    static std::string CURRENCY();
 
     // Text sizes of widgets.
     enum class FontSize {

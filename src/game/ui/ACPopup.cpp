@@ -1,12 +1,22 @@
 #include <string>
 #include <vector>
 
+#include "Assets/TemplateAsset.h"
 #include "Core/Templates.h"
 #include "UI/Canvas.h"
 #include "app/AC.h"
+#include "masterdata/accessors/MasterDataAccessor.h"
+#include "model/LocalData.h"
+#include "ui/FacadeBundles.h"
+#include "ui/Footer.h"
 #include "ui/Popup.h"
+#include "ui/PopupTab.h"
 #include "ui/PopupTemplates.h"
+#include "ui/SimpleMessage.h"
 #include "ui/UIPresenter.h"
+#include "ui/header/Header.h"
+#include "ui/tips/DownloadProgress.h"
+#include "ui/tips/TipsController.h"
 
 namespace {
 
@@ -16,15 +26,89 @@ UIPresenter& Presenter() {
     return UIPresenter::Install();
 }
 
+Engine::Transform* PopupParent() {
+    return Presenter().PopupCanvas()->transform();
+}
+
+void EnsureTemplates() {
+    if (!Engine::Templates::Contains(PopupTemplates::POPUP)) PopupTemplates::Register();
+    if (!Engine::Templates::Contains(Components::DownloadProgress::TEMPLATE))
+        Components::DownloadProgress::RegisterTemplate();
+    if (!Engine::Templates::Contains(Components::TipsController::TEMPLATE))
+        Components::TipsController::RegisterTemplate();
+    if (!Engine::Templates::Contains(SimpleMessage::TEMPLATE)) SimpleMessage::RegisterTemplate();
+}
+
+// One bar made from its bundle: the flag is set while the load runs and kept only on success.
+struct BarState {
+    bool created = false;
+};
+BarState& HeaderState() {
+    static BarState state;
+    return state;
+}
+BarState& FooterState() {
+    static BarState state;
+    return state;
+}
+Engine::ObjectRef<Components::DownloadProgress>& DownloadOverlay() {
+    static Engine::ObjectRef<Components::DownloadProgress> overlay;
+    return overlay;
+}
+
+template <class Bar, class ShowBar>
+void CreateBar(BarState& state, std::string_view bundle, ShowBar show) {
+    if (state.created) {
+        if (auto* bar = Bar::Instance()) show(*bar);
+        return;
+    }
+    state.created = true;
+    FacadeBundles::Load(
+        std::string(bundle),
+        [&state, show](const FacadeBundles::Data& data) {
+            auto asset = FacadeBundles::Template(data);
+            auto* go = asset ? Engine::Instantiate(*asset) : nullptr;
+            auto* bar = go ? go->GetComponent<Bar>() : nullptr;
+            if (!bar) {
+                // A bundle without the bar counts as a failed load.
+                if (go) Engine::Object::Destroy(go);
+                state.created = false;
+                return;
+            }
+            show(*bar);
+        },
+        [&state](const std::string&) { state.created = false; });
+}
+
 }  // namespace
 
-Popup* AC::Popup(const std::string& title, const std::string& text) {
-    auto& presenter = Presenter();
-    if (!Engine::Templates::Contains(PopupTemplates::POPUP)) PopupTemplates::Register();
-    auto* opened =
-        Engine::InstantiateAs<::Popup>(PopupTemplates::POPUP, presenter.PopupCanvas()->transform());
-    if (opened) opened->Initialize(title, PopupTemplates::CreateTextBody(text));
+Popup* AC::Popup(const std::string& title, Engine::GameObject* body, bool full) {
+    EnsureTemplates();
+    // Full-screen popups use the same frame at its largest size until a full template exists.
+    auto* opened = Engine::InstantiateAs<::Popup>(PopupTemplates::POPUP, PopupParent());
+    if (!opened) return nullptr;
+    opened->Initialize(title, body);
+    (void)full;
     return opened;
+}
+
+Popup* AC::Popup(const std::string& title, const std::string& text) {
+    EnsureTemplates();
+    return Popup(title, PopupTemplates::CreateTextBody(text), false);
+}
+
+PopupTab* AC::PopupTab(const std::vector<std::string>& titles,
+                       const std::vector<Engine::GameObject*>& bodies) {
+    EnsureTemplates();
+    auto* opened = Engine::InstantiateAs<::PopupTab>(PopupTemplates::POPUP_TAB, PopupParent());
+    if (opened) opened->Initialize(titles, bodies);
+    return opened;
+}
+
+void AC::SimpleMessage(const std::string& msg) {
+    EnsureTemplates();
+    if (auto* toast = Engine::InstantiateAs<::SimpleMessage>(::SimpleMessage::TEMPLATE, PopupParent()))
+        toast->SetUI(msg);
 }
 
 void AC::ShowLoading() {
@@ -33,15 +117,100 @@ void AC::ShowLoading() {
 }
 
 void AC::HideLoading() {
-    Presenter().HideLoading();
+    if (auto* installed = dynamic_cast<UIPresenter*>(AppPresenter::Installed())) installed->HideLoading();
     StandInCalls().push_back("HideLoading");
 }
 
 bool AC::IsLoadingShown() {
-    return Presenter().IsLoadingShown();
+    auto* installed = dynamic_cast<UIPresenter*>(AppPresenter::Installed());
+    return installed && installed->IsLoadingShown();
 }
 
-// FIXME: the resource renewal popup needs the download page; the stand-in records the call.
+void AC::ShowDownloadProgress() {
+    auto& overlay = DownloadOverlay();
+    if (!overlay) {
+        EnsureTemplates();
+        auto* go = Engine::Instantiate(Components::DownloadProgress::TEMPLATE);
+        if (!go) return;
+        Engine::Object::DontDestroyOnLoad(go);
+        overlay = go->GetComponent<Components::DownloadProgress>();
+    }
+    if (auto* progress = overlay.Get()) progress->Show();
+}
+
+void AC::HideDownloadProgress() {
+    if (auto* progress = DownloadOverlay().Get()) progress->Hide();
+}
+
+Components::DownloadProgress* AC::DownloadProgressOverlay() {
+    return DownloadOverlay().Get();
+}
+
+void AC::CreateHeader() {
+    CreateBar<Components::Header>(HeaderState(), Components::Header::TEMPLATE,
+                                  [](Components::Header& bar) { bar.SetVisible(true, false); });
+}
+
+void AC::CreateFooter() {
+    CreateBar<Footer>(FooterState(), Footer::TEMPLATE, [](Footer& bar) { bar.SetVisible(true); });
+}
+
+bool AC::IsHeaderCreated() {
+    return HeaderState().created;
+}
+
+bool AC::IsFooterCreated() {
+    return FooterState().created;
+}
+
+void AC::ResetOverlays() {
+    HeaderState().created = false;
+    FooterState().created = false;
+    if (auto* overlay = DownloadOverlay().Get()) Engine::Object::Destroy(overlay->gameObject());
+    DownloadOverlay().Reset();
+}
+
+void AC::ShowTipsPopup(const std::vector<DTO::DTOTips>& tipsList, std::function<void()> callback) {
+    EnsureTemplates();
+    auto* body = Engine::Instantiate(Components::TipsController::TEMPLATE);
+    auto* tips = body ? body->GetComponent<Components::TipsController>() : nullptr;
+    if (!tips) return;
+    auto* popup = Popup("", body, false);
+    if (!popup) return;
+    tips->popup = popup;
+    PopupOptions options;
+    options.cancelButtonTitle = "閉じる";
+    options.showTitle = false;
+    options.size = PopupTypes::Size::L;
+    Engine::ObjectRef<::Popup> self(popup);
+    options.closeAnimationEndDelegate = [self, callback] {
+        if (auto* p = self.Get()) p->Close();
+        if (callback) callback();
+    };
+    popup->SetOptions(std::move(options));
+    tips->Initialize(tipsList);
+    tips->Open();
+}
+
+void AC::ShowTipsPopup(Zelvin::Game::EnumList::TipsPageType tipsPageType, bool isCheckFirstAccess,
+                       std::function<void()> callback) {
+    const int pageType = static_cast<int>(tipsPageType);
+    if (isCheckFirstAccess) {
+        auto& shown = LocalData::showTipsPageTypes;
+        if (!shown) shown = std::make_shared<std::vector<int>>();
+        if (std::find(shown->begin(), shown->end(), pageType) != shown->end()) return;
+        shown->push_back(pageType);
+        (void)LocalData::Save();
+    }
+    std::vector<DTO::DTOTips> list;
+    for (const auto& tip : Zelvin::Game::MasterDataAccessor::tips->All()) {
+        if (tip.pageType == pageType) list.push_back(tip);
+    }
+    ShowTipsPopup(list, std::move(callback));
+}
+
+// FIXME: the resource renewal popup needs the API front and the login chain's download
+// confirmation; the stand-in records the call.
 void AC::PopupResourceRenew() {
     StandInCalls().push_back("PopupResourceRenew");
 }

@@ -19,6 +19,9 @@ public:
     void ShowLoading() override;
     void HideLoading() override;
     void Popup(PresentedPopup popup) override;
+    void BackTopPage() override;
+    void ShowDownloadProgress() override;
+    void HideDownloadProgress() override;
 
     [[nodiscard]] bool IsLoadingShown() const;
     // The canvas the popups are placed on, made on first use.

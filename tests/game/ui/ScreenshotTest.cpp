@@ -3,17 +3,33 @@
 #include <filesystem>
 #include <string>
 
+#include "Assets/Sprite.h"
+#include "Assets/Texture2D.h"
+#include "Core/Resources.h"
 #include "Core/Templates.h"
+#include "FakeBundles.h"
 #include "FakeHeaderPlayer.h"
+#include "MasterDataFixture.h"
 #include "Render/RenderSystem.h"
+#include "UI/CanvasGroup.h"
+#include "UI/Slider.h"
+#include "UI/Text.h"
 #include "UiFixture.h"
+#include "WebView/FakeWebView.h"
+#include "WebView/WebViewObject.h"
+#include "masterdata/records/DTOTips.h"
+#include "model/LocalData.h"
 #include "net/api/GameDateTime.h"
 #include "ui/Footer.h"
 #include "ui/Popup.h"
 #include "ui/PopupTab.h"
 #include "ui/PopupTemplates.h"
+#include "ui/UIPresenter.h"
 #include "ui/header/Header.h"
 #include "ui/header/HeaderPlayer.h"
+#include "ui/slider/ZelvinSliderBase.h"
+#include "ui/tips/DownloadProgress.h"
+#include "ui/tips/TipsController.h"
 
 using namespace Engine;
 
@@ -109,6 +125,145 @@ TEST_F(WidgetScreens, HeaderLayoutsAndFooter) {
     Components::IHeaderPlayer::Install(nullptr);
     Components::Header::DestoryInstance();
     Footer::DestoryInstance();
+}
+
+// A striped picture standing in for a tip illustration.
+std::shared_ptr<Sprite> TipPicture(const std::string& name, Color a, Color b) {
+    auto texture = std::make_shared<Texture2D>(352, 140, name);
+    for (int y = 0; y < 140; ++y)
+        for (int x = 0; x < 352; ++x)
+            texture->SetPixel(x, y, ((x / 22 + y / 22) % 2) ? a : b);
+    texture->Apply();
+    return Sprite::Create(texture, Rect{0, 0, 352, 140}, {0.5f, 0.5f}, Sprite::DEFAULT_PIXELS_PER_UNIT, name);
+}
+
+class OverlayScreens : public WidgetScreens {
+protected:
+    void SetUp() override {
+        WidgetScreens::SetUp();
+        Resources::Register("textures/tips/tips_01",
+                            TipPicture("tips_01", {0.98f, 0.8f, 0.85f, 1}, {1, 1, 1, 1}));
+        Resources::Register("textures/tips/tips_02",
+                            TipPicture("tips_02", {0.75f, 0.85f, 1, 1}, {1, 1, 1, 1}));
+        DTO::DTOTips a;
+        a.id = 1;
+        a.pageType = 1;
+        a.image = "tips_01";
+        a.description = "ビギナーチャレンジをクリアして\\nごほうびをもらおう！";
+        DTO::DTOTips b = a;
+        b.id = 2;
+        b.pageType = 1;
+        b.image = "tips_02";
+        b.description = "メインストーリーを進めると\\n新しいレッスンが開放されるよ。";
+        tips = {a, b};
+        master.Put<DTO::DTOTips>("tips", tips);
+    }
+    void TearDown() override {
+        AC::ResetOverlays();
+        UIPresenter::Uninstall();
+        Resources::Reset();
+        WidgetScreens::TearDown();
+    }
+    TestSupport::MasterDataFixture master;
+    UiTest::FakeBundles bundles;
+    std::vector<DTO::DTOTips> tips;
+};
+
+TEST_F(OverlayScreens, LoadingDownloadProgressAndTips) {
+    AC::ShowLoading();
+    Step(2);
+    Shot("overlay-loading");
+    AC::HideLoading();
+
+    AC::ShowDownloadProgress();
+    bundles.pending = 5;
+    Step();
+    bundles.pending = 3;
+    Step(2);
+    EXPECT_EQ(AC::DownloadProgressOverlay()->_progressText->text(), "40%");
+    Shot("overlay-download-progress");
+    AC::HideDownloadProgress();
+    RunFor(0.2);
+
+    AC::ShowTipsPopup(tips, {});
+    RunFor(0.5);
+    Shot("overlay-tips");
+    // Mid-way through the jump to the next tip.
+    auto* controller = Engine::FindObjectOfType<Components::TipsController>();
+    ASSERT_NE(controller, nullptr);
+    controller->Scroll(true);
+    RunFor(0.15);
+    Shot("overlay-tips-scrolling");
+    RunFor(0.3);
+    Shot("overlay-tips-second");
+}
+
+TEST_F(OverlayScreens, WebViewPopup) {
+    std::vector<Platform::WebView::FakeWebView*> fakes;
+    Platform::WebView::WebViewObject::SetBackendFactory([&] {
+        auto fake = std::make_unique<Platform::WebView::FakeWebView>();
+        fakes.push_back(fake.get());
+        return fake;
+    });
+    LocalData::Url = std::make_shared<Logic::Url>();
+    LocalData::Url->webViewUrl = "http://127.0.0.1:1/web";
+    AC::ShowHelp();
+    RunFor(0.5);
+    ASSERT_EQ(fakes.size(), 1u);
+    EXPECT_EQ(fakes[0]->loads.front().url, "http://127.0.0.1:1/web/help/index.html");
+    Shot("webview-popup-loading");
+    fakes[0]->FinishLoad();
+    Step();
+    // The native view covers the page area of the L popup.
+    auto m = fakes[0]->margins;
+    EXPECT_GT(m.left, 0);
+    EXPECT_GT(m.top, 0);
+    EXPECT_LT(m.left + m.right, 1136);
+    Shot("webview-popup");
+    LocalData::Url.reset();
+    Platform::WebView::WebViewObject::SetBackendFactory({});
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(WidgetScreens, CarouselMidSwipe) {
+    using namespace Zelvin::Game::UI::Slider;
+    auto* go = GameObject::CreateUI("Carousel", canvas->transform());
+    go->transform()->AsRect()->SetSizeDelta({1136.0f, 300.0f});
+    auto* slider = go->AddComponent<ZelvinBasicSlider>();
+    slider->distancePerItem = 260.0f;
+    slider->Initialize(true, false, 0.0f, 2, 2);
+    const Color colours[] = {{0.93f, 0.36f, 0.55f, 1},
+                             {0.49f, 0.73f, 1, 1},
+                             {1, 0.81f, 0.31f, 1},
+                             {0.49f, 0.78f, 0.8f, 1},
+                             {0.72f, 0.6f, 0.9f, 1}};
+    for (int i = 0; i < 5; ++i) {
+        auto* item = GameObject::CreateUI("card" + std::to_string(i), canvas->transform());
+        item->transform()->AsRect()->SetSizeDelta({220.0f, 280.0f});
+        item->AddComponent<Image>()->SetColor(colours[i]);
+        auto* label = GameObject::CreateUI("Label", item->transform());
+        label->transform()->AsRect()->SetSizeDelta({220.0f, 60.0f});
+        auto* text = label->AddComponent<Text>();
+        text->fontSize = 40;
+        text->alignment = TextAnchor::MiddleCenter;
+        text->SetText(std::to_string(i + 1));
+        slider->AddInstantiateObj(item);
+    }
+    slider->StartDraw(0, 1.0f);
+    Step();
+    Shot("carousel-rest");
+    slider->_dragNow = true;
+    slider->Drag({-90.0f, 0.0f});
+    Step();
+    Shot("carousel-mid-swipe");
+    slider->Drag({-50.0f, 0.0f});
+    slider->Release();
+    RunFor(0.6);
+    Shot("carousel-next");
+    EXPECT_EQ(slider->current, 1);
 }
 
 }  // namespace

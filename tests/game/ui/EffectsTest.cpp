@@ -1,0 +1,107 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "Assets/Material.h"
+#include "Core/Application.h"
+#include "UI/RawImage.h"
+#include "UiFixture.h"
+#include "ui/effects/BgBlurController.h"
+#include "ui/effects/CurtainMove.h"
+#include "ui/effects/TapEffect.h"
+#include "ui/effects/UVSlide.h"
+
+using namespace Engine;
+
+namespace {
+
+class EffectsTest : public UiTest::Fixture {};
+
+// Active objects whose name begins with `name`.
+int CountNamed(const std::string& name) {
+    int n = 0;
+    for (auto* go : FindObjectsOfType<Transform>()) {
+        if (go->gameObject()->Name().rfind(name, 0) == 0) ++n;
+    }
+    return n;
+}
+
+TEST_F(EffectsTest, TwoTouchesBeginningTogetherGiveTwoSparklesForASecond) {
+    Application::SetMultiTouchEnabled(true);
+    auto* sparkle = GameObject::Create("Sparkle");
+    sparkle->SetActive(false);
+    auto* effect = GameObject::Create("TapEffect")->AddComponent<TapEffect>();
+    effect->Effect = sparkle;
+    {
+        InputSimulator sim;
+        sim.TwoFingerTap({100.0f, 100.0f}, {300.0f, 200.0f}, 10);
+        sim.Run();
+    }
+    EXPECT_EQ(CountNamed("Sparkle"), 2) << "two copies of the (inactive) template; held fingers add none";
+    RunFor(1.05);
+    EXPECT_EQ(CountNamed("Sparkle"), 0);
+    // Without a template nothing is made.
+    effect->Effect.Reset();
+    InputSimulator sim;
+    sim.Tap({50.0f, 50.0f});
+    sim.Run();
+    EXPECT_EQ(CountNamed("Sparkle"), 0);
+    Application::SetMultiTouchEnabled(false);
+}
+
+TEST_F(EffectsTest, CurtainOpensOnlyAfterItsButtonArrivesAndOnlyOnce) {
+    auto* go = GameObject::CreateUI("Curtain", canvas->transform());
+    auto* button = GameObject::CreateUI("Next", go->transform())->AddComponent<Image>();
+    button->transform()->SetLocalPosition({400.0f, 0.0f, 0.0f});
+    auto* curtain = go->AddComponent<CurtainMove>();
+    curtain->nextButton = button;
+    int opened = 0;
+    curtain->onOpen = [&] { ++opened; };
+    Step();
+    RunFor(0.5);
+    curtain->NextAction();
+    RunFor(0.1);
+    EXPECT_EQ(opened, 0) << "too early: the button is still moving";
+    RunFor(0.5);
+    EXPECT_TRUE(curtain->isFinish);
+    EXPECT_FLOAT_EQ(button->transform()->LocalPosition().x, 0.0f);
+    ObjectRef<GameObject> alive(go);
+    curtain->NextAction();
+    curtain->NextAction();
+    RunFor(0.2);
+    EXPECT_EQ(opened, 1);
+    RunFor(1.0);
+    EXPECT_FALSE(alive) << "the curtain removes itself once open";
+}
+
+TEST_F(EffectsTest, TextureSlidesByDirectionAndBlurRamps) {
+    EXPECT_EQ(UVSlide::Offset(UVSlide::SlideDirection::DownRight, 0.15f), (Vector2{-0.15f, 0.15f}));
+    EXPECT_EQ(UVSlide::Offset(UVSlide::SlideDirection::UpLeft, 1.0f), (Vector2{1.0f, -1.0f}));
+    EXPECT_EQ(UVSlide::Offset(static_cast<UVSlide::SlideDirection>(42), 1.0f), (Vector2{0.0f, 0.0f}));
+    auto* go = GameObject::CreateUI("Stripes", canvas->transform());
+    auto* raw = go->AddComponent<RawImage>();
+    go->AddComponent<UVSlide>();
+    RunFor(1.0);
+    EXPECT_NEAR(raw->uvRect.x, -0.15f, 0.01f);
+    EXPECT_NEAR(raw->uvRect.y, 0.15f, 0.01f);
+
+    auto* panel = GameObject::CreateUI("Back", canvas->transform());
+    auto* image = panel->AddComponent<Image>();
+    image->material = std::make_shared<Material>();
+    auto* blur = panel->AddComponent<BgBlurController>();
+    blur->bgpanel = panel;
+    blur->blurOn();
+    int frames = 0;
+    while (blur->CurrentSize() <= BgBlurController::FULL && frames < 100) {
+        Step();
+        ++frames;
+    }
+    EXPECT_EQ(frames, 31);
+    EXPECT_NEAR(blur->CurrentSize(), 1.55f, 0.001f);
+    blur->blurOff();
+    Step(40);
+    EXPECT_EQ(blur->CurrentSize(), 0.0f);
+}
+
+}  // namespace
