@@ -45,6 +45,13 @@ public:
     // space, so the text keeps its breaks and is never wrapped at blanks.
     static std::string ReplaceNewlineCode(std::string_view text);
 
+    // ---- movie overlay (media/ACMovie.cpp)
+
+    // Plays a movie (a local path or a remote address) full screen above the page. An overlay
+    // already open takes the new file, title and callback; `callback` runs once when it ends.
+    static void PlayMovie(const std::string& moviePath, const std::string& movieName,
+                          std::function<void()> callback);
+
 private:
     struct TimerEntry {
         std::uint64_t id;
