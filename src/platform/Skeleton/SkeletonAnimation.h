@@ -21,6 +21,8 @@ class SkeletonDataAsset;
 // time scale and the material overrides; stepped by the frame time.
 class SkeletonCore {
 public:
+    virtual ~SkeletonCore() = default;
+
     std::shared_ptr<SkeletonDataAsset> skeletonDataAsset;
     std::string initialSkinName;
     float timeScale = 1.0f;
