@@ -141,13 +141,16 @@ bool WriteTestMovie(const std::string& path, const TestMovieSpec& spec) {
         const int y = static_cast<int>(16 + 0.257 * c.r + 0.504 * c.g + 0.098 * c.b);
         const int u = static_cast<int>(128 - 0.148 * c.r - 0.291 * c.g + 0.439 * c.b);
         const int v = static_cast<int>(128 + 0.439 * c.r - 0.368 * c.g - 0.071 * c.b);
+        // The top quarter is a white band, so a picture drawn upside down shows.
+        const int band = spec.height / 4;
         for (int row = 0; row < spec.height; ++row)
             for (int col = 0; col < spec.width; ++col)
-                f->data[0][row * f->linesize[0] + col] = static_cast<std::uint8_t>(y);
+                f->data[0][row * f->linesize[0] + col] = static_cast<std::uint8_t>(row < band ? 235 : y);
         for (int row = 0; row < spec.height / 2; ++row)
             for (int col = 0; col < spec.width / 2; ++col) {
-                f->data[1][row * f->linesize[1] + col] = static_cast<std::uint8_t>(u);
-                f->data[2][row * f->linesize[2] + col] = static_cast<std::uint8_t>(v);
+                const bool white = row * 2 < band;
+                f->data[1][row * f->linesize[1] + col] = static_cast<std::uint8_t>(white ? 128 : u);
+                f->data[2][row * f->linesize[2] + col] = static_cast<std::uint8_t>(white ? 128 : v);
             }
         f->pts = i;
         const bool ok = avcodec_send_frame(w.video, f) >= 0 && w.Drain(w.video, w.videoStream);

@@ -90,6 +90,9 @@ TEST_F(MoviePlayerTest, PictureFollowsTheFrameClock) {
     EXPECT_EQ(image->texture->Width(), 64);
     EXPECT_EQ(image->texture->Height(), 36);
     ExpectNear(Centre(), FrameColor(0));
+    // Bottom row first: the picture's white top band is at the texture's high rows.
+    EXPECT_GT(image->texture->GetPixel32(32, 34).g, 240);
+    EXPECT_LT(image->texture->GetPixel32(32, 1).g, 120);
     Player().Start();
     Step(60);  // one second: movie frame 30 of 30 fps
     ExpectNear(Centre(), FrameColor(30));
