@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <string>
 
 #include "Audio/AudioMixer.h"
@@ -77,6 +79,45 @@ TEST_F(MovieScreens, PlayingAndTheSkipQuestion) {
     Shot("movie-skip-question");
     ASSERT_FALSE(Popup::popupList().empty());
     Popup::popupList().back()->OnClickButton(1);
+    EXPECT_EQ(done, 1);
+}
+
+// The dev content's opening movie (made by the content build with the ffmpeg command), found by
+// its catalogue row as a downloaded raw file would be, plays to its end through the overlay.
+std::string BuiltRawFile(const std::string& name) {
+    const std::filesystem::path partial =
+        std::filesystem::path(BUILT_CONTENT_DIR) / "assets" / "1" / "Android" / "partial";
+    for (const auto& entry : std::filesystem::directory_iterator(partial)) {
+        std::ifstream in(entry.path(), std::ios::binary);
+        std::string line;
+        if (!std::getline(in, line) || line != "id,name,hash,bundleType,size") continue;
+        while (std::getline(in, line)) {
+            std::stringstream row(line);
+            std::string id, rowName, hash;
+            std::getline(row, id, ',');
+            std::getline(row, rowName, ',');
+            std::getline(row, hash, ',');
+            if (rowName == name) return (partial / hash).string();
+        }
+    }
+    return {};
+}
+
+TEST_F(MovieScreens, DevContentOpeningMoviePlaysToItsEnd) {
+    const std::string path = BuiltRawFile("raw/movie/opening_80000001.usm");
+    ASSERT_FALSE(path.empty());
+    int done = 0;
+    AC::PlayMovie(path, "オープニングムービー", [&] { ++done; });
+    ASSERT_TRUE(RunUntil(
+        [] {
+            auto* overlay = MovieManager::Instance();
+            return overlay && overlay->moviePlayer && overlay->moviePlayer->IsPlaying();
+        },
+        10));
+    EXPECT_NEAR(MovieManager::Instance()->moviePlayer->player().Duration(), 4.0, 0.05);
+    Step(90);
+    Shot("movie-dev-content-opening");
+    EXPECT_TRUE(RunUntil([&] { return done > 0; }, 200));
     EXPECT_EQ(done, 1);
 }
 
