@@ -9,6 +9,12 @@
 #include "app/ActionController.h"
 #include "app/SingletonFixture.h"
 
+class Card;
+namespace Engine {
+class GameObject;
+class Transform;
+}  // namespace Engine
+
 // The application facade: one instance, kept across scene loads. Its operations come in groups,
 // each implemented in its own AC<Group>.cpp.
 class AC : public Zelvin::Util::SingletonFixture<AC> {
@@ -51,6 +57,15 @@ public:
     // already open takes the new file, title and callback; `callback` runs once when it ends.
     static void PlayMovie(const std::string& moviePath, const std::string& movieName,
                           std::function<void()> callback);
+
+    // ---- small character figures (media/ACFigure.cpp)
+
+    using FigureCallback = std::function<void(Engine::GameObject* figure)>;
+    // The card's practice figure under `parent`, playing `animationName` (empty: the master's
+    // waiting motion) on track 1 and dressed with the card's figure textures; `callback` gets
+    // the figure once it exists. A load error makes nothing.
+    static void ShowSdCharaSprite(const Card& card, Engine::Transform* parent, const std::string& shaderName,
+                                  const std::string& animationName, FigureCallback callback);
 
 private:
     struct TimerEntry {
