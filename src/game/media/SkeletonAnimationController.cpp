@@ -30,47 +30,39 @@ bool SkeletonAnimationController::Play(int trackIndex, const std::string& animat
     return true;
 }
 
-void SkeletonAnimationController::AnimationStart(int trackIndex, const std::string& animationName,
-                                                 Callback callback, bool allowSkip) {
+SkeletonCore* SkeletonAnimationController::Begin(int trackIndex, const std::string& animationName, bool loop,
+                                                 Callback& callback, bool allowSkip) {
+    // A later start stops an earlier timer, so it never runs the next start's callback.
     if (_timer) StopCoroutine(_timer);
     _timer = {};
     auto* figure = TakeFigure(animationName);
     if (!figure) {
         if (callback) callback();
-        return;
+        return nullptr;
     }
     _endCallback = std::move(callback);
     _allowSkip = allowSkip;
     _trackIndex = trackIndex;
-    if (!Play(trackIndex, animationName, false)) {
+    if (!Play(trackIndex, animationName, loop)) {
         RunCallback();
-        return;
+        return nullptr;
     }
-    if (_completeToken == 0) {
-        _completeToken = figure->state()->AddComplete([self = Engine::ObjectRef<SkeletonAnimationController>(
-                                                           this)](Platform::Skeleton::TrackEntry& entry) {
+    return figure;
+}
+
+void SkeletonAnimationController::AnimationStart(int trackIndex, const std::string& animationName,
+                                                 Callback callback, bool allowSkip) {
+    auto* figure = Begin(trackIndex, animationName, false, callback, allowSkip);
+    if (!figure || _completeToken != 0) return;
+    _completeToken = figure->state()->AddComplete(
+        [self = Engine::ObjectRef<SkeletonAnimationController>(this)](Platform::Skeleton::TrackEntry& entry) {
             if (auto* c = self.Get()) c->AnimationEnd(entry);
         });
-    }
 }
 
 void SkeletonAnimationController::AnimationStart(int trackIndex, const std::string& animationName,
                                                  float timer, Callback callback, bool allowSkip) {
-    if (_timer) StopCoroutine(_timer);
-    _timer = {};
-    auto* figure = TakeFigure(animationName);
-    if (!figure) {
-        if (callback) callback();
-        return;
-    }
-    _endCallback = std::move(callback);
-    _allowSkip = allowSkip;
-    _trackIndex = trackIndex;
-    if (!Play(trackIndex, animationName, true)) {
-        RunCallback();
-        return;
-    }
-    // A later start stops this timer, so it never runs the next start's callback.
+    if (!Begin(trackIndex, animationName, true, callback, allowSkip)) return;
     _timer =
         StartCoroutine(TimedEnd(Engine::ObjectRef<SkeletonAnimationController>(this), trackIndex, timer));
 }

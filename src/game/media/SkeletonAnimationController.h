@@ -47,6 +47,10 @@ private:
     // The figure, when it has `animationName`; null otherwise.
     Platform::Skeleton::SkeletonCore* TakeFigure(const std::string& animationName);
     bool Play(int trackIndex, const std::string& animationName, bool loop);
+    // The common start: stops a timer, keeps callback and skip flag, sets the tracks. Null (the
+    // callback has run) when the figure lacks the animation.
+    Platform::Skeleton::SkeletonCore* Begin(int trackIndex, const std::string& animationName, bool loop,
+                                            Callback& callback, bool allowSkip);
     void RunCallback();
     void Unsubscribe();
     static Engine::Routine TimedEnd(Engine::ObjectRef<SkeletonAnimationController> self, int trackIndex,
