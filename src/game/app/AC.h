@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -14,6 +15,7 @@ namespace Engine {
 class GameObject;
 class Transform;
 }  // namespace Engine
+class Popup;
 
 // The application facade: one instance, kept across scene loads. Its operations come in groups,
 // each implemented in its own AC<Group>.cpp.
@@ -66,6 +68,31 @@ public:
     // the figure once it exists. A load error makes nothing.
     static void ShowSdCharaSprite(const Card& card, Engine::Transform* parent, const std::string& shaderName,
                                   const std::string& animationName, FigureCallback callback);
+    // ---- popups and overlays (ui/ACPopup.cpp)
+
+    // A popup around a text, on the popup canvas; the caller sets a fresh PopupOptions and opens
+    // it. None when the template cannot be made.
+    static ::Popup* Popup(const std::string& title, const std::string& text);
+    static void ShowLoading();
+    static void HideLoading();
+    [[nodiscard]] static bool IsLoadingShown();
+    // The resource renewal popup.
+    static void PopupResourceRenew();
+
+    // ---- pages (ui/ACBackTopPage.cpp)
+
+    // The common exit of error paths to the title page.
+    static void BackTopPage();
+
+    // ---- login chain (ui/ACLogin.cpp)
+
+    // Authorises the stored player id again, then logs in.
+    static void UserAuth();
+
+    // FIXME: the entry points above whose screens are not built yet record their calls here
+    // ("PopupResourceRenew", "BackTopPage", "UserAuth"; also "ShowLoading", "HideLoading") in
+    // order; the real bodies replace the recording.
+    static std::vector<std::string>& StandInCalls();
 
 private:
     struct TimerEntry {

@@ -11,6 +11,7 @@
 #include "UI/Image.h"
 #include "UI/RawImage.h"
 #include "UI/Text.h"
+#include "app/AC.h"
 #include "app/Config.h"
 #include "media/MoviePlayer.h"
 #include "model/LocalData.h"
@@ -18,24 +19,12 @@
 #include "ui/ButtonBase.h"
 #include "ui/Popup.h"
 #include "ui/PopupTab.h"
-#include "ui/PopupTemplates.h"
-#include "ui/UIPresenter.h"
 
 namespace {
 
 bool InTutorial() {
     const auto& user = LocalData::User;
     return user && user->IsTutorial();
-}
-
-// A text popup on the popup canvas, not yet open.
-Popup* TextPopup(const std::string& title, const std::string& text) {
-    auto* presenter = dynamic_cast<UIPresenter*>(AppPresenter::Installed());
-    if (!presenter) presenter = &UIPresenter::Install();
-    if (!Engine::Templates::Contains(PopupTemplates::POPUP)) PopupTemplates::Register();
-    auto* popup = Engine::InstantiateAs<Popup>(PopupTemplates::POPUP, presenter->PopupCanvas()->transform());
-    if (popup) popup->Initialize(title, PopupTemplates::CreateTextBody(text));
-    return popup;
 }
 
 Engine::RectTransform* Stretch(Engine::GameObject& go) {
@@ -162,7 +151,7 @@ void MovieManager::ResumeMovie() {
 void MovieManager::ShowSkipConfirmPopup() {
     if (_closed) return;
     StopMovie();
-    auto* popup = TextPopup(movieName, Engine::Format(SKIP_TEXT, movieName, Config::COLOR_RED));
+    auto* popup = AC::Popup(movieName, Engine::Format(SKIP_TEXT, movieName, Config::COLOR_RED));
     if (!popup) return;
     const Engine::ObjectRef<MovieManager> self(this);
     const Engine::ObjectRef<Popup> asked(popup);
