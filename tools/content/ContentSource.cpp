@@ -8,6 +8,7 @@
 #include "Assets/Texture2D.h"
 #include "Json/Json.h"
 #include "content/MasterTables.h"
+#include "content/MovieContent.h"
 #include "content/PlaceholderPicture.h"
 
 namespace Tools {
@@ -266,6 +267,20 @@ Engine::Result<ContentBuilder> LoadContentSource(const std::string& folder, Cont
             std::string name = item.value("name", std::string{});
             std::string catalogue = item.value("catalogue", std::string(CATALOGUE_INITIAL));
             std::string type = item.value("type", std::string("assetBundle"));
+            if (type == "raw" && item.contains("movie")) {
+                const Json& m = item["movie"];
+                if (!m.is_object()) return SourceError(name + ": \"movie\" is an object");
+                MovieSpec spec;
+                spec.width = m.value("width", spec.width);
+                spec.height = m.value("height", spec.height);
+                spec.fps = m.value("fps", spec.fps);
+                spec.seconds = m.value("seconds", spec.seconds);
+                spec.tone = m.value("tone", spec.tone);
+                auto movie = MakeMovie(spec);
+                if (!movie) return SourceError(name + ": " + movie.GetError().message);
+                set.AddRawBundle(name, catalogue, std::move(movie).Value());
+                continue;
+            }
             if (type == "raw") {
                 auto data = reader.Data(item, name);
                 if (!data) return data.GetError();

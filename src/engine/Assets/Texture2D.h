@@ -36,6 +36,8 @@ public:
     void SetPixel32(int x, int y, Color32 color);
     // Bottom row first.
     [[nodiscard]] const std::vector<Color32>& GetPixels32() const { return _pixels; }
+    // The pixel store for writers that fill whole frames (a movie frame); call Apply() after.
+    [[nodiscard]] Color32* PixelData() { return _pixels.data(); }
     void Resize(int width, int height);
 
     // Replaces size and pixels with the decoded PNG or JPEG (told apart by their signatures, not

@@ -523,6 +523,7 @@ void SceneDrawer::DrawRenderer(Renderer& renderer, Camera& camera) {
         quad({r.xMin(), r.yMin(), 0}, {r.xMax(), r.yMax(), 0}, uv, Multiply(sprite->color, tint));
     } else if (auto* mesh = dynamic_cast<MeshRenderer*>(&renderer)) {
         if (!mesh->mesh.IsValid() || mesh->mesh.triangles.empty()) return;
+        if (!mesh->mesh.subMeshes.empty()) return DrawSubMeshes(*mesh, camera);
         if (renderer.material) texture = _device.TextureFor(renderer.material->mainTexture());
         for (std::size_t i = 0; i < mesh->mesh.vertices.size(); ++i) {
             const Color c = mesh->mesh.colors.empty() ? tint : Multiply(mesh->mesh.colors[i], tint);
@@ -544,6 +545,29 @@ void SceneDrawer::DrawRenderer(Renderer& renderer, Camera& camera) {
         return;
     }
     _device.DrawTriangles(texture, _vertices, _indices, blend);
+    ++_drawn;
+}
+
+void SceneDrawer::DrawSubMeshes(MeshRenderer& renderer, Camera& camera) {
+    Transform* t = renderer.transform();
+    const auto& mesh = renderer.mesh;
+    const auto total = static_cast<std::int32_t>(mesh.triangles.size());
+    for (const auto& sub : mesh.subMeshes) {
+        if (sub.start < 0 || sub.count <= 0 || sub.start + sub.count > total) continue;
+        const auto& material = sub.material ? sub.material : renderer.material;
+        const Color tint = material ? material->color() : Color::white();
+        SDL_Texture* texture = material ? _device.TextureFor(material->mainTexture()) : nullptr;
+        _vertices.clear();
+        _indices.clear();
+        for (std::int32_t i = sub.start; i < sub.start + sub.count; ++i) {
+            const auto v = mesh.triangles[static_cast<std::size_t>(i)];
+            const auto k = static_cast<std::size_t>(v);
+            const Color c = mesh.colors.empty() ? tint : Multiply(mesh.colors[k], tint);
+            _indices.push_back(static_cast<std::int32_t>(_vertices.size()));
+            _vertices.push_back({ToScreen(t->TransformPoint(mesh.vertices[k]), &camera), mesh.uv[k], c});
+        }
+        _device.DrawTriangles(texture, _vertices, _indices, BlendOf(material));
+    }
     ++_drawn;
 }
 

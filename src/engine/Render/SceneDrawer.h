@@ -19,6 +19,7 @@ class Graphic;
 class Image;
 class RawImage;
 class RectTransform;
+class MeshRenderer;
 class Renderer;
 class Text;
 class TextRenderer;
@@ -65,6 +66,7 @@ private:
     bool BuildImage(const Image& image, Rect rect, UIMesh& mesh) const;
     void DrawText(Text& text, const Corners& corners, const std::optional<PixelRect>& clip);
     void DrawRenderer(Renderer& renderer, Camera& camera);
+    void DrawSubMeshes(MeshRenderer& renderer, Camera& camera);
 
     // The mesh in the rect's local space placed by the rect's screen corners.
     void EmitMesh(const UIMesh& mesh, Rect rect, const Corners& corners, Vector2 offset, Color color,

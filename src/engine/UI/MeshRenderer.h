@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "Math/Color.h"
@@ -18,6 +19,14 @@ struct Mesh {
     std::vector<Color> colors;
     // Three vertex indices per triangle.
     std::vector<std::int32_t> triangles;
+    // Runs of triangles drawn with their own material (a figure over several atlas pages). Empty:
+    // every triangle with the renderer's material.
+    struct SubMesh {
+        std::shared_ptr<Material> material;
+        std::int32_t start = 0;  // first index into triangles
+        std::int32_t count = 0;  // indices
+    };
+    std::vector<SubMesh> subMeshes;
 
     [[nodiscard]] bool IsValid() const;
 };

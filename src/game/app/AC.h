@@ -11,6 +11,11 @@
 #include "app/SingletonFixture.h"
 #include "model/EnumList.h"
 
+class Card;
+namespace Engine {
+class GameObject;
+class Transform;
+}  // namespace Engine
 class Popup;
 class PopupTab;
 namespace Engine {
@@ -89,6 +94,21 @@ public:
     static std::string GetSDQuestTexturePath(std::string_view stage, QuestType stageType);
     static std::string GetSDQuestTexturePath(std::string_view actionName);
 
+    // ---- movie overlay (media/ACMovie.cpp)
+
+    // Plays a movie (a local path or a remote address) full screen above the page. An overlay
+    // already open takes the new file, title and callback; `callback` runs once when it ends.
+    static void PlayMovie(const std::string& moviePath, const std::string& movieName,
+                          std::function<void()> callback);
+
+    // ---- small character figures (media/ACFigure.cpp)
+
+    using FigureCallback = std::function<void(Engine::GameObject* figure)>;
+    // The card's practice figure under `parent`, playing `animationName` (empty: the master's
+    // waiting motion) on track 1 and dressed with the card's figure textures; `callback` gets
+    // the figure once it exists. A load error makes nothing.
+    static void ShowSdCharaSprite(const Card& card, Engine::Transform* parent, const std::string& shaderName,
+                                  const std::string& animationName, FigureCallback callback);
     // ---- popups and overlays (ui/ACPopup.cpp)
 
     // A popup (the full-screen frame when `full`) around `body`, hidden until opened; the caller

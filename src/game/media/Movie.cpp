@@ -1,0 +1,10 @@
+#include "media/Movie.h"
+
+#include "Core/GameObject.h"
+#include "Movie/VideoPlayer.h"
+#include "UI/Camera.h"
+
+void Movie::Awake() {
+    if (auto* player = gameObject()->GetComponent<Platform::Movie::VideoPlayer>())
+        player->targetCamera = Engine::Camera::main();
+}

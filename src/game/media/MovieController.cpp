@@ -1,0 +1,61 @@
+#include "media/MovieController.h"
+
+#include "Core/GameObject.h"
+#include "Time/Time.h"
+#include "Tween/UIShortcuts.h"
+#include "UI/CanvasGroup.h"
+#include "ui/ButtonBase.h"
+
+namespace {
+
+Engine::CanvasGroup* GroupOf(Engine::GameObject* go) {
+    auto* group = go->GetComponent<Engine::CanvasGroup>();
+    return group ? group : go->AddComponent<Engine::CanvasGroup>();
+}
+
+}  // namespace
+
+void MovieController::Awake() {
+    GroupOf(gameObject())->alpha = 0.0f;
+    const Engine::ObjectRef<MovieController> self(this);
+    for (auto* button : {pauseButton.Get(), playButton.Get()}) {
+        if (!button) continue;
+        button->onClick.RemoveAllListeners();
+        button->onClick.AddListener([self] {
+            auto* c = self.Get();
+            if (c && c->_onClick) {
+                auto action = c->_onClick;
+                action();
+            }
+        });
+    }
+}
+
+void MovieController::Open() {
+    gameObject()->SetActive(true);
+    Platform::Tween::Fade(GroupOf(gameObject()), 1.0f, FADE_SECONDS);
+    visibleStatus = VisibleStatus::Open;
+    timer = 0.0f;
+}
+
+void MovieController::Close() {
+    const Engine::ObjectRef<Engine::GameObject> go(gameObject());
+    Platform::Tween::Fade(GroupOf(gameObject()), 0.0f, FADE_SECONDS).OnComplete([go] {
+        if (auto* g = go.Get()) g->SetActive(false);
+    });
+}
+
+void MovieController::SwitchButton(bool sw) {
+    timer = 0.0f;
+    if (auto* button = pauseButton.Get()) button->gameObject()->SetActive(!sw);
+    if (auto* button = playButton.Get()) button->gameObject()->SetActive(sw);
+}
+
+void MovieController::Update() {
+    if (visibleStatus != VisibleStatus::Open) return;
+    timer += Engine::Time::deltaTime();
+    if (timer > VISIBLE_SECONDS) {
+        visibleStatus = VisibleStatus::Close;
+        Close();
+    }
+}
