@@ -10,6 +10,7 @@
 #include "UI/Image.h"
 #include "UI/Slider.h"
 #include "ui/TextBase.h"
+#include "ui/WidgetFacade.h"
 #include "ui/header/HeaderPlayer.h"
 
 namespace Components {
@@ -46,6 +47,14 @@ void Header::Awake() {
     };
     bind(_menuButton.Get(), &Header::OnClickMenu);
     bind(_homeButton.Get(), &Header::GoHome);
+    bind(_tipsButton.Get(), &Header::OnClickTips);
+    // The value parts carry their own press buttons.
+    auto partButton = [](auto* part) {
+        return part ? part->gameObject()->template GetComponent<ButtonBase>() : nullptr;
+    };
+    bind(partButton(_gem.Get()), &Header::OnPurchase);
+    bind(partButton(_ap.Get()), &Header::OnClickAp);
+    bind(partButton(_bp.Get()), &Header::OnClickBp);
 }
 
 void Header::Start() {
@@ -153,6 +162,27 @@ void Header::OnClickMenu() {
 
 void Header::GoHome() {
     if (PageChanger()) PageChanger()(HOME_PAGE, false);
+}
+
+void Header::OnPurchase() {
+    if (auto* facade = IWidgetFacade::Installed()) facade->PurchasePopup();
+}
+
+void Header::OnClickAp() {
+    PurchaseApOrBpPopup(Zelvin::Game::EnumList::RecoveryItem::AP);
+}
+
+void Header::OnClickBp() {
+    PurchaseApOrBpPopup(Zelvin::Game::EnumList::RecoveryItem::BP);
+}
+
+void Header::PurchaseApOrBpPopup(Zelvin::Game::EnumList::RecoveryItem pointType) {
+    if (auto* facade = IWidgetFacade::Installed()) facade->ShowRecoveryPopup(pointType);
+}
+
+void Header::OnClickTips() {
+    if (_tipsPageType == TIPS_NONE) return;
+    if (auto* facade = IWidgetFacade::Installed()) facade->ShowTipsPopup(_tipsPageType);
 }
 
 void Header::RemapReferences(const Engine::CloneMap& map) {

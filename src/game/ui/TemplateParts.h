@@ -1,0 +1,41 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "Core/GameObject.h"
+#include "Math/Color.h"
+#include "Math/Vector.h"
+#include "UI/Text.h"
+#include "UI/TextAnchor.h"
+
+namespace Engine {
+class Image;
+class Sprite;
+}  // namespace Engine
+
+class ButtonBase;
+
+// Pieces the widget template builders share: anchored boxes, labels, buttons and flat sprites.
+namespace TemplateParts {
+
+// The root of a template body: stretched over its parent, or of a fixed size when `size` is set.
+Engine::RectTransform* Root(Engine::GameObject& root, Engine::Vector2 size = {0.0f, 0.0f});
+Engine::GameObject* Box(Engine::GameObject& parent, const std::string& name, Engine::Vector2 anchor,
+                        Engine::Vector2 position, Engine::Vector2 size);
+Engine::Image* Panel(Engine::GameObject& parent, const std::string& name, Engine::Vector2 anchor,
+                     Engine::Vector2 position, Engine::Vector2 size, Engine::Color color);
+Engine::Text* Label(Engine::GameObject& parent, const std::string& name, Engine::Vector2 position,
+                    Engine::Vector2 size, int fontSize, Engine::Color color, const std::string& initial = {},
+                    Engine::TextAnchor align = Engine::TextAnchor::MiddleCenter);
+ButtonBase* Button(Engine::GameObject& parent, const std::string& name, Engine::Vector2 position,
+                   Engine::Vector2 size, Engine::Color color, const std::string& label);
+// A small texture of one colour, as a sprite.
+std::shared_ptr<Engine::Sprite> FlatSprite(Engine::Color color, const std::string& name);
+
+inline constexpr Engine::Color INK{0.29f, 0.2f, 0.26f, 1.0f};
+inline constexpr Engine::Color PINK{0.93f, 0.36f, 0.55f, 1.0f};
+inline constexpr Engine::Color PALE{0.98f, 0.9f, 0.93f, 1.0f};
+inline constexpr Engine::Color WARN{1.0f, 0.4f, 0.4f, 1.0f};
+
+}  // namespace TemplateParts
