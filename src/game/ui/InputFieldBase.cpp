@@ -1,10 +1,24 @@
 #include "ui/InputFieldBase.h"
 
 #include "Input/Input.h"
+#include "UI/EventSystem.h"
 #include "UI/PointerEventData.h"
 #include "app/AC.h"
 
 namespace Components {
+
+namespace {
+
+// A press that moved past the drag threshold is a drag, whether or not something took it.
+bool IsDrag(const Engine::PointerEventData& eventData) {
+    if (eventData.dragging) return true;
+    const auto* events = Engine::EventSystem::current();
+    const float threshold =
+        static_cast<float>(events ? events->pixelDragThreshold : Engine::EventSystem::DEFAULT_DRAG_THRESHOLD);
+    return (eventData.position - eventData.pressPosition).sqrMagnitude() >= threshold * threshold;
+}
+
+}  // namespace
 
 void InputFieldBase::Awake() {
     InputField::Awake();
@@ -27,11 +41,16 @@ void InputFieldBase::OnPointerDown(Engine::PointerEventData& eventData) {
 
 void InputFieldBase::OnPointerUp(Engine::PointerEventData& eventData) {
     InputField::OnPointerUp(eventData);
-    if (isTouchStart && !eventData.dragging) InputField::OnPointerClick(eventData);
+    if (!isTouchStart) return;
+    if (IsDrag(eventData)) {
+        isTouchStart = false;
+        return;
+    }
+    InputField::OnPointerClick(eventData);
 }
 
 void InputFieldBase::OnPointerClick(Engine::PointerEventData& eventData) {
-    if (!isTouchStart || eventData.dragging) return;
+    if (!isTouchStart || IsDrag(eventData)) return;
     isTouchStart = false;
     InputField::OnPointerClick(eventData);
 }

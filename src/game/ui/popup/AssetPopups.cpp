@@ -155,24 +155,25 @@ using namespace TemplateParts;
 // Bodies fill the popup frame's body area (the M frame less its bars).
 constexpr Engine::Vector2 BODY{900.0f, 300.0f};
 
+// The detail opens in the S frame (744 wide).
 void BuildAssetDetail(GameObject& root) {
-    Root(root, BODY);
+    Root(root, {700.0f, 280.0f});
     auto* popup = root.AddComponent<AssetDetailPopup>();
-    popup->_iconArea = Box(root, "IconArea", {0.5f, 0.5f}, {-330.0f, 20.0f}, {Icon::SIZE, Icon::SIZE});
+    popup->_iconArea = Box(root, "IconArea", {0.5f, 0.5f}, {-250.0f, 30.0f}, {Icon::SIZE, Icon::SIZE});
     popup->_iconPrefab = std::string(Icon::TEMPLATE);
     popup->_nameText =
-        Label(root, "Name", {80.0f, 90.0f}, {600.0f, 44.0f}, 30, INK, {}, TextAnchor::MiddleLeft);
+        Label(root, "Name", {80.0f, 80.0f}, {480.0f, 44.0f}, 30, INK, {}, TextAnchor::MiddleLeft);
     popup->_descriptionText =
-        Label(root, "Description", {80.0f, -20.0f}, {600.0f, 160.0f}, 22, INK, {}, TextAnchor::UpperLeft);
+        Label(root, "Description", {80.0f, -20.0f}, {480.0f, 150.0f}, 22, INK, {}, TextAnchor::UpperLeft);
 }
 
 void BuildListItem(GameObject& root) {
-    Root(root, {860.0f, 110.0f});
+    Root(root, {860.0f, 84.0f});
     root.AddComponent<Engine::Image>()->SetColor(PALE);
     auto* item = root.AddComponent<ReceiveAssetListItem>();
-    item->_iconArea = Box(root, "IconArea", {0.0f, 0.5f}, {70.0f, 0.0f}, {100.0f, 100.0f});
+    item->_iconArea = Box(root, "IconArea", {0.0f, 0.5f}, {60.0f, 0.0f}, {80.0f, 80.0f});
     item->_iconPrefab = std::string(Icon::TEMPLATE);
-    item->_iconScale = 0.75f;
+    item->_iconScale = 0.6f;
     item->_nameText =
         Label(root, "Name", {-20.0f, 0.0f}, {520.0f, 40.0f}, 26, INK, {}, TextAnchor::MiddleLeft);
     item->_numText =
@@ -182,15 +183,14 @@ void BuildListItem(GameObject& root) {
 void BuildReceiveAsset(GameObject& root) {
     Root(root, BODY);
     auto* popup = root.AddComponent<ReceiveAssetPopup>();
-    popup->_receiveText = Label(root, "ReceiveText", {0.0f, 128.0f}, {860.0f, 40.0f}, 26, INK, {});
-    auto* list = Box(root, "Scroller", {0.5f, 0.5f}, {0.0f, -5.0f}, {860.0f, 220.0f});
+    popup->_receiveText = Label(root, "ReceiveText", {0.0f, 125.0f}, {860.0f, 36.0f}, 26, INK, {});
+    auto* list = Box(root, "Scroller", {0.5f, 0.5f}, {0.0f, 18.0f}, {860.0f, 168.0f});
     list->AddComponent<Engine::Image>()->SetColor({1.0f, 1.0f, 1.0f, 0.4f});
-    auto* container = Box(*list, "Container", {0.0f, 1.0f}, {0.0f, 0.0f}, {0.0f, 0.0f});
-    (void)container;
+    Box(*list, "Container", {0.0f, 1.0f}, {0.0f, 0.0f}, {0.0f, 0.0f});
     popup->_scroller = list->AddComponent<Platform::Scroller::Scroller>();
     popup->_listItemPrefab = std::string(ReceiveAssetPopup::LIST_ITEM_TEMPLATE);
-    popup->_listItemHeight = 110.0f;
-    popup->_alertText = Label(root, "AlertText", {0.0f, -138.0f}, {860.0f, 60.0f}, 20, WARN, {});
+    popup->_listItemHeight = 84.0f;
+    popup->_alertText = Label(root, "AlertText", {0.0f, -96.0f}, {860.0f, 44.0f}, 18, WARN, {});
 }
 
 void BuildUnlockCondition(GameObject& root) {
