@@ -16,7 +16,7 @@
 #include "model/EnumList.h"
 #include "model/Reward.h"
 
-class Icon;
+#include "ui/icon/Icon.h"
 
 namespace Components {
 
