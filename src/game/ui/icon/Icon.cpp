@@ -9,6 +9,7 @@
 #include "model/LocalData.h"
 #include "model/User.h"
 #include "ui/ButtonBase.h"
+#include "ui/TemplateParts.h"
 #include "ui/WidgetFacade.h"
 #include "ui/icon/IconMaker.h"
 #include "ui/popup/AssetPopups.h"
@@ -120,15 +121,7 @@ using Engine::Color;
 using Engine::GameObject;
 using Engine::Vector2;
 
-GameObject* Box(GameObject& parent, const char* name, Vector2 anchor, Vector2 position, Vector2 size) {
-    auto* go = GameObject::CreateUI(name, parent.transform());
-    auto* rt = go->transform()->AsRect();
-    rt->SetAnchorMin(anchor);
-    rt->SetAnchorMax(anchor);
-    rt->SetAnchoredPosition(position);
-    rt->SetSizeDelta(size);
-    return go;
-}
+using TemplateParts::Box;
 
 Engine::Text* Caption(GameObject& parent, const char* name, Vector2 anchor, Vector2 position, Vector2 size,
                       int fontSize, Color color, Engine::TextAnchor align) {
