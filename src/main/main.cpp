@@ -29,6 +29,7 @@
 #include "net/api/APIManager.h"
 #include "net/platform/OrbixApi.h"
 #include "scene/BootScene.h"
+#include "ui/WidgetTemplates.h"
 
 namespace {
 
@@ -324,6 +325,7 @@ int main(int argc, char** argv) {
     master.SettingLoader(Zelvin::Game::MasterDataLoaderType::RESOURCE);
     master.SetBasePath(std::string(Zelvin::Game::BUILTIN_TABLE_FOLDER));
     InstallPaymentSdk(options);
+    RegisterWidgetTemplates();
     Zelvin::Game::Scene::BootScene::Register([host = options.contentHost](Engine::Scene&) {
         BuildBootScreen(host);
         // The sheets shipped in the package play until the home screen switches to downloads.

@@ -21,6 +21,7 @@
 #include "ui/Footer.h"
 #include "ui/header/Header.h"
 #include "ui/header/HeaderPlayer.h"
+#include "ui/icon/Icon.h"
 
 namespace {
 
@@ -92,18 +93,16 @@ void Build(Contents contents) {
     if (contents == Contents::FullPage) {
         Footer::RegisterTemplate();
         Instantiate(Footer::TEMPLATE, canvas->transform());
-        // 60 icon-sized cells: image, count label and a press button each.
+        // 60 icons from the icon template, each showing an item with a count.
+        Icon::RegisterTemplate();
         for (int i = 0; i < 60; ++i) {
-            auto* cell = GameObject::CreateUI("Icon", canvas->transform());
-            auto* rt = cell->transform()->AsRect();
+            auto* icon = InstantiateAs<Icon>(Icon::TEMPLATE, canvas->transform());
+            auto* rt = icon->transform()->AsRect();
             rt->SetAnchorMin({0.0f, 0.0f});
             rt->SetAnchorMax({0.0f, 0.0f});
             rt->SetAnchoredPosition({60.0f + 100.0f * static_cast<float>(i % 10), 140.0f + 80.0f * (i / 10)});
-            rt->SetSizeDelta({90.0f, 70.0f});
-            cell->AddComponent<Image>();
-            auto* label = GameObject::CreateUI("count", cell->transform())->AddComponent<Text>();
-            label->SetText("x" + std::to_string(i));
-            cell->AddComponent<ButtonBase>();
+            icon->SetScale(0.6f);
+            icon->Create(4, 5, i + 1, 0, 0);
         }
     }
     for (int i = 0; i < 3; ++i)

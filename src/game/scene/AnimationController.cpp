@@ -5,6 +5,32 @@
 #include "Input/Input.h"
 #include "media/AppliSoundManager.h"
 
+void AnimationController::Awake() {
+    auto* animator = GetComponent<Engine::Animator>();
+    if (!animator) return;
+    Engine::ObjectRef<AnimationController> self = this;
+    _eventHandlers.tokens.push_back(animator->AddEventHandler(
+        END_EVENT,
+        [self] {
+            if (auto* controller = self.Get()) controller->AnimationEnd();
+        },
+        self));
+    _eventHandlers.tokens.push_back(animator->AddEventHandler(
+        SE_EVENT,
+        [self](const Engine::AnimationEvent& event) {
+            if (auto* controller = self.Get()) controller->PlaySe(event.stringParameter);
+        },
+        self));
+}
+
+void AnimationController::OnDestroy() {
+    if (auto* animator = GetComponent<Engine::Animator>()) {
+        for (int handler : _eventHandlers.tokens)
+            animator->RemoveEventHandler(handler);
+    }
+    _eventHandlers.tokens.clear();
+}
+
 void AnimationController::AnimationStart(std::function<void()> callback, bool isHide, bool skip) {
     endCallback = std::move(callback);
     isHideWhenAnimationEnd = isHide;

@@ -9,11 +9,21 @@
 
 #include "scene/ChangeSceneBaseParam.h"
 
+#include "model/Battle.h"
+#include "model/Reward.h"
+#include "model/User.h"
+
 // Player-model types the records share with their owners (never copied).
 class Card;
 class Deck;
-class User;
-struct Reward;
+
+// Endpoint records of the API front, carried from the request to the page that shows the answer.
+namespace API {
+struct BattleMainPlayPost;
+namespace Gacha {
+class GachaDrawResponse;
+}
+}  // namespace API
 
 // One record per family of pages; each page reads its own in Create(param). Fields typed by the
 // player model's enumerations hold their numeric values until those types are linked here.
@@ -86,7 +96,8 @@ public:
 class GachaParam : public ChangeSceneBaseParam {
 public:
     int initialGachaId = 0;
-    // The draw result and the gacha drawn join when their records are linked here.
+    // The draw result to present.
+    std::shared_ptr<API::Gacha::GachaDrawResponse> gachaDrawResponse;
 };
 
 class GameParam : public ChangeSceneBaseParam {
@@ -134,6 +145,8 @@ public:
     int questType = 0;
     int chapterId = 0;
     int stageId = 0;
+    // An interrupted stage.
+    std::shared_ptr<User::UserQuestMainProgress> interruptedInfo;
     bool useParamInterruptedInfo = false;
     bool showStorySaveMessage = false;
     int eventId = 0;
@@ -144,8 +157,12 @@ class RehearsalParam : public ChangeSceneBaseParam {
 public:
     int eventId = 0;
     int stageId = 0;
+    // The start request sent.
+    std::shared_ptr<API::BattleMainPlayPost> battleMainPlayPost;
     std::shared_ptr<User> user;
-    std::vector<std::shared_ptr<Reward>> reward;
+    std::vector<std::shared_ptr<Logic::Reward>> reward;
+    // The result block.
+    std::shared_ptr<Logic::Battle> battle;
 };
 
 class SettingParam : public ChangeSceneBaseParam {};

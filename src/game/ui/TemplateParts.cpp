@@ -1,9 +1,12 @@
 #include "ui/TemplateParts.h"
 
+#include "Assets/Sprite.h"
+#include "Assets/Texture2D.h"
 #include "Core/GameObject.h"
 #include "Core/RectTransform.h"
 #include "UI/Image.h"
 #include "UI/Text.h"
+#include "ui/ButtonBase.h"
 
 namespace TemplateParts {
 
@@ -49,6 +52,66 @@ Engine::Image* Fill(Engine::GameObject& go, Engine::Color color) {
     auto* image = go.AddComponent<Engine::Image>();
     image->SetColor(color);
     return image;
+}
+
+using Engine::GameObject;
+using Engine::Vector2;
+
+Engine::RectTransform* Root(GameObject& root, Vector2 size) {
+    auto* rt = root.transform()->AsRect();
+    if (!rt) rt = root.AddComponent<Engine::RectTransform>();
+    const bool stretch = size.x == 0.0f && size.y == 0.0f;
+    rt->SetAnchorMin(stretch ? Vector2{0.0f, 0.0f} : Vector2{0.5f, 0.5f});
+    rt->SetAnchorMax(stretch ? Vector2{1.0f, 1.0f} : Vector2{0.5f, 0.5f});
+    rt->SetAnchoredPosition({0.0f, 0.0f});
+    rt->SetSizeDelta(size);
+    return rt;
+}
+
+GameObject* Box(GameObject& parent, const std::string& name, Vector2 anchor, Vector2 position, Vector2 size) {
+    auto* go = GameObject::CreateUI(name, parent.transform());
+    auto* rt = go->transform()->AsRect();
+    rt->SetAnchorMin(anchor);
+    rt->SetAnchorMax(anchor);
+    rt->SetAnchoredPosition(position);
+    rt->SetSizeDelta(size);
+    return go;
+}
+
+Engine::Image* Panel(GameObject& parent, const std::string& name, Vector2 anchor, Vector2 position,
+                     Vector2 size, Engine::Color color) {
+    auto* image = Box(parent, name, anchor, position, size)->AddComponent<Engine::Image>();
+    image->SetColor(color);
+    return image;
+}
+
+Engine::Text* Label(GameObject& parent, const std::string& name, Vector2 position, Vector2 size, int fontSize,
+                    Engine::Color color, const std::string& initial, Engine::TextAnchor align) {
+    auto* text = Box(parent, name, {0.5f, 0.5f}, position, size)->AddComponent<Engine::Text>();
+    text->fontSize = fontSize;
+    text->alignment = align;
+    text->SetColor(color);
+    text->raycastTarget = false;
+    text->SetText(initial);
+    return text;
+}
+
+ButtonBase* Button(GameObject& parent, const std::string& name, Vector2 position, Vector2 size,
+                   Engine::Color color, const std::string& label) {
+    auto* image = Panel(parent, name, {0.5f, 0.5f}, position, size, color);
+    Label(*image->gameObject(), "Label", {0.0f, 0.0f}, size, 22, Engine::Color::white(), label);
+    return image->gameObject()->AddComponent<ButtonBase>();
+}
+
+std::shared_ptr<Engine::Sprite> FlatSprite(Engine::Color color, const std::string& name) {
+    constexpr int SIDE = 4;
+    auto texture = std::make_shared<Engine::Texture2D>(SIDE, SIDE, name);
+    for (int y = 0; y < SIDE; ++y)
+        for (int x = 0; x < SIDE; ++x)
+            texture->SetPixel(x, y, color);
+    texture->Apply();
+    return Engine::Sprite::Create(texture, Engine::Rect{0.0f, 0.0f, SIDE, SIDE}, {0.5f, 0.5f},
+                                  Engine::Sprite::DEFAULT_PIXELS_PER_UNIT, name);
 }
 
 }  // namespace TemplateParts

@@ -1,19 +1,24 @@
 #pragma once
 
+#include <memory>
 #include <string>
 
+#include "Core/GameObject.h"
 #include "Math/Color.h"
 #include "Math/Vector.h"
+#include "UI/Text.h"
 #include "UI/TextAnchor.h"
 
 namespace Engine {
-class GameObject;
 class Image;
 class RectTransform;
-class Text;
+class Sprite;
 }  // namespace Engine
 
-// Small builders the facade's templates share (all laid out at the design size 1136 x 640).
+class ButtonBase;
+
+// Small builders the widget and facade templates share (laid out at the design size 1136 x 640):
+// anchored boxes, labels, buttons and flat sprites.
 namespace TemplateParts {
 
 Engine::GameObject* Child(Engine::GameObject& parent, const std::string& name, Engine::Vector2 anchorMin,
@@ -26,5 +31,24 @@ Engine::GameObject* Stretch(Engine::GameObject& parent, const std::string& name)
 Engine::RectTransform* UiRoot(Engine::GameObject& root);
 Engine::Text* Label(Engine::GameObject& go, int size, Engine::Color color, Engine::TextAnchor align);
 Engine::Image* Fill(Engine::GameObject& go, Engine::Color color);
+
+// The root of a template body: stretched over its parent, or of a fixed size when `size` is set.
+Engine::RectTransform* Root(Engine::GameObject& root, Engine::Vector2 size = {0.0f, 0.0f});
+Engine::GameObject* Box(Engine::GameObject& parent, const std::string& name, Engine::Vector2 anchor,
+                        Engine::Vector2 position, Engine::Vector2 size);
+Engine::Image* Panel(Engine::GameObject& parent, const std::string& name, Engine::Vector2 anchor,
+                     Engine::Vector2 position, Engine::Vector2 size, Engine::Color color);
+Engine::Text* Label(Engine::GameObject& parent, const std::string& name, Engine::Vector2 position,
+                    Engine::Vector2 size, int fontSize, Engine::Color color, const std::string& initial = {},
+                    Engine::TextAnchor align = Engine::TextAnchor::MiddleCenter);
+ButtonBase* Button(Engine::GameObject& parent, const std::string& name, Engine::Vector2 position,
+                   Engine::Vector2 size, Engine::Color color, const std::string& label);
+// A small texture of one colour, as a sprite.
+std::shared_ptr<Engine::Sprite> FlatSprite(Engine::Color color, const std::string& name);
+
+inline constexpr Engine::Color INK{0.29f, 0.2f, 0.26f, 1.0f};
+inline constexpr Engine::Color PINK{0.93f, 0.36f, 0.55f, 1.0f};
+inline constexpr Engine::Color PALE{0.98f, 0.9f, 0.93f, 1.0f};
+inline constexpr Engine::Color WARN{1.0f, 0.4f, 0.4f, 1.0f};
 
 }  // namespace TemplateParts

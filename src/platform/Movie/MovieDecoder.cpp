@@ -11,6 +11,8 @@ extern "C" {
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
+#include <vector>
 
 #include "Assets/Texture2D.h"
 #include "Movie/MovieFormat.h"
@@ -102,6 +104,9 @@ struct MovieDecoder::Impl {
     bool flushed = false;
     bool ended = false;
     std::unique_ptr<SwsContext, ScaleCloser> scale;
+    // The converter's output: its vector code writes whole blocks, past the end of a row whose
+    // width is not a multiple of the block, so it gets rows of its own with room to spare.
+    std::vector<std::uint8_t> rgba;
 
     double TimeOf(const AVFrame& frame) const {
         std::int64_t pts = frame.best_effort_timestamp;
@@ -303,13 +308,17 @@ void MovieDecoder::CopyFrame(Engine::Texture2D& texture) {
                                        static_cast<AVPixelFormat>(f.format), f.width, f.height,
                                        AV_PIX_FMT_RGBA, SWS_BILINEAR, nullptr, nullptr, nullptr));
     if (!d.scale) return;
-    // Written upwards from the last row: the texture's first row is the picture's bottom.
-    auto* bytes = reinterpret_cast<std::uint8_t*>(texture.PixelData());
     const int stride = f.width * 4;
-    std::uint8_t* dst[4] = {bytes + static_cast<std::ptrdiff_t>(f.height - 1) * stride, nullptr, nullptr,
-                            nullptr};
-    int dstStride[4] = {-stride, 0, 0, 0};
+    const int paddedStride = (stride + 63) / 64 * 64;
+    d.rgba.resize(static_cast<std::size_t>(paddedStride) * f.height + 64);
+    std::uint8_t* dst[4] = {d.rgba.data(), nullptr, nullptr, nullptr};
+    int dstStride[4] = {paddedStride, 0, 0, 0};
     sws_scale(d.scale.get(), f.data, f.linesize, 0, f.height, dst, dstStride);
+    // Copied upwards from the last row: the texture's first row is the picture's bottom.
+    auto* bytes = reinterpret_cast<std::uint8_t*>(texture.PixelData());
+    for (int y = 0; y < f.height; ++y)
+        std::memcpy(bytes + static_cast<std::ptrdiff_t>(f.height - 1 - y) * stride,
+                    d.rgba.data() + static_cast<std::ptrdiff_t>(y) * paddedStride, stride);
     texture.Apply();
 }
 

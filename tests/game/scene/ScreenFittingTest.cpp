@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include "Assets/TemplateAsset.h"
 #include "Core/GameObject.h"
 #include "Core/RectTransform.h"
+#include "Core/Templates.h"
 #include "HeadlessApp.h"
 #include "Input/Screen.h"
 #include "UI/Canvas.h"
@@ -122,4 +124,28 @@ TEST_F(ScreenFittingTest, NotchAnchorMovesEdgeGroupsClearOfTheSafeArea) {
         Engine::Object::DestroyImmediate(go);
         Engine::Object::DestroyImmediate(extend->gameObject());
     }
+}
+
+TEST_F(ScreenFittingTest, PageBackGroundPlacesItsAnimationOnceWhenItStarts) {
+    Engine::Templates::Register("test/bgAnimation", [](Engine::GameObject& root) {
+        root.AddComponent<Engine::RectTransform>()->SetAnchoredPosition({12.0f, -7.0f});
+    });
+    auto* page = Engine::GameObject::CreateUI("page");
+    auto* background = page->AddComponent<PageBackGround>();
+    background->backGroundAnimation = std::make_shared<Engine::TemplateAsset>("bg", "test/bgAnimation");
+    EXPECT_EQ(page->transform()->ChildCount(), 0);
+    Step();
+    ASSERT_EQ(page->transform()->ChildCount(), 1);
+    auto* placed = page->transform()->GetChild(0)->AsRect();
+    ASSERT_NE(placed, nullptr);
+    // The template's own local placement is kept under the page.
+    EXPECT_FLOAT_EQ(placed->AnchoredPosition().x, 12.0f);
+    EXPECT_FLOAT_EQ(placed->AnchoredPosition().y, -7.0f);
+    Step(3);
+    EXPECT_EQ(page->transform()->ChildCount(), 1);
+
+    // Without a template nothing is placed.
+    auto* bare = Engine::GameObject::CreateUI("bare")->AddComponent<PageBackGround>();
+    Step();
+    EXPECT_EQ(bare->transform()->ChildCount(), 0);
 }

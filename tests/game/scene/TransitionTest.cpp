@@ -12,6 +12,7 @@
 #include "Core/Templates.h"
 #include "HeadlessApp.h"
 #include "app/MainThreadDelegator.h"
+#include "app/SceneObjectManager.h"
 #include "scene/SceneManager.h"
 #include "scene/SceneServices.h"
 #include "scene/TransitionSceneAnimater.h"
@@ -374,4 +375,78 @@ TEST_F(TransitionTest, AHostedPageRunsWithItsOwnRecordButTheHostOwnsTheTransitio
         manager->prefabSceneController()->latestTransitionParam);
     ASSERT_TRUE(param);
     EXPECT_EQ(param->nextSceneRootParent.Get(), wrapper->transform());
+}
+
+namespace {
+
+// Notes the first release into the page events as "Release" and counts it.
+class FakeDownloadState : public IDownloadState {
+public:
+    explicit FakeDownloadState(EventLog* log) : _log(log) {}
+    [[nodiscard]] bool IsDownloading() const override { return false; }
+    void ReleaseBeforeCreate() override {
+        ++releases;
+        _log->events.push_back("Release");
+    }
+    int releases = 0;
+
+private:
+    EventLog* _log;
+};
+
+// Notes, at its creation, whether the auto-release object still lived.
+class ReleaseWatchPage : public PrefabSceneRoot<PageParam> {
+public:
+    using PrefabSceneRoot<PageParam>::Create;
+    void Create(std::shared_ptr<PageParam>) override {
+        autoReleasedAtCreate = !watched || watched->IsDestroyPending();
+    }
+    static inline Engine::ObjectRef<Engine::GameObject> watched;
+    static inline bool autoReleasedAtCreate = false;
+};
+
+}  // namespace
+
+TEST_F(TransitionTest, ReleaseStepsRunOnlyForAForcedClearAtTheirPlaces) {
+    Engine::Templates::Register("test/watch", [](Engine::GameObject& root) {
+        root.SetName("watch");
+        root.AddComponent<ReleaseWatchPage>();
+    });
+    FakeDownloadState downloads(log);
+    SceneServices::downloads() = &downloads;
+    Open("test/pageA");
+    struct Case {
+        bool isForceClear;
+        Strings events;
+        bool autoReleased;
+    };
+    const Case cases[] = {
+        {false,
+         {"Request(test/watch,-)", "OutBegin(test/watch,-)", "OutFinish(test/watch,-)",
+          "Destory(test/watch,-)", "Create(test/watch,watch)", "InBegin(test/watch,watch)",
+          "InFinish(test/watch,watch)", "Finish(test/watch,watch)"},
+         false},
+        // The first release after the fade-out, before its event; the second before the new
+        // page's Create.
+        {true,
+         {"Request(test/watch,-)", "OutBegin(test/watch,-)", "Release", "OutFinish(test/watch,-)",
+          "Destory(test/watch,-)", "Create(test/watch,watch)", "InBegin(test/watch,watch)",
+          "InFinish(test/watch,watch)", "Finish(test/watch,watch)"},
+         true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.isForceClear);
+        auto* kept = Zelvin::Game::SceneObjectManager::Instance().Create("kept", true);
+        ReleaseWatchPage::watched = kept;
+        ReleaseWatchPage::autoReleasedAtCreate = false;
+        log->events.clear();
+        manager->ChangePrefabScene("test/watch", wrapper->transform(), c.isForceClear, nullptr);
+        ASSERT_TRUE(Finish());
+        EXPECT_EQ(log->events, c.events);
+        EXPECT_EQ(ReleaseWatchPage::autoReleasedAtCreate, c.autoReleased);
+        if (auto* alive = ReleaseWatchPage::watched.Get()) Engine::Object::Destroy(alive);
+        Step();
+    }
+    EXPECT_EQ(downloads.releases, 1);
+    ReleaseWatchPage::watched = nullptr;
 }

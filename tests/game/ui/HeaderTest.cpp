@@ -5,7 +5,12 @@
 
 #include "Core/Templates.h"
 #include "FakeHeaderPlayer.h"
+#include "FakeWidgetFacade.h"
+#include "MasterDataFixture.h"
 #include "UiFixture.h"
+#include "masterdata/records/DTOLevel.h"
+#include "model/LocalData.h"
+#include "model/User.h"
 #include "net/api/GameDateTime.h"
 #include "ui/header/Header.h"
 #include "ui/header/HeaderPlayer.h"
@@ -204,6 +209,66 @@ TEST_F(HeaderTest, NavigationButtons) {
     sim.Run();
     EXPECT_EQ(pages, (std::vector<std::string>{"menu+history", "mypage"}));
     Header::SetPageChange({});
+}
+
+TEST_F(HeaderTest, PurchaseRecoveryAndTipsButtons) {
+    UiTest::FakeWidgetFacade facade;
+    auto* header = MakeHeader();
+    header->ChangeType(HeaderType::Title);
+    header->SetTitle("ガチャ", Header::TIPS_NONE);
+    Step(30);
+    InputSimulator sim;
+    auto tap = [&](GameObject* go) {
+        ASSERT_TRUE(sim.Tap(go));
+        sim.Wait(20);
+        sim.Run();
+    };
+    tap(header->_gem->gameObject());
+    tap(header->_ap->gameObject());
+    tap(header->_bp->gameObject());
+    // No tips page: the button (shown by force here) does nothing.
+    header->_tipsButton->gameObject()->SetActive(true);
+    Step();
+    tap(header->_tipsButton->gameObject());
+    header->SetTitle("ガチャ", 3);
+    Step();
+    tap(header->_tipsButton->gameObject());
+    tap(header->_tipsButton->gameObject());
+    EXPECT_EQ(facade.calls,
+              (std::vector<std::string>{"purchase", "recovery:1", "recovery:2", "tips:3", "tips:3"}));
+}
+
+// Without an installed record the header reads LocalData::User and follows its merges, also
+// after the record was replaced.
+TEST(HeaderPlayerAdapter, FollowsTheRunningPlayer) {
+    TestSupport::MasterDataFixture master;
+    master.Put<DTO::DTOLevel>("level", {{.id = 1, .totalExperience = 0, .maxAction = 20, .maxBattle = 5},
+                                        {.id = 2, .totalExperience = 100, .maxAction = 22, .maxBattle = 5}});
+    EXPECT_EQ(IHeaderPlayer::Installed(), nullptr);
+    LocalData::User = std::make_shared<User>();
+    LocalData::User->SetFreeDiamond(7);
+    auto* player = IHeaderPlayer::Installed();
+    ASSERT_NE(player, nullptr);
+    int updates = 0;
+    player->UpdateDelegate().AddListener([&updates] { ++updates; });
+    EXPECT_EQ(player->TotalDiamond(), 7);
+    EXPECT_EQ(player->MaxAction(), 20);
+    auto answer = std::make_shared<User>();
+    answer->playerId = "p1";
+    answer->experience = 150;
+    answer->actionRecoveryAt = "2030-05-01 12:07:05";
+    LocalData::User->UpdateValue(answer);
+    EXPECT_GE(updates, 1);
+    EXPECT_EQ(player->Level(), 2);
+    EXPECT_EQ(player->actionRecoveryAt(), "2030-05-01 12:07:05");
+
+    LocalData::User = std::make_shared<User>();
+    EXPECT_EQ(player->TotalDiamond(), 0);
+    const int before = updates;
+    LocalData::User->ForceUpdate();
+    EXPECT_EQ(updates, before + 1);
+    LocalData::User.reset();
+    EXPECT_EQ(IHeaderPlayer::Installed(), nullptr);
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "Core/Templates.h"
 #include "FakeBundles.h"
 #include "FakeHeaderPlayer.h"
+#include "FakeWidgetFacade.h"
 #include "MasterDataFixture.h"
 #include "Render/RenderSystem.h"
 #include "UI/CanvasGroup.h"
@@ -17,8 +18,13 @@
 #include "UiFixture.h"
 #include "WebView/FakeWebView.h"
 #include "WebView/WebViewObject.h"
+#include "masterdata/records/DTOItem.h"
+#include "masterdata/records/DTOLevel.h"
+#include "masterdata/records/DTOPoint.h"
+#include "masterdata/records/DTOShopDirect.h"
 #include "masterdata/records/DTOTips.h"
 #include "model/LocalData.h"
+#include "model/User.h"
 #include "net/api/GameDateTime.h"
 #include "ui/Footer.h"
 #include "ui/Popup.h"
@@ -27,6 +33,9 @@
 #include "ui/UIPresenter.h"
 #include "ui/header/Header.h"
 #include "ui/header/HeaderPlayer.h"
+#include "ui/icon/Icon.h"
+#include "ui/popup/AssetPopups.h"
+#include "ui/popup/RecoveryPopups.h"
 #include "ui/slider/ZelvinSliderBase.h"
 #include "ui/tips/DownloadProgress.h"
 #include "ui/tips/TipsController.h"
@@ -264,6 +273,84 @@ TEST_F(WidgetScreens, CarouselMidSwipe) {
     RunFor(0.6);
     Shot("carousel-next");
     EXPECT_EQ(slider->current, 1);
+}
+
+TEST_F(WidgetScreens, RecoveryAndAssetPopups) {
+    TestSupport::MasterDataFixture master;
+    master.Put<DTO::DTOLevel>("level", {{.id = 1, .totalExperience = 0, .maxAction = 20, .maxBattle = 5}});
+    master.Put<DTO::DTOPoint>("point", {{.id = 301, .upperLimit = 40, .recoveryMinutes = 3}});
+    master.Put<DTO::DTOShopDirect>("shop/direct", {{.id = 1, .price = 50, .assetNumber1 = 10}});
+    master.Put<DTO::DTOItem>("item", {{.id = 11,
+                                       .type = "Action",
+                                       .name = "AP回復薬(小)",
+                                       .rarity = 1,
+                                       .effect = 5,
+                                       .description = "APを5回復します"}});
+    UiTest::FakeWidgetFacade facade;
+    Components::RegisterAssetPopupTemplates();
+    Components::RegisterRecoveryPopupTemplates();
+    LocalData::User = std::make_shared<User>();
+    LocalData::User->actionStock = 10;
+    LocalData::User->SetFreeDiamond(120);
+    auto item = std::make_shared<User::UserItem>();
+    item->masterId = 11;
+    item->number = 4;
+    LocalData::User->Item.push_back(item);
+
+    auto* tab = Components::OpenRecoveryPopup(Components::RecoveryKind::AP, canvas->transform());
+    RunFor(0.5);
+    Shot("recovery-dia");
+    tab->OnClickTabButton(1);
+    RunFor(0.3);
+    Shot("recovery-items");
+    auto* items = tab->bodyInstanceObjectList[1]->GetComponent<Components::ApBpItemRecoveryPopup>();
+    items->ShowSelectItem(items->itemList[0]);
+    items->CountBody()->TapArrow(true);
+    RunFor(0.5);
+    Shot("recovery-count");
+    Popup::popupList().back()->Close();
+    tab->Close();
+    RunFor(0.5);
+
+    auto* detail = InstantiateAs<Popup>(PopupTemplates::POPUP, canvas->transform());
+    auto* body = Instantiate(Components::AssetDetailPopup::TEMPLATE);
+    detail->Initialize("アイテム詳細", body);
+    body->GetComponent<Components::AssetDetailPopup>()->Initialize(4, 11, 0);
+    PopupOptions ok;
+    ok.okButtonTitle = "OK";
+    detail->SetOptions(ok);
+    detail->Open();
+    RunFor(0.5);
+    Shot("asset-detail");
+    detail->Close();
+    RunFor(0.5);
+
+    auto* receive = InstantiateAs<Popup>(PopupTemplates::POPUP, canvas->transform());
+    auto* list = Instantiate(Components::ReceiveAssetPopup::TEMPLATE);
+    receive->Initialize("受け取り", list);
+    PopupOptions opt;
+    opt.okButtonTitle = "OK";
+    opt.size = PopupTypes::Size::M;
+    receive->SetOptions(opt);
+    receive->Open();
+    list->GetComponent<Components::ReceiveAssetPopup>()->Create(
+        {{.assetId = 4, .referenceId = 11, .assetNumber = 3},
+         {.assetId = 4, .referenceId = 11, .assetNumber = 1}},
+        "以下のアイテムを受け取りました",
+        Components::ReceiveAssetPopup::AlertTextType::EXIST_POSSESSION_LIMIT_ITEM);
+    RunFor(0.5);
+    Shot("receive-asset");
+    receive->Close();
+    RunFor(0.5);
+
+    for (int i = 0; i < 4; ++i) {
+        auto* icon = InstantiateAs<Icon>(Icon::TEMPLATE, canvas->transform());
+        icon->transform()->AsRect()->SetAnchoredPosition({-300.0f + 200.0f * i, 0.0f});
+        icon->Create(4, 11, i * 5, i, 0);
+    }
+    RunFor(0.2);
+    Shot("icons");
+    LocalData::User.reset();
 }
 
 }  // namespace

@@ -3,14 +3,19 @@
 #include <string>
 
 #include "Core/Templates.h"
+#include "Tween/Tweens.h"
 #include "UI/EventInterfaces.h"
+#include "UI/Image.h"
+#include "UI/InputSimulator.h"
 #include "UI/PointerEventData.h"
 #include "UI/Text.h"
 #include "UiFixture.h"
 #include "net/api/GameDateTime.h"
 #include "ui/Badge.h"
 #include "ui/CountDownTimeText.h"
+#include "ui/InputFieldBase.h"
 #include "ui/SwapObjectDelegate.h"
+#include "ui/TouchScreenImage.h"
 
 using namespace Engine;
 using Components::Badge;
@@ -152,6 +157,75 @@ TEST_F(SmallWidgets, SwapDelegateKeepsSwipesAndPassesVerticalDrags) {
         }
         EXPECT_FALSE(swap->routeToParent);
     }
+}
+
+TEST_F(SmallWidgets, InputFieldOpensOnReleaseOnceWithinTheLock) {
+    auto* go = GameObject::CreateUI("Field", canvas->transform());
+    go->transform()->AsRect()->SetSizeDelta({300.0f, 60.0f});
+    go->AddComponent<Image>();
+    auto* field = go->AddComponent<Components::InputFieldBase>();
+    Step();
+    const Vector2 centre = *InputSimulator::ScreenPointOf(go);
+    InputSimulator sim;
+    const int finger = sim.Press(centre);
+    sim.Run();
+    EXPECT_FALSE(field->isFocused());  // not on the press
+    sim.Release(finger);
+    sim.Run();
+    EXPECT_TRUE(field->isFocused());
+    field->DeactivateInputField();
+    // A second tap 0.1 s after the first is inside the lock: it does not open the field.
+    sim.Wait(6);
+    sim.Tap(centre);
+    sim.Run();
+    EXPECT_FALSE(field->isFocused());
+    RunFor(0.3);
+    sim.Tap(centre);
+    sim.Run();
+    EXPECT_TRUE(field->isFocused());
+}
+
+TEST_F(SmallWidgets, InputFieldIgnoresADragStartingOnIt) {
+    auto* go = GameObject::CreateUI("Field", canvas->transform());
+    go->transform()->AsRect()->SetSizeDelta({300.0f, 60.0f});
+    go->AddComponent<Image>();
+    auto* field = go->AddComponent<Components::InputFieldBase>();
+    Step();
+    const Vector2 centre = *InputSimulator::ScreenPointOf(go);
+    InputSimulator sim;
+    sim.Drag(centre, centre + Vector2{0.0f, 200.0f}, 10);
+    sim.Run();
+    EXPECT_FALSE(field->isFocused());
+}
+
+TEST_F(SmallWidgets, TouchScreenImageBlinksFromZeroAtEachShow) {
+    auto* go = GameObject::CreateUI("Touch", canvas->transform());
+    auto* image = go->AddComponent<Image>();
+    image->SetColor({1.0f, 0.5f, 0.25f, 1.0f});
+    go->AddComponent<Components::TouchScreenImage>();
+    Step();
+    EXPECT_LT(image->color().a, 0.02f);
+    EXPECT_FLOAT_EQ(image->color().r, 1.0f);
+    RunFor(0.5);
+    EXPECT_NEAR(image->color().a, 1.0f, 0.05f);
+    RunFor(0.5);
+    EXPECT_NEAR(image->color().a, 1.0f, 0.05f);  // the hold
+    RunFor(0.25);
+    const float halfway = image->color().a;
+    EXPECT_GT(halfway, 0.2f);
+    EXPECT_LT(halfway, 0.8f);
+    // Hidden half-way: paused; shown again: from alpha 0.
+    go->SetActive(false);
+    RunFor(0.3);
+    EXPECT_FLOAT_EQ(image->color().a, halfway);
+    go->SetActive(true);
+    EXPECT_FLOAT_EQ(image->color().a, 0.0f);
+    RunFor(0.25);
+    EXPECT_GT(image->color().a, 0.2f);
+    EXPECT_LT(image->color().a, 0.8f);
+    RunFor(1.25);
+    EXPECT_LT(image->color().a, 0.1f);  // one blink is 1.5 s
+    Platform::Tween::Tweens::Reset();
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "UI/Image.h"
 #include "UI/Slider.h"
 #include "ui/TextBase.h"
+#include "ui/WidgetFacade.h"
 #include "ui/header/HeaderPlayer.h"
 
 namespace Components {
@@ -46,6 +47,14 @@ void Header::Awake() {
     };
     bind(_menuButton.Get(), &Header::OnClickMenu);
     bind(_homeButton.Get(), &Header::GoHome);
+    bind(_tipsButton.Get(), &Header::OnClickTips);
+    // The value parts carry their own press buttons.
+    auto partButton = [](auto* part) {
+        return part ? part->gameObject()->template GetComponent<ButtonBase>() : nullptr;
+    };
+    bind(partButton(_gem.Get()), &Header::OnPurchase);
+    bind(partButton(_ap.Get()), &Header::OnClickAp);
+    bind(partButton(_bp.Get()), &Header::OnClickBp);
 }
 
 void Header::Start() {
@@ -155,6 +164,27 @@ void Header::GoHome() {
     if (PageChanger()) PageChanger()(HOME_PAGE, false);
 }
 
+void Header::OnPurchase() {
+    if (auto* facade = IWidgetFacade::Installed()) facade->PurchasePopup();
+}
+
+void Header::OnClickAp() {
+    PurchaseApOrBpPopup(Zelvin::Game::EnumList::RecoveryItem::AP);
+}
+
+void Header::OnClickBp() {
+    PurchaseApOrBpPopup(Zelvin::Game::EnumList::RecoveryItem::BP);
+}
+
+void Header::PurchaseApOrBpPopup(Zelvin::Game::EnumList::RecoveryItem pointType) {
+    if (auto* facade = IWidgetFacade::Installed()) facade->ShowRecoveryPopup(pointType);
+}
+
+void Header::OnClickTips() {
+    if (_tipsPageType == TIPS_NONE) return;
+    if (auto* facade = IWidgetFacade::Installed()) facade->ShowTipsPopup(_tipsPageType);
+}
+
 void Header::RemapReferences(const Engine::CloneMap& map) {
     map.Remap(_status);
     map.Remap(_title);
@@ -243,9 +273,10 @@ void BuildHeader(GameObject& root) {
     level->_expText = Label(*status, "Exp", {60.0f, 14.0f}, {150.0f, 28.0f}, 18, "0/0");
     level->_expGuage = Gauge(*status, {30.0f, -18.0f}, {220.0f, 12.0f}, PINK);
 
-    auto* title = Part(root, "Title", left, {260.0f, 0.0f}, {420.0f, 70.0f});
+    // Between the home button and the diamond part, with room for its tips button.
+    auto* title = Part(root, "Title", left, {300.0f, 0.0f}, {300.0f, 70.0f});
     auto* titleText =
-        Label(*title, "TitleText", {0.0f, 0.0f}, {420.0f, 60.0f}, 30, "", Engine::TextAnchor::MiddleLeft);
+        Label(*title, "TitleText", {-20.0f, 0.0f}, {260.0f, 60.0f}, 30, "", Engine::TextAnchor::MiddleLeft);
     auto* tips = Button(*title, "TipsButton", right, {-10.0f, 0.0f}, {48.0f, 48.0f}, PINK, "?");
     tips->gameObject()->SetActive(false);
 
@@ -268,8 +299,9 @@ void BuildHeader(GameObject& root) {
     Label(*apGo, "Caption", {-75.0f, 12.0f}, {40.0f, 28.0f}, 18, "AP");
     ap->_apText =
         Label(*apGo, "Value", {-5.0f, 12.0f}, {60.0f, 32.0f}, 26, "00", Engine::TextAnchor::MiddleRight);
+    Label(*apGo, "Slash", {33.0f, 12.0f}, {16.0f, 28.0f}, 18, "/");
     ap->_apMaxText =
-        Label(*apGo, "Max", {55.0f, 12.0f}, {60.0f, 28.0f}, 18, "/00", Engine::TextAnchor::MiddleLeft);
+        Label(*apGo, "Max", {68.0f, 12.0f}, {50.0f, 28.0f}, 18, "00", Engine::TextAnchor::MiddleLeft);
     ap->_apGuage = Gauge(*apGo, {0.0f, -8.0f}, {180.0f, 10.0f}, Color{0.45f, 0.9f, 0.5f, 1.0f});
     ap->_nextRecoveryTimeText = Label(*apGo, "Next", {0.0f, -26.0f}, {180.0f, 20.0f}, 14, "");
     apGo->AddComponent<ButtonBase>();

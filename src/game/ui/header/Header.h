@@ -9,6 +9,7 @@
 #include "UI/CanvasGroup.h"
 #include "UI/Text.h"
 #include "app/SingletonFixture.h"
+#include "model/EnumList.h"
 #include "ui/ButtonBase.h"
 #include "ui/header/HeaderItem.h"
 
@@ -65,6 +66,11 @@ public:
     void SetDiaSaleIcon(bool isShow);
     void OnClickMenu();
     void GoHome();
+    void OnPurchase();
+    void OnClickAp();
+    void OnClickBp();
+    void PurchaseApOrBpPopup(Zelvin::Game::EnumList::RecoveryItem pointType);
+    void OnClickTips();
 
     // The header template, laid out across the top of the 1136 x 640 design.
     static void RegisterTemplate();

@@ -10,6 +10,7 @@
 #include "app/AC.h"
 #include "app/Config.h"
 #include "model/LocalData.h"
+#include "net/api/front/RecoveryRequests.h"
 #include "net/api/messages/ResponseBase.h"
 #include "scene/AppliSceneManager.h"
 #include "scene/PageParams.h"
@@ -52,6 +53,7 @@ bool AppliAPIManager::IsConnecting() {
 }
 
 Engine::Status AppliAPIManager::Initialize() {
+    Zelvin::Game::FrontRecoveryRequests::Install();
     return APIManager::Instance().Initialize(APISystem::KilnWeb);
 }
 

@@ -1,0 +1,17 @@
+#include "ui/WidgetTemplates.h"
+
+#include "ui/Footer.h"
+#include "ui/PopupTemplates.h"
+#include "ui/SimpleMessage.h"
+#include "ui/header/Header.h"
+#include "ui/popup/AssetPopups.h"
+#include "ui/popup/RecoveryPopups.h"
+
+void RegisterWidgetTemplates() {
+    PopupTemplates::Register();
+    SimpleMessage::RegisterTemplate();
+    Components::Header::RegisterTemplate();
+    Footer::RegisterTemplate();
+    Components::RegisterAssetPopupTemplates();
+    Components::RegisterRecoveryPopupTemplates();
+}

@@ -1,0 +1,47 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "Core/Templates.h"
+#include "Json/Json.h"
+#include "ui/WidgetTemplates.h"
+
+namespace {
+
+// Every template asset of the dev content's widget bundles names a builder the client registers,
+// and the bundles the widgets load by name exist.
+TEST(DevContentTemplates, WidgetBundlesNameRegisteredBuilders) {
+    Engine::Templates::Reset();
+    RegisterWidgetTemplates();
+    std::ifstream file(CONTENT_SOURCE_FILE);
+    ASSERT_TRUE(file) << CONTENT_SOURCE_FILE;
+    std::stringstream text;
+    text << file.rdbuf();
+    const auto parsed = Engine::Json::parse(text.str(), nullptr, false);
+    ASSERT_FALSE(parsed.is_discarded());
+    std::vector<std::string> bundles;
+    for (const auto& bundle : parsed.at("bundles")) {
+        const auto name = bundle.at("name").get<std::string>();
+        bundles.push_back(name);
+        // Other libraries register the builders of their own bundles (figures, pages).
+        if (!bundle.contains("assets") || name.rfind("initial/components/", 0) != 0) continue;
+        for (const auto& asset : bundle.at("assets")) {
+            if (asset.at("kind").get<std::string>() != "Template") continue;
+            const auto templateName = asset.at("template").get<std::string>();
+            EXPECT_TRUE(Engine::Templates::Contains(templateName)) << name << " names " << templateName;
+        }
+    }
+    for (const char* needed :
+         {"initial/components/header", "initial/components/footer", "initial/components/page",
+          "initial/components/popup/assetdetailpopup", "initial/components/popup/receiveassetpopup",
+          "initial/components/popup/unlockconditionconfirmpopup"}) {
+        EXPECT_NE(std::find(bundles.begin(), bundles.end(), needed), bundles.end()) << needed;
+    }
+    Engine::Templates::Reset();
+}
+
+}  // namespace
