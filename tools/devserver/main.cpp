@@ -20,13 +20,15 @@ namespace {
 void Usage() {
     std::puts(
         "usage: devserver --root DIR [--port N] [--port-file PATH] [--api-key PEM]\n"
-        "                 [--extra-payload ENDPOINT=JSONFILE]... [--quiet]\n"
+        "                 [--extra-payload ENDPOINT=JSONFILE]... [--master DIR] [--state FILE] [--quiet]\n"
         "Serves the content tree DIR on 127.0.0.1 (port 0 or none: a free port) until SIGINT or SIGTERM.\n"
         "Prints \"devserver listening on http://127.0.0.1:<port>\" once it accepts connections;\n"
         "--port-file also writes the port number to PATH; --api-key answers the game API under /api\n"
         "with that RSA private key, checking X-ORBIX-SIGNATURE under the settings file's app secret;\n"
         "--extra-payload adds the members of the JSON object in JSONFILE to every answer of ENDPOINT\n"
-        "(such as time/get).");
+        "(such as time/get).\n"
+        "The API reads the master tables (CSV) from --master DIR (default DIR/master) and its own content\n"
+        "from DIR/api; --state keeps the players in FILE across restarts.");
 }
 
 // The platform SDK app secret of the first settings file under <root>/App/Client; "" when none.
@@ -54,6 +56,8 @@ int main(int argc, char** argv) {
     std::string root;
     std::string portFile;
     std::string apiKey;
+    std::string masterRoot;
+    std::string stateFile;
     std::vector<std::pair<std::string, std::string>> extraPayloads;
     int port = 0;
     bool quiet = false;
@@ -85,6 +89,10 @@ int main(int argc, char** argv) {
             }
             extraPayloads.emplace_back(option.substr(0, equals),
                                        std::string(std::istreambuf_iterator<char>(in), {}));
+        } else if (arg == "--master") {
+            masterRoot = value();
+        } else if (arg == "--state") {
+            stateFile = value();
         } else if (arg == "--quiet") {
             quiet = true;
         } else if (arg == "--help") {
@@ -115,9 +123,18 @@ int main(int argc, char** argv) {
     }
     Tools::GameApi api(server, Tools::GameApi::Options{"/api", apiKey, "1"});
     api.SetOrbixAppSecret(OrbixAppSecret(root));
-    if (const auto master = std::filesystem::path(root) / "master";
+    if (const auto master =
+            masterRoot.empty() ? std::filesystem::path(root) / "master" : std::filesystem::path(masterRoot);
         std::filesystem::exists(master / "quest" / "main.csv")) {
         if (auto loaded = api.LoadGameData(master.string()); !loaded) {
+            std::fprintf(stderr, "devserver: %s\n", loaded.GetError().message.c_str());
+            return 1;
+        }
+    }
+    // Ids of the API content are checked against the master tables: a content error stops the start.
+    if (const auto apiContent = std::filesystem::path(root) / "api";
+        std::filesystem::exists(apiContent / "account.json")) {
+        if (auto loaded = api.LoadApiContent(apiContent.string()); !loaded) {
             std::fprintf(stderr, "devserver: %s\n", loaded.GetError().message.c_str());
             return 1;
         }
@@ -126,6 +143,12 @@ int main(int argc, char** argv) {
         std::filesystem::exists(products)) {
         if (auto loaded = api.LoadPlatformProducts(products.string()); !loaded)
             std::fprintf(stderr, "devserver: %s\n", loaded.GetError().message.c_str());
+    }
+    if (!stateFile.empty()) {
+        if (auto used = api.UseStateFile(stateFile); !used) {
+            std::fprintf(stderr, "devserver: %s\n", used.GetError().message.c_str());
+            return 1;
+        }
     }
     if (!apiKey.empty()) {
         if (auto installed = api.Install(); !installed) {

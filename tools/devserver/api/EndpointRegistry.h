@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "devserver/api/ApiContent.h"
 #include "devserver/api/GameData.h"
 #include "devserver/api/PlayerState.h"
 #include "devserver/api/PlayerStore.h"
@@ -44,6 +45,9 @@ struct ApiCall {
     const std::string& resourceVersion;
     const GameData& data;
     PlayerState& states;
+    const ApiContent& content;
+    // The state the content makes a registering player in.
+    const std::string& newPlayerState;
     // Answer headers the handler adds.
     std::vector<std::pair<std::string, std::string>>& headers;
 };

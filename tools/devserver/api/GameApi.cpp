@@ -3,6 +3,7 @@
 #include <fnmatch.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <ctime>
 #include <deque>
 #include <fstream>
@@ -16,6 +17,7 @@
 
 #include "devserver/api/ApiCrypto.h"
 #include "devserver/api/EndpointRegistry.h"
+#include "devserver/api/StateFile.h"
 
 namespace Tools {
 namespace {
@@ -115,6 +117,29 @@ struct GameApi::State {
     PlayerStore players;
     PlayerState states;
     GameData data;
+    ApiContent content;
+    std::string newPlayerState{ApiContent::NEW_PLAYER};
+    // 9003 with this text for every call until cleared.
+    std::optional<std::string> maintenance;
+    // Where the players are kept across restarts; empty: in memory only.
+    std::string stateFile;
+
+    void Persist() const {
+        if (stateFile.empty()) return;
+        if (auto saved = StateFile::Save(stateFile, StateFile::Write(players, states, ledgers)); !saved)
+            std::fprintf(stderr, "devserver: %s\n", saved.GetError().message.c_str());
+    }
+    // One-shot additions to the next good answer of an endpoint matching the pattern.
+    struct OneShotNotice {
+        std::string pattern;
+        std::string type;
+    };
+    std::vector<OneShotNotice> notices;
+    struct OneShotGifts {
+        std::string pattern;
+        Json gifts;
+    };
+    std::vector<OneShotGifts> gifts;
     std::vector<Injection> injections;
     std::optional<std::string> serverTime;
     std::string orbixAppSecret;
@@ -261,7 +286,8 @@ std::variant<Json, Failure> GameApi::State::Run(const Endpoint& endpoint, const 
                                                 std::vector<std::pair<std::string, std::string>>& headers) {
     const std::string deviceId = HeaderValue(request, HEADER_DEVICE_ID);
     if (auto exact = exactPayload.find(endpoint.name); exact != exactPayload.end()) return exact->second;
-    ApiCall call{post, guid, deviceId, player, players, options.resourceVersion, data, states, headers};
+    ApiCall call{post, guid,   deviceId, player,         players, options.resourceVersion,
+                 data, states, content,  newPlayerState, headers};
     ApiAnswer answer = endpoint.handler(call);
     if (answer.refusal) return Failure{answer.refusal->code, answer.refusal->ed};
     return std::move(answer.payload);
@@ -337,6 +363,8 @@ DevResponse GameApi::State::Handle(const Endpoint& endpoint, const DevRequest& r
     auto finish = [&](DevResponse response, int result) {
         call.result = result;
         calls.push_back(call);
+        // Only a good answer that ran changes anything.
+        if (result == 0 && !call.replayed) Persist();
         return response;
     };
     auto fail = [&](const Failure& failure) {
@@ -399,10 +427,36 @@ DevResponse GameApi::State::Handle(const Endpoint& endpoint, const DevRequest& r
         return fail(*failure);
     call.post = postText;
 
+    if (maintenance) return fail({static_cast<int>(GameApiCode::MAINTENANCE), *maintenance});
+
     std::vector<std::pair<std::string, std::string>> headers;
-    auto ran = Run(endpoint, request, post, guid, player, headers);
-    if (auto* refused = std::get_if<Failure>(&ran)) return fail(*refused);
-    const std::string payloadText = PayloadText(endpoint, std::move(std::get<Json>(ran)));
+    auto notice = std::find_if(notices.begin(), notices.end(), [&](const OneShotNotice& n) {
+        return fnmatch(n.pattern.c_str(), endpoint.name.c_str(), 0) == 0;
+    });
+    const std::string noticeType = notice != notices.end() ? notice->type : std::string();
+    // A restore answers the player's state instead of running the call, and is not kept: the
+    // client's resend under the same request id runs it.
+    const bool restore = noticeType == "ORBIX_RESTORE";
+    Json payload = Json::object();
+    if (restore) {
+        if (player) payload["User"] = states.WholeUser(*player);
+    } else {
+        auto ran = Run(endpoint, request, post, guid, player, headers);
+        if (auto* refused = std::get_if<Failure>(&ran)) return fail(*refused);
+        payload = std::move(std::get<Json>(ran));
+    }
+    if (notice != notices.end()) {
+        payload["Notice"] = Json::array({{{"type", noticeType}}});
+        notices.erase(notice);
+    }
+    if (auto gift = std::find_if(
+            gifts.begin(), gifts.end(),
+            [&](const OneShotGifts& g) { return fnmatch(g.pattern.c_str(), endpoint.name.c_str(), 0) == 0; });
+        gift != gifts.end()) {
+        payload["Gift"] = gift->gifts;
+        gifts.erase(gift);
+    }
+    const std::string payloadText = PayloadText(endpoint, std::move(payload));
 
     std::string d;
     if (call.encrypted) {
@@ -425,7 +479,7 @@ DevResponse GameApi::State::Handle(const Endpoint& endpoint, const DevRequest& r
     DevResponse response;
     response.headers = std::move(headers);
     response.body = AnswerText(0, Time(), "", d);
-    Keep(call.requestId, endpoint.name, call.playerIdHeader, guid, response);
+    if (!restore) Keep(call.requestId, endpoint.name, call.playerIdHeader, guid, response);
     if (injected) Spoil(injected->fault, response, call.encrypted);
     return finish(response, 0);
 }
@@ -478,6 +532,7 @@ DevResponse GameApi::State::PlatformRoute(const std::string& route, const DevReq
     ledger.free += row.free;
     ledger.rows.push_back(row);
     ledger.receipts.push_back(receiptId);
+    Persist();
     return answer(GameApiCode::OK, {{"credited", true}, {"paid", ledger.paid}, {"free", ledger.free}});
 }
 
@@ -629,6 +684,54 @@ Engine::Status GameApi::LoadGameData(const std::string& masterRoot) {
     if (!data) return data.GetError();
     std::lock_guard lock(_state->mutex);
     _state->data = std::move(data).Value();
+    return Engine::Success();
+}
+
+Engine::Status GameApi::LoadApiContent(const std::string& apiRoot) {
+    std::lock_guard lock(_state->mutex);
+    auto content = ApiContent::Load(apiRoot, _state->data);
+    if (!content) return content.GetError();
+    _state->content = std::move(content).Value();
+    return Engine::Success();
+}
+
+Engine::Status GameApi::UseStateFile(const std::string& path) {
+    auto loaded = StateFile::Load(path);
+    if (!loaded) return loaded.GetError();
+    std::lock_guard lock(_state->mutex);
+    if (auto& contents = loaded.Value()) {
+        _state->players = std::move(contents->players);
+        _state->states = std::move(contents->states);
+        _state->ledgers = std::move(contents->ledgers);
+    }
+    _state->stateFile = path;
+    _state->Persist();
+    return Engine::Success();
+}
+
+Engine::Status GameApi::SetNewPlayerState(const std::string& state) {
+    std::lock_guard lock(_state->mutex);
+    if (!_state->content.HasState(state)) return Engine::Error{1, "no player state named " + state};
+    _state->newPlayerState = state;
+    return Engine::Success();
+}
+
+void GameApi::SetMaintenance(std::optional<std::string> ed) {
+    std::lock_guard lock(_state->mutex);
+    _state->maintenance = std::move(ed);
+}
+
+void GameApi::SetNotice(std::string endpointPattern, std::string type) {
+    std::lock_guard lock(_state->mutex);
+    _state->notices.push_back({std::move(endpointPattern), std::move(type)});
+}
+
+Engine::Status GameApi::SetGifts(std::string endpointPattern, const std::string& jsonArray) {
+    Json gifts = Json::parse(jsonArray, nullptr, false);
+    if (gifts.is_discarded() || !gifts.is_array())
+        return Engine::Error{1, "the gifts of " + endpointPattern + " are not a JSON list"};
+    std::lock_guard lock(_state->mutex);
+    _state->gifts.push_back({std::move(endpointPattern), std::move(gifts)});
     return Engine::Success();
 }
 

@@ -32,6 +32,7 @@ enum class GameApiCode {
     UNKNOWN_ID = 10001,
     NOT_ENOUGH = 10002,
     NOTHING_TO_PLAY = 10003,
+    MAINTENANCE = 9003,
 };
 
 // One diamond change of a player's currency ledger.
@@ -149,6 +150,23 @@ public:
     // Reads the dev content's master tables the game handlers check ids against; until then every
     // id is unknown. A table that does not read is an error naming the file and row.
     Engine::Status LoadGameData(const std::string& masterRoot);
+    // Reads the dev content's <root>/api files (after LoadGameData: the ids they name are checked
+    // against the master tables). Until then a new player is an empty User.
+    Engine::Status LoadApiContent(const std::string& apiRoot);
+    // Keeps the players in `path` (JSON): read now when it exists, replaced after each change. An
+    // unreadable file is an error and is left as it is.
+    Engine::Status UseStateFile(const std::string& path);
+    // Players registered from now on start in the content's state `state` ("new" by default).
+    Engine::Status SetNewPlayerState(const std::string& state);
+    // Every call answers 9003 with `ed` until cleared with none.
+    void SetMaintenance(std::optional<std::string> ed);
+    // The next good answer of an endpoint matching `endpointPattern` (a glob) carries the notice
+    // `type`. "ORBIX_RESTORE" answers the player's whole User instead of running the call and is
+    // not kept for replay, so the client's resend runs it.
+    void SetNotice(std::string endpointPattern, std::string type);
+    // The next good answer of an endpoint matching `endpointPattern` carries these gifts (a JSON
+    // list of {"count","point"}).
+    Engine::Status SetGifts(std::string endpointPattern, const std::string& jsonArray);
     // A player's game state; none before the player's first game call.
     [[nodiscard]] std::optional<DevGameState> FindGameState(const std::string& playerId) const;
     [[nodiscard]] std::optional<DevPlayer> FindPlayer(const std::string& playerId) const;

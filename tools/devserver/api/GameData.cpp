@@ -68,7 +68,35 @@ Engine::Result<std::map<int, DevQuestStage>> LoadStages(const std::filesystem::p
     return stages;
 }
 
+// The id column of a master table.
+Engine::Result<std::set<int>> LoadIds(const std::filesystem::path& file) {
+    std::ifstream in(file);
+    if (!in) return Engine::Error{1, "cannot read " + file.string()};
+    std::string line;
+    std::getline(in, line);
+    if (SplitLine(line).empty() || SplitLine(line).front() != "id")
+        return Engine::Error{1, file.string() + ": the first column is not id"};
+    std::set<int> ids;
+    for (int row = 2; std::getline(in, line); ++row) {
+        if (line.empty()) continue;
+        auto id = ToInt(line.substr(0, line.find(',')));
+        if (!id) return Engine::Error{1, file.string() + ":" + std::to_string(row) + ": id unreadable"};
+        ids.insert(*id);
+    }
+    return ids;
+}
+
 }  // namespace
+
+const std::vector<std::string>& GameData::IdTables() {
+    static const std::vector<std::string> tables = {"card", "chara", "item", "deck"};
+    return tables;
+}
+
+bool GameData::Has(const std::string& table, int id) const {
+    auto found = _ids.find(table);
+    return found != _ids.end() && found->second.count(id) != 0;
+}
 
 Engine::Result<GameData> GameData::Load(const std::string& masterRoot) {
     GameData data;
@@ -77,6 +105,11 @@ Engine::Result<GameData> GameData::Load(const std::string& masterRoot) {
         auto stages = LoadStages(std::filesystem::path(masterRoot) / "quest" / (std::string(kind) + ".csv"));
         if (!stages) return stages.GetError();
         data._stages[kind] = std::move(stages).Value();
+    }
+    for (const auto& table : IdTables()) {
+        auto ids = LoadIds(std::filesystem::path(masterRoot) / (table + ".csv"));
+        if (!ids) return ids.GetError();
+        data._ids[table] = std::move(ids).Value();
     }
     return data;
 }

@@ -2,6 +2,7 @@
 
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -28,9 +29,14 @@ public:
 
     // `kind`: "main" or "daily".
     [[nodiscard]] const DevQuestStage* FindStage(const std::string& kind, int id) const;
+    // Whether the master table `table` ("card", "chara", "item", "deck") has the row `id`.
+    [[nodiscard]] bool Has(const std::string& table, int id) const;
+    // The tables Has answers for.
+    static const std::vector<std::string>& IdTables();
 
 private:
     std::map<std::string, std::map<int, DevQuestStage>> _stages;
+    std::map<std::string, std::set<int>, std::less<>> _ids;
 };
 
 }  // namespace Tools

@@ -1,10 +1,13 @@
 #pragma once
 
 #include <map>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <set>
 #include <string>
 #include <string_view>
+
+#include "devserver/api/PlayerStore.h"
 
 namespace Tools {
 
@@ -18,6 +21,8 @@ struct DevGameState {
     std::string playingKind;
     int playedTurns = 0;
     std::set<int> clearedStages;
+    // The player's User as the client's model reads it; the profile comes from the identity.
+    nlohmann::ordered_json user = nlohmann::ordered_json::object();
 };
 
 // Game states by player id; a player's state is made on first use.
@@ -31,6 +36,18 @@ public:
     [[nodiscard]] const DevGameState* Find(std::string_view playerId) const {
         auto found = _states.find(playerId);
         return found == _states.end() ? nullptr : &found->second;
+    }
+    [[nodiscard]] const std::map<std::string, DevGameState, std::less<>>& All() const { return _states; }
+
+    // The whole User of `player`: the held state with the profile the identity keeps.
+    nlohmann::ordered_json WholeUser(const DevPlayer& player) {
+        nlohmann::ordered_json user = Of(player.playerId).user;
+        user["playerId"] = player.playerId;
+        user["nickName"] = player.nickName;
+        user["lastName"] = player.lastName;
+        user["firstName"] = player.firstName;
+        user["tutorialAt"] = player.tutorialAt;
+        return user;
     }
 
 private:

@@ -48,6 +48,12 @@ const DevPlayer* PlayerStore::FindByDevice(std::string_view deviceId) const {
     return it == _deviceToPlayer.end() ? nullptr : Find(it->second);
 }
 
+void PlayerStore::Restore(DevPlayer player) {
+    const std::string device = player.deviceId;
+    DevPlayer& kept = _players[player.playerId] = std::move(player);
+    Bind(kept, device);
+}
+
 void PlayerStore::Bind(DevPlayer& player, const std::string& deviceId) {
     if (deviceId.empty()) return;
     player.deviceId = deviceId;

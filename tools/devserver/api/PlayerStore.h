@@ -31,6 +31,9 @@ public:
     const DevPlayer* FindByDevice(std::string_view deviceId) const;
     void Bind(DevPlayer& player, const std::string& deviceId);
     [[nodiscard]] std::size_t size() const { return _players.size(); }
+    [[nodiscard]] const std::map<std::string, DevPlayer, std::less<>>& All() const { return _players; }
+    // Puts back a player as a stored state file holds it, bound to its device.
+    void Restore(DevPlayer player);
 
     static std::string NewKey();
 

@@ -18,6 +18,13 @@ ApiAnswer Entry(ApiCall& call) {
     player.nickName = call.post.value("nickName", "");
     player.lastName = call.post.value("lastName", "");
     player.firstName = call.post.value("firstName", "");
+    // Checked when the state was chosen.
+    auto user = call.content.StartingUser(call.newPlayerState);
+    DevGameState& state = call.states.Of(player.playerId);
+    state.user = user.value_or(ApiCall::Json::object());
+    if (auto tutorialAt = state.user.find("tutorialAt");
+        tutorialAt != state.user.end() && tutorialAt->is_string())
+        player.tutorialAt = tutorialAt->get<std::string>();
     call.headers.emplace_back(ANSWER_AUTHORIZATION_KEY, Masked(player.commonKey, call.guid));
     ApiAnswer answer;
     answer.payload["User"] = {{"playerId", player.playerId}};
@@ -44,11 +51,7 @@ ApiAnswer Login(ApiCall& call) {
         ApiCrypto::XorCyclic(ApiCrypto::XorCyclic(player.sessionKey, player.commonKey), call.guid);
     call.headers.emplace_back(ANSWER_SESSION_KEY, ApiCrypto::Base64Encode(masked));
     ApiAnswer answer;
-    answer.payload["User"] = {{"playerId", player.playerId},
-                              {"nickName", player.nickName},
-                              {"lastName", player.lastName},
-                              {"firstName", player.firstName},
-                              {"tutorialAt", player.tutorialAt}};
+    answer.payload["User"] = call.states.WholeUser(player);
     return answer;
 }
 

@@ -1,0 +1,64 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "devserver/api/ApiContent.h"
+#include "devserver/api/GameData.h"
+
+namespace {
+
+using Json = Tools::ApiContent::Json;
+
+TEST(ApiContent, TheDevContentReadsAndNamedStatesReplaceTheNewPlayersMembers) {
+    auto data = Tools::GameData::Load(CONTENT_MASTER);
+    ASSERT_TRUE(data.Ok()) << data.GetError().message;
+    auto content = Tools::ApiContent::Load(CONTENT_API, data.Value());
+    ASSERT_TRUE(content.Ok()) << content.GetError().message;
+    auto fresh = content.Value().StartingUser("new");
+    auto stocked = content.Value().StartingUser("wellStocked");
+    ASSERT_TRUE(fresh && stocked);
+    EXPECT_EQ((*fresh)["tutorialAt"], "");
+    EXPECT_NE((*stocked)["tutorialAt"], "");
+    // Members a state does not name are the new player's.
+    EXPECT_EQ((*stocked)["Deck"], (*fresh)["Deck"]);
+    EXPECT_FALSE(content.Value().StartingUser("nobody"));
+}
+
+TEST(ApiContent, AnIdTheMasterTablesLackStopsTheLoadNamingFileStateAndId) {
+    auto data = Tools::GameData::Load(CONTENT_MASTER);
+    ASSERT_TRUE(data.Ok());
+    const Json card = {{"id", 1}, {"masterId", 1001}};
+    const Json deck = {{"id", 1}, {"masterId", 1}, {"userCardId1", 1}};
+    struct Case {
+        const char* name;
+        Json account;
+        std::string error;
+    };
+    const Case cases[] = {
+        {"unknown card",
+         {{"newPlayer", {{"Card", {{{"id", 1}, {"masterId", 999999}}}}}}},
+         "account.json: newPlayer: Card masterId 999999 is not in the master table card"},
+        {"unknown item in a state",
+         {{"newPlayer", {{"Card", {card}}}},
+          {"states", {{"rich", {{"Item", {{{"id", 1}, {"masterId", 424242}, {"number", 1}}}}}}}}},
+         "account.json: states.rich: Item masterId 424242 is not in the master table item"},
+        {"unknown character",
+         {{"newPlayer", {{"Chara", {{{"id", 1}, {"masterId", 0}}}}}}},
+         "account.json: newPlayer: Chara masterId 0 is not in the master table chara"},
+        {"team with a card the player lacks",
+         {{"newPlayer", {{"Card", {card}}, {"Deck", {{{"id", 4}, {"masterId", 1}, {"userCardId2", 9}}}}}}},
+         "account.json: newPlayer: Deck 4 holds card 9 the player does not have"},
+        {"no new player", {{"states", Json::object()}}, "account.json: needs an object with newPlayer"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto content = Tools::ApiContent::FromAccount(c.account, data.Value(), "account.json");
+        ASSERT_FALSE(content.Ok());
+        EXPECT_EQ(content.GetError().message, c.error);
+    }
+    EXPECT_TRUE(Tools::ApiContent::FromAccount({{"newPlayer", {{"Card", {card}}, {"Deck", {deck}}}}},
+                                               data.Value(), "a")
+                    .Ok());
+}
+
+}  // namespace

@@ -1,0 +1,103 @@
+#include "devserver/api/ApiContent.h"
+
+#include <filesystem>
+#include <fstream>
+#include <set>
+#include <utility>
+
+namespace Tools {
+namespace {
+
+using Json = ApiContent::Json;
+
+Json Merged(Json base, const Json& changes) {
+    for (const auto& [name, value] : changes.items())
+        base[name] = value;
+    return base;
+}
+
+int IntMember(const Json& row, const char* name) {
+    auto found = row.find(name);
+    return found != row.end() && found->is_number_integer() ? found->get<int>() : 0;
+}
+
+// The master ids of one User, and its teams' cards against its own cards.
+Engine::Status CheckUser(const Json& user, const GameData& data, const std::string& where) {
+    if (!user.is_object()) return Engine::Error{1, where + ": not a JSON object"};
+    static const std::pair<const char*, const char*> LISTS[] = {
+        {"Card", "card"}, {"Chara", "chara"}, {"Item", "item"}, {"Deck", "deck"}};
+    for (const auto& [list, table] : LISTS) {
+        auto rows = user.find(list);
+        if (rows == user.end()) continue;
+        if (!rows->is_array()) return Engine::Error{1, where + ": " + list + " is not a list"};
+        for (const auto& row : *rows) {
+            const int masterId = IntMember(row, "masterId");
+            if (!data.Has(table, masterId))
+                return Engine::Error{1, where + ": " + list + " masterId " + std::to_string(masterId) +
+                                            " is not in the master table " + table};
+        }
+    }
+    std::set<int> cards;
+    if (auto rows = user.find("Card"); rows != user.end())
+        for (const auto& row : *rows)
+            cards.insert(IntMember(row, "id"));
+    if (auto decks = user.find("Deck"); decks != user.end()) {
+        for (const auto& deck : *decks) {
+            for (int slot = 1; slot <= 5; ++slot) {
+                const int card = IntMember(deck, ("userCardId" + std::to_string(slot)).c_str());
+                if (card != 0 && !cards.count(card))
+                    return Engine::Error{1, where + ": Deck " + std::to_string(IntMember(deck, "id")) +
+                                                " holds card " + std::to_string(card) +
+                                                " the player does not have"};
+            }
+        }
+    }
+    return Engine::Success();
+}
+
+}  // namespace
+
+Engine::Result<ApiContent> ApiContent::FromAccount(const Json& account, const GameData& data,
+                                                   const std::string& file) {
+    if (!account.is_object() || !account.contains("newPlayer"))
+        return Engine::Error{1, file + ": needs an object with newPlayer"};
+    ApiContent content;
+    content._newPlayer = account["newPlayer"];
+    if (auto checked = CheckUser(content._newPlayer, data, file + ": newPlayer"); !checked)
+        return checked.GetError();
+    if (auto states = account.find("states"); states != account.end()) {
+        if (!states->is_object()) return Engine::Error{1, file + ": states is not an object"};
+        for (const auto& [name, changes] : states->items()) {
+            if (!changes.is_object())
+                return Engine::Error{1, file + ": states." + name + " is not an object"};
+            if (name == NEW_PLAYER) return Engine::Error{1, file + ": states." + name + " is the new player"};
+            Json user = Merged(content._newPlayer, changes);
+            if (auto checked = CheckUser(user, data, file + ": states." + name); !checked)
+                return checked.GetError();
+            content._states.emplace(name, std::move(user));
+        }
+    }
+    return content;
+}
+
+Engine::Result<ApiContent> ApiContent::Load(const std::string& apiRoot, const GameData& data) {
+    const auto file = std::filesystem::path(apiRoot) / "account.json";
+    std::ifstream in(file);
+    if (!in) return Engine::Error{1, "cannot read " + file.string()};
+    Json account = Json::parse(in, nullptr, false);
+    if (account.is_discarded()) return Engine::Error{1, file.string() + ": not JSON"};
+    return FromAccount(account, data, file.string());
+}
+
+std::optional<Json> ApiContent::StartingUser(std::string_view state) const {
+    if (state == NEW_PLAYER) return _newPlayer;
+    auto found = _states.find(state);
+    if (found == _states.end()) return std::nullopt;
+    return found->second;
+}
+
+bool ApiContent::HasState(std::string_view state) const {
+    return state == NEW_PLAYER || _states.count(state) != 0;
+}
+
+}  // namespace Tools

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <map>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "Base/Result.h"
+#include "devserver/api/GameData.h"
+
+namespace Tools {
+
+// What the dev content gives the API side beyond the master tables, from <root>/api/<group>.json.
+// "account.json": {"newPlayer": a whole User, "states": {name: members replacing the new
+// player's}}.
+class ApiContent {
+public:
+    using Json = nlohmann::ordered_json;
+
+    static constexpr std::string_view NEW_PLAYER = "new";
+
+    // Reads the files under `apiRoot`. Every master id they name must be a row of `data`; the
+    // error names the file, the state and the id.
+    static Engine::Result<ApiContent> Load(const std::string& apiRoot, const GameData& data);
+    // Checks one account document as Load does; `file` names it in the error.
+    static Engine::Result<ApiContent> FromAccount(const Json& account, const GameData& data,
+                                                  const std::string& file);
+
+    // The User of a player made in `state` ("new" or one of the named states); none for an
+    // unknown name. Without content a new player is an empty User.
+    [[nodiscard]] std::optional<Json> StartingUser(std::string_view state) const;
+    [[nodiscard]] bool HasState(std::string_view state) const;
+
+private:
+    Json _newPlayer = Json::object();
+    std::map<std::string, Json, std::less<>> _states;
+};
+
+}  // namespace Tools

@@ -1,0 +1,133 @@
+#include "devserver/api/StateFile.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <utility>
+
+namespace Tools::StateFile {
+namespace {
+
+constexpr int VERSION = 1;
+
+Json PlayerJson(const DevPlayer& player) {
+    return {{"playerId", player.playerId},     {"deviceId", player.deviceId},
+            {"commonKey", player.commonKey},   {"nickName", player.nickName},
+            {"lastName", player.lastName},     {"firstName", player.firstName},
+            {"tutorialAt", player.tutorialAt}, {"loginCount", player.loginCount}};
+}
+
+Json GameJson(const DevGameState& state) {
+    Json game = {{"actionPoint", state.actionPoint},
+                 {"playingKind", state.playingKind},
+                 {"playedTurns", state.playedTurns},
+                 {"clearedStages", state.clearedStages},
+                 {"user", state.user}};
+    game["playingStage"] = state.playingStage ? Json(*state.playingStage) : Json(nullptr);
+    return game;
+}
+
+Json LedgerJson(const DevLedger& ledger) {
+    Json rows = Json::array();
+    for (const auto& row : ledger.rows)
+        rows.push_back(
+            {{"dateTime", row.dateTime}, {"reason", row.reason}, {"paid", row.paid}, {"free", row.free}});
+    return {{"paid", ledger.paid}, {"free", ledger.free}, {"rows", rows}, {"receipts", ledger.receipts}};
+}
+
+}  // namespace
+
+Json Write(const PlayerStore& players, const PlayerState& states,
+           const std::map<std::string, DevLedger>& ledgers) {
+    Json root = {{"version", VERSION}, {"players", Json::array()}};
+    for (const auto& [id, player] : players.All()) {
+        Json entry = PlayerJson(player);
+        if (const DevGameState* state = states.Find(id)) entry["game"] = GameJson(*state);
+        if (auto ledger = ledgers.find(id); ledger != ledgers.end())
+            entry["ledger"] = LedgerJson(ledger->second);
+        root["players"].push_back(std::move(entry));
+    }
+    return root;
+}
+
+Engine::Result<Contents> Read(const Json& json) {
+    if (!json.is_object() || json.value("version", 0) != VERSION || !json.contains("players") ||
+        !json["players"].is_array())
+        return Engine::Error{1, "not a dev server state file of version " + std::to_string(VERSION)};
+    Contents contents;
+    try {
+        for (const auto& entry : json["players"]) {
+            DevPlayer player;
+            player.playerId = entry.at("playerId").get<std::string>();
+            player.deviceId = entry.value("deviceId", "");
+            player.commonKey = entry.at("commonKey").get<std::string>();
+            player.nickName = entry.value("nickName", "");
+            player.lastName = entry.value("lastName", "");
+            player.firstName = entry.value("firstName", "");
+            player.tutorialAt = entry.value("tutorialAt", "");
+            player.loginCount = entry.value("loginCount", 0);
+            if (player.playerId.empty()) return Engine::Error{1, "a player without an id"};
+            if (auto game = entry.find("game"); game != entry.end()) {
+                DevGameState& state = contents.states.Of(player.playerId);
+                state.actionPoint = game->value("actionPoint", DevGameState::START_ACTION_POINT);
+                if (game->contains("playingStage") && !(*game)["playingStage"].is_null())
+                    state.playingStage = (*game)["playingStage"].get<int>();
+                state.playingKind = game->value("playingKind", "");
+                state.playedTurns = game->value("playedTurns", 0);
+                state.clearedStages = game->value("clearedStages", std::set<int>{});
+                state.user = game->value("user", Json::object());
+            }
+            if (auto ledger = entry.find("ledger"); ledger != entry.end()) {
+                DevLedger& kept = contents.ledgers[player.playerId];
+                kept.paid = ledger->value("paid", std::int64_t{0});
+                kept.free = ledger->value("free", std::int64_t{0});
+                kept.receipts = ledger->value("receipts", std::vector<std::string>{});
+                for (const auto& row : ledger->value("rows", Json::array()))
+                    kept.rows.push_back({row.value("dateTime", ""), row.value("reason", ""),
+                                         row.value("paid", std::int64_t{0}),
+                                         row.value("free", std::int64_t{0})});
+            }
+            contents.players.Restore(std::move(player));
+        }
+    } catch (const Json::exception& error) {
+        return Engine::Error{1, std::string("a player entry does not read: ") + error.what()};
+    }
+    return contents;
+}
+
+Engine::Result<std::optional<Contents>> Load(const std::string& path) {
+    std::error_code ec;
+    if (!std::filesystem::exists(path, ec)) return std::optional<Contents>();
+    std::ifstream in(path);
+    if (!in) return Engine::Error{1, "cannot read " + path};
+    Json json = Json::parse(in, nullptr, false);
+    if (json.is_discarded()) return Engine::Error{1, path + ": not JSON"};
+    auto contents = Read(json);
+    if (!contents) return Engine::Error{1, path + ": " + contents.GetError().message};
+    return std::optional<Contents>(std::move(contents).Value());
+}
+
+Engine::Status Save(const std::string& path, const Json& json) {
+    const std::string temporary = path + ".tmp";
+    const std::string text = json.dump(1);
+    const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    if (fd < 0) return Engine::Error{1, "cannot write " + temporary};
+    std::size_t written = 0;
+    while (written < text.size()) {
+        const ssize_t n = ::write(fd, text.data() + written, text.size() - written);
+        if (n <= 0) break;
+        written += static_cast<std::size_t>(n);
+    }
+    const bool synced = written == text.size() && ::fsync(fd) == 0;
+    ::close(fd);
+    if (!synced || std::rename(temporary.c_str(), path.c_str()) != 0) {
+        std::remove(temporary.c_str());
+        return Engine::Error{1, "cannot replace " + path};
+    }
+    return Engine::Success();
+}
+
+}  // namespace Tools::StateFile

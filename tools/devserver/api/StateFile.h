@@ -1,0 +1,35 @@
+#pragma once
+
+#include <map>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <string>
+
+#include "Base/Result.h"
+#include "devserver/api/GameApi.h"
+#include "devserver/api/PlayerState.h"
+#include "devserver/api/PlayerStore.h"
+
+// The players of the dev server across restarts: one JSON file, replaced whole after each change.
+// Session keys are not kept (a restarted server asks the client to log in again); the file holds
+// the players' common keys, so it is readable by its owner only.
+namespace Tools::StateFile {
+
+using Json = nlohmann::ordered_json;
+
+struct Contents {
+    PlayerStore players;
+    PlayerState states;
+    std::map<std::string, DevLedger> ledgers;
+};
+
+Json Write(const PlayerStore& players, const PlayerState& states,
+           const std::map<std::string, DevLedger>& ledgers);
+Engine::Result<Contents> Read(const Json& json);
+
+// None when there is no file yet; an unreadable file is an error (it is never overwritten then).
+Engine::Result<std::optional<Contents>> Load(const std::string& path);
+// Written beside `path` and renamed over it, so a reader sees the old file or the new one.
+Engine::Status Save(const std::string& path, const Json& json);
+
+}  // namespace Tools::StateFile
