@@ -17,6 +17,7 @@
 #include "net/platform/AppContainer.h"
 #include "net/platform/LoginConfig.h"
 #include "net/platform/OrbixManeger.h"
+#include "startup/CatalogueLocation.h"
 #include "startup/NotificationManager.h"
 
 namespace {
@@ -47,6 +48,7 @@ void AC::InitializeApp(std::function<void()> callback) {
     PauseHandler() = [](AC& self, bool pause) { self.HandleApplicationPause(pause); };
     ac->SetFPS(60);
     InstallLoginConfig();
+    CatalogueLocation::Install();
     auto& loader = Zelvin::Game::MasterDataManager::Instance().loader();
     loader.SetBundleName("master");
     loader.SetBundlePath("Assets/AssetBundle/initial/master/");
