@@ -2,12 +2,17 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "Time/DateTime.h"
 #include "app/ActionController.h"
 #include "app/SingletonFixture.h"
+
+class Popup;
 
 // The application facade: one instance, kept across scene loads. Its operations come in groups,
 // each implemented in its own AC<Group>.cpp.
@@ -45,6 +50,34 @@ public:
     // space, so the text keeps its breaks and is never wrapped at blanks.
     static std::string ReplaceNewlineCode(std::string_view text);
 
+    // ---- popups and overlays (ui/ACPopup.cpp)
+
+    // A popup around a text, on the popup canvas; the caller sets a fresh PopupOptions and opens
+    // it. None when the template cannot be made.
+    static ::Popup* Popup(const std::string& title, const std::string& text);
+    static void ShowLoading();
+    static void HideLoading();
+    [[nodiscard]] static bool IsLoadingShown();
+    // The resource renewal popup.
+    static void PopupResourceRenew();
+
+    // ---- pages (ui/ACBackTopPage.cpp)
+
+    // The common exit of error paths to the title page.
+    static void BackTopPage();
+    // The bodies of BackTopPage and UserAuth; the start-up group (above the callers) installs them.
+    static std::function<void()>& BackTopPageStep();
+    static std::function<void()>& UserAuthStep();
+
+    // ---- login chain (ui/ACLogin.cpp)
+
+    // Authorises the stored player id again, then logs in.
+    static void UserAuth();
+
+    // The facade entry points reached from below record their calls here ("PopupResourceRenew",
+    // "BackTopPage", "UserAuth", "ShowLoading", "HideLoading") in order, then run their bodies.
+    static std::vector<std::string>& StandInCalls();
+
     // ---- start-up (startup/ACStartup.cpp)
 
     // The start-up sequence of the boot scene; `callback` runs once, when sound is ready.
@@ -74,7 +107,8 @@ public:
 
     void CreateSession(std::function<void()> action);
     void UserLogin();
-    void UserAuth();
+    // The body of UserAuth once the start-up group is in: one re-authorisation per chain.
+    void AuthorizeAndLogin();
     void CheckTutorilaOrUserLogin();
     void InitialDownloadConfirmPopup();
     void UserRegist();
@@ -82,6 +116,10 @@ public:
     void GetRehearsalProgress(std::function<void()> callback);
     void GetEventRehearsalProgress(std::function<void()> callback);
     void SendLoginChallengeAchieveAPI(std::function<void()> callback);
+    // One piece "hh:mm" of a login-time window on the day of `today`; an hour past 23 gives
+    // 23:59:59. None when it does not read as a time of day.
+    static std::optional<Engine::DateTime> LoginChallengeTime(std::string_view piece,
+                                                              const Engine::DateTime& today);
     // The normal branch after the resource check: progress, login challenges, the first page.
     void RunProgressChain();
 

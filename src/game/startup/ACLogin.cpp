@@ -9,9 +9,17 @@
 #include "app/Config.h"
 #include "app/IAppPresenter.h"
 #include "app/TimerManager.h"
+#include "masterdata/accessors/MasterDataAccessor.h"
+#include "model/AppliEventManager.h"
 #include "model/LocalData.h"
 #include "model/User.h"
 #include "net/api/APIManager.h"
+#include "net/api/GameDateTime.h"
+#include "net/api/front/AppliAPIManager.h"
+#include "net/api/messages/BattleEventProgress.h"
+#include "net/api/messages/BattleMainProgress.h"
+#include "net/api/messages/ChallengeAchive.h"
+#include "net/api/messages/ChallengeProgress.h"
 #include "net/api/messages/ResourceGetRequest.h"
 #include "net/api/messages/SessionCreateRequest.h"
 #include "net/api/messages/UserAuthRequest.h"
@@ -36,7 +44,7 @@ void ServerErrorToTitle(const std::string& ed) {
     popup.title = "お知らせ";
     popup.text = ed;
     popup.okButtonTitle = "OK";
-    popup.okButtonDelegate = [] { AppPresenter::BackTopPage(); };
+    popup.okButtonDelegate = [] { AC::BackTopPage(); };
     AppPresenter::Popup(std::move(popup));
 }
 
@@ -83,8 +91,7 @@ void AC::CreateSession(std::function<void()> action) {
                 },
                 [self](int code, const std::string&) {
                     if (code != AUTHORIZE_RETRY_CODE) {
-                        Orbix::OrbixErrorManager::Instance()->ShowErrorPopup(
-                            code, [] { AppPresenter::BackTopPage(); });
+                        Orbix::OrbixErrorManager::Instance()->ShowErrorPopup(code, [] { AC::BackTopPage(); });
                         return;
                     }
                     PresentedPopup popup;
@@ -104,13 +111,13 @@ void AC::CreateSession(std::function<void()> action) {
                 false);
         },
         [](int code, const std::string&) {
-            Orbix::OrbixErrorManager::Instance()->ShowErrorPopup(code, [] { AppPresenter::BackTopPage(); });
+            Orbix::OrbixErrorManager::Instance()->ShowErrorPopup(code, [] { AC::BackTopPage(); });
         },
         true);
 }
 
 void AC::UserLogin() {
-    auto created = Api().CreateSessionCreateRequest();
+    auto created = AppliAPIManager::CreateSessionCreateRequest();
     if (!created) {
         UserAuth();
         return;
@@ -129,13 +136,13 @@ void AC::UserLogin() {
         nullptr);
 }
 
-void AC::UserAuth() {
+void AC::AuthorizeAndLogin() {
     // One re-authorisation per chain: a server that keeps refusing ends on the title page.
     if (++_chainAuthorizations > 1) {
         ServerErrorToTitle("認証に失敗しました。");
         return;
     }
-    auto created = Api().CreateWithGUIDRequest<API::UserAuthRequest>();
+    auto created = AppliAPIManager::CreateWithGUIDRequest<API::UserAuthRequest>();
     if (!created) {
         ServerErrorToTitle("認証に失敗しました。");
         return;
@@ -150,7 +157,7 @@ void AC::UserAuth() {
 
 void AC::CheckTutorilaOrUserLogin() {
     const bool tutorial = LocalData::User && LocalData::User->IsTutorial();
-    auto created = Api().CreateRequestNotUsePlayerIdAndSessionKey<API::ResourceGetRequest>();
+    auto created = AppliAPIManager::CreateRequestNotUsePlayerIdAndSessionKey<API::ResourceGetRequest>();
     if (!created) {
         ServerErrorToTitle(created.GetError().message);
         return;
@@ -244,13 +251,13 @@ void AC::InitialDownloadConfirmPopup() {
         ">※ご利用の通信環境によってはダウンロードに時間がかかる場合がございます。\n"
         "※Wi-Fi環境など、通信環境が良い場所でのダウンロードをオススメいたします。</color>\n";
     popup.cancelButtonTitle = "キャンセル";
-    popup.cancelButtonDelegate = [] { AppPresenter::BackTopPage(); };
+    popup.cancelButtonDelegate = [] { AC::BackTopPage(); };
     popup.okButtonTitle = "OK";
     popup.okButtonDelegate = [] {
         auto page = Engine::Resources::Load<Engine::TemplateAsset>(AppliSceneManager::DOWNLOAD_PAGE);
         if (!page) {
             Engine::Debug::LogError("login: the download page is missing");
-            AppPresenter::BackTopPage();
+            AC::BackTopPage();
             return;
         }
         AppliSceneManager::Instance()->ChangePrefabScene(page, AppliSceneManager::DOWNLOAD_PAGE);
@@ -269,17 +276,102 @@ void AC::UserRegist() {
     AppliSceneManager::Instance()->ChangePrefabScene(page, USER_REGIST_PAGE, param);
 }
 
-// The progress requests come with their endpoints; until then each goes straight on.
+namespace {
+
+// FIXME: User::IsAchievedChallenge comes with the player-model views; use it once they are in.
+bool AchievedChallenge(const ::User& user, int challengeId, int settingId) {
+    if (!user.Challenge || !user.Challenge->Achieve) return false;
+    for (const auto& row : *user.Challenge->Achieve)
+        if (row && row->masterId == challengeId && row->challengeSettingId == settingId) return true;
+    return false;
+}
+
+// Sends a request whose answer carries the user: merged, saved, then `callback`.
+template <class Request>
+void SendMergingUser(Engine::Result<std::shared_ptr<Request>> created, std::function<void()> callback,
+                     bool save = true) {
+    if (!created) {
+        Engine::Debug::LogError("login: " + created.GetError().message);
+        return;
+    }
+    created.Value()->Send(
+        [callback = std::move(callback), save](const auto& response) {
+            if (!LocalData::User) LocalData::User = std::make_shared<::User>();
+            LocalData::User->UpdateValue(response.User);
+            if (save) {
+                if (auto saved = LocalData::Save(); !saved)
+                    Engine::Debug::LogError("login: save failed: " + saved.GetError().message);
+            }
+            if (callback) callback();
+        },
+        nullptr);
+}
+
+}  // namespace
+
 void AC::GetRehearsalProgress(std::function<void()> callback) {
-    if (callback) callback();
+    SendMergingUser(AppliAPIManager::CreateRequest<API::BattleMainProgress>(), std::move(callback));
 }
-void AC::GetEventRehearsalProgress(std::function<void()> callback) {
-    if (callback) callback();
-}
+
 void AC::GetUserChallengeProgress(std::function<void()> callback) {
-    if (callback) callback();
+    SendMergingUser(AppliAPIManager::CreateRequest<API::ChallengeProgress>(), std::move(callback));
 }
+
+void AC::GetEventRehearsalProgress(std::function<void()> callback) {
+    using Events = AppliEventManager;
+    auto events = Events::GetEventMaster(Events::EventType::STORY, Events::TermType::BEFORE_FORCE_END, 0);
+    if (events.empty()) {
+        if (callback) callback();
+        return;
+    }
+    auto created = AppliAPIManager::CreateRequest<API::BattleEventProgress>();
+    if (created) created.Value()->SetData({events.front().id});
+    SendMergingUser(std::move(created), std::move(callback));
+}
+
+std::optional<Engine::DateTime> AC::LoginChallengeTime(std::string_view piece,
+                                                       const Engine::DateTime& today) {
+    const auto colon = piece.find(':');
+    if (colon == std::string_view::npos) return std::nullopt;
+    auto number = [](std::string_view text) -> std::optional<int> {
+        if (text.empty() || text.size() > 4) return std::nullopt;
+        int value = 0;
+        for (char c : text) {
+            if (c < '0' || c > '9') return std::nullopt;
+            value = value * 10 + (c - '0');
+        }
+        return value;
+    };
+    auto hour = number(piece.substr(0, colon));
+    auto minute = number(piece.substr(colon + 1));
+    if (!hour || !minute || *minute > 59) return std::nullopt;
+    if (*hour > 23) return Engine::DateTime(today.Year(), today.Month(), today.Day(), 23, 59, 59);
+    return Engine::DateTime(today.Year(), today.Month(), today.Day(), *hour, *minute, 0);
+}
+
 void AC::SendLoginChallengeAchieveAPI(std::function<void()> callback) {
-    if (LocalData::User && LocalData::User->IsTutorial()) return;
+    auto& user = LocalData::User;
+    if (user && user->IsTutorial()) return;
+    if (!Orbix::OrbixManeger::Instance().IsAuthorize()) {
+        if (callback) callback();
+        return;
+    }
+    const Engine::DateTime now = Zelvin::Game::GameDateTime::Now();
+    for (const auto& challenge : MasterDataAccessor::challenge->All()) {
+        for (const auto& setting : MasterDataAccessor::challengeSetting->All(challenge.id)) {
+            const std::string_view condition = setting.condition;
+            const auto dash = condition.find('-');
+            if (dash == std::string_view::npos) continue;
+            if (user && AchievedChallenge(*user, challenge.id, setting.id)) continue;
+            auto start = LoginChallengeTime(condition.substr(0, dash), now);
+            auto end = LoginChallengeTime(condition.substr(dash + 1), now);
+            if (!start || !end || now < *start || now > *end) continue;
+            auto created = AppliAPIManager::CreateRequest<API::ChallengeAchive>();
+            if (created) created.Value()->SetData({setting.challengeContentId, setting.condition});
+            // Saved like every other merge, so a restart keeps the achievement.
+            SendMergingUser(std::move(created), std::move(callback));
+            return;
+        }
+    }
     if (callback) callback();
 }

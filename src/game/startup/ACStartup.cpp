@@ -1,8 +1,10 @@
 #include <cinttypes>
 #include <cstdio>
 
+#include "Assets/TemplateAsset.h"
 #include "Base/Debug.h"
 #include "Core/Application.h"
+#include "Core/Resources.h"
 #include "Notifications/PushMessages.h"
 #include "UI/Camera.h"
 #include "app/AC.h"
@@ -12,11 +14,14 @@
 #include "model/LocalData.h"
 #include "model/User.h"
 #include "net/api/APIManager.h"
+#include "net/api/front/AppliAPIManager.h"
 #include "net/api/messages/TimeGetRequest.h"
 #include "net/assets/DownloadManager.h"
 #include "net/platform/AppContainer.h"
 #include "net/platform/LoginConfig.h"
 #include "net/platform/OrbixManeger.h"
+#include "scene/AppliSceneManager.h"
+#include "startup/AppliInitializer.h"
 #include "startup/CatalogueLocation.h"
 #include "startup/NotificationManager.h"
 
@@ -33,6 +38,18 @@ void InstallLoginConfig() {
     Orbix::AppContainer::Bind<Orbix::OrbixInitConfig>(std::make_shared<Orbix::LoginConfig>());
 }
 
+// The common way back: any page change stops, the title page is built anew.
+void OpenTitlePage() {
+    auto* scenes = AppliSceneManager::Instance();
+    scenes->AbortSceneTransition();
+    auto page = Engine::Resources::Load<Engine::TemplateAsset>(AppliInitializer::TOP_PAGE);
+    if (!page) {
+        Engine::Debug::LogError("the title page is missing");
+        return;
+    }
+    scenes->ChangePrefabScene(page, AppliInitializer::TOP_PAGE);
+}
+
 }  // namespace
 
 void AC::InitializeApp(std::function<void()> callback) {
@@ -46,6 +63,8 @@ void AC::InitializeApp(std::function<void()> callback) {
             if (auto* live = self.Get()) live->OnMessageReceived(sender, from);
         });
     PauseHandler() = [](AC& self, bool pause) { self.HandleApplicationPause(pause); };
+    UserAuthStep() = [] { Instance()->AuthorizeAndLogin(); };
+    BackTopPageStep() = [] { OpenTitlePage(); };
     ac->SetFPS(60);
     InstallLoginConfig();
     CatalogueLocation::Install();
@@ -118,7 +137,7 @@ void AC::HandleApplicationPause(bool pause) {
     if (pause || !user) return;
     user->ForceUpdate();
     if (!Orbix::OrbixManeger::Instance().IsAuthorize()) return;
-    auto created = Zelvin::Game::APIManager::Instance().CreateRequest<API::TimeGetRequest>();
+    auto created = AppliAPIManager::CreateRequest<API::TimeGetRequest>();
     if (!created) return;
     auto request = created.Value();
     Engine::ObjectRef<AC> self(this);

@@ -10,6 +10,7 @@
 #include "UI/GraphicRaycast.h"
 #include "UI/Image.h"
 #include "UI/Text.h"
+#include "app/AC.h"
 #include "ui/Popup.h"
 #include "ui/PopupTemplates.h"
 
@@ -91,4 +92,8 @@ UIPresenter& UIPresenter::Install() {
 
 void UIPresenter::Uninstall() {
     if (Held() && AppPresenter::Installed() == Held()) AppPresenter::Install(nullptr);
+}
+
+void UIPresenter::BackTopPage() {
+    AC::BackTopPage();
 }

@@ -19,6 +19,8 @@ public:
     void ShowLoading() override;
     void HideLoading() override;
     void Popup(PresentedPopup popup) override;
+    // The facade's way back to the title page.
+    void BackTopPage() override;
 
     [[nodiscard]] bool IsLoadingShown() const;
     // The canvas the popups are placed on, made on first use.

@@ -12,7 +12,7 @@
 #include "app/storage/ZelvinSaveData.h"
 #include "media/AppliSoundManager.h"
 #include "model/LocalData.h"
-#include "net/api/APIManager.h"
+#include "net/api/front/AppliAPIManager.h"
 #include "net/api/messages/MaintenanceRequest.h"
 #include "net/platform/OrbixManeger.h"
 

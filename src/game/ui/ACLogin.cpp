@@ -1,0 +1,11 @@
+#include "app/AC.h"
+
+std::function<void()>& AC::UserAuthStep() {
+    static std::function<void()> step;
+    return step;
+}
+
+void AC::UserAuth() {
+    StandInCalls().push_back("UserAuth");
+    if (auto step = UserAuthStep()) step();
+}
