@@ -48,10 +48,6 @@ void ServerErrorToTitle(const std::string& ed) {
     AppPresenter::Popup(std::move(popup));
 }
 
-Zelvin::Game::APIManager& Api() {
-    return Zelvin::Game::APIManager::Instance();
-}
-
 }  // namespace
 
 std::function<void()>& LoginRouting::ChangeTutorialScene() {
@@ -357,8 +353,8 @@ void AC::SendLoginChallengeAchieveAPI(std::function<void()> callback) {
         return;
     }
     const Engine::DateTime now = Zelvin::Game::GameDateTime::Now();
-    for (const auto& challenge : MasterDataAccessor::challenge->All()) {
-        for (const auto& setting : MasterDataAccessor::challengeSetting->All(challenge.id)) {
+    for (const auto& challenge : Zelvin::Game::MasterDataAccessor::challenge->All()) {
+        for (const auto& setting : Zelvin::Game::MasterDataAccessor::challengeSetting->All(challenge.id)) {
             const std::string_view condition = setting.condition;
             const auto dash = condition.find('-');
             if (dash == std::string_view::npos) continue;
@@ -367,7 +363,9 @@ void AC::SendLoginChallengeAchieveAPI(std::function<void()> callback) {
             auto end = LoginChallengeTime(condition.substr(dash + 1), now);
             if (!start || !end || now < *start || now > *end) continue;
             auto created = AppliAPIManager::CreateRequest<API::ChallengeAchive>();
-            if (created) created.Value()->SetData({setting.challengeContentId, setting.condition});
+            if (created)
+                created.Value()->SetData(
+                    API::ChallengeAchievePost{setting.challengeContentId, setting.condition});
             // Saved like every other merge, so a restart keeps the achievement.
             SendMergingUser(std::move(created), std::move(callback));
             return;

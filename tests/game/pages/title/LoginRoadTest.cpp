@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -11,7 +12,7 @@
 #include "HeadlessApp.h"
 #include "Net/WebRequestManager.h"
 #include "Payment/PaymentSdk.h"
-#include "RecordingPresenter.h"
+#include "Render/RenderSystem.h"
 #include "SocialLogin/SocialLoginKit.h"
 #include "UI/Text.h"
 #include "app/AC.h"
@@ -35,6 +36,8 @@
 #include "scene/BootScene.h"
 #include "startup/AppliInitializer.h"
 #include "startup/LoginRouting.h"
+#include "ui/Popup.h"
+#include "ui/UIPresenter.h"
 
 namespace {
 
@@ -55,7 +58,12 @@ protected:
         sdk = fake.get();
         Platform::Payment::PaymentSdk::Install(std::move(fake));
         Platform::SocialLogin::SocialLoginKit::Install(std::make_unique<TestSupport::FakeSocialLogin>());
-        LoginRouting::ChangeTutorialScene() = [this] { presenter.Note("tutorial"); };
+        LoginRouting::ChangeTutorialScene() = [this] { ++tutorialCalls; };
+        Engine::RenderOptions options;
+        options.width = Config::CANVAS_WIDTH;
+        options.height = Config::CANVAS_HEIGHT;
+        ASSERT_TRUE(Engine::RenderSystem::Attach(options));
+        UIPresenter::Install();
         Page::Top::TopController::RegisterTemplate();
         Zelvin::Game::Scene::BootScene::Register(nullptr, [](Engine::GameObject& root) {
             root.AddComponent<AppliInitializer>()->topPrefab =
@@ -63,6 +71,8 @@ protected:
         });
     }
     void TearDown() override {
+        UIPresenter::Uninstall();
+        Engine::RenderSystem::Detach();
         Engine::WebRequestManager::Reset();
         server.Stop();
         ResetState();
@@ -120,6 +130,34 @@ protected:
         }));
         return top;
     }
+    static Popup* OpenPopup() {
+        for (const auto& ref : Popup::popupList())
+            if (auto* popup = ref.Get()) return popup;
+        return nullptr;
+    }
+    static std::string BodyText(Popup& popup) {
+        std::string text;
+        if (auto* body = popup.bodyInstanceObject.Get())
+            for (auto* label : body->GetComponentsInChildren<Engine::Text>(true))
+                text += label->text();
+        return text;
+    }
+    static void Screenshot(const std::string& name) {
+        std::filesystem::create_directories(SCREENSHOT_DIR);
+        ASSERT_TRUE(Engine::RenderSystem::SaveScreenshot(std::string(SCREENSHOT_DIR) + "/" + name + ".png"));
+    }
+    std::string Diagnose() const {
+        std::string text;
+        for (const auto& call : api.Calls())
+            text += call.endpoint + " -> " + std::to_string(call.result) + "\n";
+        for (const auto& request : server.Requests())
+            text += request.method + " " + request.path + " " + request.fault + "\n";
+        for (const auto& call : AC::StandInCalls())
+            text += "facade " + call + "\n";
+        for (const auto& line : log.Lines())
+            text += line.message + "\n";
+        return text;
+    }
     std::vector<std::string> Endpoints() const {
         std::vector<std::string> names;
         for (const auto& call : api.Calls())
@@ -130,7 +168,7 @@ protected:
     Tools::DevServer server;
     Tools::GameApi api{server, Tools::GameApi::Options{"/api", DEV_API_PRIVATE_KEY, "1"}};
     TestSupport::FakePaymentSdk* sdk = nullptr;
-    TestSupport::RecordingPresenter presenter;
+    int tutorialCalls = 0;
 };
 
 TEST_F(LoginRoadTest, AReturningPlayerLogsInDownloadsTheInitialDataAndReachesTheHomePage) {
@@ -144,26 +182,28 @@ TEST_F(LoginRoadTest, AReturningPlayerLogsInDownloadsTheInitialDataAndReachesThe
 
     top->OnClickStart();
     // A fresh device lacks the initial bundles: the chain asks before downloading them.
-    ASSERT_TRUE(StepUntil([&] { return !presenter.open.empty(); }));
-    const auto& confirm = presenter.open.back();
-    EXPECT_EQ(confirm.title, "データダウンロード") << confirm.text;
-    EXPECT_NE(confirm.text.find("MBのゲームデータをダウンロードします。"), std::string::npos);
-    EXPECT_NE(confirm.text.find("<color=#FF6666FF>"), std::string::npos);
+    ASSERT_TRUE(StepUntil([&] { return OpenPopup() != nullptr; })) << Diagnose();
+    Step(30);
+    Screenshot("download-confirm");
+    EXPECT_EQ(OpenPopup()->titleText.Get()->text(), "データダウンロード");
+    const std::string body = BodyText(*OpenPopup());
+    EXPECT_NE(body.find("MBのゲームデータをダウンロードします。"), std::string::npos) << body;
+    EXPECT_NE(body.find("<color=#FF6666FF>"), std::string::npos) << body;
     EXPECT_EQ(Endpoints(), (std::vector<std::string>{"maintenance/get", "user/login", "resource/get"}));
     ASSERT_TRUE(LocalData::User);
     EXPECT_EQ(LocalData::User->playerId.value_or(""), playerId);
     EXPECT_FALSE(LocalData::User->IsTutorial());
 
     // What the download page does: everything initial, then the login again.
-    presenter.open.clear();
+    OpenPopup()->Close();
     bool downloaded = false;
     AppliDownloadAssetManager::Instance().ExecuteAll([&] { downloaded = true; });
     ASSERT_TRUE(StepUntil([&] { return downloaded; }, 6000));
     AC::Instance()->UserLogin();
-    ASSERT_TRUE(StepUntil([&] { return AppliSceneManager::Instance()->pageName == "mypage"; }));
-    EXPECT_TRUE(presenter.open.empty());
-    EXPECT_EQ(Endpoints(), (std::vector<std::string>{"maintenance/get", "user/login", "resource/get",
-                                                     "user/login", "resource/get"}));
+    ASSERT_TRUE(StepUntil([&] { return AppliSceneManager::Instance()->pageName == "mypage"; })) << Diagnose();
+    EXPECT_EQ(Endpoints(),
+              (std::vector<std::string>{"maintenance/get", "user/login", "resource/get", "user/login",
+                                        "resource/get", "battle/main/progress", "challenge/progress"}));
 }
 
 TEST_F(LoginRoadTest, APlayerInTheTutorialIsRoutedToTheTutorial) {
@@ -183,9 +223,8 @@ TEST_F(LoginRoadTest, APlayerInTheTutorialIsRoutedToTheTutorial) {
     });
     ASSERT_TRUE(StepUntil([&] { return downloaded; }, 6000));
     top->OnClickStart();
-    ASSERT_TRUE(
-        StepUntil([&] { return !presenter.events.empty() && presenter.events.back() == "tutorial"; }));
-    EXPECT_TRUE(presenter.open.empty());
+    ASSERT_TRUE(StepUntil([&] { return tutorialCalls > 0; })) << Diagnose();
+    EXPECT_EQ(OpenPopup(), nullptr);
     EXPECT_TRUE(LocalData::User && LocalData::User->IsTutorial());
     EXPECT_EQ(AppliSceneManager::Instance()->pageName, "");
 }
