@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <limits>
+#include <optional>
 #include <string>
 
 #include "Core/Application.h"
@@ -60,6 +61,32 @@ TEST_F(ACStartupTest, WebPagesAppendTheirPathToTheSettingsAddressUnchanged) {
     EXPECT_EQ(Config::PRIVACYPOLICY(), "http://h/web/privacy_policy/android.html");
     EXPECT_EQ(Config::APPLI_URL_INFO_DETAIL(), "http://h/web/information/detail/");
     LocalData::Url.reset();
+}
+
+}  // namespace
+
+namespace {
+
+// Pieces of a login-time window "hh:mm-hh:mm" on one day.
+TEST(LoginChallengeTimeTest, PiecesReadAsTimesOfTheDay) {
+    const Engine::DateTime today(2031, 5, 6, 12, 30, 0);
+    const struct {
+        const char* piece;
+        std::optional<Engine::DateTime> at;
+    } cases[] = {
+        {"12:00", Engine::DateTime(2031, 5, 6, 12, 0, 0)},
+        {"13:00", Engine::DateTime(2031, 5, 6, 13, 0, 0)},
+        {"0:5", Engine::DateTime(2031, 5, 6, 0, 5, 0)},
+        {"24:00", Engine::DateTime(2031, 5, 6, 23, 59, 59)},  // past 23: the end of the day
+        {"99:30", Engine::DateTime(2031, 5, 6, 23, 59, 59)},
+        {"12:60", std::nullopt},
+        {"12", std::nullopt},
+        {"ab:00", std::nullopt},
+        {"-1:00", std::nullopt},
+        {"", std::nullopt},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(AC::LoginChallengeTime(c.piece, today), c.at) << c.piece;
 }
 
 }  // namespace

@@ -119,6 +119,7 @@ protected:
         sdk->SetDefault("QueryXUserId",
                         TestSupport::ScriptedAnswer::Value(Platform::Payment::UserIdRecord{id}));
         sdk->SetDefault("Authorize", TestSupport::ScriptedAnswer::Done());
+        sdk->authorized = true;
         return id;
     }
     Page::Top::TopController* BootToTitle() {
@@ -204,6 +205,16 @@ TEST_F(LoginRoadTest, AReturningPlayerLogsInDownloadsTheInitialDataAndReachesThe
     EXPECT_EQ(Endpoints(),
               (std::vector<std::string>{"maintenance/get", "user/login", "resource/get", "user/login",
                                         "resource/get", "battle/main/progress", "challenge/progress"}));
+
+    // Back from the background: the server clock is asked for again (then the login challenges).
+    api.ClearCalls();
+    Engine::Application::SetPaused(true);
+    Step();
+    EXPECT_TRUE(api.Calls().empty());  // going away sends nothing
+    Engine::Application::SetPaused(false);
+    ASSERT_TRUE(StepUntil([&] { return !api.Calls().empty(); })) << Diagnose();
+    Step(30);
+    EXPECT_EQ(Endpoints(), std::vector<std::string>{"time/get"});
 }
 
 TEST_F(LoginRoadTest, APlayerInTheTutorialIsRoutedToTheTutorial) {
