@@ -41,12 +41,13 @@ constexpr int SLOW_TICKS_PER_SECOND = 10;
 constexpr std::string_view HOST_PLACEHOLDER = "{host}";
 constexpr std::string_view SETTINGS_FILE_NAME = "setting.json";
 
-enum class BodyFault { None, Reset, Truncate, FlipBytes, Slow };
+enum class BodyFault { None, Reset, Truncate, FlipBytes, Slow, StallAfter, CutWithoutLength };
 
 // The connection being served by this thread, so a body fault can cut it with a reset.
 struct Connection {
     int socket = -1;
     bool reset = false;
+    bool close = false;  // a body without a length ends with the connection
 };
 thread_local Connection* t_connection = nullptr;
 
@@ -61,6 +62,12 @@ std::string ContentTypeOf(const fs::path& path) {
     if (ext == ".txt") return "text/plain";
     if (ext == ".html") return "text/html";
     return "application/octet-stream";
+}
+
+// HTTP gives these answers no body; bytes sent after their headers would be read by a client
+// that reuses the connection as the start of its next answer.
+bool StatusHasBody(int status) {
+    return status >= 200 && status != 204 && status != 304;
 }
 
 std::string ReplaceAll(std::string text, std::string_view from, std::string_view to) {
@@ -92,6 +99,12 @@ DevFault DevFault::EmptyBody(std::string pattern, int count) {
 DevFault DevFault::Slow(std::string pattern, std::size_t bytesPerSecond, int count) {
     return DevFault{Kind::Slow, std::move(pattern), count, 0, 0.0, bytesPerSecond};
 }
+DevFault DevFault::StallAfter(std::string pattern, std::size_t bytes, double seconds, int count) {
+    return DevFault{Kind::StallAfter, std::move(pattern), count, 0, seconds, 0, bytes};
+}
+DevFault DevFault::CutWithoutLength(std::string pattern, int count) {
+    return DevFault{Kind::CutWithoutLength, std::move(pattern), count, 0, 0.0, 0};
+}
 
 const char* DevFaultKindName(DevFault::Kind kind) {
     switch (kind) {
@@ -109,6 +122,10 @@ const char* DevFaultKindName(DevFault::Kind kind) {
             return "empty-body";
         case DevFault::Kind::Slow:
             return "slow";
+        case DevFault::Kind::StallAfter:
+            return "stall-after";
+        case DevFault::Kind::CutWithoutLength:
+            return "cut-without-length";
     }
     return "unknown";
 }
@@ -265,7 +282,7 @@ private:
         int peak = _shared.peakConnections.load();
         while (active > peak && !_shared.peakConnections.compare_exchange_weak(peak, active)) {
         }
-        Connection connection{sock, false};
+        Connection connection{sock, false, false};
         t_connection = &connection;
         StoppableStream stream(sock, _shared);
         bool ok = false;
@@ -273,7 +290,7 @@ private:
             if (!stream.HasBuffered() && !stream.WaitFor(POLLIN, KEEP_ALIVE_TIMEOUT_MS)) break;
             bool closed = false;
             ok = process_request(stream, left == 1, closed, nullptr);
-            if (!ok || closed || connection.reset) break;
+            if (!ok || closed || connection.reset || connection.close) break;
         }
         t_connection = nullptr;
         if (connection.reset) {
@@ -307,17 +324,34 @@ struct BodySource {
 };
 
 void SendBody(httplib::Response& res, BodySource source, const std::string& contentType, BodyFault fault,
-              std::size_t bytesPerSecond, DevServer::Shared& shared) {
+              const DevFault& detail, DevServer::Shared& shared) {
     const size_t size = source.size;
-    const size_t limit = (fault == BodyFault::Reset || fault == BodyFault::Truncate) ? size / 2 : size;
+    const bool halved =
+        fault == BodyFault::Reset || fault == BodyFault::Truncate || fault == BodyFault::CutWithoutLength;
+    const size_t limit = halved ? size / 2 : size;
+    const size_t stallAt = fault == BodyFault::StallAfter ? std::min(detail.bytes, size) : size;
+    const auto stallFor =
+        std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(detail.seconds));
+    const size_t bytesPerSecond = detail.bytesPerSecond;
     auto buffer = std::make_shared<std::vector<char>>();
-    auto provider = [source, size, limit, fault, bytesPerSecond, buffer, &shared](
+    auto stalled = std::make_shared<bool>(false);
+    auto provider = [source, size, limit, stallAt, stallFor, fault, bytesPerSecond, buffer, stalled, &shared](
                         size_t offset, size_t length, httplib::DataSink& sink) {
         if (offset >= limit) {
             if (fault == BodyFault::Reset && t_connection) t_connection->reset = true;
+            if (fault == BodyFault::CutWithoutLength) {
+                if (t_connection) t_connection->close = true;
+                sink.done();
+                return true;
+            }
             return false;
         }
+        if (offset == stallAt && !*stalled) {
+            *stalled = true;
+            if (!shared.Wait(stallFor)) return false;
+        }
         size_t chunk = std::min({length, CHUNK_BYTES, limit - offset});
+        if (offset < stallAt) chunk = std::min(chunk, stallAt - offset);
         if (fault == BodyFault::Slow) {
             chunk = std::min(chunk, std::max<size_t>(1, bytesPerSecond / SLOW_TICKS_PER_SECOND));
             if (offset > 0 && !shared.Wait(std::chrono::milliseconds(1000 / SLOW_TICKS_PER_SECOND)))
@@ -334,6 +368,14 @@ void SendBody(httplib::Response& res, BodySource source, const std::string& cont
         return sink.write(buffer->data(), chunk);
     };
     if (size == 0 && fault == BodyFault::Reset && t_connection) t_connection->reset = true;
+    if (fault == BodyFault::CutWithoutLength) {
+        // Without a length the end of the body is the close of the connection.
+        res.set_content_provider(contentType, [provider = std::move(provider), size](
+                                                  size_t offset, httplib::DataSink& sink) mutable {
+            return provider(offset, size - offset, sink);
+        });
+        return;
+    }
     res.set_content_provider(size, contentType, std::move(provider));
 }
 
@@ -367,7 +409,8 @@ void Dispatch(DevServer::Shared& shared, const httplib::Request& req, httplib::R
         switch (fault->kind) {
             case DevFault::Kind::Status:
                 res.status = fault->status;
-                res.set_content("injected status " + std::to_string(fault->status) + "\n", "text/plain");
+                if (StatusHasBody(fault->status))
+                    res.set_content("injected status " + std::to_string(fault->status) + "\n", "text/plain");
                 return;
             case DevFault::Kind::Stall:
                 if (!shared.Wait(std::chrono::duration_cast<Clock::duration>(
@@ -392,9 +435,15 @@ void Dispatch(DevServer::Shared& shared, const httplib::Request& req, httplib::R
             case DevFault::Kind::Slow:
                 bodyFault = BodyFault::Slow;
                 break;
+            case DevFault::Kind::StallAfter:
+                bodyFault = BodyFault::StallAfter;
+                break;
+            case DevFault::Kind::CutWithoutLength:
+                bodyFault = BodyFault::CutWithoutLength;
+                break;
         }
     }
-    const std::size_t bytesPerSecond = fault ? fault->bytesPerSecond : 0;
+    const DevFault detail = fault.value_or(DevFault{});
 
     DevServer::Handler handler;
     {
@@ -418,9 +467,10 @@ void Dispatch(DevServer::Shared& shared, const httplib::Request& req, httplib::R
         res.status = response.status;
         for (const auto& [name, value] : response.headers)
             res.set_header(name, value);
+        if (!StatusHasBody(response.status)) return;
         BodySource source{std::make_shared<const std::string>(std::move(response.body)), nullptr, 0};
         source.size = source.memory->size();
-        SendBody(res, std::move(source), response.contentType, bodyFault, bytesPerSecond, shared);
+        SendBody(res, std::move(source), response.contentType, bodyFault, detail, shared);
         return;
     }
 
@@ -459,7 +509,7 @@ void Dispatch(DevServer::Shared& shared, const httplib::Request& req, httplib::R
         source.size = static_cast<size_t>(fs::file_size(file, ec));
     }
     res.status = 200;
-    SendBody(res, std::move(source), ContentTypeOf(file), bodyFault, bytesPerSecond, shared);
+    SendBody(res, std::move(source), ContentTypeOf(file), bodyFault, detail, shared);
 }
 
 }  // namespace

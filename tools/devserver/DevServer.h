@@ -37,13 +37,16 @@ struct DevResponse {
 // (a shell glob where "*" also crosses "/"). The first matching fault with requests left wins.
 struct DevFault {
     enum class Kind {
-        Status,     // answer `status` with a short text body
-        Stall,      // send nothing for `seconds`, then answer normally
-        Reset,      // headers and half the body, then a TCP reset
-        Truncate,   // headers and half the body, then a normal close
-        FlipBytes,  // the first, middle and last byte inverted
-        EmptyBody,  // 200 with no body
-        Slow,       // the body at `bytesPerSecond`
+        Status,      // answer `status` with a short text body
+        Stall,       // send nothing for `seconds`, then answer normally
+        Reset,       // headers and half the body, then a TCP reset
+        Truncate,    // headers and half the body, then a normal close
+        FlipBytes,   // the first, middle and last byte inverted
+        EmptyBody,   // 200 with no body
+        Slow,        // the body at `bytesPerSecond`
+        StallAfter,  // the first `bytes` of the body, then nothing for `seconds` (connection held), then the
+                     // rest
+        CutWithoutLength,  // no Content-Length, half the body, then a normal close
     };
     static constexpr int EVERY_REQUEST = -1;
 
@@ -53,6 +56,7 @@ struct DevFault {
     int status = 500;
     double seconds = 0.0;
     std::size_t bytesPerSecond = 0;
+    std::size_t bytes = 0;
 
     static DevFault WithStatus(std::string pattern, int status, int count = 1);
     static DevFault Stall(std::string pattern, double seconds, int count = 1);
@@ -61,6 +65,8 @@ struct DevFault {
     static DevFault FlipBytes(std::string pattern, int count = 1);
     static DevFault EmptyBody(std::string pattern, int count = 1);
     static DevFault Slow(std::string pattern, std::size_t bytesPerSecond, int count = 1);
+    static DevFault StallAfter(std::string pattern, std::size_t bytes, double seconds, int count = 1);
+    static DevFault CutWithoutLength(std::string pattern, int count = 1);
 };
 
 const char* DevFaultKindName(DevFault::Kind kind);

@@ -167,6 +167,64 @@ std::vector<std::shared_ptr<Asset>> Resources::LoadAll(std::string_view folder, 
     return out;
 }
 
+namespace {
+
+// The kinds a file gives when every kind is asked for.
+std::vector<AssetKind> KindsOfFile(const fs::path& file) {
+    auto ext = file.extension();
+    if (ext == ".png") return {AssetKind::Texture2D, AssetKind::Sprite};
+    if (ext == ".wav" || ext == ".ogg") return {AssetKind::AudioClip};
+    return {AssetKind::TextAsset};
+}
+
+}  // namespace
+
+std::vector<std::shared_ptr<Asset>> Resources::LoadAll(std::string_view path) {
+    std::string prefix(path);
+    if (!prefix.empty() && prefix.back() != '/') prefix += '/';
+    std::map<Key, std::shared_ptr<Asset>> found;
+    auto add = [&](const std::string& rel, AssetKind kind) {
+        Key key{rel, kind};
+        if (found.contains(key)) return;
+        if (auto asset = Load(rel, kind)) found[key] = asset;
+    };
+    for (auto& [key, asset] : R().registered) {
+        if (key.path.rfind(prefix, 0) == 0 || key.path == path) found[key] = asset;
+    }
+    for (auto& name : Templates::Names()) {
+        if (name.rfind(prefix, 0) == 0 || name == path) add(name, AssetKind::Template);
+    }
+    if (prefix.empty() || SafePath(path)) {
+        std::error_code ec;
+        fs::path root = ResourcesRoot();
+        // A path may name a file as well as a folder.
+        if (!prefix.empty()) {
+            fs::path dir = root / fs::path(std::string(path)).parent_path();
+            const std::string stem = LastSegment(path);
+            if (fs::is_directory(dir, ec)) {
+                for (auto& entry : fs::directory_iterator(dir, ec)) {
+                    if (!entry.is_regular_file(ec) || entry.path().stem() != stem) continue;
+                    for (auto kind : KindsOfFile(entry.path()))
+                        add(std::string(path), kind);
+                }
+            }
+        }
+        fs::path dir = root / prefix;
+        if (fs::is_directory(dir, ec)) {
+            for (auto& entry : fs::recursive_directory_iterator(dir, ec)) {
+                if (!entry.is_regular_file(ec)) continue;
+                std::string rel = fs::relative(entry.path(), root, ec).replace_extension().generic_string();
+                for (auto kind : KindsOfFile(entry.path()))
+                    add(rel, kind);
+            }
+        }
+    }
+    std::vector<std::shared_ptr<Asset>> out;
+    for (auto& [key, asset] : found)
+        out.push_back(asset);
+    return out;
+}
+
 void Resources::Register(std::string path, std::shared_ptr<Asset> asset) {
     if (!asset) return;
     AssetKind kind = asset->Kind();

@@ -32,6 +32,10 @@ public:
         return out;
     }
     static std::vector<std::shared_ptr<Asset>> LoadAll(std::string_view folder, AssetKind kind);
+    // Every asset at `path` (a file) or below it (a folder), of whatever kind, each with its own
+    // Kind(), sorted by path and then kind. A picture gives its Texture2D and its Sprite; a sound
+    // file only its AudioClip.
+    static std::vector<std::shared_ptr<Asset>> LoadAll(std::string_view path);
 
     // A polled load; built-in assets are read at once, so it is done when returned.
     template <class T>

@@ -78,6 +78,23 @@ TEST_F(BuiltInResources, LoadAllIsSortedAndMixesRegisteredAssets) {
     EXPECT_EQ(Resources::LoadAll<Texture2D>("textures").size(), 1u);
 }
 
+TEST_F(BuiltInResources, LoadAllOfEveryKindGivesEachAssetWithItsKindSortedByPathThenKind) {
+    Resources::Register("textures/aaa", std::make_shared<TextAsset>("aaa"));
+    Templates::Register("textures/zz/Prefab", [](GameObject&) {});
+    std::vector<std::string> seen;
+    for (auto& asset : Resources::LoadAll("textures"))
+        seen.push_back(asset->Name() + " " + AssetKindName(asset->Kind()));
+    EXPECT_EQ(seen, (std::vector<std::string>{"aaa TextAsset", "icon TextAsset", "icon Texture2D",
+                                              "icon Sprite", "Prefab Template"}));
+    EXPECT_EQ(Resources::LoadAll("master").size(), 3u);
+    // A path may also name one file.
+    ASSERT_EQ(Resources::LoadAll("master/chara").size(), 1u);
+    EXPECT_EQ(Resources::LoadAll("master/chara")[0]->Kind(), AssetKind::TextAsset);
+    EXPECT_EQ(Resources::LoadAll("textures/icon").size(), 3u);
+    EXPECT_TRUE(Resources::LoadAll("missing").empty());
+    EXPECT_TRUE(Resources::LoadAll("../outside").empty());
+}
+
 TEST_F(BuiltInResources, TemplatesLoadAsTemplateAssetsAndInstantiate) {
     Templates::Register("page/top/Prefabs/MainContent", [](GameObject& root) { root.SetTag("Page"); });
     auto asset = Resources::Load<TemplateAsset>("page/top/Prefabs/MainContent");

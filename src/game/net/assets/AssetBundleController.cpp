@@ -1,7 +1,9 @@
 #include "net/assets/AssetBundleController.h"
 
 #include <exception>
+#include <filesystem>
 
+#include "Core/Resources.h"
 #include "app/storage/CryptoUtil.h"
 #include "app/storage/DeviceUtil.h"
 #include "masterdata/parsers/ParseFailedException.h"
@@ -272,15 +274,134 @@ PartialAssetBundlePartsFactory::CreateVersionManager(const std::string& fileName
     return std::make_shared<DownloadAsset::PartialDownloadAssetVersionManager>(fileName);
 }
 
+void LocalAssetBundleController::Initialize() {
+    if (loader) loader->DestroyBundleAll(false);
+    version = std::make_shared<DownloadAsset::LocalDownloadAssetVersionManager>();
+    downloader = std::make_shared<DownloadAsset::LocalDownloadAssetDownloader>();
+    loader = std::make_shared<DownloadAsset::LocalDownloadAssetLoader>();
+    bundleCSV = nullptr;
+    eventHandlerContainer = DownloadAsset::DownloadAssetEventHandlerContainer{};
+}
+
+std::string LocalAssetBundleController::GetResourcesPath(const std::string& bundleName) const {
+    if (isAutoAppendToPathAssetBundleType) {
+        return resourcesPath.empty() ? _rootName + "/" + bundleName
+                                     : resourcesPath + "/" + _rootName + "/" + bundleName;
+    }
+    return resourcesPath.empty() ? bundleName : resourcesPath + "/" + bundleName;
+}
+
+namespace {
+
+bool IsRawName(const std::string& bundleName) {
+    return bundleName.find("raw/") != std::string::npos;
+}
+
+std::string ResourceFolderOf(const std::string& path) {
+    const std::string extension = std::filesystem::path(path).extension().string();
+    if (extension.empty()) return path;
+    std::string folder = path;
+    for (auto pos = folder.find(extension); pos != std::string::npos; pos = folder.find(extension, pos))
+        folder.erase(pos, extension.size());
+    return folder;
+}
+
+}  // namespace
+
+std::optional<DownloadAsset::DTODownloadAsset> LocalAssetBundleController::FindAssetInfo(
+    const std::string& bundleName) const {
+    if (loadType == LoadType::AssetDatabase) return std::nullopt;
+    if (Engine::Resources::LoadAll(ResourceFolderOf(GetResourcesPath(bundleName))).empty())
+        return std::nullopt;
+    DownloadAsset::DTODownloadAsset row;
+    row.name = bundleName;
+    return row;
+}
+
+std::shared_ptr<LoadBundleData> LocalAssetBundleController::FindOrLoadBundle(const std::string& bundleName,
+                                                                             ErrorType& error) {
+    error = ErrorType::None;
+    if (!FindAssetInfo(bundleName)) {
+        error = ErrorType::NotFindBundle;
+        return nullptr;
+    }
+    if (IsRawName(bundleName))
+        return std::make_shared<LoadBundleData>(
+            std::make_shared<DownloadAsset::LocalRawBundleAssetLoader>(bundleName, true));
+    auto assets = std::make_shared<DownloadAsset::ResourcesAssetBundleAssetLoader>();
+    assets->Initialize(bundleName, GetResourcesPath(bundleName));
+    return std::make_shared<LoadBundleData>(assets);
+}
+
+void LocalAssetBundleController::DownloadCSV(PrepareFinish onFinish, PrepareError) {
+    if (onFinish) onFinish();
+}
+
+void LocalAssetBundleController::PrepareController(PrepareFinish onFinish, PrepareError, bool) {
+    if (onFinish) onFinish();
+}
+
+void LocalAssetBundleController::LoadFromCacheOrDownload(const std::string& bundleName, LoadFinish onFinish,
+                                                         DownloadErrorEvent onErrorFinish) {
+    std::shared_ptr<LoadBundleData> data;
+    try {
+        data = FindOrLoadBundle(bundleName);
+    } catch (const std::exception& failure) {
+        if (onErrorFinish) onErrorFinish(ErrorType::LoadFailedBundle, failure.what());
+        throw;
+    }
+    if (!data) {
+        if (onErrorFinish) onErrorFinish(ErrorType::LoadFailedBundle, "loader is null");
+        return;
+    }
+    if (onFinish) onFinish(*data);
+}
+
+void LocalAssetBundleController::LoadFromCacheOrDownload(
+    const std::vector<std::string>& bundleNames,
+    std::function<void(const std::map<std::string, LoadBundleData>&)> onFinish,
+    DownloadErrorEvent onErrorFinish) {
+    std::map<std::string, LoadBundleData> collected;
+    for (const auto& name : bundleNames) {
+        LoadFromCacheOrDownload(
+            name,
+            [&collected](const LoadBundleData& data) {
+                collected.insert_or_assign(data.loader->identify(), data);
+            },
+            onErrorFinish);
+    }
+    if (onFinish) onFinish(collected);
+}
+
+void LocalAssetBundleController::DownloadBundle(const std::vector<std::string>& bundleNames,
+                                                const DownloadAsset::DownloadEventHandler& handler,
+                                                DownloadAsset::BatchComplete onComplete) {
+    for (const auto& name : bundleNames) {
+        handler.InvokeFinishEvent(DownloadAsset::DownloadBundleInfo(
+            name, IsRawName(name) ? DownloadAsset::BundleType::raw : DownloadAsset::BundleType::assetBundle));
+    }
+    if (onComplete) onComplete();
+}
+
+void LocalAssetBundleController::DownloadBundle(const std::vector<DownloadAsset::DTODownloadAsset>& infos,
+                                                const DownloadAsset::DownloadEventHandler& handler,
+                                                DownloadAsset::BatchComplete onComplete) {
+    for (const auto& row : infos)
+        handler.InvokeFinishEvent(DownloadAsset::DownloadBundleInfo(row.name, row.hash, row.bundleType));
+    if (onComplete) onComplete();
+}
+
 std::shared_ptr<AssetBundleController> AssetBundleControllerFactory::CreateInitialController(
     DownloadLocation location) {
     if (location == DownloadLocation::Remote) return std::make_shared<InitialAssetBundleController>();
+    if (location == DownloadLocation::Local) return std::make_shared<LocalAssetBundleController>("initial");
     return nullptr;
 }
 
 std::shared_ptr<AssetBundleController> AssetBundleControllerFactory::CreatePartialController(
     DownloadLocation location) {
     if (location == DownloadLocation::Remote) return std::make_shared<PartialAssetBundleController>();
+    if (location == DownloadLocation::Local) return std::make_shared<LocalAssetBundleController>("partial");
     return nullptr;
 }
 

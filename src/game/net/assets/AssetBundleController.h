@@ -53,9 +53,10 @@ public:
 
     void LoadFromCacheOrDownload(const std::string& bundleName, LoadFinish onFinish,
                                  DownloadErrorEvent onErrorFinish) override;
-    void LoadFromCacheOrDownload(const std::vector<std::string>& bundleNames,
-                                 std::function<void(const std::map<std::string, LoadBundleData>&)> onFinish,
-                                 DownloadErrorEvent onErrorFinish);
+    virtual void LoadFromCacheOrDownload(
+        const std::vector<std::string>& bundleNames,
+        std::function<void(const std::map<std::string, LoadBundleData>&)> onFinish,
+        DownloadErrorEvent onErrorFinish);
     std::shared_ptr<LoadBundleData> FindOrLoadBundle(const std::string& bundleName,
                                                      ErrorType& error) override;
     std::shared_ptr<LoadBundleData> FindOrLoadBundle(const std::string& bundleName) {
@@ -120,6 +121,68 @@ protected:
     std::unique_ptr<DownloadAsset::IDownloadAssetPartsFactory> CreateFactory() override {
         return std::make_unique<PartialAssetBundlePartsFactory>();
     }
+};
+
+// Serves a catalogue from the project's built-in resources: nothing is downloaded, there is no
+// catalogue file, and every bundle name is looked up as a resource path.
+class LocalAssetBundleController : public AssetBundleController {
+public:
+    enum class LoadType { AssetDatabase = 0, Resources = 1 };
+
+    explicit LocalAssetBundleController(std::string rootName) : _rootName(std::move(rootName)) {}
+
+    LoadType loadType = LoadType::Resources;
+    std::string resourcesPath;
+    bool isAutoAppendToPathAssetBundleType = true;
+
+    [[nodiscard]] std::string downloadType() const override { return {}; }
+    [[nodiscard]] std::string saveDataFileName() const override { return {}; }
+    [[nodiscard]] const std::string& rootName() const { return _rootName; }
+    [[nodiscard]] std::string baseURL() const override { return {}; }
+    void set_baseURL(const std::string&) override {}
+    [[nodiscard]] float timeout() const override { return 0.0f; }
+    void set_timeout(float) override {}
+
+    void Initialize() override;
+    [[nodiscard]] std::string GetResourcesPath(const std::string& bundleName) const;
+    [[nodiscard]] std::optional<DownloadAsset::DTODownloadAsset> FindAssetInfo(
+        const std::string& bundleName) const override;
+    bool IsExistInStorage(const std::string& bundleName) override {
+        return FindAssetInfo(bundleName).has_value();
+    }
+    std::shared_ptr<LoadBundleData> FindOrLoadBundle(const std::string& bundleName,
+                                                     ErrorType& error) override;
+    using AssetBundleController::FindOrLoadBundle;
+
+    void DownloadCSV(PrepareFinish onFinish, PrepareError onErrorFinish) override;
+    void LoadFromCacheOrDownload(const std::string& bundleName, LoadFinish onFinish,
+                                 DownloadErrorEvent onErrorFinish) override;
+    void LoadFromCacheOrDownload(const std::vector<std::string>& bundleNames,
+                                 std::function<void(const std::map<std::string, LoadBundleData>&)> onFinish,
+                                 DownloadErrorEvent onErrorFinish) override;
+    void DownloadBundle(const std::vector<std::string>& bundleNames,
+                        const DownloadAsset::DownloadEventHandler& handler,
+                        DownloadAsset::BatchComplete onComplete) override;
+    void DownloadBundle(const std::vector<DownloadAsset::DTODownloadAsset>& infos,
+                        const DownloadAsset::DownloadEventHandler& handler,
+                        DownloadAsset::BatchComplete onComplete) override;
+    using AssetBundleController::DownloadBundle;
+    std::optional<DownloadAssetInfo> CreateNeededDownloadAssetInfo() override { return DownloadAssetInfo{}; }
+    [[nodiscard]] std::vector<std::string> FindAllDependencies(const std::string&) const override {
+        return {};
+    }
+    bool IsNeedDownloadCSV() override { return false; }
+    bool IsLoadCSVFromCache() override { return false; }
+    void Retry() override {}
+    void AutoRelease(bool) override {}
+    void DestorySaveData() override {}
+
+protected:
+    std::unique_ptr<DownloadAsset::IDownloadAssetPartsFactory> CreateFactory() override { return nullptr; }
+    void PrepareController(PrepareFinish onFinish, PrepareError onErrorFinish, bool isParseCSV) override;
+
+private:
+    std::string _rootName;
 };
 
 // Picks the controller class of each catalogue from its location.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -82,6 +83,38 @@ protected:
     std::shared_ptr<LoadedAssetBundleContainer> _container;
 };
 
+// The project's built-in resources under one path, presented as a bundle. Assets are keyed by
+// name and exact kind; the first of a name and kind wins.
+class ResourcesAssetBundleAssetLoader : public AssetBundleAssetLoader {
+public:
+    struct AssetInfo {
+        AssetInfo(std::shared_ptr<Engine::Asset> asset, std::string name);
+        std::shared_ptr<Engine::Asset> asset;
+        std::string originName;
+        Engine::AssetKind type;
+    };
+
+    void Initialize(const std::string& bundleName, const std::string& path);
+    [[nodiscard]] bool ContainsKey(const std::string& key) const { return _index.count(key) > 0; }
+    // Name, "_" and the full name of the kind.
+    static std::string Key(std::string_view assetName, Engine::AssetKind kind);
+
+    using AssetBundleAssetLoader::LoadAllAssets;
+    std::vector<std::shared_ptr<Engine::Asset>> LoadAllAssets() override;
+    [[nodiscard]] bool Contains(std::string_view assetName) const override;
+    // No container: nothing is released automatically.
+    void DontAutoRelease() override {}
+
+protected:
+    std::shared_ptr<Engine::Asset> LoadAssetOfKind(std::string_view assetName,
+                                                   std::optional<Engine::AssetKind> kind) override;
+    [[nodiscard]] std::optional<std::string> FirstAssetName() const override;
+
+    // In the order the engine listed them.
+    std::vector<std::pair<std::string, AssetInfo>> _Objects;
+    std::map<std::string, std::size_t> _index;
+};
+
 class AssetDatabaseAssetLoader : public AssetBundleAssetLoader {
 public:
     using AssetBundleAssetLoader::AssetBundleAssetLoader;
@@ -107,6 +140,13 @@ public:
 protected:
     std::string _identify;
     std::shared_ptr<LoadedRawBundleContainer> _container;
+};
+
+// A raw file of the project itself, from the built-in resources or the package's bundle folder,
+// looked up under "initial" and then "partial".
+class LocalRawBundleAssetLoader : public RawBundleAssetLoader {
+public:
+    LocalRawBundleAssetLoader(std::string identify, bool isFromResources);
 };
 
 // One loaded bundle handed to a caller.

@@ -181,6 +181,10 @@ TEST_F(BundleDownloaderTest, BrokenTransfersLeaveNoFile) {
         // The transport ends a 304 without placing a file, so nothing passes the hash test.
         {"status 304", DevFault::WithStatus("*", 304), static_cast<int>(ErrorType::ValidateFailed)},
         {"status 403", DevFault::WithStatus("*", 403), static_cast<int>(ErrorType::Error403)},
+        // Complete to the transport, but half the bytes.
+        {"cut without length", DevFault::CutWithoutLength("*"), static_cast<int>(ErrorType::ValidateFailed)},
+        // Part of the body, then the connection is held: the no-progress timeout ends it.
+        {"stall after 1 KiB", DevFault::StallAfter("*", 1024, 600.0), static_cast<int>(ErrorType::Timeout)},
     };
     int n = 0;
     for (const auto& c : cases) {
