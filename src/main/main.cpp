@@ -7,11 +7,13 @@
 #include <string>
 #include <string_view>
 
+#include "Assets/TemplateAsset.h"
 #include "Base/Debug.h"
 #include "Core/Application.h"
 #include "Core/Behaviour.h"
 #include "Core/GameObject.h"
 #include "Core/RectTransform.h"
+#include "Core/Resources.h"
 #include "Core/Scene.h"
 #include "Json/Json.h"
 #include "Net/WebRequest.h"
@@ -24,11 +26,15 @@
 #include "UI/EventSystem.h"
 #include "UI/Image.h"
 #include "UI/Text.h"
+#include "app/Config.h"
 #include "masterdata/accessors/MasterDataManager.h"
 #include "media/AppliSoundManager.h"
 #include "net/api/APIManager.h"
 #include "net/platform/OrbixApi.h"
+#include "pages/title/TopController.h"
 #include "scene/BootScene.h"
+#include "startup/AppliInitializer.h"
+#include "ui/UIPresenter.h"
 #include "ui/WidgetTemplates.h"
 
 namespace {
@@ -52,6 +58,7 @@ constexpr const char* USAGE =
     "  --sdk-sandbox DIR   the payment SDK sandbox's state folder (default: under the data\n"
     "                      root); two data roots sharing one act as two devices\n"
     "  --sdk-content DIR   the sandbox's products and rules (default: the package's platform/)\n"
+    "  --auto-start        tap start as soon as the title page takes taps (scripted runs)\n"
     "  --help              show this text\n"
     "`make run` opens the window when $DISPLAY or $WAYLAND_DISPLAY is set; otherwise it runs\n"
     "headless and writes a screenshot every 60 frames to <data root>/screenshots/.\n";
@@ -66,11 +73,23 @@ struct Options {
     std::string contentHost;
     std::string sdkSandbox;
     std::string sdkContent;
+    bool autoStart = false;
     Engine::RenderOptions renderOptions;
 };
 
-// Until the start-up sequence exists: the payment SDK the process uses, and its signer on every
-// API request.
+// Taps start once the title page takes taps.
+class AutoStart : public Engine::Behaviour {
+protected:
+    void Update() override {
+        auto* top = Engine::FindObjectOfType<Page::Top::TopController>();
+        if (!top || !top->IsInteractive()) return;
+        Engine::Debug::Log("auto start: tapping start");
+        top->OnClickStart();
+        SetEnabled(false);
+    }
+};
+
+// The payment SDK the process uses, and its signer on every API request.
 void InstallPaymentSdk(const Options& options) {
     Platform::Payment::PaymentSdk::SetDefaultFactory([options] {
         auto settings = Platform::Payment::SandboxSettings::Defaults();
@@ -86,124 +105,13 @@ void InstallPaymentSdk(const Options& options) {
     Orbix::OrbixApi::InstallRequestSigner();
 }
 
-// Until the start-up sequence exists: fetch the settings file from the content host, print it and
-// say on screen how it went; the button fetches it again.
-class SettingsProbe : public Engine::Behaviour {
-public:
-    std::string contentHost;
-    Engine::ObjectRef<Engine::Text> status;
-
-    void Fetch() {
-        if (_request && !_request->IsDone()) return;
-        SetStatus("設定ファイルを読み込み中…", Engine::Color::white());
-        std::string url = contentHost + "/App/Client/" + Engine::Application::Version() + "/setting.json";
-        _request = std::make_unique<Engine::WebRequest>(url);
-        Engine::ObjectRef<SettingsProbe> self(this);
-        _request->SetOnCompleted([self] {
-            if (auto* probe = self.Get()) probe->Report();
-        });
-        if (auto sent = _request->Send(); !sent) {
-            Engine::Debug::LogError("settings file: " + sent.GetError().message);
-            SetStatus("設定ファイル: 送信できません", Engine::Color::red());
-        }
-    }
-
-protected:
-    void Start() override { Fetch(); }
-
-private:
-    // App secrets stay out of the terminal.
-    static std::string Masked(const std::string& text) {
-        auto json = Engine::Json::parse(text, nullptr, false);
-        if (json.is_discarded() || !json.is_object())
-            return "(not a JSON object, " + std::to_string(text.size()) + " bytes)";
-        for (auto& [key, value] : json.items()) {
-            std::string lower = key;
-            for (auto& c : lower)
-                c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-            if (lower.find("secret") != std::string::npos && value.is_string() &&
-                !value.get<std::string>().empty()) {
-                value = "***";
-            }
-        }
-        return json.dump(2);
-    }
-
-    void SetStatus(std::string text, Engine::Color color) {
-        if (auto* label = status.Get()) {
-            label->SetText(std::move(text));
-            label->SetColor(color);
-        }
-    }
-
-    void Report() {
-        if (_request->IsNetworkError() || _request->IsHttpError()) {
-            Engine::Debug::LogError("settings file: " + _request->Url() +
-                                    " failed: " + _request->ErrorText() + " (status " +
-                                    std::to_string(_request->ResponseCode()) + ")");
-            SetStatus(
-                "設定ファイル: 読み込みに失敗しました (" + std::to_string(_request->ResponseCode()) + ")",
-                Engine::Color::red());
-        } else {
-            std::printf("settings file %s:\n%s\n", _request->Url().c_str(), Masked(_request->Text()).c_str());
-            std::fflush(stdout);
-            SetStatus("設定ファイル: OK (" + std::to_string(_request->Text().size()) + " バイト)",
-                      Engine::Color::green());
-        }
-    }
-    std::unique_ptr<Engine::WebRequest> _request;
-};
-
-Engine::RectTransform* Stretch(Engine::GameObject* go, Engine::Vector2 min, Engine::Vector2 max) {
-    auto* rt = go->transform()->AsRect();
-    rt->SetAnchorMin(min);
-    rt->SetAnchorMax(max);
-    rt->SetSizeDelta({0, 0});
-    rt->SetAnchoredPosition({0, 0});
-    return rt;
-}
-
-Engine::Text* Label(Engine::Transform* parent, const char* name, std::string text, int size,
-                    Engine::Vector2 min, Engine::Vector2 max) {
-    auto* go = Engine::GameObject::CreateUI(name, parent);
-    Stretch(go, min, max);
-    auto* label = go->AddComponent<Engine::Text>();
-    label->SetText(std::move(text));
-    label->fontSize = size;
-    label->alignment = Engine::TextAnchor::MiddleCenter;
-    label->SetColor(Engine::Color::white());
-    label->raycastTarget = false;
-    return label;
-}
-
-// The boot screen at the design size: a title, the settings status and a reload button.
-void BuildBootScreen(const std::string& contentHost) {
-    Engine::GameObject::Create("EventSystem")->AddComponent<Engine::EventSystem>();
-    auto* root = Engine::GameObject::CreateUI("BootCanvas");
-    root->AddComponent<Engine::Canvas>();
-    root->AddComponent<Engine::CanvasScaler>();
-    auto* background = Engine::GameObject::CreateUI("Background", root->transform());
-    Stretch(background, {0, 0}, {1, 1});
-    background->AddComponent<Engine::Image>()->SetColor(Engine::Color{0.16f, 0.12f, 0.22f, 1});
-    Label(root->transform(), "Title", WINDOW_TITLE, 48, {0, 0.6f}, {1, 0.8f});
-    Label(root->transform(), "Version", "version " + Engine::Application::Version(), 20, {0, 0.52f},
-          {1, 0.6f});
-    auto* status =
-        Label(root->transform(), "Status", contentHost.empty() ? "コンテンツホストが指定されていません" : "",
-              24, {0, 0.38f}, {1, 0.48f});
-    auto* buttonGo = Engine::GameObject::CreateUI("ReloadButton", root->transform());
-    auto* buttonRect = Stretch(buttonGo, {0.5f, 0.2f}, {0.5f, 0.2f});
-    buttonRect->SetSizeDelta({320, 72});
-    buttonGo->AddComponent<Engine::Image>()->SetColor(Engine::Color{0.85f, 0.35f, 0.55f, 1});
-    auto* button = buttonGo->AddComponent<Engine::Button>();
-    Label(buttonGo->transform(), "Label", "もう一度読み込む", 28, {0, 0}, {1, 1});
-    if (contentHost.empty()) return;
-    auto* probe = root->AddComponent<SettingsProbe>();
-    probe->contentHost = contentHost;
-    probe->status = Engine::ObjectRef<Engine::Text>(status);
-    button->onClick.AddListener([self = Engine::ObjectRef<SettingsProbe>(probe)] {
-        if (auto* p = self.Get()) p->Fetch();
-    });
+// The boot scene's start-up pieces: the boot root with the title page, the notification starter,
+// the popups' presenter. `autoStart` taps start as soon as the title takes taps.
+void AddStartUp(Engine::GameObject& root, bool autoStart) {
+    auto* initializer = root.AddComponent<AppliInitializer>();
+    initializer->topPrefab = Engine::Resources::Load<Engine::TemplateAsset>(AppliInitializer::TOP_PAGE);
+    root.AddComponent<AppliNotification>();
+    if (autoStart) root.AddComponent<AutoStart>();
 }
 
 bool ParseCount(const char* text, std::uint64_t& out) {
@@ -297,6 +205,8 @@ int main(int argc, char** argv) {
             options.contentHost = value("--content-host");
         } else if (arg == "--sdk-sandbox") {
             options.sdkSandbox = value("--sdk-sandbox");
+        } else if (arg == "--auto-start") {
+            options.autoStart = true;
         } else if (arg == "--sdk-content") {
             options.sdkContent = value("--sdk-content");
         } else {
@@ -320,17 +230,17 @@ int main(int argc, char** argv) {
     if (options.contentHost.empty()) {
         if (const char* env = std::getenv("CLIENT_CONTENT_HOST"); env && *env) options.contentHost = env;
     }
-    // Until asset delivery is in, master tables come from the built-in resources.
+    if (!options.contentHost.empty()) Config::ContentHost() = options.contentHost;
+    // Until the master bundle is delivered at login, master tables come from the built-in resources.
     auto& master = Zelvin::Game::MasterDataManager::Instance();
     master.SettingLoader(Zelvin::Game::MasterDataLoaderType::RESOURCE);
     master.SetBasePath(std::string(Zelvin::Game::BUILTIN_TABLE_FOLDER));
     InstallPaymentSdk(options);
     RegisterWidgetTemplates();
-    Zelvin::Game::Scene::BootScene::Register([host = options.contentHost](Engine::Scene&) {
-        BuildBootScreen(host);
-        // The sheets shipped in the package play until the home screen switches to downloads.
-        Zelvin::Game::AppliSoundManager::Instance()->Initialize(nullptr, true);
-    });
+    UIPresenter::Install();
+    Page::Top::TopController::RegisterTemplate();
+    Zelvin::Game::Scene::BootScene::Register(
+        nullptr, [autoStart = options.autoStart](Engine::GameObject& root) { AddStartUp(root, autoStart); });
     Engine::SceneManager::LoadScene(Zelvin::Game::Scene::BootScene::NAME);
     Engine::Debug::Log("client " + Engine::Application::Version() + " started; data in " +
                        Engine::Application::DataRoot());
@@ -338,6 +248,7 @@ int main(int argc, char** argv) {
     // The API manager's request runner is registered with the update hub, an engine object: it
     // must go while the world still exists, not among the static destructors after it.
     Zelvin::Game::APIManager::Reset();
+    UIPresenter::Uninstall();
     Engine::Application::Shutdown();
     Engine::RenderSystem::Detach();
     return 0;

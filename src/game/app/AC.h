@@ -3,10 +3,12 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "Time/DateTime.h"
 #include "app/ActionController.h"
 #include "app/SingletonFixture.h"
 #include "model/EnumList.h"
@@ -167,16 +169,63 @@ public:
                           SpriteCallback callback = {}, SpriteError error = {});
     // The common exit of error paths to the title page.
     static void BackTopPage();
+    // The bodies of BackTopPage and UserAuth; the start-up group (above the callers) installs them.
+    static std::function<void()>& BackTopPageStep();
+    static std::function<void()>& UserAuthStep();
 
     // ---- login chain (ui/ACLogin.cpp)
 
     // Authorises the stored player id again, then logs in.
     static void UserAuth();
 
-    // Calls of the facade that other layers' tests follow, in order: "ShowLoading",
-    // "HideLoading", "BackTopPage", and (FIXME: stand-ins whose screens are not built yet)
-    // "PopupResourceRenew", "UserAuth".
+    // The facade entry points reached from below record their calls here ("PopupResourceRenew",
+    // "BackTopPage", "UserAuth", "ShowLoading", "HideLoading") in order, then run their bodies.
     static std::vector<std::string>& StandInCalls();
+
+    // ---- start-up (startup/ACStartup.cpp)
+
+    // The start-up sequence of the boot scene; `callback` runs once, when sound is ready.
+    static void InitializeApp(std::function<void()> callback);
+    // Vertical sync off; `fps` frames per second, 60 for 0.
+    void SetFPS(int fps);
+    // The main camera's orthographic size, whatever the screen.
+    void CameraFit();
+    void OnTokenReceived(const std::string& sender, const std::string& token);
+    void OnMessageReceived(const std::string& sender, const std::string& messageFrom);
+    [[nodiscard]] static std::string GetPlatformName();
+    // "1,234,567"; "0"; "-1,000".
+    [[nodiscard]] static std::string ConvertValueToStringWithComma(std::int64_t value);
+    void DebugPrint(const std::string& msg, const std::string& color) {
+        (void)msg;
+        (void)color;
+    }
+
+    // ---- settings file (startup/ACSetting.cpp)
+
+    // Ensures the settings record is read and applied, then runs `onFinish` exactly once: within
+    // the call once read in this run, otherwise from a later frame.
+    void DownloadSettingFile(std::function<void()> onFinish);
+    [[nodiscard]] bool IsSettingFileRead() const { return _isSkipDownloadSettingFile; }
+
+    // ---- login chain (startup/ACLogin.cpp)
+
+    void CreateSession(std::function<void()> action);
+    void UserLogin();
+    // The body of UserAuth once the start-up group is in: one re-authorisation per chain.
+    void AuthorizeAndLogin();
+    void CheckTutorilaOrUserLogin();
+    void InitialDownloadConfirmPopup();
+    void UserRegist();
+    void GetUserChallengeProgress(std::function<void()> callback);
+    void GetRehearsalProgress(std::function<void()> callback);
+    void GetEventRehearsalProgress(std::function<void()> callback);
+    void SendLoginChallengeAchieveAPI(std::function<void()> callback);
+    // One piece "hh:mm" of a login-time window on the day of `today`; an hour past 23 gives
+    // 23:59:59. None when it does not read as a time of day.
+    static std::optional<Engine::DateTime> LoginChallengeTime(std::string_view piece,
+                                                              const Engine::DateTime& today);
+    // The normal branch after the resource check: progress, login challenges, the first page.
+    void RunProgressChain();
 
 private:
     struct TimerEntry {
@@ -185,6 +234,29 @@ private:
     };
     void DropEndedTimers();
 
+public:
+    // The return-from-background step (start-up group), installed by InitializeApp.
+    void HandleApplicationPause(bool pause);
+    static std::function<void(AC&, bool)>& PauseHandler();
+
+protected:
+    void OnApplicationPause(bool pause) override;
+
+private:
+    // Settings file attempts; the back-off grows with each failure in a row.
+    void RequestSettingFile();
+    void OnSettingFileFailed();
+    void FinishSettingFile();
+    std::vector<std::function<void()>> _settingFileWaiters;
+    bool _settingFileRequesting = false;
+    int _settingFileFailures = 0;
+    bool _settingFilePopupShown = false;
+    Engine::Coroutine _settingFileRetry;
+    bool _settingFileRetryWaiting = false;
+    // Re-authorisations in one login chain; one is allowed.
+    int _chainAuthorizations = 0;
+
     std::vector<TimerEntry> _actionControllerList;
     std::uint64_t _nextTimerId = 1;
+    bool _isSkipDownloadSettingFile = false;
 };

@@ -51,3 +51,12 @@ void AC::SetPause(bool isPause) {
 void AC::DropEndedTimers() {
     std::erase_if(_actionControllerList, [](const TimerEntry& e) { return !e.timer.ctrl.IsWaiting(); });
 }
+
+std::function<void(AC&, bool)>& AC::PauseHandler() {
+    static std::function<void(AC&, bool)> handler;
+    return handler;
+}
+
+void AC::OnApplicationPause(bool pause) {
+    if (auto& handler = PauseHandler()) handler(*this, pause);
+}

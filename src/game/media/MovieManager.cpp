@@ -151,7 +151,7 @@ void MovieManager::ResumeMovie() {
 void MovieManager::ShowSkipConfirmPopup() {
     if (_closed) return;
     StopMovie();
-    auto* popup = AC::Popup(movieName, Engine::Format(SKIP_TEXT, movieName, Config::COLOR_RED));
+    auto* popup = AC::Popup(movieName, Engine::Format(SKIP_TEXT, movieName, Config::COLOR_CODE_RED));
     if (!popup) return;
     const Engine::ObjectRef<MovieManager> self(this);
     const Engine::ObjectRef<Popup> asked(popup);

@@ -3,10 +3,11 @@
 
 namespace {
 
-// The path is appended unchanged: a base ending in "/" gives a doubled slash.
+// The path is appended unchanged: a base ending in "/" gives a doubled slash. No page before the
+// settings file is read, rather than a bare path that would open as a local file.
 std::string Page(const char* path) {
-    std::string base = LocalData::Url ? LocalData::Url->webViewUrl : std::string{};
-    return base + path;
+    if (!LocalData::Url) return {};
+    return LocalData::Url->webViewUrl + path;
 }
 
 }  // namespace

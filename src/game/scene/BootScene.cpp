@@ -27,11 +27,17 @@ Engine::Camera* AddCamera(const char* name, const char* tag, int depth) {
     return camera;
 }
 
-void Build(Engine::Scene& scene) {
+void Build(Engine::Scene& scene, const BootScene::RootAdder& addRoot) {
     (void)scene;
-    Engine::GameObject::Create("BootSceneRoot")->AddComponent<BootSceneRoot>();
+    auto* rootObject = Engine::GameObject::Create("BootSceneRoot");
+    if (addRoot) {
+        addRoot(*rootObject);
+    } else {
+        rootObject->AddComponent<BootSceneRoot>();
+    }
     Engine::Camera* main = AddCamera("Main Camera", Engine::Camera::MAIN_CAMERA_TAG, 0);
-    AddCamera("PopupCamera", BootScene::POPUP_CAMERA_TAG, 1);
+    // Drawn over the main camera's picture, so it must not clear it.
+    AddCamera("PopupCamera", BootScene::POPUP_CAMERA_TAG, 1)->clearFlags = Engine::CameraClearFlags::Depth;
 
     auto* canvasObject = Engine::GameObject::CreateUI("Canvas");
     auto* canvas = canvasObject->AddComponent<Engine::Canvas>();
@@ -53,11 +59,12 @@ void Build(Engine::Scene& scene) {
 
 }  // namespace
 
-void BootScene::Register(std::function<void(Engine::Scene&)> extra) {
-    Engine::SceneManager::RegisterScene(NAME, [extra = std::move(extra)](Engine::Scene& scene) {
-        Build(scene);
-        if (extra) extra(scene);
-    });
+void BootScene::Register(std::function<void(Engine::Scene&)> extra, RootAdder addRoot) {
+    Engine::SceneManager::RegisterScene(
+        NAME, [extra = std::move(extra), addRoot = std::move(addRoot)](Engine::Scene& scene) {
+            Build(scene, addRoot);
+            if (extra) extra(scene);
+        });
 }
 
 }  // namespace Zelvin::Game::Scene

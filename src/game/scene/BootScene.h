@@ -4,8 +4,9 @@
 #include <string>
 
 namespace Engine {
+class GameObject;
 class Scene;
-}
+}  // namespace Engine
 
 namespace Zelvin::Game::Scene {
 
@@ -17,8 +18,11 @@ struct BootScene {
     static constexpr float MAIN_CAMERA_SIZE = 5.68f;
     static constexpr const char* POPUP_CAMERA_TAG = "PopupCamera";
 
-    // Registers the scene builder; `extra` adds what later start-up steps place in the scene.
-    static void Register(std::function<void(Engine::Scene&)> extra = nullptr);
+    using RootAdder = std::function<void(Engine::GameObject& root)>;
+
+    // Registers the scene builder; `extra` adds what later start-up steps place in the scene,
+    // `addRoot` puts the scene root (a BootSceneRoot or a subclass) on its object.
+    static void Register(std::function<void(Engine::Scene&)> extra = nullptr, RootAdder addRoot = nullptr);
 };
 
 }  // namespace Zelvin::Game::Scene

@@ -1,6 +1,11 @@
 #include "app/AC.h"
 
-// FIXME: the login chain is not built yet; the stand-in records the call.
+std::function<void()>& AC::UserAuthStep() {
+    static std::function<void()> step;
+    return step;
+}
+
 void AC::UserAuth() {
     StandInCalls().push_back("UserAuth");
+    if (auto step = UserAuthStep()) step();
 }

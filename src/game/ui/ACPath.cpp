@@ -65,6 +65,11 @@ void AC::SetSprite(SpriteType type, const std::string& name, Engine::SpriteRende
     LoadSprite(type, name, image, std::move(callback), std::move(error));
 }
 
+std::function<void()>& AC::BackTopPageStep() {
+    static std::function<void()> step;
+    return step;
+}
+
 void AC::BackTopPage() {
     StandInCalls().push_back("BackTopPage");
     auto* navigator = AppliSceneManager::Instance();
@@ -74,6 +79,11 @@ void AC::BackTopPage() {
     }
     if (IsFooterCreated()) {
         if (auto* footer = Footer::Instance()) footer->SetVisible(false);
+    }
+    // The start-up group opens its title page its own way once it is installed.
+    if (auto step = BackTopPageStep()) {
+        step();
+        return;
     }
     auto top = Engine::Resources::Load<Engine::TemplateAsset>(TOP_PAGE);
     if (!top) {

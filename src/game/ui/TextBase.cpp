@@ -41,29 +41,29 @@ void TextBase::SetOutLine() {
 const char* TextBase::ColorText(Config::ColorType cType) {
     switch (cType) {
         case Config::ColorType::Black:
-            return Config::COLOR_BLACK;
+            return Config::COLOR_CODE_BLACK;
         case Config::ColorType::White:
-            return Config::COLOR_WHITE;
+            return Config::COLOR_CODE_WHITE;
         case Config::ColorType::Red:
-            return Config::COLOR_RED;
+            return Config::COLOR_CODE_RED;
         case Config::ColorType::Yellow:
-            return Config::COLOR_YELLOW;
+            return Config::COLOR_CODE_YELLOW;
         case Config::ColorType::Green:
-            return Config::COLOR_GREEN;
+            return Config::COLOR_CODE_GREEN;
         case Config::ColorType::Gray:
-            return Config::COLOR_GRAY;
+            return Config::COLOR_CODE_GRAY;
         case Config::ColorType::Mental:
-            return Config::COLOR_MENTAL;
+            return Config::COLOR_CODE_MENTAL;
         case Config::ColorType::Beauty:
-            return Config::COLOR_BEAUTY;
+            return Config::COLOR_CODE_BEAUTY;
         case Config::ColorType::Vital:
-            return Config::COLOR_VITAL;
+            return Config::COLOR_CODE_VITAL;
         case Config::ColorType::RealRed:
-            return Config::COLOR_REAL_RED;
+            return Config::COLOR_CODE_REAL_RED;
         case Config::ColorType::SynchroTalk:
-            return Config::COLOR_SYNCHRO_TALK;
+            return Config::COLOR_CODE_SYNCHRO_TALK;
     }
-    return Config::COLOR_BLACK;
+    return Config::COLOR_CODE_BLACK;
 }
 
 Engine::Color TextBase::GetColorRGBA(std::string_view hexColor) {

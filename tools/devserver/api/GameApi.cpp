@@ -752,6 +752,14 @@ std::optional<DevPlayer> GameApi::FindPlayer(const std::string& playerId) const 
     return player ? std::optional<DevPlayer>(*player) : std::nullopt;
 }
 
+bool GameApi::SetTutorialAt(const std::string& playerId, std::string at) {
+    std::lock_guard lock(_state->mutex);
+    DevPlayer* player = _state->players.Find(playerId);
+    if (!player) return false;
+    player->tutorialAt = std::move(at);
+    return true;
+}
+
 std::optional<DevPlayer> GameApi::FindPlayerByDevice(const std::string& deviceId) const {
     std::lock_guard lock(_state->mutex);
     const DevPlayer* player = _state->players.FindByDevice(deviceId);

@@ -172,6 +172,8 @@ public:
     [[nodiscard]] std::optional<DevPlayer> FindPlayer(const std::string& playerId) const;
     [[nodiscard]] std::optional<DevPlayer> FindPlayerByDevice(const std::string& deviceId) const;
     [[nodiscard]] std::vector<GameApiCall> Calls() const;
+    // The tutorial of a stored player: finished at `at`, or running for "". False without such a player.
+    bool SetTutorialAt(const std::string& playerId, std::string at);
     void ClearCalls();
 
     struct State;

@@ -1,0 +1,129 @@
+#include "pages/title/TopController.h"
+
+#include <random>
+
+#include "Base/Debug.h"
+#include "Core/Application.h"
+#include "Core/GameObject.h"
+#include "UI/Text.h"
+#include "app/AC.h"
+#include "app/Config.h"
+#include "app/IAppPresenter.h"
+#include "app/storage/ZelvinSaveData.h"
+#include "media/AppliSoundManager.h"
+#include "model/LocalData.h"
+#include "net/api/front/AppliAPIManager.h"
+#include "net/api/messages/MaintenanceRequest.h"
+#include "net/platform/OrbixManeger.h"
+
+namespace Page::Top {
+
+void TopController::Create() {
+    setIsLoadingFinish(false);
+    if (auto* go = _topAnimation.Get()) go->SetActive(false);
+    if (auto* go = _frontCanvas.Get()) go->SetActive(false);
+    if (auto* text = _verText.Get()) text->SetText(Engine::Application::Version());
+    const std::string& playerId = Zelvin::Game::ZelvinSaveData::Data().playerID;
+    if (auto* text = _idText.Get()) text->SetText(playerId.empty() ? "-" : playerId);
+    std::random_device seed;
+    std::uniform_int_distribution<int> pick(0, TITLE_CALL_COUNT - 1);
+    titleCallIndex = pick(seed);
+    Engine::ObjectRef<TopController> self(this);
+    auto next = [self] {
+        if (auto* live = self.Get()) {
+            live->setIsLoadingFinish(true);
+            live->StartTitle(live->titleCallIndex);
+        }
+    };
+    Zelvin::Game::AppliSoundManager::Instance()->PreLoad(
+        next, [next](const std::string&) { next(); },
+        std::vector<std::string>{CUE_SHEET, "outgame", "game_se"});
+    AC::Instance()->DownloadSettingFile([] { Orbix::OrbixManeger::Instance().Initialize(); });
+}
+
+void TopController::StartTitle(int index) {
+    if (auto* go = _topAnimation.Get()) go->SetActive(true);
+    Zelvin::Game::AppliSoundManager::Instance()->PlaySound(CUE_SHEET,
+                                                           TITLE_CALLS[static_cast<std::size_t>(index)]);
+    if (auto* go = _frontCanvas.Get()) go->SetActive(true);
+}
+
+bool TopController::IsInteractive() const {
+    auto* go = _frontCanvas.Get();
+    return go && go->activeInHierarchy() && !isStartClicked;
+}
+
+void TopController::OnClickStart() {
+    if (isStartClicked) return;
+    isStartClicked = true;
+    Engine::ObjectRef<TopController> self(this);
+    AC::Instance()->DownloadSettingFile([self] {
+        if (auto* live = self.Get()) live->StartLogin();
+    });
+}
+
+void TopController::StartLogin() {
+    auto created = Zelvin::Game::APIManager::Instance()
+                       .CreateRequestNotUsePlayerIdAndSessionKey<API::MaintenanceRequest>();
+    if (!created) {
+        Engine::Debug::LogError("title: " + created.GetError().message);
+        return;
+    }
+    const std::string playerId = Zelvin::Game::ZelvinSaveData::Data().playerID;
+    created.Value()->SetData({playerId});
+    Engine::ObjectRef<TopController> self(this);
+    created.Value()->Send(
+        [self, playerId](const auto&) {
+            auto* live = self.Get();
+            if (!live) return;
+            if (!playerId.empty()) {
+                AC::Instance()->CreateSession(nullptr);
+            } else if (live->IsPolicyAccepted()) {
+                AC::Instance()->UserRegist();
+            } else {
+                live->ShowPolicy([] { AC::Instance()->UserRegist(); });
+            }
+        },
+        nullptr);
+}
+
+bool TopController::IsPolicyAccepted() const {
+    return LocalData::policyVer == latestPolicyVer;
+}
+
+void TopController::ShowPolicy(std::function<void()> continuation) {
+    Engine::ObjectRef<TopController> self(this);
+    PresentedPopup popup;
+    popup.title = "利用規約";
+    popup.text = "ご利用の前に利用規約とプライバシーポリシーをお読みください。";
+    popup.cancelButtonTitle = "同意しない";
+    popup.cancelButtonDelegate = [self] {
+        if (auto* live = self.Get()) live->isStartClicked = false;
+    };
+    popup.okButtonTitle = "同意する";
+    popup.okButtonDelegate = [self, continuation = std::move(continuation)] {
+        auto* live = self.Get();
+        if (!live) return;
+        LocalData::policyVer = live->latestPolicyVer;
+        if (auto saved = LocalData::Save(); !saved)
+            Engine::Debug::LogError("title: terms version not saved: " + saved.GetError().message);
+        if (continuation) continuation();
+    };
+    AppPresenter::Popup(std::move(popup));
+}
+
+void TopController::OnClickMigration() {
+    AC::Instance()->DownloadSettingFile(
+        [] { Engine::Debug::Log("title: data transfer is not available yet"); });
+}
+void TopController::OnClickClearCache() {
+    Engine::Debug::Log("title: cache clear is not available yet");
+}
+void TopController::OnClickSupport() {
+    AC::Instance()->DownloadSettingFile([] { Engine::Application::OpenURL(Config::APPLI_URL_SUPPORT()); });
+}
+void TopController::OnClickInfo() {
+    AC::Instance()->DownloadSettingFile([] { Engine::Application::OpenURL(Config::APPLI_URL_INFO_ALL()); });
+}
+
+}  // namespace Page::Top

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <array>
+#include <functional>
+#include <string>
+
+#include "Core/Object.h"
+#include "scene/SceneRoot.h"
+
+namespace Engine {
+class GameObject;
+class Text;
+}  // namespace Engine
+
+namespace Page::Top {
+
+// The title page: version and player id, a title call, terms consent, then the login chain or
+// registration.
+class TopController : public Zelvin::Game::Scene::PrefabSceneRoot<> {
+public:
+    static constexpr const char* PAGE = "page/top/Prefabs/MainContent";
+    static constexpr const char* CUE_SHEET = "00_gameTop";
+    static constexpr int TITLE_CALL_COUNT = 15;
+    static constexpr std::array<const char*, TITLE_CALL_COUNT> TITLE_CALLS = {
+        "901104", "902104", "903104", "904104", "905104", "906104", "907104", "908104",
+        "910104", "911104", "912104", "913104", "914104", "915104", "916104"};
+
+    Engine::ObjectRef<Engine::GameObject> _frontCanvas;
+    Engine::ObjectRef<Engine::Text> _verText;
+    Engine::ObjectRef<Engine::Text> _idText;
+    Engine::ObjectRef<Engine::GameObject> _topAnimation;
+
+    bool isStartClicked = false;
+    int latestPolicyVer = 1;
+    int titleCallIndex = 0;
+
+    using Zelvin::Game::Scene::PrefabSceneRoot<>::Create;
+    void Create() override;
+    void OnClickStart();
+    void OnClickMigration();
+    void OnClickClearCache();
+    void OnClickSupport();
+    void OnClickInfo();
+
+    void StartTitle(int index);
+    void StartLogin();
+    [[nodiscard]] bool IsPolicyAccepted() const;
+    void ShowPolicy(std::function<void()> continuation);
+    // The front layer is shown and taps count.
+    [[nodiscard]] bool IsInteractive() const;
+
+    // Registers the page's template under PAGE.
+    static void RegisterTemplate();
+};
+
+}  // namespace Page::Top

@@ -1,0 +1,375 @@
+#include <cstdio>
+#include <string>
+
+#include "Assets/TemplateAsset.h"
+#include "Base/Debug.h"
+#include "Core/Resources.h"
+#include "Payment/PaymentSdk.h"
+#include "app/AC.h"
+#include "app/Config.h"
+#include "app/IAppPresenter.h"
+#include "app/TimerManager.h"
+#include "masterdata/accessors/MasterDataAccessor.h"
+#include "model/AppliEventManager.h"
+#include "model/LocalData.h"
+#include "model/User.h"
+#include "net/api/APIManager.h"
+#include "net/api/GameDateTime.h"
+#include "net/api/front/AppliAPIManager.h"
+#include "net/api/messages/BattleEventProgress.h"
+#include "net/api/messages/BattleMainProgress.h"
+#include "net/api/messages/ChallengeAchive.h"
+#include "net/api/messages/ChallengeProgress.h"
+#include "net/api/messages/ResourceGetRequest.h"
+#include "net/api/messages/SessionCreateRequest.h"
+#include "net/api/messages/UserAuthRequest.h"
+#include "net/assets/AppliDownloadAssetManager.h"
+#include "net/assets/DownloadAssetManager.h"
+#include "net/platform/OrbixErrorManager.h"
+#include "net/platform/OrbixManeger.h"
+#include "scene/AppliSceneManager.h"
+#include "scene/PageParams.h"
+#include "startup/LoginRouting.h"
+
+namespace {
+
+constexpr int AUTHORIZE_RETRY_CODE = 3000;
+constexpr float AUTHORIZE_RETRY_SECONDS = 0.5f;
+constexpr float LOGIN_DELAY_SECONDS = 0.2f;
+constexpr const char* USER_REGIST_PAGE = "page/user_regist/Prefabs/MainContent";
+
+// A server answer the chain cannot go on from: the notice, then the title page.
+void ServerErrorToTitle(const std::string& ed) {
+    PresentedPopup popup;
+    popup.title = "お知らせ";
+    popup.text = ed;
+    popup.okButtonTitle = "OK";
+    popup.okButtonDelegate = [] { AC::BackTopPage(); };
+    AppPresenter::Popup(std::move(popup));
+}
+
+}  // namespace
+
+std::function<void()>& LoginRouting::ChangeTutorialScene() {
+    static std::function<void()> step;
+    return step;
+}
+LoginRouting::Step& LoginRouting::MainQuestProgress() {
+    static Step step;
+    return step;
+}
+LoginRouting::Step& LoginRouting::DailyQuestProgress() {
+    static Step step;
+    return step;
+}
+void LoginRouting::Reset() {
+    ChangeTutorialScene() = nullptr;
+    MainQuestProgress() = nullptr;
+    DailyQuestProgress() = nullptr;
+}
+
+void AC::CreateSession(std::function<void()> action) {
+    (void)action;
+    _chainAuthorizations = 0;
+    Engine::ObjectRef<AC> self(this);
+    auto& sdk = Orbix::OrbixManeger::Instance();
+    sdk.DoCheckDeviceChanged(
+        [self] {
+            Orbix::OrbixManeger::Instance().Authorized(
+                [self] {
+                    LocalData::Load();
+                    TimerManager::SetTimeout(
+                        [self] {
+                            if (auto* ac = self.Get()) ac->UserLogin();
+                        },
+                        LOGIN_DELAY_SECONDS);
+                    Orbix::OrbixManeger::Instance().RestoreOrder([] {}, [](int, const std::string&) {});
+                },
+                [self](int code, const std::string&) {
+                    if (code != AUTHORIZE_RETRY_CODE) {
+                        Orbix::OrbixErrorManager::Instance()->ShowErrorPopup(code, [] { AC::BackTopPage(); });
+                        return;
+                    }
+                    PresentedPopup popup;
+                    popup.title = "リトライ";
+                    popup.text = "接続に失敗しました。\nリトライします。";
+                    popup.okButtonTitle = "リトライ";
+                    popup.okButtonDelegate = [self] {
+                        Platform::Payment::PaymentSdk::Get().ResetAuthorization();
+                        TimerManager::SetTimeout(
+                            [self] {
+                                if (auto* ac = self.Get()) ac->CreateSession(nullptr);
+                            },
+                            AUTHORIZE_RETRY_SECONDS);
+                    };
+                    AppPresenter::Popup(std::move(popup));
+                },
+                false);
+        },
+        [](int code, const std::string&) {
+            Orbix::OrbixErrorManager::Instance()->ShowErrorPopup(code, [] { AC::BackTopPage(); });
+        },
+        true);
+}
+
+void AC::UserLogin() {
+    auto created = AppliAPIManager::CreateSessionCreateRequest();
+    if (!created) {
+        UserAuth();
+        return;
+    }
+    Engine::ObjectRef<AC> self(this);
+    created.Value()->Send(
+        [self](const API::SessionCreateResponse& response) {
+            auto* ac = self.Get();
+            if (!ac) return;
+            if (!LocalData::User) LocalData::User = std::make_shared<::User>();
+            LocalData::User->Reset(response.User);
+            if (auto saved = LocalData::Save(); !saved)
+                Engine::Debug::LogError("login: save failed: " + saved.GetError().message);
+            ac->CheckTutorilaOrUserLogin();
+        },
+        nullptr);
+}
+
+void AC::AuthorizeAndLogin() {
+    // One re-authorisation per chain: a server that keeps refusing ends on the title page.
+    if (++_chainAuthorizations > 1) {
+        ServerErrorToTitle("認証に失敗しました。");
+        return;
+    }
+    auto created = AppliAPIManager::CreateWithGUIDRequest<API::UserAuthRequest>();
+    if (!created) {
+        ServerErrorToTitle("認証に失敗しました。");
+        return;
+    }
+    Engine::ObjectRef<AC> self(this);
+    created.Value()->Send(
+        [self](const auto&) {
+            if (auto* ac = self.Get()) ac->UserLogin();
+        },
+        nullptr);
+}
+
+void AC::CheckTutorilaOrUserLogin() {
+    const bool tutorial = LocalData::User && LocalData::User->IsTutorial();
+    auto created = AppliAPIManager::CreateRequestNotUsePlayerIdAndSessionKey<API::ResourceGetRequest>();
+    if (!created) {
+        ServerErrorToTitle(created.GetError().message);
+        return;
+    }
+    Engine::ObjectRef<AC> self(this);
+    created.Value()->Send(
+        [self, tutorial](const API::ResourceGetResponse& response) {
+            auto* ac = self.Get();
+            if (!ac) return;
+            // Without a version the catalogues cannot be pointed anywhere.
+            if (!response.Client || !response.Client->Version || response.Client->Version->empty()) {
+                ServerErrorToTitle("サーバーエラーが発生しました。");
+                return;
+            }
+            const std::string version = response.Client->Version->front().resourceVersion;
+            auto& assets = Zelvin::Game::DownloadAssetManager::Instance();
+            assets.Initialize(Zelvin::Game::DownloadAssetManager::DownloadLocation::Remote);
+            Zelvin::Game::DownloadAssetManager::initial()->SetResourceVersion(version);
+            Zelvin::Game::DownloadAssetManager::partial()->SetResourceVersion(version);
+            if (LocalData::Url) LocalData::Url->UpdateURL();
+            if (tutorial) AppliDownloadAssetManager::Initialize();
+            AppliDownloadAssetManager::Instance().IsExistInitialDownloadAsset([self, tutorial](bool missing) {
+                auto* ac = self.Get();
+                if (!ac) return;
+                if (missing) {
+                    ac->InitialDownloadConfirmPopup();
+                    return;
+                }
+                if (tutorial) {
+                    if (auto& route = LoginRouting::ChangeTutorialScene()) {
+                        route();
+                    } else {
+                        Engine::Debug::LogWarning("login: the tutorial is not installed");
+                    }
+                    return;
+                }
+                ac->RunProgressChain();
+            });
+        },
+        nullptr);
+}
+
+void AC::RunProgressChain() {
+    if (LocalData::User) LocalData::User->MoveEventItemToUserItem();
+    Engine::ObjectRef<AC> self(this);
+    auto step = [](const LoginRouting::Step& s, std::function<void()> next) {
+        if (s) {
+            s(std::move(next));
+        } else {
+            next();
+        }
+    };
+    step(LoginRouting::MainQuestProgress(), [self, step] {
+        step(LoginRouting::DailyQuestProgress(), [self] {
+            auto* ac = self.Get();
+            if (!ac) return;
+            ac->GetRehearsalProgress([self] {
+                auto* ac = self.Get();
+                if (!ac) return;
+                ac->GetEventRehearsalProgress([self] {
+                    auto* ac = self.Get();
+                    if (!ac) return;
+                    ac->GetUserChallengeProgress([self] {
+                        auto* ac = self.Get();
+                        if (!ac) return;
+                        ac->SendLoginChallengeAchieveAPI([] {
+                            auto* scenes = AppliSceneManager::Instance();
+                            if (LocalData::User && LocalData::User->HasLoginBonus()) {
+                                scenes->ChangePrefabScene("loginbonus");
+                            } else {
+                                scenes->ChangePrefabSceneHistory("mypage");
+                            }
+                        });
+                    });
+                });
+            });
+        });
+    });
+}
+
+void AC::InitialDownloadConfirmPopup() {
+    auto info = Zelvin::Game::DownloadAssetManager::initial()->CreateNeededDownloadAssetInfo();
+    const float megabytes = static_cast<float>(info ? info->totalByteSize : 0) / 1024.0f / 1024.0f;
+    char size[64];
+    std::snprintf(size, sizeof size, "%.1f", static_cast<double>(megabytes));
+    PresentedPopup popup;
+    popup.title = "データダウンロード";
+    popup.text =
+        std::string("最新のデータがあります。\n") + size +
+        "MBのゲームデータをダウンロードします。\nよろしいですか？\n\n<color=" + Config::COLOR_CODE_RED +
+        ">※ご利用の通信環境によってはダウンロードに時間がかかる場合がございます。\n"
+        "※Wi-Fi環境など、通信環境が良い場所でのダウンロードをオススメいたします。</color>\n";
+    popup.cancelButtonTitle = "キャンセル";
+    popup.cancelButtonDelegate = [] { AC::BackTopPage(); };
+    popup.okButtonTitle = "OK";
+    popup.okButtonDelegate = [] {
+        auto page = Engine::Resources::Load<Engine::TemplateAsset>(AppliSceneManager::DOWNLOAD_PAGE);
+        if (!page) {
+            Engine::Debug::LogError("login: the download page is missing");
+            AC::BackTopPage();
+            return;
+        }
+        AppliSceneManager::Instance()->ChangePrefabScene(page, AppliSceneManager::DOWNLOAD_PAGE);
+    };
+    AppPresenter::Popup(std::move(popup));
+}
+
+void AC::UserRegist() {
+    auto page = Engine::Resources::Load<Engine::TemplateAsset>(USER_REGIST_PAGE);
+    if (!page) {
+        Engine::Debug::LogError("login: the registration page is missing");
+        return;
+    }
+    auto param = std::make_shared<SceneChangeParam::StoryParam>();
+    param->type = SceneChangeParam::StoryParam::Type::TUTORIAL;
+    AppliSceneManager::Instance()->ChangePrefabScene(page, USER_REGIST_PAGE, param);
+}
+
+namespace {
+
+// FIXME: User::IsAchievedChallenge comes with the player-model views; use it once they are in.
+bool AchievedChallenge(const ::User& user, int challengeId, int settingId) {
+    if (!user.Challenge || !user.Challenge->Achieve) return false;
+    for (const auto& row : *user.Challenge->Achieve)
+        if (row && row->masterId == challengeId && row->challengeSettingId == settingId) return true;
+    return false;
+}
+
+// Sends a request whose answer carries the user: merged, saved, then `callback`.
+template <class Request>
+void SendMergingUser(Engine::Result<std::shared_ptr<Request>> created, std::function<void()> callback,
+                     bool save = true) {
+    if (!created) {
+        Engine::Debug::LogError("login: " + created.GetError().message);
+        return;
+    }
+    created.Value()->Send(
+        [callback = std::move(callback), save](const auto& response) {
+            if (!LocalData::User) LocalData::User = std::make_shared<::User>();
+            LocalData::User->UpdateValue(response.User);
+            if (save) {
+                if (auto saved = LocalData::Save(); !saved)
+                    Engine::Debug::LogError("login: save failed: " + saved.GetError().message);
+            }
+            if (callback) callback();
+        },
+        nullptr);
+}
+
+}  // namespace
+
+void AC::GetRehearsalProgress(std::function<void()> callback) {
+    SendMergingUser(AppliAPIManager::CreateRequest<API::BattleMainProgress>(), std::move(callback));
+}
+
+void AC::GetUserChallengeProgress(std::function<void()> callback) {
+    SendMergingUser(AppliAPIManager::CreateRequest<API::ChallengeProgress>(), std::move(callback));
+}
+
+void AC::GetEventRehearsalProgress(std::function<void()> callback) {
+    using Events = AppliEventManager;
+    auto events = Events::GetEventMaster(Events::EventType::STORY, Events::TermType::BEFORE_FORCE_END, 0);
+    if (events.empty()) {
+        if (callback) callback();
+        return;
+    }
+    auto created = AppliAPIManager::CreateRequest<API::BattleEventProgress>();
+    if (created) created.Value()->SetData({events.front().id});
+    SendMergingUser(std::move(created), std::move(callback));
+}
+
+std::optional<Engine::DateTime> AC::LoginChallengeTime(std::string_view piece,
+                                                       const Engine::DateTime& today) {
+    const auto colon = piece.find(':');
+    if (colon == std::string_view::npos) return std::nullopt;
+    auto number = [](std::string_view text) -> std::optional<int> {
+        if (text.empty() || text.size() > 4) return std::nullopt;
+        int value = 0;
+        for (char c : text) {
+            if (c < '0' || c > '9') return std::nullopt;
+            value = value * 10 + (c - '0');
+        }
+        return value;
+    };
+    auto hour = number(piece.substr(0, colon));
+    auto minute = number(piece.substr(colon + 1));
+    if (!hour || !minute || *minute > 59) return std::nullopt;
+    if (*hour > 23) return Engine::DateTime(today.Year(), today.Month(), today.Day(), 23, 59, 59);
+    return Engine::DateTime(today.Year(), today.Month(), today.Day(), *hour, *minute, 0);
+}
+
+void AC::SendLoginChallengeAchieveAPI(std::function<void()> callback) {
+    auto& user = LocalData::User;
+    if (user && user->IsTutorial()) return;
+    if (!Orbix::OrbixManeger::Instance().IsAuthorize()) {
+        if (callback) callback();
+        return;
+    }
+    const Engine::DateTime now = Zelvin::Game::GameDateTime::Now();
+    for (const auto& challenge : Zelvin::Game::MasterDataAccessor::challenge->All()) {
+        for (const auto& setting : Zelvin::Game::MasterDataAccessor::challengeSetting->All(challenge.id)) {
+            const std::string_view condition = setting.condition;
+            const auto dash = condition.find('-');
+            if (dash == std::string_view::npos) continue;
+            if (user && AchievedChallenge(*user, challenge.id, setting.id)) continue;
+            auto start = LoginChallengeTime(condition.substr(0, dash), now);
+            auto end = LoginChallengeTime(condition.substr(dash + 1), now);
+            if (!start || !end || now < *start || now > *end) continue;
+            auto created = AppliAPIManager::CreateRequest<API::ChallengeAchive>();
+            if (created)
+                created.Value()->SetData(
+                    API::ChallengeAchievePost{setting.challengeContentId, setting.condition});
+            // Saved like every other merge, so a restart keeps the achievement.
+            SendMergingUser(std::move(created), std::move(callback));
+            return;
+        }
+    }
+    if (callback) callback();
+}

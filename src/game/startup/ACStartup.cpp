@@ -1,0 +1,149 @@
+#include <cinttypes>
+#include <cstdio>
+
+#include "Assets/TemplateAsset.h"
+#include "Base/Debug.h"
+#include "Core/Application.h"
+#include "Core/Resources.h"
+#include "Notifications/PushMessages.h"
+#include "UI/Camera.h"
+#include "app/AC.h"
+#include "app/Config.h"
+#include "masterdata/accessors/MasterDataManager.h"
+#include "media/AppliSoundManager.h"
+#include "model/LocalData.h"
+#include "model/User.h"
+#include "net/api/APIManager.h"
+#include "net/api/front/AppliAPIManager.h"
+#include "net/api/messages/TimeGetRequest.h"
+#include "net/assets/DownloadManager.h"
+#include "net/platform/AppContainer.h"
+#include "net/platform/LoginConfig.h"
+#include "net/platform/OrbixManeger.h"
+#include "scene/AppliSceneManager.h"
+#include "startup/AppliInitializer.h"
+#include "startup/CatalogueLocation.h"
+#include "startup/NotificationManager.h"
+
+namespace {
+
+constexpr float MAIN_CAMERA_SIZE = 5.68f;
+
+// The SDK keys come from the settings record at each read.
+void InstallLoginConfig() {
+    Orbix::LoginConfig::SetUrlReader([]() -> std::optional<Orbix::OrbixUrlKeys> {
+        if (!LocalData::Url) return std::nullopt;
+        return Orbix::OrbixUrlKeys{LocalData::Url->androidOrbixAppId, LocalData::Url->androidOrbixAppSecret};
+    });
+    Orbix::AppContainer::Bind<Orbix::OrbixInitConfig>(std::make_shared<Orbix::LoginConfig>());
+}
+
+// The common way back: any page change stops, the title page is built anew.
+void OpenTitlePage() {
+    auto* scenes = AppliSceneManager::Instance();
+    scenes->AbortSceneTransition();
+    auto page = Engine::Resources::Load<Engine::TemplateAsset>(AppliInitializer::TOP_PAGE);
+    if (!page) {
+        Engine::Debug::LogError("the title page is missing");
+        return;
+    }
+    scenes->ChangePrefabScene(page, AppliInitializer::TOP_PAGE);
+}
+
+}  // namespace
+
+void AC::InitializeApp(std::function<void()> callback) {
+    AC* ac = Instance();
+    Platform::Notifications::PushMessages::SubscribeTokenReceived(
+        [self = Engine::ObjectRef<AC>(ac)](const std::string& sender, const std::string& token) {
+            if (auto* live = self.Get()) live->OnTokenReceived(sender, token);
+        });
+    Platform::Notifications::PushMessages::SubscribeMessageReceived(
+        [self = Engine::ObjectRef<AC>(ac)](const std::string& sender, const std::string& from) {
+            if (auto* live = self.Get()) live->OnMessageReceived(sender, from);
+        });
+    PauseHandler() = [](AC& self, bool pause) { self.HandleApplicationPause(pause); };
+    UserAuthStep() = [] { Instance()->AuthorizeAndLogin(); };
+    BackTopPageStep() = [] { OpenTitlePage(); };
+    ac->SetFPS(60);
+    InstallLoginConfig();
+    CatalogueLocation::Install();
+    auto& loader = Zelvin::Game::MasterDataManager::Instance().loader();
+    loader.SetBundleName("master");
+    loader.SetBundlePath("Assets/AssetBundle/initial/master/");
+    auto& downloads = Zelvin::Game::DownloadManager::Instance();
+    downloads.SetConnectionType(Zelvin::Game::ConnectionType::KILN_WEB_REQUEST);
+    downloads.timeout = Config::TIME_OUT;
+    downloads.SetMaxConnection(5);
+    if (auto started =
+            Zelvin::Game::APIManager::Instance().Initialize(Zelvin::Networking::API::APISystem::KilnWeb);
+        !started) {
+        Engine::Debug::LogError("start-up: API store: " + started.GetError().message);
+    }
+    Zelvin::Game::APIManager::Instance().SetTimeout(Config::API_TIME_OUT);
+    LocalData::Load();
+    ac->CameraFit();
+    Engine::Application::SetMultiTouchEnabled(false);
+    NotificationManager::Instance()->Initialize();
+    Zelvin::Game::AppliSoundManager::Instance()->Initialize(
+        [callback = std::move(callback)] {
+            if (callback) callback();
+        },
+        true);
+}
+
+void AC::SetFPS(int fps) {
+    Engine::Application::SetVSyncCount(0);
+    Engine::Application::SetTargetFrameRate(fps == 0 ? 60 : fps);
+}
+
+void AC::CameraFit() {
+    if (auto* camera = Engine::Camera::main()) camera->orthographicSize = MAIN_CAMERA_SIZE;
+}
+
+void AC::OnTokenReceived(const std::string&, const std::string& token) {
+    // The token identifies the device to the push service: its length only, and only in debug.
+#ifndef NDEBUG
+    Engine::Debug::Log("Received Registration Token (" + std::to_string(token.size()) + " chars)");
+#else
+    (void)token;
+#endif
+}
+
+void AC::OnMessageReceived(const std::string&, const std::string& messageFrom) {
+    Engine::Debug::Log("Received a new message from: " + messageFrom);
+}
+
+std::string AC::GetPlatformName() {
+    return Engine::Application::Platform() == "Android" ? "Android" : "iOS";
+}
+
+std::string AC::ConvertValueToStringWithComma(std::int64_t value) {
+    const bool negative = value < 0;
+    // Through unsigned, so the smallest value has a magnitude too.
+    std::uint64_t magnitude =
+        negative ? 0 - static_cast<std::uint64_t>(value) : static_cast<std::uint64_t>(value);
+    std::string digits = std::to_string(magnitude);
+    std::string out;
+    for (std::size_t i = 0; i < digits.size(); ++i) {
+        if (i > 0 && (digits.size() - i) % 3 == 0) out += ',';
+        out += digits[i];
+    }
+    return negative ? "-" + out : out;
+}
+
+void AC::HandleApplicationPause(bool pause) {
+    auto& user = LocalData::User;
+    if (pause || !user) return;
+    user->ForceUpdate();
+    if (!Orbix::OrbixManeger::Instance().IsAuthorize()) return;
+    auto created = AppliAPIManager::CreateRequest<API::TimeGetRequest>();
+    if (!created) return;
+    auto request = created.Value();
+    Engine::ObjectRef<AC> self(this);
+    request->Send(
+        [self](const auto&) {
+            if (auto* live = self.Get()) live->SendLoginChallengeAchieveAPI(nullptr);
+        },
+        nullptr);
+}
