@@ -14,6 +14,7 @@
 #include <utility>
 
 #include "devserver/api/ApiCrypto.h"
+#include "devserver/api/HomeApi.h"
 
 namespace Tools {
 namespace {
@@ -71,8 +72,11 @@ struct Endpoint {
 
 const std::vector<Endpoint>& EndpointTable() {
     static const std::vector<Endpoint> table = {
-        {"user/entry", Kind::Register},      {"user/authorize", Kind::Authorize}, {"user/login", Kind::Login},
-        {"maintenance/get", Kind::NoPlayer}, {"resource/get", Kind::NoPlayer},    {"time/get", Kind::Session},
+        {"user/entry", Kind::Register},     {"user/authorize", Kind::Authorize},
+        {"user/login", Kind::Login},        {"maintenance/get", Kind::NoPlayer},
+        {"resource/get", Kind::NoPlayer},   {"time/get", Kind::Session},
+        {"home/notice", Kind::Session},     {"present/find", Kind::Session},
+        {"present/receive", Kind::Session}, {"setting/update", Kind::Session},
     };
     return table;
 }
@@ -135,6 +139,7 @@ struct GameApi::State {
     std::string orbixAppSecret;
     Json platformProducts = Json::array();
     std::map<std::string, DevLedger> ledgers;
+    std::map<std::string, DevHomeState> homes;
 
     DevResponse PlatformRoute(const std::string& route, const DevRequest& request);
     // Per endpoint: the members to merge, and the same members as JSON text (without the braces).
@@ -442,8 +447,16 @@ DevResponse GameApi::State::Handle(const Endpoint& endpoint, const DevRequest& r
     call.post = postText;
 
     std::vector<std::pair<std::string, std::string>> headers;
-    const std::string payloadText =
-        PayloadText(endpoint, Run(endpoint, request, post, guid, player, headers));
+    Json payload;
+    if (HomeApi::Handles(endpoint.name)) {
+        std::optional<HomeRefusal> refusal;
+        payload = HomeApi::Answer(endpoint.name, post, homes[player ? player->playerId : std::string()],
+                                  Time(), refusal);
+        if (refusal) return fail({refusal->code, refusal->ed});
+    } else {
+        payload = Run(endpoint, request, post, guid, player, headers);
+    }
+    const std::string payloadText = PayloadText(endpoint, std::move(payload));
 
     std::string d;
     if (call.encrypted) {
@@ -629,6 +642,17 @@ Engine::Status GameApi::SetExtraPayload(const std::string& endpoint, const std::
     text = text.substr(1, text.size() - 2);
     _state->extraPayload[endpoint] = {std::move(extra), std::move(text)};
     return Engine::Success();
+}
+
+void GameApi::EditHome(const std::string& playerId, const std::function<void(DevHomeState&)>& edit) {
+    std::lock_guard lock(_state->mutex);
+    edit(_state->homes[playerId]);
+}
+
+DevHomeState GameApi::Home(const std::string& playerId) const {
+    std::lock_guard lock(_state->mutex);
+    auto it = _state->homes.find(playerId);
+    return it == _state->homes.end() ? DevHomeState{} : it->second;
 }
 
 std::size_t GameApi::PlayerCount() const {

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -9,6 +10,7 @@
 
 #include "Base/Result.h"
 #include "devserver/DevServer.h"
+#include "devserver/api/HomeApi.h"
 #include "devserver/api/PlayerStore.h"
 
 namespace Tools {
@@ -131,6 +133,10 @@ public:
     void SetServerTime(std::optional<std::string> text);
     // Members merged into the payload of an endpoint's good answers (a JSON object text).
     Engine::Status SetExtraPayload(const std::string& endpoint, const std::string& jsonObject);
+
+    // Changes what the home endpoints keep for a player (created empty on first use).
+    void EditHome(const std::string& playerId, const std::function<void(DevHomeState&)>& edit);
+    [[nodiscard]] DevHomeState Home(const std::string& playerId) const;
 
     [[nodiscard]] std::size_t PlayerCount() const;
     [[nodiscard]] std::optional<DevPlayer> FindPlayer(const std::string& playerId) const;
