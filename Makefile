@@ -1,6 +1,10 @@
 # The two commands of the README. Everything else is CMake.
 PRESET ?= release
 JOBS ?= $(shell nproc)
+# A sanitizer compile of a unit that sees every master table needs up to 3 GB: at most one such
+# job per 3 GiB of memory, so an 8-core 24 GiB machine does not run out of memory.
+MEM_GIB := $(shell awk '/MemTotal/ {print int($$2 / 1048576)}' /proc/meminfo)
+ASAN_JOBS ?= $(shell j=$$(( $(MEM_GIB) / 3 )); [ $$j -lt 1 ] && j=1; [ $$j -gt $(JOBS) ] && j=$(JOBS); echo $$j)
 RUN_ARGS ?=
 # Inputs per fuzz program in make test; seconds per program in make fuzz.
 FUZZ_RUNS ?= 20000
@@ -22,7 +26,7 @@ test:
 	cmake --build --preset $(PRESET) -j $(JOBS)
 	ctest --preset $(PRESET) -j $(JOBS)
 	cmake --preset asan
-	cmake --build --preset asan -j $(JOBS)
+	cmake --build --preset asan -j $(ASAN_JOBS)
 	ctest --preset asan -j $(JOBS)
 	cmake -S . -B build/plain-release -G Ninja -DCMAKE_BUILD_TYPE=Release -DCLIENT_BUILD_BENCH=OFF
 	cmake --build build/plain-release -j $(JOBS) --target engine_json game_app_storage

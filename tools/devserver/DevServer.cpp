@@ -63,6 +63,12 @@ std::string ContentTypeOf(const fs::path& path) {
     return "application/octet-stream";
 }
 
+// HTTP gives these answers no body; bytes sent after their headers would be read by a client
+// that reuses the connection as the start of its next answer.
+bool StatusHasBody(int status) {
+    return status >= 200 && status != 204 && status != 304;
+}
+
 std::string ReplaceAll(std::string text, std::string_view from, std::string_view to) {
     for (auto pos = text.find(from); pos != std::string::npos; pos = text.find(from, pos + to.size()))
         text.replace(pos, from.size(), to);
@@ -367,7 +373,8 @@ void Dispatch(DevServer::Shared& shared, const httplib::Request& req, httplib::R
         switch (fault->kind) {
             case DevFault::Kind::Status:
                 res.status = fault->status;
-                res.set_content("injected status " + std::to_string(fault->status) + "\n", "text/plain");
+                if (StatusHasBody(fault->status))
+                    res.set_content("injected status " + std::to_string(fault->status) + "\n", "text/plain");
                 return;
             case DevFault::Kind::Stall:
                 if (!shared.Wait(std::chrono::duration_cast<Clock::duration>(
@@ -418,6 +425,7 @@ void Dispatch(DevServer::Shared& shared, const httplib::Request& req, httplib::R
         res.status = response.status;
         for (const auto& [name, value] : response.headers)
             res.set_header(name, value);
+        if (!StatusHasBody(response.status)) return;
         BodySource source{std::make_shared<const std::string>(std::move(response.body)), nullptr, 0};
         source.size = source.memory->size();
         SendBody(res, std::move(source), response.contentType, bodyFault, bytesPerSecond, shared);

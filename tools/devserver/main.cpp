@@ -115,6 +115,13 @@ int main(int argc, char** argv) {
     }
     Tools::GameApi api(server, Tools::GameApi::Options{"/api", apiKey, "1"});
     api.SetOrbixAppSecret(OrbixAppSecret(root));
+    if (const auto master = std::filesystem::path(root) / "master";
+        std::filesystem::exists(master / "quest" / "main.csv")) {
+        if (auto loaded = api.LoadGameData(master.string()); !loaded) {
+            std::fprintf(stderr, "devserver: %s\n", loaded.GetError().message.c_str());
+            return 1;
+        }
+    }
     if (const auto products = std::filesystem::path(root) / "platform" / "products.json";
         std::filesystem::exists(products)) {
         if (auto loaded = api.LoadPlatformProducts(products.string()); !loaded)

@@ -2,12 +2,15 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "app/ActionController.h"
 #include "app/SingletonFixture.h"
+
+class Popup;
 
 // The application facade: one instance, kept across scene loads. Its operations come in groups,
 // each implemented in its own AC<Group>.cpp.
@@ -44,6 +47,32 @@ public:
     // Master-data texts: every backslash-n pair becomes a line break, then every blank a no-break
     // space, so the text keeps its breaks and is never wrapped at blanks.
     static std::string ReplaceNewlineCode(std::string_view text);
+
+    // ---- popups and overlays (ui/ACPopup.cpp)
+
+    // A popup around a text, on the popup canvas; the caller sets a fresh PopupOptions and opens
+    // it. None when the template cannot be made.
+    static ::Popup* Popup(const std::string& title, const std::string& text);
+    static void ShowLoading();
+    static void HideLoading();
+    [[nodiscard]] static bool IsLoadingShown();
+    // The resource renewal popup.
+    static void PopupResourceRenew();
+
+    // ---- pages (ui/ACBackTopPage.cpp)
+
+    // The common exit of error paths to the title page.
+    static void BackTopPage();
+
+    // ---- login chain (ui/ACLogin.cpp)
+
+    // Authorises the stored player id again, then logs in.
+    static void UserAuth();
+
+    // FIXME: the entry points above whose screens are not built yet record their calls here
+    // ("PopupResourceRenew", "BackTopPage", "UserAuth"; also "ShowLoading", "HideLoading") in
+    // order; the real bodies replace the recording.
+    static std::vector<std::string>& StandInCalls();
 
 private:
     struct TimerEntry {

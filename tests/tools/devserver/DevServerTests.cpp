@@ -1,7 +1,12 @@
 #include "devserver/DevServer.h"
 
+#include <arpa/inet.h>
 #include <gtest/gtest.h>
+#include <netinet/in.h>
 #include <stdlib.h>
+#include <sys/socket.h>
+#include <sys/time.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <filesystem>
@@ -47,6 +52,38 @@ Fetched Fetch(const std::string& url, const std::string& method = "GET", const s
     EXPECT_TRUE(request.Send().Ok());
     EXPECT_TRUE(PumpUntil([&] { return request.IsDone(); }));
     return {request.ResponseCode(), request.Text(), request.IsNetworkError()};
+}
+
+// Sends `request` as is on a fresh connection and returns every byte the server sends until it
+// closes (or goes quiet for a while), so tests see the answer exactly as written on the wire.
+std::string RawExchange(int port, const std::string& request) {
+    int sock = ::socket(AF_INET, SOCK_STREAM, 0);
+    EXPECT_GE(sock, 0);
+    timeval quiet{10, 0};
+    ::setsockopt(sock, SOL_SOCKET, SO_RCVTIMEO, &quiet, sizeof(quiet));
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_port = htons(static_cast<std::uint16_t>(port));
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    std::string received;
+    if (::connect(sock, reinterpret_cast<sockaddr*>(&address), sizeof(address)) == 0 &&
+        ::send(sock, request.data(), request.size(), MSG_NOSIGNAL) == static_cast<ssize_t>(request.size())) {
+        char buffer[4096];
+        for (ssize_t n; (n = ::recv(sock, buffer, sizeof(buffer), 0)) > 0;)
+            received.append(buffer, static_cast<std::size_t>(n));
+    }
+    ::close(sock);
+    return received;
+}
+
+std::string RawGet(int port, const std::string& path) {
+    return RawExchange(port, "GET " + path + " HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: close\r\n\r\n");
+}
+
+// What follows the header block of a raw answer.
+std::string BodyOf(const std::string& raw) {
+    auto end = raw.find("\r\n\r\n");
+    return end == std::string::npos ? std::string("<no header end>") : raw.substr(end + 4);
 }
 
 class DevServerTest : public ::testing::Test {
@@ -153,6 +190,42 @@ TEST_F(DevServerTest, FaultsHitMatchingPathsForTheirCount) {
     EXPECT_EQ(records[3].fault, "");
     EXPECT_EQ(records[3].method, "GET");
     EXPECT_EQ(_server.RequestCount("/a*"), 3u);
+}
+
+TEST_F(DevServerTest, AnswersWithoutABodySendNoBytesAfterTheirHeaders) {
+    _server.Route("GET", "/api/cached", [](const DevRequest&) {
+        DevResponse response;
+        response.status = 304;
+        response.body = "ignored";
+        return response;
+    });
+    ASSERT_TRUE(_server.Start(_root.string()).Ok());
+    struct Case {
+        const char* path;
+        int status;
+        bool body;
+    };
+    const Case cases[] = {{"/a.txt", 304, false}, {"/a.txt", 204, false}, {"/a.txt", 403, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.status);
+        _server.InjectFault(DevFault::WithStatus(c.path, c.status));
+        auto raw = RawGet(_server.Port(), c.path);
+        EXPECT_EQ(raw.rfind("HTTP/1.1 " + std::to_string(c.status) + " ", 0), 0u) << raw;
+        EXPECT_EQ(BodyOf(raw).empty(), !c.body) << raw;
+    }
+    auto routed = RawGet(_server.Port(), "/api/cached");
+    EXPECT_EQ(routed.rfind("HTTP/1.1 304 ", 0), 0u) << routed;
+    EXPECT_EQ(BodyOf(routed), "") << routed;
+
+    // On a reused connection the next answer is read intact after a 304.
+    _server.InjectFault(DevFault::WithStatus("/a.txt", 304));
+    auto reused = RawExchange(_server.Port(),
+                              "GET /a.txt HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n"
+                              "GET /b.txt HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: close\r\n\r\n");
+    auto second = reused.find("HTTP/1.1 200 ");
+    ASSERT_NE(second, std::string::npos) << reused;
+    EXPECT_EQ(BodyOf(reused.substr(0, second)), "") << reused;
+    EXPECT_EQ(BodyOf(reused.substr(second)), "file b");
 }
 
 TEST_F(DevServerTest, RoutesAnswerTheirMethodAndPathAndSeeTheRequest) {

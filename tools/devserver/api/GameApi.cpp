@@ -12,9 +12,10 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <utility>
+#include <variant>
 
 #include "devserver/api/ApiCrypto.h"
-#include "devserver/api/HomeApi.h"
+#include "devserver/api/EndpointRegistry.h"
 
 namespace Tools {
 namespace {
@@ -56,30 +57,8 @@ std::string AnswerText(int r, const std::string& t, const std::string& ed, std::
     return out;
 }
 
-// How a request proves who sends it.
-enum class Kind {
-    NoPlayer,   // device id only
-    Register,   // X-MASK-DATA
-    Authorize,  // a known player id and X-MASK-DATA
-    Login,      // X-AUTHORIZATION under the common key and X-MASK-DATA
-    Session,    // X-SIGNATURE under the session key
-};
-
-struct Endpoint {
-    std::string name;
-    Kind kind;
-};
-
-const std::vector<Endpoint>& EndpointTable() {
-    static const std::vector<Endpoint> table = {
-        {"user/entry", Kind::Register},     {"user/authorize", Kind::Authorize},
-        {"user/login", Kind::Login},        {"maintenance/get", Kind::NoPlayer},
-        {"resource/get", Kind::NoPlayer},   {"time/get", Kind::Session},
-        {"home/notice", Kind::Session},     {"present/find", Kind::Session},
-        {"present/receive", Kind::Session}, {"setting/update", Kind::Session},
-    };
-    return table;
-}
+using Endpoint = ApiEndpoint;
+using Kind = ApiKind;
 
 bool IsGuid(std::string_view text) {
     if (text.size() != GUID_DIGITS) return false;
@@ -134,16 +113,18 @@ struct GameApi::State {
     std::optional<ApiCrypto::RsaPrivateKey> key;
     mutable std::mutex mutex;
     PlayerStore players;
+    PlayerState states;
+    GameData data;
     std::vector<Injection> injections;
     std::optional<std::string> serverTime;
     std::string orbixAppSecret;
     Json platformProducts = Json::array();
     std::map<std::string, DevLedger> ledgers;
-    std::map<std::string, DevHomeState> homes;
 
     DevResponse PlatformRoute(const std::string& route, const DevRequest& request);
     // Per endpoint: the members to merge, and the same members as JSON text (without the braces).
     std::map<std::string, std::pair<Json, std::string>> extraPayload;
+    std::map<std::string, Json> exactPayload;
     std::map<std::string, Stored> replays;
     std::deque<std::string> replayOrder;
     std::vector<GameApiCall> calls;
@@ -171,8 +152,10 @@ struct GameApi::State {
                                         std::string& guid, DevPlayer*& player);
     std::optional<Failure> ReadPost(const Endpoint& endpoint, const DevRequest& request, bool encrypted,
                                     const DevPlayer* keyPlayer, Json& post, std::string& postText);
-    Json Run(const Endpoint& endpoint, const DevRequest& request, const Json& post, const std::string& guid,
-             DevPlayer*& player, std::vector<std::pair<std::string, std::string>>& headers);
+    // The handler's answer with the test's extra members, or its refusal.
+    std::variant<Json, Failure> Run(const Endpoint& endpoint, const DevRequest& request, const Json& post,
+                                    const std::string& guid, DevPlayer*& player,
+                                    std::vector<std::pair<std::string, std::string>>& headers);
     // The payload's text with the endpoint's extra members. Extra members that the payload does not
     // have are written from their text made once, as the JSON writer would append them.
     std::string PayloadText(const Endpoint& endpoint, Json payload) const {
@@ -273,45 +256,16 @@ std::optional<Failure> GameApi::State::ReadPost(const Endpoint& endpoint, const 
     return std::nullopt;
 }
 
-Json GameApi::State::Run(const Endpoint& endpoint, const DevRequest& request, const Json& post,
-                         const std::string& guid, DevPlayer*& player,
-                         std::vector<std::pair<std::string, std::string>>& headers) {
+std::variant<Json, Failure> GameApi::State::Run(const Endpoint& endpoint, const DevRequest& request,
+                                                const Json& post, const std::string& guid, DevPlayer*& player,
+                                                std::vector<std::pair<std::string, std::string>>& headers) {
     const std::string deviceId = HeaderValue(request, HEADER_DEVICE_ID);
-    Json payload = Json::object();
-    if (endpoint.name == "user/entry") {
-        player = &players.Register(deviceId);
-        player->nickName = post.value("nickName", "");
-        player->lastName = post.value("lastName", "");
-        player->firstName = post.value("firstName", "");
-        headers.emplace_back(ANSWER_AUTHORIZATION_KEY,
-                             ApiCrypto::Base64Encode(ApiCrypto::XorCyclic(player->commonKey, guid)));
-        payload["User"] = {{"playerId", player->playerId}};
-    } else if (endpoint.name == "user/authorize") {
-        // A new common key for the device that now holds the account.
-        player->commonKey = PlayerStore::NewKey();
-        player->sessionKey.clear();
-        players.Bind(*player, deviceId);
-        headers.emplace_back(ANSWER_AUTHORIZATION_KEY,
-                             ApiCrypto::Base64Encode(ApiCrypto::XorCyclic(player->commonKey, guid)));
-        payload["User"] = {{"playerId", player->playerId}};
-    } else if (endpoint.name == "user/login") {
-        player->sessionKey = PlayerStore::NewKey();
-        ++player->loginCount;
-        std::string masked =
-            ApiCrypto::XorCyclic(ApiCrypto::XorCyclic(player->sessionKey, player->commonKey), guid);
-        headers.emplace_back(ANSWER_SESSION_KEY, ApiCrypto::Base64Encode(masked));
-        payload["User"] = {{"playerId", player->playerId},
-                           {"nickName", player->nickName},
-                           {"lastName", player->lastName},
-                           {"firstName", player->firstName},
-                           {"tutorialAt", player->tutorialAt}};
-    } else if (endpoint.name == "resource/get") {
-        payload["Client"] = {{"Version", Json::array({{{"osType", "2"},
-                                                       {"isUsed", "1"},
-                                                       {"isForced", "0"},
-                                                       {"resourceVersion", options.resourceVersion}}})}};
-    }
-    return payload;
+    if (auto exact = exactPayload.find(endpoint.name); exact != exactPayload.end()) return exact->second;
+    const std::string now = Time();
+    ApiCall call{post, guid, deviceId, player, players, options.resourceVersion, data, states, headers, now};
+    ApiAnswer answer = endpoint.handler(call);
+    if (answer.refusal) return Failure{answer.refusal->code, answer.refusal->ed};
+    return std::move(answer.payload);
 }
 
 void GameApi::State::Keep(const std::string& requestId, const std::string& endpoint,
@@ -447,16 +401,9 @@ DevResponse GameApi::State::Handle(const Endpoint& endpoint, const DevRequest& r
     call.post = postText;
 
     std::vector<std::pair<std::string, std::string>> headers;
-    Json payload;
-    if (HomeApi::Handles(endpoint.name)) {
-        std::optional<HomeRefusal> refusal;
-        payload = HomeApi::Answer(endpoint.name, post, homes[player ? player->playerId : std::string()],
-                                  Time(), refusal);
-        if (refusal) return fail({refusal->code, refusal->ed});
-    } else {
-        payload = Run(endpoint, request, post, guid, player, headers);
-    }
-    const std::string payloadText = PayloadText(endpoint, std::move(payload));
+    auto ran = Run(endpoint, request, post, guid, player, headers);
+    if (auto* refused = std::get_if<Failure>(&ran)) return fail(*refused);
+    const std::string payloadText = PayloadText(endpoint, std::move(std::get<Json>(ran)));
 
     std::string d;
     if (call.encrypted) {
@@ -545,7 +492,7 @@ Engine::Status GameApi::Install() {
     _state->key = ApiCrypto::RsaPrivateKey::Load(_state->options.privateKeyFile);
     if (!_state->key)
         return Engine::Error{1, "cannot read the API private key " + _state->options.privateKeyFile};
-    for (const auto& endpoint : EndpointTable()) {
+    for (const auto& endpoint : EndpointRegistry::Game().All()) {
         std::weak_ptr<State> state = _state;
         _server.Route("POST", _state->options.pathPrefix + "/" + endpoint.name,
                       [state, endpoint](const DevRequest& request) {
@@ -589,7 +536,7 @@ std::optional<DevLedger> GameApi::Ledger(const std::string& playerId) const {
 const std::vector<std::string>& GameApi::Endpoints() {
     static const std::vector<std::string> names = [] {
         std::vector<std::string> list;
-        for (const auto& endpoint : EndpointTable())
+        for (const auto& endpoint : EndpointRegistry::Game().All())
             list.push_back(endpoint.name);
         return list;
     }();
@@ -644,15 +591,63 @@ Engine::Status GameApi::SetExtraPayload(const std::string& endpoint, const std::
     return Engine::Success();
 }
 
+void GameApi::SetExactPayload(const std::string& endpoint, std::optional<std::string> jsonObject) {
+    std::lock_guard lock(_state->mutex);
+    if (jsonObject)
+        _state->exactPayload[endpoint] = Json::parse(*jsonObject);
+    else
+        _state->exactPayload.erase(endpoint);
+}
+
+std::vector<std::pair<std::string, std::string>> GameApi::EndpointKinds() {
+    std::vector<std::pair<std::string, std::string>> kinds;
+    for (const auto& endpoint : EndpointRegistry::Game().All()) {
+        const char* kind = "Session";
+        switch (endpoint.kind) {
+            case Kind::NoPlayer:
+                kind = "NoPlayer";
+                break;
+            case Kind::Register:
+                kind = "Register";
+                break;
+            case Kind::Authorize:
+                kind = "Authorize";
+                break;
+            case Kind::Login:
+                kind = "Login";
+                break;
+            case Kind::Session:
+                kind = "Session";
+                break;
+        }
+        kinds.emplace_back(endpoint.name, kind);
+    }
+    return kinds;
+}
+
+Engine::Status GameApi::LoadGameData(const std::string& masterRoot) {
+    auto data = GameData::Load(masterRoot);
+    if (!data) return data.GetError();
+    std::lock_guard lock(_state->mutex);
+    _state->data = std::move(data).Value();
+    return Engine::Success();
+}
+
 void GameApi::EditHome(const std::string& playerId, const std::function<void(DevHomeState&)>& edit) {
     std::lock_guard lock(_state->mutex);
-    edit(_state->homes[playerId]);
+    edit(_state->states.Of(playerId).home);
 }
 
 DevHomeState GameApi::Home(const std::string& playerId) const {
     std::lock_guard lock(_state->mutex);
-    auto it = _state->homes.find(playerId);
-    return it == _state->homes.end() ? DevHomeState{} : it->second;
+    const DevGameState* state = _state->states.Find(playerId);
+    return state ? state->home : DevHomeState{};
+}
+
+std::optional<DevGameState> GameApi::FindGameState(const std::string& playerId) const {
+    std::lock_guard lock(_state->mutex);
+    const DevGameState* state = _state->states.Find(playerId);
+    return state ? std::optional<DevGameState>(*state) : std::nullopt;
 }
 
 std::size_t GameApi::PlayerCount() const {

@@ -6,11 +6,12 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "Base/Result.h"
 #include "devserver/DevServer.h"
-#include "devserver/api/HomeApi.h"
+#include "devserver/api/PlayerState.h"
 #include "devserver/api/PlayerStore.h"
 
 namespace Tools {
@@ -28,6 +29,10 @@ enum class GameApiCode {
     RECEIPT_MISMATCH = 10409,
     AUTHORIZATION_FAILED = 40020,
     SESSION_EXPIRED = 102200,
+    // Rule violations: the call changes nothing.
+    UNKNOWN_ID = 10001,
+    NOT_ENOUGH = 10002,
+    NOTHING_TO_PLAY = 10003,
 };
 
 // One diamond change of a player's currency ledger.
@@ -134,11 +139,23 @@ public:
     // Members merged into the payload of an endpoint's good answers (a JSON object text).
     Engine::Status SetExtraPayload(const std::string& endpoint, const std::string& jsonObject);
 
+    // The payload an endpoint's good answers carry instead of what its handler would answer (the
+    // handler does not run, nothing changes); none: the handler answers again.
+    void SetExactPayload(const std::string& endpoint, std::optional<std::string> jsonObject);
+    // Each endpoint answered with the kind it checks ("NoPlayer", "Register", "Authorize", "Login",
+    // "Session"), in registration order.
+    static std::vector<std::pair<std::string, std::string>> EndpointKinds();
+
     // Changes what the home endpoints keep for a player (created empty on first use).
     void EditHome(const std::string& playerId, const std::function<void(DevHomeState&)>& edit);
     [[nodiscard]] DevHomeState Home(const std::string& playerId) const;
 
     [[nodiscard]] std::size_t PlayerCount() const;
+    // Reads the dev content's master tables the game handlers check ids against; until then every
+    // id is unknown. A table that does not read is an error naming the file and row.
+    Engine::Status LoadGameData(const std::string& masterRoot);
+    // A player's game state; none before the player's first game call.
+    [[nodiscard]] std::optional<DevGameState> FindGameState(const std::string& playerId) const;
     [[nodiscard]] std::optional<DevPlayer> FindPlayer(const std::string& playerId) const;
     [[nodiscard]] std::optional<DevPlayer> FindPlayerByDevice(const std::string& deviceId) const;
     [[nodiscard]] std::vector<GameApiCall> Calls() const;

@@ -149,11 +149,6 @@ int DevHomeState::AddPresent(Json present) {
 
 namespace HomeApi {
 
-bool Handles(std::string_view endpoint) {
-    return endpoint == "home/notice" || endpoint == "present/find" || endpoint == "present/receive" ||
-           endpoint == "setting/update";
-}
-
 Json Answer(std::string_view endpoint, const Json& post, DevHomeState& state, const std::string& now,
             std::optional<HomeRefusal>& refusal) {
     if (endpoint == "present/find") return Find(post, state, refusal);

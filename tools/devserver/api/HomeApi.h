@@ -48,7 +48,6 @@ struct HomeRefusal {
 namespace HomeApi {
 using Json = nlohmann::ordered_json;
 
-[[nodiscard]] bool Handles(std::string_view endpoint);
 // The payload for `post`, or a refusal (nothing changed then). `now` is the server time text.
 [[nodiscard]] Json Answer(std::string_view endpoint, const Json& post, DevHomeState& state,
                           const std::string& now, std::optional<HomeRefusal>& refusal);

@@ -7,6 +7,9 @@ namespace DTO::Accessor {
 // One love-story table per character, numbered by the character's id.
 class CharaLoveMasterAccessor final : public CatalogueRow<CharaLoveMasterAccessor>::Base {
 public:
+    // Defined with the registry, so only that unit instantiates the table's code.
+    ~CharaLoveMasterAccessor() override;
+
     // Hides the base's Find(index, id): this one matches the step's storyId, not its key. The
     // first step of character `charaId` with that story, or the all-zero record.
     const DTOCharaLove& Find(int charaId, int storyId);

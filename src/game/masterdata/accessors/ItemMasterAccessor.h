@@ -10,6 +10,9 @@ namespace DTO::Accessor {
 // The item table, with the searches by type that the jewel drops and the recovery popups use.
 class ItemMasterAccessor final : public CatalogueRow<ItemMasterAccessor>::Base {
 public:
+    // Defined with the registry, so only that unit instantiates the table's code.
+    ~ItemMasterAccessor() override;
+
     static constexpr std::string_view JEWEL_TYPE = "Jewel";
 
     // Every jewel, in file order.

@@ -2,6 +2,11 @@
 
 #include "masterdata/accessors/DTOCache.h"
 
+#define CLIENT_MASTER_DESTRUCTOR(KIND, NAME, FIELD, RECORD, FOLDER, OWN) \
+    ::DTO::Accessor::NAME##MasterAccessor::~NAME##MasterAccessor() = default;
+CLIENT_MASTER_ACCESSORS(CLIENT_MASTER_DESTRUCTOR)
+#undef CLIENT_MASTER_DESTRUCTOR
+
 namespace Zelvin::Game {
 
 void MasterDataAccessor::Build() {

@@ -7,6 +7,9 @@ namespace DTO::Accessor {
 // The talk lines of event quests, per event and talk number, in the folder of the event's kind.
 class QuestEventTalkMasterAccessor final : public CatalogueRow<QuestEventTalkMasterAccessor>::Base {
 public:
+    // Defined with the registry, so only that unit instantiates the table's code.
+    ~QuestEventTalkMasterAccessor() override;
+
     // The folder of an event's tables by its quest type.
     static std::string Folder(std::string_view eventId, QuestType type) {
         return Zelvin::MasterData::EventTableFolder(FILE_PATH, eventId, type, false);

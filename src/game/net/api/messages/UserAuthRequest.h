@@ -8,6 +8,15 @@
 
 namespace API {
 
+// Declared by the game and used by nothing.
+struct UserAuthPost {};
+ENGINE_JSON_RECORD(UserAuthPost)
+
+struct UserAuthUser {
+    std::string playerId;
+};
+ENGINE_JSON_RECORD(UserAuthUser, playerId)
+
 // Its `User` ({"playerId"}) is the base's object; the hook does not read it.
 class UserAuthResponse : public ResponseBase {};
 ENGINE_JSON_RECORD_DERIVED(UserAuthResponse, ResponseBase)

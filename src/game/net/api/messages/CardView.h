@@ -1,0 +1,30 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "Json/Json.h"
+#include "net/api/JsonAPIRequest.h"
+#include "net/api/messages/ResponseBase.h"
+
+namespace API::Memory {
+
+struct CardPost {
+    int charaId = 0;
+};
+ENGINE_JSON_RECORD(CardPost, charaId)
+
+class CardResponse : public ResponseBase {
+public:
+};
+ENGINE_JSON_RECORD_DERIVED(CardResponse, ResponseBase)
+
+// "memory/card/viewBulk": marks a character's cards as viewed.
+class CardView final : public Zelvin::Networking::API::JsonAPIRequest<CardPost, CardResponse> {
+public:
+    static constexpr std::string_view API_NAME = "memory/card/viewBulk";
+
+    [[nodiscard]] std::string apiName() const override { return std::string(API_NAME); }
+};
+
+}  // namespace API::Memory

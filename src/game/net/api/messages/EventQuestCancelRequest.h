@@ -1,0 +1,18 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "net/api/JsonAPIRequest.h"
+#include "net/api/messages/QuestCancelRequest.h"
+
+namespace API {
+
+class EventQuestCancelRequest final : public QuestCancelRequest {
+public:
+    static constexpr std::string_view API_NAME = "quest/eventstory/cancel";
+
+    [[nodiscard]] std::string apiName() const override { return std::string(API_NAME); }
+};
+
+}  // namespace API

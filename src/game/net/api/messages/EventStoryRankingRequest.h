@@ -1,0 +1,72 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "Json/Json.h"
+#include "net/api/JsonAPIRequest.h"
+#include "net/api/messages/ResponseBase.h"
+
+namespace API::Event {
+
+struct EventStoryRankingUser {
+    int userId = 0;
+    std::string playerId;
+    int total = 0;
+    std::string nickName;
+    std::string firstName;
+    std::string lastName;
+    std::string introduction;
+    int trophyId1 = 0;
+    int trophyId2 = 0;
+    int levelId = 0;
+    int cardId = 0;
+    int cardTalent = 0;
+    std::string loginAt;
+    std::string createdAt;
+    std::string updatedAt;
+    std::string deletedAt;
+};
+ENGINE_JSON_RECORD(EventStoryRankingUser, userId, playerId, total, nickName, firstName, lastName,
+                   introduction, trophyId1, trophyId2, levelId, cardId, cardTalent, loginAt, createdAt,
+                   updatedAt, deletedAt)
+
+struct EventPoint {
+    int id = 0;
+    int score = 0;
+    int rank = 0;
+    std::optional<::API::Event::EventStoryRankingUser> user;
+};
+ENGINE_JSON_RECORD(EventPoint, id, score, rank, user)
+
+struct Ranking {
+    std::vector<::API::Event::EventPoint> EventPoint;
+};
+ENGINE_JSON_RECORD(Ranking, EventPoint)
+
+struct EventStoryRankingPost {
+    int eventId = 0;
+    std::string type;
+    int page = 0;
+    bool myRank = false;
+};
+ENGINE_JSON_RECORD(EventStoryRankingPost, eventId, type, page, myRank)
+
+class EventStoryRankingResponse : public ResponseBase {
+public:
+    std::optional<::API::Event::Ranking> Ranking;
+};
+ENGINE_JSON_RECORD_DERIVED(EventStoryRankingResponse, ResponseBase, Ranking)
+
+// "eventstory/ranking": a page of the event ranking; `myRank` asks for the page around the player's own rank.
+class EventStoryRankingRequest final
+    : public Zelvin::Networking::API::JsonAPIRequest<EventStoryRankingPost, EventStoryRankingResponse> {
+public:
+    static constexpr std::string_view API_NAME = "eventstory/ranking";
+
+    [[nodiscard]] std::string apiName() const override { return std::string(API_NAME); }
+};
+
+}  // namespace API::Event

@@ -1,0 +1,4 @@
+#pragma once
+
+// Declared by the game and used by nothing.
+class LoginRequest {};

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "Json/Json.h"
+#include "net/api/JsonAPIRequest.h"
+#include "net/api/messages/ResponseBase.h"
+
+namespace API::Memory {
+
+struct StoryPost {
+    int masterId = 0;
+    int storyTypeId = 0;
+};
+ENGINE_JSON_RECORD(StoryPost, masterId, storyTypeId)
+
+class StoryResponse : public ResponseBase {
+public:
+};
+ENGINE_JSON_RECORD_DERIVED(StoryResponse, ResponseBase)
+
+// "memory/story/view": marks a story as viewed (story type 5 event, 2 love, 3 card).
+class StoryView final : public Zelvin::Networking::API::JsonAPIRequest<StoryPost, StoryResponse> {
+public:
+    static constexpr std::string_view API_NAME = "memory/story/view";
+
+    [[nodiscard]] std::string apiName() const override { return std::string(API_NAME); }
+};
+
+}  // namespace API::Memory

@@ -1,0 +1,114 @@
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+
+#include "ApiTestSupport.h"
+#include "net/api/messages/GamePlay.h"
+#include "net/api/messages/GamePrepare.h"
+#include "net/api/messages/QuestCancelRequest.h"
+#include "net/api/messages/SessionCreateRequest.h"
+#include "net/api/messages/UserRegisterRequest.h"
+
+namespace {
+
+using Tools::DevFault;
+using Zelvin::Networking::API::APIErrorResponseData;
+using Zelvin::Networking::API::IAPIRequest;
+
+// Quests against the dev content's master tables: stage 1 of the main quests costs 7 AP over
+// 5 turns with three partners.
+class QuestFlowTest : public ApiTest::ApiLoopbackTest {
+protected:
+    void SetUp() override {
+        ApiLoopbackTest::SetUp();
+        ASSERT_TRUE(api.LoadGameData(std::string(CONTENT_MASTER)).Ok());
+        auto entry = Manager().CreateRegisterRequest().Value();
+        entry->SetData({"練習", "", ""});
+        bool done = false;
+        entry->Send([&](const auto&) { done = true; }, nullptr);
+        ASSERT_TRUE(StepUntil([&] { return done; }));
+        done = false;
+        Manager().CreateSessionCreateRequest().Value()->Send([&](const auto&) { done = true; }, nullptr);
+        ASSERT_TRUE(StepUntil([&] { return done; }));
+        playerId = Zelvin::Game::ZelvinSaveData::Data().playerID;
+    }
+
+    // Sends and waits; the result code (0 for a good answer).
+    template <class Request, class Post>
+    int Call(const Post& post, std::optional<typename Request::ResponseType>* heard = nullptr) {
+        auto request = Manager().CreateRequest<Request>().Value();
+        request->SetData(post);
+        std::optional<int> result;
+        request->Send(
+            [&](const auto& response) {
+                result = 0;
+                if (heard) *heard = response;
+            },
+            [&](IAPIRequest&, const APIErrorResponseData& error) { result = error.result; });
+        EXPECT_TRUE(StepUntil([&] { return result.has_value(); }));
+        return result.value_or(-1);
+    }
+    [[nodiscard]] int ActionPoint() const {
+        return api.FindGameState(playerId).value_or(Tools::DevGameState{}).actionPoint;
+    }
+
+    std::string playerId;
+};
+
+TEST_F(QuestFlowTest, APreparedStageIsPlayedThroughAndRuleBreaksChangeNothing) {
+    const int start = Tools::DevGameState::START_ACTION_POINT;
+    // Refused before anything is spent.
+    EXPECT_EQ((Call<API::Game::GamePrepare>(API::Game::GamePreparePost{1, 999, 0})), 10001);
+    EXPECT_EQ((Call<API::Game::GamePlay>(API::Game::GamePlayPost{1, 0, 0, 0})), 10003);
+    EXPECT_EQ(ActionPoint(), start);
+
+    std::optional<API::Game::GamePrepareResponse> prepared;
+    ASSERT_EQ((Call<API::Game::GamePrepare>(API::Game::GamePreparePost{1, 1, 0}, &prepared)), 0);
+    EXPECT_EQ(ActionPoint(), start - 7);
+    ASSERT_TRUE(prepared);
+    ASSERT_EQ(prepared->Game.size(), 1u);
+    const auto& game = prepared->Game[0];
+    ASSERT_EQ(game.partnerList.size(), 3u);
+    EXPECT_EQ(game.partnerList[0].charaId, 2);
+    EXPECT_EQ(game.partnerList[2].charaId, 4);
+    ASSERT_EQ(game.turnList.size(), 5u);
+    EXPECT_EQ(game.turnList[4].partnerIndex, 1);
+
+    // A turn out of order is refused; the turns in order play the stage through.
+    EXPECT_EQ((Call<API::Game::GamePlay>(API::Game::GamePlayPost{3, 0, 0, 0})), 10001);
+    for (int turn = 1; turn <= 5; ++turn) {
+        SCOPED_TRACE(turn);
+        ASSERT_EQ((Call<API::Game::GamePlay>(API::Game::GamePlayPost{turn, 0, 0, 0})), 0);
+    }
+    auto state = api.FindGameState(playerId);
+    ASSERT_TRUE(state);
+    EXPECT_EQ(state->clearedStages.count(1), 1u);
+    EXPECT_FALSE(state->playingStage);
+    EXPECT_EQ((Call<API::Game::GamePlay>(API::Game::GamePlayPost{6, 0, 0, 0})), 10003);
+}
+
+TEST_F(QuestFlowTest, AResendAfterALostAnswerSpendsOnceAndNotEnoughApIsRefused) {
+    server.InjectFault(DevFault::Reset("/api/quest/main/prepare"));
+    auto request = Manager().CreateRequest<API::Game::GamePrepare>().Value();
+    request->SetData(API::Game::GamePreparePost{1, 1, 0});
+    int errors = 0;
+    int successes = 0;
+    request->Send([&](const auto&) { ++successes; },
+                  [&](IAPIRequest&, const APIErrorResponseData&) { ++errors; });
+    ASSERT_TRUE(StepUntil([&] { return errors > 0; }));
+    request->Send();
+    ASSERT_TRUE(StepUntil([&] { return successes > 0; }));
+    EXPECT_EQ(ActionPoint(), Tools::DevGameState::START_ACTION_POINT - 7);
+
+    // Cancelling clears the game; preparing again spends again until AP runs short.
+    ASSERT_EQ((Call<API::QuestCancelRequest>(API::QuestCancelPost{0})), 0);
+    EXPECT_FALSE(api.FindGameState(playerId)->playingStage);
+    while (ActionPoint() >= 7)
+        ASSERT_EQ((Call<API::Game::GamePrepare>(API::Game::GamePreparePost{1, 1, 0})), 0);
+    const int left = ActionPoint();
+    EXPECT_EQ((Call<API::Game::GamePrepare>(API::Game::GamePreparePost{1, 1, 0})), 10002);
+    EXPECT_EQ(ActionPoint(), left);
+}
+
+}  // namespace

@@ -1,0 +1,59 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "Core/GameObject.h"
+#include "UI/Text.h"
+#include "ui/Popup.h"
+
+namespace TestSupport {
+
+// What a test sees of one open popup.
+struct SeenPopup {
+    std::string title;
+    std::string text;
+    // Button labels, left to right.
+    std::vector<std::string> buttons;
+    bool allowAutoClose = true;
+};
+
+// The open popups, oldest first, read the way a player sees them.
+inline std::vector<SeenPopup> OpenPopups() {
+    std::vector<SeenPopup> seen;
+    for (const auto& ref : Popup::popupList()) {
+        const Popup* popup = ref.Get();
+        if (!popup) continue;
+        SeenPopup entry;
+        if (const auto* title = popup->titleText.Get()) entry.title = title->text();
+        if (const auto* body = popup->bodyInstanceObject.Get()) {
+            if (const auto* text = body->GetComponentInChildren<Engine::Text>()) entry.text = text->text();
+        }
+        if (popup->options) {
+            entry.allowAutoClose = popup->options->allowAutoClose;
+            if (popup->options->buttonInfoList)
+                for (const auto& button : *popup->options->buttonInfoList)
+                    entry.buttons.push_back(button.title);
+        }
+        seen.push_back(std::move(entry));
+    }
+    return seen;
+}
+
+// Presses the button labelled `label` on the popup opened last; false when it has none.
+inline bool PressButton(const std::string& label) {
+    const auto& list = Popup::popupList();
+    if (list.empty() || !list.back().Get()) return false;
+    Popup* popup = list.back().Get();
+    if (!popup->options || !popup->options->buttonInfoList) return false;
+    const auto& buttons = *popup->options->buttonInfoList;
+    for (std::size_t i = 0; i < buttons.size(); ++i) {
+        if (buttons[i].title == label) {
+            popup->OnClickButton(i);
+            return true;
+        }
+    }
+    return false;
+}
+
+}  // namespace TestSupport

@@ -1,0 +1,92 @@
+#include "devserver/api/ApiCrypto.h"
+#include "devserver/api/GameApi.h"
+#include "devserver/api/handlers/Handlers.h"
+
+namespace Tools::ApiHandlers {
+namespace {
+
+constexpr std::string_view ANSWER_AUTHORIZATION_KEY = "x-authorization-key";
+constexpr std::string_view ANSWER_SESSION_KEY = "x-session-key";
+
+std::string Masked(const std::string& key, const std::string& guid) {
+    return ApiCrypto::Base64Encode(ApiCrypto::XorCyclic(key, guid));
+}
+
+ApiAnswer Entry(ApiCall& call) {
+    DevPlayer& player = call.players.Register(call.deviceId);
+    call.player = &player;
+    player.nickName = call.post.value("nickName", "");
+    player.lastName = call.post.value("lastName", "");
+    player.firstName = call.post.value("firstName", "");
+    call.headers.emplace_back(ANSWER_AUTHORIZATION_KEY, Masked(player.commonKey, call.guid));
+    ApiAnswer answer;
+    answer.payload["User"] = {{"playerId", player.playerId}};
+    return answer;
+}
+
+ApiAnswer Authorize(ApiCall& call) {
+    DevPlayer& player = *call.player;
+    // A new common key for the device that now holds the account.
+    player.commonKey = PlayerStore::NewKey();
+    player.sessionKey.clear();
+    call.players.Bind(player, call.deviceId);
+    call.headers.emplace_back(ANSWER_AUTHORIZATION_KEY, Masked(player.commonKey, call.guid));
+    ApiAnswer answer;
+    answer.payload["User"] = {{"playerId", player.playerId}};
+    return answer;
+}
+
+ApiAnswer Login(ApiCall& call) {
+    DevPlayer& player = *call.player;
+    player.sessionKey = PlayerStore::NewKey();
+    ++player.loginCount;
+    std::string masked =
+        ApiCrypto::XorCyclic(ApiCrypto::XorCyclic(player.sessionKey, player.commonKey), call.guid);
+    call.headers.emplace_back(ANSWER_SESSION_KEY, ApiCrypto::Base64Encode(masked));
+    ApiAnswer answer;
+    answer.payload["User"] = {{"playerId", player.playerId},
+                              {"nickName", player.nickName},
+                              {"lastName", player.lastName},
+                              {"firstName", player.firstName},
+                              {"tutorialAt", player.tutorialAt}};
+    return answer;
+}
+
+ApiAnswer ResourceGet(ApiCall& call) {
+    ApiAnswer answer;
+    answer.payload["Client"] = {
+        {"Version", ApiCall::Json::array({{{"osType", "2"},
+                                           {"isUsed", "1"},
+                                           {"isForced", "0"},
+                                           {"resourceVersion", call.resourceVersion}}})}};
+    return answer;
+}
+
+// The nickname of the account a data transfer takes over.
+ApiAnswer NickName(ApiCall& call) {
+    const DevPlayer* player = call.players.Find(call.post.value("playerId", ""));
+    if (!player) return ApiAnswer::Refuse(static_cast<int>(GameApiCode::UNKNOWN_PLAYER), "unknown player");
+    ApiAnswer answer;
+    answer.payload["Nickname"] = ApiCall::Json::array({{{"value", player->nickName}}});
+    return answer;
+}
+
+ApiAnswer Empty(ApiCall&) {
+    return ApiAnswer{};
+}
+
+}  // namespace
+
+void RegisterAccount(EndpointRegistry& registry) {
+    registry.Add("user/entry", ApiKind::Register, Entry);
+    registry.Add("user/authorize", ApiKind::Authorize, Authorize);
+    registry.Add("user/login", ApiKind::Login, Login);
+    registry.Add("user/nickname", ApiKind::NoPlayer, NickName);
+    registry.Add("maintenance/get", ApiKind::NoPlayer, Empty);
+    registry.Add("resource/get", ApiKind::NoPlayer, ResourceGet);
+    registry.Add("time/get", ApiKind::Session, Empty);
+    // FIXME: no player state yet: tutorial steps answer empty.
+    RegisterStateless(registry, {"resource/version", "log/behavior", "introduction/step"});
+}
+
+}  // namespace Tools::ApiHandlers
