@@ -16,6 +16,7 @@ const EndpointRegistry& EndpointRegistry::Game() {
         ApiHandlers::RegisterPatrol(built);
         ApiHandlers::RegisterEvent(built);
         ApiHandlers::RegisterMemory(built);
+        ApiHandlers::RegisterHome(built);
         return built;
     }();
     return registry;

@@ -50,6 +50,8 @@ struct ApiCall {
     const std::string& newPlayerState;
     // Answer headers the handler adds.
     std::vector<std::pair<std::string, std::string>>& headers;
+    // The answer's server time ("yyyy-MM-dd HH:mm:ss").
+    const std::string& now;
 };
 
 // The payload of a good answer, or a refusal.

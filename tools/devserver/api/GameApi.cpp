@@ -286,8 +286,9 @@ std::variant<Json, Failure> GameApi::State::Run(const Endpoint& endpoint, const 
                                                 std::vector<std::pair<std::string, std::string>>& headers) {
     const std::string deviceId = HeaderValue(request, HEADER_DEVICE_ID);
     if (auto exact = exactPayload.find(endpoint.name); exact != exactPayload.end()) return exact->second;
+    const std::string now = Time();
     ApiCall call{post, guid,   deviceId, player,         players, options.resourceVersion,
-                 data, states, content,  newPlayerState, headers};
+                 data, states, content,  newPlayerState, headers, now};
     ApiAnswer answer = endpoint.handler(call);
     if (answer.refusal) return Failure{answer.refusal->code, answer.refusal->ed};
     return std::move(answer.payload);
@@ -733,6 +734,17 @@ Engine::Status GameApi::SetGifts(std::string endpointPattern, const std::string&
     std::lock_guard lock(_state->mutex);
     _state->gifts.push_back({std::move(endpointPattern), std::move(gifts)});
     return Engine::Success();
+}
+
+void GameApi::EditHome(const std::string& playerId, const std::function<void(DevHomeState&)>& edit) {
+    std::lock_guard lock(_state->mutex);
+    edit(_state->states.Of(playerId).home);
+}
+
+DevHomeState GameApi::Home(const std::string& playerId) const {
+    std::lock_guard lock(_state->mutex);
+    const DevGameState* state = _state->states.Find(playerId);
+    return state ? state->home : DevHomeState{};
 }
 
 std::optional<DevGameState> GameApi::FindGameState(const std::string& playerId) const {

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -145,6 +146,10 @@ public:
     // Each endpoint answered with the kind it checks ("NoPlayer", "Register", "Authorize", "Login",
     // "Session"), in registration order.
     static std::vector<std::pair<std::string, std::string>> EndpointKinds();
+
+    // Changes what the home endpoints keep for a player (created empty on first use).
+    void EditHome(const std::string& playerId, const std::function<void(DevHomeState&)>& edit);
+    [[nodiscard]] DevHomeState Home(const std::string& playerId) const;
 
     [[nodiscard]] std::size_t PlayerCount() const;
     // Reads the dev content's master tables the game handlers check ids against; until then every

@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "devserver/api/HomeApi.h"
 #include "devserver/api/PlayerStore.h"
 
 namespace Tools {
@@ -23,6 +24,8 @@ struct DevGameState {
     std::set<int> clearedStages;
     // The player's User as the client's model reads it; the profile comes from the identity.
     nlohmann::ordered_json user = nlohmann::ordered_json::object();
+    // The present box, settings, banners and badge of the home screen.
+    DevHomeState home;
 };
 
 // Game states by player id; a player's state is made on first use.

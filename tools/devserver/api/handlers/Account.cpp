@@ -88,9 +88,8 @@ void RegisterAccount(EndpointRegistry& registry) {
     registry.Add("maintenance/get", ApiKind::NoPlayer, Empty);
     registry.Add("resource/get", ApiKind::NoPlayer, ResourceGet);
     registry.Add("time/get", ApiKind::Session, Empty);
-    // FIXME: no player state yet: settings, the home notices and tutorial steps answer empty.
-    RegisterStateless(
-        registry, {"resource/version", "log/behavior", "setting/update", "home/notice", "introduction/step"});
+    // FIXME: no player state yet: tutorial steps answer empty.
+    RegisterStateless(registry, {"resource/version", "log/behavior", "introduction/step"});
 }
 
 }  // namespace Tools::ApiHandlers

@@ -16,6 +16,7 @@ void RegisterFriend(EndpointRegistry& registry);
 void RegisterPatrol(EndpointRegistry& registry);
 void RegisterEvent(EndpointRegistry& registry);
 void RegisterMemory(EndpointRegistry& registry);
+void RegisterHome(EndpointRegistry& registry);
 
 // FIXME: the groups without player state yet answer a good empty payload (tests give the exact
 // payload); their handlers replace this one by one.

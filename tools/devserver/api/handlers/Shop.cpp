@@ -3,8 +3,8 @@
 namespace Tools::ApiHandlers {
 
 void RegisterShop(EndpointRegistry& registry) {
-    RegisterStateless(registry, {"gacha/draw", "gacha/information", "shop/buy", "exchange/trade",
-                                 "item/consume", "present/find", "present/receive"});
+    RegisterStateless(registry,
+                      {"gacha/draw", "gacha/information", "shop/buy", "exchange/trade", "item/consume"});
 }
 
 }  // namespace Tools::ApiHandlers

@@ -1,0 +1,100 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "Core/Behaviour.h"
+#include "Core/Object.h"
+#include "Scroller/CellView.h"
+#include "Scroller/IScrollerDataSource.h"
+#include "model/Present.h"
+#include "model/Reward.h"
+#include "pages/home/PresentRules.h"
+
+namespace Engine {
+class GameObject;
+class Text;
+}  // namespace Engine
+namespace Platform::Scroller {
+class Scroller;
+}
+class ButtonBase;
+
+namespace Page::PresentBox {
+
+// One row of the present box or its history.
+class PresentItem : public Engine::Copyable<PresentItem, Platform::Scroller::CellView> {
+public:
+    using Action = std::function<void(int presentId)>;
+
+    Engine::ObjectRef<ButtonBase> ReceiveButton;
+    Engine::ObjectRef<Engine::Text> presentName, presentComment, presentRecieveDay, presentRecieveDayLabel,
+        presentEndDay;
+    Engine::ObjectRef<Engine::GameObject> presentEndDayLabel;
+    int presentId = 0;
+    Action receiveAction;
+
+    void Create(const Logic::Present& data, bool isHistory, Action action);
+    void ReceivePresent();
+
+    void RemapReferences(const Engine::CloneMap& map) override;
+};
+
+// The body of the present box popup: the waiting presents by filter and order, receiving one or
+// all of them. The server keeps the box; every change asks it again.
+class PresentController : public Engine::Copyable<PresentController, Engine::Behaviour>,
+                          public Platform::Scroller::IScrollerDataSource {
+public:
+    static constexpr float ROW_HEIGHT = 120.0f;
+
+    Engine::ObjectRef<ButtonBase> SortButton, OrderButton, HistoryButton;
+    Engine::ObjectRef<Engine::Text> SortText, OrderText;
+    Engine::ObjectRef<Engine::GameObject> NothingToPresentText;
+    Engine::ObjectRef<Platform::Scroller::Scroller> scroller;
+    Engine::ObjectRef<PresentItem> rowTemplate;
+    // The enclosing popup's "全てを受け取る" button (set by the opener).
+    Engine::ObjectRef<ButtonBase> receiveAllButton;
+
+    std::vector<Logic::Present> presentList;
+    SortInfo presentSortInfo;
+    std::vector<int> defaultList;
+    KindTextList kindTextList;
+    bool IsASC = false;
+
+    // Shows what a receive brought: the rewards and whether every asked present was handed over.
+    // FIXME: the received-assets popup of the facade replaces this hook once it lands.
+    std::function<void(const std::vector<Logic::Reward>& rewards, bool allReceived)> showReceivePopup;
+
+    void Create();
+    void ReceivePresentOnce();
+    void ReceivePresentOne(int id);
+    void GetPresentBoxCount(const std::function<void(int)>& backAction) const;
+    void ShowOrderBy();
+    void ShowPresentData(const SortInfo& info);
+    // The filter body's choice: a kind toggle (0 all, k the k-th pair) and an expiry toggle.
+    void SendSortInfo(int indexKind, int indexExpire);
+
+    int GetNumberOfCells(Platform::Scroller::Scroller& scroller) override;
+    float GetCellViewSize(Platform::Scroller::Scroller& scroller, int dataIndex) override;
+    Platform::Scroller::CellView* GetCellView(Platform::Scroller::Scroller& scroller, int dataIndex,
+                                              int cellIndex) override;
+
+    void RemapReferences(const Engine::CloneMap& map) override;
+
+    // Fetches answered and applied; answers for an older fetch are dropped.
+    [[nodiscard]] std::uint64_t FetchesApplied() const { return _applied; }
+
+private:
+    void SetUI();
+    void GetPresentData(const SortInfo& info);
+    void ReceivePresent(const std::vector<int>& ids);
+    void ShowList(std::vector<Logic::Present> list);
+
+    std::uint64_t _latestFetch = 0;
+    std::uint64_t _applied = 0;
+    bool _attached = false;
+};
+
+}  // namespace Page::PresentBox

@@ -1,0 +1,240 @@
+#include "pages/menu/SettingController.h"
+
+#include "Core/GameObject.h"
+#include "UI/Graphic.h"
+#include "UI/Slider.h"
+#include "UI/Text.h"
+#include "UI/Toggle.h"
+#include "media/AppliSoundManager.h"
+#include "model/EnumList.h"
+#include "model/LocalData.h"
+#include "model/User.h"
+#include "net/api/APIManager.h"
+#include "net/api/messages/SettingRequest.h"
+#include "pages/menu/SettingRules.h"
+#include "ui/ButtonBase.h"
+#include "ui/MemoryButton.h"
+
+namespace Page {
+namespace {
+
+using Zelvin::Game::EnumList;
+using Type = EnumList::SettingType;
+
+constexpr int ID_BGM = static_cast<int>(Type::BGM);
+constexpr int ID_SE = static_cast<int>(Type::SE);
+constexpr int ID_VOICE = static_cast<int>(Type::VOICE);
+constexpr int ID_MOVIE = static_cast<int>(Type::MOVIE_PLAY_TYPE);
+
+void SetText(const Engine::ObjectRef<Engine::Text>& text, float value) {
+    if (text) text->SetText(SettingRules::VolumeText(value));
+}
+
+}  // namespace
+
+void SettingController::Create(std::shared_ptr<SceneChangeParam::SettingParam>) {
+    setIsLoadingFinish(false);
+    // FIXME: header "設定" (type Title) and the footer, once the facade's header calls land.
+    if (const auto& user = LocalData::User) {
+        _activeAp = user->SettingIsActive(Type::ACTION_POINT);
+        _activeBp = user->SettingIsActive(Type::BATTLE_POINT);
+        _disableNight = user->SettingIsActive(Type::DISABLED_LATE_AT_NIGHT);
+        _se = user->GetVolume(Type::SE);
+        _bgm = user->GetVolume(Type::BGM);
+        _voice = user->GetVolume(Type::VOICE);
+        // The toggle shows what the server keeps, not always "streaming".
+        _isDownlaodMovie = SettingRules::IsDownloadMovie(*user);
+    }
+    Initialize();
+    TogglePage(PageType::VOLUME);
+    // FIXME: the purchase-alert toggle waits for the platform SDK's answer before the page is
+    // reported loaded; until the page asks the SDK it is reported loaded here.
+    setIsLoadingFinish(true);
+}
+
+void SettingController::ShowMovieType() {
+    if (_movieDownload) _movieDownload->SetIsOnWithoutNotify(_isDownlaodMovie);
+    if (_movieStreaming) _movieStreaming->SetIsOnWithoutNotify(!_isDownlaodMovie);
+}
+
+void SettingController::Initialize() {
+    ShowMovieType();
+    Engine::ObjectRef<SettingController> self(this);
+    struct Tab {
+        Engine::ObjectRef<Components::MemoryButton>& button;
+        PageType type;
+    };
+    for (const Tab& tab :
+         {Tab{_volumeButton, PageType::VOLUME}, Tab{_notificationButton, PageType::NOTIFICATION},
+          Tab{_dataButton, PageType::DATA}}) {
+        if (!tab.button) continue;
+        tab.button->Initialize();
+        if (auto* button = tab.button->gameObject()->GetComponent<ButtonBase>()) {
+            button->onClick.AddListener([self, type = tab.type] {
+                if (self) self->TogglePage(type);
+            });
+        }
+    }
+    struct Switch {
+        Engine::ObjectRef<Engine::Toggle>& toggle;
+        bool value;
+        int type;
+    };
+    for (const Switch& s : {Switch{_apNoti, _activeAp, 1}, Switch{_bpNoti, _activeBp, 2},
+                            Switch{_nightNoti, _disableNight, 3}}) {
+        if (!s.toggle) continue;
+        s.toggle->SetIsOnWithoutNotify(s.value);
+        ToggleGraphic(*s.toggle);
+        Engine::ObjectRef<Engine::Toggle> toggle = s.toggle;
+        s.toggle->onValueChanged.AddListener([self, toggle, type = s.type](bool) {
+            if (self && toggle) self->Toggle(*toggle, type);
+        });
+    }
+    struct Volume {
+        Engine::ObjectRef<Engine::Slider>& slider;
+        float value;
+        void (SettingController::*change)(float);
+    };
+    for (const Volume& v : {Volume{_seSlider, _se, &SettingController::ChangeSE},
+                            Volume{_bgmSlider, _bgm, &SettingController::ChangeBGM},
+                            Volume{_voiceSlider, _voice, &SettingController::ChangeVoice}}) {
+        if (v.slider) v.slider->SetValueWithoutNotify(v.value);
+        (this->*v.change)(v.value);
+        if (v.slider) {
+            v.slider->onValueChanged.AddListener([self, change = v.change](float value) {
+                if (self) (self.Get()->*change)(value);
+            });
+        }
+    }
+}
+
+void SettingController::TogglePage(PageType type) {
+    if (type == _pageType) return;
+    _pageType = type;
+    for (auto* page : {_volumePage.Get(), _notificationPage.Get(), _dataPage.Get()}) {
+        if (page) page->SetActive(false);
+    }
+    for (auto* button : {_volumeButton.Get(), _notificationButton.Get(), _dataButton.Get()}) {
+        if (button) button->Deactive();
+    }
+    Engine::GameObject* page = nullptr;
+    Components::MemoryButton* button = nullptr;
+    switch (type) {
+        case PageType::VOLUME:
+            page = _volumePage.Get();
+            button = _volumeButton.Get();
+            break;
+        case PageType::NOTIFICATION:
+            page = _notificationPage.Get();
+            button = _notificationButton.Get();
+            break;
+        case PageType::DATA:
+            page = _dataPage.Get();
+            button = _dataButton.Get();
+            break;
+        case PageType::NONE:
+            break;
+    }
+    if (page) page->SetActive(true);
+    if (button) button->Active();
+}
+
+void SettingController::OnInAnimationBegin() {
+    if (_firestView) {
+        _firestView = false;
+        return;
+    }
+    // FIXME: header "設定" (type Title) again, once the facade's header calls land.
+}
+
+void SettingController::ToggleGraphic(Engine::Toggle& toggle) {
+    if (toggle.graphic) toggle.graphic->gameObject()->SetActive(toggle.isOn());
+}
+
+void SettingController::Toggle(Engine::Toggle& toggle, int type) {
+    ToggleGraphic(toggle);
+    const bool on = toggle.isOn();
+    Engine::ObjectRef<Engine::Toggle> ref(&toggle);
+    SettingRequest(type, on ? 1 : 0, {}, [ref, on] {
+        if (!ref) return;
+        ref->SetIsOnWithoutNotify(!on);
+        ToggleGraphic(*ref);
+    });
+}
+
+void SettingController::ChangeSE(float value) {
+    _se = value;
+    SetText(_seText, value);
+    Zelvin::Game::AppliSoundManager::Instance()->SetSeVolume(value);
+}
+
+void SettingController::ChangeBGM(float value) {
+    _bgm = value;
+    SetText(_bgmText, value);
+    Zelvin::Game::AppliSoundManager::Instance()->SetBgmVolume(value);
+}
+
+void SettingController::ChangeVoice(float value) {
+    _voice = value;
+    SetText(_voiceText, value);
+    Zelvin::Game::AppliSoundManager::Instance()->SetVoiceVolume(value);
+}
+
+void SettingController::EndChangeSE() {
+    SettingRequest(ID_SE, SettingRules::VolumeValue(_se), {}, {});
+}
+void SettingController::EndChangeBGM() {
+    SettingRequest(ID_BGM, SettingRules::VolumeValue(_bgm), {}, {});
+}
+void SettingController::EndChangeVoice() {
+    SettingRequest(ID_VOICE, SettingRules::VolumeValue(_voice), {}, {});
+}
+
+void SettingController::ToggleMovie(bool download) {
+    const bool before = _isDownlaodMovie;
+    _isDownlaodMovie = download;
+    Engine::ObjectRef<SettingController> self(this);
+    SettingRequest(ID_MOVIE, download ? 1 : 0, {}, [self, before] {
+        if (!self) return;
+        self->_isDownlaodMovie = before;
+        self->ShowMovieType();
+    });
+}
+
+void SettingController::SettingRequest(int id, int value, std::function<void()> callback,
+                                       std::function<void()> rollback) {
+    auto created = Zelvin::Game::APIManager::Instance().CreateRequest<API::SettingRequest>();
+    if (!created.Ok()) {
+        if (rollback) rollback();
+        return;
+    }
+    auto request = created.Value();
+    request->SetData({id, value});
+    request->Send(
+        [callback](const API::SettingResponse& response) {
+            if (LocalData::User && response.User) LocalData::User->UpdateValue(response.User);
+            (void)LocalData::Save();
+            if (callback) callback();
+        },
+        [rollback](Zelvin::Networking::API::IAPIRequest&,
+                   const Zelvin::Networking::API::APIErrorResponseData&) {
+            if (rollback) rollback();
+        });
+}
+
+void SettingController::RemapReferences(const Engine::CloneMap& map) {
+    PrefabSceneRoot::RemapReferences(map);
+    for (auto* ref : {&_apNoti, &_bpNoti, &_nightNoti, &_purchaseAlert, &_movieDownload, &_movieStreaming}) {
+        map.Remap(*ref);
+    }
+    for (auto* ref : {&_volumeButton, &_notificationButton, &_dataButton})
+        map.Remap(*ref);
+    for (auto* ref : {&_volumePage, &_notificationPage, &_dataPage})
+        map.Remap(*ref);
+    for (auto* ref : {&_seSlider, &_bgmSlider, &_voiceSlider})
+        map.Remap(*ref);
+    for (auto* ref : {&_seText, &_bgmText, &_voiceText})
+        map.Remap(*ref);
+}
+
+}  // namespace Page

@@ -1,0 +1,38 @@
+#include "ui/SliderDot.h"
+
+#include <string>
+
+#include "Core/GameObject.h"
+#include "Core/Templates.h"
+#include "UI/Image.h"
+
+void SliderDot::Initialize(int count) {
+    for (auto& dot : _dots) {
+        if (dot) {
+            Engine::Object::Destroy(dot->gameObject());
+        }
+    }
+    _dots.clear();
+    _active = -1;
+    for (int i = 0; i < count && dotTemplate; ++i) {
+        Engine::GameObject* copy = Engine::Instantiate(dotTemplate.Get(), transform());
+        copy->SetName("Dot " + std::to_string(i));
+        copy->SetActive(true);
+        _dots.emplace_back(copy->GetComponent<Engine::Image>());
+    }
+    Active(0);
+}
+
+void SliderDot::Active(int index) {
+    _active = index >= 0 && index < Count() ? index : -1;
+    for (int i = 0; i < Count(); ++i) {
+        if (Engine::Image* image = _dots[i].Get()) {
+            image->SetSprite(i == _active ? activeSprite : inactiveSprite);
+        }
+    }
+}
+
+void SliderDot::RemapReferences(const Engine::CloneMap& map) {
+    Behaviour::RemapReferences(map);
+    map.Remap(dotTemplate);
+}

@@ -1,0 +1,150 @@
+#include <gtest/gtest.h>
+
+#include "Core/GameObject.h"
+#include "LoggedInTest.h"
+#include "UI/Image.h"
+#include "UI/Slider.h"
+#include "UI/Text.h"
+#include "UI/Toggle.h"
+#include "pages/menu/SettingController.h"
+#include "pages/menu/SettingRules.h"
+
+namespace {
+
+using Engine::GameObject;
+using Page::SettingController;
+
+TEST(SettingRules, VolumesShowAndStoreWholePercents) {
+    struct Case {
+        float value;
+        const char* text;
+        int stored;
+    } cases[] = {{0.456f, "45%", 45},
+                 {1.0f, "100%", 100},
+                 {0.4f, "40%", 40},
+                 {0.0f, "0%", 0},
+                 {0.999f, "99%", 99},
+                 // What a stored percent reads back as, for every percent.
+                 {45 / 100.0f, "45%", 45},
+                 {29 / 100.0f, "29%", 29},
+                 {57 / 100.0f, "57%", 57}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.value);
+        EXPECT_EQ(Page::SettingRules::VolumeText(c.value), c.text);
+        EXPECT_EQ(Page::SettingRules::VolumeValue(c.value), c.stored);
+    }
+    for (int percent = 0; percent <= 100; ++percent) {
+        EXPECT_EQ(Page::SettingRules::VolumeValue(static_cast<float>(percent) / 100.0f), percent);
+    }
+}
+
+TEST(SettingRules, BulkDownloadTextNamesTheSizeOrSaysItIsDone) {
+    EXPECT_EQ(Page::SettingRules::BulkDownloadText(0), "ゲームデータのダウンロードは完了しています。");
+    const std::string text = Page::SettingRules::BulkDownloadText(3 * 1024 * 1024 + 512 * 1024);
+    EXPECT_EQ(
+        text.rfind("ゲームデータ（3.5MB）を一括ダウンロードします。\nよろしいですか？\n\n<color=#FF6666FF>",
+                   0),
+        0u);
+}
+
+class SettingControllerTest : public PagesTest::LoggedInTest {
+protected:
+    Engine::Toggle* MakeToggle(const char* name, GameObject* parent) {
+        auto* go = GameObject::CreateUI(name, parent->transform());
+        auto* toggle = go->AddComponent<Engine::Toggle>();
+        auto* check = GameObject::CreateUI("Check", go->transform());
+        toggle->graphic = check->AddComponent<Engine::Image>();
+        return toggle;
+    }
+    Engine::Slider* MakeSlider(const char* name, GameObject* parent) {
+        return GameObject::CreateUI(name, parent->transform())->AddComponent<Engine::Slider>();
+    }
+
+    SettingController* Open() {
+        auto* root = GameObject::CreateUI("setting");
+        auto* page = root->AddComponent<SettingController>();
+        page->_apNoti = MakeToggle("ApNoti", root);
+        page->_bpNoti = MakeToggle("BpNoti", root);
+        page->_nightNoti = MakeToggle("NightNoti", root);
+        page->_movieDownload = MakeToggle("MovieDownload", root);
+        page->_movieStreaming = MakeToggle("MovieStreaming", root);
+        page->_seSlider = MakeSlider("SE", root);
+        page->_bgmSlider = MakeSlider("BGM", root);
+        page->_voiceSlider = MakeSlider("Voice", root);
+        page->_seText = GameObject::CreateUI("SEText", root->transform())->AddComponent<Engine::Text>();
+        page->_volumePage = GameObject::CreateUI("VolumePage", root->transform());
+        page->_notificationPage = GameObject::CreateUI("NotificationPage", root->transform());
+        page->_dataPage = GameObject::CreateUI("DataPage", root->transform());
+        page->Create(std::make_shared<SceneChangeParam::SettingParam>(), "setting");
+        return page;
+    }
+
+    void Store(int masterId, int value) {
+        auto row = std::make_shared<::User::UserSetting>();
+        row->masterId = masterId;
+        row->value = value;
+        LocalData::User->Setting.push_back(row);
+    }
+
+    std::vector<std::string> Posts() {
+        std::vector<std::string> posts;
+        for (const auto& call : api.Calls()) {
+            if (call.endpoint == "setting/update") posts.push_back(call.post);
+        }
+        return posts;
+    }
+};
+
+TEST_F(SettingControllerTest, OpeningShowsTheStoredValuesAndSendsNothing) {
+    Store(1, 0);
+    Store(5, 45);
+    Store(7, 1);
+    auto* page = Open();
+    ASSERT_TRUE(Settle());
+    EXPECT_TRUE(page->isLoadingFinish());
+    EXPECT_FALSE(page->_apNoti->isOn());
+    EXPECT_FALSE(page->_apNoti->graphic->gameObject()->activeSelf());
+    EXPECT_TRUE(page->_bpNoti->isOn());
+    EXPECT_EQ(page->_seText->text(), "45%");
+    // The stored movie play type, not always streaming.
+    EXPECT_TRUE(page->_movieDownload->isOn());
+    EXPECT_FALSE(page->_movieStreaming->isOn());
+    EXPECT_TRUE(page->_volumePage->activeSelf());
+    EXPECT_FALSE(page->_dataPage->activeSelf());
+    EXPECT_TRUE(Posts().empty());
+}
+
+TEST_F(SettingControllerTest, EachSwitchIsSentAndKeptByTheServer) {
+    auto* page = Open();
+    page->_apNoti->SetIsOn(false);
+    page->_nightNoti->SetIsOn(false);
+    page->ToggleMovie(true);
+    page->_seSlider->SetValue(0.456f);
+    EXPECT_EQ(page->_seText->text(), "45%");
+    // A drag changes the volume at once but is sent only at its end.
+    ASSERT_TRUE(Settle());
+    EXPECT_EQ(Posts().size(), 3u);
+    page->EndChangeSE();
+    ASSERT_TRUE(Settle());
+    EXPECT_EQ(Posts(),
+              (std::vector<std::string>{R"({"masterId":1,"value":0})", R"({"masterId":3,"value":0})",
+                                        R"({"masterId":7,"value":1})", R"({"masterId":5,"value":45})"}));
+    EXPECT_EQ(api.Home(playerId).settings, (std::map<int, int>{{1, 0}, {3, 0}, {5, 45}, {7, 1}}));
+    EXPECT_FALSE(LocalData::User->SettingIsActive(Zelvin::Game::EnumList::SettingType::ACTION_POINT));
+    EXPECT_TRUE(Page::SettingRules::IsDownloadMovie(*LocalData::User));
+}
+
+TEST_F(SettingControllerTest, AFailedUpdateRollsTheControlBack) {
+    auto* page = Open();
+    api.InjectResult("setting/update", 10400, "refused", 2);
+    page->_bpNoti->SetIsOn(false);
+    page->ToggleMovie(true);
+    ASSERT_TRUE(Settle());
+    EXPECT_TRUE(page->_bpNoti->isOn());
+    EXPECT_TRUE(page->_bpNoti->graphic->gameObject()->activeSelf());
+    EXPECT_FALSE(page->_isDownlaodMovie);
+    EXPECT_TRUE(page->_movieStreaming->isOn());
+    EXPECT_TRUE(api.Home(playerId).settings.empty());
+}
+
+}  // namespace

@@ -1,0 +1,20 @@
+#include "devserver/api/HomeApi.h"
+#include "devserver/api/handlers/Handlers.h"
+
+namespace Tools::ApiHandlers {
+
+// The home screen's endpoints, answered from the player's present box, settings and notice.
+void RegisterHome(EndpointRegistry& registry) {
+    for (const char* name : {"home/notice", "present/find", "present/receive", "setting/update"}) {
+        registry.Add(name, ApiKind::Session, [name](ApiCall& call) {
+            DevHomeState& home = call.states.Of(call.player ? call.player->playerId : std::string()).home;
+            std::optional<HomeRefusal> refusal;
+            ApiAnswer answer;
+            answer.payload = HomeApi::Answer(name, call.post, home, call.now, refusal);
+            if (refusal) return ApiAnswer::Refuse(refusal->code, refusal->ed);
+            return answer;
+        });
+    }
+}
+
+}  // namespace Tools::ApiHandlers
