@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <set>
+#include <string>
+
 #include "Core/GameObject.h"
 #include "LoggedInTest.h"
 #include "UI/Image.h"
@@ -126,9 +129,13 @@ TEST_F(SettingControllerTest, EachSwitchIsSentAndKeptByTheServer) {
     EXPECT_EQ(Posts().size(), 3u);
     page->EndChangeSE();
     ASSERT_TRUE(Settle());
-    EXPECT_EQ(Posts(),
-              (std::vector<std::string>{R"({"masterId":1,"value":0})", R"({"masterId":3,"value":0})",
-                                        R"({"masterId":7,"value":1})", R"({"masterId":5,"value":45})"}));
+    // The three switches go out together, on connections of their own: any arrival order.
+    const auto posts = Posts();
+    ASSERT_EQ(posts.size(), 4u);
+    EXPECT_EQ((std::set<std::string>(posts.begin(), posts.begin() + 3)),
+              (std::set<std::string>{R"({"masterId":1,"value":0})", R"({"masterId":3,"value":0})",
+                                     R"({"masterId":7,"value":1})"}));
+    EXPECT_EQ(posts[3], R"({"masterId":5,"value":45})");
     EXPECT_EQ(api.Home(playerId).settings, (std::map<int, int>{{1, 0}, {3, 0}, {5, 45}, {7, 1}}));
     EXPECT_FALSE(LocalData::User->SettingIsActive(Zelvin::Game::EnumList::SettingType::ACTION_POINT));
     EXPECT_TRUE(Page::SettingRules::IsDownloadMovie(*LocalData::User));
