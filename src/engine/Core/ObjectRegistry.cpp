@@ -28,9 +28,11 @@ struct RegistryState {
     std::vector<ObjectRegistry::PendingDestroy> destroyQueue;
 };
 
+// Never destroyed: objects held by other static state (singletons kept across scenes) are freed
+// during exit, possibly after a function-local static registry would already be gone.
 RegistryState& R() {
-    static RegistryState state;
-    return state;
+    static RegistryState* state = new RegistryState;
+    return *state;
 }
 
 }  // namespace
