@@ -270,13 +270,13 @@ Engine::Result<ContentBuilder> LoadContentSource(const std::string& folder, Cont
             if (type == "raw" && item.contains("movie")) {
                 const Json& m = item["movie"];
                 if (!m.is_object()) return SourceError(name + ": \"movie\" is an object");
-                MovieSpec spec;
-                spec.width = m.value("width", spec.width);
-                spec.height = m.value("height", spec.height);
-                spec.fps = m.value("fps", spec.fps);
-                spec.seconds = m.value("seconds", spec.seconds);
-                spec.tone = m.value("tone", spec.tone);
-                auto movie = MakeMovie(spec);
+                MovieShape shape;
+                shape.width = m.value("width", shape.width);
+                shape.height = m.value("height", shape.height);
+                shape.fps = m.value("fps", shape.fps);
+                shape.seconds = m.value("seconds", shape.seconds);
+                shape.tone = m.value("tone", shape.tone);
+                auto movie = MakeMovie(shape);
                 if (!movie) return SourceError(name + ": " + movie.GetError().message);
                 set.AddRawBundle(name, catalogue, std::move(movie).Value());
                 continue;

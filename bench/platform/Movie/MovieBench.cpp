@@ -16,11 +16,11 @@ namespace {
 const std::string& MoviePath() {
     static const std::string path = [] {
         const auto file = std::filesystem::temp_directory_path() / "client-movie-bench-10s.mkv";
-        TestSupport::TestMovieSpec spec;
-        spec.width = 1136;
-        spec.height = 640;
-        spec.seconds = 10.0;
-        if (!TestSupport::WriteTestMovie(file.string(), spec)) std::abort();
+        TestSupport::TestMovieShape shape;
+        shape.width = 1136;
+        shape.height = 640;
+        shape.seconds = 10.0;
+        if (!TestSupport::WriteTestMovie(file.string(), shape)) std::abort();
         return file.string();
     }();
     return path;

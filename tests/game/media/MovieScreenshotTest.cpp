@@ -40,10 +40,10 @@ protected:
         Engine::GameObject::Create("ContentWrapper")->SetTag(AppliSceneManager::CONTENT_WRAPPER_TAG);
         (void)AppliSceneManager::Instance();
         movie = (dataRoot.Path() / "opening_80000001.usm").string();
-        TestSupport::TestMovieSpec spec;
-        spec.width = 568;
-        spec.height = 320;
-        ASSERT_TRUE(TestSupport::WriteTestMovie(movie, spec));
+        TestSupport::TestMovieShape shape;
+        shape.width = 568;
+        shape.height = 320;
+        ASSERT_TRUE(TestSupport::WriteTestMovie(movie, shape));
     }
     void TearDown() override {
         Popup::ResetOpenList();
