@@ -69,13 +69,7 @@ Engine::RectTransform* Root(GameObject& root, Vector2 size) {
 }
 
 GameObject* Box(GameObject& parent, const std::string& name, Vector2 anchor, Vector2 position, Vector2 size) {
-    auto* go = GameObject::CreateUI(name, parent.transform());
-    auto* rt = go->transform()->AsRect();
-    rt->SetAnchorMin(anchor);
-    rt->SetAnchorMax(anchor);
-    rt->SetAnchoredPosition(position);
-    rt->SetSizeDelta(size);
-    return go;
+    return Child(parent, name, anchor, anchor, position, size);
 }
 
 Engine::Image* Panel(GameObject& parent, const std::string& name, Vector2 anchor, Vector2 position,
