@@ -20,14 +20,14 @@ void KilnAudioClipController::DetatchDeletedObject() {
 
 Engine::AudioSource* KilnAudioClipController::Find(const std::string& path) const {
     for (const auto& ref : _attatchedSources) {
-        if (auto* src = ref.Get(); src && src->gameObject()->Name() == path) return src;
+        if (auto* src = ref.Get(); src && src->GetGameObject()->Name() == path) return src;
     }
     return nullptr;
 }
 
 Engine::AudioSource* KilnAudioClipController::Create(const std::string& path) {
     auto* parent = _parent.Get();
-    auto* go = Engine::GameObject::Create(path, parent ? parent->transform() : nullptr);
+    auto* go = Engine::GameObject::Create(path, parent ? parent->GetTransform() : nullptr);
     auto* src = go->AddComponent<Engine::AudioSource>();
     _attatchedSources.emplace_back(src);
     return src;
@@ -70,8 +70,8 @@ template <class Pred>
 void KilnAudioClipController::DestroyIf(Pred pred) {
     DetatchDeletedObject();
     std::erase_if(_attatchedSources, [&](const auto& ref) {
-        if (!pred(ref->gameObject()->Name())) return false;
-        Engine::Object::Destroy(ref->gameObject());
+        if (!pred(ref->GetGameObject()->Name())) return false;
+        Engine::Object::Destroy(ref->GetGameObject());
         return true;
     });
 }

@@ -20,7 +20,7 @@ CueSource* QvtSEController::Find(const std::string& cuesheet, const std::string&
 
 CueSource* QvtSEController::Create(const std::string& cuesheet, const std::string& cue) {
     auto* parent = _parent.Get();
-    auto* go = Engine::GameObject::Create(cuesheet + "/" + cue, parent ? parent->transform() : nullptr);
+    auto* go = Engine::GameObject::Create(cuesheet + "/" + cue, parent ? parent->GetTransform() : nullptr);
     auto* src = go->AddComponent<CueSource>();
     src->cueSheet = cuesheet;
     src->cueName = cue;
@@ -46,7 +46,7 @@ void QvtSEController::DestroyIf(Pred pred) {
     DetatchDeletedObject();
     std::erase_if(_attatchedSources, [&](const auto& ref) {
         if (!pred(*ref)) return false;
-        Engine::Object::Destroy(ref->gameObject());
+        Engine::Object::Destroy(ref->GetGameObject());
         return true;
     });
 }
