@@ -10,7 +10,6 @@
 #include "MasterDataFixture.h"
 #include "masterdata/accessors/DTOCache.h"
 #include "masterdata/accessors/MasterDataAccessor.h"
-#include "masterdata/accessors/MasterDataManager.h"
 
 namespace {
 
