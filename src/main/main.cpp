@@ -31,6 +31,7 @@
 #include "media/AppliSoundManager.h"
 #include "net/api/APIManager.h"
 #include "net/platform/OrbixApi.h"
+#include "pages/download/DownloadController.h"
 #include "pages/title/TopController.h"
 #include "scene/BootScene.h"
 #include "startup/AppliInitializer.h"
@@ -239,6 +240,7 @@ int main(int argc, char** argv) {
     RegisterWidgetTemplates();
     UIPresenter::Install();
     Page::Top::TopController::RegisterTemplate();
+    Page::Download::DownloadController::RegisterTemplate();
     Zelvin::Game::Scene::BootScene::Register(
         nullptr, [autoStart = options.autoStart](Engine::GameObject& root) { AddStartUp(root, autoStart); });
     Engine::SceneManager::LoadScene(Zelvin::Game::Scene::BootScene::NAME);
