@@ -116,6 +116,7 @@ void AddStartUp(Engine::GameObject& root, bool autoStart) {
     auto* initializer = root.AddComponent<AppliInitializer>();
     initializer->topPrefab = Engine::Resources::Load<Engine::TemplateAsset>(AppliInitializer::TOP_PAGE);
     root.AddComponent<AppliNotification>();
+    AppliInitializer::AddStartUpAnimation();
     if (autoStart) root.AddComponent<AutoStart>();
 }
 
