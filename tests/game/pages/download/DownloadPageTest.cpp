@@ -347,4 +347,51 @@ TEST_F(DownloadPageTest, TheBackKeyAsksBeforeCancellingAndOkReturnsToTheTitle) {
     EXPECT_EQ(Zelvin::Game::DownloadManager::Instance().requestQuantity(), 0u);
 }
 
+TEST_F(DownloadPageTest, ThePartialDownloadOverAPageReportsTheEndAndGoesBack) {
+    BootToDownloadQuestion();
+    // The initial bundles arrive without the page; the title stays.
+    for (const auto& ref : Popup::popupList())
+        if (auto* popup = ref.Get()) popup->Close();
+    Step(30);
+    bool downloaded = false;
+    AppliDownloadAssetManager::Instance().ExecuteAll([&] { downloaded = true; });
+    ASSERT_TRUE(StepUntil([&] { return downloaded; }, 6000));
+    ASSERT_TRUE(StepUntil([] { return !Zelvin::Game::SceneManager::Instance()->isProgressing(); }));
+    auto partial = Zelvin::Game::DownloadAssetManager::partial()->CreateNeededDownloadAssetInfo();
+    ASSERT_TRUE(partial && !partial->files.empty());
+
+    // The settings page's bulk download: the page over the current one, not first-start mode.
+    auto param = std::make_shared<SceneChangeParam::DownloadParam>();
+    param->isInitial = false;
+    AppliSceneManager::Instance()->AddPrefabScene(
+        Engine::Resources::Load<Engine::TemplateAsset>(DownloadController::PREFAB_PATH),
+        DownloadController::PREFAB_PATH, param);
+    DownloadController* page = nullptr;
+    ASSERT_TRUE(StepUntil([&] {
+        page = Engine::FindObjectOfType<DownloadController>();
+        return page != nullptr;
+    }));
+    EXPECT_FALSE(page->_isInitial);
+    ASSERT_TRUE(StepUntil([] { return !TestSupport::OpenPopups().empty(); }, 6000)) << Diagnose();
+    Step(30);
+    Screenshot("download-page-partial-done");
+    const auto popups = TestSupport::OpenPopups();
+    ASSERT_EQ(popups.size(), 1u);
+    EXPECT_EQ(popups[0].title, "一括ダウンロード");
+    EXPECT_EQ(popups[0].text, "ダウンロードが完了しました");
+    EXPECT_EQ(popups[0].buttons, std::vector<std::string>{"OK"});
+    // The front is not made anew for this mode: its counters go on from the first download.
+    auto& front = AppliDownloadAssetManager::Instance();
+    EXPECT_EQ(front.totalAsset(), static_cast<int>(bundles.size() + partial->files.size()));
+    EXPECT_EQ(front.downloadAsset(), front.totalAsset());
+    EXPECT_EQ(page->_downloadSize.Get()->text(),
+              DownloadController::ProgressOf(front.totalAsset(), front.totalAsset()).count);
+    auto left = Zelvin::Game::DownloadAssetManager::partial()->CreateNeededDownloadAssetInfo();
+    EXPECT_TRUE(!left || left->files.empty());
+
+    ASSERT_TRUE(TestSupport::PressButton("OK"));
+    ASSERT_TRUE(StepUntil([] { return PageIsGone(); })) << Diagnose();
+    EXPECT_TRUE(Engine::FindObjectOfType<Page::Top::TopController>());
+}
+
 }  // namespace
