@@ -303,6 +303,23 @@ TEST_F(DownloadPageTest, AWrongHashOpensTheRetryPopupAndOkFinishesTheDownload) {
     }
 }
 
+TEST_F(DownloadPageTest, CancelOnTheRetryPopupsReturnsToTheTitle) {
+    BootToDownloadQuestion();
+    server.InjectFault(Tools::DevFault::FlipBytes("*" + Hash(bundles.front()), 1));
+    ASSERT_NE(OpenDownloadPage(), nullptr);
+    ASSERT_TRUE(StepUntil([&] { return !TestSupport::OpenPopups().empty(); })) << Diagnose();
+    Step(30);
+    while (!TestSupport::OpenPopups().empty()) {
+        ASSERT_TRUE(TestSupport::PressButton("キャンセル"));
+        Step(30);
+    }
+    ASSERT_TRUE(StepUntil([&] {
+        auto* top = Engine::FindObjectOfType<Page::Top::TopController>();
+        return top && top->IsInteractive() && PageIsGone();
+    })) << Diagnose();
+    EXPECT_TRUE(TestSupport::OpenPopups().empty());
+}
+
 TEST_F(DownloadPageTest, TheBackKeyAsksBeforeCancellingAndOkReturnsToTheTitle) {
     BootToDownloadQuestion();
     // Held on the first bundle so the download is still running when the key comes.
