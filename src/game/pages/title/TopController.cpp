@@ -192,10 +192,10 @@ void TopController::CompleteDestroyCache() {
     popup->Open();
 }
 void TopController::OnClickSupport() {
-    AC::Instance()->DownloadSettingFile([] { Engine::Application::OpenURL(Config::APPLI_URL_SUPPORT()); });
+    AC::Instance()->DownloadSettingFile([] { AC::ShowSupport(); });
 }
 void TopController::OnClickInfo() {
-    AC::Instance()->DownloadSettingFile([] { Engine::Application::OpenURL(Config::APPLI_URL_INFO_ALL()); });
+    AC::Instance()->DownloadSettingFile([] { AC::ShowInformation(); });
 }
 
 }  // namespace Page::Top

@@ -16,10 +16,12 @@
 #include "media/SoundManager.h"
 #include "model/LocalData.h"
 #include "net/assets/DownloadAssetFileUtil.h"
+#include "net/assets/DownloadManager.h"
 #include "pages/title/TopController.h"
 #include "scene/BootScene.h"
 #include "startup/AppliInitializer.h"
 #include "ui/Popup.h"
+#include "ui/PopupTab.h"
 #include "ui/UIPresenter.h"
 
 namespace {
@@ -31,6 +33,9 @@ class StartUpAnimationTest : public ApiTest::ApiLoopbackTest {
 protected:
     void SetUp() override {
         ApiLoopbackTest::SetUp();
+        // The queue outlives a test; one paused by the last test's server going away holds the
+        // settings file back.
+        Zelvin::Game::DownloadManager::Reset();
         WriteContent("App/Client/" + Engine::Application::Version() + "/setting.json", SETTINGS);
         Config::ContentHost() = server.BaseUrl();
         Engine::Application::SetPackagePath(PACKAGE_DIR);
@@ -54,6 +59,7 @@ protected:
         UIPresenter::Uninstall();
         Engine::RenderSystem::Detach();
         LocalData::Url.reset();
+        Zelvin::Game::DownloadManager::Reset();
         ApiLoopbackTest::TearDown();
     }
     static void Screenshot(const std::string& name) {
@@ -175,6 +181,27 @@ TEST_F(StartUpAnimationTest, TheCacheClearAsksEmptiesTheCacheAndRebuildsTheTitle
     ASSERT_TRUE(StepUntil([&] { return !first.Get(); }));
     ASSERT_TRUE(WaitForTitle());
     EXPECT_EQ(LocalData::policyVer, policy);
+}
+
+TEST_F(StartUpAnimationTest, SupportAndNoticesOpenTheirWebPagePopupsEachTap) {
+    auto* top = WaitForTitle();
+    ASSERT_TRUE(top);
+    top->OnClickSupport();
+    top->OnClickSupport();
+    Step(30);
+    const auto popups = TestSupport::OpenPopups();
+    ASSERT_EQ(popups.size(), 2u);
+    EXPECT_EQ(popups[0].title, "サポート");
+    EXPECT_EQ(popups[0].buttons, (std::vector<std::string>{"閉じる", "お問い合わせ"}));
+    Screenshot("title-support");
+    while (!TestSupport::OpenPopups().empty()) {
+        ASSERT_TRUE(TestSupport::PressButton("閉じる"));
+        Step(30);
+    }
+    top->OnClickInfo();
+    Step(30);
+    EXPECT_NE(Engine::FindObjectOfType<PopupTab>(), nullptr);
+    Screenshot("title-notices");
 }
 
 }  // namespace
