@@ -36,8 +36,8 @@ Engine::GameObject* AppliInitializer::AddStartUpAnimation() {
     canvas->sortingOrder = SORTING_ORDER;
     go->AddComponent<Engine::CanvasScaler>();
     go->AddComponent<Engine::Image>()->SetColor(Engine::Color::white());
-    auto* logo = Engine::GameObject::CreateUI("Logo", go->transform());
-    auto* rect = logo->transform()->AsRect();
+    auto* logo = Engine::GameObject::CreateUI("Logo", go->GetTransform());
+    auto* rect = logo->GetTransform()->AsRect();
     rect->SetAnchorMin({0.0f, 0.0f});
     rect->SetAnchorMax({1.0f, 1.0f});
     rect->SetSizeDelta({0.0f, 0.0f});

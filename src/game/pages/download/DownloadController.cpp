@@ -56,12 +56,12 @@ void DownloadController::Create(std::shared_ptr<SceneChangeParam::DownloadParam>
 }
 
 void DownloadController::ShowProfile() {
-    auto* go = _profilePrefab ? Engine::Instantiate(*_profilePrefab, transform()) : nullptr;
+    auto* go = _profilePrefab ? Engine::Instantiate(*_profilePrefab, GetTransform()) : nullptr;
     if (!go) return;
-    go->transform()->SetLocalPosition(Engine::Vector3{0.0f, 0.0f, 0.0f});
+    go->GetTransform()->SetLocalPosition(Engine::Vector3{0.0f, 0.0f, 0.0f});
     // Above the backdrop, below the gauge and the loading mask.
     if (auto* background = _background.Get())
-        go->transform()->SetSiblingIndex(background->transform()->GetSiblingIndex() + 1);
+        go->GetTransform()->SetSiblingIndex(background->GetTransform()->GetSiblingIndex() + 1);
     _profileCtrl = go->GetComponent<Components::DownloadGallanProfileController>();
     if (auto* profile = _profileCtrl.Get()) profile->Initialize();
     if (auto* background = _background.Get()) background->SetActive(false);

@@ -38,7 +38,7 @@ void Build(GameObject& root) {
     auto* fill = Stretch(*Stretch(*bar, "Fill Area"), "Fill");
     Fill(*fill, PINK);
     auto* gauge = bar->AddComponent<Engine::Slider>();
-    gauge->fillRect = fill->transform()->AsRect();
+    gauge->fillRect = fill->GetTransform()->AsRect();
     gauge->SetInteractable(false);
     page->_progressGuage = gauge;
     page->_progressText =

@@ -23,7 +23,7 @@ namespace Page::Top {
 
 void TopController::Create() {
     setIsLoadingFinish(false);
-    if (auto* logo = _topAnimation.Get()) logo->gameObject()->SetActive(false);
+    if (auto* logo = _topAnimation.Get()) logo->GetGameObject()->SetActive(false);
     if (auto* go = _frontCanvas.Get()) go->SetActive(false);
     if (auto* text = _verText.Get()) text->SetText(Engine::Application::Version());
     const std::string& playerId = Zelvin::Game::ZelvinSaveData::Data().playerID;
@@ -47,10 +47,10 @@ void TopController::Create() {
 void TopController::StartTitle(int index) {
     auto* startUp = Engine::GameObject::Find(START_UP_ANIMATION);
     auto* animation =
-        startUp && startUp->activeInHierarchy() ? startUp->GetComponent<AnimationController>() : nullptr;
+        startUp && startUp->ActiveInHierarchy() ? startUp->GetComponent<AnimationController>() : nullptr;
     if (!animation) {
         // Later titles of a run have no white cover to fade.
-        if (auto* mask = whiteMask.Get()) mask->gameObject()->SetActive(false);
+        if (auto* mask = whiteMask.Get()) mask->GetGameObject()->SetActive(false);
         ShowLogo(index);
         return;
     }
@@ -102,7 +102,7 @@ void TopController::ShowLogo(int index) {
 
 bool TopController::IsInteractive() const {
     auto* go = _frontCanvas.Get();
-    return go && go->activeInHierarchy() && !isStartClicked;
+    return go && go->ActiveInHierarchy() && !isStartClicked;
 }
 
 void TopController::OnClickStart() {

@@ -8,9 +8,9 @@
 #include "Core/GameObject.h"
 #include "Core/RectTransform.h"
 #include "Core/Resources.h"
+#include "Core/Screen.h"
 #include "Core/Templates.h"
 #include "Input/Input.h"
-#include "Input/Screen.h"
 #include "Time/Time.h"
 #include "UI/Image.h"
 #include "UI/InputField.h"
@@ -44,17 +44,17 @@ void LogText::SetText(const std::string& message, const std::string& stackTrace,
 }
 
 void LogText::Delete() {
-    Engine::Object::Destroy(gameObject());
+    Engine::Object::Destroy(GetGameObject());
 }
 
 void FpsMeasure::Start() {
-    mOldTime = Engine::Time::realtimeSinceStartup();
-    debugText = gameObject()->GetComponent<Engine::Text>();
+    mOldTime = Engine::Time::RealtimeSinceStartup();
+    debugText = GetGameObject()->GetComponent<Engine::Text>();
 }
 
 void FpsMeasure::Update() {
     ++mFrame;
-    const float now = Engine::Time::realtimeSinceStartup();
+    const float now = Engine::Time::RealtimeSinceStartup();
     const float elapsed = now - mOldTime;
     if (elapsed < Interval) return;
     mFrameRate = static_cast<float>(mFrame) / elapsed;
@@ -97,7 +97,7 @@ void DebugMenuController::Update() {
     }
 
     if (!_sliding) return;
-    _slideElapsed += Engine::Time::deltaTime();
+    _slideElapsed += Engine::Time::DeltaTime();
     if (_slideElapsed < SLIDE_TIME) {
         MovePanel(animCurve.Evaluate(_slideElapsed / SLIDE_TIME));
         return;
@@ -110,9 +110,9 @@ void DebugMenuController::Update() {
 void DebugMenuController::MovePanel(float share) {
     auto* panel = menuPanelGo.Get();
     if (!panel) return;
-    auto position = panel->transform()->LocalPosition();
+    auto position = panel->GetTransform()->LocalPosition();
     position.y = _slideStartY + _slideDistance * share;
-    panel->transform()->SetLocalPosition(position);
+    panel->GetTransform()->SetLocalPosition(position);
 }
 
 void DebugMenuController::StartSlidePanel(bool isSlideIn, bool isAnimation) {
@@ -122,11 +122,11 @@ void DebugMenuController::StartSlidePanel(bool isSlideIn, bool isAnimation) {
         return;
     }
     // The screen's height in the canvas's units.
-    float height = static_cast<float>(Engine::Screen::height());
-    auto* parent = panel->transform()->Parent();
+    float height = static_cast<float>(Engine::Screen::Height());
+    auto* parent = panel->GetTransform()->Parent();
     if (auto* rect = parent ? parent->AsRect() : nullptr; rect && rect->GetRect().height > 0.0f)
         height = rect->GetRect().height;
-    _slideStartY = panel->transform()->LocalPosition().y;
+    _slideStartY = panel->GetTransform()->LocalPosition().y;
     _slideDistance = isSlideIn ? -height : height;
     _slideElapsed = 0.0f;
     if (!isAnimation) {
@@ -178,7 +178,7 @@ void DebugMenuController::LogCallBack(const std::string& condition, const std::s
     }
     if (auto* stack = stackTraceLogText.Get()) stack->SetText(Engine::StackTraceText(1), "", type);
     auto* wrapper = logTextWrapper.Get();
-    auto* line = wrapper ? Engine::Instantiate(logTextTemplate, wrapper->transform()) : nullptr;
+    auto* line = wrapper ? Engine::Instantiate(logTextTemplate, wrapper->GetTransform()) : nullptr;
     if (auto* text = line ? line->GetComponent<LogText>() : nullptr) {
         text->SetText(condition, stackTrace, type);
         logList.emplace_back(text);
@@ -229,8 +229,8 @@ void DebugMenuController::RemapReferences(const Engine::CloneMap& map) {
 void DebugMenu::CreateDebugMenu() {
     if (_debugMenuController.Get()) return;
     auto asset = Engine::Resources::Load<Engine::TemplateAsset>(MENU_RESOURCE);
-    auto* go =
-        asset ? Engine::Instantiate(*asset, transform()) : Engine::Instantiate(MENU_RESOURCE, transform());
+    auto* go = asset ? Engine::Instantiate(*asset, GetTransform())
+                     : Engine::Instantiate(MENU_RESOURCE, GetTransform());
     if (go) _debugMenuController = go->GetComponent<DebugMenuController>();
 }
 
@@ -238,7 +238,7 @@ void DebugMenu::AddAppliDebugMenu(const std::shared_ptr<const Engine::TemplateAs
     CreateDebugMenu();
     auto* menu = _debugMenuController.Get();
     if (!menu || !go || menu->tabContentGoList.size() < 2) return;
-    if (auto* tab = menu->tabContentGoList[1].Get()) Engine::Instantiate(*go, tab->transform());
+    if (auto* tab = menu->tabContentGoList[1].Get()) Engine::Instantiate(*go, tab->GetTransform());
 }
 
 void DebugMenu::OnclickStart() {

@@ -65,7 +65,7 @@ void BuildMenu(GameObject& root) {
                                Engine::TextAnchor::MiddleLeft);
     menu->copyBtnGo = Tap(*panel, "CopyButton", {-60.0f, 290.0f}, {90.0f, 36.0f}, TAB_OFF, "コピー", menu,
                           [](DebugMenuController& m) { m.OnClickCopy(); })
-                          ->gameObject();
+                          ->GetGameObject();
     menu->textServerUrl = Label(*panel, "ServerUrl", {-330.0f, 250.0f}, {440.0f, 32.0f}, 20, DIM, "",
                                 Engine::TextAnchor::MiddleLeft);
     Tap(*panel, "ServerChangeButton", {-30.0f, 250.0f}, {150.0f, 36.0f}, TAB_OFF, "サーバー変更", menu,
@@ -73,7 +73,7 @@ void BuildMenu(GameObject& root) {
     Tap(*panel, "CloseButton", {520.0f, 290.0f}, {70.0f, 44.0f}, TAB_ON, "×", menu,
         [](DebugMenuController& m) { m.OnClickClose(); });
     auto* fps = Label(*panel, "Fps", {420.0f, 290.0f}, {110.0f, 32.0f}, 20, DIM, "");
-    fps->gameObject()->AddComponent<FpsMeasure>();
+    fps->GetGameObject()->AddComponent<FpsMeasure>();
 
     auto on = FlatSprite(TAB_ON, "DebugTabOn");
     auto off = FlatSprite(TAB_OFF, "DebugTabOff");
@@ -83,8 +83,8 @@ void BuildMenu(GameObject& root) {
                      [](DebugMenuController& m) { m.OnClickTab(1); });
     auto* tab2 = Tap(*panel, "Tab2Button", {-270.0f, 200.0f}, {180.0f, 44.0f}, Color::white(), "アプリ", menu,
                      [](DebugMenuController& m) { m.OnClickTab(2); });
-    auto* tab1Image = tab1->gameObject()->GetComponent<Engine::Image>();
-    auto* tab2Image = tab2->gameObject()->GetComponent<Engine::Image>();
+    auto* tab1Image = tab1->GetGameObject()->GetComponent<Engine::Image>();
+    auto* tab2Image = tab2->GetGameObject()->GetComponent<Engine::Image>();
     tab1Image->SetSprite(on);
     tab2Image->SetSprite(off);
     menu->tabBtnGoList = {tab1Image, tab2Image};
@@ -97,7 +97,7 @@ void BuildMenu(GameObject& root) {
     view->AddComponent<Engine::RectMask2D>();
     auto* wrapper =
         Child(*view, "DebugLogTextWrapper", {0.0f, 1.0f}, {1.0f, 1.0f}, {0.0f, 0.0f}, {0.0f, 0.0f});
-    wrapper->transform()->AsRect()->SetPivot({0.0f, 1.0f});
+    wrapper->GetTransform()->AsRect()->SetPivot({0.0f, 1.0f});
     auto* column = wrapper->AddComponent<Engine::VerticalLayoutGroup>();
     column->childControlHeight = false;
     column->childForceExpandHeight = false;
@@ -106,8 +106,8 @@ void BuildMenu(GameObject& root) {
     wrapper->AddComponent<Engine::ContentSizeFitter>()->verticalFit =
         Engine::ContentSizeFitter::FitMode::PreferredSize;
     auto* scroll = view->AddComponent<Engine::ScrollRect>();
-    scroll->content = wrapper->transform()->AsRect();
-    scroll->viewport = view->transform()->AsRect();
+    scroll->content = wrapper->GetTransform()->AsRect();
+    scroll->viewport = view->GetTransform()->AsRect();
     scroll->horizontal = false;
     menu->consoleScrollRect = scroll;
     menu->logTextWrapper = wrapper;
@@ -126,8 +126,8 @@ void BuildMenu(GameObject& root) {
     Fill(*server, {0.2f, 0.18f, 0.22f, 1.0f});
     Label(*server, "Title", {0.0f, 70.0f}, {600.0f, 36.0f}, 22, Color::white(), "APIサーバー");
     auto* field = Panel(*server, "Input", {0.5f, 0.5f}, {0.0f, 10.0f}, {600.0f, 44.0f}, Color::white());
-    auto* input = field->gameObject()->AddComponent<Engine::InputField>();
-    input->textComponent = TemplateParts::Label(*Stretch(*field->gameObject(), "Text"), 20, Color::black(),
+    auto* input = field->GetGameObject()->AddComponent<Engine::InputField>();
+    input->textComponent = TemplateParts::Label(*Stretch(*field->GetGameObject(), "Text"), 20, Color::black(),
                                                 Engine::TextAnchor::MiddleLeft);
     menu->inputServerUrl = input;
     Tap(*server, "ApplyButton", {-90.0f, -70.0f}, {150.0f, 44.0f}, TAB_ON, "変更", menu,
@@ -140,7 +140,7 @@ void BuildMenu(GameObject& root) {
     // A handle hanging below the panel: on screen at the top while the panel is hidden above.
     auto* handle = Tap(*panel, "OpenButton", {0.0f, 0.0f}, {72.0f, 36.0f}, {0.06f, 0.06f, 0.09f, 0.6f}, "DBG",
                        menu, [](DebugMenuController& m) { m.OnClickOpen(); });
-    auto* handleRect = handle->transform()->AsRect();
+    auto* handleRect = handle->GetTransform()->AsRect();
     handleRect->SetAnchorMin({0.0f, 0.0f});
     handleRect->SetAnchorMax({0.0f, 0.0f});
     handleRect->SetAnchoredPosition({44.0f, -20.0f});

@@ -132,8 +132,8 @@ void DownloadGallanProfileController::PlaySdAnimation() {
 }
 
 void DownloadGallanProfileController::HideArrowButton() {
-    if (auto* b = _prevBtn.Get()) b->gameObject()->SetActive(false);
-    if (auto* b = _nextBtn.Get()) b->gameObject()->SetActive(false);
+    if (auto* b = _prevBtn.Get()) b->GetGameObject()->SetActive(false);
+    if (auto* b = _nextBtn.Get()) b->GetGameObject()->SetActive(false);
 }
 
 void DownloadGallanProfileController::RemapReferences(const Engine::CloneMap& map) {
@@ -173,7 +173,7 @@ void DownloadGallanProfileController::RegisterTemplate() {
         profile->_sdImage2 =
             Panel(*figure, "Sd2", {0.5f, 0.0f}, {0.0f, 55.0f}, {110.0f, 110.0f}, Engine::Color::white());
         auto* tapArea = Fill(*Stretch(*figure, "Tap"), {1.0f, 1.0f, 1.0f, 0.0f});
-        profile->_sdClickable = tapArea->gameObject()->AddComponent<ButtonBase>();
+        profile->_sdClickable = tapArea->GetGameObject()->AddComponent<ButtonBase>();
         auto controller = std::make_shared<Engine::AnimatorController>();
         controller->name = "DownloadGallanSd";
         controller->AddParameter(SD_TAP_TRIGGER, Engine::AnimatorControllerParameterType::Trigger);

@@ -232,26 +232,26 @@ TEST_F(DownloadPageTest, TheFirstStartDownloadCountsEveryBundleThenLogsInAgain) 
     auto* page = OpenDownloadPage();
     ASSERT_TRUE(page);
     EXPECT_TRUE(page->_isInitial);
-    EXPECT_FALSE(page->_loadingMask.Get()->activeSelf());
+    EXPECT_FALSE(page->_loadingMask.Get()->ActiveSelf());
     // The slideshow shows the first character of the built-in table, over the background.
     auto* profile = page->_profileCtrl.Get();
     ASSERT_TRUE(profile);
     EXPECT_EQ(profile->_currentChara.id, 1);
-    EXPECT_FALSE(page->_background.Get()->activeSelf());
+    EXPECT_FALSE(page->_background.Get()->ActiveSelf());
 
     const int total = static_cast<int>(bundles.size());
     std::vector<std::string> counts;
     ASSERT_TRUE(StepUntil([&] {
-        const std::string count = page->_downloadSize.Get()->text();
+        const std::string count = page->_downloadSize.Get()->GetText();
         if (counts.empty() || counts.back() != count) counts.push_back(count);
         return AppliDownloadAssetManager::Instance().downloadAsset() == total - 1;
     })) << Diagnose();
     Step(20);
     Screenshot("download-page-progress");
     const auto expected = DownloadController::ProgressOf(total - 1, total);
-    EXPECT_EQ(page->_downloadSize.Get()->text(), expected.count);
-    EXPECT_EQ(page->_progressText.Get()->text(), expected.percent);
-    EXPECT_FLOAT_EQ(page->_progressGuage.Get()->value(), expected.gauge);
+    EXPECT_EQ(page->_downloadSize.Get()->GetText(), expected.count);
+    EXPECT_EQ(page->_progressText.Get()->GetText(), expected.percent);
+    EXPECT_FLOAT_EQ(page->_progressGuage.Get()->Value(), expected.gauge);
     EXPECT_EQ(AppliDownloadAssetManager::Instance().totalAsset(), total);
     // Every bundle moved the count on by one.
     EXPECT_EQ(counts.back(), expected.count);
@@ -298,8 +298,8 @@ TEST_F(DownloadPageTest, AWrongHashOpensTheRetryPopupAndOkFinishesTheDownload) {
         << Diagnose();
     // The completion ran: the gauge gave way to the loading mask while the login ran.
     if (auto* live = Engine::FindObjectOfType<DownloadController>()) {
-        EXPECT_FALSE(live->_downloadView.Get()->activeSelf());
-        EXPECT_TRUE(live->_loadingMask.Get()->activeSelf());
+        EXPECT_FALSE(live->_downloadView.Get()->ActiveSelf());
+        EXPECT_TRUE(live->_loadingMask.Get()->ActiveSelf());
     }
 }
 
@@ -401,7 +401,7 @@ TEST_F(DownloadPageTest, ThePartialDownloadOverAPageReportsTheEndAndGoesBack) {
     auto& front = AppliDownloadAssetManager::Instance();
     EXPECT_EQ(front.totalAsset(), static_cast<int>(bundles.size() + partial->files.size()));
     EXPECT_EQ(front.downloadAsset(), front.totalAsset());
-    EXPECT_EQ(page->_downloadSize.Get()->text(),
+    EXPECT_EQ(page->_downloadSize.Get()->GetText(),
               DownloadController::ProgressOf(front.totalAsset(), front.totalAsset()).count);
     auto left = Zelvin::Game::DownloadAssetManager::partial()->CreateNeededDownloadAssetInfo();
     EXPECT_TRUE(!left || left->files.empty());

@@ -93,21 +93,21 @@ TEST_F(StartUpAnimationTest, TheSplashPlaysOutThenTheMusicTheWhiteFadeTheLogoAnd
     Step(40);
     Screenshot("startup-splash");
     // The splash is playing; nothing of the title takes taps yet.
-    EXPECT_TRUE(Splash()->activeSelf());
-    EXPECT_FALSE(top->_frontCanvas.Get()->activeSelf());
-    EXPECT_FALSE(top->_topAnimation.Get()->gameObject()->activeSelf());
+    EXPECT_TRUE(Splash()->ActiveSelf());
+    EXPECT_FALSE(top->_frontCanvas.Get()->ActiveSelf());
+    EXPECT_FALSE(top->_topAnimation.Get()->GetGameObject()->ActiveSelf());
 
     // Its end hides it and starts the music, then the white cover fades.
-    ASSERT_TRUE(StepUntil([&] { return !Splash()->activeSelf(); }, 300));
+    ASSERT_TRUE(StepUntil([&] { return !Splash()->ActiveSelf(); }, 300));
     EXPECT_TRUE(BgmStarted());
-    EXPECT_TRUE(top->whiteMask.Get()->gameObject()->activeSelf());
+    EXPECT_TRUE(top->whiteMask.Get()->GetGameObject()->ActiveSelf());
     Step(15);
     Screenshot("startup-white-fade");
-    EXPECT_FALSE(top->_frontCanvas.Get()->activeSelf());
+    EXPECT_FALSE(top->_frontCanvas.Get()->ActiveSelf());
 
-    ASSERT_TRUE(StepUntil([&] { return !top->whiteMask.Get()->gameObject()->activeSelf(); }, 120));
-    EXPECT_TRUE(top->_topAnimation.Get()->gameObject()->activeSelf());
-    EXPECT_FALSE(top->_frontCanvas.Get()->activeSelf());
+    ASSERT_TRUE(StepUntil([&] { return !top->whiteMask.Get()->GetGameObject()->ActiveSelf(); }, 120));
+    EXPECT_TRUE(top->_topAnimation.Get()->GetGameObject()->ActiveSelf());
+    EXPECT_FALSE(top->_frontCanvas.Get()->ActiveSelf());
     ASSERT_TRUE(StepUntil([&] { return top->IsInteractive(); }, 120));
     Step();
     Screenshot("startup-title");
@@ -124,7 +124,7 @@ TEST_F(StartUpAnimationTest, ATapSkipsTheSplashAndALaterTitleHasNoneAndNoWhiteCo
     sim.Tap(Engine::Vector2{568.0f, 320.0f});
     sim.Run();
     Step(2);
-    EXPECT_FALSE(Splash()->activeSelf());
+    EXPECT_FALSE(Splash()->ActiveSelf());
     ASSERT_TRUE(WaitForTitle());
 
     // The title built anew (an error path or the cache clear) finds no active splash.
@@ -133,7 +133,7 @@ TEST_F(StartUpAnimationTest, ATapSkipsTheSplashAndALaterTitleHasNoneAndNoWhiteCo
     ASSERT_TRUE(StepUntil([&] { return !first.Get(); }));
     auto* again = WaitForTitle();
     ASSERT_TRUE(again);
-    EXPECT_FALSE(again->whiteMask.Get()->gameObject()->activeSelf());
+    EXPECT_FALSE(again->whiteMask.Get()->GetGameObject()->ActiveSelf());
 }
 
 TEST_F(StartUpAnimationTest, TheCacheClearAsksEmptiesTheCacheAndRebuildsTheTitle) {

@@ -7,10 +7,10 @@
 #include "Assets/TemplateAsset.h"
 #include "Core/Application.h"
 #include "Core/GameObject.h"
+#include "Core/Screen.h"
 #include "Core/Templates.h"
 #include "HeadlessApp.h"
 #include "Input/Input.h"
-#include "Input/Screen.h"
 #include "Render/RenderSystem.h"
 #include "UI/EventSystem.h"
 #include "UI/Image.h"
@@ -63,7 +63,7 @@ protected:
         HeadlessApp::TearDown();
         Engine::Input::Reset();
     }
-    float PanelY() const { return menu->menuPanelGo.Get()->transform()->LocalPosition().y; }
+    float PanelY() const { return menu->menuPanelGo.Get()->GetTransform()->LocalPosition().y; }
     static void Screenshot(const std::string& name) {
         std::filesystem::create_directories(SCREENSHOT_DIR);
         ASSERT_TRUE(Engine::RenderSystem::SaveScreenshot(std::string(SCREENSHOT_DIR) + "/" + name + ".png"));
@@ -117,16 +117,16 @@ TEST_F(DebugMenuTest, ThePanelStartsHiddenAboveAndSlidesInAndOutInAFifthOfASecon
 
 TEST_F(DebugMenuTest, TheHeaderFollowsTheSavedPlayerIdAndTheApiServer) {
     auto& id = Zelvin::Game::ZelvinSaveData::Data().playerID;
-    EXPECT_EQ(menu->textPlayerId.Get()->text(), "プレイヤーID：未生成");
-    EXPECT_FALSE(menu->copyBtnGo.Get()->activeSelf());
-    EXPECT_EQ(menu->textServerUrl.Get()->text(), "APIサーバー : 未設定");
+    EXPECT_EQ(menu->textPlayerId.Get()->GetText(), "プレイヤーID：未生成");
+    EXPECT_FALSE(menu->copyBtnGo.Get()->ActiveSelf());
+    EXPECT_EQ(menu->textServerUrl.Get()->GetText(), "APIサーバー : 未設定");
 
     id = "1234567";
     Zelvin::Game::APIManager::Instance().SetBaseURL("http://127.0.0.1:8080/api");
     Step();
-    EXPECT_EQ(menu->textPlayerId.Get()->text(), "プレイヤーID：1234567");
-    EXPECT_TRUE(menu->copyBtnGo.Get()->activeSelf());
-    EXPECT_EQ(menu->textServerUrl.Get()->text(), "APIサーバー : http://127.0.0.1:8080/api");
+    EXPECT_EQ(menu->textPlayerId.Get()->GetText(), "プレイヤーID：1234567");
+    EXPECT_TRUE(menu->copyBtnGo.Get()->ActiveSelf());
+    EXPECT_EQ(menu->textServerUrl.Get()->GetText(), "APIサーバー : http://127.0.0.1:8080/api");
     menu->OnClickCopy();
     EXPECT_EQ(Engine::Application::Clipboard(), "1234567");
 }
@@ -153,14 +153,14 @@ TEST_F(DebugMenuTest, TheConsoleKeepsTheNewestHundredLinesColouredByLevel) {
         ASSERT_TRUE(line);
         EXPECT_EQ(line->logText, c.text);
         EXPECT_EQ(line->logType, c.type);
-        EXPECT_EQ(line->text.Get()->color(), c.color);
+        EXPECT_EQ(line->text.Get()->GetColor(), c.color);
     }
     // Only the failing levels pass the error filter.
     menu->ErrorLogCallBack("skipped", "", Engine::LogType::Warning);
     menu->ErrorLogCallBack("asserted", "", Engine::LogType::Assert);
     ASSERT_EQ(menu->logList.size(), 5u);
     EXPECT_EQ(menu->logList.back().Get()->logType, "Assert");
-    EXPECT_EQ(menu->logList.back().Get()->text.Get()->color(), (Engine::Color{1, 0, 1, 1}));
+    EXPECT_EQ(menu->logList.back().Get()->text.Get()->GetColor(), (Engine::Color{1, 0, 1, 1}));
 
     menu->OnClickOpen();
     Step(20);
@@ -172,32 +172,32 @@ TEST_F(DebugMenuTest, TheConsoleKeepsTheNewestHundredLinesColouredByLevel) {
     ASSERT_EQ(menu->logList.size(), 100u);
     EXPECT_EQ(menu->logList.front().Get()->logText, "line 0");
     EXPECT_EQ(menu->logList.back().Get()->logText, "line 99");
-    EXPECT_EQ(menu->logTextWrapper.Get()->transform()->ChildCount(), 100);
+    EXPECT_EQ(menu->logTextWrapper.Get()->GetTransform()->ChildCount(), 100);
 }
 
 TEST_F(DebugMenuTest, TabsSwapContentAndButtonLooksAndTheAppTabHoldsTheAppsTools) {
     auto* console = menu->tabContentGoList[0].Get();
     auto* app = menu->tabContentGoList[1].Get();
-    EXPECT_TRUE(console->activeSelf());
-    EXPECT_FALSE(app->activeSelf());
-    ASSERT_EQ(app->transform()->ChildCount(), 1);
-    EXPECT_EQ(app->transform()->GetChild(0)->gameObject()->Name(), "AppTool(Clone)");
+    EXPECT_TRUE(console->ActiveSelf());
+    EXPECT_FALSE(app->ActiveSelf());
+    ASSERT_EQ(app->GetTransform()->ChildCount(), 1);
+    EXPECT_EQ(app->GetTransform()->GetChild(0)->GetGameObject()->Name(), "AppTool(Clone)");
 
     menu->OnClickTab(2);
     EXPECT_EQ(menu->currentTab, 2);
-    EXPECT_FALSE(console->activeSelf());
-    EXPECT_TRUE(app->activeSelf());
-    EXPECT_EQ(menu->tabBtnGoList[0].Get()->sprite(), menu->tab1BtnSpriteList[1]);
-    EXPECT_EQ(menu->tabBtnGoList[1].Get()->sprite(), menu->tab2BtnSpriteList[0]);
+    EXPECT_FALSE(console->ActiveSelf());
+    EXPECT_TRUE(app->ActiveSelf());
+    EXPECT_EQ(menu->tabBtnGoList[0].Get()->GetSprite(), menu->tab1BtnSpriteList[1]);
+    EXPECT_EQ(menu->tabBtnGoList[1].Get()->GetSprite(), menu->tab2BtnSpriteList[0]);
     menu->OnClickTab(1);
-    EXPECT_TRUE(console->activeSelf());
-    EXPECT_EQ(menu->tabBtnGoList[0].Get()->sprite(), menu->tab1BtnSpriteList[0]);
-    EXPECT_EQ(menu->tabBtnGoList[1].Get()->sprite(), menu->tab2BtnSpriteList[1]);
+    EXPECT_TRUE(console->ActiveSelf());
+    EXPECT_EQ(menu->tabBtnGoList[0].Get()->GetSprite(), menu->tab1BtnSpriteList[0]);
+    EXPECT_EQ(menu->tabBtnGoList[1].Get()->GetSprite(), menu->tab2BtnSpriteList[1]);
 
     menu->OnClickServerUrlChange();
-    EXPECT_TRUE(menu->apiServerSettingPanel.Get()->activeSelf());
+    EXPECT_TRUE(menu->apiServerSettingPanel.Get()->ActiveSelf());
     menu->OnClickServerUrlChangePanelClose();
-    EXPECT_FALSE(menu->apiServerSettingPanel.Get()->activeSelf());
+    EXPECT_FALSE(menu->apiServerSettingPanel.Get()->ActiveSelf());
 
     // A second menu is not made.
     DebugMenu::Instance()->CreateDebugMenu();
