@@ -32,6 +32,7 @@
 #include "net/api/APIManager.h"
 #include "net/platform/OrbixApi.h"
 #include "pages/title/TopController.h"
+#include "pages/title/UserRegistController.h"
 #include "scene/BootScene.h"
 #include "startup/AppliInitializer.h"
 #include "ui/UIPresenter.h"
@@ -239,6 +240,7 @@ int main(int argc, char** argv) {
     RegisterWidgetTemplates();
     UIPresenter::Install();
     Page::Top::TopController::RegisterTemplate();
+    Page::UserRegist::UserRegistController::RegisterTemplate();
     Zelvin::Game::Scene::BootScene::Register(
         nullptr, [autoStart = options.autoStart](Engine::GameObject& root) { AddStartUp(root, autoStart); });
     Engine::SceneManager::LoadScene(Zelvin::Game::Scene::BootScene::NAME);
