@@ -63,8 +63,7 @@ void TopController::OnClickStart() {
 }
 
 void TopController::StartLogin() {
-    auto created = Zelvin::Game::APIManager::Instance()
-                       .CreateRequestNotUsePlayerIdAndSessionKey<API::MaintenanceRequest>();
+    auto created = AppliAPIManager::CreateRequestNotUsePlayerIdAndSessionKey<API::MaintenanceRequest>();
     if (!created) {
         Engine::Debug::LogError("title: " + created.GetError().message);
         return;
