@@ -7,6 +7,7 @@
 #include "Core/Object.h"
 #include "scene/SceneRoot.h"
 
+class Popup;
 namespace Engine {
 class GameObject;
 class Text;
@@ -30,6 +31,10 @@ public:
     Engine::ObjectRef<Engine::Text> _idText;
     Engine::ObjectRef<Engine::GameObject> _topAnimation;
 
+    // The body template of the data-transfer popup, and that popup while open.
+    std::string migrationRequest = "page/top/Prefabs/MigrationTopPopup";
+    Engine::ObjectRef<Popup> migrationPop;
+
     bool isStartClicked = false;
     int latestPolicyVer = 1;
     int titleCallIndex = 0;
@@ -46,6 +51,7 @@ public:
     void StartLogin();
     [[nodiscard]] bool IsPolicyAccepted() const;
     void ShowPolicy(std::function<void()> continuation);
+    void OpenMigration();
     // The front layer is shown and taps count.
     [[nodiscard]] bool IsInteractive() const;
 

@@ -4,6 +4,7 @@
 #include "UI/Button.h"
 #include "UI/Image.h"
 #include "UI/Text.h"
+#include "pages/title/MigrationTopPopup.h"
 #include "pages/title/TopController.h"
 
 namespace Page::Top {
@@ -108,6 +109,7 @@ void Build(GameObject& root) {
 
 void TopController::RegisterTemplate() {
     Engine::Templates::Register(PAGE, Build);
+    MigrationTopPopup::RegisterTemplates();
 }
 
 }  // namespace Page::Top
