@@ -31,6 +31,7 @@
 #include "media/AppliSoundManager.h"
 #include "net/api/APIManager.h"
 #include "net/platform/OrbixApi.h"
+#include "pages/home/MypageTemplate.h"
 #include "pages/title/TopController.h"
 #include "pages/title/UserRegistController.h"
 #include "scene/BootScene.h"
@@ -287,6 +288,7 @@ int main(int argc, char** argv) {
     UIPresenter::Install();
     Page::Top::TopController::RegisterTemplate();
     Page::UserRegist::UserRegistController::RegisterTemplate();
+    Page::Mypage::RegisterMypageTemplate();
     Zelvin::Game::Scene::BootScene::Register(
         nullptr, [autoStart = options.autoStart](Engine::GameObject& root) { AddStartUp(root, autoStart); });
     Engine::SceneManager::LoadScene(Zelvin::Game::Scene::BootScene::NAME);
