@@ -105,7 +105,7 @@ protected:
             return;
         }
         if (!last || ++_settle < SETTLE_FRAMES) return;
-        const std::string title = last->titleText ? last->titleText.Get()->text() : std::string();
+        const std::string title = last->titleText ? last->titleText.Get()->GetText() : std::string();
         if (title == "利用規約") {
             Press(*last, "同意する");
         } else if (title == "プロフィール設定") {

@@ -48,10 +48,10 @@ void BuildTop(GameObject& root) {
         if (way.kind != Kind::CODE) {
             auto* mark = Parts::Panel(root, std::string(way.name) + "Linked", {0.5f, 0.5f}, {290.0f, y},
                                       {120.0f, 40.0f}, LINKED);
-            Parts::Label(*mark->gameObject(), "Label", {0.0f, 0.0f}, {120.0f, 40.0f}, 18, Parts::INK,
+            Parts::Label(*mark->GetGameObject(), "Label", {0.0f, 0.0f}, {120.0f, 40.0f}, 18, Parts::INK,
                          "連携済み");
-            mark->gameObject()->SetActive(false);
-            top->IssueCompletedList.emplace_back(mark->gameObject());
+            mark->GetGameObject()->SetActive(false);
+            top->IssueCompletedList.emplace_back(mark->GetGameObject());
         }
         y -= 75.0f;
     }
@@ -86,10 +86,10 @@ void BuildUserData(GameObject& root) {
 Components::InputFieldBase* PasswordField(GameObject& body, const std::string& name, const std::string& hint,
                                           float y) {
     auto* frame = Parts::Panel(body, name, {0.5f, 0.5f}, {-60.0f, y}, {440.0f, 48.0f}, FIELD);
-    auto* field = frame->gameObject()->AddComponent<Components::InputFieldBase>();
-    field->textComponent = Parts::Label(*frame->gameObject(), "Text", {0.0f, 0.0f}, {416.0f, 44.0f}, 22,
+    auto* field = frame->GetGameObject()->AddComponent<Components::InputFieldBase>();
+    field->textComponent = Parts::Label(*frame->GetGameObject(), "Text", {0.0f, 0.0f}, {416.0f, 44.0f}, 22,
                                         Parts::INK, {}, Engine::TextAnchor::MiddleLeft);
-    field->placeholder = Parts::Label(*frame->gameObject(), "Placeholder", {0.0f, 0.0f}, {416.0f, 44.0f}, 20,
+    field->placeholder = Parts::Label(*frame->GetGameObject(), "Placeholder", {0.0f, 0.0f}, {416.0f, 44.0f}, 20,
                                       HINT, hint, Engine::TextAnchor::MiddleLeft);
     field->SetContentType(Engine::InputField::ContentType::Password);
     return field;

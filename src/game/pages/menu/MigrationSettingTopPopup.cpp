@@ -24,7 +24,7 @@ constexpr const char* SETTINGS_TITLE = "引き継ぎ設定";
 constexpr const char* CHECK_PASSWORD = "入力されたパスワードを確認してください";
 
 std::string FieldText(const Engine::ObjectRef<Components::InputFieldBase>& field) {
-    return field.Get() ? field.Get()->text() : std::string();
+    return field.Get() ? field.Get()->GetText() : std::string();
 }
 
 void TextPopup(const std::string& title, const std::string& text, const std::string& button = "OK") {
@@ -52,7 +52,7 @@ void RequestCodePopup::Create(const std::string& code) {
 }
 
 void RequestCodePopup::CopyText() {
-    if (auto* text = RequestCodeText.Get()) Engine::Application::SetClipboard(text->text());
+    if (auto* text = RequestCodeText.Get()) Engine::Application::SetClipboard(text->GetText());
 }
 
 void RequestCodePopup::PasteText() {

@@ -59,11 +59,11 @@ Components::InputFieldBase* Field(GameObject& body, const std::string& name, con
     Parts::Label(body, name + "Caption", {-220.0f, y}, {180.0f, 50.0f}, 22, Parts::INK, caption,
                  Engine::TextAnchor::MiddleLeft);
     auto* frame = Parts::Panel(body, name, {0.5f, 0.5f}, {80.0f, y}, {400.0f, 50.0f}, FIELD);
-    auto* field = frame->gameObject()->AddComponent<Components::InputFieldBase>();
-    field->textComponent = Parts::Label(*frame->gameObject(), "Text", {0.0f, 0.0f}, {376.0f, 46.0f}, 22,
+    auto* field = frame->GetGameObject()->AddComponent<Components::InputFieldBase>();
+    field->textComponent = Parts::Label(*frame->GetGameObject(), "Text", {0.0f, 0.0f}, {376.0f, 46.0f}, 22,
                                         Parts::INK, {}, Engine::TextAnchor::MiddleLeft);
     field->placeholder =
-        Parts::Label(*frame->gameObject(), "Placeholder", {0.0f, 0.0f}, {376.0f, 46.0f}, 20, HINT,
+        Parts::Label(*frame->GetGameObject(), "Placeholder", {0.0f, 0.0f}, {376.0f, 46.0f}, 20, HINT,
                      password ? "パスワード" : "引き継ぎID", Engine::TextAnchor::MiddleLeft);
     if (password) field->SetContentType(Engine::InputField::ContentType::Password);
     return field;
@@ -83,7 +83,7 @@ void Column(GameObject& body, const char* name, const char* heading, float x,
             Engine::ObjectRef<Engine::Text>* id, Engine::ObjectRef<Engine::Text>* nick,
             Engine::ObjectRef<Engine::Text>* paid, Engine::ObjectRef<Engine::Text>* free) {
     auto* column = Parts::Panel(body, name, {0.5f, 0.5f}, {x, -10.0f}, {470.0f, 300.0f}, Parts::PALE);
-    auto& go = *column->gameObject();
+    auto& go = *column->GetGameObject();
     Parts::Label(go, "Heading", {0.0f, 115.0f}, {450.0f, 40.0f}, 22, Parts::PINK, heading);
     const char* captions[] = {"ユーザーID", "ユーザー名", "有償ダイヤ", "無償ダイヤ"};
     Engine::ObjectRef<Engine::Text>* values[] = {id, nick, paid, free};

@@ -50,8 +50,8 @@ Popup* BodyPopup(const std::string& bodyTemplate, const std::string& title,
 
 void MigrationRequestPopup::GetCode(
     const std::function<void(const std::string& code, const std::string& password)>& action) {
-    code = InputCode ? InputCode.Get()->text() : std::string();
-    password = InputPassword ? InputPassword.Get()->text() : std::string();
+    code = InputCode ? InputCode.Get()->GetText() : std::string();
+    password = InputPassword ? InputPassword.Get()->GetText() : std::string();
     if (action) action(code, password);
 }
 

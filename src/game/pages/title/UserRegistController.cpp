@@ -29,7 +29,7 @@ constexpr const char* PROFILE_TITLE = "プロフィール設定";
 
 std::string TextOf(const Engine::ObjectRef<Components::InputFieldBase>& field) {
     auto* input = field.Get();
-    return input ? input->text() : std::string();
+    return input ? input->GetText() : std::string();
 }
 
 template <class Record>
@@ -272,7 +272,7 @@ void UserRegistController::ScucessRegist(const API::UserRegisterResponse& respon
 
 void UserRegistController::OnDestroy() {
     // The hidden profile popup lives under the popup layer, not the page.
-    if (auto* popup = _userRegistPopup.Get()) Engine::Object::Destroy(popup->gameObject());
+    if (auto* popup = _userRegistPopup.Get()) Engine::Object::Destroy(popup->GetGameObject());
     PrefabSceneRoot<>::OnDestroy();
 }
 

@@ -27,10 +27,10 @@ Components::InputFieldBase* NameField(GameObject& body, const std::string& name,
     auto* label = Parts::Box(*row, "Caption", {0.0f, 0.5f}, {70.0f, 0.0f}, {140.0f, 56.0f});
     Parts::Label(*label, 22, Parts::INK, Engine::TextAnchor::MiddleLeft)->SetText(caption);
     auto* frame = Parts::Panel(*row, "Input", {1.0f, 0.5f}, {-width / 2.0f, 0.0f}, {width, 52.0f}, FIELD);
-    auto* field = frame->gameObject()->AddComponent<Components::InputFieldBase>();
-    auto* text = Parts::Label(*frame->gameObject(), "Text", {0.0f, 0.0f}, {width - 24.0f, 48.0f}, 24,
+    auto* field = frame->GetGameObject()->AddComponent<Components::InputFieldBase>();
+    auto* text = Parts::Label(*frame->GetGameObject(), "Text", {0.0f, 0.0f}, {width - 24.0f, 48.0f}, 24,
                               Parts::INK, {}, Engine::TextAnchor::MiddleLeft);
-    auto* placeholder = Parts::Label(*frame->gameObject(), "Placeholder", {0.0f, 0.0f},
+    auto* placeholder = Parts::Label(*frame->GetGameObject(), "Placeholder", {0.0f, 0.0f},
                                      {width - 24.0f, 48.0f}, 22, HINT, hint, Engine::TextAnchor::MiddleLeft);
     field->textComponent = text;
     field->placeholder = placeholder;

@@ -116,13 +116,13 @@ TEST_F(MigrationSettingTest, TheIdIsIssuedShownAndCopied) {
     EXPECT_TRUE(TestSupport::PressButton("OK"));  // the notice
     ASSERT_TRUE(
         RunUntil([] { return Engine::FindObjectOfType<Page::Menu::MigrationUserDataPopup>() != nullptr; }));
-    EXPECT_EQ(Engine::FindObjectOfType<Page::Menu::MigrationUserDataPopup>()->UserId.Get()->text(),
+    EXPECT_EQ(Engine::FindObjectOfType<Page::Menu::MigrationUserDataPopup>()->UserId.Get()->GetText(),
               "1234567890");
     EXPECT_TRUE(TestSupport::PressButton("OK"));  // the account's data
     ASSERT_TRUE(RunUntil([] { return LastTitle() == "データ引き継ぎ"; }));
     auto* request = Engine::FindObjectOfType<Page::Menu::RequestCodePopup>();
     ASSERT_TRUE(request);
-    EXPECT_EQ(request->RequestCodeText.Get()->text(), "AB12CD34");
+    EXPECT_EQ(request->RequestCodeText.Get()->GetText(), "AB12CD34");
     EXPECT_NE(sdk->Calls().back().arguments.find("false"), std::string::npos);  // no renewal
     request->CopyText();
     EXPECT_EQ(Engine::Application::Clipboard(), "AB12CD34");
@@ -148,8 +148,8 @@ TEST_F(MigrationSettingTest, TheLinkedMarksAreRightFromTheStartAndFollowLinking)
     sdk->SetDefault("LinkedSocialAccounts",
                     ScriptedAnswer::Value(std::vector<LinkedAccount>{{4, 1}, {1, 0}}));
     auto* top = Open();
-    EXPECT_FALSE(top->IssueCompletedList[0].Get()->activeSelf());
-    EXPECT_TRUE(top->IssueCompletedList[1].Get()->activeSelf());
+    EXPECT_FALSE(top->IssueCompletedList[0].Get()->ActiveSelf());
+    EXPECT_TRUE(top->IssueCompletedList[1].Get()->ActiveSelf());
     Step(20);
     Screenshot("transfer-settings-linked");
 
@@ -158,13 +158,13 @@ TEST_F(MigrationSettingTest, TheLinkedMarksAreRightFromTheStartAndFollowLinking)
     ASSERT_TRUE(
         RunUntil([] { return Engine::FindObjectOfType<Page::Menu::MigrationUserDataPopup>() != nullptr; }));
     EXPECT_NE(
-        Engine::FindObjectOfType<Page::Menu::MigrationUserDataPopup>()->TitleText.Get()->text().find("解除"),
+        Engine::FindObjectOfType<Page::Menu::MigrationUserDataPopup>()->TitleText.Get()->GetText().find("解除"),
         std::string::npos);
     sdk->SetDefault("LinkedSocialAccounts", ScriptedAnswer::Value(std::vector<LinkedAccount>{}));
     EXPECT_TRUE(TestSupport::PressButton("OK"));
     ASSERT_TRUE(RunUntil([] { return LastTitle() == "引き継ぎ設定解除"; }));
     Step(3);
-    EXPECT_FALSE(top->IssueCompletedList[1].Get()->activeSelf());
+    EXPECT_FALSE(top->IssueCompletedList[1].Get()->ActiveSelf());
 
     // Facebook taken by another setting: the reset question.
     EXPECT_TRUE(TestSupport::PressButton("閉じる"));

@@ -160,7 +160,7 @@ protected:
         for (auto it = list.rbegin(); it != list.rend(); ++it) {
             auto* popup = it->Get();
             if (!popup) continue;
-            return popup->titleText.Get() && popup->titleText.Get()->text() == title ? popup : nullptr;
+            return popup->titleText.Get() && popup->titleText.Get()->GetText() == title ? popup : nullptr;
         }
         return nullptr;
     }
@@ -173,7 +173,7 @@ protected:
         std::string text;
         if (auto* body = popup.bodyInstanceObject.Get())
             for (auto* label : body->GetComponentsInChildren<Engine::Text>(true))
-                text += label->text();
+                text += label->GetText();
         return text;
     }
     static void Screenshot(const std::string& name) {

@@ -136,7 +136,7 @@ TEST_F(RegistrationRoadTest, ANewPlayerRegistersAndReachesTheTutorial) {
     Screenshot("registration-confirm");
     // Cancel keeps the texts as typed.
     EXPECT_TRUE(TestSupport::PressButton("キャンセル"));
-    ASSERT_TRUE(StepUntil([&] { return page->_userRegistPopup.Get()->gameObject()->activeSelf(); }));
+    ASSERT_TRUE(StepUntil([&] { return page->_userRegistPopup.Get()->GetGameObject()->ActiveSelf(); }));
     EXPECT_EQ(body->NickName(), "あいうえおかき\U0001F600");
 
     api.ClearCalls();

@@ -26,7 +26,7 @@ protected:
         return body;
     }
     static std::string Text(const Engine::ObjectRef<Engine::Text>& text) {
-        return text.Get() ? text.Get()->text() : std::string();
+        return text.Get() ? text.Get()->GetText() : std::string();
     }
     static std::string StoredPlayerId() {
         Zelvin::Game::ZelvinSaveData::Reset();
