@@ -52,12 +52,6 @@ std::vector<std::vector<Glyph>> Paragraphs(std::string_view text, const TextGene
                 continue;
             }
             if (cp == U'\r') continue;
-            // A tab has no glyph in the font: it is drawn and measured as four spaces.
-            if (cp == U'\t') {
-                for (int i = 0; i < 4; ++i)
-                    paragraphs.back().push_back({U' ', TextGenerator::Advance(U' ', size, style), size});
-                continue;
-            }
             paragraphs.back().push_back({cp, TextGenerator::Advance(cp, size, style), size});
         }
     }

@@ -94,8 +94,6 @@ TEST_F(Texts, LinesBreakAtSpacesButNotAtNoBreakSpaces) {
         {"Japanese wraps by character", "あいうえお", 30, {"あいう", "えお"}},
         {"line feed forces a break", "ab\ncd", 100, {"ab", "cd"}},
         {"tags take no room", "<b>ab</b> <color=red>cd</color>", 50, {"ab cd"}},
-        {"a tab is four spaces, a break point like them", "ab\tcd", 200, {"ab    cd"}},
-        {"a line may break at a tab", "ab\tcd", 50, {"ab    ", "cd"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

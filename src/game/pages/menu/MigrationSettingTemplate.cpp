@@ -16,8 +16,6 @@ using Engine::GameObject;
 using Engine::Vector2;
 namespace Parts = TemplateParts;
 
-constexpr Color FIELD{1.0f, 1.0f, 1.0f, 1.0f};
-constexpr Color HINT{0.6f, 0.5f, 0.56f, 1.0f};
 constexpr Color LINE_GREEN{0.02f, 0.78f, 0.33f, 1.0f};
 constexpr Color FACEBOOK_BLUE{0.26f, 0.4f, 0.7f, 1.0f};
 constexpr Color LINKED{0.98f, 0.75f, 0.2f, 1.0f};
@@ -85,12 +83,7 @@ void BuildUserData(GameObject& root) {
 
 Components::InputFieldBase* PasswordField(GameObject& body, const std::string& name, const std::string& hint,
                                           float y) {
-    auto* frame = Parts::Panel(body, name, {0.5f, 0.5f}, {-60.0f, y}, {440.0f, 48.0f}, FIELD);
-    auto* field = frame->GetGameObject()->AddComponent<Components::InputFieldBase>();
-    field->textComponent = Parts::Label(*frame->GetGameObject(), "Text", {0.0f, 0.0f}, {416.0f, 44.0f}, 22,
-                                        Parts::INK, {}, Engine::TextAnchor::MiddleLeft);
-    field->placeholder = Parts::Label(*frame->GetGameObject(), "Placeholder", {0.0f, 0.0f}, {416.0f, 44.0f}, 20,
-                                      HINT, hint, Engine::TextAnchor::MiddleLeft);
+    auto* field = Parts::TextField(body, name, {0.5f, 0.5f}, {-60.0f, y}, {440.0f, 48.0f}, 22, hint);
     field->SetContentType(Engine::InputField::ContentType::Password);
     return field;
 }
@@ -108,7 +101,7 @@ void BuildRequestCode(GameObject& root) {
         if (auto* live = self.Get()) live->CopyText();
     });
     request->ClipBoardCopy = copy;
-    Parts::Label(root, "Rule", {0.0f, 55.0f}, {840.0f, 36.0f}, 18, HINT,
+    Parts::Label(root, "Rule", {0.0f, 55.0f}, {840.0f, 36.0f}, 18, Parts::HINT,
                  "パスワードは8文字以上32文字以下で設定してください");
     request->InputPassword = PasswordField(root, "InputPassword", "パスワード", 5.0f);
     request->InputPasswordConfirm = PasswordField(root, "InputPasswordConfirm", "パスワード（確認）", -55.0f);
@@ -118,10 +111,10 @@ void BuildRequestCode(GameObject& root) {
         if (auto* live = self.Get()) live->PasteText();
     });
     request->ClipBoardPaste = paste;
-    request->VerifyCodeText = Parts::Label(root, "VerifyCodeText", {0.0f, -110.0f}, {840.0f, 30.0f}, 16, HINT,
-                                           "引き継ぎIDとパスワードは新しい端末で入力します");
+    request->VerifyCodeText = Parts::Label(root, "VerifyCodeText", {0.0f, -110.0f}, {840.0f, 30.0f}, 16,
+                                           Parts::HINT, "引き継ぎIDとパスワードは新しい端末で入力します");
     request->VerifyPassText =
-        Parts::Label(root, "VerifyPassText", {0.0f, -135.0f}, {840.0f, 30.0f}, 16, HINT);
+        Parts::Label(root, "VerifyPassText", {0.0f, -135.0f}, {840.0f, 30.0f}, 16, Parts::HINT);
 }
 
 }  // namespace

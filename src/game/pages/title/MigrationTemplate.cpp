@@ -16,8 +16,6 @@ using Engine::GameObject;
 using Engine::Vector2;
 namespace Parts = TemplateParts;
 
-constexpr Color FIELD{1.0f, 1.0f, 1.0f, 1.0f};
-constexpr Color HINT{0.6f, 0.5f, 0.56f, 1.0f};
 constexpr Color LINE_GREEN{0.02f, 0.78f, 0.33f, 1.0f};
 constexpr Color FACEBOOK_BLUE{0.26f, 0.4f, 0.7f, 1.0f};
 
@@ -58,13 +56,8 @@ Components::InputFieldBase* Field(GameObject& body, const std::string& name, con
                                   float y, bool password) {
     Parts::Label(body, name + "Caption", {-220.0f, y}, {180.0f, 50.0f}, 22, Parts::INK, caption,
                  Engine::TextAnchor::MiddleLeft);
-    auto* frame = Parts::Panel(body, name, {0.5f, 0.5f}, {80.0f, y}, {400.0f, 50.0f}, FIELD);
-    auto* field = frame->GetGameObject()->AddComponent<Components::InputFieldBase>();
-    field->textComponent = Parts::Label(*frame->GetGameObject(), "Text", {0.0f, 0.0f}, {376.0f, 46.0f}, 22,
-                                        Parts::INK, {}, Engine::TextAnchor::MiddleLeft);
-    field->placeholder =
-        Parts::Label(*frame->GetGameObject(), "Placeholder", {0.0f, 0.0f}, {376.0f, 46.0f}, 20, HINT,
-                     password ? "パスワード" : "引き継ぎID", Engine::TextAnchor::MiddleLeft);
+    auto* field = Parts::TextField(body, name, {0.5f, 0.5f}, {80.0f, y}, {400.0f, 50.0f}, 22,
+                                   password ? "パスワード" : "引き継ぎID");
     if (password) field->SetContentType(Engine::InputField::ContentType::Password);
     return field;
 }

@@ -17,8 +17,6 @@ using Engine::Vector2;
 namespace Parts = TemplateParts;
 
 constexpr Vector2 BODY_SIZE{860.0f, 300.0f};
-constexpr Color FIELD{1.0f, 1.0f, 1.0f, 1.0f};
-constexpr Color HINT{0.6f, 0.5f, 0.56f, 1.0f};
 
 // A caption on the left and a text field on the right.
 Components::InputFieldBase* NameField(GameObject& body, const std::string& name, const std::string& caption,
@@ -26,14 +24,8 @@ Components::InputFieldBase* NameField(GameObject& body, const std::string& name,
     auto* row = Parts::Box(body, name, {0.5f, 0.5f}, position, {width + 150.0f, 56.0f});
     auto* label = Parts::Box(*row, "Caption", {0.0f, 0.5f}, {70.0f, 0.0f}, {140.0f, 56.0f});
     Parts::Label(*label, 22, Parts::INK, Engine::TextAnchor::MiddleLeft)->SetText(caption);
-    auto* frame = Parts::Panel(*row, "Input", {1.0f, 0.5f}, {-width / 2.0f, 0.0f}, {width, 52.0f}, FIELD);
-    auto* field = frame->GetGameObject()->AddComponent<Components::InputFieldBase>();
-    auto* text = Parts::Label(*frame->GetGameObject(), "Text", {0.0f, 0.0f}, {width - 24.0f, 48.0f}, 24,
-                              Parts::INK, {}, Engine::TextAnchor::MiddleLeft);
-    auto* placeholder = Parts::Label(*frame->GetGameObject(), "Placeholder", {0.0f, 0.0f},
-                                     {width - 24.0f, 48.0f}, 22, HINT, hint, Engine::TextAnchor::MiddleLeft);
-    field->textComponent = text;
-    field->placeholder = placeholder;
+    auto* field =
+        Parts::TextField(*row, "Input", {1.0f, 0.5f}, {-width / 2.0f, 0.0f}, {width, 52.0f}, 24, hint);
     return field;
 }
 
@@ -43,7 +35,7 @@ void BuildBody(GameObject& root) {
     body->nickNameInput = NameField(root, "NickName", "ユーザー名", "8文字まで", {-60.0f, 95.0f}, 420.0f);
     body->lastNameInput = NameField(root, "LastName", "苗字", "5文字まで", {-215.0f, 15.0f}, 240.0f);
     body->firstNameInput = NameField(root, "FirstName", "名前", "5文字まで", {215.0f, 15.0f}, 240.0f);
-    Parts::Label(root, "Note", {0.0f, -45.0f}, {800.0f, 36.0f}, 18, HINT,
+    Parts::Label(root, "Note", {0.0f, -45.0f}, {800.0f, 36.0f}, 18, Parts::HINT,
                  "ユーザー名はゲーム内で表示されます。苗字と名前はストーリーで呼ばれる名前です。");
     auto* random = Parts::Button(root, "NameSetButton", {0.0f, -95.0f}, {260.0f, 50.0f}, Parts::PINK,
                                  "ランダムで決める");
