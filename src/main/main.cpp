@@ -32,9 +32,12 @@
 #include "net/api/APIManager.h"
 #include "net/platform/OrbixApi.h"
 #include "pages/download/DownloadController.h"
+#include "pages/home/MypageTemplate.h"
 #include "pages/title/TopController.h"
+#include "pages/title/UserRegistController.h"
 #include "scene/BootScene.h"
 #include "startup/AppliInitializer.h"
+#include "ui/Popup.h"
 #include "ui/UIPresenter.h"
 #include "ui/WidgetTemplates.h"
 #include "ui/debug/DebugMenu.h"
@@ -60,7 +63,9 @@ constexpr const char* USAGE =
     "  --sdk-sandbox DIR   the payment SDK sandbox's state folder (default: under the data\n"
     "                      root); two data roots sharing one act as two devices\n"
     "  --sdk-content DIR   the sandbox's products and rules (default: the package's platform/)\n"
-    "  --auto-start        tap start as soon as the title page takes taps (scripted runs)\n"
+    "  --auto-start        tap start as soon as the title page takes taps, then accept the\n"
+    "                      terms, register with random names and accept the initial download\n"
+    "                      (scripted runs)\n"
     "  --debug-menu        add the debug menu and console (F1 opens it) to a release build;\n"
     "                      development builds have it already\n"
     "  --help              show this text\n"
@@ -82,16 +87,59 @@ struct Options {
     Engine::RenderOptions renderOptions;
 };
 
-// Taps start once the title page takes taps.
+// Scripted runs: taps start once the title page takes taps, then answers the start-up's questions
+// the way a new player would (accepts the terms, draws random names and confirms them, accepts
+// the initial download).
 class AutoStart : public Engine::Behaviour {
 protected:
     void Update() override {
-        auto* top = Engine::FindObjectOfType<Page::Top::TopController>();
-        if (!top || !top->IsInteractive()) return;
-        Engine::Debug::Log("auto start: tapping start");
-        top->OnClickStart();
-        SetEnabled(false);
+        if (!_started) {
+            auto* top = Engine::FindObjectOfType<Page::Top::TopController>();
+            if (!top || !top->IsInteractive()) return;
+            Engine::Debug::Log("auto start: tapping start");
+            top->OnClickStart();
+            _started = true;
+            return;
+        }
+        // One answer at a time, each on a popup that has settled for a few frames.
+        const auto& open = Popup::popupList();
+        Popup* last = open.empty() ? nullptr : open.back().Get();
+        if (last != _seen) {
+            _seen = last;
+            _settle = 0;
+            return;
+        }
+        if (!last || ++_settle < SETTLE_FRAMES) return;
+        const std::string title = last->titleText ? last->titleText.Get()->GetText() : std::string();
+        if (title == "利用規約") {
+            Press(*last, "同意する");
+        } else if (title == "プロフィール設定") {
+            auto* page = Engine::FindObjectOfType<Page::UserRegist::UserRegistController>();
+            if (page && page->_userRegistPopup.Get() == last) {
+                if (auto* body = page->Body()) body->NameSetButton();
+            }
+            Press(*last, "OK");
+        } else if (title == "データダウンロード") {
+            Press(*last, "OK");
+        }
     }
+
+private:
+    static constexpr int SETTLE_FRAMES = 20;
+    void Press(Popup& popup, const std::string& label) {
+        if (!popup.options || !popup.options->buttonInfoList) return;
+        const auto& buttons = *popup.options->buttonInfoList;
+        for (std::size_t i = 0; i < buttons.size(); ++i) {
+            if (buttons[i].title != label) continue;
+            Engine::Debug::Log("auto start: pressing " + label);
+            _seen = nullptr;
+            popup.OnClickButton(i);
+            return;
+        }
+    }
+    bool _started = false;
+    Popup* _seen = nullptr;
+    int _settle = 0;
 };
 
 // The payment SDK the process uses, and its signer on every API request.
@@ -256,6 +304,8 @@ int main(int argc, char** argv) {
     UIPresenter::Install();
     Page::Top::TopController::RegisterTemplate();
     Page::Download::DownloadController::RegisterTemplate();
+    Page::UserRegist::UserRegistController::RegisterTemplate();
+    Page::Mypage::RegisterMypageTemplate();
     Zelvin::Game::Scene::BootScene::Register(
         nullptr, [autoStart = options.autoStart, debugMenu = options.debugMenu](Engine::GameObject& root) {
             AddStartUp(root, autoStart);

@@ -276,14 +276,6 @@ void AC::UserRegist() {
 
 namespace {
 
-// FIXME: User::IsAchievedChallenge comes with the player-model views; use it once they are in.
-bool AchievedChallenge(const ::User& user, int challengeId, int settingId) {
-    if (!user.Challenge || !user.Challenge->Achieve) return false;
-    for (const auto& row : *user.Challenge->Achieve)
-        if (row && row->masterId == challengeId && row->challengeSettingId == settingId) return true;
-    return false;
-}
-
 // Sends a request whose answer carries the user: merged, saved, then `callback`.
 template <class Request>
 void SendMergingUser(Engine::Result<std::shared_ptr<Request>> created, std::function<void()> callback,
@@ -360,7 +352,7 @@ void AC::SendLoginChallengeAchieveAPI(std::function<void()> callback) {
             const std::string_view condition = setting.condition;
             const auto dash = condition.find('-');
             if (dash == std::string_view::npos) continue;
-            if (user && AchievedChallenge(*user, challenge.id, setting.id)) continue;
+            if (user && user->IsAchievedChallenge(challenge.id, setting.id)) continue;
             auto start = LoginChallengeTime(condition.substr(0, dash), now);
             auto end = LoginChallengeTime(condition.substr(dash + 1), now);
             if (!start || !end || now < *start || now > *end) continue;

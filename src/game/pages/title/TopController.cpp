@@ -5,6 +5,7 @@
 #include "Base/Debug.h"
 #include "Core/Application.h"
 #include "Core/GameObject.h"
+#include "Core/Templates.h"
 #include "UI/Text.h"
 #include "app/AC.h"
 #include "app/Config.h"
@@ -16,6 +17,7 @@
 #include "net/api/messages/MaintenanceRequest.h"
 #include "net/assets/DownloadAssetManager.h"
 #include "net/platform/OrbixManeger.h"
+#include "pages/title/MigrationTopPopup.h"
 #include "ui/Popup.h"
 #include "ui/PopupOptions.h"
 
@@ -115,8 +117,7 @@ void TopController::OnClickStart() {
 }
 
 void TopController::StartLogin() {
-    auto created = Zelvin::Game::APIManager::Instance()
-                       .CreateRequestNotUsePlayerIdAndSessionKey<API::MaintenanceRequest>();
+    auto created = AppliAPIManager::CreateRequestNotUsePlayerIdAndSessionKey<API::MaintenanceRequest>();
     if (!created) {
         Engine::Debug::LogError("title: " + created.GetError().message);
         return;
@@ -165,8 +166,44 @@ void TopController::ShowPolicy(std::function<void()> continuation) {
 }
 
 void TopController::OnClickMigration() {
-    AC::Instance()->DownloadSettingFile(
-        [] { Engine::Debug::Log("title: data transfer is not available yet"); });
+    Engine::ObjectRef<TopController> self(this);
+    AC::Instance()->DownloadSettingFile([self] {
+        if (auto* live = self.Get()) live->OpenMigration();
+    });
+}
+
+void TopController::OpenMigration() {
+    auto created = AppliAPIManager::CreateRequestNotUsePlayerIdAndSessionKey<API::MaintenanceRequest>();
+    if (!created) {
+        Engine::Debug::LogError("title: " + created.GetError().message);
+        return;
+    }
+    created.Value()->SetData({Zelvin::Game::ZelvinSaveData::Data().playerID});
+    Engine::ObjectRef<TopController> self(this);
+    created.Value()->Send(
+        [self](const auto&) {
+            auto* live = self.Get();
+            if (!live) return;
+            auto* body = Engine::Instantiate(live->migrationRequest);
+            auto* popup = body ? AC::Popup("データ引き継ぎ", body, false) : nullptr;
+            if (!popup) {
+                Engine::Debug::LogError("title: the data-transfer body is missing");
+                return;
+            }
+            Engine::ObjectRef<Popup> held(popup);
+            PopupOptions options;
+            options.size = PopupTypes::Size::S;
+            options.allowAutoClose = false;
+            options.cancelButtonTitle = "閉じる";
+            options.cancelButtonDelegate = [held] {
+                if (auto* open = held.Get()) open->Close();
+            };
+            options.okButtonTitle = "";
+            popup->SetOptions(std::move(options));
+            live->migrationPop = popup;
+            popup->Open();
+        },
+        nullptr);
 }
 void TopController::OnClickClearCache() {
     auto* popup = AC::Popup(CACHE_CLEAR_TITLE, CACHE_CLEAR_TEXT);

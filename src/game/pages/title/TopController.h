@@ -8,6 +8,7 @@
 #include "scene/AnimationController.h"
 #include "scene/SceneRoot.h"
 
+class Popup;
 namespace Engine {
 class GameObject;
 class Text;
@@ -42,6 +43,10 @@ public:
     Engine::ObjectRef<AnimationController> _topAnimation;
     Engine::ObjectRef<AnimationController> whiteMask;
 
+    // The body template of the data-transfer popup, and that popup while open.
+    std::string migrationRequest = "page/top/Prefabs/MigrationTopPopup";
+    Engine::ObjectRef<Popup> migrationPop;
+
     bool isStartClicked = false;
     int latestPolicyVer = 1;
     int titleCallIndex = 0;
@@ -62,6 +67,7 @@ public:
     void StartLogin();
     [[nodiscard]] bool IsPolicyAccepted() const;
     void ShowPolicy(std::function<void()> continuation);
+    void OpenMigration();
     // The front layer is shown and taps count.
     [[nodiscard]] bool IsInteractive() const;
 

@@ -8,6 +8,7 @@
 #include "UI/CanvasGroup.h"
 #include "UI/Image.h"
 #include "UI/Text.h"
+#include "pages/title/MigrationTopPopup.h"
 #include "pages/title/TopController.h"
 
 namespace Page::Top {
@@ -156,6 +157,7 @@ void Build(GameObject& root) {
 
 void TopController::RegisterTemplate() {
     Engine::Templates::Register(PAGE, Build);
+    MigrationTopPopup::RegisterTemplates();
 }
 
 }  // namespace Page::Top
