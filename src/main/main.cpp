@@ -31,6 +31,10 @@
 #include "media/AppliSoundManager.h"
 #include "net/api/APIManager.h"
 #include "net/platform/OrbixApi.h"
+#include "pages/home/MypageTemplate.h"
+#include "pages/home/PresentTemplate.h"
+#include "pages/menu/ItemListTemplate.h"
+#include "pages/menu/MenuTemplate.h"
 #include "pages/title/TopController.h"
 #include "scene/BootScene.h"
 #include "startup/AppliInitializer.h"
@@ -239,6 +243,10 @@ int main(int argc, char** argv) {
     RegisterWidgetTemplates();
     UIPresenter::Install();
     Page::Top::TopController::RegisterTemplate();
+    Page::Mypage::RegisterMypageTemplate();
+    Page::PresentBox::RegisterPresentTemplate();
+    Page::Menu::RegisterMenuTemplate();
+    Page::ItemList::RegisterItemListTemplate();
     Zelvin::Game::Scene::BootScene::Register(
         nullptr, [autoStart = options.autoStart](Engine::GameObject& root) { AddStartUp(root, autoStart); });
     Engine::SceneManager::LoadScene(Zelvin::Game::Scene::BootScene::NAME);

@@ -7,9 +7,10 @@
 #include "Scroller/Scroller.h"
 #include "UI/Text.h"
 #include "masterdata/accessors/MasterDataAccessor.h"
+#include "model/IconMaker.h"
 #include "model/LocalData.h"
 #include "model/User.h"
-#include "net/api/APIManager.h"
+#include "net/api/front/AppliAPIManager.h"
 #include "net/api/messages/PresentReceiveRequesst.h"
 #include "net/api/messages/UserPresentRequest.h"
 #include "ui/ButtonBase.h"
@@ -37,15 +38,9 @@ std::string ReasonMessage(int reasonId) {
     return {};
 }
 
-// FIXME: the asset's display name from the icon maker once it lands; until then the asset kind
-// and id, so a row still tells presents apart.
-std::string AssetName(int assetId, int referenceId) {
-    return "アセット" + std::to_string(assetId) + "-" + std::to_string(referenceId);
-}
-
 template <class Request>
 std::shared_ptr<Request> NewRequest() {
-    auto created = Zelvin::Game::APIManager::Instance().CreateRequest<Request>();
+    auto created = AppliAPIManager::CreateRequest<Request>();
     return created.Ok() ? created.Value() : nullptr;
 }
 
@@ -54,7 +49,8 @@ std::shared_ptr<Request> NewRequest() {
 void PresentItem::Create(const Logic::Present& data, bool isHistory, Action action) {
     presentId = data.id;
     receiveAction = std::move(action);
-    SetText(presentName, AssetName(data.assetId, data.referenceId) + "×" + std::to_string(data.assetNumber));
+    SetText(presentName, IconMaker::GetItemName(data.assetId, data.referenceId, 0) + "×" +
+                             std::to_string(data.assetNumber));
     SetText(presentComment, ReasonText(ReasonMessage(data.reasonId), data.jsonMessage));
     SetText(presentRecieveDay, data.createdAt.value_or(""));
     SetText(presentEndDay, EndDayText(data.expiredAt, KindExpires(data.kindId)));

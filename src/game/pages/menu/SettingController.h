@@ -57,6 +57,7 @@ public:
 private:
     void Initialize();
     void Toggle(Engine::Toggle& toggle, int type);
+    void TogglePurchaseAlert(Engine::Toggle& toggle);
     static void ToggleGraphic(Engine::Toggle& toggle);
     void ChangeSE(float value);
     void ChangeBGM(float value);
