@@ -8,6 +8,7 @@
 
 #include "Core/Application.h"
 #include "Core/GameObject.h"
+#include "Core/RectTransform.h"
 #include "Core/Templates.h"
 #include "Core/Transform.h"
 #include "Time/Time.h"
@@ -452,6 +453,12 @@ Engine::Routine MypageController::ShowPopups(Engine::ObjectRef<MypageController>
     if (!tutorial && LocalData::Gift) gift = GiftArrival(*LocalData::Gift);
     if (gift && self && self->_friendGiftRecievePopup) {
         auto* body = Engine::Instantiate(self->_friendGiftRecievePopup.Get());
+        // Centred in the popup's body area, whatever its place on the page.
+        if (auto* rt = body->transform()->AsRect()) {
+            rt->SetAnchorMin({0.5f, 0.5f});
+            rt->SetAnchorMax({0.5f, 0.5f});
+            rt->SetAnchoredPosition({0.0f, 0.0f});
+        }
         body->SetActive(true);
         if (auto* view = body->GetComponent<Page::Friend::FriendGiftRecievePopup>()) view->SetData(*gift);
         auto closed = std::make_shared<bool>(false);

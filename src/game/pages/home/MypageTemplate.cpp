@@ -131,7 +131,7 @@ void BuildBanners(GameObject& root, MypageController& page) {
 }
 
 void BuildConcierge(GameObject& root, MypageController& page) {
-    auto* area = Box("Concierge", root, {860.0f, 300.0f}, {460.0f, 460.0f}, {0.0f, 0.0f, 0.0f, 0.0f});
+    auto* area = Box("Concierge", root, {880.0f, 300.0f}, {460.0f, 460.0f}, {0.0f, 0.0f, 0.0f, 0.0f});
     auto* view = area->AddComponent<MypageCharacterConciergeView>();
     auto* figure = Box("Figure", *area, {230.0f, 280.0f}, {280.0f, 340.0f}, {0.75f, 0.65f, 0.85f, 1.0f});
     view->imageNameText = Label("ImageName", *figure, "", 20, Color::white());
