@@ -1,12 +1,10 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <atomic>
 #include <chrono>
-#include <cstdlib>
 #include <memory>
-#include <new>
 
+#include "AllocationCount.h"
 #include "LoginRoad.h"
 #include "net/api/front/AppliAPIManager.h"
 #include "pages/home/MypageController.h"
@@ -14,25 +12,6 @@
 #include "pages/home/PresentTemplate.h"
 #include "scene/SceneManager.h"
 #include "ui/WidgetTemplates.h"
-
-namespace {
-
-std::atomic<std::size_t> allocations{0};
-
-}  // namespace
-
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void* operator new(std::size_t size) {
-    allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept {
-    std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-    std::free(p);
-}
 
 namespace {
 
@@ -135,13 +114,13 @@ void BM_LoginToInteractiveHome(benchmark::State& state) {
 BENCHMARK(BM_LoginToInteractiveHome)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 double RunFrames(benchmark::State& state) {
-    const std::size_t before = allocations.load();
+    const std::size_t before = Bench::AllocationCount();
     const auto start = Clock::now();
     for (auto _ : state)
         Road::Step();
     const double ms = Ms(Clock::now() - start);
     const auto frames = static_cast<double>(state.iterations());
-    state.counters["allocs_per_frame"] = static_cast<double>(allocations.load() - before) / frames;
+    state.counters["allocs_per_frame"] = static_cast<double>(Bench::AllocationCount() - before) / frames;
     state.counters["budget_pct"] = ms / frames / FRAME_BUDGET_MS * 100.0;
     return ms;
 }
