@@ -35,6 +35,7 @@
 #include "pages/home/PresentTemplate.h"
 #include "pages/menu/ItemListTemplate.h"
 #include "pages/menu/MenuTemplate.h"
+#include "pages/menu/SettingTemplate.h"
 #include "pages/title/TopController.h"
 #include "scene/BootScene.h"
 #include "startup/AppliInitializer.h"
@@ -247,6 +248,7 @@ int main(int argc, char** argv) {
     Page::PresentBox::RegisterPresentTemplate();
     Page::Menu::RegisterMenuTemplate();
     Page::ItemList::RegisterItemListTemplate();
+    Page::RegisterSettingTemplate();
     Zelvin::Game::Scene::BootScene::Register(
         nullptr, [autoStart = options.autoStart](Engine::GameObject& root) { AddStartUp(root, autoStart); });
     Engine::SceneManager::LoadScene(Zelvin::Game::Scene::BootScene::NAME);

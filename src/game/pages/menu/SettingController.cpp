@@ -1,22 +1,29 @@
 #include "pages/menu/SettingController.h"
 
+#include "Assets/TemplateAsset.h"
 #include "Core/GameObject.h"
+#include "Core/Resources.h"
 #include "Payment/PaymentSdk.h"
 #include "UI/Graphic.h"
 #include "UI/Slider.h"
 #include "UI/Text.h"
 #include "UI/Toggle.h"
+#include "app/AC.h"
 #include "media/AppliSoundManager.h"
 #include "model/EnumList.h"
 #include "model/LocalData.h"
 #include "model/User.h"
 #include "net/api/front/AppliAPIManager.h"
 #include "net/api/messages/SettingRequest.h"
+#include "net/assets/AssetBundleController.h"
+#include "net/assets/DownloadAssetManager.h"
 #include "net/platform/OrbixManeger.h"
 #include "pages/menu/SettingRules.h"
+#include "scene/AppliSceneManager.h"
 #include "ui/BarsWhenReady.h"
 #include "ui/ButtonBase.h"
 #include "ui/MemoryButton.h"
+#include "ui/Popup.h"
 #include "ui/header/Header.h"
 
 namespace Page {
@@ -68,6 +75,65 @@ void SettingController::Create(std::shared_ptr<SceneChangeParam::SettingParam>) 
             ToggleGraphic(*toggle);
         }
     });
+}
+
+void SettingController::PartialDownload() {
+    auto partial = Zelvin::Game::DownloadAssetManager::partial();
+    const auto info = partial ? partial->CreateNeededDownloadAssetInfo() : std::nullopt;
+    // Before the login chain has read the partial catalogue there is nothing to offer yet.
+    const bool known = info.has_value();
+    const std::int64_t size = known ? info->totalByteSize : 0;
+    const std::string text = known ? SettingRules::BulkDownloadText(static_cast<std::uint64_t>(size))
+                                   : SettingRules::BULK_DOWNLOAD_UNKNOWN;
+    auto* popup = AC::Popup("一括ダウンロード", text);
+    if (!popup) return;
+    Engine::ObjectRef<::Popup> self(popup);
+    PopupOptions options;
+    options.size = PopupTypes::Size::L;
+    options.allowAutoClose = false;
+    options.cancelButtonTitle = "キャンセル";
+    options.cancelButtonDelegate = [self] {
+        if (self) self->Close();
+    };
+    options.okButtonTitle = "ダウンロード";
+    options.okButtonDelegate = [self] {
+        auto param = std::make_shared<SceneChangeParam::DownloadParam>();
+        param->isInitial = false;
+        param->hideSceneType = Zelvin::Game::Scene::HideSceneType::DISABLE;
+        auto page = Engine::Resources::Load<Engine::TemplateAsset>(AppliSceneManager::DOWNLOAD_PAGE);
+        AppliSceneManager::Instance()->AddPrefabScene(page, AppliSceneManager::DOWNLOAD_PAGE, param);
+        if (self) self->Close();
+    };
+    popup->SetOptions(std::move(options));
+    if (popup->buttonList.size() > 1 && popup->buttonList[1]) popup->buttonList[1]->SetEnable(size > 0);
+    popup->Open();
+}
+
+void SettingController::DestroyCache() {
+    auto* popup = AC::Popup("キャッシュクリア", SettingRules::CACHE_CLEAR_WARNING);
+    if (!popup) return;
+    Engine::ObjectRef<SettingController> page(this);
+    PopupOptions options;
+    options.size = PopupTypes::Size::S;
+    options.cancelButtonTitle = "キャンセル";
+    options.okButtonTitle = "OK";
+    options.okButtonDelegate = [page] {
+        Zelvin::Game::DownloadAssetManager::Instance().DestoryCache();
+        if (page) page->CompleteDestroyCaceh();
+    };
+    popup->SetOptions(std::move(options));
+    popup->Open();
+}
+
+void SettingController::CompleteDestroyCaceh() {
+    auto* popup = AC::Popup("キャッシュクリア", "キャッシュクリアしました");
+    if (!popup) return;
+    PopupOptions options;
+    options.size = PopupTypes::Size::S;
+    options.okButtonTitle = "OK";
+    options.okButtonDelegate = [] { AC::BackTopPage(); };
+    popup->SetOptions(std::move(options));
+    popup->Open();
 }
 
 void SettingController::TogglePurchaseAlert(Engine::Toggle& toggle) {

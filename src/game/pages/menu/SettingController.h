@@ -43,6 +43,8 @@ public:
     void Create(std::shared_ptr<SceneChangeParam::SettingParam> param) override;
     void OnInAnimationBegin();
 
+    void PartialDownload();
+    void DestroyCache();
     void EndChangeSE();
     void EndChangeBGM();
     void EndChangeVoice();
@@ -63,6 +65,7 @@ private:
     void ChangeBGM(float value);
     void ChangeVoice(float value);
     void ShowMovieType();
+    void CompleteDestroyCaceh();
 };
 
 }  // namespace Page
