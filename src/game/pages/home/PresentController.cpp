@@ -4,8 +4,11 @@
 #include <map>
 
 #include "Core/GameObject.h"
+#include "Core/RectTransform.h"
+#include "Core/Templates.h"
 #include "Scroller/Scroller.h"
 #include "UI/Text.h"
+#include "app/AC.h"
 #include "masterdata/accessors/MasterDataAccessor.h"
 #include "model/IconMaker.h"
 #include "model/LocalData.h"
@@ -14,11 +17,29 @@
 #include "net/api/messages/PresentReceiveRequesst.h"
 #include "net/api/messages/UserPresentRequest.h"
 #include "ui/ButtonBase.h"
+#include "ui/Popup.h"
+#include "ui/popup/AssetPopups.h"
 
 namespace Page::PresentBox {
 namespace {
 
 using Zelvin::Game::MasterDataAccessor;
+
+// Equal rewards (same asset and reference) shown once with their counts added.
+std::vector<Logic::Reward> GroupRewards(const std::vector<Logic::Reward>& rewards) {
+    std::vector<Logic::Reward> grouped;
+    for (const auto& reward : rewards) {
+        auto same = std::find_if(grouped.begin(), grouped.end(), [&](const Logic::Reward& r) {
+            return r.assetId == reward.assetId && r.referenceId == reward.referenceId;
+        });
+        if (same == grouped.end()) {
+            grouped.push_back(reward);
+        } else {
+            same->assetNumber += reward.assetNumber;
+        }
+    }
+    return grouped;
+}
 
 void SetText(const Engine::ObjectRef<Engine::Text>& text, std::string value) {
     if (text) text->SetText(std::move(value));
@@ -99,8 +120,13 @@ void PresentController::SetUI() {
             if (self) self->ShowOrderBy();
         });
     }
-    // FIXME: the filter and history popups open from SortButton and HistoryButton once the
-    // facade's popup builder lands; SendSortInfo takes the filter body's choice meanwhile.
+    if (HistoryButton) {
+        HistoryButton->onClick.AddListener([self] {
+            if (self) self->ShowHistory();
+        });
+    }
+    // FIXME: the filter body (toggles by expiry and kind pair) opens from SortButton once its
+    // template is in; SendSortInfo takes its choice.
     SetText(SortText, "すべて");
     SetText(OrderText, "新しい順");
 }
@@ -175,9 +201,116 @@ void PresentController::ReceivePresent(const std::vector<int>& ids) {
             self->GetPresentData(self->presentSortInfo);
             const bool all =
                 IsAllRecieved(ids, before, received, MasterDataAccessor::bundleAssetDetail->All());
-            if (self->showReceivePopup) self->showReceivePopup(rewards, all);
+            self->ShowReceivePopup(rewards, all);
         },
         {});
+}
+
+void PresentController::ShowReceivePopup(const std::vector<Logic::Reward>& rewards, bool allReceived) {
+    if (showReceivePopup) {
+        showReceivePopup(rewards, allReceived);
+        return;
+    }
+    if (!allReceived && rewards.empty()) {
+        auto* popup =
+            AC::Popup("プレゼント受け取り",
+                      "<color=#E2ABBF>"
+                      "※所持上限に達しているアイテムがあります\n対象アイテムは受け取れませんでした</color>");
+        if (!popup) return;
+        PopupOptions options;
+        options.allowAutoClose = false;
+        PopupTypes::ButtonInfo ok;
+        ok.title = "OK";
+        ok.imageType = PopupTypes::ButtonImageTypes::OK_M;
+        ok.isNativeBackButton = true;
+        options.buttonInfoList = std::vector<PopupTypes::ButtonInfo>{ok};
+        popup->SetOptions(std::move(options));
+        popup->Open();
+        return;
+    }
+    if (!Engine::Templates::Contains(Components::ReceiveAssetPopup::TEMPLATE))
+        Components::RegisterAssetPopupTemplates();
+    auto* body =
+        Engine::InstantiateAs<Components::ReceiveAssetPopup>(Components::ReceiveAssetPopup::TEMPLATE);
+    if (!body) return;
+    body->Create(GroupRewards(rewards), "以上のアイテムを受け取りました",
+                 allReceived ? Components::ReceiveAssetPopup::AlertTextType::NONE
+                             : Components::ReceiveAssetPopup::AlertTextType::EXIST_POSSESSION_LIMIT_ITEM);
+    auto* popup = AC::Popup("プレゼント受け取り", body->gameObject(), false);
+    if (!popup) return;
+    PopupOptions options;
+    options.size = PopupTypes::Size::M;
+    options.okButtonTitle = "OK";
+    popup->SetOptions(std::move(options));
+    popup->Open();
+}
+
+void PresentController::ShowHistory() {
+    if (HistoryPopup.empty() || !Engine::Templates::Contains(HistoryPopup)) return;
+    auto* body = Engine::Instantiate(HistoryPopup);
+    if (!body) return;
+    auto* history = body->GetComponent<PresentHistory>();
+    auto* popup = AC::Popup("受け取り履歴", body, false);
+    if (!popup || !history) return;
+    PopupOptions options;
+    options.size = PopupTypes::Size::L;
+    PopupTypes::ButtonInfo ok;
+    ok.title = "OK";
+    ok.imageType = PopupTypes::ButtonImageTypes::OK_M;
+    ok.isNativeBackButton = true;
+    options.buttonInfoList = std::vector<PopupTypes::ButtonInfo>{ok};
+    popup->SetOptions(std::move(options));
+    popup->Open();
+    history->Create();
+}
+
+void PresentHistory::Create() {
+    auto request = NewRequest<API::UserPresentRequest>();
+    if (!request) return;
+    request->SetData({{1}, "DESC"});
+    Engine::ObjectRef<PresentHistory> self(this);
+    request->Send(
+        [self](const API::UserResponse& response) {
+            if (!self) return;
+            self->histroyData.clear();
+            if (response.User) {
+                for (const auto& present : response.User->Present)
+                    if (present) self->histroyData.push_back(*present);
+            }
+            const bool empty = self->histroyData.empty();
+            if (self->nothingView) self->nothingView->SetActive(empty);
+            if (self->scroller) {
+                self->scroller->gameObject()->SetActive(!empty);
+                if (!empty) {
+                    self->scroller->SetDataSource(self.Get());
+                    self->scroller->ReloadData();
+                }
+            }
+        },
+        {});
+}
+
+int PresentHistory::GetNumberOfCells(Platform::Scroller::Scroller&) {
+    return static_cast<int>(histroyData.size());
+}
+
+float PresentHistory::GetCellViewSize(Platform::Scroller::Scroller&, int) {
+    return ROW_HEIGHT;
+}
+
+Platform::Scroller::CellView* PresentHistory::GetCellView(Platform::Scroller::Scroller& list, int dataIndex,
+                                                          int) {
+    if (!rowTemplate || dataIndex < 0 || dataIndex >= static_cast<int>(histroyData.size())) return nullptr;
+    auto* row = dynamic_cast<PresentItem*>(list.GetCellView(rowTemplate.Get()));
+    if (row) row->Create(histroyData[dataIndex], true, nullptr);
+    return row;
+}
+
+void PresentHistory::RemapReferences(const Engine::CloneMap& map) {
+    Behaviour::RemapReferences(map);
+    map.Remap(scroller);
+    map.Remap(rowTemplate);
+    map.Remap(nothingView);
 }
 
 void PresentController::GetPresentBoxCount(const std::function<void(int)>& backAction) const {

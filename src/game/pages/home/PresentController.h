@@ -42,6 +42,27 @@ public:
     void RemapReferences(const Engine::CloneMap& map) override;
 };
 
+// The body of the history popup: received presents, newest first.
+class PresentHistory : public Engine::Copyable<PresentHistory, Engine::Behaviour>,
+                       public Platform::Scroller::IScrollerDataSource {
+public:
+    static constexpr float ROW_HEIGHT = 100.0f;
+
+    Engine::ObjectRef<Platform::Scroller::Scroller> scroller;
+    Engine::ObjectRef<PresentItem> rowTemplate;
+    Engine::ObjectRef<Engine::GameObject> nothingView;
+    std::vector<Logic::Present> histroyData;
+
+    void Create();
+
+    int GetNumberOfCells(Platform::Scroller::Scroller& scroller) override;
+    float GetCellViewSize(Platform::Scroller::Scroller& scroller, int dataIndex) override;
+    Platform::Scroller::CellView* GetCellView(Platform::Scroller::Scroller& scroller, int dataIndex,
+                                              int cellIndex) override;
+
+    void RemapReferences(const Engine::CloneMap& map) override;
+};
+
 // The body of the present box popup: the waiting presents by filter and order, receiving one or
 // all of them. The server keeps the box; every change asks it again.
 class PresentController : public Engine::Copyable<PresentController, Engine::Behaviour>,
@@ -54,6 +75,8 @@ public:
     Engine::ObjectRef<Engine::GameObject> NothingToPresentText;
     Engine::ObjectRef<Platform::Scroller::Scroller> scroller;
     Engine::ObjectRef<PresentItem> rowTemplate;
+    // Template of the history popup's body.
+    std::string HistoryPopup;
     // The enclosing popup's "全てを受け取る" button (set by the opener).
     Engine::ObjectRef<ButtonBase> receiveAllButton;
 
@@ -63,8 +86,7 @@ public:
     KindTextList kindTextList;
     bool IsASC = false;
 
-    // Shows what a receive brought: the rewards and whether every asked present was handed over.
-    // FIXME: the received-assets popup of the facade replaces this hook once it lands.
+    // Shows what a receive brought instead of the received-rewards popups (tests).
     std::function<void(const std::vector<Logic::Reward>& rewards, bool allReceived)> showReceivePopup;
 
     void Create();
@@ -72,6 +94,10 @@ public:
     void ReceivePresentOne(int id);
     void GetPresentBoxCount(const std::function<void(int)>& backAction) const;
     void ShowOrderBy();
+    void ShowHistory();
+    // The rewards popup (equal rewards grouped, the limit note unless all arrived), or the limit
+    // text when nothing arrived.
+    void ShowReceivePopup(const std::vector<Logic::Reward>& rewards, bool allReceived);
     void ShowPresentData(const SortInfo& info);
     // The filter body's choice: a kind toggle (0 all, k the k-th pair) and an expiry toggle.
     void SendSortInfo(int indexKind, int indexExpire);

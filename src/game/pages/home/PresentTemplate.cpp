@@ -64,6 +64,22 @@ PresentItem* BuildRow(GameObject& parent) {
     return item;
 }
 
+// The history body: received presents in rows of 100, or a line saying there are none.
+void BuildHistory(GameObject& body) {
+    Root(body, {1040.0f, 400.0f});
+    auto* history = body.AddComponent<PresentHistory>();
+    auto* list =
+        Panel(body, "Scroller", {0.5f, 0.5f}, {0.0f, 0.0f}, {1000.0f, 380.0f}, {0.95f, 0.88f, 0.91f, 1.0f})
+            ->gameObject();
+    list->AddComponent<Engine::RectMask2D>();
+    history->scroller = list->AddComponent<Platform::Scroller::Scroller>();
+    history->rowTemplate = BuildRow(body);
+    history->nothingView =
+        Label(body, "NothingView", {0.0f, 0.0f}, {800.0f, 60.0f}, 24, INK, "受け取り履歴はありません")
+            ->gameObject();
+    history->nothingView->SetActive(false);
+}
+
 }  // namespace
 
 void BuildPresentBox(GameObject& root) {
@@ -87,10 +103,12 @@ void BuildPresentBox(GameObject& root) {
                                       "受け取れるプレゼントはありません")
                                     ->gameObject();
     box->NothingToPresentText->SetActive(false);
+    box->HistoryPopup = std::string(HISTORY_TEMPLATE);
 }
 
 void RegisterPresentTemplate() {
     Engine::Templates::Register(std::string(PRESENT_TEMPLATE), BuildPresentBox);
+    Engine::Templates::Register(std::string(HISTORY_TEMPLATE), BuildHistory);
 }
 
 }  // namespace Page::PresentBox
