@@ -23,11 +23,11 @@ protected:
     void Update() override {
         if (auto* bar = Bar::Instance()) {
             auto run = std::move(apply);
-            Engine::Object::Destroy(this->gameObject());
+            Engine::Object::Destroy(this->GetGameObject());
             if (run) run(*bar);
             return;
         }
-        if (++frames >= FRAME_LIMIT) Engine::Object::Destroy(this->gameObject());
+        if (++frames >= FRAME_LIMIT) Engine::Object::Destroy(this->GetGameObject());
     }
 };
 

@@ -162,11 +162,11 @@ void MypageController::SendNotice(std::function<void()> callback) {
 void MypageController::AfterNotice(std::function<void()> callback) {
     if (LocalData::User && LocalData::User->HasUnreadMemory() && _memoryBadge) {
         _memoryBadge->ShowExclamation();
-        _memoryBadge->gameObject()->SetActive(true);
+        _memoryBadge->GetGameObject()->SetActive(true);
     }
     if (Logic::Shop::ExistsCanExchangeSelectTicket() && _shopBadge) {
         _shopBadge->ShowExclamation();
-        _shopBadge->gameObject()->SetActive(true);
+        _shopBadge->GetGameObject()->SetActive(true);
     }
     SetBirthdayEventButton();
 
@@ -231,7 +231,7 @@ void MypageController::PlayBGM(std::function<void()> callback) {
 void MypageController::ApplyNotice(const API::HomeNoticeResponse& notice) {
     if (_eventBannerSlider) {
         if (notice.Banner.empty()) {
-            _eventBannerSlider->gameObject()->SetActive(false);
+            _eventBannerSlider->GetGameObject()->SetActive(false);
         } else {
             _eventBannerSlider->Initialize(notice.Banner);
         }
@@ -271,7 +271,7 @@ void MypageController::SetChallengeBadge(const API::HomeNoticeResponse& notice) 
     }
     if (!_challengeBadge) return;
     if (due) _challengeBadge->ShowExclamation();
-    _challengeBadge->gameObject()->SetActive(due);
+    _challengeBadge->GetGameObject()->SetActive(due);
 }
 
 void MypageController::SetBirthdayEventButton() {
@@ -281,10 +281,10 @@ void MypageController::SetBirthdayEventButton() {
     const bool tutorial =
         !LocalData::User || !LocalData::User->tutorialAt || LocalData::User->tutorialAt->empty();
     if (_birthdayEventId == 0 || tutorial) {
-        if (_birthdayEventButton) _birthdayEventButton->gameObject()->SetActive(false);
+        if (_birthdayEventButton) _birthdayEventButton->GetGameObject()->SetActive(false);
         return;
     }
-    if (_birthdayEventButton) _birthdayEventButton->gameObject()->SetActive(true);
+    if (_birthdayEventButton) _birthdayEventButton->GetGameObject()->SetActive(true);
     const std::string bundle =
         "partial/page/event/birthday" + std::to_string(_birthdayEventId) + "/textures/button/chara";
     Engine::ObjectRef<Engine::Image> icon = _birthdayCharaIcon;
@@ -300,7 +300,7 @@ void MypageController::SetBirthdayEventButton() {
 
 void MypageController::SetBadgeCount(Components::Badge* badge, int count) {
     if (!badge) return;
-    badge->gameObject()->SetActive(count > 0);
+    badge->GetGameObject()->SetActive(count > 0);
     if (count > 0) badge->ShowNum(count);
 }
 
@@ -322,10 +322,10 @@ void MypageController::SetPatrolBadge(const Engine::OptionalText& finishedAt) {
 void MypageController::Update() {
     if (!_pulse || !_patrolBadge) return;
     // 1 -> 0.8 over a second and back, again and again.
-    _pulseTime = std::fmod(_pulseTime + Engine::Time::deltaTime(), 2.0f);
+    _pulseTime = std::fmod(_pulseTime + Engine::Time::DeltaTime(), 2.0f);
     const float t = _pulseTime < 1.0f ? _pulseTime : 2.0f - _pulseTime;
     const float scale = 1.0f - 0.2f * t;
-    _patrolBadge->transform()->SetLocalScale({scale, scale, 1.0f});
+    _patrolBadge->GetTransform()->SetLocalScale({scale, scale, 1.0f});
 }
 
 std::optional<API::Gift> MypageController::GiftArrival(const std::vector<API::Gift>& gifts) {
@@ -454,7 +454,7 @@ Engine::Routine MypageController::ShowPopups(Engine::ObjectRef<MypageController>
     if (gift && self && self->_friendGiftRecievePopup) {
         auto* body = Engine::Instantiate(self->_friendGiftRecievePopup.Get());
         // Centred in the popup's body area, whatever its place on the page.
-        if (auto* rt = body->transform()->AsRect()) {
+        if (auto* rt = body->GetTransform()->AsRect()) {
             rt->SetAnchorMin({0.5f, 0.5f});
             rt->SetAnchorMax({0.5f, 0.5f});
             rt->SetAnchoredPosition({0.0f, 0.0f});

@@ -31,8 +31,8 @@ const Color PINK{0.93f, 0.36f, 0.55f, 1.0f};
 const Color PANEL{1.0f, 1.0f, 1.0f, 0.85f};
 
 GameObject* Box(const char* name, GameObject& parent, Vector2 position, Vector2 size, Color color) {
-    auto* go = GameObject::CreateUI(name, parent.transform());
-    auto* rt = go->transform()->AsRect();
+    auto* go = GameObject::CreateUI(name, parent.GetTransform());
+    auto* rt = go->GetTransform()->AsRect();
     rt->SetAnchorMin({0.0f, 0.0f});
     rt->SetAnchorMax({0.0f, 0.0f});
     rt->SetPivot({0.5f, 0.5f});
@@ -44,8 +44,8 @@ GameObject* Box(const char* name, GameObject& parent, Vector2 position, Vector2 
 
 Engine::Text* Label(const char* name, GameObject& parent, const std::string& text, int size, Color color,
                     Engine::TextAnchor alignment = Engine::TextAnchor::MiddleCenter) {
-    auto* go = GameObject::CreateUI(name, parent.transform());
-    auto* rt = go->transform()->AsRect();
+    auto* go = GameObject::CreateUI(name, parent.GetTransform());
+    auto* rt = go->GetTransform()->AsRect();
     rt->SetAnchorMin({0.0f, 0.0f});
     rt->SetAnchorMax({1.0f, 1.0f});
     rt->SetSizeDelta({-4.0f, -2.0f});
@@ -87,12 +87,12 @@ GameObject* BuildGiftBody(GameObject& root) {
 
 // A corner spot where the page puts a badge.
 Engine::Transform* BadgeParent(ButtonBase& button) {
-    auto* go = GameObject::CreateUI("BadgeParent", button.transform());
-    auto* rt = go->transform()->AsRect();
+    auto* go = GameObject::CreateUI("BadgeParent", button.GetTransform());
+    auto* rt = go->GetTransform()->AsRect();
     rt->SetAnchorMin({1.0f, 1.0f});
     rt->SetAnchorMax({1.0f, 1.0f});
     rt->SetAnchoredPosition({-8.0f, -8.0f});
-    return go->transform();
+    return go->GetTransform();
 }
 
 void BuildBanners(GameObject& root, MypageController& page) {
@@ -146,7 +146,7 @@ void BuildConcierge(GameObject& root, MypageController& page) {
 }  // namespace
 
 void BuildMypage(GameObject& root) {
-    auto* rt = root.transform()->AsRect();
+    auto* rt = root.GetTransform()->AsRect();
     if (!rt) rt = root.AddComponent<Engine::RectTransform>();
     rt->SetAnchorMin({0.0f, 0.0f});
     rt->SetAnchorMax({1.0f, 1.0f});
@@ -177,15 +177,15 @@ void BuildMypage(GameObject& root) {
 
     // Opaque, so the button's own label does not show through the lock.
     auto* lock =
-        Box("PatrolLock", *patrol->gameObject(), {60.0f, 42.0f}, {120.0f, 84.0f}, {0.42f, 0.4f, 0.44f, 1.0f});
+        Box("PatrolLock", *patrol->GetGameObject(), {60.0f, 42.0f}, {120.0f, 84.0f}, {0.42f, 0.4f, 0.44f, 1.0f});
     Label("Label", *lock, "Rank5で解放", 18, Color::white());
     page->_patrolLock = lock;
-    auto* done =
-        Box("PatrolBadge", *patrol->gameObject(), {100.0f, 84.0f}, {56.0f, 28.0f}, {1.0f, 0.75f, 0.1f, 1.0f});
+    auto* done = Box("PatrolBadge", *patrol->GetGameObject(), {100.0f, 84.0f}, {56.0f, 28.0f},
+                     {1.0f, 0.75f, 0.1f, 1.0f});
     Label("Label", *done, "完了", 16, Color::white());
     page->_patrolBadge = done;
     auto* fresh =
-        Box("NewIcon", *info->gameObject(), {120.0f, 52.0f}, {44.0f, 22.0f}, {0.9f, 0.15f, 0.25f, 1.0f});
+        Box("NewIcon", *info->GetGameObject(), {120.0f, 52.0f}, {44.0f, 22.0f}, {0.9f, 0.15f, 0.25f, 1.0f});
     Label("Label", *fresh, "NEW", 14, Color::white());
     page->_infoNewIcon = fresh;
 
@@ -196,10 +196,10 @@ void BuildMypage(GameObject& root) {
     page->_challengeButtonSpriteNormal = TemplateParts::FlatSprite(PINK, "challenge_normal");
 
     auto* birthday = MenuButton("BirthdayEventButton", "誕生日", root, {1068.0f, 440.0f}, {130.0f, 70.0f});
-    auto* chara = Box("CharaIcon", *birthday->gameObject(), {24.0f, 35.0f}, {40.0f, 56.0f}, Color::white());
+    auto* chara = Box("CharaIcon", *birthday->GetGameObject(), {24.0f, 35.0f}, {40.0f, 56.0f}, Color::white());
     page->_birthdayEventButton = birthday;
     page->_birthdayCharaIcon = chara->GetComponent<Engine::Image>();
-    birthday->gameObject()->SetActive(false);
+    birthday->GetGameObject()->SetActive(false);
     page->_eventBannerArea = Box("StoryEventBanner", root, {830.0f, 60.0f}, {300.0f, 100.0f}, {0, 0, 0, 0});
     page->_friendGiftRecievePopup = BuildGiftBody(root);
 

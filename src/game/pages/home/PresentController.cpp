@@ -76,7 +76,7 @@ void PresentItem::Create(const Logic::Present& data, bool isHistory, Action acti
     SetText(presentRecieveDay, data.createdAt.value_or(""));
     SetText(presentEndDay, EndDayText(data.expiredAt, KindExpires(data.kindId)));
     if (ReceiveButton) {
-        ReceiveButton->gameObject()->SetActive(!isHistory);
+        ReceiveButton->GetGameObject()->SetActive(!isHistory);
         ReceiveButton->onClick.RemoveAllListeners();
         Engine::ObjectRef<PresentItem> self(this);
         ReceiveButton->onClick.AddListener([self] {
@@ -236,7 +236,7 @@ void PresentController::ShowReceivePopup(const std::vector<Logic::Reward>& rewar
     body->Create(GroupRewards(rewards), "以上のアイテムを受け取りました",
                  allReceived ? Components::ReceiveAssetPopup::AlertTextType::NONE
                              : Components::ReceiveAssetPopup::AlertTextType::EXIST_POSSESSION_LIMIT_ITEM);
-    auto* popup = AC::Popup("プレゼント受け取り", body->gameObject(), false);
+    auto* popup = AC::Popup("プレゼント受け取り", body->GetGameObject(), false);
     if (!popup) return;
     PopupOptions options;
     options.size = PopupTypes::Size::M;
@@ -280,7 +280,7 @@ void PresentHistory::Create() {
             const bool empty = self->histroyData.empty();
             if (self->nothingView) self->nothingView->SetActive(empty);
             if (self->scroller) {
-                self->scroller->gameObject()->SetActive(!empty);
+                self->scroller->GetGameObject()->SetActive(!empty);
                 if (!empty) {
                     self->scroller->SetDataSource(self.Get());
                     self->scroller->ReloadData();

@@ -47,7 +47,7 @@ std::string Description(const UserItem& item) {
 
 void ItemCell::Create(const std::optional<UserItem>& entry) {
     item = entry;
-    gameObject()->SetActive(entry.has_value());
+    GetGameObject()->SetActive(entry.has_value());
     if (!entry) return;
     if (auto* icon = IconPref.Get())
         icon->Create(entry->assetId, entry->masterId, std::min(entry->number, ICON_NUMBER_LIMIT), 0, 0);
@@ -96,7 +96,7 @@ void ItemView::Create(const std::vector<UserItem>& data, int index, Engine::Togg
 
 void ItemView::CheckItem(bool isOn, const UserItem& data, const Action& action) {
     for (const auto& ref : rowCellViews) {
-        if (auto* cell = ref.Get()) cell->SelectedItem(cell->toggle && cell->toggle->isOn());
+        if (auto* cell = ref.Get()) cell->SelectedItem(cell->toggle && cell->toggle->IsOn());
     }
     if (isOn && action) action(data);
 }
@@ -126,7 +126,7 @@ void ItemContorller::MakeItemIcon(const UserItem& item) {
     if (_itemDeleteAt) _itemDeleteAt->SetActive(true);
     const TimeLeft left = TimeLeftText(*item.deletedAt, Zelvin::Game::GameDateTime::Now());
     if (_deleteTimeText) _deleteTimeText->SetText(left.text);
-    if (_deleteText) _deleteText->gameObject()->SetActive(left.showCaption);
+    if (_deleteText) _deleteText->GetGameObject()->SetActive(left.showCaption);
 }
 
 int ItemContorller::GetNumberOfCells(Platform::Scroller::Scroller&) {

@@ -34,12 +34,12 @@ ItemView* BuildRow(GameObject& parent) {
         auto* go =
             Box(*row, "ItemCell" + std::to_string(i + 1), LEFT, {60.0f + 118.0f * i, 0.0f}, {96.0f, 96.0f});
         auto* cell = go->AddComponent<ItemCell>();
-        auto* mark = Panel(*go, "Selected", {0.5f, 0.5f}, {0.0f, 0.0f}, {104.0f, 104.0f}, PINK)->gameObject();
+        auto* mark = Panel(*go, "Selected", {0.5f, 0.5f}, {0.0f, 0.0f}, {104.0f, 104.0f}, PINK)->GetGameObject();
         mark->SetActive(false);
         cell->Selected = mark;
-        auto* icon = Engine::InstantiateAs<Icon>(Icon::TEMPLATE, go->transform());
+        auto* icon = Engine::InstantiateAs<Icon>(Icon::TEMPLATE, go->GetTransform());
         if (icon) {
-            auto* rt = icon->transform()->AsRect();
+            auto* rt = icon->GetTransform()->AsRect();
             rt->SetAnchorMin({0.5f, 0.5f});
             rt->SetAnchorMax({0.5f, 0.5f});
             rt->SetAnchoredPosition({0.0f, 0.0f});
@@ -62,13 +62,13 @@ void BuildItemListPage(GameObject& root) {
     auto* page = root.AddComponent<ItemContorller>();
     page->CheckControl = root.AddComponent<Engine::ToggleGroup>();
 
-    auto* list = Panel(root, "Scroller", LEFT, {340.0f, -10.0f}, {620.0f, 430.0f}, LIST)->gameObject();
+    auto* list = Panel(root, "Scroller", LEFT, {340.0f, -10.0f}, {620.0f, 430.0f}, LIST)->GetGameObject();
     list->AddComponent<Engine::RectMask2D>();
     page->scroller = list->AddComponent<Platform::Scroller::Scroller>();
     page->rowTemplate = BuildRow(root);
 
     auto* detail =
-        Panel(root, "Detail", {1.0f, 0.5f}, {-250.0f, -10.0f}, {440.0f, 430.0f}, DETAIL)->gameObject();
+        Panel(root, "Detail", {1.0f, 0.5f}, {-250.0f, -10.0f}, {440.0f, 430.0f}, DETAIL)->GetGameObject();
     page->ItemTitle = Label(*detail, "ItemTitle", {0.0f, 170.0f}, {400.0f, 44.0f}, 26, INK, "",
                             Engine::TextAnchor::MiddleLeft);
     page->itemNum = Label(*detail, "ItemNum", {0.0f, 125.0f}, {400.0f, 36.0f}, 24, PINK, "",

@@ -41,7 +41,7 @@ Engine::GameObject* Copy(const Engine::ObjectRef<Engine::GameObject>& original) 
     auto* copy = Engine::Instantiate(original.Get());
     if (!copy) return nullptr;
     // Centred in the popup's body area, whatever its place on the page.
-    if (auto* rt = copy->transform()->AsRect()) {
+    if (auto* rt = copy->GetTransform()->AsRect()) {
         rt->SetAnchorMin({0.5f, 0.5f});
         rt->SetAnchorMax({0.5f, 0.5f});
         rt->SetAnchoredPosition({0.0f, 0.0f});

@@ -139,7 +139,7 @@ void SettingController::CompleteDestroyCaceh() {
 void SettingController::TogglePurchaseAlert(Engine::Toggle& toggle) {
     ToggleGraphic(toggle);
     if (Platform::Payment::PaymentSdk::IsInstalled())
-        Orbix::OrbixManeger::Instance().UpdatePurchaseAlertSetting(toggle.isOn(), nullptr);
+        Orbix::OrbixManeger::Instance().UpdatePurchaseAlertSetting(toggle.IsOn(), nullptr);
 }
 
 void SettingController::ShowMovieType() {
@@ -159,7 +159,7 @@ void SettingController::Initialize() {
           Tab{_dataButton, PageType::DATA}}) {
         if (!tab.button) continue;
         tab.button->Initialize();
-        if (auto* button = tab.button->gameObject()->GetComponent<ButtonBase>()) {
+        if (auto* button = tab.button->GetGameObject()->GetComponent<ButtonBase>()) {
             button->onClick.AddListener([self, type = tab.type] {
                 if (self) self->TogglePage(type);
             });
@@ -248,12 +248,12 @@ void SettingController::OnInAnimationBegin() {
 }
 
 void SettingController::ToggleGraphic(Engine::Toggle& toggle) {
-    if (toggle.graphic) toggle.graphic->gameObject()->SetActive(toggle.isOn());
+    if (toggle.graphic) toggle.graphic->GetGameObject()->SetActive(toggle.IsOn());
 }
 
 void SettingController::Toggle(Engine::Toggle& toggle, int type) {
     ToggleGraphic(toggle);
-    const bool on = toggle.isOn();
+    const bool on = toggle.IsOn();
     Engine::ObjectRef<Engine::Toggle> ref(&toggle);
     SettingRequest(type, on ? 1 : 0, {}, [ref, on] {
         if (!ref) return;

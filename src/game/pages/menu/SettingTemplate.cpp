@@ -40,17 +40,17 @@ public:
 
 Components::MemoryButton* Tab(GameObject& root, const char* name, const char* label, float x) {
     auto* button = Button(root, name, {x, 200.0f}, {220.0f, 56.0f}, OFF, "");
-    auto* memory = button->gameObject()->AddComponent<Components::MemoryButton>();
+    auto* memory = button->GetGameObject()->AddComponent<Components::MemoryButton>();
     auto* active =
-        Panel(*button->gameObject(), "Active", CENTRE, {0.0f, 0.0f}, {220.0f, 56.0f}, PINK)->gameObject();
+        Panel(*button->GetGameObject(), "Active", CENTRE, {0.0f, 0.0f}, {220.0f, 56.0f}, PINK)->GetGameObject();
     memory->_activeImage = active;
     memory->_text =
-        Label(*button->gameObject(), "Text", {0.0f, 0.0f}, {210.0f, 50.0f}, 22, Color::white(), label);
+        Label(*button->GetGameObject(), "Text", {0.0f, 0.0f}, {210.0f, 50.0f}, 22, Color::white(), label);
     return memory;
 }
 
 GameObject* Page(GameObject& root, const char* name) {
-    return Panel(root, name, CENTRE, {0.0f, -60.0f}, {1000.0f, 400.0f}, PLATE)->gameObject();
+    return Panel(root, name, CENTRE, {0.0f, -60.0f}, {1000.0f, 400.0f}, PLATE)->GetGameObject();
 }
 
 // A switch: its check mark is the graphic shown when on.
@@ -58,9 +58,9 @@ Engine::Toggle* Switch(GameObject& page, const char* name, const char* caption, 
     Label(page, std::string(name) + "Caption", {-200.0f, y}, {500.0f, 50.0f}, 24, INK, caption,
           Engine::TextAnchor::MiddleLeft);
     auto* box = Panel(page, name, CENTRE, {300.0f, y}, {120.0f, 50.0f}, OFF);
-    auto* toggle = box->gameObject()->AddComponent<Engine::Toggle>();
-    auto* check = Panel(*box->gameObject(), "Check", CENTRE, {0.0f, 0.0f}, {120.0f, 50.0f}, PINK);
-    Label(*check->gameObject(), "On", {0.0f, 0.0f}, {110.0f, 44.0f}, 22, Color::white(), "ON");
+    auto* toggle = box->GetGameObject()->AddComponent<Engine::Toggle>();
+    auto* check = Panel(*box->GetGameObject(), "Check", CENTRE, {0.0f, 0.0f}, {120.0f, 50.0f}, PINK);
+    Label(*check->GetGameObject(), "On", {0.0f, 0.0f}, {110.0f, 44.0f}, 22, Color::white(), "ON");
     toggle->graphic = check;
     return toggle;
 }
@@ -70,9 +70,9 @@ Engine::Slider* VolumeSlider(GameObject& page, const char* name, const char* cap
     Label(page, std::string(name) + "Caption", {-360.0f, y}, {200.0f, 50.0f}, 24, INK, caption,
           Engine::TextAnchor::MiddleLeft);
     auto* track = Panel(page, name, CENTRE, {40.0f, y}, {520.0f, 24.0f}, OFF);
-    auto* slider = track->gameObject()->AddComponent<Engine::Slider>();
-    auto* fill = Engine::GameObject::CreateUI("Fill", track->transform());
-    auto* rt = fill->transform()->AsRect();
+    auto* slider = track->GetGameObject()->AddComponent<Engine::Slider>();
+    auto* fill = Engine::GameObject::CreateUI("Fill", track->GetTransform());
+    auto* rt = fill->GetTransform()->AsRect();
     rt->SetAnchorMin({0.0f, 0.0f});
     rt->SetAnchorMax({0.0f, 1.0f});
     rt->SetPivot({0.0f, 0.5f});
@@ -107,7 +107,7 @@ void BuildSetting(GameObject& root) {
     for (const Release& r : {Release{page->_bgmSlider.Get(), &SettingController::EndChangeBGM},
                              Release{page->_seSlider.Get(), &SettingController::EndChangeSE},
                              Release{page->_voiceSlider.Get(), &SettingController::EndChangeVoice}}) {
-        r.slider->gameObject()->AddComponent<SliderRelease>()->onRelease = [self, end = r.end] {
+        r.slider->GetGameObject()->AddComponent<SliderRelease>()->onRelease = [self, end = r.end] {
             if (self) (self.Get()->*end)();
         };
     }
@@ -123,11 +123,11 @@ void BuildSetting(GameObject& root) {
     Label(*data, "MovieCaption", {-300.0f, 130.0f}, {360.0f, 50.0f}, 24, INK, "ムービーの再生方法",
           Engine::TextAnchor::MiddleLeft);
     page->_movieDownload = Switch(*data, "MovieDownload", "", 130.0f);
-    page->_movieDownload->transform()->AsRect()->SetAnchoredPosition({120.0f, 130.0f});
-    Label(*page->_movieDownload->gameObject(), "Caption", {0.0f, 40.0f}, {160.0f, 30.0f}, 18, INK,
+    page->_movieDownload->GetTransform()->AsRect()->SetAnchoredPosition({120.0f, 130.0f});
+    Label(*page->_movieDownload->GetGameObject(), "Caption", {0.0f, 40.0f}, {160.0f, 30.0f}, 18, INK,
           "ダウンロード");
     page->_movieStreaming = Switch(*data, "MovieStreaming", "", 130.0f);
-    Label(*page->_movieStreaming->gameObject(), "Caption", {0.0f, 40.0f}, {160.0f, 30.0f}, 18, INK,
+    Label(*page->_movieStreaming->GetGameObject(), "Caption", {0.0f, 40.0f}, {160.0f, 30.0f}, 18, INK,
           "ストリーミング");
     auto bindMovie = [self](Engine::Toggle* toggle, bool download) {
         toggle->onValueChanged.AddListener([self, download](bool isOn) {

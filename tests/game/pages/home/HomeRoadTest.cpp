@@ -75,7 +75,7 @@ TEST_F(HomeRoadTest, AReturningPlayerReachesTheHomeScreenFromItsPageBundle) {
         << Steps() << Diagnose();
     EXPECT_EQ(AppliSceneManager::Instance()->pageName, "mypage");
     // The page came from the navigator, under the content wrapper, not from a test.
-    EXPECT_TRUE(home->transform()->Parent());
+    EXPECT_TRUE(home->GetTransform()->Parent());
     EXPECT_EQ(home->PreparationSteps(), (std::vector<std::string>{"header", "cards", "bundles", "home/notice",
                                                                   "bgm", "concierge", "event banner"}));
     // The preparation's one request comes after the login chain's.
@@ -89,14 +89,14 @@ TEST_F(HomeRoadTest, AReturningPlayerReachesTheHomeScreenFromItsPageBundle) {
     auto* header = Components::Header::Instance();
     ASSERT_TRUE(header);
     EXPECT_EQ(header->Type(), Components::HeaderType::Normal);
-    EXPECT_TRUE(header->gameObject()->activeInHierarchy());
+    EXPECT_TRUE(header->GetGameObject()->ActiveInHierarchy());
     // The home screen has no footer: made, then hidden.
     EXPECT_TRUE(AC::IsFooterCreated());
     if (auto* footer = Footer::Instance()) {
-        EXPECT_FALSE(footer->gameObject()->activeSelf());
+        EXPECT_FALSE(footer->GetGameObject()->ActiveSelf());
     }
     ASSERT_TRUE(home->_presentBoxBadge);
-    EXPECT_TRUE(home->_presentBoxBadge->gameObject()->activeSelf());
+    EXPECT_TRUE(home->_presentBoxBadge->GetGameObject()->ActiveSelf());
     Screenshot("home");
 }
 

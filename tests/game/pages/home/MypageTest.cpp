@@ -87,7 +87,7 @@ protected:
     void TearDown() override {
         MypageController::bundleDownload() = nullptr;
         for (const auto& popup : Popup::popupList())
-            if (popup) Engine::Object::Destroy(popup->gameObject());
+            if (popup) Engine::Object::Destroy(popup->GetGameObject());
         LocalData::Gift.reset();
         LocalData::showReviewPopup = false;
         Zelvin::Game::AppliSoundManager::Instance()->isStartInitialize = false;
@@ -99,7 +99,7 @@ protected:
     }
 
     MypageController* Open() {
-        auto* root = Engine::Instantiate(Page::Mypage::MYPAGE_TEMPLATE, canvas->transform());
+        auto* root = Engine::Instantiate(Page::Mypage::MYPAGE_TEMPLATE, canvas->GetTransform());
         auto* page = root->GetComponent<MypageController>();
         page->Create(nullptr, "mypage");
         return page;
@@ -157,22 +157,22 @@ TEST_F(MypageTest, TheNoticeSetsBadgesBannersAndTheCharacterBeforeThePageIsReady
     EXPECT_EQ(endpoints.back(), "home/notice");
 
     ASSERT_TRUE(page->_presentBoxBadge);
-    EXPECT_TRUE(page->_presentBoxBadge->gameObject()->activeSelf());
-    EXPECT_EQ(page->_presentBoxBadge->_text->text(), "3");
-    EXPECT_FALSE(page->_friendBadge->gameObject()->activeSelf());
-    EXPECT_TRUE(page->_challengeBadge->gameObject()->activeSelf());
-    EXPECT_TRUE(page->_infoNewIcon->activeSelf());
-    EXPECT_TRUE(page->_patrolBadge->activeSelf());
+    EXPECT_TRUE(page->_presentBoxBadge->GetGameObject()->ActiveSelf());
+    EXPECT_EQ(page->_presentBoxBadge->_text->GetText(), "3");
+    EXPECT_FALSE(page->_friendBadge->GetGameObject()->ActiveSelf());
+    EXPECT_TRUE(page->_challengeBadge->GetGameObject()->ActiveSelf());
+    EXPECT_TRUE(page->_infoNewIcon->ActiveSelf());
+    EXPECT_TRUE(page->_patrolBadge->ActiveSelf());
     EXPECT_TRUE(page->PatrolBadgePulsing());
     EXPECT_EQ(page->_eventBannerSlider->_banner.size(), 4u);
-    EXPECT_EQ(page->_characterConciergeView->serifText->text(), "おかえり。待ってたよ。");
+    EXPECT_EQ(page->_characterConciergeView->serifText->GetText(), "おかえり。待ってたよ。");
     EXPECT_EQ(page->PreparationSteps(), (std::vector<std::string>{"header", "cards", "bundles", "home/notice",
                                                                   "bgm", "concierge", "event banner"}));
     EXPECT_EQ(downloadedBundles, (std::vector<std::string>{"page/present/index", "page/shop/detail"}));
     Shot("mypage");
 
     page->OnClickInfo();
-    EXPECT_FALSE(page->_infoNewIcon->activeSelf());
+    EXPECT_FALSE(page->_infoNewIcon->ActiveSelf());
     EXPECT_EQ(LocalData::informationLatestDisplayTime, 200);
 }
 
@@ -180,12 +180,12 @@ TEST_F(MypageTest, ANoticeWithoutBadgeEntryOrPatrolStageShowsNoBadges) {
     ASSERT_TRUE(api.SetExtraPayload("home/notice", R"({"Badge":[]})").Ok());
     auto* page = Open();
     ASSERT_TRUE(StepUntil([&] { return page->isLoadingFinish(); })) << Steps(*page);
-    EXPECT_FALSE(page->_presentBoxBadge->gameObject()->activeSelf());
-    EXPECT_FALSE(page->_challengeBadge->gameObject()->activeSelf());
-    EXPECT_FALSE(page->_patrolBadge->activeSelf());
-    EXPECT_FALSE(page->_infoNewIcon->activeSelf());
+    EXPECT_FALSE(page->_presentBoxBadge->GetGameObject()->ActiveSelf());
+    EXPECT_FALSE(page->_challengeBadge->GetGameObject()->ActiveSelf());
+    EXPECT_FALSE(page->_patrolBadge->ActiveSelf());
+    EXPECT_FALSE(page->_infoNewIcon->ActiveSelf());
     // No banners: the pager is hidden.
-    EXPECT_FALSE(page->_eventBannerSlider->gameObject()->activeSelf());
+    EXPECT_FALSE(page->_eventBannerSlider->GetGameObject()->ActiveSelf());
     Shot("mypage-empty");
 }
 
@@ -203,10 +203,10 @@ TEST_F(MypageTest, OnceReadyTheGiftsThenTheReviewRequestShowOneAfterTheOther) {
     auto* body = Popup::popupList().back()->bodyInstanceObject.Get();
     auto* gift = body->GetComponent<Page::Friend::FriendGiftRecievePopup>();
     ASSERT_TRUE(gift);
-    EXPECT_EQ(gift->_count->text(), "3人");
-    EXPECT_EQ(gift->_beforePointNumText->text(), "100");
-    EXPECT_EQ(gift->_afterPointNumText->text(), "150");
-    EXPECT_EQ(gift->_differencePointNumText->text(), "(+50)");
+    EXPECT_EQ(gift->_count->GetText(), "3人");
+    EXPECT_EQ(gift->_beforePointNumText->GetText(), "100");
+    EXPECT_EQ(gift->_afterPointNumText->GetText(), "150");
+    EXPECT_EQ(gift->_differencePointNumText->GetText(), "(+50)");
     Shot("mypage-gift");
     ASSERT_TRUE(TestSupport::PressButton("OK"));
     Step(30);
@@ -237,7 +237,7 @@ TEST_F(MypageTest, InTheTutorialNeitherPopupShows) {
     EXPECT_TRUE(TestSupport::OpenPopups().empty());
     // Nothing was shown, so nothing was cleared.
     EXPECT_TRUE(LocalData::showReviewPopup);
-    EXPECT_FALSE(page->_birthdayEventButton->gameObject()->activeSelf());
+    EXPECT_FALSE(page->_birthdayEventButton->GetGameObject()->ActiveSelf());
     LocalData::showReviewPopup = false;
 }
 
@@ -245,7 +245,7 @@ TEST_F(MypageTest, BelowRankFiveThePatrolButtonExplainsTheLock) {
     auto* page = Open();
     ASSERT_TRUE(StepUntil([&] { return page->isLoadingFinish(); })) << Steps(*page);
     ASSERT_TRUE(LocalData::User->IsLimitationContent());
-    EXPECT_TRUE(page->_patrolLock->activeSelf());
+    EXPECT_TRUE(page->_patrolLock->ActiveSelf());
     page->OnclickPatrol();
     Step(30);
     const auto popups = TestSupport::OpenPopups();

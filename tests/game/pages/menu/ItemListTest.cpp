@@ -132,7 +132,7 @@ protected:
         Page::ItemList::RegisterItemListTemplate();
         Engine::GameObject::Create("EventSystem")->AddComponent<Engine::EventSystem>();
         auto* canvas = Engine::GameObject::CreateUI("Canvas")->AddComponent<Engine::Canvas>();
-        auto* root = Engine::Instantiate(Page::ItemList::ITEMLIST_TEMPLATE, canvas->transform());
+        auto* root = Engine::Instantiate(Page::ItemList::ITEMLIST_TEMPLATE, canvas->GetTransform());
         page = root->GetComponent<Page::ItemList::ItemContorller>();
         page->Create(nullptr, "itemlist");
         for (int i = 0; i < 3; ++i)
@@ -162,31 +162,31 @@ TEST_F(ItemListPageTest, SevenEntriesInTwoRowsWithTheFirstSelectedAndOneSelectio
     ASSERT_EQ(page->itemList.size(), 7u);
     ASSERT_EQ(page->scroller->NumberOfCells(), 2);
     // The first entry (friend points) is selected on opening, its count uncapped in the detail.
-    EXPECT_EQ(page->ItemTitle->text(), "フレンドポイント");
-    EXPECT_EQ(page->itemNum->text(), "×123456");
-    EXPECT_FALSE(page->_itemDeleteAt->activeSelf());
+    EXPECT_EQ(page->ItemTitle->GetText(), "フレンドポイント");
+    EXPECT_EQ(page->itemNum->GetText(), "×123456");
+    EXPECT_FALSE(page->_itemDeleteAt->ActiveSelf());
     auto* first = Row(0);
     auto* second = Row(1);
     ASSERT_TRUE(first && second);
-    EXPECT_TRUE(first->rowCellViews[0]->Selected->activeSelf());
+    EXPECT_TRUE(first->rowCellViews[0]->Selected->ActiveSelf());
     // The second row holds two icons and three hidden cells.
     int shown = 0;
     for (const auto& cell : second->rowCellViews)
-        shown += cell->gameObject()->activeSelf() ? 1 : 0;
+        shown += cell->GetGameObject()->ActiveSelf() ? 1 : 0;
     EXPECT_EQ(shown, 2);
     Shot("itemlist");
 
     // The ticket: its time left; selecting it clears the first row's mark.
     first->rowCellViews[1]->toggle->SetIsOn(true);
-    EXPECT_EQ(page->ItemTitle->text(), "ガチャチケット");
-    EXPECT_TRUE(page->_itemDeleteAt->activeSelf());
-    EXPECT_EQ(page->_deleteTimeText->text(), "2日 5時間");
-    EXPECT_FALSE(first->rowCellViews[0]->Selected->activeSelf());
+    EXPECT_EQ(page->ItemTitle->GetText(), "ガチャチケット");
+    EXPECT_TRUE(page->_itemDeleteAt->ActiveSelf());
+    EXPECT_EQ(page->_deleteTimeText->GetText(), "2日 5時間");
+    EXPECT_FALSE(first->rowCellViews[0]->Selected->ActiveSelf());
     second->rowCellViews[0]->toggle->SetIsOn(true);
-    EXPECT_FALSE(first->rowCellViews[1]->toggle->isOn());
+    EXPECT_FALSE(first->rowCellViews[1]->toggle->IsOn());
     // Items come by master id: the second row starts with the second kind.
-    EXPECT_EQ(page->ItemTitle->text(), "花束");
-    EXPECT_EQ(page->ItemContent->text(), AC::ReplaceNewlineCode("贈り物の花束。"));
+    EXPECT_EQ(page->ItemTitle->GetText(), "花束");
+    EXPECT_EQ(page->ItemContent->GetText(), AC::ReplaceNewlineCode("贈り物の花束。"));
     Shot("itemlist-item");
 }
 

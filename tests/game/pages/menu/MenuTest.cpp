@@ -30,14 +30,14 @@ protected:
         Page::Menu::RegisterMenuTemplate();
         Engine::GameObject::Create("EventSystem")->AddComponent<Engine::EventSystem>();
         auto* canvas = Engine::GameObject::CreateUI("Canvas")->AddComponent<Engine::Canvas>();
-        auto* root = Engine::Instantiate(Page::Menu::MENU_TEMPLATE, canvas->transform());
+        auto* root = Engine::Instantiate(Page::Menu::MENU_TEMPLATE, canvas->GetTransform());
         page = root->GetComponent<PageMenuController>();
         page->Create(nullptr, "menu");
         Step(2);
     }
     void TearDown() override {
         for (const auto& popup : Popup::popupList())
-            if (popup) Engine::Object::Destroy(popup->gameObject());
+            if (popup) Engine::Object::Destroy(popup->GetGameObject());
         Engine::RenderSystem::Detach();
         LoggedInTest::TearDown();
     }

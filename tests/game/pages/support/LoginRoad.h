@@ -140,7 +140,7 @@ protected:
         std::string text;
         if (auto* body = popup.bodyInstanceObject.Get())
             for (auto* label : body->GetComponentsInChildren<Engine::Text>(true))
-                text += label->text();
+                text += label->GetText();
         return text;
     }
     static void Screenshot(const std::string& name) {
