@@ -25,6 +25,15 @@ namespace {
 
 using Zelvin::Game::MasterDataAccessor;
 
+// The single "OK" button (also the back key) of the box's result and history popups.
+std::vector<PopupTypes::ButtonInfo> OkOnly() {
+    PopupTypes::ButtonInfo ok;
+    ok.title = "OK";
+    ok.imageType = PopupTypes::ButtonImageTypes::OK_M;
+    ok.isNativeBackButton = true;
+    return {ok};
+}
+
 // Equal rewards (same asset and reference) shown once with their counts added.
 std::vector<Logic::Reward> GroupRewards(const std::vector<Logic::Reward>& rewards) {
     std::vector<Logic::Reward> grouped;
@@ -219,11 +228,7 @@ void PresentController::ShowReceivePopup(const std::vector<Logic::Reward>& rewar
         if (!popup) return;
         PopupOptions options;
         options.allowAutoClose = false;
-        PopupTypes::ButtonInfo ok;
-        ok.title = "OK";
-        ok.imageType = PopupTypes::ButtonImageTypes::OK_M;
-        ok.isNativeBackButton = true;
-        options.buttonInfoList = std::vector<PopupTypes::ButtonInfo>{ok};
+        options.buttonInfoList = OkOnly();
         popup->SetOptions(std::move(options));
         popup->Open();
         return;
@@ -254,11 +259,7 @@ void PresentController::ShowHistory() {
     if (!popup || !history) return;
     PopupOptions options;
     options.size = PopupTypes::Size::L;
-    PopupTypes::ButtonInfo ok;
-    ok.title = "OK";
-    ok.imageType = PopupTypes::ButtonImageTypes::OK_M;
-    ok.isNativeBackButton = true;
-    options.buttonInfoList = std::vector<PopupTypes::ButtonInfo>{ok};
+    options.buttonInfoList = OkOnly();
     popup->SetOptions(std::move(options));
     popup->Open();
     history->Create();
