@@ -7,7 +7,10 @@
 #include "Core/RectTransform.h"
 #include "Core/Templates.h"
 #include "Scroller/Scroller.h"
+#include "UI/Graphic.h"
 #include "UI/Text.h"
+#include "UI/Toggle.h"
+#include "UI/ToggleGroup.h"
 #include "app/AC.h"
 #include "masterdata/accessors/MasterDataAccessor.h"
 #include "model/IconMaker.h"
@@ -134,8 +137,11 @@ void PresentController::SetUI() {
             if (self) self->ShowHistory();
         });
     }
-    // FIXME: the filter body (toggles by expiry and kind pair) opens from SortButton once its
-    // template is in; SendSortInfo takes its choice.
+    if (SortButton) {
+        SortButton->onClick.AddListener([self] {
+            if (self) self->ShowSortPopup();
+        });
+    }
     SetText(SortText, "すべて");
     SetText(OrderText, "新しい順");
 }
@@ -263,6 +269,99 @@ void PresentController::ShowHistory() {
     popup->SetOptions(std::move(options));
     popup->Open();
     history->Create();
+}
+
+void PresentController::ShowSortPopup() {
+    if (SortPopup.empty() || !Engine::Templates::Contains(SortPopup)) return;
+    auto* body = Engine::Instantiate(SortPopup);
+    auto* sort = body ? body->GetComponent<PresentSort>() : nullptr;
+    if (!sort) return;
+    auto* popup = AC::Popup("フィルター", body, false);
+    if (!popup) return;
+    Engine::ObjectRef<PresentSort> filter(sort);
+    PopupOptions options;
+    options.size = PopupTypes::Size::M;
+    options.okButtonTitle = "OK";
+    options.okButtonDelegate = [filter] {
+        if (filter) filter->SendSortInfo();
+    };
+    popup->SetOptions(std::move(options));
+    popup->Open();
+    Engine::ObjectRef<PresentController> self(this);
+    sort->Create(kindTextList, presentSortInfo, [self](int indexKind, int indexExpire) {
+        if (self) self->SendSortInfo(indexKind, indexExpire);
+    });
+}
+
+void PresentSort::Create(const KindTextList& kindTextList, const SortInfo& info, Action action) {
+    _action = std::move(action);
+    const SortLayout layout = LayoutSort(kindTextList);
+    // The "all" toggle is in the body; one more per kind pair, labelled with its X0 kind's name.
+    for (std::size_t k = 0; k < layout.attribIdList.size() && attribTemplate && attribParent; ++k) {
+        auto* copy = Engine::Instantiate(attribTemplate->GetGameObject(), attribParent.Get());
+        copy->SetActive(true);
+        auto* toggle = copy->GetComponent<Engine::Toggle>();
+        attribList.emplace_back(toggle);
+        auto* label = copy->GetComponentInChildren<Engine::Text>();
+        if (label && k + 1 < layout.labels.size()) label->SetText(layout.labels[k + 1]);
+        attribLabelList.emplace_back(label);
+    }
+    for (auto* list : {&expireList, &attribList}) {
+        for (auto& ref : *list) {
+            if (ref) ref->SetIsOnWithoutNotify(false);
+        }
+    }
+    for (auto& ref : expireList)
+        if (ref) ref->SetGroup(Expire.Get());
+    for (auto& ref : attribList)
+        if (ref) ref->SetGroup(Attribute.Get());
+    const auto pick = [](auto& list, int index) {
+        if (index >= 0 && index < static_cast<int>(list.size()) && list[index])
+            list[index]->SetIsOnWithoutNotify(true);
+    };
+    pick(expireList, info.indexExpire);
+    pick(attribList, info.indexKind);
+    Engine::ObjectRef<PresentSort> self(this);
+    for (auto* list : {&expireList, &attribList}) {
+        for (auto& ref : *list) {
+            if (!ref) continue;
+            ref->onValueChanged.AddListener([self](bool) {
+                if (self) self->CheckToggle();
+            });
+        }
+    }
+    CheckToggle();
+}
+
+void PresentSort::CheckToggle() {
+    const auto active = [](const auto& list) {
+        for (std::size_t i = 0; i < list.size(); ++i)
+            if (list[i] && list[i]->IsOn()) return static_cast<int>(i);
+        return 0;
+    };
+    indexExpire = active(expireList);
+    indexKind = active(attribList);
+    for (auto* list : {&expireList, &attribList})
+        for (auto& ref : *list)
+            if (ref && ref->graphic) ref->graphic->GetGameObject()->SetActive(ref->IsOn());
+}
+
+void PresentSort::SendSortInfo() {
+    CheckToggle();
+    if (_action) _action(indexKind, indexExpire);
+}
+
+void PresentSort::RemapReferences(const Engine::CloneMap& map) {
+    Behaviour::RemapReferences(map);
+    for (auto* list : {&expireList, &attribList})
+        for (auto& ref : *list)
+            map.Remap(ref);
+    for (auto& ref : attribLabelList)
+        map.Remap(ref);
+    map.Remap(Expire);
+    map.Remap(Attribute);
+    map.Remap(attribParent);
+    map.Remap(attribTemplate);
 }
 
 void PresentHistory::Create() {

@@ -16,6 +16,9 @@
 namespace Engine {
 class GameObject;
 class Text;
+class Toggle;
+class ToggleGroup;
+class Transform;
 }  // namespace Engine
 namespace Platform::Scroller {
 class Scroller;
@@ -63,6 +66,31 @@ public:
     void RemapReferences(const Engine::CloneMap& map) override;
 };
 
+// The filter body: one expiry toggle (all, with expiry, without) and one kind toggle ("all" or a
+// kind pair), each group exclusive; OK hands the choice over.
+class PresentSort : public Engine::Copyable<PresentSort, Engine::Behaviour> {
+public:
+    using Action = std::function<void(int indexKind, int indexExpire)>;
+
+    std::vector<Engine::ObjectRef<Engine::Toggle>> expireList, attribList;
+    std::vector<Engine::ObjectRef<Engine::Text>> attribLabelList;
+    Engine::ObjectRef<Engine::ToggleGroup> Expire, Attribute;
+    // Where the kind toggles go, and the toggle each is copied from.
+    Engine::ObjectRef<Engine::Transform> attribParent;
+    Engine::ObjectRef<Engine::Toggle> attribTemplate;
+    int indexExpire = 0;
+    int indexKind = 0;
+
+    void Create(const KindTextList& kindTextList, const SortInfo& info, Action action);
+    void CheckToggle();
+    void SendSortInfo();
+
+    void RemapReferences(const Engine::CloneMap& map) override;
+
+private:
+    Action _action;
+};
+
 // The body of the present box popup: the waiting presents by filter and order, receiving one or
 // all of them. The server keeps the box; every change asks it again.
 class PresentController : public Engine::Copyable<PresentController, Engine::Behaviour>,
@@ -75,8 +103,8 @@ public:
     Engine::ObjectRef<Engine::GameObject> NothingToPresentText;
     Engine::ObjectRef<Platform::Scroller::Scroller> scroller;
     Engine::ObjectRef<PresentItem> rowTemplate;
-    // Template of the history popup's body.
-    std::string HistoryPopup;
+    // Templates of the history and filter popups' bodies.
+    std::string HistoryPopup, SortPopup;
     // The enclosing popup's "全てを受け取る" button (set by the opener).
     Engine::ObjectRef<ButtonBase> receiveAllButton;
 
@@ -95,6 +123,7 @@ public:
     void GetPresentBoxCount(const std::function<void(int)>& backAction) const;
     void ShowOrderBy();
     void ShowHistory();
+    void ShowSortPopup();
     // The rewards popup (equal rewards grouped, the limit note unless all arrived), or the limit
     // text when nothing arrived.
     void ShowReceivePopup(const std::vector<Logic::Reward>& rewards, bool allReceived);

@@ -6,9 +6,12 @@
 #include "Core/RectTransform.h"
 #include "Core/Templates.h"
 #include "Scroller/Scroller.h"
+#include "UI/GridLayoutGroup.h"
 #include "UI/Image.h"
 #include "UI/RectMask2D.h"
 #include "UI/Text.h"
+#include "UI/Toggle.h"
+#include "UI/ToggleGroup.h"
 #include "pages/home/PresentController.h"
 #include "ui/ButtonBase.h"
 #include "ui/TemplateParts.h"
@@ -80,13 +83,48 @@ void BuildHistory(GameObject& body) {
     history->nothingView->SetActive(false);
 }
 
+// A toggle with its label: pink while on.
+Engine::Toggle* FilterToggle(GameObject& parent, const std::string& name, Engine::Vector2 position,
+                             const std::string& label) {
+    auto* box = Panel(parent, name, {0.5f, 0.5f}, position, {200.0f, 56.0f}, {0.8f, 0.76f, 0.8f, 1.0f});
+    auto* toggle = box->GetGameObject()->AddComponent<Engine::Toggle>();
+    toggle->graphic = Panel(*box->GetGameObject(), "On", {0.5f, 0.5f}, {0.0f, 0.0f}, {200.0f, 56.0f}, PINK);
+    Label(*box->GetGameObject(), "Label", {0.0f, 0.0f}, {190.0f, 50.0f}, 20, Color::white(), label);
+    return toggle;
+}
+
+// The filter body: the expiry row and the kind row (its pair toggles are added per kind table).
+void BuildSort(GameObject& body) {
+    Root(body, {900.0f, 300.0f});
+    auto* sort = body.AddComponent<PresentSort>();
+    sort->Expire = body.AddComponent<Engine::ToggleGroup>();
+    auto* kinds = Box(body, "Attribute", {0.5f, 0.5f}, {0.0f, -60.0f}, {880.0f, 140.0f});
+    sort->Attribute = kinds->AddComponent<Engine::ToggleGroup>();
+    Label(body, "ExpireCaption", {-360.0f, 90.0f}, {160.0f, 40.0f}, 22, INK, "期限");
+    const char* expiry[] = {"すべて", "期限あり", "期限なし"};
+    for (int i = 0; i < 3; ++i)
+        sort->expireList.emplace_back(
+            FilterToggle(body, "Expire" + std::to_string(i), {-160.0f + 215.0f * i, 90.0f}, expiry[i]));
+    Label(body, "KindCaption", {-360.0f, 20.0f}, {160.0f, 40.0f}, 22, INK, "種類");
+    auto* row = Box(*kinds, "Toggles", {0.5f, 0.5f}, {0.0f, 0.0f}, {860.0f, 130.0f});
+    auto* grid = row->AddComponent<Engine::GridLayoutGroup>();
+    grid->cellSize = {200.0f, 56.0f};
+    grid->spacing = {12.0f, 12.0f};
+    sort->attribParent = row->GetTransform();
+    sort->attribList.emplace_back(FilterToggle(*row, "AttributeAll", {0.0f, 0.0f}, "すべて"));
+    auto* pair = FilterToggle(body, "AttributeTemplate", {0.0f, 0.0f}, "");
+    pair->GetGameObject()->SetActive(false);
+    sort->attribTemplate = pair;
+}
+
 }  // namespace
 
 void BuildPresentBox(GameObject& root) {
     Root(root, {1040.0f, 400.0f});
     auto* box = root.AddComponent<PresentController>();
     box->SortButton = Button(root, "SortButton", {-400.0f, 170.0f}, {200.0f, 48.0f}, PALE, "");
-    box->SortText = Label(*box->SortButton->GetGameObject(), "SortText", {0.0f, 0.0f}, {190.0f, 44.0f}, 20, INK);
+    box->SortText =
+        Label(*box->SortButton->GetGameObject(), "SortText", {0.0f, 0.0f}, {190.0f, 44.0f}, 20, INK);
     box->OrderButton = Button(root, "OrderButton", {-180.0f, 170.0f}, {200.0f, 48.0f}, PALE, "");
     box->OrderText =
         Label(*box->OrderButton->GetGameObject(), "OrderText", {0.0f, 0.0f}, {190.0f, 44.0f}, 20, INK);
@@ -104,11 +142,13 @@ void BuildPresentBox(GameObject& root) {
                                     ->GetGameObject();
     box->NothingToPresentText->SetActive(false);
     box->HistoryPopup = std::string(HISTORY_TEMPLATE);
+    box->SortPopup = std::string(SORT_TEMPLATE);
 }
 
 void RegisterPresentTemplate() {
     Engine::Templates::Register(std::string(PRESENT_TEMPLATE), BuildPresentBox);
     Engine::Templates::Register(std::string(HISTORY_TEMPLATE), BuildHistory);
+    Engine::Templates::Register(std::string(SORT_TEMPLATE), BuildSort);
 }
 
 }  // namespace Page::PresentBox

@@ -11,6 +11,7 @@
 #include "Render/RenderSystem.h"
 #include "Scroller/Scroller.h"
 #include "UI/Text.h"
+#include "UI/Toggle.h"
 #include "app/AC.h"
 #include "masterdata/records/DTOBundleAssetDetail.h"
 #include "masterdata/records/DTOPresentKind.h"
@@ -292,6 +293,48 @@ TEST_F(PresentPopupTest, ReceivingShowsTheRewardsThenTheHistoryListsWhatWasRecei
     EXPECT_EQ(row->presentRecieveDayLabel->GetText(), "受け取り日時");
     EXPECT_FALSE(row->ReceiveButton->GetGameObject()->ActiveSelf());
     Shot("present-history");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(PresentPopupTest, TheFilterPopupNarrowsTheListByExpiryAndKindPair) {
+    Add(1, 10, 4, 1, "2031-01-01 00:00:00");
+    Add(2, 11, 4, 1, "2031-01-01 00:00:01");
+    Add(3, 21, 4, 1, "2031-01-01 00:00:02");
+    templated->Create();
+    ASSERT_TRUE(Settle());
+    ASSERT_EQ(templated->presentList.size(), 3u);
+    templated->SortButton->onClick.Invoke();
+    Step(20);
+    ASSERT_EQ(TestSupport::OpenPopups().back().title, "フィルター");
+    auto* sort = Popup::popupList().back()->bodyInstanceObject->GetComponent<Page::PresentBox::PresentSort>();
+    ASSERT_TRUE(sort);
+    // "All" and one toggle per kind pair, named by the pair's kind without expiry.
+    ASSERT_EQ(sort->attribList.size(), 3u);
+    EXPECT_EQ(sort->attribLabelList[0]->GetText(), "アイテム");
+    EXPECT_EQ(sort->attribLabelList[1]->GetText(), "カード");
+    sort->expireList[1]->SetIsOn(true);
+    Shot("present-filter");
+    ASSERT_TRUE(TestSupport::PressButton("OK"));
+    ASSERT_TRUE(Settle());
+    // With expiry, any kind: the X1 kinds of every pair.
+    EXPECT_EQ(templated->presentSortInfo.kindIds, (std::vector<int>{11, 21}));
+    EXPECT_EQ(templated->SortText->GetText(), "期限あり.すべて");
+    EXPECT_EQ(templated->presentList.size(), 2u);
+
+    templated->SortButton->onClick.Invoke();
+    Step(20);
+    sort = Popup::popupList().back()->bodyInstanceObject->GetComponent<Page::PresentBox::PresentSort>();
+    // The popup opens on the current choice; now items only, either expiry.
+    EXPECT_TRUE(sort->expireList[1]->IsOn());
+    sort->expireList[0]->SetIsOn(true);
+    sort->attribList[1]->SetIsOn(true);
+    ASSERT_TRUE(TestSupport::PressButton("OK"));
+    ASSERT_TRUE(Settle());
+    EXPECT_EQ(templated->presentSortInfo.kindIds, (std::vector<int>{10, 11}));
+    EXPECT_EQ(templated->presentList.size(), 2u);
 }
 
 }  // namespace
