@@ -17,6 +17,7 @@
 #include "net/api/front/AppliAPIManager.h"
 #include "net/api/messages/TimeGetRequest.h"
 #include "net/assets/DownloadManager.h"
+#include "net/assets/ScenePageBundles.h"
 #include "net/platform/AppContainer.h"
 #include "net/platform/LoginConfig.h"
 #include "net/platform/OrbixManeger.h"
@@ -68,6 +69,7 @@ void AC::InitializeApp(std::function<void()> callback) {
     ac->SetFPS(60);
     InstallLoginConfig();
     CatalogueLocation::Install();
+    ScenePageBundles::Install();
     auto& loader = Zelvin::Game::MasterDataManager::Instance().loader();
     loader.SetBundleName("master");
     loader.SetBundlePath("Assets/AssetBundle/initial/master/");
