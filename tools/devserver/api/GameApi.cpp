@@ -18,6 +18,7 @@
 #include "devserver/api/ApiCrypto.h"
 #include "devserver/api/EndpointRegistry.h"
 #include "devserver/api/StateFile.h"
+#include "devserver/api/Wallet.h"
 
 namespace Tools {
 namespace {
@@ -38,6 +39,7 @@ constexpr std::string_view ANSWER_SIGNATURE = "x-signature";
 constexpr std::string_view ANSWER_ENCRYPTED = "X-ENCRYPTED";
 constexpr std::size_t GUID_DIGITS = 32;
 constexpr std::size_t REPLAY_LIMIT = 10000;
+constexpr std::uint64_t DEFAULT_SEED = 1;
 
 // The answer envelope as the JSON writer would give it ({"r":..,"t":..,"ed":..,"d":..}, compact),
 // written once into a buffer of its size: `d` is already JSON text.
@@ -142,6 +144,7 @@ struct GameApi::State {
     std::vector<OneShotGifts> gifts;
     std::vector<Injection> injections;
     std::optional<std::string> serverTime;
+    std::mt19937_64 random{DEFAULT_SEED};
     std::string orbixAppSecret;
     Json platformProducts = Json::array();
     std::map<std::string, DevLedger> ledgers;
@@ -287,10 +290,19 @@ std::variant<Json, Failure> GameApi::State::Run(const Endpoint& endpoint, const 
     const std::string deviceId = HeaderValue(request, HEADER_DEVICE_ID);
     if (auto exact = exactPayload.find(endpoint.name); exact != exactPayload.end()) return exact->second;
     const std::string now = Time();
-    ApiCall call{post, guid,   deviceId, player,         players, options.resourceVersion,
-                 data, states, content,  newPlayerState, headers, now};
+    ApiCall call{post,    guid,           deviceId, player, players, options.resourceVersion, data, states,
+                 content, newPlayerState, headers,  now,    random};
+    // A refusal changes nothing: the caller's state goes back to what it was.
+    std::optional<std::pair<DevPlayer, DevGameState>> before;
+    if (player) before.emplace(*player, states.Of(player->playerId));
     ApiAnswer answer = endpoint.handler(call);
-    if (answer.refusal) return Failure{answer.refusal->code, answer.refusal->ed};
+    if (answer.refusal) {
+        if (before && player) {
+            *player = std::move(before->first);
+            states.Of(player->playerId) = std::move(before->second);
+        }
+        return Failure{answer.refusal->code, answer.refusal->ed};
+    }
     return std::move(answer.payload);
 }
 
@@ -628,6 +640,20 @@ void GameApi::SetOrbixAppSecret(std::string secret) {
 void GameApi::ClearInjections() {
     std::lock_guard lock(_state->mutex);
     _state->injections.clear();
+}
+
+void GameApi::SetSeed(std::uint64_t seed) {
+    std::lock_guard lock(_state->mutex);
+    _state->random.seed(seed);
+}
+
+std::optional<GameApi::Stamina> GameApi::StaminaOf(const std::string& playerId) const {
+    std::lock_guard lock(_state->mutex);
+    const DevGameState* state = _state->states.Find(playerId);
+    if (!state) return std::nullopt;
+    const std::string now = _state->Time();
+    return Stamina{Wallet::StaminaAt(state->user, _state->data, Wallet::Stamina::Action, now),
+                   Wallet::StaminaAt(state->user, _state->data, Wallet::Stamina::Battle, now)};
 }
 
 void GameApi::SetServerTime(std::optional<std::string> text) {

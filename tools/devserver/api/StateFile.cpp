@@ -21,11 +21,11 @@ Json PlayerJson(const DevPlayer& player) {
 }
 
 Json GameJson(const DevGameState& state) {
-    Json game = {{"actionPoint", state.actionPoint},
-                 {"playingKind", state.playingKind},
+    Json game = {{"playingKind", state.playingKind},
                  {"playedTurns", state.playedTurns},
                  {"clearedStages", state.clearedStages},
-                 {"user", state.user}};
+                 {"user", state.user},
+                 {"friends", state.friends}};
     game["playingStage"] = state.playingStage ? Json(*state.playingStage) : Json(nullptr);
     return game;
 }
@@ -72,13 +72,15 @@ Engine::Result<Contents> Read(const Json& json) {
             if (player.playerId.empty()) return Engine::Error{1, "a player without an id"};
             if (auto game = entry.find("game"); game != entry.end()) {
                 DevGameState& state = contents.states.Of(player.playerId);
-                state.actionPoint = game->value("actionPoint", DevGameState::START_ACTION_POINT);
                 if (game->contains("playingStage") && !(*game)["playingStage"].is_null())
                     state.playingStage = (*game)["playingStage"].get<int>();
                 state.playingKind = game->value("playingKind", "");
                 state.playedTurns = game->value("playedTurns", 0);
                 state.clearedStages = game->value("clearedStages", std::set<int>{});
                 state.user = game->value("user", Json::object());
+                const Json friends = game->value("friends", Json::object());
+                for (const auto& [other, status] : friends.items())
+                    if (status.is_number_integer()) state.friends[other] = status.get<int>();
             }
             if (auto ledger = entry.find("ledger"); ledger != entry.end()) {
                 DevLedger& kept = contents.ledgers[player.playerId];

@@ -1,4 +1,5 @@
 #include "devserver/api/GameApi.h"
+#include "devserver/api/Wallet.h"
 #include "devserver/api/handlers/Handlers.h"
 
 namespace Tools::ApiHandlers {
@@ -36,17 +37,47 @@ Json BuildGame(const DevQuestStage& stage) {
             {"turnList", turns}};
 }
 
+// The block name of a quest kind in the User's "Quest".
+std::string BlockOf(const std::string& kind) {
+    return kind == "daily" ? "Daily" : "Main";
+}
+
+// Counts the clear, pays the stage's experience and training points, and answers the changed
+// quest block.
+Json ClearStage(ApiCall& call, const std::string& kind, const DevQuestStage& stage) {
+    Json& user = call.User();
+    Json& stages = user["Quest"][BlockOf(kind)]["Stage"];
+    if (!stages.is_array()) stages = Json::array();
+    Json* row = nullptr;
+    for (Json& held : stages)
+        if (held.value("id", 0) == stage.id) row = &held;
+    if (!row) {
+        stages.push_back({{"id", stage.id}, {"masterId", stage.id}, {"eventId", 0}, {"clearCount", 0}});
+        row = &stages.back();
+    }
+    (*row)["clearCount"] = row->value("clearCount", 0) + 1;
+    if (const DevTable* table = call.data.Table("quest/" + kind)) {
+        if (const DevTable::Row* master = table->FindById(stage.id)) {
+            user["experience"] = user.value("experience", 0) + table->Int(*master, "experienceUser");
+            Wallet::AddPoints(user, "training", table->Int(*master, "rewardTrainingPoint"));
+        }
+    }
+    Json block = {{"Stage", Json::array({*row})}, {"Talk", Json::array()}};
+    return {{BlockOf(kind), block}, {"Progress", Json::array()}};
+}
+
 ApiHandler Prepare(std::string kind) {
     return [kind](ApiCall& call) {
         const DevQuestStage* stage = call.data.FindStage(kind, call.post.value("masterId", 0));
         if (!stage) return Refuse(GameApiCode::UNKNOWN_ID, "そのステージはありません");
         DevGameState& state = call.states.Of(call.player->playerId);
-        if (state.actionPoint < stage->cost) return Refuse(GameApiCode::NOT_ENOUGH, "APが足りません");
-        state.actionPoint -= stage->cost;
+        if (!Wallet::SpendStamina(state.user, call.data, Wallet::Stamina::Action, stage->cost, call.now))
+            return Refuse(GameApiCode::NOT_ENOUGH, "APが足りません");
         state.playingStage = stage->id;
         state.playingKind = kind;
         state.playedTurns = 0;
         ApiAnswer answer;
+        answer.payload["User"] = call.ChangedUser(Json::object());
         answer.payload["Game"] = Json::array({BuildGame(*stage)});
         return answer;
     };
@@ -62,11 +93,14 @@ ApiHandler Play(std::string kind) {
         if (call.post.value("turnNumber", 0) != state.playedTurns + 1)
             return Refuse(GameApiCode::UNKNOWN_ID, "そのターンはありません");
         ++state.playedTurns;
+        Json blocks = Json::object();
         if (state.playedTurns >= stage->turnLimit) {
             state.clearedStages.insert(stage->id);
             state.playingStage.reset();
+            blocks["Quest"] = ClearStage(call, kind, *stage);
         }
         ApiAnswer answer;
+        answer.payload["User"] = call.ChangedUser(std::move(blocks));
         answer.payload["Reward"] = Json::array();
         answer.payload["Game"] = {
             {"Event", {{"Result", Json::array({{{"hitEventBattle", false}, {"eventPoint", 0}}})}}}};

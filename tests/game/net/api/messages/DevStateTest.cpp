@@ -22,7 +22,8 @@ namespace {
 using Zelvin::Networking::API::APIErrorResponseData;
 using Zelvin::Networking::API::IAPIRequest;
 
-constexpr int START_AP = Tools::DevGameState::START_ACTION_POINT;
+// The AP maximum of level 1 in the dev level table: a new player starts full.
+constexpr int START_AP = 62;
 // Stage 1 of the main quests costs 7 AP.
 const API::Game::GamePreparePost STAGE_ONE{1, 1, 0};
 
@@ -99,7 +100,7 @@ protected:
         return result.value_or(-1);
     }
     [[nodiscard]] int ActionPoint(const Tools::GameApi& gameApi) const {
-        return gameApi.FindGameState(playerId).value_or(Tools::DevGameState{}).actionPoint;
+        return gameApi.StaminaOf(playerId).value_or(Tools::GameApi::Stamina{}).action;
     }
     [[nodiscard]] int ActionPoint() const { return ActionPoint(api); }
 

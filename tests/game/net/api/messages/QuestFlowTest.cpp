@@ -16,6 +16,9 @@ using Tools::DevFault;
 using Zelvin::Networking::API::APIErrorResponseData;
 using Zelvin::Networking::API::IAPIRequest;
 
+// The AP maximum of level 1 in the dev level table: a new player starts full.
+constexpr int START_AP = 62;
+
 // Quests against the dev content's master tables: stage 1 of the main quests costs 7 AP over
 // 5 turns with three partners.
 class QuestFlowTest : public ApiTest::ApiLoopbackTest {
@@ -50,14 +53,14 @@ protected:
         return result.value_or(-1);
     }
     [[nodiscard]] int ActionPoint() const {
-        return api.FindGameState(playerId).value_or(Tools::DevGameState{}).actionPoint;
+        return api.StaminaOf(playerId).value_or(Tools::GameApi::Stamina{}).action;
     }
 
     std::string playerId;
 };
 
 TEST_F(QuestFlowTest, APreparedStageIsPlayedThroughAndRuleBreaksChangeNothing) {
-    const int start = Tools::DevGameState::START_ACTION_POINT;
+    const int start = START_AP;
     // Refused before anything is spent.
     EXPECT_EQ((Call<API::Game::GamePrepare>(API::Game::GamePreparePost{1, 999, 0})), 10001);
     EXPECT_EQ((Call<API::Game::GamePlay>(API::Game::GamePlayPost{1, 0, 0, 0})), 10003);
@@ -99,7 +102,7 @@ TEST_F(QuestFlowTest, AResendAfterALostAnswerSpendsOnceAndNotEnoughApIsRefused) 
     ASSERT_TRUE(StepUntil([&] { return errors > 0; }));
     request->Send();
     ASSERT_TRUE(StepUntil([&] { return successes > 0; }));
-    EXPECT_EQ(ActionPoint(), Tools::DevGameState::START_ACTION_POINT - 7);
+    EXPECT_EQ(ActionPoint(), START_AP - 7);
 
     // Cancelling clears the game; preparing again spends again until AP runs short.
     ASSERT_EQ((Call<API::QuestCancelRequest>(API::QuestCancelPost{0})), 0);
