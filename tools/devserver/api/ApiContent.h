@@ -34,7 +34,8 @@ public:
     [[nodiscard]] bool HasState(std::string_view state) const;
 
     // "friend.json": {"npcs": [friend records: playerId, nickName, ..., cardId (a master card),
-    // levelId]}: players that are never registered, found by search, taking requests at once.
+    // levelId, eventPoint: their score in event rankings]}: players that are never registered, found by
+    // search, taking requests at once.
     Engine::Status AddFriends(const Json& friends, const GameData& data, const std::string& file);
     [[nodiscard]] const std::vector<Json>& Npcs() const { return _npcs; }
     [[nodiscard]] const Json* FindNpc(std::string_view playerId) const;

@@ -18,6 +18,8 @@ struct DevGameState {
     // The stage of the unfinished practice game, with its kind ("main", "daily").
     std::optional<int> playingStage;
     std::string playingKind;
+    // The event of an unfinished event quest (0 for the others).
+    int playingEventId = 0;
     int playedTurns = 0;
     std::set<int> clearedStages;
     // The player's User as the client's model reads it; the profile comes from the identity.
@@ -25,6 +27,8 @@ struct DevGameState {
     // Friend relations by the other player's id, as this player sees them: 1 request sent,
     // 2 request received, 3 friends.
     std::map<std::string, int, std::less<>> friends;
+    // The server day ("yyyy-MM-dd") of the last login to each event, by event id.
+    std::map<int, std::string> eventLogins;
     // The behaviour log lines the client sent, oldest first.
     std::vector<std::string> behaviorLog;
     // The present box, settings, banners and badge of the home screen.

@@ -245,6 +245,15 @@ std::optional<Json> UseTicket(Json& user, int masterId, const std::string& now) 
     return used;
 }
 
+Json AddEventPoints(Json& user, int points, const std::string& now) {
+    Json& status = user["Event"]["Status"];
+    if (!status.is_array() || status.empty())
+        status = Json::array({{{"day", 0}, {"point", 0}, {"isSyncedPoint", 0}, {"flagProcess", 0}}});
+    status[0]["point"] = status[0].value("point", 0) + points;
+    status[0]["updatedAt"] = now;
+    return status;
+}
+
 bool Grant(Json& user, const GameData& data, int assetId, int referenceId, int number,
            const std::string& now) {
     constexpr int CURRENCY = 1;

@@ -51,6 +51,9 @@ int TicketCount(const Json& user, int masterId, const std::string& now);
 // Uses the ticket that expires first; the used row (with deletedAt) or none when there is none.
 std::optional<Json> UseTicket(Json& user, int masterId, const std::string& now);
 
+// Adds points of the running event (the first "Event.Status" row); the changed Status list.
+Json AddEventPoints(Json& user, int points, const std::string& now);
+
 // Grants an asset of a reward row: currency (1) as free diamonds, a point kind (3: 301..305),
 // an item (4). False for other kinds, or an item over its limit (nothing granted then).
 bool Grant(Json& user, const GameData& data, int assetId, int referenceId, int number,

@@ -104,12 +104,14 @@ ApiAnswer IntroductionStep(ApiCall& call) {
     if (chara != 0 && !call.data.Has("chara", chara))
         return ApiAnswer::Refuse(static_cast<int>(GameApiCode::UNKNOWN_ID), "そのキャラクターはいません");
     Json& user = call.User();
+    // Members first: adding one to the User moves the others, so no reference is held across it.
+    if (chara != 0) user["nominateCharaId"] = chara;
     Json& tutorial = user["Tutorial"];
     if (!tutorial.is_array()) tutorial = Json::array();
     if (tutorial.empty()) tutorial.push_back({{"id", 1}, {"flagIntroduction", 0}, {"flagPortion", 0}});
     const auto flags = static_cast<std::uint32_t>(tutorial[0].value("flagIntroduction", 0));
     tutorial[0]["flagIntroduction"] = static_cast<std::int64_t>(flags | (1u << ((step - 1) % 32)));
-    if (chara != 0) user["nominateCharaId"] = chara;
+    const Json changed = tutorial;
     int last = 0;
     for (const auto& row : steps->Rows())
         last = std::max(last, steps->Int(row, "id"));
@@ -118,7 +120,7 @@ ApiAnswer IntroductionStep(ApiCall& call) {
         user["tutorialAt"] = call.now;
     }
     ApiAnswer answer;
-    answer.payload["User"] = call.ChangedUser({{"Tutorial", tutorial}});
+    answer.payload["User"] = call.ChangedUser({{"Tutorial", changed}});
     answer.payload["Game"] = Json::array();
     answer.payload["Reward"] = Json::array();
     return answer;

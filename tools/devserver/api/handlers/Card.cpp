@@ -103,8 +103,8 @@ ApiAnswer Sell(ApiCall& call) {
 
 // Saves a team: five slots, the leader first and held; a card at most once.
 ApiAnswer EditDeck(ApiCall& call) {
-    Json* deck = FindDeck(call, call.post.value("masterId", 0), call.post.value("deckNo", 0));
-    if (!deck) return Refuse(GameApiCode::UNKNOWN_ID, "そのチームはありません");
+    if (!FindDeck(call, call.post.value("masterId", 0), call.post.value("deckNo", 0)))
+        return Refuse(GameApiCode::UNKNOWN_ID, "そのチームはありません");
     const auto list = call.post.find("userCardIdList");
     if (list == call.post.end() || !list->is_array() || list->size() != DECK_SIZE)
         return Refuse(GameApiCode::UNKNOWN_ID, "チームは5枠です");
@@ -115,6 +115,8 @@ ApiAnswer EditDeck(ApiCall& call) {
         if (!FindCard(call, id) || !used.insert(id).second)
             return Refuse(GameApiCode::UNKNOWN_ID, "そのカードは編成できません");
     }
+    // Found again: looking cards up may have added the card list to the User, which moves its members.
+    Json* deck = FindDeck(call, call.post.value("masterId", 0), call.post.value("deckNo", 0));
     for (std::size_t slot = 0; slot < DECK_SIZE; ++slot)
         (*deck)["userCardId" + std::to_string(slot + 1)] = (*list)[slot];
     if (const std::string name = call.post.value("name", ""); !name.empty()) (*deck)["name"] = name;

@@ -34,6 +34,8 @@ std::optional<Json> RecordOf(ApiCall& call, const std::string& playerId, int sta
     Json record;
     if (const Json* npc = call.content.FindNpc(playerId)) {
         record = *npc;
+        // Only the rankings read it.
+        record.erase("eventPoint");
         record["isFake"] = true;
     } else if (const DevPlayer* other = call.players.Find(playerId)) {
         const Json user = call.states.WholeUser(*other);

@@ -53,11 +53,7 @@ Json PayFinished(ApiCall& call) {
         if (finishedAt.empty() || finishedAt > call.now || !stage.value("receivedAt", "").empty()) continue;
         const std::string key =
             "treasure/reward/" + std::to_string(stage.value("treasureRewardId", REWARD_TABLE));
-        if (auto reward = Roll(call.data.Table(key), call.random)) {
-            Wallet::Grant(call.User(), call.data, (*reward)["assetId"], (*reward)["referenceId"],
-                          (*reward)["assetNumber"], call.now);
-            rewards.push_back(*reward);
-        }
+        if (auto reward = Roll(call.data.Table(key), call.random)) rewards.push_back(*reward);
         stage["receivedAt"] = call.now;
         Json& reports = treasure["Report"];
         if (std::none_of(reports.begin(), reports.end(),
@@ -73,6 +69,10 @@ Json PayFinished(ApiCall& call) {
                                {"reportedAt", ""}});
     }
     treasure["PatrolReward"] = rewards;
+    // Granted last: a grant may add a member to the User, which moves the patrol block.
+    for (const Json& reward : rewards)
+        Wallet::Grant(call.User(), call.data, reward["assetId"], reward["referenceId"], reward["assetNumber"],
+                      call.now);
     return rewards;
 }
 
@@ -139,7 +139,8 @@ ApiAnswer Shortcut(ApiCall& call) {
         return Refuse(GameApiCode::UNKNOWN_ID, "ダイヤの数が違います");
     if (!Wallet::SpendDiamonds(call.User(), *price))
         return Refuse(GameApiCode::NOT_ENOUGH, "ダイヤが足りません");
-    (*stage)["finishedAt"] = call.now;
+    // Found again: spending may have added the currency row to the User, which moves the patrol.
+    (*Running(call))["finishedAt"] = call.now;
     Json rewards = PayFinished(call);
     return Answer(call, std::move(rewards), {{"Currency", call.User()["Currency"]}});
 }

@@ -6,15 +6,23 @@
 
 #include "ApiTestSupport.h"
 #include "model/User.h"
+#include "net/api/messages/BattleEventPlay.h"
 #include "net/api/messages/CardByeRequest.h"
 #include "net/api/messages/CardLockReqest.h"
+#include "net/api/messages/CardView.h"
+#include "net/api/messages/CharaNominateRequest.h"
+#include "net/api/messages/ComicView.h"
 #include "net/api/messages/EditDeckRequest.h"
+#include "net/api/messages/EventStoryLoginRequest.h"
+#include "net/api/messages/EventStoryRankingRequest.h"
 #include "net/api/messages/FriendAcceptRequest.h"
 #include "net/api/messages/FriendRequest.h"
 #include "net/api/messages/FriendRequestCancelRequest.h"
 #include "net/api/messages/FriendRequestRequest.h"
 #include "net/api/messages/FriendSearchRequest.h"
 #include "net/api/messages/GachaDraw.h"
+#include "net/api/messages/GameEventPlay.h"
+#include "net/api/messages/GameEventPrepare.h"
 #include "net/api/messages/GamePlay.h"
 #include "net/api/messages/GamePrepare.h"
 #include "net/api/messages/IntroductionRequest.h"
@@ -27,6 +35,7 @@
 #include "net/api/messages/ReportSubmitRequest.h"
 #include "net/api/messages/ResourceVersionRequest.h"
 #include "net/api/messages/SessionCreateRequest.h"
+#include "net/api/messages/StoryRead.h"
 #include "net/api/messages/UserRegisterRequest.h"
 
 namespace {
@@ -320,6 +329,91 @@ TEST_F(GameEndpointsTest, ProfileEditsKeepWhatIsSentEmptyAndLogsAndVersionsAnswe
     ASSERT_EQ((Call<API::ResourceVersionRequest>(Zelvin::Networking::API::NullPost{}, &version)), 0);
     ASSERT_TRUE(version && version->Resource && version->Resource->size() == 1u);
     EXPECT_EQ((*version->Resource)[0].version, "1");
+}
+
+TEST_F(GameEndpointsTest, EventQuestsRehearsalsAndLoginsCountTowardsTheRanking) {
+    // Event 1 runs in December; its stage 1 pays 100 event points, its rival 100 per BP.
+    EXPECT_EQ((Call<API::Game::GameEventPrepare>(API::Game::GamePreparePost{1, 1, 1})), 10001);
+    api.SetServerTime(std::string("2026-12-10 12:00:00"));
+    EXPECT_EQ((Call<API::Game::GameEventPrepare>(API::Game::GamePreparePost{1, 1, 2})), 10001);
+    ASSERT_EQ((Call<API::Game::GameEventPrepare>(API::Game::GamePreparePost{1, 1, 1})), 0);
+    std::optional<API::Game::GamePlayResponse> played;
+    for (int turn = 1; turn <= 5; ++turn)
+        ASSERT_EQ((Call<API::Game::GameEventPlay>(API::Game::GamePlayPost{turn, 0, 0, 1}, &played)), 0);
+    ASSERT_TRUE(played && played->Game && played->Game->Event && played->Game->Event->Result.size() == 1u);
+    EXPECT_EQ(played->Game->Event->Result[0].eventPoint, 100);
+    ASSERT_TRUE(held->Quest && held->Quest->Event && held->Quest->Event->Stage.size() == 1u);
+    EXPECT_EQ(held->Quest->Event->Stage[0]->eventId, 1);
+
+    std::optional<API::BattleMainPlayResponse> rehearsed;
+    EXPECT_EQ((Call<API::BattleEventPlay>(API::BattleMainPlayPost{1, 1, 0, 1, false, ""})), 10001);
+    EXPECT_EQ((Call<API::BattleEventPlay>(API::BattleMainPlayPost{1, 1, 99, 1, false, ""})), 10002);
+    ASSERT_EQ((Call<API::BattleEventPlay>(API::BattleMainPlayPost{1, 1, 2, 1, false, ""}, &rehearsed)), 0);
+    ASSERT_TRUE(rehearsed && rehearsed->Battle && rehearsed->Battle->Result);
+    EXPECT_EQ((*rehearsed->Battle->Result)[0].addEventPoint, 200);
+    EXPECT_EQ(api.StaminaOf(playerId)->battle, 6 - 2);
+    ASSERT_TRUE(held->Event && held->Event->Status.size() == 1u);
+    EXPECT_EQ(held->Event->Status[0]->point, 300);
+
+    // The first login of each day pays that day's bonus: 30 diamonds, then 60.
+    struct Login {
+        const char* at;
+        std::size_t rewards;
+        int day;
+    };
+    const Login logins[] = {
+        {"2026-12-10 12:00:00", 1, 1}, {"2026-12-10 23:59:59", 0, 1}, {"2026-12-11 00:00:00", 1, 2}};
+    const int free = held->FreeDiamond();
+    for (const auto& login : logins) {
+        SCOPED_TRACE(login.at);
+        api.SetServerTime(std::string(login.at));
+        std::optional<API::Event::EventStoryLoginResponse> answer;
+        ASSERT_EQ((Call<API::Event::EventStoryLoginRequest>(API::Event::EventStoryLoginPost{1}, &answer)), 0);
+        ASSERT_TRUE(answer && answer->Reward);
+        EXPECT_EQ(answer->Reward->size(), login.rewards);
+        EXPECT_EQ(held->Event->Status[0]->day, login.day);
+    }
+    EXPECT_EQ(held->FreeDiamond(), free + 90);
+
+    // The NPCs hold 5400, 1200 and 300 points; the player's 300 ranks before the NPC's.
+    std::optional<API::Event::EventStoryRankingResponse> ranking;
+    ASSERT_EQ((Call<API::Event::EventStoryRankingRequest>(API::Event::EventStoryRankingPost{1, "", 1, true},
+                                                          &ranking)),
+              0);
+    ASSERT_TRUE(ranking && ranking->Ranking);
+    const auto& rows = ranking->Ranking->EventPoint;
+    ASSERT_EQ(rows.size(), 4u);
+    EXPECT_EQ(rows[0].score, 5400);
+    ASSERT_TRUE(rows[2].user);
+    EXPECT_EQ(rows[2].user->playerId, playerId);
+    EXPECT_EQ(rows[2].rank, 3);
+    ASSERT_EQ((Call<API::Event::EventStoryRankingRequest>(API::Event::EventStoryRankingPost{1, "", 2, false},
+                                                          &ranking)),
+              0);
+    EXPECT_TRUE(ranking->Ranking->EventPoint.empty());
+    EXPECT_EQ(
+        (Call<API::Event::EventStoryRankingRequest>(API::Event::EventStoryRankingPost{99, "", 1, false})),
+        10001);
+}
+
+TEST_F(GameEndpointsTest, MemoriesAreMarkedViewedOnceAndTheFavouriteIsNominated) {
+    EXPECT_EQ((Call<API::Memory::ComicView>(API::Memory::VoicePost{999})), 10001);
+    ASSERT_EQ((Call<API::Memory::ComicView>(API::Memory::VoicePost{1})), 0);
+    api.SetServerTime(std::string("2026-03-02 12:00:00"));
+    ASSERT_EQ((Call<API::Memory::ComicView>(API::Memory::VoicePost{1})), 0);
+    ASSERT_TRUE(held->Memory && held->Memory->Comic.size() == 1u);
+    EXPECT_EQ(held->Memory->Comic[0]->viewedAt, std::optional<std::string>(NOW));
+    // Character 1's cards the player holds: 1001 and 1003.
+    ASSERT_EQ((Call<API::Memory::CardView>(API::Memory::CardPost{1})), 0);
+    ASSERT_EQ(held->Memory->Card.size(), 2u);
+    EXPECT_EQ(held->Memory->Card[1]->masterId, 1003);
+    ASSERT_EQ((Call<API::StoryRead>(API::StoryReadPost{101})), 0);
+    ASSERT_EQ(held->Memory->Story.size(), 1u);
+    EXPECT_EQ(held->Memory->Story[0]->storyTypeId, 1);
+
+    EXPECT_EQ((Call<API::CharaNominateRequest>(API::CharaNominatePost{999})), 10001);
+    ASSERT_EQ((Call<API::CharaNominateRequest>(API::CharaNominatePost{3})), 0);
+    EXPECT_EQ(held->nominateCharaId, 3);
 }
 
 }  // namespace

@@ -6,6 +6,9 @@
 #include "ApiTestSupport.h"
 #include "net/api/messages/GamePlay.h"
 #include "net/api/messages/GamePrepare.h"
+#include "net/api/messages/IntroductionRequest.h"
+#include "net/api/messages/PatrolStartRequest.h"
+#include "net/api/messages/PatrolViewRequest.h"
 #include "net/api/messages/QuestCancelRequest.h"
 #include "net/api/messages/SessionCreateRequest.h"
 #include "net/api/messages/UserRegisterRequest.h"
@@ -112,6 +115,25 @@ TEST_F(QuestFlowTest, AResendAfterALostAnswerSpendsOnceAndNotEnoughApIsRefused) 
     const int left = ActionPoint();
     EXPECT_EQ((Call<API::Game::GamePrepare>(API::Game::GamePreparePost{1, 1, 0})), 10002);
     EXPECT_EQ(ActionPoint(), left);
+}
+
+// Without API content a player's User starts empty: each answer adds the members it changes.
+TEST_F(QuestFlowTest, APlayerWithAnEmptyUserGetsTheMembersItsAnswersChange) {
+    api.SetServerTime(std::string("2026-03-01 12:00:00"));
+    ASSERT_EQ((Call<API::IntroductionRequest>(API::IntroductionPost{1, 2})), 0);
+    ASSERT_EQ((Call<API::PatrolStartRequest>(API::PatrolPost{1, 1, 0})), 0);
+    api.SetServerTime(std::string("2026-03-01 13:00:00"));
+    std::optional<API::PatrolResponse> viewed;
+    ASSERT_EQ((Call<API::PatrolViewRequest>(API::PatrolPost{1, 0, 0}, &viewed)), 0);
+    ASSERT_TRUE(viewed && viewed->User && viewed->Reward);
+    EXPECT_EQ(viewed->Reward->size(), 1u);
+    EXPECT_EQ(viewed->User->nominateCharaId, 2);
+    ASSERT_TRUE(viewed->User->Treasure && viewed->User->Treasure->CurrentStage());
+    EXPECT_EQ(viewed->User->Treasure->CurrentStage()->receivedAt,
+              std::optional<std::string>("2026-03-01 13:00:00"));
+    const auto user = api.FindGameState(playerId)->user;
+    ASSERT_EQ(user["Tutorial"].size(), 1u);
+    EXPECT_EQ(user["Tutorial"][0]["flagIntroduction"], 1);
 }
 
 }  // namespace
