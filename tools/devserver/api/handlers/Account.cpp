@@ -71,7 +71,7 @@ ApiAnswer ResourceGet(ApiCall& call) {
 // The nickname of the account a data transfer takes over.
 ApiAnswer NickName(ApiCall& call) {
     const DevPlayer* player = call.players.Find(call.post.value("playerId", ""));
-    if (!player) return ApiAnswer::Refuse(static_cast<int>(GameApiCode::UNKNOWN_PLAYER), "unknown player");
+    if (!player) return Refuse(GameApiCode::UNKNOWN_PLAYER, "unknown player");
     ApiAnswer answer;
     answer.payload["Nickname"] = ApiCall::Json::array({{{"value", player->nickName}}});
     return answer;
@@ -87,8 +87,7 @@ ApiAnswer ResourceVersion(ApiCall& call) {
 // Behaviour log lines are kept per player, for tests to read.
 ApiAnswer Log(ApiCall& call) {
     const std::string type = call.post.value("type", "");
-    if (type.empty())
-        return ApiAnswer::Refuse(static_cast<int>(GameApiCode::UNKNOWN_ID), "ログの種類がありません");
+    if (type.empty()) return Refuse(GameApiCode::UNKNOWN_ID, "ログの種類がありません");
     call.states.Of(call.player->playerId).behaviorLog.push_back(type);
     return ApiAnswer{};
 }
@@ -99,10 +98,10 @@ ApiAnswer IntroductionStep(ApiCall& call) {
     const DevTable* steps = call.data.Table("tutorial/introduction");
     const int step = call.post.value("masterId", 0);
     if (!steps || !steps->FindById(step) || step < 1)
-        return ApiAnswer::Refuse(static_cast<int>(GameApiCode::UNKNOWN_ID), "そのチュートリアルはありません");
+        return Refuse(GameApiCode::UNKNOWN_ID, "そのチュートリアルはありません");
     const int chara = call.post.value("charaId", 0);
     if (chara != 0 && !call.data.Has("chara", chara))
-        return ApiAnswer::Refuse(static_cast<int>(GameApiCode::UNKNOWN_ID), "そのキャラクターはいません");
+        return Refuse(GameApiCode::UNKNOWN_ID, "そのキャラクターはいません");
     Json& user = call.User();
     // Members first: adding one to the User moves the others, so no reference is held across it.
     if (chara != 0) user["nominateCharaId"] = chara;

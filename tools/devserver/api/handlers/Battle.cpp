@@ -9,10 +9,6 @@ using Json = ApiCall::Json;
 
 constexpr int TRAINING_POINT = 304;
 
-ApiAnswer Refuse(GameApiCode code, std::string ed) {
-    return ApiAnswer::Refuse(static_cast<int>(code), std::move(ed));
-}
-
 // A rehearsal spends the BP the player puts in and pays the first rival of the stage's raid
 // table for each point: training points, and event points in an event.
 ApiHandler Play(bool event) {

@@ -12,10 +12,6 @@ using Json = ApiCall::Json;
 
 constexpr int DECK_SIZE = 5;
 
-ApiAnswer Refuse(GameApiCode code, std::string ed) {
-    return ApiAnswer::Refuse(static_cast<int>(code), std::move(ed));
-}
-
 Json& Cards(ApiCall& call) {
     Json& cards = call.User()["Card"];
     if (!cards.is_array()) cards = Json::array();

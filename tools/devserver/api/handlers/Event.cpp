@@ -11,10 +11,6 @@ using Json = ApiCall::Json;
 
 constexpr int RANKING_PAGE = 20;
 
-ApiAnswer Refuse(GameApiCode code, std::string ed) {
-    return ApiAnswer::Refuse(static_cast<int>(code), std::move(ed));
-}
-
 bool EventRunning(const ApiCall& call, int eventId) {
     const DevTable* events = call.data.Table("event/master");
     const DevTable::Row* event = events ? events->FindById(eventId) : nullptr;

@@ -14,10 +14,6 @@ constexpr int REQUEST_RECEIVED = 2;
 constexpr int FRIENDS = 3;
 constexpr std::size_t SEARCH_LIMIT = 10;
 
-ApiAnswer Refuse(GameApiCode code, std::string ed) {
-    return ApiAnswer::Refuse(static_cast<int>(code), std::move(ed));
-}
-
 // The leader of the player's first team, as {masterId, talent}.
 std::pair<int, int> LeaderOf(const Json& user) {
     const auto decks = user.find("Deck");

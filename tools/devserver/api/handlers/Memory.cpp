@@ -11,10 +11,6 @@ using Json = ApiCall::Json;
 constexpr int MAIN_STORY = 1;
 constexpr int LOVE_STORY = 2;
 
-ApiAnswer Refuse(GameApiCode code, std::string ed) {
-    return ApiAnswer::Refuse(static_cast<int>(code), std::move(ed));
-}
-
 Json& MemoryList(ApiCall& call, const char* list) {
     Json& rows = call.User()["Memory"][list];
     if (!rows.is_array()) rows = Json::array();

@@ -13,10 +13,6 @@ using Json = ApiCall::Json;
 constexpr int REWARD_TABLE = 1;
 constexpr int FILLING_REPORT = 99;
 
-ApiAnswer Refuse(GameApiCode code, std::string ed) {
-    return ApiAnswer::Refuse(static_cast<int>(code), std::move(ed));
-}
-
 Json& TreasureOf(ApiCall& call) {
     Json& treasure = call.User()["Treasure"];
     if (!treasure.is_object()) treasure = Json::object();

@@ -7,10 +7,6 @@ namespace {
 
 using Json = ApiCall::Json;
 
-ApiAnswer Refuse(GameApiCode code, std::string ed) {
-    return ApiAnswer::Refuse(static_cast<int>(code), std::move(ed));
-}
-
 // The game of a stage: its partners, and its turns each led by one of them.
 Json BuildGame(const DevQuestStage& stage) {
     Json partners = Json::array();

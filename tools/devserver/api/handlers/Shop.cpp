@@ -12,10 +12,6 @@ using Json = ApiCall::Json;
 
 constexpr int CARD_ASSET = 2;
 
-ApiAnswer Refuse(GameApiCode code, std::string ed) {
-    return ApiAnswer::Refuse(static_cast<int>(code), std::move(ed));
-}
-
 // A number in [0, total) from the seeded generator, the same on every platform.
 double Uniform(std::mt19937_64& random, double total) {
     return static_cast<double>(random() >> 11) * 0x1.0p-53 * total;
