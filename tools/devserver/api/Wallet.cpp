@@ -257,8 +257,10 @@ Json AddEventPoints(Json& user, int points, const std::string& now) {
 bool Grant(Json& user, const GameData& data, int assetId, int referenceId, int number,
            const std::string& now) {
     constexpr int CURRENCY = 1;
+    constexpr int CARD = 2;
     constexpr int POINT = 3;
     constexpr int ITEM = 4;
+    constexpr int TICKET = 5;
     switch (assetId) {
         case CURRENCY:
             AddFreeDiamonds(user, number);
@@ -272,6 +274,35 @@ bool Grant(Json& user, const GameData& data, int assetId, int referenceId, int n
             return referenceId == ACTION_POINT || referenceId == BATTLE_POINT;
         case ITEM:
             return AddItems(user, data, referenceId, number);
+        case CARD: {
+            if (!data.Has("card", referenceId) || number < 1) return false;
+            Json& cards = ListOf(user, "Card");
+            for (int i = 0; i < number; ++i)
+                cards.push_back({{"id", NextId(cards)},
+                                 {"masterId", referenceId},
+                                 {"experience", 0},
+                                 {"talent", 0},
+                                 {"flagProtection", 0},
+                                 {"flagPotential", 0},
+                                 {"createdAt", now},
+                                 {"deletedAt", ""}});
+            return true;
+        }
+        case TICKET: {
+            const DevTable* tickets = data.Table("ticket");
+            const DevTable::Row* row = tickets ? tickets->FindById(referenceId) : nullptr;
+            if (!row || number < 1) return false;
+            const int days = tickets->Int(*row, "limitDays");
+            const std::string expiredAt =
+                days > 0 ? FormatTime(ParseTime(now).value_or(0) + days * 86400LL) : std::string();
+            Json& held = ListOf(user, "Ticket");
+            for (int i = 0; i < number; ++i)
+                held.push_back({{"id", NextId(held)},
+                                {"masterId", referenceId},
+                                {"expiredAt", expiredAt},
+                                {"deletedAt", ""}});
+            return true;
+        }
         default:
             return false;
     }

@@ -179,13 +179,131 @@ ApiAnswer ConsumeItem(ApiCall& call) {
     return answer;
 }
 
+// The assets 1..3 of a master row, each `times` over; false when one cannot be granted.
+bool GrantRow(ApiCall& call, const DevTable& table, const DevTable::Row& row, int times, Json& rewards) {
+    for (int i = 1; i <= 3; ++i) {
+        const std::string n = std::to_string(i);
+        const int asset = table.Int(row, "assetId" + n);
+        if (asset == 0) continue;
+        const int reference = table.Int(row, "referenceId" + n);
+        const int number = table.Int(row, "assetNumber" + n) * times;
+        if (!Wallet::Grant(call.User(), call.data, asset, reference, number, call.now)) return false;
+        rewards.push_back({{"assetId", asset},
+                           {"referenceId", reference},
+                           {"assetNumber", number},
+                           {"reasonId", 0},
+                           {"eventId", 0}});
+    }
+    return true;
+}
+
+// The blocks a purchase or exchange may change.
+Json BoughtBlocks(ApiCall& call) {
+    Json blocks = Json::object();
+    for (const char* member : {"Currency", "Item", "Ticket", "Card"})
+        if (call.User().contains(member)) blocks[member] = call.User()[member];
+    return blocks;
+}
+
+// A row of the purchase-count list `rows` keyed by `key`; made at 0 when absent.
+Json& CountRow(Json& rows, const Json& key) {
+    for (Json& row : rows) {
+        bool same = true;
+        for (const auto& [name, value] : key.items())
+            same = same && row.value(name, Json()) == value;
+        if (same) return row;
+    }
+    Json row = key;
+    row["id"] = static_cast<int>(rows.size()) + 1;
+    row["quantity"] = 0;
+    rows.push_back(std::move(row));
+    return rows.back();
+}
+
+// Buys `number` of a shop row for diamonds, within its limit (per day for daily rows).
+ApiAnswer Buy(ApiCall& call) {
+    const int shopId = call.post.value("shopId", 0);
+    const int itemId = call.post.value("referenceId", 0);
+    const int number = call.post.value("number", 0);
+    const DevTable* shops = call.data.Table("shop");
+    const DevTable::Row* shop = shops ? shops->FindById(shopId) : nullptr;
+    const std::string type = shop ? shops->Text(*shop, "type") : std::string();
+    const DevTable* items = call.data.Table(type == "Item"     ? "shop/item"
+                                            : type == "Direct" ? "shop/direct"
+                                                               : "");
+    const DevTable::Row* item = items ? items->FindById(itemId) : nullptr;
+    if (!item || number < 1 || items->Text(*item, "startAt") > call.now ||
+        call.now > items->Text(*item, "endAt"))
+        return Refuse(GameApiCode::UNKNOWN_ID, "その商品はありません");
+    // Counted first; the registry undoes it when a later rule refuses.
+    Json& rows = call.User()["Shop"];
+    if (!rows.is_array()) rows = Json::array();
+    Json& row = CountRow(rows, {{"masterId", shopId}, {"referenceId", itemId}});
+    if (items->Int(*item, "isDaily") != 0 &&
+        row.value("updatedAt", "").substr(0, 10) != call.now.substr(0, 10))
+        row["quantity"] = 0;
+    const int limit = items->Int(*item, "upperLimit");
+    if (limit > 0 && row.value("quantity", 0) + number > limit)
+        return Refuse(GameApiCode::NOT_ENOUGH, "購入できる数を超えています");
+    row["quantity"] = row.value("quantity", 0) + number;
+    row["quantityTotal"] = row.value("quantityTotal", 0) + number;
+    row["updatedAt"] = call.now;
+    const Json shopRow = row;
+    if (!Wallet::SpendDiamonds(call.User(), static_cast<long long>(items->Int(*item, "price")) * number,
+                               items->Int(*item, "isPaid") != 0))
+        return Refuse(GameApiCode::NOT_ENOUGH, "ダイヤが足りません");
+    Json rewards = Json::array();
+    if (!GrantRow(call, *items, *item, number, rewards))
+        return Refuse(GameApiCode::NOT_ENOUGH, "これ以上持てません");
+    Json blocks = BoughtBlocks(call);
+    blocks["Shop"] = Json::array({shopRow});
+    ApiAnswer answer;
+    answer.payload["User"] = call.ChangedUser(std::move(blocks));
+    return answer;
+}
+
+// Trades exchange tickets for the assets of a detail row, within its limit.
+ApiAnswer Trade(ApiCall& call) {
+    const int ticketId = call.post.value("ticketId", 0);
+    const int detailId = call.post.value("detailId", 0);
+    const int number = call.post.value("number", 0);
+    const DevTable* details = call.data.Table("exchange/detail/" + std::to_string(ticketId));
+    const DevTable::Row* detail = details ? details->FindById(detailId) : nullptr;
+    if (!detail || number < 1) return Refuse(GameApiCode::UNKNOWN_ID, "その交換はありません");
+    Json& exchange = call.User()["Exchange"];
+    for (const char* list : {"Ticket", "Detail"})
+        if (!exchange[list].is_array()) exchange[list] = Json::array();
+    Json& held = CountRow(exchange["Ticket"], {{"masterId", ticketId}});
+    const int cost = details->Int(*detail, "cost") * number;
+    if (held.value("number", 0) < cost) return Refuse(GameApiCode::NOT_ENOUGH, "メダルが足りません");
+    held["number"] = held.value("number", 0) - cost;
+    Json& traded = CountRow(exchange["Detail"], {{"ticketId", ticketId}, {"masterId", detailId}});
+    const int limit = details->Int(*detail, "upperLimit");
+    if (limit > 0 && traded.value("quantity", 0) + number > limit)
+        return Refuse(GameApiCode::NOT_ENOUGH, "交換できる数を超えています");
+    traded["quantity"] = traded.value("quantity", 0) + number;
+    const Json changed = {{"Ticket", Json::array({held})}, {"Detail", Json::array({traded})}};
+    const int asset = details->Int(*detail, "assetId");
+    const int reference = details->Int(*detail, "referenceId");
+    const int amount = details->Int(*detail, "assetNumber") * number;
+    if (!Wallet::Grant(call.User(), call.data, asset, reference, amount, call.now))
+        return Refuse(GameApiCode::NOT_ENOUGH, "これ以上持てません");
+    Json blocks = BoughtBlocks(call);
+    blocks["Exchange"] = changed;
+    ApiAnswer answer;
+    answer.payload["User"] = call.ChangedUser(std::move(blocks));
+    return answer;
+}
+
 }  // namespace
 
 void RegisterShop(EndpointRegistry& registry) {
     registry.Add("gacha/draw", ApiKind::Session, Draw);
     registry.Add("item/consume", ApiKind::Session, ConsumeItem);
-    // FIXME: the gacha notices, the shop and the exchange need their content.
-    RegisterStateless(registry, {"gacha/information", "shop/buy", "exchange/trade"});
+    registry.Add("shop/buy", ApiKind::Session, Buy);
+    registry.Add("exchange/trade", ApiKind::Session, Trade);
+    // FIXME: the gacha notices need their content.
+    RegisterStateless(registry, {"gacha/information"});
 }
 
 }  // namespace Tools::ApiHandlers

@@ -35,7 +35,9 @@
 #include "net/api/messages/ReportSubmitRequest.h"
 #include "net/api/messages/ResourceVersionRequest.h"
 #include "net/api/messages/SessionCreateRequest.h"
+#include "net/api/messages/ShopBuy.h"
 #include "net/api/messages/StoryRead.h"
+#include "net/api/messages/TicketExchange.h"
 #include "net/api/messages/UserRegisterRequest.h"
 
 namespace {
@@ -414,6 +416,29 @@ TEST_F(GameEndpointsTest, MemoriesAreMarkedViewedOnceAndTheFavouriteIsNominated)
     EXPECT_EQ((Call<API::CharaNominateRequest>(API::CharaNominatePost{999})), 10001);
     ASSERT_EQ((Call<API::CharaNominateRequest>(API::CharaNominatePost{3})), 0);
     EXPECT_EQ(held->nominateCharaId, 3);
+}
+
+TEST_F(GameEndpointsTest, ShopRowsAreBoughtWithinTheirDailyLimitAndGrantItemsAndTickets) {
+    // Row 1: five drinks (item 201) for 100 diamonds, three a day; row 2: a 30-day gacha ticket.
+    const int free = held->FreeDiamond();
+    ASSERT_EQ((Call<API::ShopBuy>(API::ShopBuyPost{1, 1, 2})), 0);
+    EXPECT_EQ(HeldItem(201)->number, 3 + 10);
+    EXPECT_EQ(held->FreeDiamond(), free - 200);
+    EXPECT_EQ((Call<API::ShopBuy>(API::ShopBuyPost{1, 1, 2})), 10002);
+    EXPECT_EQ((Call<API::ShopBuy>(API::ShopBuyPost{1, 99, 1})), 10001);
+    EXPECT_EQ((Call<API::ShopBuy>(API::ShopBuyPost{1, 1, 0})), 10001);
+    api.SetServerTime(std::string("2026-03-02 05:00:00"));
+    ASSERT_EQ((Call<API::ShopBuy>(API::ShopBuyPost{1, 1, 3})), 0);
+    EXPECT_EQ(HeldItem(201)->number, 3 + 25);
+    ASSERT_EQ(held->Shop.size(), 1u);
+    EXPECT_EQ(held->Shop[0]->quantityTotal, 5);
+
+    ASSERT_EQ((Call<API::ShopBuy>(API::ShopBuyPost{1, 2, 1})), 0);
+    ASSERT_EQ(held->Ticket.size(), 1u);
+    EXPECT_EQ(held->Ticket[0]->expiredAt, std::optional<std::string>("2026-04-01 05:00:00"));
+    // No medals yet: nothing to trade.
+    EXPECT_EQ((Call<API::TicketExchange>(API::TicketExchangePost{1, 1, 1})), 10002);
+    EXPECT_EQ((Call<API::TicketExchange>(API::TicketExchangePost{1, 9, 1})), 10001);
 }
 
 }  // namespace
