@@ -50,6 +50,22 @@ ApiAnswer Lock(ApiCall& call) {
     return answer;
 }
 
+// Training points become a card's experience.
+ApiAnswer Train(ApiCall& call) {
+    const int userCardId = call.post.value("userCardId", 0);
+    const int points = call.post.value("point", 0);
+    if (!FindCard(call, userCardId) || points < 1)
+        return Refuse(GameApiCode::UNKNOWN_ID, "そのカードはありません");
+    if (!Wallet::AddPoints(call.User(), "training", -points))
+        return Refuse(GameApiCode::NOT_ENOUGH, "トレーニングポイントが足りません");
+    // Found again: the points may have been added to the User, which moves the card list.
+    Json* card = FindCard(call, userCardId);
+    (*card)["experience"] = card->value("experience", 0) + points;
+    ApiAnswer answer;
+    answer.payload["User"] = call.ChangedUser({{"Card", Json::array({*card})}});
+    return answer;
+}
+
 // Training points a parted card gives, by its rarity and talent.
 int SellPoints(const ApiCall& call, const Json& card) {
     const DevTable* cards = call.data.Table("card");
@@ -135,11 +151,12 @@ ApiAnswer NameDeck(ApiCall& call) {
 void RegisterCard(EndpointRegistry& registry) {
     registry.Add("card/sell", ApiKind::Session, Sell);
     registry.Add("card/lock", ApiKind::Session, Lock);
+    registry.Add("card/train", ApiKind::Session, Train);
     registry.Add("deck/edit", ApiKind::Session, EditDeck);
     registry.Add("deck/name", ApiKind::Session, NameDeck);
     // FIXME: talents, potentials, pieces and team labels need their master rules.
-    RegisterStateless(registry, {"card/train", "card/talentByCard", "card/talentByItem", "card/potential",
-                                 "card/piece", "deck/attribute"});
+    RegisterStateless(registry, {"card/talentByCard", "card/talentByItem", "card/potential", "card/piece",
+                                 "deck/attribute"});
 }
 
 }  // namespace Tools::ApiHandlers

@@ -8,6 +8,7 @@
 #include "model/User.h"
 #include "net/api/messages/BattleEventPlay.h"
 #include "net/api/messages/CardByeRequest.h"
+#include "net/api/messages/CardLevelUpRequest.h"
 #include "net/api/messages/CardLockReqest.h"
 #include "net/api/messages/CardView.h"
 #include "net/api/messages/CharaNominateRequest.h"
@@ -185,6 +186,13 @@ TEST_F(GameEndpointsTest, CardsArePartedLockedAndTeamedByTheRules) {
     ASSERT_EQ((Call<API::CardByeRequest>(API::CardByePost{{5, 6}})), 0);
     EXPECT_EQ(held->Card.size(), 4u);
     EXPECT_EQ(held->training, training + 4 + 3);
+
+    // Training points become experience of a held card.
+    EXPECT_EQ((Call<API::CardLevelUpRequest>(API::CardLevelUpPost{4, training + 8})), 10002);
+    EXPECT_EQ((Call<API::CardLevelUpRequest>(API::CardLevelUpPost{77, 1})), 10001);
+    ASSERT_EQ((Call<API::CardLevelUpRequest>(API::CardLevelUpPost{4, 5})), 0);
+    EXPECT_EQ(held->training, training + 7 - 5);
+    EXPECT_EQ(ServerUser()["Card"][3]["experience"], 1200 + 5);
 
     // Unlocking card 4 lets it be parted.
     ASSERT_EQ((Call<API::CardLockReqest>(API::CardLockPost{4})), 0);
