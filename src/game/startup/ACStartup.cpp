@@ -77,9 +77,7 @@ void AC::InitializeApp(std::function<void()> callback) {
     downloads.SetConnectionType(Zelvin::Game::ConnectionType::KILN_WEB_REQUEST);
     downloads.timeout = Config::TIME_OUT;
     downloads.SetMaxConnection(5);
-    if (auto started =
-            Zelvin::Game::APIManager::Instance().Initialize(Zelvin::Networking::API::APISystem::KilnWeb);
-        !started) {
+    if (auto started = AppliAPIManager::Initialize(); !started) {
         Engine::Debug::LogError("start-up: API store: " + started.GetError().message);
     }
     Zelvin::Game::APIManager::Instance().SetTimeout(Config::API_TIME_OUT);
