@@ -38,7 +38,9 @@ Engine::Json ToJson(const ScheduledNotification& n) {
             {"repeatSeconds", n.repeatSeconds}};
 }
 
-std::optional<ScheduledNotification> FromJson(const Engine::Json& j) {
+// An entry with a field of the wrong type (a file of another version, or damaged) is dropped
+// rather than thrown out of the start-up.
+std::optional<ScheduledNotification> FromJson(const Engine::Json& j) try {
     if (!j.is_object()) return std::nullopt;
     ScheduledNotification n;
     n.id = j.value("id", 0);
@@ -56,6 +58,8 @@ std::optional<ScheduledNotification> FromJson(const Engine::Json& j) {
     if (!at) return std::nullopt;
     n.fireAt = *at;
     return n;
+} catch (const Engine::Json::exception&) {
+    return std::nullopt;
 }
 
 // Arguments go straight to the program, never through a shell.
@@ -89,7 +93,8 @@ void FileLocalNotifications::Load() {
         Engine::Debug::LogWarning("local notifications: " + _file + " does not read; starting empty");
         return;
     }
-    _badge = json.value("badge", 0);
+    if (auto badge = json.find("badge"); badge != json.end() && badge->is_number_integer())
+        _badge = badge->get<int>();
     if (auto list = json.find("pending"); list != json.end() && list->is_array()) {
         for (const auto& item : *list)
             if (auto n = FromJson(item)) _pending.push_back(std::move(*n));
@@ -103,7 +108,8 @@ Engine::Status FileLocalNotifications::Store() const {
     Engine::Json root{{"badge", _badge}, {"pending", list}};
     std::error_code ec;
     std::filesystem::create_directories(std::filesystem::path(_file).parent_path(), ec);
-    auto written = Engine::DurableFile::Write(_file, root.dump(2));
+    auto written =
+        Engine::DurableFile::Write(_file, root.dump(2, ' ', false, Engine::Json::error_handler_t::replace));
     if (!written) Engine::Debug::LogWarning("local notifications: " + written.GetError().message);
     return written;
 }
