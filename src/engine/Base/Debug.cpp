@@ -1,4 +1,5 @@
 #include "Base/Debug.h"
+#include "Base/ProcessState.h"
 
 #include <cxxabi.h>
 #include <dlfcn.h>
@@ -25,8 +26,7 @@ struct LogState {
 };
 
 LogState& State() {
-    static LogState state;
-    return state;
+    return ProcessState<LogState>();
 }
 
 bool IsRegistered(const LogState& state, int token) {

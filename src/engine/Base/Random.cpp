@@ -1,4 +1,5 @@
 #include "Base/Random.h"
+#include "Base/ProcessState.h"
 
 #include <random>
 
@@ -33,8 +34,7 @@ struct RandomState {
 };
 
 RandomState& State() {
-    static RandomState state;
-    return state;
+    return ProcessState<RandomState>();
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include "Core/TypeNames.h"
+#include "Base/ProcessState.h"
 
 #include <cxxabi.h>
 
@@ -10,8 +11,7 @@ namespace Engine {
 namespace {
 
 std::unordered_map<std::type_index, std::string>& Names() {
-    static std::unordered_map<std::type_index, std::string> names;
-    return names;
+    return ProcessState<std::unordered_map<std::type_index, std::string>>();
 }
 
 std::string Demangled(std::type_index type) {

@@ -1,4 +1,5 @@
 #include "Input/Screen.h"
+#include "Base/ProcessState.h"
 
 #include <algorithm>
 
@@ -14,8 +15,7 @@ struct ScreenState {
 };
 
 ScreenState& State() {
-    static ScreenState state;
-    return state;
+    return ProcessState<ScreenState>();
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include "Time/Clock.h"
+#include "Base/ProcessState.h"
 
 #include <chrono>
 #include <mutex>
@@ -14,8 +15,7 @@ struct ClockState {
 };
 
 ClockState& State() {
-    static ClockState state;
-    return state;
+    return ProcessState<ClockState>();
 }
 
 std::int64_t RealUtcTicks() {

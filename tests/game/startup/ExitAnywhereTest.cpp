@@ -14,6 +14,8 @@
 #include "Core/Application.h"
 #include "Core/GameObject.h"
 #include "HeadlessApp.h"
+#include "Payment/PaymentSdk.h"
+#include "Payment/SandboxPaymentSdk.h"
 #include "app/AC.h"
 #include "app/Config.h"
 #include "app/TimerManager.h"
@@ -62,6 +64,23 @@ TEST(ExitScenario, DISABLED_ReturnWithoutShutdown) {
     StartTheClient();
 }
 
+// The game's singletons built before anything of the engine, so at exit they are destroyed after
+// the engine's state, whatever their destructors still touch.
+TEST(ExitScenario, DISABLED_ReturnWithSingletonsOlderThanTheEngine) {
+    Platform::Payment::PaymentSdk::SetDefaultFactory([] {
+        auto settings = Platform::Payment::SandboxSettings::Defaults();
+        settings.folder = std::string(std::getenv("EXIT_SCENARIO_ROOT")) + "/sdk";
+        return std::make_unique<Platform::Payment::SandboxPaymentSdk>(std::move(settings));
+    });
+    (void)Zelvin::Game::APIManager::Instance();
+    (void)Zelvin::Game::DownloadManager::Instance();
+    (void)Zelvin::Game::DownloadAssetManager::Instance();
+    StartTheClient();
+    // Its answers are stepped by a frame hook, which its destructor removes.
+    (void)Platform::Payment::PaymentSdk::Get();
+    Engine::Application::Step();
+}
+
 TEST(ExitScenario, DISABLED_ExitFromInsideAFrame) {
     StartTheClient();
     (void)Engine::Application::AddFrameHook(Engine::FramePhase::EndOfFrame, [] { std::exit(0); });
@@ -73,7 +92,8 @@ TEST(ExitAnywhere, EachWayOfEndingTheProcessEndsCleanly) {
     const std::string self = std::filesystem::read_symlink("/proc/self/exe").string();
     TestSupport::TempDir root;
     ::setenv("EXIT_SCENARIO_ROOT", root.String().c_str(), 1);
-    for (const char* scenario : {"ReturnWithoutShutdown", "ExitFromInsideAFrame"}) {
+    for (const char* scenario :
+         {"ReturnWithoutShutdown", "ReturnWithSingletonsOlderThanTheEngine", "ExitFromInsideAFrame"}) {
         SCOPED_TRACE(scenario);
         const std::string command =
             "'" + self + "' --gtest_also_run_disabled_tests --gtest_filter='ExitScenario.DISABLED_" +
