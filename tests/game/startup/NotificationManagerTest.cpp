@@ -128,6 +128,10 @@ TEST(FileLocalNotificationsTest, OddFilesAndTextsNeitherThrowNorLoseTheGoodEntri
          R"({"pending":[{"id":6,"title":[1],"fireAt":"2031-01-01 12:00:00"},)" + good + "]}", 1, 0},
         {"button of the wrong type",
          R"({"pending":[{"id":6,"buttons":[{"id":1}],"fireAt":"2031-01-01 12:00:00"}]})", 0, 0},
+        {"numbers out of range",
+         R"({"badge":1e30,"pending":[{"id":2.2e28,"fireAt":"2031-01-01 12:00:00"},{"id":2147483648,"fireAt":"2031-01-01 12:00:00"},)" +
+             good + "]}",
+         1, 0},
         {"pending not a list", R"({"badge":1,"pending":{"a":1}})", 0, 1},
         {"not an object", "[1,2]", 0, 0},
         {"cut short", R"({"pending":[)" + good.substr(0, 20), 0, 0},
