@@ -11,6 +11,7 @@
 
 #include "Core/Application.h"
 #include "CrashPoint.h"
+#include "HeadlessApp.h"
 #include "Notifications/LocalNotifications.h"
 #include "app/storage/CryptoUtil.h"
 #include "app/storage/GameTemporarySaveData.h"
@@ -148,17 +149,10 @@ std::vector<SavedFile> SavedFiles() {
 class SaveCrashTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        std::string pattern = (fs::temp_directory_path() / "save-crash-XXXXXX").string();
-        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-        _root = pattern;
-        Engine::Application::SetDataRoot(_root.string());
+        Engine::Application::SetDataRoot(_root.String());
         ResetStores();
     }
-    void TearDown() override {
-        ResetStores();
-        std::error_code ec;
-        fs::remove_all(_root, ec);
-    }
+    void TearDown() override { ResetStores(); }
     static void ResetStores() {
         ZelvinSaveData::Reset();
         AppliTemporarySaveData::Reset();
@@ -167,11 +161,11 @@ protected:
     // Everything the earlier round left, gone.
     void Clear() const {
         ResetStores();
-        for (const auto& entry : fs::directory_iterator(_root))
+        for (const auto& entry : fs::directory_iterator(_root.Path()))
             fs::remove_all(entry.path());
     }
 
-    fs::path _root;
+    TestSupport::TempDir _root;
 };
 
 TEST_F(SaveCrashTest, AStopAtAnyPointOfASaveLeavesTheOldOrTheNewContent) {
