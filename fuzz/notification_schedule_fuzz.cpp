@@ -13,10 +13,15 @@
 
 namespace {
 
+// In memory where the system has it: every input is a synced write.
 const std::string& FilePath() {
-    static const std::string path =
-        (std::filesystem::temp_directory_path() / ("schedule-fuzz-" + std::to_string(getpid()) + ".json"))
-            .string();
+    static const std::string path = [] {
+        std::error_code ec;
+        const std::filesystem::path folder = std::filesystem::is_directory("/dev/shm", ec)
+                                                 ? "/dev/shm"
+                                                 : std::filesystem::temp_directory_path();
+        return (folder / ("schedule-fuzz-" + std::to_string(getpid()) + ".json")).string();
+    }();
     return path;
 }
 
