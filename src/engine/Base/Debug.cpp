@@ -1,5 +1,4 @@
 #include "Base/Debug.h"
-#include "Base/ProcessState.h"
 
 #include <cxxabi.h>
 #include <dlfcn.h>
@@ -10,6 +9,8 @@
 #include <cstdlib>
 #include <memory>
 #include <vector>
+
+#include "Base/ProcessState.h"
 
 namespace Engine {
 namespace {

@@ -1,7 +1,8 @@
 #include "Base/Random.h"
-#include "Base/ProcessState.h"
 
 #include <random>
+
+#include "Base/ProcessState.h"
 
 namespace Engine {
 namespace {

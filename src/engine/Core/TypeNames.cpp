@@ -1,11 +1,12 @@
 #include "Core/TypeNames.h"
-#include "Base/ProcessState.h"
 
 #include <cxxabi.h>
 
 #include <cstdlib>
 #include <memory>
 #include <unordered_map>
+
+#include "Base/ProcessState.h"
 
 namespace Engine {
 namespace {

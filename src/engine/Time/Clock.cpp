@@ -1,9 +1,10 @@
 #include "Time/Clock.h"
-#include "Base/ProcessState.h"
 
 #include <chrono>
 #include <mutex>
 #include <optional>
+
+#include "Base/ProcessState.h"
 
 namespace Engine {
 namespace {

@@ -93,7 +93,7 @@ protected:
     // A new run of the client: no settings read, no downloads cached, nothing on screen.
     void Fresh() {
         if (AC::Exists()) {
-            Engine::Object::Destroy(AC::Instance()->gameObject());
+            Engine::Object::Destroy(AC::Instance()->GetGameObject());
             Step();
             AC::DestoryInstance();
         }
