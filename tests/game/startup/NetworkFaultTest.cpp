@@ -22,6 +22,7 @@
 #include "content/ContentBuilder.h"
 #include "model/LocalData.h"
 #include "net/assets/AppliDownloadAssetManager.h"
+#include "net/assets/AssetBundleDownloadErrorDialog.h"
 #include "net/assets/DownloadAssetFileUtil.h"
 #include "net/assets/DownloadAssetManager.h"
 #include "net/assets/DownloadManager.h"
@@ -40,20 +41,6 @@ constexpr const char* SETTINGS =
 struct Outcome {
     std::vector<std::string> popups;
     bool finished = false;
-};
-
-// The client's error dialog on the catalogue controllers: any failure opens the front's retry
-// popup, which retries what failed.
-class ErrorDialog : public IDownloadAssetEventHandler {
-public:
-    void OnDownloadSuccess(const std::string&) override {}
-    void OnLoadSuccess(const LoadBundleData&) override {}
-    void OnDownloadError(ErrorType, const std::string&) override {
-        AppliDownloadAssetManager::Instance().DownloadBundle();
-    }
-    void OnLoadError(ErrorType, const std::string&) override {
-        AppliDownloadAssetManager::Instance().DownloadBundle();
-    }
 };
 
 class NetworkFaultTest : public NetTest::LoopbackTest {
@@ -108,8 +95,8 @@ protected:
         facade.SettingConnectParam(server.BaseUrl() + "/assets", "1");
         facade.set_timeout(5.0f);
         AppliDownloadAssetManager::Initialize();
-        for (const auto& controller : {DownloadAssetManager::initial(), DownloadAssetManager::partial()})
-            if (controller) controller->eventHandlerContainer.Add(dialog);
+        // The client's error dialog: any failure a catalogue controller reports opens the retry popup.
+        AssetBundleDownloadErrorDialog::RegisterOnControllers();
         presenter.Clear();
         server.ClearFaults();
         server.ResetCounters();
@@ -209,7 +196,6 @@ protected:
 
     Tools::ContentReport report;
     TestSupport::RecordingPresenter presenter;
-    std::shared_ptr<ErrorDialog> dialog = std::make_shared<ErrorDialog>();
 };
 
 TEST_F(NetworkFaultTest, EveryFaultEndsInTheRetryTheUserOffersAndTheRightContent) {
