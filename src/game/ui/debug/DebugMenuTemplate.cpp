@@ -137,13 +137,14 @@ void BuildMenu(GameObject& root) {
     server->SetActive(false);
     menu->apiServerSettingPanel = server;
 
-    // A handle hanging below the panel: on screen at the top while the panel is hidden above.
+    // A handle hanging below the panel: on screen at the top while the panel is hidden above, in the
+    // header's gap between the level and the diamonds so it covers neither.
     auto* handle = Tap(*panel, "OpenButton", {0.0f, 0.0f}, {72.0f, 36.0f}, {0.06f, 0.06f, 0.09f, 0.6f}, "DBG",
                        menu, [](DebugMenuController& m) { m.OnClickOpen(); });
     auto* handleRect = handle->GetTransform()->AsRect();
     handleRect->SetAnchorMin({0.0f, 0.0f});
     handleRect->SetAnchorMax({0.0f, 0.0f});
-    handleRect->SetAnchoredPosition({44.0f, -20.0f});
+    handleRect->SetAnchoredPosition({370.0f, -20.0f});
 }
 
 }  // namespace
