@@ -2,6 +2,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <exception>
 #include <memory>
 #include <set>
 #include <string>
@@ -213,9 +214,7 @@ bool ParseSize(const char* text, int& width, int& height) {
     return true;
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
+int RunClient(int argc, char** argv) {
     Engine::Application::SetDataFolderName("romance-client");
     Options options;
     for (int i = 1; i < argc; ++i) {
@@ -330,4 +329,19 @@ int main(int argc, char** argv) {
     Engine::Application::Shutdown();
     Engine::RenderSystem::Detach();
     return 0;
+}
+
+}  // namespace
+
+// Whatever escapes the client ends it with a message and a failure status instead of an abort;
+// the engine's state outlives the static destructors, so ending here is safe.
+int main(int argc, char** argv) {
+    try {
+        return RunClient(argc, argv);
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "client: stopped by an unexpected error: %s\n", e.what());
+    } catch (...) {
+        std::fprintf(stderr, "client: stopped by an unexpected error\n");
+    }
+    return 1;
 }

@@ -9,6 +9,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <stdexcept>
 #include <string>
 
 #include "Core/Application.h"
@@ -88,19 +89,34 @@ TEST(ExitScenario, DISABLED_ExitFromInsideAFrame) {
     ADD_FAILURE() << "the frame did not exit";
 }
 
+// An exception leaves the running client for the top level (gtest's here, main's in the client),
+// which reports it; the process then ends through the static destructors as usual.
+TEST(ExitScenario, DISABLED_ExceptionOutOfTheRunningClient) {
+    StartTheClient();
+    throw std::runtime_error("escaped from the client");
+}
+
 TEST(ExitAnywhere, EachWayOfEndingTheProcessEndsCleanly) {
     const std::string self = std::filesystem::read_symlink("/proc/self/exe").string();
     TestSupport::TempDir root;
     ::setenv("EXIT_SCENARIO_ROOT", root.String().c_str(), 1);
-    for (const char* scenario :
-         {"ReturnWithoutShutdown", "ReturnWithSingletonsOlderThanTheEngine", "ExitFromInsideAFrame"}) {
+    const struct {
+        const char* scenario;
+        int status;
+    } cases[] = {
+        {"ReturnWithoutShutdown", 0},
+        {"ReturnWithSingletonsOlderThanTheEngine", 0},
+        {"ExitFromInsideAFrame", 0},
+        {"ExceptionOutOfTheRunningClient", 1},  // the failure is reported, not an abort
+    };
+    for (const auto& [scenario, expected] : cases) {
         SCOPED_TRACE(scenario);
         const std::string command =
             "'" + self + "' --gtest_also_run_disabled_tests --gtest_filter='ExitScenario.DISABLED_" +
             scenario + "' > /dev/null 2>&1";
         const int status = std::system(command.c_str());
         ASSERT_TRUE(WIFEXITED(status)) << "ended by signal " << WTERMSIG(status);
-        EXPECT_EQ(WEXITSTATUS(status), 0);
+        EXPECT_EQ(WEXITSTATUS(status), expected);
     }
 }
 
