@@ -6,6 +6,7 @@
 #include "Core/Templates.h"
 #include "UI/Image.h"
 #include "UI/Text.h"
+#include "pages/menu/MigrationSettingTopPopup.h"
 #include "pages/menu/PageMenuController.h"
 #include "ui/ButtonBase.h"
 #include "ui/TemplateParts.h"
@@ -129,6 +130,13 @@ void BuildMenu(GameObject& root) {
 
 void RegisterMenuTemplate() {
     Engine::Templates::Register(std::string(MENU_TEMPLATE), BuildMenu);
+    // The data-transfer entry shows the transfer settings inside the menu's body.
+    MigrationSettingTopPopup::RegisterTemplates();
+    PageMenuController::prepareMigration() = [](GameObject& body) {
+        auto* settings = Engine::Instantiate(MigrationSettingTopPopup::TEMPLATE, body.GetTransform());
+        if (auto* top = settings ? settings->GetComponent<MigrationSettingTopPopup>() : nullptr)
+            top->Create();
+    };
 }
 
 }  // namespace Page::Menu

@@ -4,12 +4,17 @@
 
 #include "Core/GameObject.h"
 #include "Core/Templates.h"
+#include "FakePaymentSdk.h"
 #include "LoggedInTest.h"
 #include "OpenPopups.h"
+#include "Payment/PaymentSdk.h"
 #include "Render/RenderSystem.h"
+#include "SocialLogin/SocialLoginKit.h"
 #include "UI/Canvas.h"
 #include "UI/EventSystem.h"
+#include "net/platform/OrbixManeger.h"
 #include "pages/menu/MenuTemplate.h"
+#include "pages/menu/MigrationSettingTopPopup.h"
 #include "pages/menu/PageMenuController.h"
 #include "scene/AppliSceneManager.h"
 #include "ui/Popup.h"
@@ -97,6 +102,27 @@ TEST_F(MenuTest, TheLegalPagesAndLicenceNoticesOpenInTheirPopups) {
     EXPECT_EQ(TopTitle(), "ライブラリについて");
     EXPECT_NE(TestSupport::OpenPopups().back().text.find("オープンソース"), std::string::npos);
     Shot("menu-notice");
+}
+
+TEST_F(MenuTest, TheDataTransferEntryShowsTheTransferSettings) {
+    Platform::Payment::PaymentSdk::Install(std::make_unique<TestSupport::FakePaymentSdk>());
+    Platform::SocialLogin::SocialLoginKit::Install(std::make_unique<TestSupport::FakeSocialLogin>());
+    page->ShowInheriting();
+    Step(3);
+    EXPECT_EQ(TopTitle(), "データ引き継ぎ設定");
+    const auto popups = Popup::popupList();
+    ASSERT_FALSE(popups.empty());
+    auto* shown = popups.back().Get();
+    ASSERT_NE(shown, nullptr);
+    EXPECT_NE(shown->GetGameObject()->GetComponentInChildren<Page::Menu::MigrationSettingTopPopup>(), nullptr)
+        << "the popup's body holds the transfer settings";
+    Shot("menu-transfer");
+    for (const auto& popup : Popup::popupList())
+        if (popup) Engine::Object::Destroy(popup->GetGameObject());
+    Step(1);
+    Orbix::OrbixManeger::SetInstance(nullptr);
+    Platform::Payment::PaymentSdk::Reset();
+    Platform::SocialLogin::SocialLoginKit::Reset();
 }
 
 TEST_F(MenuTest, TheItemEntryOpensTheItemListWithHistory) {
