@@ -151,6 +151,51 @@ void AC::AuthorizeAndLogin() {
         nullptr);
 }
 
+namespace {
+
+// Points both catalogues and the web addresses at resource version `version`.
+void UseResourceVersion(const std::string& version) {
+    auto& assets = Zelvin::Game::DownloadAssetManager::Instance();
+    assets.Initialize(Zelvin::Game::DownloadAssetManager::DownloadLocation::Remote);
+    Zelvin::Game::DownloadAssetManager::initial()->SetResourceVersion(version);
+    Zelvin::Game::DownloadAssetManager::partial()->SetResourceVersion(version);
+    if (LocalData::Url) LocalData::Url->UpdateURL();
+}
+
+}  // namespace
+
+void AC::RenewResources(std::function<void()> closePopup) {
+    auto created = AppliAPIManager::CreateRequestNotUsePlayerIdAndSessionKey<API::ResourceGetRequest>();
+    if (!created) {
+        ServerErrorToTitle(created.GetError().message);
+        return;
+    }
+    Engine::ObjectRef<AC> self(this);
+    created.Value()->Send(
+        [self, closePopup](const API::ResourceGetResponse& response) {
+            auto* ac = self.Get();
+            if (!ac) return;
+            if (!response.Client || !response.Client->Version || response.Client->Version->empty()) {
+                ServerErrorToTitle("サーバーエラーが発生しました。");
+                return;
+            }
+            UseResourceVersion(response.Client->Version->front().resourceVersion);
+            if (closePopup) closePopup();
+            if (auto* scenes = AppliSceneManager::Instance()) scenes->AbortSceneTransition();
+            AppliDownloadAssetManager::Instance().IsExistInitialDownloadAsset([self](bool missing) {
+                auto* ac = self.Get();
+                if (!ac) return;
+                // Nothing to fetch: offering a "0.0MB" download would only delay the login.
+                if (missing) {
+                    ac->InitialDownloadConfirmPopup();
+                } else {
+                    ac->UserLogin();
+                }
+            });
+        },
+        nullptr);
+}
+
 void AC::CheckTutorilaOrUserLogin() {
     const bool tutorial = LocalData::User && LocalData::User->IsTutorial();
     auto created = AppliAPIManager::CreateRequestNotUsePlayerIdAndSessionKey<API::ResourceGetRequest>();
@@ -168,12 +213,7 @@ void AC::CheckTutorilaOrUserLogin() {
                 ServerErrorToTitle("サーバーエラーが発生しました。");
                 return;
             }
-            const std::string version = response.Client->Version->front().resourceVersion;
-            auto& assets = Zelvin::Game::DownloadAssetManager::Instance();
-            assets.Initialize(Zelvin::Game::DownloadAssetManager::DownloadLocation::Remote);
-            Zelvin::Game::DownloadAssetManager::initial()->SetResourceVersion(version);
-            Zelvin::Game::DownloadAssetManager::partial()->SetResourceVersion(version);
-            if (LocalData::Url) LocalData::Url->UpdateURL();
+            UseResourceVersion(response.Client->Version->front().resourceVersion);
             if (tutorial) AppliDownloadAssetManager::Initialize();
             AppliDownloadAssetManager::Instance().IsExistInitialDownloadAsset([self, tutorial](bool missing) {
                 auto* ac = self.Get();
@@ -220,12 +260,16 @@ void AC::RunProgressChain() {
                         auto* ac = self.Get();
                         if (!ac) return;
                         ac->SendLoginChallengeAchieveAPI([] {
-                            auto* scenes = AppliSceneManager::Instance();
-                            if (LocalData::User && LocalData::User->HasLoginBonus()) {
-                                scenes->ChangePrefabScene("loginbonus");
-                            } else {
-                                scenes->ChangePrefabSceneHistory("mypage");
-                            }
+                            // Badges and icons come from the shared page bundle: load it before
+                            // the first page, so that they answer within the call.
+                            AC::PreloadPageComponents([](bool) {
+                                auto* scenes = AppliSceneManager::Instance();
+                                if (LocalData::User && LocalData::User->HasLoginBonus()) {
+                                    scenes->ChangePrefabScene("loginbonus");
+                                } else {
+                                    scenes->ChangePrefabSceneHistory("mypage");
+                                }
+                            });
                         });
                     });
                 });
