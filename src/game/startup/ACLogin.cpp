@@ -153,59 +153,16 @@ void AC::AuthorizeAndLogin() {
 
 namespace {
 
-// Points both catalogues and the web addresses at resource version `version`.
-void UseResourceVersion(const std::string& version) {
-    auto& assets = Zelvin::Game::DownloadAssetManager::Instance();
-    assets.Initialize(Zelvin::Game::DownloadAssetManager::DownloadLocation::Remote);
-    Zelvin::Game::DownloadAssetManager::initial()->SetResourceVersion(version);
-    Zelvin::Game::DownloadAssetManager::partial()->SetResourceVersion(version);
-    if (LocalData::Url) LocalData::Url->UpdateURL();
-}
-
-}  // namespace
-
-void AC::RenewResources(std::function<void()> closePopup) {
+// Asks the server for the resource version and points both catalogues and the web addresses at
+// it, then `then` (with the AC still alive).
+void UseServerResourceVersion(Engine::ObjectRef<AC> self, std::function<void(AC&)> then) {
     auto created = AppliAPIManager::CreateRequestNotUsePlayerIdAndSessionKey<API::ResourceGetRequest>();
     if (!created) {
         ServerErrorToTitle(created.GetError().message);
         return;
     }
-    Engine::ObjectRef<AC> self(this);
     created.Value()->Send(
-        [self, closePopup](const API::ResourceGetResponse& response) {
-            auto* ac = self.Get();
-            if (!ac) return;
-            if (!response.Client || !response.Client->Version || response.Client->Version->empty()) {
-                ServerErrorToTitle("サーバーエラーが発生しました。");
-                return;
-            }
-            UseResourceVersion(response.Client->Version->front().resourceVersion);
-            if (closePopup) closePopup();
-            if (auto* scenes = AppliSceneManager::Instance()) scenes->AbortSceneTransition();
-            AppliDownloadAssetManager::Instance().IsExistInitialDownloadAsset([self](bool missing) {
-                auto* ac = self.Get();
-                if (!ac) return;
-                // Nothing to fetch: offering a "0.0MB" download would only delay the login.
-                if (missing) {
-                    ac->InitialDownloadConfirmPopup();
-                } else {
-                    ac->UserLogin();
-                }
-            });
-        },
-        nullptr);
-}
-
-void AC::CheckTutorilaOrUserLogin() {
-    const bool tutorial = LocalData::User && LocalData::User->IsTutorial();
-    auto created = AppliAPIManager::CreateRequestNotUsePlayerIdAndSessionKey<API::ResourceGetRequest>();
-    if (!created) {
-        ServerErrorToTitle(created.GetError().message);
-        return;
-    }
-    Engine::ObjectRef<AC> self(this);
-    created.Value()->Send(
-        [self, tutorial](const API::ResourceGetResponse& response) {
+        [self, then = std::move(then)](const API::ResourceGetResponse& response) {
             auto* ac = self.Get();
             if (!ac) return;
             // Without a version the catalogues cannot be pointed anywhere.
@@ -213,27 +170,60 @@ void AC::CheckTutorilaOrUserLogin() {
                 ServerErrorToTitle("サーバーエラーが発生しました。");
                 return;
             }
-            UseResourceVersion(response.Client->Version->front().resourceVersion);
-            if (tutorial) AppliDownloadAssetManager::Initialize();
-            AppliDownloadAssetManager::Instance().IsExistInitialDownloadAsset([self, tutorial](bool missing) {
-                auto* ac = self.Get();
-                if (!ac) return;
-                if (missing) {
-                    ac->InitialDownloadConfirmPopup();
-                    return;
-                }
-                if (tutorial) {
-                    if (auto& route = LoginRouting::ChangeTutorialScene()) {
-                        route();
-                    } else {
-                        Engine::Debug::LogWarning("login: the tutorial is not installed");
-                    }
-                    return;
-                }
-                ac->RunProgressChain();
-            });
+            const std::string version = response.Client->Version->front().resourceVersion;
+            auto& assets = Zelvin::Game::DownloadAssetManager::Instance();
+            assets.Initialize(Zelvin::Game::DownloadAssetManager::DownloadLocation::Remote);
+            Zelvin::Game::DownloadAssetManager::initial()->SetResourceVersion(version);
+            Zelvin::Game::DownloadAssetManager::partial()->SetResourceVersion(version);
+            if (LocalData::Url) LocalData::Url->UpdateURL();
+            then(*ac);
         },
         nullptr);
+}
+
+}  // namespace
+
+void AC::RenewResources(std::function<void()> closePopup) {
+    UseServerResourceVersion(Engine::ObjectRef<AC>(this), [closePopup](AC& ac) {
+        if (closePopup) closePopup();
+        if (auto* scenes = AppliSceneManager::Instance()) scenes->AbortSceneTransition();
+        Engine::ObjectRef<AC> self(&ac);
+        AppliDownloadAssetManager::Instance().IsExistInitialDownloadAsset([self](bool missing) {
+            auto* ac = self.Get();
+            if (!ac) return;
+            // Nothing to fetch: offering a "0.0MB" download would only delay the login.
+            if (missing) {
+                ac->InitialDownloadConfirmPopup();
+            } else {
+                ac->UserLogin();
+            }
+        });
+    });
+}
+
+void AC::CheckTutorilaOrUserLogin() {
+    const bool tutorial = LocalData::User && LocalData::User->IsTutorial();
+    UseServerResourceVersion(Engine::ObjectRef<AC>(this), [tutorial](AC& ac) {
+        if (tutorial) AppliDownloadAssetManager::Initialize();
+        Engine::ObjectRef<AC> self(&ac);
+        AppliDownloadAssetManager::Instance().IsExistInitialDownloadAsset([self, tutorial](bool missing) {
+            auto* ac = self.Get();
+            if (!ac) return;
+            if (missing) {
+                ac->InitialDownloadConfirmPopup();
+                return;
+            }
+            if (tutorial) {
+                if (auto& route = LoginRouting::ChangeTutorialScene()) {
+                    route();
+                } else {
+                    Engine::Debug::LogWarning("login: the tutorial is not installed");
+                }
+                return;
+            }
+            ac->RunProgressChain();
+        });
+    });
 }
 
 void AC::RunProgressChain() {

@@ -131,6 +131,19 @@ protected:
         }));
         return top;
     }
+    // Puts the initial bundles on the device, as a finished download page leaves them.
+    bool DownloadInitialBundles() {
+        bool downloaded = false;
+        AC::Instance()->DownloadSettingFile([&] {
+            Zelvin::Game::DownloadAssetManager::Instance().Initialize(
+                Zelvin::Game::DownloadAssetManager::DownloadLocation::Remote);
+            Zelvin::Game::DownloadAssetManager::initial()->SetResourceVersion("1");
+            Zelvin::Game::DownloadAssetManager::partial()->SetResourceVersion("1");
+            LocalData::Url->UpdateURL();
+            AppliDownloadAssetManager::Instance().ExecuteAll([&] { downloaded = true; });
+        });
+        return StepUntil([&] { return downloaded; }, 6000);
+    }
     static Popup* OpenPopup() {
         for (const auto& ref : Popup::popupList())
             if (auto* popup = ref.Get()) return popup;
@@ -224,16 +237,7 @@ TEST_F(LoginRoadTest, ResourceRenewalWithNothingMissingLogsInAgain) {
     ASSERT_TRUE(api.SetTutorialAt(playerId, "2031-01-01 00:00:00"));
     auto* top = BootToTitle();
     ASSERT_TRUE(top);
-    bool downloaded = false;
-    AC::Instance()->DownloadSettingFile([&] {
-        Zelvin::Game::DownloadAssetManager::Instance().Initialize(
-            Zelvin::Game::DownloadAssetManager::DownloadLocation::Remote);
-        Zelvin::Game::DownloadAssetManager::initial()->SetResourceVersion("1");
-        Zelvin::Game::DownloadAssetManager::partial()->SetResourceVersion("1");
-        LocalData::Url->UpdateURL();
-        AppliDownloadAssetManager::Instance().ExecuteAll([&] { downloaded = true; });
-    });
-    ASSERT_TRUE(StepUntil([&] { return downloaded; }, 6000));
+    ASSERT_TRUE(DownloadInitialBundles());
     api.ClearCalls();
 
     AC::PopupResourceRenew();
@@ -261,16 +265,7 @@ TEST_F(LoginRoadTest, APlayerInTheTutorialIsRoutedToTheTutorial) {
     // The initial bundles are on the device already.
     auto* top = BootToTitle();
     ASSERT_TRUE(top);
-    bool downloaded = false;
-    AC::Instance()->DownloadSettingFile([&] {
-        Zelvin::Game::DownloadAssetManager::Instance().Initialize(
-            Zelvin::Game::DownloadAssetManager::DownloadLocation::Remote);
-        Zelvin::Game::DownloadAssetManager::initial()->SetResourceVersion("1");
-        Zelvin::Game::DownloadAssetManager::partial()->SetResourceVersion("1");
-        LocalData::Url->UpdateURL();
-        AppliDownloadAssetManager::Instance().ExecuteAll([&] { downloaded = true; });
-    });
-    ASSERT_TRUE(StepUntil([&] { return downloaded; }, 6000));
+    ASSERT_TRUE(DownloadInitialBundles());
     top->OnClickStart();
     ASSERT_TRUE(StepUntil([&] { return tutorialCalls > 0; })) << Diagnose();
     EXPECT_EQ(OpenPopup(), nullptr);
