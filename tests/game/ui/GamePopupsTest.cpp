@@ -505,4 +505,31 @@ TEST_F(GamePopupsTest, WidgetsReachTheFacadeUnlessAnotherIsInstalled) {
     EXPECT_EQ(Components::IWidgetFacade::Installed(), &fake);
 }
 
+class FakeFigure : public Engine::Copyable<FakeFigure, UIBaseCharacter> {
+public:
+    void SetSkinByCardId(int charaId, int chapterId, int textureId, std::function<void()> callback) override {
+        BodyLog().push_back("skin:" + std::to_string(charaId) + ":" + std::to_string(chapterId) + ":" +
+                            std::to_string(textureId));
+        if (callback) callback();
+    }
+};
+
+TEST_F(GamePopupsTest, UiFigureIsPlacedScaledAndDressedAsItsCard) {
+    master.Put<DTO::DTOCard>("card", {{.id = 10010001, .charaId = 7, .sdTextureId = 42}});
+    RegisterBody<FakeFigure>("test/uisd");
+    bundles.bundles["initial/sdchara/basesd/uisd"] = {std::make_shared<TemplateAsset>("uisd", "test/uisd")};
+    bundles.immediate = true;
+    BodyLog().clear();
+    Card card;
+    card.masterId = 10010001;
+    auto* parent = GameObject::CreateUI("Stage", canvas->transform())->transform();
+    GameObject* got = nullptr;
+    AC::ShowSdCharaUI(card, parent, [&](GameObject* figure) { got = figure; });
+    ASSERT_NE(got, nullptr);
+    EXPECT_EQ(got->transform()->Parent(), parent);
+    EXPECT_EQ(got->transform()->LocalScale().x, 0.75f);
+    EXPECT_EQ(got->transform()->LocalPosition().x, 0.0f);
+    EXPECT_EQ(BodyLog(), std::vector<std::string>{"skin:7:1:42"});
+}
+
 }  // namespace
