@@ -84,14 +84,14 @@ std::shared_ptr<Engine::Sprite> TipPicture() {
 }
 
 // The whole initial catalogue downloaded at 60 frames a second, with or without the download
-// overlay and the tips viewer on screen; the frames' own work is counted apart.
+// overlay and the tips viewer on screen. The CPU column is this process's work; the wall time
+// also holds the server's and the machine's.
 void BulkDownload(benchmark::State& state, bool overlay) {
     auto& content = Content();
     if (!Engine::FindObjectOfType<Engine::EventSystem>()) {
         Engine::GameObject::Create("EventSystem")->AddComponent<Engine::EventSystem>();
         Engine::GameObject::CreateUI("Canvas")->AddComponent<Engine::Canvas>();
     }
-    double workMs = 0.0;
     int frames = 0;
     for (auto _ : state) {
         // A data root of its own for every run: no cache from the last one.
@@ -115,14 +115,10 @@ void BulkDownload(benchmark::State& state, bool overlay) {
             AC::ShowTipsPopup(std::vector<DTO::DTOTips>{a, b}, {});
         }
         bool finished = false;
-        auto frameStart = Clock::now();
         auto& web = Engine::WebRequestManager::Instance();
         Engine::Application::SetNetworkIdleWait([&](Clock::time_point deadline) { web.IdleUntil(deadline); });
-        const int begin =
-            Engine::Application::AddFrameHook(Engine::FramePhase::Input, [&] { frameStart = Clock::now(); });
         const int end = Engine::Application::AddFrameHook(Engine::FramePhase::Render, [&] {
             ++frames;
-            workMs += std::chrono::duration<double, std::milli>(Clock::now() - frameStart).count();
             if (finished) Engine::Application::Quit();
         });
         const auto start = Clock::now();
@@ -131,7 +127,6 @@ void BulkDownload(benchmark::State& state, bool overlay) {
         Engine::Application::SetTargetFrameRate(60);
         Engine::Application::Run(1000000);
         Engine::Application::SetHeadless(true);
-        Engine::Application::RemoveFrameHook(begin);
         Engine::Application::RemoveFrameHook(end);
         Engine::Application::SetNetworkIdleWait(nullptr);
         state.SetIterationTime(std::chrono::duration<double>(Clock::now() - start).count());
@@ -146,7 +141,6 @@ void BulkDownload(benchmark::State& state, bool overlay) {
     AppliDownloadAssetManager::Initialize();
     DownloadManager::Reset();
     state.counters["frames"] = frames;
-    state.counters["mean frame work ms"] = frames ? workMs / frames : 0.0;
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(content.bytes));
 }
 
