@@ -80,7 +80,7 @@ Engine::Routine KilnWebRequestConnector::Transfer(std::shared_ptr<KilnWebRequest
         co_return;
     }
     while (!self->request.IsDone()) {
-        counter += Engine::Time::deltaTime();
+        counter += Engine::Time::DeltaTime();
         float current = self->progress();
         if (current != prevProgress) {
             if (self->onProgress) self->onProgress(prevProgress, current);
