@@ -314,7 +314,7 @@ void AC::GetIconPrefab(Engine::Transform* parent, std::function<void(Icon*)> act
                 if (go) Engine::Object::Destroy(go);
                 return;
             }
-            go->transform()->SetAsFirstSibling();
+            go->GetTransform()->SetAsFirstSibling();
             if (action) action(icon);
         },
         [](const std::string&) {});
@@ -340,8 +340,8 @@ void AC::ShowSdCharaUI(const Card& card, Engine::Transform* parent, FigureCallba
                 if (figure) Engine::Object::Destroy(figure);
                 return;
             }
-            figure->transform()->SetLocalPosition({0.0f, 0.0f, 0.0f});
-            figure->transform()->SetLocalScale({UI_FIGURE_SCALE, UI_FIGURE_SCALE, UI_FIGURE_SCALE});
+            figure->GetTransform()->SetLocalPosition({0.0f, 0.0f, 0.0f});
+            figure->GetTransform()->SetLocalScale({UI_FIGURE_SCALE, UI_FIGURE_SCALE, UI_FIGURE_SCALE});
             Engine::ObjectRef<Engine::GameObject> made(figure);
             character->SetSkinByCardId(charaId, 1, textureId, [made, callback] {
                 if (auto* f = made.Get(); f && callback) callback(f);

@@ -106,8 +106,8 @@ TEST_F(EffectsTest, TextureSlidesByDirectionAndBlurRamps) {
 }
 
 TEST_F(EffectsTest, ImageSwaysToTenAndBackEveryFourSeconds) {
-    auto* go = GameObject::CreateUI("Arrow", canvas->transform());
-    go->transform()->SetLocalPosition({3.0f, 7.0f, 0.0f});
+    auto* go = GameObject::CreateUI("Arrow", canvas->GetTransform());
+    go->GetTransform()->SetLocalPosition({3.0f, 7.0f, 0.0f});
     go->AddComponent<ImageAnimation>();
     struct Sample {
         float at;  // seconds since the start
@@ -120,8 +120,8 @@ TEST_F(EffectsTest, ImageSwaysToTenAndBackEveryFourSeconds) {
     for (const auto& s : samples) {
         RunFor(s.at - now);
         now = s.at;
-        EXPECT_NEAR(go->transform()->LocalPosition().x, s.x, 0.5f) << "at " << s.at;
-        EXPECT_EQ(go->transform()->LocalPosition().y, 7.0f);
+        EXPECT_NEAR(go->GetTransform()->LocalPosition().x, s.x, 0.5f) << "at " << s.at;
+        EXPECT_EQ(go->GetTransform()->LocalPosition().y, 7.0f);
     }
 }
 

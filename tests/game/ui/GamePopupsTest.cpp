@@ -111,7 +111,7 @@ TEST_F(GamePopupsTest, ApAlertOffersThePurchaseOnlyWhenAnItemExists) {
     AC::ApNotEnoughAlertPopup();
     ASSERT_EQ(Popup::popupList().size(), 1u);
     auto* alert = Popup::popupList().back().Get();
-    EXPECT_EQ(alert->titleText->text(), "AP");
+    EXPECT_EQ(alert->titleText->GetText(), "AP");
     EXPECT_EQ(Buttons(alert), (std::vector<std::string>{"キャンセル", "AP購入へ"}));
     alert->OnClickButton(1);
     EXPECT_EQ(bundles.requests, std::vector<std::string>{"initial/components/popup/shopitempurchasepopup"});
@@ -125,7 +125,7 @@ TEST_F(GamePopupsTest, ApAlertOffersThePurchaseOnlyWhenAnItemExists) {
 }
 
 TEST_F(GamePopupsTest, BadgeNeedsThePageComponentsLoadedFirst) {
-    auto* parent = GameObject::CreateUI("Cell", canvas->transform())->transform();
+    auto* parent = GameObject::CreateUI("Cell", canvas->GetTransform())->GetTransform();
     Templates::Register("test/Badge", [](GameObject& root) { root.AddComponent<Components::Badge>(); });
     EXPECT_EQ(AC::CreateBadge(parent), nullptr) << "a clear none before the bundle is loaded";
     bundles.bundles["initial/components/page"] = {std::make_shared<TemplateAsset>("Icon", "test/Icon"),
@@ -136,7 +136,7 @@ TEST_F(GamePopupsTest, BadgeNeedsThePageComponentsLoadedFirst) {
     EXPECT_TRUE(loaded);
     auto* badge = AC::CreateBadge(parent);
     ASSERT_NE(badge, nullptr);
-    EXPECT_EQ(badge->transform()->Parent(), parent);
+    EXPECT_EQ(badge->GetTransform()->Parent(), parent);
 }
 
 // Bodies of the screens not built yet: each notes what the facade handed it.
@@ -292,7 +292,7 @@ TEST_F(BundlePopupsTest, EachPopupLoadsItsBundleAndHandsTheBodyItsData) {
         EXPECT_EQ(bundles.requests, std::vector<std::string>{"initial/components/popup/" + c.bundle});
         auto* popup = Top();
         ASSERT_NE(popup, nullptr);
-        EXPECT_EQ(popup->titleText->text(), c.title);
+        EXPECT_EQ(popup->titleText->GetText(), c.title);
         EXPECT_EQ(Buttons(popup), c.buttons);
         EXPECT_EQ(popup->options->size, c.size);
         EXPECT_EQ(BodyLog(), std::vector<std::string>{c.body});
@@ -315,7 +315,7 @@ TEST_F(BundlePopupsTest, MissingBundleOrBodyOpensNothing) {
 TEST_F(BundlePopupsTest, CardDetailGrowthDestroysTheCallersObject) {
     auto card = std::make_shared<Card>();
     card->masterId = 3;
-    auto* own = GameObject::CreateUI("CallerPopup", canvas->transform());
+    auto* own = GameObject::CreateUI("CallerPopup", canvas->GetTransform());
     ObjectRef<GameObject> ownRef(own);
     AC::ShowCardDetailPopup(card, own);
     auto* popup = Top();
@@ -336,7 +336,7 @@ TEST_F(BundlePopupsTest, AgeIsAskedRegisteredThenThePurchaseGoesOn) {
     Step(3);
     auto* age = Top();
     ASSERT_NE(age, nullptr);
-    EXPECT_EQ(age->titleText->text(), "年齢確認");
+    EXPECT_EQ(age->titleText->GetText(), "年齢確認");
     EXPECT_EQ(BodyLog(), std::vector<std::string>{"age:ok-button"});
     ObjectRef<Popup> ageRef(age);
     age->OnClickButton(1);
@@ -344,7 +344,7 @@ TEST_F(BundlePopupsTest, AgeIsAskedRegisteredThenThePurchaseGoesOn) {
     auto* confirm = Top();
     ASSERT_NE(confirm, ageRef.Get()) << "the birth-date popup stays open under the confirmation";
     ObjectRef<Popup> confirmRef(confirm);
-    const auto text = confirm->bodyInstanceObject->GetComponentInChildren<Text>()->text();
+    const auto text = confirm->bodyInstanceObject->GetComponentInChildren<Text>()->GetText();
     EXPECT_NE(text.find("2001年2月3日"), std::string::npos) << text;
     EXPECT_NE(text.find("年齢は一度登録すると変更できません"), std::string::npos);
     confirm->OnClickButton(1);
@@ -374,7 +374,7 @@ TEST_F(BundlePopupsTest, RefusedBirthDateSaysSo) {
     Step(40);
     ASSERT_EQ(Popup::popupList().size(), 1u);
     auto* failed = Top();
-    EXPECT_NE(failed->bodyInstanceObject->GetComponentInChildren<Text>()->text().find(
+    EXPECT_NE(failed->bodyInstanceObject->GetComponentInChildren<Text>()->GetText().find(
                   "正しい生年月日を入力してください"),
               std::string::npos);
     Orbix::OrbixManeger::SetInstance(nullptr);
@@ -408,7 +408,7 @@ TEST_F(AssetPopupsFacadeTest, ReceivedRewardsAreGroupedAndOkRunsTheCallerFirst) 
     auto* popup = Top();
     ASSERT_NE(popup, nullptr);
     EXPECT_EQ(created, popup);
-    EXPECT_EQ(popup->titleText->text(), "受け取り");
+    EXPECT_EQ(popup->titleText->GetText(), "受け取り");
     auto* body = popup->bodyInstanceObject->GetComponent<Components::ReceiveAssetPopup>();
     ASSERT_EQ(body->_rewardList.size(), 2u);
     EXPECT_EQ(body->_rewardList[0].assetNumber, 5);
@@ -436,23 +436,23 @@ TEST_F(AssetPopupsFacadeTest, LockedChapterNamesBothConditions) {
     AC::ShowLockedChapterPopup(3);
     auto* popup = Top();
     ASSERT_NE(popup, nullptr);
-    EXPECT_EQ(popup->titleText->text(), "確認");
+    EXPECT_EQ(popup->titleText->GetText(), "確認");
     auto* body = popup->bodyInstanceObject->GetComponent<Components::UnlockConditionConfirmPopup>();
-    EXPECT_EQ(body->_description->text(), "第3章を解放するためには\n以下条件をクリアする必要があります");
-    EXPECT_EQ(body->_condition1->text(), "直前の章のステージを全てクリア");
-    EXPECT_EQ(body->_condition2->text(), "ユーザーランク12以上達成");
+    EXPECT_EQ(body->_description->GetText(), "第3章を解放するためには\n以下条件をクリアする必要があります");
+    EXPECT_EQ(body->_condition1->GetText(), "直前の章のステージを全てクリア");
+    EXPECT_EQ(body->_condition2->GetText(), "ユーザーランク12以上達成");
     LocalData::User.reset();
 }
 
 TEST_F(AssetPopupsFacadeTest, IconComesFirstUnderItsParent) {
     Icon::RegisterTemplate();
     bundles.bundles["initial/components/page"] = {std::make_shared<TemplateAsset>("Icon", "Icon")};
-    auto* parent = GameObject::CreateUI("Cell", canvas->transform())->transform();
+    auto* parent = GameObject::CreateUI("Cell", canvas->GetTransform())->GetTransform();
     GameObject::CreateUI("Label", parent);
     Icon* got = nullptr;
     AC::GetIconPrefab(parent, [&](Icon* icon) { got = icon; });
     ASSERT_NE(got, nullptr);
-    EXPECT_EQ(parent->GetChild(0), got->transform());
+    EXPECT_EQ(parent->GetChild(0), got->GetTransform());
 }
 
 TEST_F(GamePopupsTest, RenewalPopupHasOnlyOkAndRunsTheInstalledStep) {
@@ -464,8 +464,8 @@ TEST_F(GamePopupsTest, RenewalPopupHasOnlyOkAndRunsTheInstalledStep) {
     };
     AC::PopupResourceRenew();
     auto* popup = Popup::popupList().back().Get();
-    EXPECT_EQ(popup->titleText->text(), "リソース更新");
-    EXPECT_EQ(popup->bodyInstanceObject->GetComponentInChildren<Text>()->text(), "リソース更新あります");
+    EXPECT_EQ(popup->titleText->GetText(), "リソース更新");
+    EXPECT_EQ(popup->bodyInstanceObject->GetComponentInChildren<Text>()->GetText(), "リソース更新あります");
     EXPECT_EQ(Buttons(popup), std::vector<std::string>{"OK"});
     popup->OnClickButton(0);
     Step(30);
@@ -522,13 +522,13 @@ TEST_F(GamePopupsTest, UiFigureIsPlacedScaledAndDressedAsItsCard) {
     BodyLog().clear();
     Card card;
     card.masterId = 10010001;
-    auto* parent = GameObject::CreateUI("Stage", canvas->transform())->transform();
+    auto* parent = GameObject::CreateUI("Stage", canvas->GetTransform())->GetTransform();
     GameObject* got = nullptr;
     AC::ShowSdCharaUI(card, parent, [&](GameObject* figure) { got = figure; });
     ASSERT_NE(got, nullptr);
-    EXPECT_EQ(got->transform()->Parent(), parent);
-    EXPECT_EQ(got->transform()->LocalScale().x, 0.75f);
-    EXPECT_EQ(got->transform()->LocalPosition().x, 0.0f);
+    EXPECT_EQ(got->GetTransform()->Parent(), parent);
+    EXPECT_EQ(got->GetTransform()->LocalScale().x, 0.75f);
+    EXPECT_EQ(got->GetTransform()->LocalPosition().x, 0.0f);
     EXPECT_EQ(BodyLog(), std::vector<std::string>{"skin:7:1:42"});
 }
 

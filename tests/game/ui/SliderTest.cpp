@@ -155,9 +155,9 @@ class NumberView : public Copyable<NumberView, TypedSlidableItemBase<int>> {
 public:
     void initializeWithT(const int& t) override {
         shown = t;
-        Log().push_back(gameObject()->Name() + ":" + std::to_string(t));
+        Log().push_back(GetGameObject()->Name() + ":" + std::to_string(t));
     }
-    void dispose() override { Log().push_back(gameObject()->Name() + ":dispose"); }
+    void dispose() override { Log().push_back(GetGameObject()->Name() + ":dispose"); }
     static std::vector<std::string>& Log() {
         static std::vector<std::string> log;
         return log;
@@ -169,11 +169,11 @@ class ParamSliderTest : public UiTest::Fixture {
 protected:
     ZelvinParamSlider* Make(int count, bool ring) {
         NumberView::Log().clear();
-        auto* go = GameObject::CreateUI("ParamSlider", canvas->transform());
-        go->transform()->AsRect()->SetSizeDelta({600.0f, 200.0f});
+        auto* go = GameObject::CreateUI("ParamSlider", canvas->GetTransform());
+        go->GetTransform()->AsRect()->SetSizeDelta({600.0f, 200.0f});
         auto* slider = go->AddComponent<ZelvinParamSlider>();
-        auto* view = GameObject::CreateUI("view", canvas->transform());
-        view->transform()->AsRect()->SetSizeDelta({80.0f, 80.0f});
+        auto* view = GameObject::CreateUI("view", canvas->GetTransform());
+        view->GetTransform()->AsRect()->SetSizeDelta({80.0f, 80.0f});
         slider->_itemTemplate = view->AddComponent<NumberView>();
         view->SetActive(false);
         slider->Initialize(ring, false, 0.0f, 1, 1);
@@ -188,7 +188,7 @@ protected:
         std::vector<int> row;
         for (int k = 0; k < static_cast<int>(s->_itemPositions.size()); ++k) {
             auto* rect = s->Holder(k)->Get();
-            auto* view = rect ? rect->gameObject()->GetComponent<NumberView>() : nullptr;
+            auto* view = rect ? rect->GetGameObject()->GetComponent<NumberView>() : nullptr;
             row.push_back(view ? view->shown : -1);
         }
         return row;
@@ -211,7 +211,7 @@ TEST_F(ParamSliderTest, FiveViewsShowTenParametersAndTheLeavingViewIsReused) {
     EXPECT_EQ(log[log.size() - 2], reused + ":dispose");
     EXPECT_EQ(log.back(), reused + ":5");
     for (int k = 0; k < 5; ++k) {
-        auto* view = s->Holder(k)->Get()->gameObject()->GetComponent<NumberView>();
+        auto* view = s->Holder(k)->Get()->GetGameObject()->GetComponent<NumberView>();
         EXPECT_EQ(view->itemPositionOffset(), k - 2);
     }
     // The linear row stops at its last parameter.
@@ -256,8 +256,8 @@ class SnapControllerTest : public UiTest::Fixture {
 protected:
     void SetUp() override {
         UiTest::Fixture::SetUp();
-        auto* go = GameObject::CreateUI("List", canvas->transform());
-        go->transform()->AsRect()->SetSizeDelta({100.0f, 300.0f});
+        auto* go = GameObject::CreateUI("List", canvas->GetTransform());
+        go->GetTransform()->AsRect()->SetSizeDelta({100.0f, 300.0f});
         list = go->AddComponent<Platform::Scroller::Scroller>();
         list->snapping = true;
         auto* pages = go->AddComponent<Pages>();

@@ -12,14 +12,14 @@ void ImageAnimation::Start() {
 }
 
 void ImageAnimation::SetX(float x) {
-    auto p = transform()->LocalPosition();
+    auto p = GetTransform()->LocalPosition();
     p.x = x;
-    transform()->SetLocalPosition(p);
+    GetTransform()->SetLocalPosition(p);
 }
 
 void ImageAnimation::Update() {
     if (!_started) return;
-    _time += Engine::Time::deltaTime();
+    _time += Engine::Time::DeltaTime();
     if (_time < FIRST_WAIT) return;
     const float phase = std::fmod(_time - FIRST_WAIT, PERIOD);
     const int leg = phase < LEG ? 0 : phase < 2.0f * LEG ? 1 : 2;
@@ -28,7 +28,7 @@ void ImageAnimation::Update() {
         if (leg == 1) SetX(SWAY_X);
         if (leg == 2) SetX(0.0f);
         _leg = leg;
-        _from = transform()->LocalPosition().x;
+        _from = GetTransform()->LocalPosition().x;
     }
     if (leg == 0) {
         SetX(_from + (SWAY_X - _from) * easingIn.Evaluate(phase / LEG));

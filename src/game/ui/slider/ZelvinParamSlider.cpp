@@ -37,7 +37,7 @@ void ZelvinParamSliderBase::AddParam(std::any param) {
     if (!view || !_displayItemPool || std::type_index(param.type()) != view->ParamType()) return;
     _paramPool.push_back(std::move(param));
     if (_displayItemPool->size() >= prebuffersize + postbuffersize + 1) return;
-    auto* copy = Engine::Instantiate(view->gameObject(), transform());
+    auto* copy = Engine::Instantiate(view->GetGameObject(), GetTransform());
     auto* made = copy ? copy->GetComponent<SlidableItemBase>() : nullptr;
     if (!made) return;
     copy->SetActive(true);
@@ -78,7 +78,7 @@ void ZelvinParamSliderBase::OnIndexChanged(bool isBack) {
     // instead breaks on a ring whose parameter count is not a multiple of the view count: after
     // the index wraps, that index names a view still shown in another holder.
     auto* leavingRect = Holder(isBack ? n - 1 : 0)->Get();
-    auto* leavingView = leavingRect ? leavingRect->gameObject()->GetComponent<SlidableItemBase>() : nullptr;
+    auto* leavingView = leavingRect ? leavingRect->GetGameObject()->GetComponent<SlidableItemBase>() : nullptr;
     Engine::Vector2 distance{};
     auto* target = ShiftHolders(isBack, distance);
     if (!target) return;
@@ -97,7 +97,7 @@ void ZelvinParamSliderBase::OnIndexChanged(bool isBack) {
     for (int k = 0; k < n; ++k) {
         auto* holder = Holder(k);
         auto* rect = holder ? holder->Get() : nullptr;
-        auto* view = rect ? rect->gameObject()->GetComponent<SlidableItemBase>() : nullptr;
+        auto* view = rect ? rect->GetGameObject()->GetComponent<SlidableItemBase>() : nullptr;
         if (view) view->itemPositionOffset(k - prebuffersize);
     }
 }

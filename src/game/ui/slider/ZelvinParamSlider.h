@@ -59,7 +59,7 @@ public:
     [[nodiscard]] int ParamCount() const { return static_cast<int>(_paramPool.size()); }
 
     Engine::RectTransform* objToRectTrs(SlidableItemBase* item) override {
-        return item ? item->transform()->AsRect() : nullptr;
+        return item ? item->GetTransform()->AsRect() : nullptr;
     }
     int GetItemIndex(int offset, int add) override;
     void InitializeItemPool(bool isRing) override;

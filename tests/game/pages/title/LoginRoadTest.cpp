@@ -244,7 +244,7 @@ TEST_F(LoginRoadTest, ResourceRenewalWithNothingMissingLogsInAgain) {
     ASSERT_TRUE(StepUntil([&] { return OpenPopup() != nullptr; }));
     Step(30);
     Screenshot("resource-renewal");
-    EXPECT_EQ(OpenPopup()->titleText.Get()->text(), "リソース更新");
+    EXPECT_EQ(OpenPopup()->titleText.Get()->GetText(), "リソース更新");
     EXPECT_EQ(BodyText(*OpenPopup()), "リソース更新あります");
     OpenPopup()->OnClickButton(0);
     ASSERT_TRUE(StepUntil([&] { return AppliSceneManager::Instance()->pageName == "mypage"; })) << Diagnose();
@@ -254,7 +254,7 @@ TEST_F(LoginRoadTest, ResourceRenewalWithNothingMissingLogsInAgain) {
               (std::vector<std::string>{"resource/get", "user/login", "resource/get"}));
     for (const auto& ref : Popup::popupList()) {
         if (auto* popup = ref.Get()) {
-            EXPECT_NE(popup->titleText.Get()->text(), "データダウンロード");
+            EXPECT_NE(popup->titleText.Get()->GetText(), "データダウンロード");
         }
     }
 }
