@@ -78,7 +78,8 @@ void ZelvinParamSliderBase::OnIndexChanged(bool isBack) {
     // instead breaks on a ring whose parameter count is not a multiple of the view count: after
     // the index wraps, that index names a view still shown in another holder.
     auto* leavingRect = Holder(isBack ? n - 1 : 0)->Get();
-    auto* leavingView = leavingRect ? leavingRect->GetGameObject()->GetComponent<SlidableItemBase>() : nullptr;
+    auto* leavingView =
+        leavingRect ? leavingRect->GetGameObject()->GetComponent<SlidableItemBase>() : nullptr;
     Engine::Vector2 distance{};
     auto* target = ShiftHolders(isBack, distance);
     if (!target) return;
