@@ -31,11 +31,16 @@
 #include "media/AppliSoundManager.h"
 #include "net/api/APIManager.h"
 #include "net/platform/OrbixApi.h"
+#include "pages/download/DownloadController.h"
+#include "pages/home/MypageTemplate.h"
 #include "pages/title/TopController.h"
+#include "pages/title/UserRegistController.h"
 #include "scene/BootScene.h"
 #include "startup/AppliInitializer.h"
+#include "ui/Popup.h"
 #include "ui/UIPresenter.h"
 #include "ui/WidgetTemplates.h"
+#include "ui/debug/DebugMenu.h"
 
 namespace {
 
@@ -58,7 +63,11 @@ constexpr const char* USAGE =
     "  --sdk-sandbox DIR   the payment SDK sandbox's state folder (default: under the data\n"
     "                      root); two data roots sharing one act as two devices\n"
     "  --sdk-content DIR   the sandbox's products and rules (default: the package's platform/)\n"
-    "  --auto-start        tap start as soon as the title page takes taps (scripted runs)\n"
+    "  --auto-start        tap start as soon as the title page takes taps, then accept the\n"
+    "                      terms, register with random names and accept the initial download\n"
+    "                      (scripted runs)\n"
+    "  --debug-menu        add the debug menu and console (F1 opens it) to a release build;\n"
+    "                      development builds have it already\n"
     "  --help              show this text\n"
     "`make run` opens the window when $DISPLAY or $WAYLAND_DISPLAY is set; otherwise it runs\n"
     "headless and writes a screenshot every 60 frames to <data root>/screenshots/.\n";
@@ -74,19 +83,63 @@ struct Options {
     std::string sdkSandbox;
     std::string sdkContent;
     bool autoStart = false;
+    bool debugMenu = CLIENT_DEBUG_MENU != 0;
     Engine::RenderOptions renderOptions;
 };
 
-// Taps start once the title page takes taps.
+// Scripted runs: taps start once the title page takes taps, then answers the start-up's questions
+// the way a new player would (accepts the terms, draws random names and confirms them, accepts
+// the initial download).
 class AutoStart : public Engine::Behaviour {
 protected:
     void Update() override {
-        auto* top = Engine::FindObjectOfType<Page::Top::TopController>();
-        if (!top || !top->IsInteractive()) return;
-        Engine::Debug::Log("auto start: tapping start");
-        top->OnClickStart();
-        SetEnabled(false);
+        if (!_started) {
+            auto* top = Engine::FindObjectOfType<Page::Top::TopController>();
+            if (!top || !top->IsInteractive()) return;
+            Engine::Debug::Log("auto start: tapping start");
+            top->OnClickStart();
+            _started = true;
+            return;
+        }
+        // One answer at a time, each on a popup that has settled for a few frames.
+        const auto& open = Popup::popupList();
+        Popup* last = open.empty() ? nullptr : open.back().Get();
+        if (last != _seen) {
+            _seen = last;
+            _settle = 0;
+            return;
+        }
+        if (!last || ++_settle < SETTLE_FRAMES) return;
+        const std::string title = last->titleText ? last->titleText.Get()->GetText() : std::string();
+        if (title == "利用規約") {
+            Press(*last, "同意する");
+        } else if (title == "プロフィール設定") {
+            auto* page = Engine::FindObjectOfType<Page::UserRegist::UserRegistController>();
+            if (page && page->_userRegistPopup.Get() == last) {
+                if (auto* body = page->Body()) body->NameSetButton();
+            }
+            Press(*last, "OK");
+        } else if (title == "データダウンロード") {
+            Press(*last, "OK");
+        }
     }
+
+private:
+    static constexpr int SETTLE_FRAMES = 20;
+    void Press(Popup& popup, const std::string& label) {
+        if (!popup.options || !popup.options->buttonInfoList) return;
+        const auto& buttons = *popup.options->buttonInfoList;
+        for (std::size_t i = 0; i < buttons.size(); ++i) {
+            if (buttons[i].title != label) continue;
+            Engine::Debug::Log("auto start: pressing " + label);
+            _seen = nullptr;
+            popup.OnClickButton(i);
+            return;
+        }
+    }
+    bool _started = false;
+    Popup* _seen = nullptr;
+    int _settle = 0;
 };
 
 // The payment SDK the process uses, and its signer on every API request.
@@ -111,7 +164,16 @@ void AddStartUp(Engine::GameObject& root, bool autoStart) {
     auto* initializer = root.AddComponent<AppliInitializer>();
     initializer->topPrefab = Engine::Resources::Load<Engine::TemplateAsset>(AppliInitializer::TOP_PAGE);
     root.AddComponent<AppliNotification>();
+    AppliInitializer::AddStartUpAnimation();
     if (autoStart) root.AddComponent<AutoStart>();
+}
+
+// The debug menu and the framework log to the engine console and the menu's console.
+void AddDebugMenu(Engine::GameObject& root) {
+    Zelvin::Debug::RegisterDebugMenuTemplates();
+    Zelvin::Debug::Logger::SetWriter(std::make_shared<Zelvin::Debug::KilnConsoleWriter>(),
+                                     std::make_shared<Zelvin::Debug::LogTextWriter>());
+    root.AddComponent<ZelvinDebugGameSample::DebugMenuSample>();
 }
 
 bool ParseCount(const char* text, std::uint64_t& out) {
@@ -207,6 +269,8 @@ int main(int argc, char** argv) {
             options.sdkSandbox = value("--sdk-sandbox");
         } else if (arg == "--auto-start") {
             options.autoStart = true;
+        } else if (arg == "--debug-menu") {
+            options.debugMenu = true;
         } else if (arg == "--sdk-content") {
             options.sdkContent = value("--sdk-content");
         } else {
@@ -239,8 +303,14 @@ int main(int argc, char** argv) {
     RegisterWidgetTemplates();
     UIPresenter::Install();
     Page::Top::TopController::RegisterTemplate();
+    Page::Download::DownloadController::RegisterTemplate();
+    Page::UserRegist::UserRegistController::RegisterTemplate();
+    Page::Mypage::RegisterMypageTemplate();
     Zelvin::Game::Scene::BootScene::Register(
-        nullptr, [autoStart = options.autoStart](Engine::GameObject& root) { AddStartUp(root, autoStart); });
+        nullptr, [autoStart = options.autoStart, debugMenu = options.debugMenu](Engine::GameObject& root) {
+            AddStartUp(root, autoStart);
+            if (debugMenu) AddDebugMenu(root);
+        });
     Engine::SceneManager::LoadScene(Zelvin::Game::Scene::BootScene::NAME);
     Engine::Debug::Log("client " + Engine::Application::Version() + " started; data in " +
                        Engine::Application::DataRoot());

@@ -7,6 +7,7 @@
 #include <fstream>
 #include <iterator>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <utility>
@@ -21,6 +22,7 @@ void Usage() {
     std::puts(
         "usage: devserver --root DIR [--port N] [--port-file PATH] [--api-key PEM]\n"
         "                 [--extra-payload ENDPOINT=JSONFILE]... [--master DIR] [--state FILE] [--quiet]\n"
+        "                 [--maintenance TEXT] [--inject PATTERN=CODE[,COUNT[,TEXT]]]...\n"
         "Serves the content tree DIR on 127.0.0.1 (port 0 or none: a free port) until SIGINT or SIGTERM.\n"
         "Prints \"devserver listening on http://127.0.0.1:<port>\" once it accepts connections;\n"
         "--port-file also writes the port number to PATH; --api-key answers the game API under /api\n"
@@ -28,7 +30,11 @@ void Usage() {
         "--extra-payload adds the members of the JSON object in JSONFILE to every answer of ENDPOINT\n"
         "(such as time/get).\n"
         "The API reads the master tables (CSV) from --master DIR (default DIR/master) and its own content\n"
-        "from DIR/api; --state keeps the players in FILE across restarts.");
+        "from DIR/api; --state keeps the players in FILE across restarts.\n"
+        "--maintenance answers every API call with 9003 and TEXT (maintenance); --inject answers the\n"
+        "next COUNT (default 1) calls of endpoints matching PATTERN (a glob) with CODE and TEXT, such as\n"
+        "--inject 'user/login=9002,1,リソースを更新しました' (new resources) or\n"
+        "--inject 'maintenance/get=109001' (application update).");
 }
 
 // The platform SDK app secret of the first settings file under <root>/App/Client; "" when none.
@@ -50,6 +56,37 @@ std::string OrbixAppSecret(const std::string& root) {
     return std::string();
 }
 
+// Answers to force on the API for the branches a client must survive.
+struct Injection {
+    std::string pattern;
+    int code = 0;
+    int count = 1;
+    std::string ed;
+};
+
+// "PATTERN=CODE[,COUNT[,TEXT]]"; none when it does not read.
+std::optional<Injection> ParseInjection(const std::string& option) {
+    const auto equals = option.find('=');
+    if (equals == std::string::npos || equals == 0) return std::nullopt;
+    Injection injection;
+    injection.pattern = option.substr(0, equals);
+    std::string rest = option.substr(equals + 1);
+    auto number = [](const std::string& text, int& out) {
+        if (text.empty() || text.size() > 9 || text.find_first_not_of("0123456789") != std::string::npos)
+            return false;
+        out = std::atoi(text.c_str());
+        return true;
+    };
+    const auto first = rest.find(',');
+    if (!number(rest.substr(0, first), injection.code)) return std::nullopt;
+    if (first == std::string::npos) return injection;
+    rest = rest.substr(first + 1);
+    const auto second = rest.find(',');
+    if (!number(rest.substr(0, second), injection.count) || injection.count < 1) return std::nullopt;
+    if (second != std::string::npos) injection.ed = rest.substr(second + 1);
+    return injection;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -61,6 +98,8 @@ int main(int argc, char** argv) {
     std::vector<std::pair<std::string, std::string>> extraPayloads;
     int port = 0;
     bool quiet = false;
+    std::optional<std::string> maintenance;
+    std::vector<Injection> injections;
     for (int i = 1; i < argc; ++i) {
         std::string arg = argv[i];
         auto value = [&]() -> std::string {
@@ -93,6 +132,15 @@ int main(int argc, char** argv) {
             masterRoot = value();
         } else if (arg == "--state") {
             stateFile = value();
+        } else if (arg == "--maintenance") {
+            maintenance = value();
+        } else if (arg == "--inject") {
+            auto injection = ParseInjection(value());
+            if (!injection) {
+                std::fprintf(stderr, "devserver: --inject needs PATTERN=CODE[,COUNT[,TEXT]]\n");
+                return 2;
+            }
+            injections.push_back(std::move(*injection));
         } else if (arg == "--quiet") {
             quiet = true;
         } else if (arg == "--help") {
@@ -155,6 +203,9 @@ int main(int argc, char** argv) {
             std::fprintf(stderr, "devserver: %s\n", installed.GetError().message.c_str());
             return 1;
         }
+        api.SetMaintenance(maintenance);
+        for (const auto& injection : injections)
+            api.InjectResult(injection.pattern, injection.code, injection.ed, injection.count);
         for (const auto& [endpoint, json] : extraPayloads) {
             if (auto added = api.SetExtraPayload(endpoint, json); !added) {
                 std::fprintf(stderr, "devserver: %s\n", added.GetError().message.c_str());

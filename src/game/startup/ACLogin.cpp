@@ -24,6 +24,7 @@
 #include "net/api/messages/SessionCreateRequest.h"
 #include "net/api/messages/UserAuthRequest.h"
 #include "net/assets/AppliDownloadAssetManager.h"
+#include "net/assets/AssetBundleDownloadErrorDialog.h"
 #include "net/assets/DownloadAssetManager.h"
 #include "net/platform/OrbixErrorManager.h"
 #include "net/platform/OrbixManeger.h"
@@ -173,6 +174,7 @@ void UseServerResourceVersion(Engine::ObjectRef<AC> self, std::function<void(AC&
             const std::string version = response.Client->Version->front().resourceVersion;
             auto& assets = Zelvin::Game::DownloadAssetManager::Instance();
             assets.Initialize(Zelvin::Game::DownloadAssetManager::DownloadLocation::Remote);
+            AssetBundleDownloadErrorDialog::RegisterOnControllers();
             Zelvin::Game::DownloadAssetManager::initial()->SetResourceVersion(version);
             Zelvin::Game::DownloadAssetManager::partial()->SetResourceVersion(version);
             if (LocalData::Url) LocalData::Url->UpdateURL();
@@ -308,14 +310,6 @@ void AC::UserRegist() {
 
 namespace {
 
-// FIXME: User::IsAchievedChallenge comes with the player-model views; use it once they are in.
-bool AchievedChallenge(const ::User& user, int challengeId, int settingId) {
-    if (!user.Challenge || !user.Challenge->Achieve) return false;
-    for (const auto& row : *user.Challenge->Achieve)
-        if (row && row->masterId == challengeId && row->challengeSettingId == settingId) return true;
-    return false;
-}
-
 // Sends a request whose answer carries the user: merged, saved, then `callback`.
 template <class Request>
 void SendMergingUser(Engine::Result<std::shared_ptr<Request>> created, std::function<void()> callback,
@@ -392,7 +386,7 @@ void AC::SendLoginChallengeAchieveAPI(std::function<void()> callback) {
             const std::string_view condition = setting.condition;
             const auto dash = condition.find('-');
             if (dash == std::string_view::npos) continue;
-            if (user && AchievedChallenge(*user, challenge.id, setting.id)) continue;
+            if (user && user->IsAchievedChallenge(challenge.id, setting.id)) continue;
             auto start = LoginChallengeTime(condition.substr(0, dash), now);
             auto end = LoginChallengeTime(condition.substr(dash + 1), now);
             if (!start || !end || now < *start || now > *end) continue;

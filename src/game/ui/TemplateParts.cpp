@@ -7,6 +7,7 @@
 #include "UI/Image.h"
 #include "UI/Text.h"
 #include "ui/ButtonBase.h"
+#include "ui/InputFieldBase.h"
 
 namespace TemplateParts {
 
@@ -95,6 +96,19 @@ ButtonBase* Button(GameObject& parent, const std::string& name, Vector2 position
     auto* image = Panel(parent, name, {0.5f, 0.5f}, position, size, color);
     Label(*image->GetGameObject(), "Label", {0.0f, 0.0f}, size, 22, Engine::Color::white(), label);
     return image->GetGameObject()->AddComponent<ButtonBase>();
+}
+
+Components::InputFieldBase* TextField(GameObject& parent, const std::string& name, Vector2 anchor,
+                                      Vector2 position, Vector2 size, int fontSize, const std::string& hint) {
+    auto* frame = Panel(parent, name, anchor, position, size, Engine::Color::white());
+    auto& go = *frame->GetGameObject();
+    auto* field = go.AddComponent<Components::InputFieldBase>();
+    const Vector2 inner{size.x - 24.0f, size.y - 4.0f};
+    field->textComponent =
+        Label(go, "Text", {0.0f, 0.0f}, inner, fontSize, INK, {}, Engine::TextAnchor::MiddleLeft);
+    field->placeholder = Label(go, "Placeholder", {0.0f, 0.0f}, inner, fontSize - 2, HINT, hint,
+                               Engine::TextAnchor::MiddleLeft);
+    return field;
 }
 
 std::shared_ptr<Engine::Sprite> FlatSprite(Engine::Color color, const std::string& name) {

@@ -16,6 +16,9 @@ class Sprite;
 }  // namespace Engine
 
 class ButtonBase;
+namespace Components {
+class InputFieldBase;
+}
 
 // Small builders the widget and facade templates share (laid out at the design size 1136 x 640):
 // anchored boxes, labels, buttons and flat sprites.
@@ -43,6 +46,11 @@ Engine::Text* Label(Engine::GameObject& parent, const std::string& name, Engine:
                     Engine::TextAnchor align = Engine::TextAnchor::MiddleCenter);
 ButtonBase* Button(Engine::GameObject& parent, const std::string& name, Engine::Vector2 position,
                    Engine::Vector2 size, Engine::Color color, const std::string& label);
+// A one-line text field anchored at `anchor`: a white frame, the typed text and a grey hint while
+// it is empty.
+Components::InputFieldBase* TextField(Engine::GameObject& parent, const std::string& name,
+                                      Engine::Vector2 anchor, Engine::Vector2 position, Engine::Vector2 size,
+                                      int fontSize, const std::string& hint);
 // A small texture of one colour, as a sprite.
 std::shared_ptr<Engine::Sprite> FlatSprite(Engine::Color color, const std::string& name);
 
@@ -50,5 +58,7 @@ inline constexpr Engine::Color INK{0.29f, 0.2f, 0.26f, 1.0f};
 inline constexpr Engine::Color PINK{0.93f, 0.36f, 0.55f, 1.0f};
 inline constexpr Engine::Color PALE{0.98f, 0.9f, 0.93f, 1.0f};
 inline constexpr Engine::Color WARN{1.0f, 0.4f, 0.4f, 1.0f};
+// Hints and notes in small print.
+inline constexpr Engine::Color HINT{0.6f, 0.5f, 0.56f, 1.0f};
 
 }  // namespace TemplateParts

@@ -143,6 +143,18 @@ Engine::Status APIManager::SetRegisterInfo(std::string_view playerID, std::strin
     return Engine::Success();
 }
 
+Engine::Status APIManager::DeleteAuthorization() {
+    CheckAndExecuteInitialize();
+    _sessionKey.clear();
+    _saveData->Data().commonKey.clear();
+    Engine::Status storeDeleted = _saveData->Delete();
+    ZelvinSaveData::Data().commonKey.clear();
+    Engine::Status mainSaved = ZelvinSaveData::Save();
+    if (!storeDeleted) return Engine::Error::From(APIKeyError::SaveFailed, storeDeleted.GetError().message);
+    if (!mainSaved) return Engine::Error::From(APIKeyError::SaveFailed, mainSaved.GetError().message);
+    return Engine::Success();
+}
+
 Engine::Status APIManager::CreateSession(std::string_view sessionKey, std::string_view apiGuid) {
     CheckAndExecuteInitialize();
     const std::string& commonKey = _saveData->Data().commonKey;

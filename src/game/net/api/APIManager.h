@@ -155,6 +155,10 @@ public:
     // XORed with the request's GUID. Stores the player id, the register type and the key.
     Engine::Status SetRegisterInfo(std::string_view playerID, std::string_view key, std::string_view apiGuid,
                                    SaveData::REGISTER_TYPE type);
+    // Forgets the common key (the API store and the main record's copy) and the session, so the
+    // next login authorises the stored player id anew; used when a data transfer moves the device
+    // to another account.
+    Engine::Status DeleteAuthorization();
     // The session key from the answer of "user/login": Base64-decoded, XORed with the common key,
     // then with the GUID. Held in memory only.
     Engine::Status CreateSession(std::string_view sessionKey, std::string_view apiGuid);
