@@ -33,6 +33,10 @@
 #include "net/platform/OrbixApi.h"
 #include "pages/download/DownloadController.h"
 #include "pages/home/MypageTemplate.h"
+#include "pages/home/PresentTemplate.h"
+#include "pages/menu/ItemListTemplate.h"
+#include "pages/menu/MenuTemplate.h"
+#include "pages/menu/SettingTemplate.h"
 #include "pages/title/TopController.h"
 #include "pages/title/UserRegistController.h"
 #include "scene/BootScene.h"
@@ -306,6 +310,10 @@ int main(int argc, char** argv) {
     Page::Download::DownloadController::RegisterTemplate();
     Page::UserRegist::UserRegistController::RegisterTemplate();
     Page::Mypage::RegisterMypageTemplate();
+    Page::PresentBox::RegisterPresentTemplate();
+    Page::Menu::RegisterMenuTemplate();
+    Page::ItemList::RegisterItemListTemplate();
+    Page::RegisterSettingTemplate();
     Zelvin::Game::Scene::BootScene::Register(
         nullptr, [autoStart = options.autoStart, debugMenu = options.debugMenu](Engine::GameObject& root) {
             AddStartUp(root, autoStart);

@@ -19,6 +19,7 @@
 #include "Assets/TextAsset.h"
 #include "Assets/Texture2D.h"
 #include "Base/Debug.h"
+#include "Base/ProcessState.h"
 #include "Json/Json.h"
 
 namespace Engine {
@@ -86,8 +87,7 @@ struct Registry {
 };
 
 Registry& OpenBundles() {
-    static Registry registry;
-    return registry;
+    return ProcessState<Registry>();
 }
 
 }  // namespace

@@ -10,6 +10,8 @@
 #include <memory>
 #include <vector>
 
+#include "Base/ProcessState.h"
+
 namespace Engine {
 namespace {
 
@@ -25,8 +27,7 @@ struct LogState {
 };
 
 LogState& State() {
-    static LogState state;
-    return state;
+    return ProcessState<LogState>();
 }
 
 bool IsRegistered(const LogState& state, int token) {

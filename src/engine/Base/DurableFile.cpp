@@ -10,6 +10,12 @@
 namespace Engine {
 namespace {
 
+DurableFile::StepHook installedHook = nullptr;
+
+void Reached(DurableFile::Step step) {
+    if (installedHook) installedHook(step);
+}
+
 Error StepFailed(int error, const char* step) {
     return Error{error, step};
 }
@@ -28,8 +34,16 @@ void SyncFolderOf(const std::string& path) {
 Status WriteAll(int fd, std::string_view bytes) {
     const char* data = bytes.data();
     std::size_t left = bytes.size();
+    const std::size_t half = bytes.size() - bytes.size() / 2;
+    bool halfReached = false;
     while (left > 0) {
-        const ssize_t written = ::write(fd, data, left);
+        if (!halfReached && left <= half) {
+            halfReached = true;
+            Reached(DurableFile::Step::HalfWritten);
+        }
+        // The first half alone, so a stop at the half leaves exactly that much in the file.
+        const std::size_t chunk = halfReached ? left : left - half;
+        const ssize_t written = ::write(fd, data, chunk);
         if (written < 0) {
             if (errno == EINTR) continue;
             return StepFailed(errno, "write");
@@ -37,6 +51,8 @@ Status WriteAll(int fd, std::string_view bytes) {
         data += written;
         left -= static_cast<std::size_t>(written);
     }
+    if (!halfReached) Reached(DurableFile::Step::HalfWritten);
+    Reached(DurableFile::Step::Written);
     if (::fsync(fd) != 0) return StepFailed(errno, "sync");
     return Success();
 }
@@ -47,19 +63,26 @@ Status DurableFile::Write(const std::string& path, std::string_view bytes) {
     const std::string temporary = path + std::string(TEMPORARY_SUFFIX);
     const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     if (fd < 0) return StepFailed(errno, "create");
+    Reached(Step::Created);
     Status written = WriteAll(fd, bytes);
     if (::close(fd) != 0 && written) written = StepFailed(errno, "write");
     if (!written) {
         ::unlink(temporary.c_str());
         return written;
     }
+    Reached(Step::Synced);
     if (::rename(temporary.c_str(), path.c_str()) != 0) {
         const int error = errno;
         ::unlink(temporary.c_str());
         return StepFailed(error, "replace");
     }
+    Reached(Step::Replaced);
     SyncFolderOf(path);
     return Success();
+}
+
+void DurableFile::SetStepHook(StepHook hook) {
+    installedHook = hook;
 }
 
 }  // namespace Engine

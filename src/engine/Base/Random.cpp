@@ -2,6 +2,8 @@
 
 #include <random>
 
+#include "Base/ProcessState.h"
+
 namespace Engine {
 namespace {
 
@@ -33,8 +35,7 @@ struct RandomState {
 };
 
 RandomState& State() {
-    static RandomState state;
-    return state;
+    return ProcessState<RandomState>();
 }
 
 }  // namespace

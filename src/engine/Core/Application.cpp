@@ -15,6 +15,7 @@
 
 #include "Base/Debug.h"
 #include "Base/Guard.h"
+#include "Base/ProcessState.h"
 #include "Core/Resources.h"
 #include "Core/Routine.h"
 #include "Core/Scene.h"
@@ -39,8 +40,7 @@ struct AppSettings {
 };
 
 AppSettings& Settings() {
-    static AppSettings settings;
-    return settings;
+    return ProcessState<AppSettings>();
 }
 
 std::string DefaultDataRoot() {
@@ -208,8 +208,7 @@ struct LoopState {
 };
 
 LoopState& L() {
-    static LoopState state;
-    return state;
+    return ProcessState<LoopState>();
 }
 
 bool HookRegistered(int token) {

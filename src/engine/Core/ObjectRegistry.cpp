@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "Base/ProcessState.h"
 #include "Core/Behaviour.h"
 #include "Core/Component.h"
 #include "Core/Object.h"
@@ -28,11 +29,8 @@ struct RegistryState {
     std::vector<ObjectRegistry::PendingDestroy> destroyQueue;
 };
 
-// Never destroyed: objects held by other static state (singletons kept across scenes) are freed
-// during exit, possibly after a function-local static registry would already be gone.
 RegistryState& R() {
-    static RegistryState* state = new RegistryState;
-    return *state;
+    return ProcessState<RegistryState>();
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "Assets/TextAsset.h"
 #include "Assets/Texture2D.h"
 #include "Base/Debug.h"
+#include "Base/ProcessState.h"
 #include "Core/Application.h"
 #include "Core/Templates.h"
 
@@ -34,8 +35,7 @@ struct ResourceState {
 };
 
 ResourceState& R() {
-    static ResourceState state;
-    return state;
+    return ProcessState<ResourceState>();
 }
 
 // Resource paths are relative and stay inside the resources folder.

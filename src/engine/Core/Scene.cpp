@@ -5,6 +5,7 @@
 
 #include "Base/Debug.h"
 #include "Base/Guard.h"
+#include "Base/ProcessState.h"
 #include "Core/GameObject.h"
 #include "Core/World.h"
 
@@ -33,8 +34,7 @@ struct SceneState {
 };
 
 SceneState& S() {
-    static SceneState state;
-    return state;
+    return ProcessState<SceneState>();
 }
 
 void Complete(const std::shared_ptr<AsyncOperation::State>& state) {

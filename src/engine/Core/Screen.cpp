@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "Base/ProcessState.h"
+
 namespace Engine {
 namespace {
 
@@ -14,8 +16,7 @@ struct ScreenState {
 };
 
 ScreenState& State() {
-    static ScreenState state;
-    return state;
+    return ProcessState<ScreenState>();
 }
 
 }  // namespace

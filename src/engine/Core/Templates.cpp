@@ -7,6 +7,7 @@
 #include "Assets/TemplateAsset.h"
 #include "Base/Debug.h"
 #include "Base/Guard.h"
+#include "Base/ProcessState.h"
 #include "Core/GameObject.h"
 #include "Core/Transform.h"
 #include "Core/World.h"
@@ -15,8 +16,7 @@ namespace Engine {
 namespace {
 
 std::map<std::string, Templates::Builder, std::less<>>& Registry() {
-    static std::map<std::string, Templates::Builder, std::less<>> registry;
-    return registry;
+    return ProcessState<std::map<std::string, Templates::Builder, std::less<>>>();
 }
 
 std::string LastSegment(std::string_view name) {

@@ -6,12 +6,13 @@
 #include <memory>
 #include <unordered_map>
 
+#include "Base/ProcessState.h"
+
 namespace Engine {
 namespace {
 
 std::unordered_map<std::type_index, std::string>& Names() {
-    static std::unordered_map<std::type_index, std::string> names;
-    return names;
+    return ProcessState<std::unordered_map<std::type_index, std::string>>();
 }
 
 std::string Demangled(std::type_index type) {

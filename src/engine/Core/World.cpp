@@ -5,6 +5,7 @@
 
 #include "Base/Debug.h"
 #include "Base/Guard.h"
+#include "Base/ProcessState.h"
 #include "Core/Behaviour.h"
 #include "Core/GameObject.h"
 #include "Core/ObjectRegistry.h"
@@ -25,8 +26,7 @@ struct WorldState {
 };
 
 WorldState& W() {
-    static WorldState state;
-    return state;
+    return ProcessState<WorldState>();
 }
 
 std::uint64_t g_structureVersion = 0;

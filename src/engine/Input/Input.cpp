@@ -5,6 +5,7 @@
 #include <set>
 
 #include "Base/Assert.h"
+#include "Base/ProcessState.h"
 #include "Core/Application.h"
 #include "Time/Time.h"
 
@@ -43,8 +44,7 @@ struct State {
 };
 
 State& S() {
-    static State state;
-    return state;
+    return ProcessState<State>();
 }
 
 TouchState* FindTouch(State& s, int fingerId) {

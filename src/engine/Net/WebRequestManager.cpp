@@ -15,6 +15,7 @@
 
 #include "Base/Debug.h"
 #include "Base/LargeBuffer.h"
+#include "Base/ProcessState.h"
 #include "Core/Application.h"
 #include "Net/WebRequestState.h"
 
@@ -393,8 +394,7 @@ bool IsFileUrl(const std::string& url) {
 }
 
 std::unique_ptr<WebRequestManager>& Slot() {
-    static std::unique_ptr<WebRequestManager> instance;
-    return instance;
+    return ProcessState<std::unique_ptr<WebRequestManager>>();
 }
 
 }  // namespace

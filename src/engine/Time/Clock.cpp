@@ -4,6 +4,8 @@
 #include <mutex>
 #include <optional>
 
+#include "Base/ProcessState.h"
+
 namespace Engine {
 namespace {
 
@@ -14,8 +16,7 @@ struct ClockState {
 };
 
 ClockState& State() {
-    static ClockState state;
-    return state;
+    return ProcessState<ClockState>();
 }
 
 std::int64_t RealUtcTicks() {

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "Base/Debug.h"
+#include "Base/ProcessState.h"
 #include "Core/GameObject.h"
 #include "Core/Screen.h"
 #include "Core/Transform.h"
@@ -98,8 +99,7 @@ struct RenderHookState {
 };
 
 RenderHookState& Hook() {
-    static RenderHookState state;
-    return state;
+    return ProcessState<RenderHookState>();
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "Base/ProcessState.h"
 #include "Core/Application.h"
 #include "Core/GameObject.h"
 #include "Core/Scene.h"
@@ -23,8 +24,7 @@ struct CanvasState {
 };
 
 CanvasState& C() {
-    static CanvasState state;
-    return state;
+    return ProcessState<CanvasState>();
 }
 
 GameObject* ParentObject(const GameObject* go) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "Base/ProcessState.h"
 #include "Core/GameObject.h"
 #include "Core/Screen.h"
 #include "Math/Mathf.h"
@@ -13,8 +14,7 @@ namespace Engine {
 namespace {
 
 Detail::Registry<CanvasScaler>& Scalers() {
-    static Detail::Registry<CanvasScaler> registry;
-    return registry;
+    return ProcessState<Detail::Registry<CanvasScaler>>();
 }
 
 float TargetDpi(CanvasScaler::Unit unit) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "Base/Debug.h"
+#include "Base/ProcessState.h"
 #include "Core/Application.h"
 #include "Core/GameObject.h"
 #include "Input/Input.h"
@@ -16,8 +17,7 @@ namespace Engine {
 namespace {
 
 Detail::Registry<EventSystem>& Systems() {
-    static Detail::Registry<EventSystem> registry;
-    return registry;
+    return ProcessState<Detail::Registry<EventSystem>>();
 }
 
 GameObject* ParentOf(GameObject* go) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "Base/ProcessState.h"
 #include "Core/Behaviour.h"
 #include "Core/GameObject.h"
 #include "Core/RectTransform.h"
@@ -38,8 +39,7 @@ struct State {
 };
 
 State& S() {
-    static State state;
-    return state;
+    return ProcessState<State>();
 }
 
 bool HasLiveLayoutGroup(const GameObject& go) {

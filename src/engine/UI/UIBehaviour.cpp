@@ -4,6 +4,7 @@
 #include <typeinfo>
 #include <vector>
 
+#include "Base/ProcessState.h"
 #include "UI/ILayoutElement.h"
 
 namespace Engine {
@@ -18,8 +19,7 @@ struct KnownType {
 };
 
 std::vector<KnownType>& Known() {
-    static std::vector<KnownType> known;
-    return known;
+    return ProcessState<std::vector<KnownType>>();
 }
 
 }  // namespace

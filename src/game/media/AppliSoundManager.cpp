@@ -98,9 +98,15 @@ void AppliSoundManager::PreLoad(OnFinish onFinish, OnError onError, std::vector<
 
 void AppliSoundManager::PreLoad(Sound::CueSheetLoadParam loadParam, OnFinish onFinish, OnError onError,
                                 std::vector<std::string> cuesheets) {
+    // Without a started sound manager nothing would ever answer: the caller hears the failure.
+    auto failed = onError;
     auto routine = SoundManager::Instance()->PreLoad(loadParam, std::move(onFinish), std::move(onError),
                                                      std::move(cuesheets));
-    if (routine.Valid()) StartCoroutine(std::move(routine));
+    if (routine.Valid()) {
+        StartCoroutine(std::move(routine));
+    } else if (failed) {
+        failed("sound is not started");
+    }
 }
 
 Engine::Routine AppliSoundManager::PreLoadCoroutine(Sound::CueSheetLoadParam loadParam, OnFinish onFinish,

@@ -1,15 +1,15 @@
 #include <algorithm>
 #include <string>
+#include <string_view>
 
 #include "Base/Debug.h"
 #include "Core/Application.h"
-#include "Json/Json.h"
-#include "Json/JsonUtility.h"
 #include "app/AC.h"
 #include "app/Config.h"
 #include "app/IAppPresenter.h"
 #include "app/TimerManager.h"
 #include "model/LocalData.h"
+#include "model/Url.h"
 #include "net/assets/DownloadManager.h"
 
 namespace {
@@ -51,18 +51,13 @@ void AC::RequestSettingFile() {
             auto* ac = self.Get();
             if (!ac) return;
             const auto& bytes = request.data();
-            std::string text(bytes.begin(), bytes.end());
             // An empty or unreadable body counts as a failed attempt.
-            auto json = Engine::Json::parse(text, nullptr, false);
-            if (text.empty() || json.is_discarded() || !json.is_object()) {
-                Engine::Debug::LogWarning("settings file: " + request.url + " gave no settings (" +
-                                          std::to_string(text.size()) + " bytes)");
-                ac->OnSettingFileFailed();
-                return;
-            }
-            auto read = Engine::JsonUtility::FromJsonValue<Logic::Url>(json);
+            auto read =
+                Logic::Url::Read(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
             if (!read) {
-                Engine::Debug::LogWarning("settings file: " + read.GetError().message);
+                Engine::Debug::LogWarning("settings file: " + request.url + " gave no settings (" +
+                                          std::to_string(bytes.size()) +
+                                          " bytes): " + read.GetError().message);
                 ac->OnSettingFileFailed();
                 return;
             }

@@ -17,6 +17,7 @@
 #include "net/api/front/AppliAPIManager.h"
 #include "net/api/messages/TimeGetRequest.h"
 #include "net/assets/DownloadManager.h"
+#include "net/assets/ScenePageBundles.h"
 #include "net/platform/AppContainer.h"
 #include "net/platform/LoginConfig.h"
 #include "net/platform/OrbixManeger.h"
@@ -71,6 +72,7 @@ void AC::InitializeApp(std::function<void()> callback) {
     ac->SetFPS(60);
     InstallLoginConfig();
     CatalogueLocation::Install();
+    ScenePageBundles::Install();
     auto& loader = Zelvin::Game::MasterDataManager::Instance().loader();
     loader.SetBundleName("master");
     loader.SetBundlePath("Assets/AssetBundle/initial/master/");
@@ -78,9 +80,7 @@ void AC::InitializeApp(std::function<void()> callback) {
     downloads.SetConnectionType(Zelvin::Game::ConnectionType::KILN_WEB_REQUEST);
     downloads.timeout = Config::TIME_OUT;
     downloads.SetMaxConnection(5);
-    if (auto started =
-            Zelvin::Game::APIManager::Instance().Initialize(Zelvin::Networking::API::APISystem::KilnWeb);
-        !started) {
+    if (auto started = AppliAPIManager::Initialize(); !started) {
         Engine::Debug::LogError("start-up: API store: " + started.GetError().message);
     }
     Zelvin::Game::APIManager::Instance().SetTimeout(Config::API_TIME_OUT);

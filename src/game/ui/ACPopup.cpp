@@ -59,6 +59,8 @@ Engine::ObjectRef<Components::DownloadProgress>& DownloadOverlay() {
     return overlay;
 }
 
+constexpr int BAR_SORTING_ORDER = 500;
+
 template <class Bar, class ShowBar>
 void CreateBar(BarState& state, std::string_view bundle, ShowBar show) {
     if (state.created) {
@@ -70,8 +72,14 @@ void CreateBar(BarState& state, std::string_view bundle, ShowBar show) {
         std::string(bundle),
         [&state, show](const FacadeBundles::Data& data) {
             auto asset = FacadeBundles::Template(data);
-            auto* go = asset ? Engine::Instantiate(*asset) : nullptr;
+            // On the overlay canvas, drawn over the pages and under the popups, kept across scenes.
+            auto* go = asset ? Engine::Instantiate(*asset, PopupParent()) : nullptr;
             auto* bar = go ? go->GetComponent<Bar>() : nullptr;
+            if (bar && !go->GetComponent<Engine::Canvas>()) {
+                auto* canvas = go->AddComponent<Engine::Canvas>();
+                canvas->overrideSorting = true;
+                canvas->sortingOrder = BAR_SORTING_ORDER;
+            }
             if (!bar) {
                 // A bundle without the bar counts as a failed load.
                 if (go) Engine::Object::Destroy(go);

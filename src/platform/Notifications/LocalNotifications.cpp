@@ -7,6 +7,8 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <limits>
+#include <optional>
 #include <sstream>
 
 #include "Base/Debug.h"
@@ -38,16 +40,42 @@ Engine::Json ToJson(const ScheduledNotification& n) {
             {"repeatSeconds", n.repeatSeconds}};
 }
 
-std::optional<ScheduledNotification> FromJson(const Engine::Json& j) {
+// An integer field within the range of Int: `absent` when the key is missing, nothing for a value
+// of another type or out of range (a float such as 1e30 would not even convert).
+template <class Int>
+std::optional<Int> IntegerField(const Engine::Json& j, const char* key, Int absent) {
+    auto it = j.find(key);
+    if (it == j.end()) return absent;
+    if (it->is_number_unsigned()) {
+        const auto value = it->get<std::uint64_t>();
+        if (value > static_cast<std::uint64_t>(std::numeric_limits<Int>::max())) return std::nullopt;
+        return static_cast<Int>(value);
+    }
+    if (it->is_number_integer()) {
+        const auto value = it->get<std::int64_t>();
+        if (value < std::numeric_limits<Int>::min() || value > std::numeric_limits<Int>::max())
+            return std::nullopt;
+        return static_cast<Int>(value);
+    }
+    return std::nullopt;
+}
+
+// An entry with a field of the wrong type (a file of another version, or damaged) is dropped
+// rather than thrown out of the start-up.
+std::optional<ScheduledNotification> FromJson(const Engine::Json& j) try {
     if (!j.is_object()) return std::nullopt;
     ScheduledNotification n;
-    n.id = j.value("id", 0);
+    const auto id = IntegerField(j, "id", 0);
+    const auto badgeNumber = IntegerField(j, "badgeNumber", 0);
+    const auto repeatSeconds = IntegerField(j, "repeatSeconds", std::int64_t{0});
+    if (!id || !badgeNumber || !repeatSeconds) return std::nullopt;
+    n.id = *id;
     n.title = j.value("title", "");
     n.text = j.value("text", "");
     n.userData = j.value("userData", "");
     n.profile = j.value("profile", "");
-    n.badgeNumber = j.value("badgeNumber", 0);
-    n.repeatSeconds = j.value("repeatSeconds", std::int64_t{0});
+    n.badgeNumber = *badgeNumber;
+    n.repeatSeconds = *repeatSeconds;
     if (auto buttons = j.find("buttons"); buttons != j.end() && buttons->is_array()) {
         for (const auto& b : *buttons)
             if (b.is_object()) n.buttons.push_back({b.value("id", ""), b.value("title", "")});
@@ -56,6 +84,8 @@ std::optional<ScheduledNotification> FromJson(const Engine::Json& j) {
     if (!at) return std::nullopt;
     n.fireAt = *at;
     return n;
+} catch (const Engine::Json::exception&) {
+    return std::nullopt;
 }
 
 // Arguments go straight to the program, never through a shell.
@@ -89,7 +119,7 @@ void FileLocalNotifications::Load() {
         Engine::Debug::LogWarning("local notifications: " + _file + " does not read; starting empty");
         return;
     }
-    _badge = json.value("badge", 0);
+    _badge = IntegerField(json, "badge", 0).value_or(0);
     if (auto list = json.find("pending"); list != json.end() && list->is_array()) {
         for (const auto& item : *list)
             if (auto n = FromJson(item)) _pending.push_back(std::move(*n));
@@ -103,7 +133,8 @@ Engine::Status FileLocalNotifications::Store() const {
     Engine::Json root{{"badge", _badge}, {"pending", list}};
     std::error_code ec;
     std::filesystem::create_directories(std::filesystem::path(_file).parent_path(), ec);
-    auto written = Engine::DurableFile::Write(_file, root.dump(2));
+    auto written =
+        Engine::DurableFile::Write(_file, root.dump(2, ' ', false, Engine::Json::error_handler_t::replace));
     if (!written) Engine::Debug::LogWarning("local notifications: " + written.GetError().message);
     return written;
 }

@@ -180,3 +180,42 @@ TEST_F(LocalDataTest, TheLoginFixtureSurvivesASaveAndAReload) {
 }
 
 }  // namespace
+
+namespace {
+
+// The downloaded settings: fields read by name, anything that is not a settings object refused
+// rather than half read.
+TEST(SettingsFileRead, ReadsFieldsAndRefusesWhatIsNotSettings) {
+    struct Case {
+        const char* body;
+        bool ok;
+        const char* api;
+        int crypto;
+    };
+    const Case cases[] = {
+        {R"({"apiServerUrl":"http://a/api","isCrypto":1})", true, "http://a/api", 1},
+        {R"({"isCrypto":0,"unknown":[1,{"x":null}]})", true, "", 0},
+        {"{}", true, "", 0},
+        {"", false, "", 0},
+        {"   ", false, "", 0},
+        {"{not json", false, "", 0},
+        {"[1,2]", false, "", 0},
+        {"\"text\"", false, "", 0},
+        {"null", false, "", 0},
+        {R"({"isCrypto":"1"})", false, "", 0},
+        {R"({"isCrypto":2147483648})", false, "", 0},
+        {R"({"isCrypto":1e400})", false, "", 0},
+        {R"({"apiServerUrl":7})", false, "", 0},
+        {R"({"apiServerUrl":"a"} trailing)", false, "", 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.body);
+        auto read = Logic::Url::Read(c.body);
+        ASSERT_EQ(read.Ok(), c.ok);
+        if (!c.ok) continue;
+        EXPECT_EQ(read.Value().apiServerUrl, c.api);
+        EXPECT_EQ(read.Value().isCrypto, c.crypto);
+    }
+}
+
+}  // namespace

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "Core/Application.h"
@@ -103,6 +105,55 @@ TEST(FileLocalNotificationsTest, ScheduleOutlivesTheProcessAndFallsDue) {
     again.CancelAll();
     EXPECT_TRUE(Platform::Notifications::FileLocalNotifications(file).Pending().empty());
     Engine::Clock::Reset();
+}
+
+// A schedule file of another version or damaged in place: entries of the wrong shape are
+// dropped, the rest kept, and nothing is thrown out of the start-up. A title that is not UTF-8
+// (from outside text) still stores.
+TEST(FileLocalNotificationsTest, OddFilesAndTextsNeitherThrowNorLoseTheGoodEntries) {
+    TestSupport::TempDir dir;
+    const std::string file = (dir.Path() / "schedule.json").string();
+    const std::string good = R"({"id":5,"title":"ok","fireAt":"2031-01-01 12:00:00"})";
+    struct Case {
+        const char* name;
+        std::string text;
+        std::size_t pending;
+        int badge;
+    };
+    const Case cases[] = {
+        {"badge of the wrong type", R"({"badge":"3","pending":[)" + good + "]}", 1, 0},
+        {"id of the wrong type",
+         R"({"badge":2,"pending":[{"id":"5","fireAt":"2031-01-01 12:00:00"},)" + good + "]}", 1, 2},
+        {"title of the wrong type",
+         R"({"pending":[{"id":6,"title":[1],"fireAt":"2031-01-01 12:00:00"},)" + good + "]}", 1, 0},
+        {"button of the wrong type",
+         R"({"pending":[{"id":6,"buttons":[{"id":1}],"fireAt":"2031-01-01 12:00:00"}]})", 0, 0},
+        {"numbers out of range",
+         R"({"badge":1e30,"pending":[{"id":2.2e28,"fireAt":"2031-01-01 12:00:00"},{"id":2147483648,"fireAt":"2031-01-01 12:00:00"},)" +
+             good + "]}",
+         1, 0},
+        {"pending not a list", R"({"badge":1,"pending":{"a":1}})", 0, 1},
+        {"not an object", "[1,2]", 0, 0},
+        {"cut short", R"({"pending":[)" + good.substr(0, 20), 0, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::ofstream(file, std::ios::binary | std::ios::trunc) << c.text;
+        std::optional<Platform::Notifications::FileLocalNotifications> read;
+        ASSERT_NO_THROW(read.emplace(file));
+        EXPECT_EQ(read->Pending().size(), c.pending);
+        EXPECT_EQ(read->BadgeNumber(), c.badge);
+    }
+
+    Platform::Notifications::FileLocalNotifications service(file);
+    service.CancelAll();
+    Platform::Notifications::ScheduledNotification n;
+    n.id = 9;
+    n.title = std::string("bad \xff\xfe text");
+    ASSERT_NO_THROW(service.ScheduleAfter(n, 60));
+    Platform::Notifications::FileLocalNotifications again(file);
+    ASSERT_EQ(again.Pending().size(), 1u);
+    EXPECT_EQ(again.Pending()[0].id, 9);
 }
 
 }  // namespace

@@ -61,4 +61,32 @@ TEST(ApiContent, AnIdTheMasterTablesLackStopsTheLoadNamingFileStateAndId) {
                     .Ok());
 }
 
+TEST(ApiContent, NpcPlayersNeedAnIdAndAMasterCard) {
+    auto data = Tools::GameData::Load(CONTENT_MASTER);
+    ASSERT_TRUE(data.Ok());
+    auto content = Tools::ApiContent::Load(CONTENT_API, data.Value());
+    ASSERT_TRUE(content.Ok());
+    EXPECT_FALSE(content.Value().Npcs().empty());
+    struct Case {
+        const char* name;
+        Json friends;
+        std::string error;
+    };
+    const Case cases[] = {
+        {"no list", Json::object(), "friend.json: needs a list npcs"},
+        {"no id", {{"npcs", {{{"cardId", 1001}}}}}, "friend.json: an NPC without a playerId"},
+        {"unknown card",
+         {{"npcs", {{{"playerId", "npc-x"}, {"cardId", 999999}}}}},
+         "friend.json: NPC npc-x cardId 999999 is not in the master table card"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Tools::ApiContent fresh;
+        auto added = fresh.AddFriends(c.friends, data.Value(), "friend.json");
+        ASSERT_FALSE(added.Ok());
+        EXPECT_EQ(added.GetError().message, c.error);
+        EXPECT_TRUE(fresh.Npcs().empty());
+    }
+}
+
 }  // namespace

@@ -80,13 +80,53 @@ Engine::Result<ApiContent> ApiContent::FromAccount(const Json& account, const Ga
     return content;
 }
 
+Engine::Status ApiContent::AddFriends(const Json& friends, const GameData& data, const std::string& file) {
+    auto npcs = friends.is_object() ? friends.find("npcs") : friends.end();
+    if (npcs == friends.end() || !npcs->is_array()) return Engine::Error{1, file + ": needs a list npcs"};
+    std::vector<Json> checked;
+    for (const auto& npc : *npcs) {
+        const std::string id = npc.is_object() ? npc.value("playerId", "") : std::string();
+        if (id.empty()) return Engine::Error{1, file + ": an NPC without a playerId"};
+        const int card = IntMember(npc, "cardId");
+        if (!data.Has("card", card))
+            return Engine::Error{1, file + ": NPC " + id + " cardId " + std::to_string(card) +
+                                        " is not in the master table card"};
+        checked.push_back(npc);
+    }
+    _npcs.insert(_npcs.end(), checked.begin(), checked.end());
+    return Engine::Success();
+}
+
+const Json* ApiContent::FindNpc(std::string_view playerId) const {
+    for (const auto& npc : _npcs)
+        if (npc.value("playerId", "") == playerId) return &npc;
+    return nullptr;
+}
+
 Engine::Result<ApiContent> ApiContent::Load(const std::string& apiRoot, const GameData& data) {
-    const auto file = std::filesystem::path(apiRoot) / "account.json";
-    std::ifstream in(file);
-    if (!in) return Engine::Error{1, "cannot read " + file.string()};
-    Json account = Json::parse(in, nullptr, false);
-    if (account.is_discarded()) return Engine::Error{1, file.string() + ": not JSON"};
-    return FromAccount(account, data, file.string());
+    auto read = [](const std::filesystem::path& file) -> Engine::Result<Json> {
+        std::ifstream in(file);
+        if (!in) return Engine::Error{1, "cannot read " + file.string()};
+        Json json = Json::parse(in, nullptr, false);
+        if (json.is_discarded()) return Engine::Error{1, file.string() + ": not JSON"};
+        return json;
+    };
+    const auto accountFile = std::filesystem::path(apiRoot) / "account.json";
+    auto account = read(accountFile);
+    if (!account) return account.GetError();
+    auto content = FromAccount(account.Value(), data, accountFile.string());
+    if (!content) return content;
+    // The NPC players are optional content.
+    const auto friendFile = std::filesystem::path(apiRoot) / "friend.json";
+    if (std::filesystem::exists(friendFile)) {
+        auto friends = read(friendFile);
+        if (!friends) return friends.GetError();
+        ApiContent loaded = std::move(content).Value();
+        if (auto added = loaded.AddFriends(friends.Value(), data, friendFile.string()); !added)
+            return added.GetError();
+        return loaded;
+    }
+    return content;
 }
 
 std::optional<Json> ApiContent::StartingUser(std::string_view state) const {

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "Base/Result.h"
 #include "devserver/api/GameData.h"
@@ -32,7 +33,15 @@ public:
     [[nodiscard]] std::optional<Json> StartingUser(std::string_view state) const;
     [[nodiscard]] bool HasState(std::string_view state) const;
 
+    // "friend.json": {"npcs": [friend records: playerId, nickName, ..., cardId (a master card),
+    // levelId, eventPoint: their score in event rankings]}: players that are never registered, found by
+    // search, taking requests at once.
+    Engine::Status AddFriends(const Json& friends, const GameData& data, const std::string& file);
+    [[nodiscard]] const std::vector<Json>& Npcs() const { return _npcs; }
+    [[nodiscard]] const Json* FindNpc(std::string_view playerId) const;
+
 private:
+    std::vector<Json> _npcs;
     Json _newPlayer = Json::object();
     std::map<std::string, Json, std::less<>> _states;
 };

@@ -3,6 +3,7 @@
 #include <functional>
 #include <nlohmann/json.hpp>
 #include <optional>
+#include <random>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -52,6 +53,12 @@ struct ApiCall {
     std::vector<std::pair<std::string, std::string>>& headers;
     // The answer's server time ("yyyy-MM-dd HH:mm:ss").
     const std::string& now;
+    // Drops and draws; its seed is a test control, so answers repeat.
+    std::mt19937_64& random;
+
+    // The caller's held User and the profile-plus-blocks form of an answer's User.
+    Json& User() { return states.Of(player->playerId).user; }
+    Json ChangedUser(Json blocks) { return states.ChangedUser(*player, std::move(blocks)); }
 };
 
 // The payload of a good answer, or a refusal.

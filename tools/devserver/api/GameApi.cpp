@@ -18,6 +18,7 @@
 #include "devserver/api/ApiCrypto.h"
 #include "devserver/api/EndpointRegistry.h"
 #include "devserver/api/StateFile.h"
+#include "devserver/api/Wallet.h"
 
 namespace Tools {
 namespace {
@@ -38,6 +39,9 @@ constexpr std::string_view ANSWER_SIGNATURE = "x-signature";
 constexpr std::string_view ANSWER_ENCRYPTED = "X-ENCRYPTED";
 constexpr std::size_t GUID_DIGITS = 32;
 constexpr std::size_t REPLAY_LIMIT = 10000;
+constexpr std::uint64_t DEFAULT_SEED = 1;
+// Kept answers written to the state file.
+constexpr std::size_t PERSISTED_REPLAYS = 200;
 
 // The answer envelope as the JSON writer would give it ({"r":..,"t":..,"ed":..,"d":..}, compact),
 // written once into a buffer of its size: `d` is already JSON text.
@@ -124,9 +128,50 @@ struct GameApi::State {
     // Where the players are kept across restarts; empty: in memory only.
     std::string stateFile;
 
+    // The newest kept answers, so a resend that spans a restart is answered, not run again.
+    Json ReplaysJson() const {
+        Json list = Json::array();
+        const std::size_t first =
+            replayOrder.size() > PERSISTED_REPLAYS ? replayOrder.size() - PERSISTED_REPLAYS : 0;
+        for (std::size_t i = first; i < replayOrder.size(); ++i) {
+            const auto kept = replays.find(replayOrder[i]);
+            if (kept == replays.end()) continue;
+            const Stored& stored = kept->second;
+            Json headers = Json::array();
+            for (const auto& [name, value] : stored.response.headers)
+                headers.push_back({name, value});
+            list.push_back({{"requestId", replayOrder[i]},
+                            {"endpoint", stored.endpoint},
+                            {"playerId", stored.playerId},
+                            {"guid", stored.guid},
+                            {"status", stored.response.status},
+                            {"contentType", stored.response.contentType},
+                            {"headers", headers},
+                            {"body", stored.response.body}});
+        }
+        return list;
+    }
+    void RestoreReplays(const Json& list) {
+        for (const Json& entry : list) {
+            Stored stored{
+                entry.value("endpoint", ""), entry.value("playerId", ""), entry.value("guid", ""), {}};
+            stored.response.status = entry.value("status", 200);
+            stored.response.contentType = entry.value("contentType", "application/json");
+            for (const Json& header : entry.value("headers", Json::array()))
+                if (header.is_array() && header.size() == 2 && header[0].is_string() && header[1].is_string())
+                    stored.response.headers.emplace_back(header[0].get<std::string>(),
+                                                         header[1].get<std::string>());
+            stored.response.body = entry.value("body", "");
+            Keep(entry.value("requestId", ""), stored.endpoint, stored.playerId, stored.guid,
+                 stored.response);
+        }
+    }
+
     void Persist() const {
         if (stateFile.empty()) return;
-        if (auto saved = StateFile::Save(stateFile, StateFile::Write(players, states, ledgers)); !saved)
+        if (auto saved =
+                StateFile::Save(stateFile, StateFile::Write(players, states, ledgers, ReplaysJson()));
+            !saved)
             std::fprintf(stderr, "devserver: %s\n", saved.GetError().message.c_str());
     }
     // One-shot additions to the next good answer of an endpoint matching the pattern.
@@ -142,6 +187,7 @@ struct GameApi::State {
     std::vector<OneShotGifts> gifts;
     std::vector<Injection> injections;
     std::optional<std::string> serverTime;
+    std::mt19937_64 random{DEFAULT_SEED};
     std::string orbixAppSecret;
     Json platformProducts = Json::array();
     std::map<std::string, DevLedger> ledgers;
@@ -287,10 +333,19 @@ std::variant<Json, Failure> GameApi::State::Run(const Endpoint& endpoint, const 
     const std::string deviceId = HeaderValue(request, HEADER_DEVICE_ID);
     if (auto exact = exactPayload.find(endpoint.name); exact != exactPayload.end()) return exact->second;
     const std::string now = Time();
-    ApiCall call{post, guid,   deviceId, player,         players, options.resourceVersion,
-                 data, states, content,  newPlayerState, headers, now};
+    ApiCall call{post,    guid,           deviceId, player, players, options.resourceVersion, data, states,
+                 content, newPlayerState, headers,  now,    random};
+    // A refusal changes nothing: the caller's state goes back to what it was.
+    std::optional<std::pair<DevPlayer, DevGameState>> before;
+    if (player) before.emplace(*player, states.Of(player->playerId));
     ApiAnswer answer = endpoint.handler(call);
-    if (answer.refusal) return Failure{answer.refusal->code, answer.refusal->ed};
+    if (answer.refusal) {
+        if (before && player) {
+            *player = std::move(before->first);
+            states.Of(player->playerId) = std::move(before->second);
+        }
+        return Failure{answer.refusal->code, answer.refusal->ed};
+    }
     return std::move(answer.payload);
 }
 
@@ -386,7 +441,12 @@ DevResponse GameApi::State::Handle(const Endpoint& endpoint, const DevRequest& r
             return fail(
                 {static_cast<int>(GameApiCode::BAD_MASK_DATA), "mask data differs from the first call"});
         call.replayed = true;
-        return finish(kept->second.response, 0);
+        // Signed again under the current session: after a restart the player logged in anew.
+        DevResponse response = kept->second.response;
+        for (auto& [name, value] : response.headers)
+            if (name == ANSWER_SIGNATURE && player && !player->sessionKey.empty())
+                value = ApiCrypto::HmacSha1Base64(player->sessionKey, call.requestId);
+        return finish(response, 0);
     }
 
     std::optional<Injection> injected = TakeInjection(endpoint.name);
@@ -630,6 +690,20 @@ void GameApi::ClearInjections() {
     _state->injections.clear();
 }
 
+void GameApi::SetSeed(std::uint64_t seed) {
+    std::lock_guard lock(_state->mutex);
+    _state->random.seed(seed);
+}
+
+std::optional<GameApi::Stamina> GameApi::StaminaOf(const std::string& playerId) const {
+    std::lock_guard lock(_state->mutex);
+    const DevGameState* state = _state->states.Find(playerId);
+    if (!state) return std::nullopt;
+    const std::string now = _state->Time();
+    return Stamina{Wallet::StaminaAt(state->user, _state->data, Wallet::Stamina::Action, now),
+                   Wallet::StaminaAt(state->user, _state->data, Wallet::Stamina::Battle, now)};
+}
+
 void GameApi::SetServerTime(std::optional<std::string> text) {
     std::lock_guard lock(_state->mutex);
     _state->serverTime = std::move(text);
@@ -704,6 +778,7 @@ Engine::Status GameApi::UseStateFile(const std::string& path) {
         _state->players = std::move(contents->players);
         _state->states = std::move(contents->states);
         _state->ledgers = std::move(contents->ledgers);
+        _state->RestoreReplays(contents->replays);
     }
     _state->stateFile = path;
     _state->Persist();

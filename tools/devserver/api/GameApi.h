@@ -135,8 +135,16 @@ public:
     Engine::Status LoadPlatformProducts(const std::string& productsJsonPath);
     [[nodiscard]] std::optional<DevLedger> Ledger(const std::string& playerId) const;
     void ClearInjections();
-    // The `t` of every answer (local time now when none).
+    // The `t` of every answer (local time now when none); AP and BP regain on this clock.
     void SetServerTime(std::optional<std::string> text);
+    // Seeds the generator of drops and draws (1 at start), so a test sees the same answers.
+    void SetSeed(std::uint64_t seed);
+    // A player's AP and BP at the server time; none before the player has a state.
+    struct Stamina {
+        int action = 0;
+        int battle = 0;
+    };
+    [[nodiscard]] std::optional<Stamina> StaminaOf(const std::string& playerId) const;
     // Members merged into the payload of an endpoint's good answers (a JSON object text).
     Engine::Status SetExtraPayload(const std::string& endpoint, const std::string& jsonObject);
 

@@ -86,7 +86,63 @@ Engine::Result<std::set<int>> LoadIds(const std::filesystem::path& file) {
     return ids;
 }
 
+// Every table under `root`: cells split at commas (the tables hold no quoted cells).
+Engine::Result<std::map<std::string, DevTable, std::less<>>> LoadTables(const std::filesystem::path& root) {
+    std::map<std::string, DevTable, std::less<>> tables;
+    std::error_code error;
+    for (std::filesystem::recursive_directory_iterator it(root, error), end; !error && it != end;
+         it.increment(error)) {
+        if (!it->is_regular_file() || it->path().extension() != ".csv") continue;
+        std::ifstream in(it->path());
+        if (!in) return Engine::Error{1, "cannot read " + it->path().string()};
+        std::string line;
+        std::getline(in, line);
+        std::vector<std::string> columns = SplitLine(line);
+        std::vector<DevTable::Row> rows;
+        while (std::getline(in, line)) {
+            if (!line.empty() && line.back() == '\r') line.pop_back();
+            if (!line.empty()) rows.push_back(SplitLine(line));
+        }
+        std::string key = std::filesystem::relative(it->path(), root).replace_extension().generic_string();
+        tables.emplace(std::move(key), DevTable(std::move(columns), std::move(rows)));
+    }
+    if (error) return Engine::Error{1, "cannot list " + root.string() + ": " + error.message()};
+    return tables;
+}
+
 }  // namespace
+
+const std::string& DevTable::Text(const Row& row, std::string_view column) const {
+    static const std::string none;
+    for (std::size_t i = 0; i < _columns.size(); ++i)
+        if (_columns[i] == column) return i < row.size() ? row[i] : none;
+    return none;
+}
+
+int DevTable::Int(const Row& row, std::string_view column) const {
+    const std::string& text = Text(row, column);
+    int value = 0;
+    std::from_chars(text.data(), text.data() + text.size(), value);
+    return value;
+}
+
+double DevTable::Number(const Row& row, std::string_view column) const {
+    const std::string& text = Text(row, column);
+    double value = 0;
+    std::from_chars(text.data(), text.data() + text.size(), value);
+    return value;
+}
+
+const DevTable::Row* DevTable::FindById(int id) const {
+    for (const Row& row : _rows)
+        if (Int(row, "id") == id) return &row;
+    return nullptr;
+}
+
+const DevTable* GameData::Table(std::string_view key) const {
+    auto found = _tables.find(key);
+    return found == _tables.end() ? nullptr : &found->second;
+}
 
 const std::vector<std::string>& GameData::IdTables() {
     static const std::vector<std::string> tables = {"card", "chara", "item", "deck"};
@@ -111,6 +167,9 @@ Engine::Result<GameData> GameData::Load(const std::string& masterRoot) {
         if (!ids) return ids.GetError();
         data._ids[table] = std::move(ids).Value();
     }
+    auto tables = LoadTables(masterRoot);
+    if (!tables) return tables.GetError();
+    data._tables = std::move(tables).Value();
     return data;
 }
 

@@ -6,6 +6,7 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "devserver/api/HomeApi.h"
 #include "devserver/api/PlayerStore.h"
@@ -14,16 +15,22 @@ namespace Tools {
 
 // One player's game state on the dev server, beside the identity in PlayerStore.
 struct DevGameState {
-    static constexpr int START_ACTION_POINT = 100;
-
-    int actionPoint = START_ACTION_POINT;
     // The stage of the unfinished practice game, with its kind ("main", "daily").
     std::optional<int> playingStage;
     std::string playingKind;
+    // The event of an unfinished event quest (0 for the others).
+    int playingEventId = 0;
     int playedTurns = 0;
     std::set<int> clearedStages;
     // The player's User as the client's model reads it; the profile comes from the identity.
     nlohmann::ordered_json user = nlohmann::ordered_json::object();
+    // Friend relations by the other player's id, as this player sees them: 1 request sent,
+    // 2 request received, 3 friends.
+    std::map<std::string, int, std::less<>> friends;
+    // The server day ("yyyy-MM-dd") of the last login to each event, by event id.
+    std::map<int, std::string> eventLogins;
+    // The behaviour log lines the client sent, oldest first.
+    std::vector<std::string> behaviorLog;
     // The present box, settings, banners and badge of the home screen.
     DevHomeState home;
 };
@@ -50,6 +57,24 @@ public:
         user["lastName"] = player.lastName;
         user["firstName"] = player.firstName;
         user["tutorialAt"] = player.tutorialAt;
+        return user;
+    }
+
+    // The profile of `player` (the members a client copies from any answer's User) with the
+    // changed `blocks` of an answer.
+    nlohmann::ordered_json ChangedUser(const DevPlayer& player, nlohmann::ordered_json blocks) {
+        static constexpr const char* PROFILE[] = {
+            "playerId",        "nickName",         "lastName",    "firstName",        "introduction",
+            "training",        "osType",           "story",       "friend",           "experience",
+            "actionStock",     "actionRecoveryAt", "battleStock", "battleRecoveryAt", "questCharaId",
+            "nominateCharaId", "tutorialAt",       "trophyId1",   "trophyId2",        "card",
+            "flagLimitation"};
+        const nlohmann::ordered_json whole = WholeUser(player);
+        nlohmann::ordered_json user = nlohmann::ordered_json::object();
+        for (const char* member : PROFILE)
+            if (auto it = whole.find(member); it != whole.end()) user[member] = *it;
+        for (auto& [name, value] : blocks.items())
+            user[name] = std::move(value);
         return user;
     }
 

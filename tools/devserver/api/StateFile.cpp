@@ -21,11 +21,13 @@ Json PlayerJson(const DevPlayer& player) {
 }
 
 Json GameJson(const DevGameState& state) {
-    Json game = {{"actionPoint", state.actionPoint},
-                 {"playingKind", state.playingKind},
+    Json game = {{"playingKind", state.playingKind},
+                 {"playingEventId", state.playingEventId},
                  {"playedTurns", state.playedTurns},
                  {"clearedStages", state.clearedStages},
-                 {"user", state.user}};
+                 {"user", state.user},
+                 {"friends", state.friends},
+                 {"eventLogins", state.eventLogins}};
     game["playingStage"] = state.playingStage ? Json(*state.playingStage) : Json(nullptr);
     return game;
 }
@@ -41,7 +43,7 @@ Json LedgerJson(const DevLedger& ledger) {
 }  // namespace
 
 Json Write(const PlayerStore& players, const PlayerState& states,
-           const std::map<std::string, DevLedger>& ledgers) {
+           const std::map<std::string, DevLedger>& ledgers, Json replays) {
     Json root = {{"version", VERSION}, {"players", Json::array()}};
     for (const auto& [id, player] : players.All()) {
         Json entry = PlayerJson(player);
@@ -50,6 +52,7 @@ Json Write(const PlayerStore& players, const PlayerState& states,
             entry["ledger"] = LedgerJson(ledger->second);
         root["players"].push_back(std::move(entry));
     }
+    root["replays"] = std::move(replays);
     return root;
 }
 
@@ -58,6 +61,8 @@ Engine::Result<Contents> Read(const Json& json) {
         !json["players"].is_array())
         return Engine::Error{1, "not a dev server state file of version " + std::to_string(VERSION)};
     Contents contents;
+    if (auto replays = json.find("replays"); replays != json.end() && replays->is_array())
+        contents.replays = *replays;
     try {
         for (const auto& entry : json["players"]) {
             DevPlayer player;
@@ -72,13 +77,17 @@ Engine::Result<Contents> Read(const Json& json) {
             if (player.playerId.empty()) return Engine::Error{1, "a player without an id"};
             if (auto game = entry.find("game"); game != entry.end()) {
                 DevGameState& state = contents.states.Of(player.playerId);
-                state.actionPoint = game->value("actionPoint", DevGameState::START_ACTION_POINT);
                 if (game->contains("playingStage") && !(*game)["playingStage"].is_null())
                     state.playingStage = (*game)["playingStage"].get<int>();
                 state.playingKind = game->value("playingKind", "");
+                state.playingEventId = game->value("playingEventId", 0);
                 state.playedTurns = game->value("playedTurns", 0);
                 state.clearedStages = game->value("clearedStages", std::set<int>{});
                 state.user = game->value("user", Json::object());
+                state.eventLogins = game->value("eventLogins", std::map<int, std::string>{});
+                const Json friends = game->value("friends", Json::object());
+                for (const auto& [other, status] : friends.items())
+                    if (status.is_number_integer()) state.friends[other] = status.get<int>();
             }
             if (auto ledger = entry.find("ledger"); ledger != entry.end()) {
                 DevLedger& kept = contents.ledgers[player.playerId];

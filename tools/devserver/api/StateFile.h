@@ -21,10 +21,12 @@ struct Contents {
     PlayerStore players;
     PlayerState states;
     std::map<std::string, DevLedger> ledgers;
+    // The kept answers of the API side, oldest first, as GameApi writes them.
+    Json replays = Json::array();
 };
 
 Json Write(const PlayerStore& players, const PlayerState& states,
-           const std::map<std::string, DevLedger>& ledgers);
+           const std::map<std::string, DevLedger>& ledgers, Json replays = Json::array());
 Engine::Result<Contents> Read(const Json& json);
 
 // None when there is no file yet; an unreadable file is an error (it is never overwritten then).

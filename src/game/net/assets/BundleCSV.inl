@@ -27,12 +27,22 @@ void BundleCSV<Container>::DownloadCSV(const std::string& url, CSVFinish onFinis
             auto alive = self.lock();
             if (!alive) return;
             const Bytes& bytes = done.data();
+            // Read aside first: a text that fails keeps the table in use. A catalogue damaged in
+            // transit can still parse; a row whose hash is not a hash would fail only at its
+            // bundle, where retrying the bundle cannot mend it, so the catalogue is refused and
+            // the retry fetches it again.
+            auto table = std::make_shared<Container>();
             try {
-                alive->Parse(std::string(bytes.begin(), bytes.end()));
+                table->Initialize(std::string(bytes.begin(), bytes.end()));
+                for (const auto& row : table->dataList()) {
+                    if (!DownloadAssetFileUtil::IsValidHash(DTODownloadAsset(row).hash))
+                        throw DTO::ParseFailedException("catalogue row without a valid hash");
+                }
             } catch (const std::exception&) {
                 if (onErrorFinish) onErrorFinish(ErrorType::CSVParseFailed);
                 return;
             }
+            alive->_table = std::move(table);
             if (onFinish) onFinish(bytes);
         },
         [self, onErrorFinish](Download::DownloadRequest& failed) {

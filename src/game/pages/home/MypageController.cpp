@@ -1,21 +1,42 @@
 #include "pages/home/MypageController.h"
 
 #include <cmath>
+#include <map>
+#include <memory>
+#include <optional>
+#include <utility>
 
+#include "Core/Application.h"
 #include "Core/GameObject.h"
+#include "Core/RectTransform.h"
 #include "Core/Templates.h"
 #include "Core/Transform.h"
 #include "Time/Time.h"
+#include "UI/Image.h"
+#include "app/AC.h"
+#include "app/Config.h"
+#include "media/AppliSoundManager.h"
+#include "model/AppliEventManager.h"
+#include "model/Challenge.h"
 #include "model/LocalData.h"
+#include "model/Shop.h"
 #include "model/User.h"
-#include "net/api/APIManager.h"
 #include "net/api/GameDateTime.h"
+#include "net/api/front/AppliAPIManager.h"
+#include "net/assets/AppliDownloadAssetManager.h"
 #include "pages/home/EventBannerSlider.h"
+#include "pages/home/FriendGiftRecievePopup.h"
 #include "pages/home/MypageCharacterConciergeView.h"
+#include "pages/home/PresentController.h"
 #include "scene/AppliSceneManager.h"
 #include "scene/PageParams.h"
 #include "ui/Badge.h"
+#include "ui/BarsWhenReady.h"
 #include "ui/ButtonBase.h"
+#include "ui/FacadeBundles.h"
+#include "ui/Footer.h"
+#include "ui/Popup.h"
+#include "ui/header/Header.h"
 
 namespace Page::Mypage {
 namespace {
@@ -38,9 +59,25 @@ void MypageController::Create() {
     setIsLoadingFinish(false);
     Engine::ObjectRef<MypageController> self(this);
     Initialize([self] {
-        if (self) self->setIsLoadingFinish(true);
-        // FIXME: the friend gift arrival and review popups follow here once their popup bodies land.
+        if (!self) return;
+        self->setIsLoadingFinish(true);
+        self->StartCoroutine(ShowPopups(self));
     });
+}
+
+MypageController::StoryEventBanner& MypageController::storyEventBanner() {
+    static StoryEventBanner banner;
+    return banner;
+}
+
+MypageController::BundleDownload& MypageController::bundleDownload() {
+    static BundleDownload download;
+    return download;
+}
+
+std::function<bool(int)>& MypageController::isEventParticipation() {
+    static std::function<bool(int)> rule;
+    return rule;
 }
 
 void MypageController::CreateBadges() {
@@ -52,8 +89,16 @@ void MypageController::CreateBadges() {
 }
 
 void MypageController::Initialize(std::function<void()> callback) {
-    // FIXME: header type Normal and a hidden footer once the facade's header calls land.
+    _steps.clear();
+    _steps.push_back("header");
+    AC::CreateHeader();
+    Bars::WhenHeaderReady(
+        [](Components::Header& header) { header.ChangeType(Components::HeaderType::Normal); });
     CreateBadges();
+    // The home screen has no footer.
+    AC::CreateFooter();
+    Bars::WhenFooterReady([](Footer& footer) { footer.SetVisible(false); });
+
     Engine::ObjectRef<MypageController> self(this);
     auto attach = [self](const Engine::ObjectRef<ButtonBase>& button, void (MypageController::*handler)()) {
         if (button) {
@@ -67,28 +112,120 @@ void MypageController::Initialize(std::function<void()> callback) {
     attach(_gachaButton, &MypageController::OnClickGacha);
     const bool limited = LocalData::User && LocalData::User->IsLimitationContent();
     if (_patrolLock) _patrolLock->SetActive(limited);
-    // FIXME: from the beginner challenge state once the challenge queries land.
-    _isClearedBeginnerChallenge = true;
-    // FIXME: owned cards loaded here once the card loader takes the stored player.
 
-    auto created = Zelvin::Game::APIManager::Instance().CreateRequest<API::HomeNoticeRequest>();
+    _isClearedBeginnerChallenge = LocalData::User && LocalData::User->IsClearedBeginnerChallenge();
+    if (_challengeButton) {
+        auto& sprite =
+            _isClearedBeginnerChallenge ? _challengeButtonSpriteNormal : _challengeButtonSpriteBeginner;
+        if (sprite) _challengeButton->SetImage(sprite, false);
+    }
+
+    _steps.push_back("cards");
+    if (LocalData::User) {
+        for (const auto& card : LocalData::User->Card)
+            if (card) card->Load(false);
+    }
+
+    _steps.push_back("bundles");
+    auto send = [self, callback] {
+        if (self) self->SendNotice(callback);
+    };
+    const std::vector<std::string> bundles{AC::GetPageAssetPath("present"),
+                                           AC::GetPageAssetPath("shop/detail")};
+    if (auto& download = bundleDownload()) {
+        download(bundles, send);
+    } else {
+        AppliDownloadAssetManager::Instance().DownloadBundle(
+            bundles,
+            [send](const std::map<std::string, Zelvin::Networking::DownloadAsset::DownloadBundleInfo>&) {
+                send();
+            },
+            true);
+    }
+}
+
+void MypageController::SendNotice(std::function<void()> callback) {
+    _steps.push_back("home/notice");
+    auto created = AppliAPIManager::CreateRequest<API::HomeNoticeRequest>();
     if (!created.Ok()) return;
-    auto request = created.Value();
-    request->Send(
+    Engine::ObjectRef<MypageController> self(this);
+    // Failures take the front's error popups and retries; the chain waits for a good answer.
+    created.Value()->Send(
         [self, callback](const API::HomeNoticeResponse& notice) {
             if (!self) return;
             self->ApplyNotice(notice);
+            self->AfterNotice(callback);
+        },
+        {});
+}
+
+void MypageController::AfterNotice(std::function<void()> callback) {
+    if (LocalData::User && LocalData::User->HasUnreadMemory() && _memoryBadge) {
+        _memoryBadge->ShowExclamation();
+        _memoryBadge->GetGameObject()->SetActive(true);
+    }
+    if (Logic::Shop::ExistsCanExchangeSelectTicket() && _shopBadge) {
+        _shopBadge->ShowExclamation();
+        _shopBadge->GetGameObject()->SetActive(true);
+    }
+    SetBirthdayEventButton();
+
+    _steps.push_back("bgm");
+    Engine::ObjectRef<MypageController> self(this);
+    PlayBGM([self, callback] {
+        if (!self) return;
+        self->_steps.push_back("concierge");
+        auto banner = [self, callback] {
+            if (!self) return;
+            self->_steps.push_back("event banner");
             auto finish = [callback] {
                 if (callback) callback();
             };
-            const bool tutorial = LocalData::User && LocalData::User->IsTutorial();
-            if (self->_characterConciergeView) {
-                self->_characterConciergeView->Initialize(finish, tutorial, tutorial);
+            if (auto& install = storyEventBanner()) {
+                install(self->_eventBannerArea.Get(), finish);
             } else {
                 finish();
             }
-        },
-        {});
+        };
+        const bool tutorial = LocalData::User && LocalData::User->IsTutorial();
+        if (self->_characterConciergeView) {
+            self->_characterConciergeView->Initialize(banner, tutorial, tutorial);
+        } else {
+            banner();
+        }
+    });
+}
+
+void MypageController::PlayBGM(std::function<void()> callback) {
+    auto* sound = Zelvin::Game::AppliSoundManager::Instance();
+    auto shared = std::make_shared<std::function<void()>>(std::move(callback));
+    auto once = [shared] {
+        if (auto run = std::exchange(*shared, nullptr)) run();
+    };
+    auto preload = [once] {
+        auto* manager = Zelvin::Game::AppliSoundManager::Instance();
+        if (!manager) {
+            once();
+            return;
+        }
+        manager->PreLoad(
+            Zelvin::Game::Sound::CueSheetLoadParam{},
+            [once] {
+                if (auto* music = Zelvin::Game::AppliSoundManager::Instance())
+                    music->PlayBGM("outgame", "mypage");
+                once();
+            },
+            [once](const std::string&) { once(); }, {"outgame", "ingame", "game_se"});
+    };
+    if (!sound) {
+        once();
+        return;
+    }
+    if (!sound->isStartInitialize || sound->isLocalMode) {
+        sound->Initialize(preload, false);
+    } else {
+        preload();
+    }
 }
 
 void MypageController::ApplyNotice(const API::HomeNoticeResponse& notice) {
@@ -112,15 +249,53 @@ void MypageController::ApplyNotice(const API::HomeNoticeResponse& notice) {
         finishedAt = notice.User->Treasure->Stage->front()->finishedAt;
     }
     SetPatrolBadge(finishedAt);
+    SetChallengeBadge(notice);
 
-    if (_isClearedBeginnerChallenge && badge.hasNotReceiveChallengeReward && _challengeBadge) {
-        _challengeBadge->ShowExclamation();
-        _challengeBadge->GetGameObject()->SetActive(true);
-    }
     _informationLatestDisplayTime = badge.informationLatestDisplayTime;
     if (_infoNewIcon)
         _infoNewIcon->SetActive(LocalData::informationLatestDisplayTime < _informationLatestDisplayTime);
-    // FIXME: the header's diamond sale mark from badge.hasProductSale once the header call lands.
+    const bool sale = badge.hasProductSale;
+    Bars::WhenHeaderReady([sale](Components::Header& header) { header.SetDiaSaleIcon(sale); });
+}
+
+void MypageController::SetChallengeBadge(const API::HomeNoticeResponse& notice) {
+    bool due = false;
+    if (!_isClearedBeginnerChallenge) {
+        // Asked of the notice's player, not the stored one.
+        if (notice.User) {
+            const auto step = notice.User->GetCurrentBeginnerChallenge();
+            due = notice.User->ExistReceivableChallengeReward(step.challengeId, step.challengeSettingId);
+        }
+    } else {
+        due = notice.Badge && !notice.Badge->empty() && notice.Badge->front().hasNotReceiveChallengeReward;
+    }
+    if (!_challengeBadge) return;
+    if (due) _challengeBadge->ShowExclamation();
+    _challengeBadge->GetGameObject()->SetActive(due);
+}
+
+void MypageController::SetBirthdayEventButton() {
+    const auto events = AppliEventManager::GetEventMaster(AppliEventManager::EventType::BIRTHDAY,
+                                                          AppliEventManager::TermType::BEFORE_END, 0);
+    _birthdayEventId = events.empty() ? 0 : events.front().id;
+    const bool tutorial =
+        !LocalData::User || !LocalData::User->tutorialAt || LocalData::User->tutorialAt->empty();
+    if (_birthdayEventId == 0 || tutorial) {
+        if (_birthdayEventButton) _birthdayEventButton->GetGameObject()->SetActive(false);
+        return;
+    }
+    if (_birthdayEventButton) _birthdayEventButton->GetGameObject()->SetActive(true);
+    const std::string bundle =
+        "partial/page/event/birthday" + std::to_string(_birthdayEventId) + "/textures/button/chara";
+    Engine::ObjectRef<Engine::Image> icon = _birthdayCharaIcon;
+    // A failed load leaves the picture as it was.
+    FacadeBundles::Load(
+        bundle,
+        [icon](const FacadeBundles::Data& data) {
+            auto sprite = FacadeBundles::FirstSprite(data);
+            if (icon && sprite) icon->SetSprite(sprite);
+        },
+        [](const std::string&) {});
 }
 
 void MypageController::SetBadgeCount(Components::Badge* badge, int count) {
@@ -189,8 +364,17 @@ void MypageController::OnClickFriend() {
 }
 
 void MypageController::OnclickPatrol() {
-    // FIXME: the "解放条件" popup for a player below rank 5 once the facade's text popup lands.
-    if (LocalData::User && LocalData::User->IsLimitationContent()) return;
+    if (LocalData::User && LocalData::User->IsLimitationContent()) {
+        auto* popup = AC::Popup("解放条件", "みまわりはユーザーランク5で解放します");
+        if (!popup) return;
+        PopupOptions options;
+        options.size = PopupTypes::Size::S;
+        options.allowAutoClose = false;
+        options.cancelButtonTitle = "閉じる";
+        popup->SetOptions(std::move(options));
+        popup->Open();
+        return;
+    }
     History("patrol");
 }
 
@@ -205,12 +389,124 @@ void MypageController::OnClickChallenge() {
 }
 
 void MypageController::OnClickInfo() {
-    // FIXME: opens the information pages once the facade's web view lands.
+    AC::ShowInformation();
     if (LocalData::informationLatestDisplayTime < _informationLatestDisplayTime) {
         if (_infoNewIcon) _infoNewIcon->SetActive(false);
         LocalData::informationLatestDisplayTime = _informationLatestDisplayTime;
         (void)LocalData::Save();
     }
+}
+
+void MypageController::OnClickBirthdayEvent() {
+    auto& rule = isEventParticipation();
+    if (!rule || !rule(_birthdayEventId)) {
+        // FIXME: the event's limit popup once the event manager's pages are in.
+        return;
+    }
+    auto param = std::make_shared<SceneChangeParam::QuestParam>();
+    param->questType = static_cast<int>(Zelvin::Game::EnumList::QuestType::EVENT);
+    History("quest/chapter_and_stage_list", param);
+}
+
+void MypageController::OnClickPresentBox() {
+    Engine::ObjectRef<MypageController> self(this);
+    // The body comes with the "present" page bundle, downloaded during preparation.
+    FacadeBundles::Load(
+        AC::GetPageAssetPath("present"),
+        [self](const FacadeBundles::Data& data) {
+            auto asset = FacadeBundles::Template(data, "MainContent");
+            auto* body = asset ? Engine::Instantiate(*asset) : nullptr;
+            auto* box = body ? body->GetComponent<Page::PresentBox::PresentController>() : nullptr;
+            if (!box) {
+                if (body) Engine::Object::Destroy(body);
+                return;
+            }
+            auto* popup = AC::Popup("プレセントボックス", body, false);
+            if (!popup) return;
+            Engine::ObjectRef<Page::PresentBox::PresentController> controller(box);
+            PopupOptions options;
+            options.size = PopupTypes::Size::L;
+            options.allowAutoClose = false;
+            options.cancelButtonTitle = "キャンセル";
+            options.okButtonTitle = "全てを受け取る";
+            options.okButtonDelegate = [controller] {
+                if (controller) controller->ReceivePresentOnce();
+            };
+            options.closeAnimationEndDelegate = [self, controller] {
+                if (!self || !controller) return;
+                controller->GetPresentBoxCount([self](int count) {
+                    if (self) SetBadgeCount(self->_presentBoxBadge.Get(), count);
+                });
+            };
+            popup->SetOptions(std::move(options));
+            if (popup->buttonList.size() > 1) box->receiveAllButton = popup->buttonList[1];
+            popup->Open();
+            box->Create();
+        },
+        [](const std::string&) {});
+}
+
+Engine::Routine MypageController::ShowPopups(Engine::ObjectRef<MypageController> self) {
+    const bool tutorial = LocalData::User && LocalData::User->IsTutorial();
+    // Gifts: all that arrived, taken together (each one's arrival is kept in the sum).
+    std::optional<API::Gift> gift;
+    if (!tutorial && LocalData::Gift) gift = GiftArrival(*LocalData::Gift);
+    if (gift && self && self->_friendGiftRecievePopup) {
+        auto* body = Engine::Instantiate(self->_friendGiftRecievePopup.Get());
+        // Centred in the popup's body area, whatever its place on the page.
+        if (auto* rt = body->GetTransform()->AsRect()) {
+            rt->SetAnchorMin({0.5f, 0.5f});
+            rt->SetAnchorMax({0.5f, 0.5f});
+            rt->SetAnchoredPosition({0.0f, 0.0f});
+        }
+        body->SetActive(true);
+        if (auto* view = body->GetComponent<Page::Friend::FriendGiftRecievePopup>()) view->SetData(*gift);
+        auto closed = std::make_shared<bool>(false);
+        if (auto* popup = AC::Popup("ギフト受け取り", body, false)) {
+            PopupOptions options;
+            options.size = PopupTypes::Size::M;
+            options.okButtonTitle = "OK";
+            options.closeAnimationEndDelegate = [closed] {
+                LocalData::Gift = std::make_shared<std::vector<API::Gift>>();
+                (void)LocalData::Save();
+                *closed = true;
+            };
+            popup->SetOptions(std::move(options));
+            popup->Open();
+            while (!*closed)
+                co_await Engine::NextFrame{};
+        }
+    }
+    if (!tutorial && LocalData::showReviewPopup) {
+        auto closed = std::make_shared<bool>(false);
+        if (auto* popup = AC::Popup("お願い",
+                                    "GALLAN OF MYRTH -LOVE MARVANE- をご利用いただきありがとうございます。\n"
+                                    "もしよろしければ、レビューにご協力お願いいたします。")) {
+            Engine::ObjectRef<::Popup> ref(popup);
+            PopupOptions options;
+            options.size = PopupTypes::Size::L;
+            options.allowAutoClose = false;
+            options.cancelButtonTitle = "キャンセル";
+            options.cancelButtonDelegate = [ref] {
+                if (ref) ref->Close();
+            };
+            options.okButtonTitle = "OK";
+            options.okButtonDelegate = [ref] {
+                if (ref) ref->Close();
+                Engine::Application::OpenURL(Config::STORE_URL);
+            };
+            options.closeAnimationEndDelegate = [closed] {
+                LocalData::showReviewPopup = false;
+                (void)LocalData::Save();
+                *closed = true;
+            };
+            popup->SetOptions(std::move(options));
+            popup->Open();
+            while (!*closed)
+                co_await Engine::NextFrame{};
+        }
+    }
+    if (self) self->_popupsDone = true;
 }
 
 void MypageController::RemapReferences(const Engine::CloneMap& map) {
@@ -228,6 +524,10 @@ void MypageController::RemapReferences(const Engine::CloneMap& map) {
         map.Remap(*ref);
     map.Remap(_eventBannerSlider);
     map.Remap(_patrolLock);
+    map.Remap(_eventBannerArea);
+    map.Remap(_birthdayEventButton);
+    map.Remap(_birthdayCharaIcon);
+    map.Remap(_friendGiftRecievePopup);
 }
 
 }  // namespace Page::Mypage

@@ -2,7 +2,9 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "Core/Object.h"
@@ -14,6 +16,8 @@
 
 namespace Engine {
 class GameObject;
+class Image;
+class Sprite;
 class Transform;
 }  // namespace Engine
 namespace Components {
@@ -40,12 +44,20 @@ public:
     Engine::ObjectRef<ButtonBase> _challengeButton, _questButton, _gallanButton, _gachaButton, _cardButton;
     Engine::ObjectRef<EventBannerSlider> _eventBannerSlider;
     Engine::ObjectRef<Engine::GameObject> _patrolLock;
+    Engine::ObjectRef<Engine::GameObject> _eventBannerArea;
+    Engine::ObjectRef<ButtonBase> _birthdayEventButton;
+    Engine::ObjectRef<Engine::Image> _birthdayCharaIcon;
+    std::shared_ptr<Engine::Sprite> _challengeButtonSpriteBeginner, _challengeButtonSpriteNormal;
+    // Body of the gift arrival popup (an inactive object of the page, cloned per popup).
+    Engine::ObjectRef<Engine::GameObject> _friendGiftRecievePopup;
     bool _isClearedBeginnerChallenge = true;
     std::int64_t _informationLatestDisplayTime = 0;
 
     using PrefabSceneRoot<>::Create;
     void Create() override;
     void Initialize(std::function<void()> callback);
+    // The home music on the main slot once its sheets are loaded; `callback` also on a failed preload.
+    static void PlayBGM(std::function<void()> callback);
     static void SetBadgeCount(Components::Badge* badge, int count);
 
     // The patrol is over (its end is now or past): the "done" mark shows and pulses.
@@ -64,6 +76,24 @@ public:
     void OnclickPatrol();
     void OnClickChallenge();
     void OnClickInfo();
+    void OnClickBirthdayEvent();
+    void OnClickPresentBox();
+
+    // The story event banner step of the chain; the event pages install theirs, else it only calls
+    // back.
+    using StoryEventBanner = std::function<void(Engine::GameObject* area, std::function<void()> finish)>;
+    static StoryEventBanner& storyEventBanner();
+    // Downloads the page bundles the home screen opens later, then calls back; by default the
+    // asset delivery with its loading indicator (tests put a stand-in here).
+    using BundleDownload =
+        std::function<void(const std::vector<std::string>& bundles, std::function<void()> done)>;
+    static BundleDownload& bundleDownload();
+    // The event entry rule of the birthday button; the event pages install theirs.
+    static std::function<bool(int eventId)>& isEventParticipation();
+    // Steps of the preparation chain reached so far, in order (tests and diagnostics).
+    [[nodiscard]] const std::vector<std::string>& PreparationSteps() const { return _steps; }
+    // The popups after the page is ready have all been shown and closed.
+    [[nodiscard]] bool PopupsDone() const { return _popupsDone; }
 
     // The home notice applied (exposed for the tests of what it changes).
     void ApplyNotice(const API::HomeNoticeResponse& notice);
@@ -76,6 +106,14 @@ protected:
 
 private:
     void CreateBadges();
+    void SendNotice(std::function<void()> callback);
+    void AfterNotice(std::function<void()> callback);
+    void SetChallengeBadge(const API::HomeNoticeResponse& notice);
+    void SetBirthdayEventButton();
+    static Engine::Routine ShowPopups(Engine::ObjectRef<MypageController> self);
+    std::vector<std::string> _steps;
+    bool _popupsDone = false;
+    int _birthdayEventId = 0;
     void SetPatrolBadge(const Engine::OptionalText& finishedAt);
     bool _pulse = false;
     float _pulseTime = 0.0f;

@@ -1,5 +1,6 @@
 #include "pages/home/MypageTemplate.h"
 
+#include <memory>
 #include <string>
 
 #include "Core/GameObject.h"
@@ -12,10 +13,12 @@
 #include "UI/Text.h"
 #include "pages/home/EventBannerCell.h"
 #include "pages/home/EventBannerSlider.h"
+#include "pages/home/FriendGiftRecievePopup.h"
 #include "pages/home/MypageCharacterConciergeView.h"
 #include "pages/home/MypageController.h"
 #include "ui/ButtonBase.h"
 #include "ui/SliderDot.h"
+#include "ui/TemplateParts.h"
 
 namespace Page::Mypage {
 namespace {
@@ -62,6 +65,26 @@ ButtonBase* MenuButton(const char* name, const char* text, GameObject& parent, V
     return go->AddComponent<ButtonBase>();
 }
 
+// The gift arrival body: friends who sent gifts, and the friend points before and after.
+GameObject* BuildGiftBody(GameObject& root) {
+    auto* body = Box("FriendGiftRecievePopup", root, {568.0f, 320.0f}, {700.0f, 260.0f}, {0, 0, 0, 0});
+    auto* view = body->AddComponent<Page::Friend::FriendGiftRecievePopup>();
+    const Color ink{0.25f, 0.2f, 0.25f, 1.0f};
+    auto* line1 = Box("CountLine", *body, {350.0f, 200.0f}, {640.0f, 50.0f}, {0, 0, 0, 0});
+    Label("Caption", *line1, "ギフトを贈ってくれたフレンド", 24, ink, Engine::TextAnchor::MiddleLeft);
+    view->_count = Label("Count", *line1, "", 28, PINK, Engine::TextAnchor::MiddleRight);
+    auto* line2 = Box("PointLine", *body, {350.0f, 110.0f}, {640.0f, 50.0f}, {0, 0, 0, 0});
+    Label("Caption", *line2, "フレンドポイント", 24, ink, Engine::TextAnchor::MiddleLeft);
+    auto* numbers = Box("Numbers", *line2, {420.0f, 25.0f}, {400.0f, 50.0f}, {0, 0, 0, 0});
+    view->_beforePointNumText = Label("Before", *numbers, "", 26, ink, Engine::TextAnchor::MiddleLeft);
+    Label("Arrow", *numbers, "→", 26, ink);
+    view->_afterPointNumText = Label("After", *numbers, "", 26, PINK, Engine::TextAnchor::MiddleRight);
+    auto* diff = Box("Difference", *body, {560.0f, 60.0f}, {240.0f, 40.0f}, {0, 0, 0, 0});
+    view->_differencePointNumText = Label("Text", *diff, "", 22, PINK, Engine::TextAnchor::MiddleRight);
+    body->SetActive(false);
+    return body;
+}
+
 // A corner spot where the page puts a badge.
 Engine::Transform* BadgeParent(ButtonBase& button) {
     auto* go = GameObject::CreateUI("BadgeParent", button.GetTransform());
@@ -73,7 +96,7 @@ Engine::Transform* BadgeParent(ButtonBase& button) {
 }
 
 void BuildBanners(GameObject& root, MypageController& page) {
-    auto* area = Box("EventBanner", root, {300.0f, 490.0f}, {560.0f, 260.0f}, {0.0f, 0.0f, 0.0f, 0.0f});
+    auto* area = Box("EventBanner", root, {300.0f, 410.0f}, {560.0f, 260.0f}, {0.0f, 0.0f, 0.0f, 0.0f});
     auto* slider = area->AddComponent<EventBannerSlider>();
     auto* list = Box("Scroller", *area, {280.0f, 140.0f}, {485.0f, 200.0f}, {1.0f, 1.0f, 1.0f, 0.3f});
     list->AddComponent<Engine::RectMask2D>();
@@ -108,7 +131,7 @@ void BuildBanners(GameObject& root, MypageController& page) {
 }
 
 void BuildConcierge(GameObject& root, MypageController& page) {
-    auto* area = Box("Concierge", root, {900.0f, 360.0f}, {460.0f, 460.0f}, {0.0f, 0.0f, 0.0f, 0.0f});
+    auto* area = Box("Concierge", root, {880.0f, 300.0f}, {460.0f, 460.0f}, {0.0f, 0.0f, 0.0f, 0.0f});
     auto* view = area->AddComponent<MypageCharacterConciergeView>();
     auto* figure = Box("Figure", *area, {230.0f, 280.0f}, {280.0f, 340.0f}, {0.75f, 0.65f, 0.85f, 1.0f});
     view->imageNameText = Label("ImageName", *figure, "", 20, Color::white());
@@ -144,7 +167,7 @@ void BuildMypage(GameObject& root) {
     auto* friends = MenuButton("FriendButton", "フレンド", root, {335.0f, 170.0f});
     auto* patrol = MenuButton("PatrolButton", "みまわり", root, {465.0f, 170.0f});
     auto* memory = MenuButton("MemoryButton", "思い出", root, {595.0f, 170.0f});
-    auto* info = MenuButton("InfoButton", "お知らせ", root, {1060.0f, 600.0f}, {130.0f, 56.0f});
+    auto* info = MenuButton("InfoButton", "お知らせ", root, {1068.0f, 520.0f}, {130.0f, 56.0f});
 
     page->_presentBoxBadgeParent = BadgeParent(*present);
     page->_friendBadgeParent = BadgeParent(*friends);
@@ -152,8 +175,9 @@ void BuildMypage(GameObject& root) {
     page->_challengeBadgeParent = BadgeParent(*page->_challengeButton);
     page->_shopBadgeParent = BadgeParent(*shop);
 
-    auto* lock = Box("PatrolLock", *patrol->GetGameObject(), {60.0f, 42.0f}, {120.0f, 84.0f},
-                     {0.1f, 0.1f, 0.1f, 0.6f});
+    // Opaque, so the button's own label does not show through the lock.
+    auto* lock =
+        Box("PatrolLock", *patrol->GetGameObject(), {60.0f, 42.0f}, {120.0f, 84.0f}, {0.42f, 0.4f, 0.44f, 1.0f});
     Label("Label", *lock, "Rank5で解放", 18, Color::white());
     page->_patrolLock = lock;
     auto* done = Box("PatrolBadge", *patrol->GetGameObject(), {100.0f, 84.0f}, {56.0f, 28.0f},
@@ -164,6 +188,20 @@ void BuildMypage(GameObject& root) {
         Box("NewIcon", *info->GetGameObject(), {120.0f, 52.0f}, {44.0f, 22.0f}, {0.9f, 0.15f, 0.25f, 1.0f});
     Label("Label", *fresh, "NEW", 14, Color::white());
     page->_infoNewIcon = fresh;
+
+    // The challenge button's two looks: while beginner challenges remain, and afterwards.
+    page->_challengeButton->GetComponent<Engine::Image>()->SetColor(Color::white());
+    page->_challengeButtonSpriteBeginner =
+        TemplateParts::FlatSprite({0.98f, 0.62f, 0.2f, 1.0f}, "challenge_beginner");
+    page->_challengeButtonSpriteNormal = TemplateParts::FlatSprite(PINK, "challenge_normal");
+
+    auto* birthday = MenuButton("BirthdayEventButton", "誕生日", root, {1068.0f, 440.0f}, {130.0f, 70.0f});
+    auto* chara = Box("CharaIcon", *birthday->GetGameObject(), {24.0f, 35.0f}, {40.0f, 56.0f}, Color::white());
+    page->_birthdayEventButton = birthday;
+    page->_birthdayCharaIcon = chara->GetComponent<Engine::Image>();
+    birthday->GetGameObject()->SetActive(false);
+    page->_eventBannerArea = Box("StoryEventBanner", root, {830.0f, 60.0f}, {300.0f, 100.0f}, {0, 0, 0, 0});
+    page->_friendGiftRecievePopup = BuildGiftBody(root);
 
     Engine::ObjectRef<MypageController> self(page);
     auto bind = [self](ButtonBase* button, void (MypageController::*handler)()) {
@@ -177,6 +215,8 @@ void BuildMypage(GameObject& root) {
     bind(friends, &MypageController::OnClickFriend);
     bind(patrol, &MypageController::OnclickPatrol);
     bind(info, &MypageController::OnClickInfo);
+    bind(present, &MypageController::OnClickPresentBox);
+    bind(birthday, &MypageController::OnClickBirthdayEvent);
 }
 
 void RegisterMypageTemplate() {

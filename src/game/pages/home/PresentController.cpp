@@ -4,20 +4,54 @@
 #include <map>
 
 #include "Core/GameObject.h"
+#include "Core/RectTransform.h"
+#include "Core/Templates.h"
 #include "Scroller/Scroller.h"
+#include "UI/Graphic.h"
 #include "UI/Text.h"
+#include "UI/Toggle.h"
+#include "UI/ToggleGroup.h"
+#include "app/AC.h"
 #include "masterdata/accessors/MasterDataAccessor.h"
+#include "model/IconMaker.h"
 #include "model/LocalData.h"
 #include "model/User.h"
-#include "net/api/APIManager.h"
+#include "net/api/front/AppliAPIManager.h"
 #include "net/api/messages/PresentReceiveRequesst.h"
 #include "net/api/messages/UserPresentRequest.h"
 #include "ui/ButtonBase.h"
+#include "ui/Popup.h"
+#include "ui/popup/AssetPopups.h"
 
 namespace Page::PresentBox {
 namespace {
 
 using Zelvin::Game::MasterDataAccessor;
+
+// The single "OK" button (also the back key) of the box's result and history popups.
+std::vector<PopupTypes::ButtonInfo> OkOnly() {
+    PopupTypes::ButtonInfo ok;
+    ok.title = "OK";
+    ok.imageType = PopupTypes::ButtonImageTypes::OK_M;
+    ok.isNativeBackButton = true;
+    return {ok};
+}
+
+// Equal rewards (same asset and reference) shown once with their counts added.
+std::vector<Logic::Reward> GroupRewards(const std::vector<Logic::Reward>& rewards) {
+    std::vector<Logic::Reward> grouped;
+    for (const auto& reward : rewards) {
+        auto same = std::find_if(grouped.begin(), grouped.end(), [&](const Logic::Reward& r) {
+            return r.assetId == reward.assetId && r.referenceId == reward.referenceId;
+        });
+        if (same == grouped.end()) {
+            grouped.push_back(reward);
+        } else {
+            same->assetNumber += reward.assetNumber;
+        }
+    }
+    return grouped;
+}
 
 void SetText(const Engine::ObjectRef<Engine::Text>& text, std::string value) {
     if (text) text->SetText(std::move(value));
@@ -37,15 +71,9 @@ std::string ReasonMessage(int reasonId) {
     return {};
 }
 
-// FIXME: the asset's display name from the icon maker once it lands; until then the asset kind
-// and id, so a row still tells presents apart.
-std::string AssetName(int assetId, int referenceId) {
-    return "アセット" + std::to_string(assetId) + "-" + std::to_string(referenceId);
-}
-
 template <class Request>
 std::shared_ptr<Request> NewRequest() {
-    auto created = Zelvin::Game::APIManager::Instance().CreateRequest<Request>();
+    auto created = AppliAPIManager::CreateRequest<Request>();
     return created.Ok() ? created.Value() : nullptr;
 }
 
@@ -54,7 +82,8 @@ std::shared_ptr<Request> NewRequest() {
 void PresentItem::Create(const Logic::Present& data, bool isHistory, Action action) {
     presentId = data.id;
     receiveAction = std::move(action);
-    SetText(presentName, AssetName(data.assetId, data.referenceId) + "×" + std::to_string(data.assetNumber));
+    SetText(presentName, IconMaker::GetItemName(data.assetId, data.referenceId, 0) + "×" +
+                             std::to_string(data.assetNumber));
     SetText(presentComment, ReasonText(ReasonMessage(data.reasonId), data.jsonMessage));
     SetText(presentRecieveDay, data.createdAt.value_or(""));
     SetText(presentEndDay, EndDayText(data.expiredAt, KindExpires(data.kindId)));
@@ -103,8 +132,16 @@ void PresentController::SetUI() {
             if (self) self->ShowOrderBy();
         });
     }
-    // FIXME: the filter and history popups open from SortButton and HistoryButton once the
-    // facade's popup builder lands; SendSortInfo takes the filter body's choice meanwhile.
+    if (HistoryButton) {
+        HistoryButton->onClick.AddListener([self] {
+            if (self) self->ShowHistory();
+        });
+    }
+    if (SortButton) {
+        SortButton->onClick.AddListener([self] {
+            if (self) self->ShowSortPopup();
+        });
+    }
     SetText(SortText, "すべて");
     SetText(OrderText, "新しい順");
 }
@@ -179,9 +216,201 @@ void PresentController::ReceivePresent(const std::vector<int>& ids) {
             self->GetPresentData(self->presentSortInfo);
             const bool all =
                 IsAllRecieved(ids, before, received, MasterDataAccessor::bundleAssetDetail->All());
-            if (self->showReceivePopup) self->showReceivePopup(rewards, all);
+            self->ShowReceivePopup(rewards, all);
         },
         {});
+}
+
+void PresentController::ShowReceivePopup(const std::vector<Logic::Reward>& rewards, bool allReceived) {
+    if (showReceivePopup) {
+        showReceivePopup(rewards, allReceived);
+        return;
+    }
+    if (!allReceived && rewards.empty()) {
+        auto* popup =
+            AC::Popup("プレゼント受け取り",
+                      "<color=#E2ABBF>"
+                      "※所持上限に達しているアイテムがあります\n対象アイテムは受け取れませんでした</color>");
+        if (!popup) return;
+        PopupOptions options;
+        options.allowAutoClose = false;
+        options.buttonInfoList = OkOnly();
+        popup->SetOptions(std::move(options));
+        popup->Open();
+        return;
+    }
+    if (!Engine::Templates::Contains(Components::ReceiveAssetPopup::TEMPLATE))
+        Components::RegisterAssetPopupTemplates();
+    auto* body =
+        Engine::InstantiateAs<Components::ReceiveAssetPopup>(Components::ReceiveAssetPopup::TEMPLATE);
+    if (!body) return;
+    body->Create(GroupRewards(rewards), "以上のアイテムを受け取りました",
+                 allReceived ? Components::ReceiveAssetPopup::AlertTextType::NONE
+                             : Components::ReceiveAssetPopup::AlertTextType::EXIST_POSSESSION_LIMIT_ITEM);
+    auto* popup = AC::Popup("プレゼント受け取り", body->GetGameObject(), false);
+    if (!popup) return;
+    PopupOptions options;
+    options.size = PopupTypes::Size::M;
+    options.okButtonTitle = "OK";
+    popup->SetOptions(std::move(options));
+    popup->Open();
+}
+
+void PresentController::ShowHistory() {
+    if (HistoryPopup.empty() || !Engine::Templates::Contains(HistoryPopup)) return;
+    auto* body = Engine::Instantiate(HistoryPopup);
+    if (!body) return;
+    auto* history = body->GetComponent<PresentHistory>();
+    auto* popup = AC::Popup("受け取り履歴", body, false);
+    if (!popup || !history) return;
+    PopupOptions options;
+    options.size = PopupTypes::Size::L;
+    options.buttonInfoList = OkOnly();
+    popup->SetOptions(std::move(options));
+    popup->Open();
+    history->Create();
+}
+
+void PresentController::ShowSortPopup() {
+    if (SortPopup.empty() || !Engine::Templates::Contains(SortPopup)) return;
+    auto* body = Engine::Instantiate(SortPopup);
+    auto* sort = body ? body->GetComponent<PresentSort>() : nullptr;
+    if (!sort) return;
+    auto* popup = AC::Popup("フィルター", body, false);
+    if (!popup) return;
+    Engine::ObjectRef<PresentSort> filter(sort);
+    PopupOptions options;
+    options.size = PopupTypes::Size::M;
+    options.okButtonTitle = "OK";
+    options.okButtonDelegate = [filter] {
+        if (filter) filter->SendSortInfo();
+    };
+    popup->SetOptions(std::move(options));
+    popup->Open();
+    Engine::ObjectRef<PresentController> self(this);
+    sort->Create(kindTextList, presentSortInfo, [self](int indexKind, int indexExpire) {
+        if (self) self->SendSortInfo(indexKind, indexExpire);
+    });
+}
+
+void PresentSort::Create(const KindTextList& kindTextList, const SortInfo& info, Action action) {
+    _action = std::move(action);
+    const SortLayout layout = LayoutSort(kindTextList);
+    // The "all" toggle is in the body; one more per kind pair, labelled with its X0 kind's name.
+    for (std::size_t k = 0; k < layout.attribIdList.size() && attribTemplate && attribParent; ++k) {
+        auto* copy = Engine::Instantiate(attribTemplate->GetGameObject(), attribParent.Get());
+        copy->SetActive(true);
+        auto* toggle = copy->GetComponent<Engine::Toggle>();
+        attribList.emplace_back(toggle);
+        auto* label = copy->GetComponentInChildren<Engine::Text>();
+        if (label && k + 1 < layout.labels.size()) label->SetText(layout.labels[k + 1]);
+        attribLabelList.emplace_back(label);
+    }
+    for (auto* list : {&expireList, &attribList}) {
+        for (auto& ref : *list) {
+            if (ref) ref->SetIsOnWithoutNotify(false);
+        }
+    }
+    for (auto& ref : expireList)
+        if (ref) ref->SetGroup(Expire.Get());
+    for (auto& ref : attribList)
+        if (ref) ref->SetGroup(Attribute.Get());
+    const auto pick = [](auto& list, int index) {
+        if (index >= 0 && index < static_cast<int>(list.size()) && list[index])
+            list[index]->SetIsOnWithoutNotify(true);
+    };
+    pick(expireList, info.indexExpire);
+    pick(attribList, info.indexKind);
+    Engine::ObjectRef<PresentSort> self(this);
+    for (auto* list : {&expireList, &attribList}) {
+        for (auto& ref : *list) {
+            if (!ref) continue;
+            ref->onValueChanged.AddListener([self](bool) {
+                if (self) self->CheckToggle();
+            });
+        }
+    }
+    CheckToggle();
+}
+
+void PresentSort::CheckToggle() {
+    const auto active = [](const auto& list) {
+        for (std::size_t i = 0; i < list.size(); ++i)
+            if (list[i] && list[i]->IsOn()) return static_cast<int>(i);
+        return 0;
+    };
+    indexExpire = active(expireList);
+    indexKind = active(attribList);
+    for (auto* list : {&expireList, &attribList})
+        for (auto& ref : *list)
+            if (ref && ref->graphic) ref->graphic->GetGameObject()->SetActive(ref->IsOn());
+}
+
+void PresentSort::SendSortInfo() {
+    CheckToggle();
+    if (_action) _action(indexKind, indexExpire);
+}
+
+void PresentSort::RemapReferences(const Engine::CloneMap& map) {
+    Behaviour::RemapReferences(map);
+    for (auto* list : {&expireList, &attribList})
+        for (auto& ref : *list)
+            map.Remap(ref);
+    for (auto& ref : attribLabelList)
+        map.Remap(ref);
+    map.Remap(Expire);
+    map.Remap(Attribute);
+    map.Remap(attribParent);
+    map.Remap(attribTemplate);
+}
+
+void PresentHistory::Create() {
+    auto request = NewRequest<API::UserPresentRequest>();
+    if (!request) return;
+    request->SetData({{1}, "DESC"});
+    Engine::ObjectRef<PresentHistory> self(this);
+    request->Send(
+        [self](const API::UserResponse& response) {
+            if (!self) return;
+            self->histroyData.clear();
+            if (response.User) {
+                for (const auto& present : response.User->Present)
+                    if (present) self->histroyData.push_back(*present);
+            }
+            const bool empty = self->histroyData.empty();
+            if (self->nothingView) self->nothingView->SetActive(empty);
+            if (self->scroller) {
+                self->scroller->GetGameObject()->SetActive(!empty);
+                if (!empty) {
+                    self->scroller->SetDataSource(self.Get());
+                    self->scroller->ReloadData();
+                }
+            }
+        },
+        {});
+}
+
+int PresentHistory::GetNumberOfCells(Platform::Scroller::Scroller&) {
+    return static_cast<int>(histroyData.size());
+}
+
+float PresentHistory::GetCellViewSize(Platform::Scroller::Scroller&, int) {
+    return ROW_HEIGHT;
+}
+
+Platform::Scroller::CellView* PresentHistory::GetCellView(Platform::Scroller::Scroller& list, int dataIndex,
+                                                          int) {
+    if (!rowTemplate || dataIndex < 0 || dataIndex >= static_cast<int>(histroyData.size())) return nullptr;
+    auto* row = dynamic_cast<PresentItem*>(list.GetCellView(rowTemplate.Get()));
+    if (row) row->Create(histroyData[dataIndex], true, nullptr);
+    return row;
+}
+
+void PresentHistory::RemapReferences(const Engine::CloneMap& map) {
+    Behaviour::RemapReferences(map);
+    map.Remap(scroller);
+    map.Remap(rowTemplate);
+    map.Remap(nothingView);
 }
 
 void PresentController::GetPresentBoxCount(const std::function<void(int)>& backAction) const {

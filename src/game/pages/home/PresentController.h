@@ -16,6 +16,9 @@
 namespace Engine {
 class GameObject;
 class Text;
+class Toggle;
+class ToggleGroup;
+class Transform;
 }  // namespace Engine
 namespace Platform::Scroller {
 class Scroller;
@@ -42,6 +45,52 @@ public:
     void RemapReferences(const Engine::CloneMap& map) override;
 };
 
+// The body of the history popup: received presents, newest first.
+class PresentHistory : public Engine::Copyable<PresentHistory, Engine::Behaviour>,
+                       public Platform::Scroller::IScrollerDataSource {
+public:
+    static constexpr float ROW_HEIGHT = 100.0f;
+
+    Engine::ObjectRef<Platform::Scroller::Scroller> scroller;
+    Engine::ObjectRef<PresentItem> rowTemplate;
+    Engine::ObjectRef<Engine::GameObject> nothingView;
+    std::vector<Logic::Present> histroyData;
+
+    void Create();
+
+    int GetNumberOfCells(Platform::Scroller::Scroller& scroller) override;
+    float GetCellViewSize(Platform::Scroller::Scroller& scroller, int dataIndex) override;
+    Platform::Scroller::CellView* GetCellView(Platform::Scroller::Scroller& scroller, int dataIndex,
+                                              int cellIndex) override;
+
+    void RemapReferences(const Engine::CloneMap& map) override;
+};
+
+// The filter body: one expiry toggle (all, with expiry, without) and one kind toggle ("all" or a
+// kind pair), each group exclusive; OK hands the choice over.
+class PresentSort : public Engine::Copyable<PresentSort, Engine::Behaviour> {
+public:
+    using Action = std::function<void(int indexKind, int indexExpire)>;
+
+    std::vector<Engine::ObjectRef<Engine::Toggle>> expireList, attribList;
+    std::vector<Engine::ObjectRef<Engine::Text>> attribLabelList;
+    Engine::ObjectRef<Engine::ToggleGroup> Expire, Attribute;
+    // Where the kind toggles go, and the toggle each is copied from.
+    Engine::ObjectRef<Engine::Transform> attribParent;
+    Engine::ObjectRef<Engine::Toggle> attribTemplate;
+    int indexExpire = 0;
+    int indexKind = 0;
+
+    void Create(const KindTextList& kindTextList, const SortInfo& info, Action action);
+    void CheckToggle();
+    void SendSortInfo();
+
+    void RemapReferences(const Engine::CloneMap& map) override;
+
+private:
+    Action _action;
+};
+
 // The body of the present box popup: the waiting presents by filter and order, receiving one or
 // all of them. The server keeps the box; every change asks it again.
 class PresentController : public Engine::Copyable<PresentController, Engine::Behaviour>,
@@ -54,6 +103,8 @@ public:
     Engine::ObjectRef<Engine::GameObject> NothingToPresentText;
     Engine::ObjectRef<Platform::Scroller::Scroller> scroller;
     Engine::ObjectRef<PresentItem> rowTemplate;
+    // Templates of the history and filter popups' bodies.
+    std::string HistoryPopup, SortPopup;
     // The enclosing popup's "全てを受け取る" button (set by the opener).
     Engine::ObjectRef<ButtonBase> receiveAllButton;
 
@@ -63,8 +114,7 @@ public:
     KindTextList kindTextList;
     bool IsASC = false;
 
-    // Shows what a receive brought: the rewards and whether every asked present was handed over.
-    // FIXME: the received-assets popup of the facade replaces this hook once it lands.
+    // Shows what a receive brought instead of the received-rewards popups (tests).
     std::function<void(const std::vector<Logic::Reward>& rewards, bool allReceived)> showReceivePopup;
 
     void Create();
@@ -72,6 +122,11 @@ public:
     void ReceivePresentOne(int id);
     void GetPresentBoxCount(const std::function<void(int)>& backAction) const;
     void ShowOrderBy();
+    void ShowHistory();
+    void ShowSortPopup();
+    // The rewards popup (equal rewards grouped, the limit note unless all arrived), or the limit
+    // text when nothing arrived.
+    void ShowReceivePopup(const std::vector<Logic::Reward>& rewards, bool allReceived);
     void ShowPresentData(const SortInfo& info);
     // The filter body's choice: a kind toggle (0 all, k the k-th pair) and an expiry toggle.
     void SendSortInfo(int indexKind, int indexExpire);

@@ -1,19 +1,30 @@
 #include "pages/menu/SettingController.h"
 
+#include "Assets/TemplateAsset.h"
 #include "Core/GameObject.h"
+#include "Core/Resources.h"
+#include "Payment/PaymentSdk.h"
 #include "UI/Graphic.h"
 #include "UI/Slider.h"
 #include "UI/Text.h"
 #include "UI/Toggle.h"
+#include "app/AC.h"
 #include "media/AppliSoundManager.h"
 #include "model/EnumList.h"
 #include "model/LocalData.h"
 #include "model/User.h"
-#include "net/api/APIManager.h"
+#include "net/api/front/AppliAPIManager.h"
 #include "net/api/messages/SettingRequest.h"
+#include "net/assets/AssetBundleController.h"
+#include "net/assets/DownloadAssetManager.h"
+#include "net/platform/OrbixManeger.h"
 #include "pages/menu/SettingRules.h"
+#include "scene/AppliSceneManager.h"
+#include "ui/BarsWhenReady.h"
 #include "ui/ButtonBase.h"
 #include "ui/MemoryButton.h"
+#include "ui/Popup.h"
+#include "ui/header/Header.h"
 
 namespace Page {
 namespace {
@@ -21,6 +32,7 @@ namespace {
 using Zelvin::Game::EnumList;
 using Type = EnumList::SettingType;
 
+constexpr const char* TITLE = "設定";
 constexpr int ID_BGM = static_cast<int>(Type::BGM);
 constexpr int ID_SE = static_cast<int>(Type::SE);
 constexpr int ID_VOICE = static_cast<int>(Type::VOICE);
@@ -34,7 +46,7 @@ void SetText(const Engine::ObjectRef<Engine::Text>& text, float value) {
 
 void SettingController::Create(std::shared_ptr<SceneChangeParam::SettingParam>) {
     setIsLoadingFinish(false);
-    // FIXME: header "設定" (type Title) and the footer, once the facade's header calls land.
+    Bars::ShowTitled(static_cast<int>(Components::HeaderType::Title), TITLE, true);
     if (const auto& user = LocalData::User) {
         _activeAp = user->SettingIsActive(Type::ACTION_POINT);
         _activeBp = user->SettingIsActive(Type::BATTLE_POINT);
@@ -47,9 +59,87 @@ void SettingController::Create(std::shared_ptr<SceneChangeParam::SettingParam>) 
     }
     Initialize();
     TogglePage(PageType::VOLUME);
-    // FIXME: the purchase-alert toggle waits for the platform SDK's answer before the page is
-    // reported loaded; until the page asks the SDK it is reported loaded here.
-    setIsLoadingFinish(true);
+    // The page shows once the SDK has said whether the purchase alert is on. Without an SDK on
+    // this device there is nothing to ask, and the page shows at once.
+    if (!Platform::Payment::PaymentSdk::IsInstalled()) {
+        setIsLoadingFinish(true);
+        return;
+    }
+    Engine::ObjectRef<SettingController> self(this);
+    Orbix::OrbixManeger::Instance().PurchaseAlertSetting([self](bool alert, double) {
+        if (!self) return;
+        self->setIsLoadingFinish(true);
+        if (auto* toggle = self->_purchaseAlert.Get()) {
+            // The handler is attached: an answer that differs from the template is sent back.
+            toggle->SetIsOn(alert);
+            ToggleGraphic(*toggle);
+        }
+    });
+}
+
+void SettingController::PartialDownload() {
+    auto partial = Zelvin::Game::DownloadAssetManager::partial();
+    const auto info = partial ? partial->CreateNeededDownloadAssetInfo() : std::nullopt;
+    // Before the login chain has read the partial catalogue there is nothing to offer yet.
+    const bool known = info.has_value();
+    const std::int64_t size = known ? info->totalByteSize : 0;
+    const std::string text = known ? SettingRules::BulkDownloadText(static_cast<std::uint64_t>(size))
+                                   : SettingRules::BULK_DOWNLOAD_UNKNOWN;
+    auto* popup = AC::Popup("一括ダウンロード", text);
+    if (!popup) return;
+    Engine::ObjectRef<::Popup> self(popup);
+    PopupOptions options;
+    options.size = PopupTypes::Size::L;
+    options.allowAutoClose = false;
+    options.cancelButtonTitle = "キャンセル";
+    options.cancelButtonDelegate = [self] {
+        if (self) self->Close();
+    };
+    options.okButtonTitle = "ダウンロード";
+    options.okButtonDelegate = [self] {
+        auto param = std::make_shared<SceneChangeParam::DownloadParam>();
+        param->isInitial = false;
+        param->hideSceneType = Zelvin::Game::Scene::HideSceneType::DISABLE;
+        auto page = Engine::Resources::Load<Engine::TemplateAsset>(AppliSceneManager::DOWNLOAD_PAGE);
+        AppliSceneManager::Instance()->AddPrefabScene(page, AppliSceneManager::DOWNLOAD_PAGE, param);
+        if (self) self->Close();
+    };
+    popup->SetOptions(std::move(options));
+    if (popup->buttonList.size() > 1 && popup->buttonList[1]) popup->buttonList[1]->SetEnable(size > 0);
+    popup->Open();
+}
+
+void SettingController::DestroyCache() {
+    auto* popup = AC::Popup("キャッシュクリア", SettingRules::CACHE_CLEAR_WARNING);
+    if (!popup) return;
+    Engine::ObjectRef<SettingController> page(this);
+    PopupOptions options;
+    options.size = PopupTypes::Size::S;
+    options.cancelButtonTitle = "キャンセル";
+    options.okButtonTitle = "OK";
+    options.okButtonDelegate = [page] {
+        Zelvin::Game::DownloadAssetManager::Instance().DestoryCache();
+        if (page) page->CompleteDestroyCaceh();
+    };
+    popup->SetOptions(std::move(options));
+    popup->Open();
+}
+
+void SettingController::CompleteDestroyCaceh() {
+    auto* popup = AC::Popup("キャッシュクリア", "キャッシュクリアしました");
+    if (!popup) return;
+    PopupOptions options;
+    options.size = PopupTypes::Size::S;
+    options.okButtonTitle = "OK";
+    options.okButtonDelegate = [] { AC::BackTopPage(); };
+    popup->SetOptions(std::move(options));
+    popup->Open();
+}
+
+void SettingController::TogglePurchaseAlert(Engine::Toggle& toggle) {
+    ToggleGraphic(toggle);
+    if (Platform::Payment::PaymentSdk::IsInstalled())
+        Orbix::OrbixManeger::Instance().UpdatePurchaseAlertSetting(toggle.IsOn(), nullptr);
 }
 
 void SettingController::ShowMovieType() {
@@ -106,6 +196,12 @@ void SettingController::Initialize() {
             });
         }
     }
+    if (_purchaseAlert) {
+        Engine::ObjectRef<Engine::Toggle> alert = _purchaseAlert;
+        _purchaseAlert->onValueChanged.AddListener([self, alert](bool) {
+            if (self && alert) self->TogglePurchaseAlert(*alert);
+        });
+    }
 }
 
 void SettingController::TogglePage(PageType type) {
@@ -144,7 +240,11 @@ void SettingController::OnInAnimationBegin() {
         _firestView = false;
         return;
     }
-    // FIXME: header "設定" (type Title) again, once the facade's header calls land.
+    Bars::WhenHeaderReady([](Components::Header& header) {
+        header.SetVisible(true, false);
+        header.ChangeType(Components::HeaderType::Title);
+        header.SetTitle(TITLE, Components::Header::TIPS_NONE);
+    });
 }
 
 void SettingController::ToggleGraphic(Engine::Toggle& toggle) {
@@ -203,7 +303,7 @@ void SettingController::ToggleMovie(bool download) {
 
 void SettingController::SettingRequest(int id, int value, std::function<void()> callback,
                                        std::function<void()> rollback) {
-    auto created = Zelvin::Game::APIManager::Instance().CreateRequest<API::SettingRequest>();
+    auto created = AppliAPIManager::CreateRequest<API::SettingRequest>();
     if (!created.Ok()) {
         if (rollback) rollback();
         return;

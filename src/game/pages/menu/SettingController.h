@@ -43,6 +43,8 @@ public:
     void Create(std::shared_ptr<SceneChangeParam::SettingParam> param) override;
     void OnInAnimationBegin();
 
+    void PartialDownload();
+    void DestroyCache();
     void EndChangeSE();
     void EndChangeBGM();
     void EndChangeVoice();
@@ -57,11 +59,13 @@ public:
 private:
     void Initialize();
     void Toggle(Engine::Toggle& toggle, int type);
+    void TogglePurchaseAlert(Engine::Toggle& toggle);
     static void ToggleGraphic(Engine::Toggle& toggle);
     void ChangeSE(float value);
     void ChangeBGM(float value);
     void ChangeVoice(float value);
     void ShowMovieType();
+    void CompleteDestroyCaceh();
 };
 
 }  // namespace Page

@@ -16,5 +16,14 @@ int VolumeValue(float value);
 bool IsDownloadMovie(const User& user);
 // The bulk download question for `totalByteSize` bytes still to fetch (0: nothing left).
 std::string BulkDownloadText(std::uint64_t totalByteSize);
+// Said instead when the remaining data is not known yet (the catalogue not read in this run).
+inline constexpr const char* BULK_DOWNLOAD_UNKNOWN =
+    "ゲームデータの確認ができませんでした。\n時間をおいて再度お試しください。";
+// The warning before the download cache is cleared (nine ideographic spaces end its first note).
+inline constexpr const char* CACHE_CLEAR_WARNING =
+    "キャッシュクリアするとゲームTOPに戻されます。\nよろしいですか？\n\n<size=16>"
+    "※ユーザーデータや所持カード、"
+    "王子教育進捗などはクリアされません　　　　　　　　　\n※キャッシュを削除する"
+    "と、写真やサウンドなどのファイルを再度取得する必要があります</size>";
 
 }  // namespace Page::SettingRules

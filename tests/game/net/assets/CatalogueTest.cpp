@@ -81,9 +81,9 @@ TEST(DownloadAssetRecords, MasterRowsAreTrackedByPathAndNameWithoutCsv) {
 
 constexpr const char* GOOD_CATALOGUE =
     "id,name,hash,bundleType,size\n"
-    "1,root,aaaa,assetBundle,10\n"
-    "2,initial/fonts,bbbb,assetBundle,20\n"
-    "3,raw/movie/opening_80000001,cccc,raw,30\n";
+    "1,root,aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa,assetBundle,10\n"
+    "2,initial/fonts,bbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb,assetBundle,20\n"
+    "3,raw/movie/opening_80000001,cccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccc,raw,30\n";
 
 TEST(BundleCatalogue, KeysAndRowsFollowTheFileAndLookupsNeedAParse) {
     auto csv = std::make_shared<AssetBundleCSV>();
@@ -94,7 +94,7 @@ TEST(BundleCatalogue, KeysAndRowsFollowTheFileAndLookupsNeedAParse) {
     EXPECT_EQ(csv->keys(), (std::vector<std::string>{"root", "initial/fonts", "raw/movie/opening_80000001"}));
     auto movie = csv->FindBundleInfo("raw/movie/opening_80000001");
     ASSERT_TRUE(movie);
-    EXPECT_EQ(movie->hash, "cccc");
+    EXPECT_EQ(movie->hash, std::string(64, 'c'));
     EXPECT_EQ(movie->bundleType, "raw");
     EXPECT_EQ(movie->size, 30);
     EXPECT_FALSE(csv->FindBundleInfo("initial/none"));
@@ -266,6 +266,29 @@ TEST_F(CatalogueDownloadTest, AFailedDownloadKeepsThePreviousTable) {
     auto out = Download(csv, "/missing.csv");
     EXPECT_EQ(out.error, ErrorType::Error404);
     EXPECT_TRUE(csv->IsExistsBundleInfo("root"));
+}
+
+// Damaged in transit yet still a table: a row whose hash is not a hash can never be fetched, and
+// retrying that bundle would not mend it. The catalogue is refused (so its retry fetches it again)
+// and the table in use stays; a failed parse keeps it too.
+TEST_F(CatalogueDownloadTest, ACatalogueWithABrokenRowIsRefusedAndThePreviousTableKept) {
+    std::string damaged = GOOD_CATALOGUE;
+    const auto hash = damaged.find(",bbbb");
+    ASSERT_NE(hash, std::string::npos);
+    damaged[hash + 3] = static_cast<char>(~damaged[hash + 3]);
+    WriteContent("damaged.csv", damaged);
+    WriteContent("short.csv", "id,name,hash,bundleType,size\n1,b,abc,raw,1\n");
+    WriteContent("dup.csv", "id,name,hash,bundleType,size\n1,a,h,raw,1\n2,a,h,raw,1\n");
+    for (const char* path : {"/damaged.csv", "/short.csv", "/dup.csv"}) {
+        SCOPED_TRACE(path);
+        auto csv = std::make_shared<AssetBundleCSV>();
+        csv->Parse(GOOD_CATALOGUE);
+        auto out = Download(csv, path);
+        EXPECT_FALSE(out.finished);
+        EXPECT_EQ(out.error, ErrorType::CSVParseFailed);
+        EXPECT_TRUE(csv->IsExistsBundleInfo("root"));
+        EXPECT_TRUE(csv->IsExistsBundleInfo("initial/fonts"));
+    }
 }
 
 TEST_F(CatalogueDownloadTest, ACatalogueGoneBeforeItsTransferEndsCallsNothing) {

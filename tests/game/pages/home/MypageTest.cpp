@@ -3,24 +3,32 @@
 #include <filesystem>
 
 #include "Assets/Texture2D.h"
+#include "Core/Application.h"
 #include "Core/Templates.h"
 #include "LoggedInTest.h"
 #include "MasterDataFixture.h"
+#include "OpenPopups.h"
 #include "Render/RenderSystem.h"
 #include "Scroller/Scroller.h"
 #include "UI/Canvas.h"
 #include "UI/EventSystem.h"
 #include "UI/Text.h"
+#include "app/AC.h"
+#include "app/Config.h"
 #include "masterdata/records/DTOChara.h"
 #include "masterdata/records/DTOCharaConciergeHome.h"
 #include "masterdata/records/DTOCharaConciergeHomeType.h"
+#include "media/AppliSoundManager.h"
 #include "net/api/GameDateTime.h"
 #include "pages/home/EventBannerCell.h"
 #include "pages/home/EventBannerSlider.h"
+#include "pages/home/FriendGiftRecievePopup.h"
 #include "pages/home/MypageCharacterConciergeView.h"
 #include "pages/home/MypageController.h"
 #include "pages/home/MypageTemplate.h"
+#include "scene/AppliSceneManager.h"
 #include "ui/Badge.h"
+#include "ui/Popup.h"
 
 namespace {
 
@@ -50,6 +58,17 @@ protected:
         Page::Mypage::BannerPictureCache::Reset();
         Page::Mypage::BannerPictureCache::Instance().trustedHost = "127.0.0.1";
         Page::Mypage::RegisterMypageTemplate();
+        // Sound counts as started for downloads; its sheets are not on this server, so the music
+        // step goes on as after a failed preload.
+        auto* sound = Zelvin::Game::AppliSoundManager::Instance();
+        sound->isStartInitialize = true;
+        sound->isLocalMode = false;
+        // The page bundles are there already (the road test downloads them for real).
+        MypageController::bundleDownload() = [this](const std::vector<std::string>& names,
+                                                    std::function<void()> done) {
+            downloadedBundles = names;
+            done();
+        };
         GameObject::Create("EventSystem")->AddComponent<Engine::EventSystem>();
         canvas = GameObject::CreateUI("Canvas")->AddComponent<Engine::Canvas>();
 
@@ -66,6 +85,13 @@ protected:
         WriteContent("banner/2.png", Png(485, 200, {0.95f, 0.6f, 0.2f, 1.0f}));
     }
     void TearDown() override {
+        MypageController::bundleDownload() = nullptr;
+        for (const auto& popup : Popup::popupList())
+            if (popup) Engine::Object::Destroy(popup->GetGameObject());
+        LocalData::Gift.reset();
+        LocalData::showReviewPopup = false;
+        Zelvin::Game::AppliSoundManager::Instance()->isStartInitialize = false;
+        AC::ResetOverlays();
         Page::Mypage::BannerPictureCache::Reset();
         Engine::RenderSystem::Detach();
         Zelvin::Game::GameDateTime::SetInstance(nullptr);
@@ -91,6 +117,13 @@ protected:
         });
     }
 
+    static std::string Steps(const MypageController& page) {
+        std::string text = "steps:";
+        for (const auto& step : page.PreparationSteps())
+            text += " " + step;
+        return text;
+    }
+
     void Shot(const std::string& name) {
         const std::string dir = std::string(PAGE_SCREENSHOTS);
         std::filesystem::create_directories(dir);
@@ -100,13 +133,18 @@ protected:
 
     TestSupport::MasterDataFixture master;
     Engine::Canvas* canvas = nullptr;
+    std::vector<std::string> downloadedBundles;
 };
 
 TEST_F(MypageTest, TheNoticeSetsBadgesBannersAndTheCharacterBeforeThePageIsReady) {
     Notice(3, {"1.png", "2.png"}, {{"Stage", Json::array({{{"finishedAt", "2031-03-01 08:00:00"}}})}});
+    // Every beginner challenge received (there are none in this master data): the challenge
+    // badge follows the notice's flag.
+    LocalData::User->Challenge = std::make_shared<::User::UserChallenge>();
+    LocalData::User->Challenge->Achieve.emplace();
     auto* page = Open();
     EXPECT_FALSE(page->isLoadingFinish());
-    ASSERT_TRUE(StepUntil([&] { return page->isLoadingFinish(); }));
+    ASSERT_TRUE(StepUntil([&] { return page->isLoadingFinish(); })) << Steps(*page);
     // The pager shows one banner at a time, so only its picture is fetched.
     ASSERT_TRUE(StepUntil([&] {
         return Page::Mypage::BannerPictureCache::Instance().Cached(Url("/banner/1.png")) != nullptr;
@@ -128,6 +166,9 @@ TEST_F(MypageTest, TheNoticeSetsBadgesBannersAndTheCharacterBeforeThePageIsReady
     EXPECT_TRUE(page->PatrolBadgePulsing());
     EXPECT_EQ(page->_eventBannerSlider->_banner.size(), 4u);
     EXPECT_EQ(page->_characterConciergeView->serifText->GetText(), "おかえり。待ってたよ。");
+    EXPECT_EQ(page->PreparationSteps(), (std::vector<std::string>{"header", "cards", "bundles", "home/notice",
+                                                                  "bgm", "concierge", "event banner"}));
+    EXPECT_EQ(downloadedBundles, (std::vector<std::string>{"page/present/index", "page/shop/detail"}));
     Shot("mypage");
 
     page->OnClickInfo();
@@ -138,7 +179,7 @@ TEST_F(MypageTest, TheNoticeSetsBadgesBannersAndTheCharacterBeforeThePageIsReady
 TEST_F(MypageTest, ANoticeWithoutBadgeEntryOrPatrolStageShowsNoBadges) {
     ASSERT_TRUE(api.SetExtraPayload("home/notice", R"({"Badge":[]})").Ok());
     auto* page = Open();
-    ASSERT_TRUE(StepUntil([&] { return page->isLoadingFinish(); }));
+    ASSERT_TRUE(StepUntil([&] { return page->isLoadingFinish(); })) << Steps(*page);
     EXPECT_FALSE(page->_presentBoxBadge->GetGameObject()->ActiveSelf());
     EXPECT_FALSE(page->_challengeBadge->GetGameObject()->ActiveSelf());
     EXPECT_FALSE(page->_patrolBadge->ActiveSelf());
@@ -146,6 +187,79 @@ TEST_F(MypageTest, ANoticeWithoutBadgeEntryOrPatrolStageShowsNoBadges) {
     // No banners: the pager is hidden.
     EXPECT_FALSE(page->_eventBannerSlider->GetGameObject()->ActiveSelf());
     Shot("mypage-empty");
+}
+
+TEST_F(MypageTest, OnceReadyTheGiftsThenTheReviewRequestShowOneAfterTheOther) {
+    LocalData::User->friend_ = 150;
+    LocalData::Gift = std::make_shared<std::vector<API::Gift>>(std::vector<API::Gift>{{2, 30}, {1, 20}});
+    LocalData::showReviewPopup = true;
+    auto* page = Open();
+    ASSERT_TRUE(StepUntil([&] { return page->isLoadingFinish(); })) << Steps(*page);
+    Step(30);
+    auto popups = TestSupport::OpenPopups();
+    ASSERT_EQ(popups.size(), 1u);
+    EXPECT_EQ(popups[0].title, "ギフト受け取り");
+    // Both pending gifts are shown together, not just the first.
+    auto* body = Popup::popupList().back()->bodyInstanceObject.Get();
+    auto* gift = body->GetComponent<Page::Friend::FriendGiftRecievePopup>();
+    ASSERT_TRUE(gift);
+    EXPECT_EQ(gift->_count->GetText(), "3人");
+    EXPECT_EQ(gift->_beforePointNumText->GetText(), "100");
+    EXPECT_EQ(gift->_afterPointNumText->GetText(), "150");
+    EXPECT_EQ(gift->_differencePointNumText->GetText(), "(+50)");
+    Shot("mypage-gift");
+    ASSERT_TRUE(TestSupport::PressButton("OK"));
+    Step(30);
+    EXPECT_TRUE(LocalData::Gift && LocalData::Gift->empty());
+
+    popups = TestSupport::OpenPopups();
+    ASSERT_EQ(popups.size(), 1u);
+    EXPECT_EQ(popups[0].title, "お願い");
+    EXPECT_NE(popups[0].text.find("レビューにご協力お願いいたします。"), std::string::npos);
+    EXPECT_FALSE(popups[0].allowAutoClose);
+    Shot("mypage-review");
+    const auto opened = Engine::Application::OpenedURLs().size();
+    ASSERT_TRUE(TestSupport::PressButton("OK"));
+    Step(30);
+    ASSERT_EQ(Engine::Application::OpenedURLs().size(), opened + 1);
+    EXPECT_EQ(Engine::Application::OpenedURLs().back(), Config::STORE_URL);
+    EXPECT_FALSE(LocalData::showReviewPopup);
+    EXPECT_TRUE(page->PopupsDone());
+    EXPECT_TRUE(TestSupport::OpenPopups().empty());
+}
+
+TEST_F(MypageTest, InTheTutorialNeitherPopupShows) {
+    LocalData::User->tutorialAt = std::string("");
+    LocalData::Gift = std::make_shared<std::vector<API::Gift>>(std::vector<API::Gift>{{1, 10}});
+    LocalData::showReviewPopup = true;
+    auto* page = Open();
+    ASSERT_TRUE(StepUntil([&] { return page->isLoadingFinish() && page->PopupsDone(); })) << Steps(*page);
+    EXPECT_TRUE(TestSupport::OpenPopups().empty());
+    // Nothing was shown, so nothing was cleared.
+    EXPECT_TRUE(LocalData::showReviewPopup);
+    EXPECT_FALSE(page->_birthdayEventButton->GetGameObject()->ActiveSelf());
+    LocalData::showReviewPopup = false;
+}
+
+TEST_F(MypageTest, BelowRankFiveThePatrolButtonExplainsTheLock) {
+    auto* page = Open();
+    ASSERT_TRUE(StepUntil([&] { return page->isLoadingFinish(); })) << Steps(*page);
+    ASSERT_TRUE(LocalData::User->IsLimitationContent());
+    EXPECT_TRUE(page->_patrolLock->ActiveSelf());
+    page->OnclickPatrol();
+    Step(30);
+    const auto popups = TestSupport::OpenPopups();
+    ASSERT_EQ(popups.size(), 1u);
+    EXPECT_EQ(popups[0].title, "解放条件");
+    EXPECT_EQ(popups[0].text, "みまわりはユーザーランク5で解放します");
+    EXPECT_EQ(popups[0].buttons, std::vector<std::string>{"閉じる"});
+    EXPECT_FALSE(popups[0].allowAutoClose);
+    // No page change while locked.
+    EXPECT_NE(AppliSceneManager::Instance()->pageName, "patrol");
+    Shot("mypage-patrol-locked");
+    ASSERT_TRUE(TestSupport::PressButton("閉じる"));
+    Step(30);
+    EXPECT_TRUE(TestSupport::OpenPopups().empty());
 }
 
 TEST(MypageRules, PatrolBadgeBadgeCountsAndGifts) {

@@ -1,16 +1,26 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "Core/GameObject.h"
 #include "Core/RectTransform.h"
+#include "Core/Templates.h"
 #include "LoggedInTest.h"
 #include "MasterDataFixture.h"
+#include "OpenPopups.h"
+#include "Render/RenderSystem.h"
 #include "Scroller/Scroller.h"
 #include "UI/Text.h"
+#include "UI/Toggle.h"
+#include "app/AC.h"
 #include "masterdata/records/DTOBundleAssetDetail.h"
 #include "masterdata/records/DTOPresentKind.h"
 #include "masterdata/records/DTOReason.h"
 #include "pages/home/PresentController.h"
+#include "pages/home/PresentTemplate.h"
 #include "ui/ButtonBase.h"
+#include "ui/Popup.h"
+#include "ui/popup/AssetPopups.h"
 
 namespace {
 
@@ -203,6 +213,128 @@ TEST_F(PresentControllerTest, AnAnswerForAnOlderFilterDoesNotReplaceTheLatestLis
     ASSERT_TRUE(Settle());
     EXPECT_EQ(Listed(), (std::vector<int>{2}));
     EXPECT_EQ(box->FetchesApplied(), applied + 1);
+}
+
+}  // namespace
+
+namespace {
+
+// The box from its template inside its popup, with the game's own result and history popups.
+class PresentPopupTest : public PresentControllerTest {
+protected:
+    void SetUp() override {
+        PresentControllerTest::SetUp();
+        Engine::RenderOptions options;
+        options.width = 1136;
+        options.height = 640;
+        ASSERT_TRUE(Engine::RenderSystem::Attach(options));
+        Page::PresentBox::RegisterPresentTemplate();
+        auto* body = Engine::Instantiate(Page::PresentBox::PRESENT_TEMPLATE);
+        templated = body->GetComponent<PresentController>();
+        auto* popup = AC::Popup("プレセントボックス", body, false);
+        PopupOptions popupOptions;
+        popupOptions.size = PopupTypes::Size::L;
+        popupOptions.cancelButtonTitle = "キャンセル";
+        popupOptions.okButtonTitle = "全てを受け取る";
+        popup->SetOptions(std::move(popupOptions));
+        popup->Open();
+    }
+    void TearDown() override {
+        for (const auto& popup : Popup::popupList())
+            if (popup) Engine::Object::Destroy(popup->GetGameObject());
+        Engine::RenderSystem::Detach();
+        PresentControllerTest::TearDown();
+    }
+    void Shot(const std::string& name) {
+        Step(20);
+        std::filesystem::create_directories(PAGE_SCREENSHOTS);
+        EXPECT_TRUE(
+            Engine::RenderSystem::SaveScreenshot(std::string(PAGE_SCREENSHOTS) + "/" + name + ".png"));
+    }
+    PresentController* templated = nullptr;
+};
+
+TEST_F(PresentPopupTest, ReceivingShowsTheRewardsThenTheHistoryListsWhatWasReceived) {
+    Add(1, 10, 4, 1, "2031-01-01 00:00:00");
+    Add(2, 10, 4, 1, "2031-01-01 00:00:01");
+    templated->Create();
+    ASSERT_TRUE(Settle());
+    ASSERT_EQ(templated->presentList.size(), 2u);
+    Shot("present-box");
+    templated->ReceivePresentOnce();
+    ASSERT_TRUE(Settle());
+    Step(20);
+    auto popups = TestSupport::OpenPopups();
+    ASSERT_EQ(popups.size(), 2u);
+    EXPECT_EQ(popups.back().title, "プレゼント受け取り");
+    // The two equal items are one row with both counted.
+    auto* result =
+        Popup::popupList().back()->bodyInstanceObject->GetComponent<Components::ReceiveAssetPopup>();
+    ASSERT_TRUE(result);
+    ASSERT_EQ(result->_rewardList.size(), 1u);
+    EXPECT_EQ(result->_rewardList[0].assetNumber, 2);
+    Shot("present-received");
+    ASSERT_TRUE(TestSupport::PressButton("OK"));
+    Step(20);
+    EXPECT_TRUE(templated->NothingToPresentText->ActiveSelf());
+
+    templated->ShowHistory();
+    ASSERT_TRUE(Settle());
+    Step(20);
+    popups = TestSupport::OpenPopups();
+    EXPECT_EQ(popups.back().title, "受け取り履歴");
+    auto* history =
+        Popup::popupList().back()->bodyInstanceObject->GetComponent<Page::PresentBox::PresentHistory>();
+    ASSERT_TRUE(history);
+    EXPECT_EQ(history->histroyData.size(), 2u);
+    EXPECT_FALSE(history->nothingView->ActiveSelf());
+    auto* row = dynamic_cast<PresentItem*>(history->scroller->GetCellViewAtDataIndex(0));
+    ASSERT_TRUE(row);
+    EXPECT_EQ(row->presentRecieveDayLabel->GetText(), "受け取り日時");
+    EXPECT_FALSE(row->ReceiveButton->GetGameObject()->ActiveSelf());
+    Shot("present-history");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(PresentPopupTest, TheFilterPopupNarrowsTheListByExpiryAndKindPair) {
+    Add(1, 10, 4, 1, "2031-01-01 00:00:00");
+    Add(2, 11, 4, 1, "2031-01-01 00:00:01");
+    Add(3, 21, 4, 1, "2031-01-01 00:00:02");
+    templated->Create();
+    ASSERT_TRUE(Settle());
+    ASSERT_EQ(templated->presentList.size(), 3u);
+    templated->SortButton->onClick.Invoke();
+    Step(20);
+    ASSERT_EQ(TestSupport::OpenPopups().back().title, "フィルター");
+    auto* sort = Popup::popupList().back()->bodyInstanceObject->GetComponent<Page::PresentBox::PresentSort>();
+    ASSERT_TRUE(sort);
+    // "All" and one toggle per kind pair, named by the pair's kind without expiry.
+    ASSERT_EQ(sort->attribList.size(), 3u);
+    EXPECT_EQ(sort->attribLabelList[0]->GetText(), "アイテム");
+    EXPECT_EQ(sort->attribLabelList[1]->GetText(), "カード");
+    sort->expireList[1]->SetIsOn(true);
+    Shot("present-filter");
+    ASSERT_TRUE(TestSupport::PressButton("OK"));
+    ASSERT_TRUE(Settle());
+    // With expiry, any kind: the X1 kinds of every pair.
+    EXPECT_EQ(templated->presentSortInfo.kindIds, (std::vector<int>{11, 21}));
+    EXPECT_EQ(templated->SortText->GetText(), "期限あり.すべて");
+    EXPECT_EQ(templated->presentList.size(), 2u);
+
+    templated->SortButton->onClick.Invoke();
+    Step(20);
+    sort = Popup::popupList().back()->bodyInstanceObject->GetComponent<Page::PresentBox::PresentSort>();
+    // The popup opens on the current choice; now items only, either expiry.
+    EXPECT_TRUE(sort->expireList[1]->IsOn());
+    sort->expireList[0]->SetIsOn(true);
+    sort->attribList[1]->SetIsOn(true);
+    ASSERT_TRUE(TestSupport::PressButton("OK"));
+    ASSERT_TRUE(Settle());
+    EXPECT_EQ(templated->presentSortInfo.kindIds, (std::vector<int>{10, 11}));
+    EXPECT_EQ(templated->presentList.size(), 2u);
 }
 
 }  // namespace

@@ -1,7 +1,27 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
+#include "Core/Application.h"
+#include "Core/GameObject.h"
+#include "Core/Templates.h"
+#include "MasterDataFixture.h"
+#include "Render/RenderSystem.h"
+#include "Scroller/Scroller.h"
+#include "UI/Canvas.h"
+#include "UI/EventSystem.h"
+#include "UI/Text.h"
+#include "UI/Toggle.h"
+#include "app/AC.h"
+#include "masterdata/records/DTOItem.h"
+#include "masterdata/records/DTOPoint.h"
+#include "masterdata/records/DTOTicket.h"
+#include "model/LocalData.h"
 #include "model/User.h"
+#include "net/api/GameDateTime.h"
+#include "pages/menu/ItemContorller.h"
 #include "pages/menu/ItemList.h"
+#include "pages/menu/ItemListTemplate.h"
 
 namespace {
 
@@ -79,6 +99,95 @@ TEST(ItemList, TicketTimeLeft) {
         EXPECT_EQ(left.text, c.text);
         EXPECT_EQ(left.showCaption, c.caption);
     }
+}
+
+}  // namespace
+
+namespace {
+
+// The item list page built from its template over the stored player.
+class ItemListPageTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Engine::Application::Shutdown();
+        Engine::Application::SetHeadless(true);
+        Engine::RenderOptions options;
+        options.width = 1136;
+        options.height = 640;
+        ASSERT_TRUE(Engine::RenderSystem::Attach(options));
+        Zelvin::Game::GameDateTime::Reset(NOW);
+        master.Put<DTO::DTOItem>("item", {{.id = 1, .name = "お守り", .description = "練習で使えるお守り。"},
+                                          {.id = 2, .name = "花束", .description = "贈り物の花束。"}});
+        master.Put<DTO::DTOTicket>("ticket",
+                                   {{.id = 7, .name = "ガチャチケット", .description = "ガチャ1回分。"}});
+        master.Put<DTO::DTOPoint>("point",
+                                  {{.id = 305, .name = "フレンドポイント", .description = "フレンドから。"}});
+        LocalData::User = std::make_shared<User>();
+        LocalData::User->friend_ = 123456;
+        // Two days and five hours (and a little) from the game clock's now.
+        const auto expiry = Zelvin::Game::GameDateTime::Now().AddHours(53).AddSeconds(30);
+        LocalData::User->Ticket.push_back(Ticket(7, expiry.ToString("yyyy-MM-dd HH:mm:ss")));
+        for (int i = 0; i < 5; ++i)
+            LocalData::User->Item.push_back(Item(i + 1, 1 + i % 2, 3 + i, 0));
+        Page::ItemList::RegisterItemListTemplate();
+        Engine::GameObject::Create("EventSystem")->AddComponent<Engine::EventSystem>();
+        auto* canvas = Engine::GameObject::CreateUI("Canvas")->AddComponent<Engine::Canvas>();
+        auto* root = Engine::Instantiate(Page::ItemList::ITEMLIST_TEMPLATE, canvas->GetTransform());
+        page = root->GetComponent<Page::ItemList::ItemContorller>();
+        page->Create(nullptr, "itemlist");
+        for (int i = 0; i < 3; ++i)
+            Engine::Application::Step();
+    }
+    void TearDown() override {
+        LocalData::User.reset();
+        Zelvin::Game::GameDateTime::SetInstance(nullptr);
+        Engine::RenderSystem::Detach();
+        Engine::Application::Shutdown();
+    }
+    Page::ItemList::ItemView* Row(int index) const {
+        return dynamic_cast<Page::ItemList::ItemView*>(page->scroller->GetCellViewAtDataIndex(index));
+    }
+    static void Shot(const std::string& name) {
+        Engine::Application::Step();
+        std::filesystem::create_directories(PAGE_SCREENSHOTS);
+        EXPECT_TRUE(
+            Engine::RenderSystem::SaveScreenshot(std::string(PAGE_SCREENSHOTS) + "/" + name + ".png"));
+    }
+
+    TestSupport::MasterDataFixture master;
+    Page::ItemList::ItemContorller* page = nullptr;
+};
+
+TEST_F(ItemListPageTest, SevenEntriesInTwoRowsWithTheFirstSelectedAndOneSelectionAcrossRows) {
+    ASSERT_EQ(page->itemList.size(), 7u);
+    ASSERT_EQ(page->scroller->NumberOfCells(), 2);
+    // The first entry (friend points) is selected on opening, its count uncapped in the detail.
+    EXPECT_EQ(page->ItemTitle->GetText(), "フレンドポイント");
+    EXPECT_EQ(page->itemNum->GetText(), "×123456");
+    EXPECT_FALSE(page->_itemDeleteAt->ActiveSelf());
+    auto* first = Row(0);
+    auto* second = Row(1);
+    ASSERT_TRUE(first && second);
+    EXPECT_TRUE(first->rowCellViews[0]->Selected->ActiveSelf());
+    // The second row holds two icons and three hidden cells.
+    int shown = 0;
+    for (const auto& cell : second->rowCellViews)
+        shown += cell->GetGameObject()->ActiveSelf() ? 1 : 0;
+    EXPECT_EQ(shown, 2);
+    Shot("itemlist");
+
+    // The ticket: its time left; selecting it clears the first row's mark.
+    first->rowCellViews[1]->toggle->SetIsOn(true);
+    EXPECT_EQ(page->ItemTitle->GetText(), "ガチャチケット");
+    EXPECT_TRUE(page->_itemDeleteAt->ActiveSelf());
+    EXPECT_EQ(page->_deleteTimeText->GetText(), "2日 5時間");
+    EXPECT_FALSE(first->rowCellViews[0]->Selected->ActiveSelf());
+    second->rowCellViews[0]->toggle->SetIsOn(true);
+    EXPECT_FALSE(first->rowCellViews[1]->toggle->IsOn());
+    // Items come by master id: the second row starts with the second kind.
+    EXPECT_EQ(page->ItemTitle->GetText(), "花束");
+    EXPECT_EQ(page->ItemContent->GetText(), AC::ReplaceNewlineCode("贈り物の花束。"));
+    Shot("itemlist-item");
 }
 
 }  // namespace

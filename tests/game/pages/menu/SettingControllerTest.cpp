@@ -1,16 +1,26 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <set>
 #include <string>
 
 #include "Core/GameObject.h"
+#include "Core/Templates.h"
 #include "LoggedInTest.h"
+#include "OpenPopups.h"
+#include "Render/RenderSystem.h"
+#include "UI/Canvas.h"
+#include "UI/EventSystem.h"
 #include "UI/Image.h"
 #include "UI/Slider.h"
 #include "UI/Text.h"
 #include "UI/Toggle.h"
+#include "app/AC.h"
 #include "pages/menu/SettingController.h"
 #include "pages/menu/SettingRules.h"
+#include "pages/menu/SettingTemplate.h"
+#include "ui/ButtonBase.h"
+#include "ui/Popup.h"
 
 namespace {
 
@@ -152,6 +162,84 @@ TEST_F(SettingControllerTest, AFailedUpdateRollsTheControlBack) {
     EXPECT_FALSE(page->_isDownlaodMovie);
     EXPECT_TRUE(page->_movieStreaming->IsOn());
     EXPECT_TRUE(api.Home(playerId).settings.empty());
+}
+
+}  // namespace
+
+namespace {
+
+// The settings page from its template, as the player sees it.
+class SettingPageTest : public PagesTest::LoggedInTest {
+protected:
+    void SetUp() override {
+        LoggedInTest::SetUp();
+        Engine::RenderOptions options;
+        options.width = 1136;
+        options.height = 640;
+        ASSERT_TRUE(Engine::RenderSystem::Attach(options));
+        Page::RegisterSettingTemplate();
+        GameObject::Create("EventSystem")->AddComponent<Engine::EventSystem>();
+        auto* canvas = GameObject::CreateUI("Canvas")->AddComponent<Engine::Canvas>();
+        page = Engine::Instantiate(Page::SETTING_TEMPLATE, canvas->GetTransform())
+                   ->GetComponent<SettingController>();
+        page->Create(std::make_shared<SceneChangeParam::SettingParam>(), "setting");
+        AC::StandInCalls().clear();
+    }
+    void TearDown() override {
+        for (const auto& popup : Popup::popupList())
+            if (popup) Engine::Object::Destroy(popup->GetGameObject());
+        Engine::RenderSystem::Detach();
+        LoggedInTest::TearDown();
+    }
+    void Shot(const std::string& name) {
+        Step(20);
+        std::filesystem::create_directories(PAGE_SCREENSHOTS);
+        EXPECT_TRUE(
+            Engine::RenderSystem::SaveScreenshot(std::string(PAGE_SCREENSHOTS) + "/" + name + ".png"));
+    }
+
+    SettingController* page = nullptr;
+};
+
+TEST_F(SettingPageTest, TheTabsShowTheirPagesAndTheDataPageOffersDownloadAndCacheClear) {
+    ASSERT_TRUE(Settle());
+    EXPECT_TRUE(page->isLoadingFinish());
+    EXPECT_EQ(page->_bgmText->GetText(), "40%");
+    Shot("setting-volume");
+    page->TogglePage(SettingController::PageType::NOTIFICATION);
+    EXPECT_TRUE(page->_notificationPage->ActiveSelf());
+    EXPECT_FALSE(page->_volumePage->ActiveSelf());
+    Shot("setting-notification");
+    page->TogglePage(SettingController::PageType::DATA);
+    Shot("setting-data");
+
+    // Nothing is known of the remaining data in this run: nothing to download.
+    page->PartialDownload();
+    Step(20);
+    auto popups = TestSupport::OpenPopups();
+    ASSERT_EQ(popups.size(), 1u);
+    EXPECT_EQ(popups[0].title, "一括ダウンロード");
+    EXPECT_EQ(popups[0].buttons, (std::vector<std::string>{"キャンセル", "ダウンロード"}));
+    EXPECT_FALSE(Popup::popupList().back()->buttonList[1]->IsEnable());
+    Shot("setting-bulk-download");
+    ASSERT_TRUE(TestSupport::PressButton("キャンセル"));
+    Step(20);
+    EXPECT_TRUE(TestSupport::OpenPopups().empty());
+
+    page->DestroyCache();
+    Step(20);
+    popups = TestSupport::OpenPopups();
+    ASSERT_EQ(popups.size(), 1u);
+    EXPECT_EQ(popups[0].title, "キャッシュクリア");
+    EXPECT_EQ(popups[0].text.rfind("キャッシュクリアするとゲームTOPに戻されます。", 0), 0u);
+    Shot("setting-cache-clear");
+    ASSERT_TRUE(TestSupport::PressButton("OK"));
+    Step(20);
+    popups = TestSupport::OpenPopups();
+    ASSERT_EQ(popups.size(), 1u);
+    EXPECT_EQ(popups[0].text, "キャッシュクリアしました");
+    ASSERT_TRUE(TestSupport::PressButton("OK"));
+    EXPECT_EQ(AC::StandInCalls(), std::vector<std::string>{"BackTopPage"});
 }
 
 }  // namespace

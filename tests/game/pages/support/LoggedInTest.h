@@ -7,6 +7,7 @@
 #include "app/storage/ZelvinSaveData.h"
 #include "model/LocalData.h"
 #include "model/User.h"
+#include "net/api/front/AppliAPIManager.h"
 #include "net/api/messages/SessionCreateRequest.h"
 #include "net/api/messages/UserRegisterRequest.h"
 
@@ -28,6 +29,8 @@ protected:
         LocalData::User->tutorialAt = std::string("2031-01-01 00:00:00");
     }
     void TearDown() override {
+        // Pages send through the API front, which registers itself on first use.
+        AppliAPIManager::Reset();
         LocalData::User.reset();
         ApiLoopbackTest::TearDown();
     }

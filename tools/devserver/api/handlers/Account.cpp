@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <cstdint>
+
 #include "devserver/api/ApiCrypto.h"
 #include "devserver/api/GameApi.h"
 #include "devserver/api/handlers/Handlers.h"
@@ -68,9 +71,57 @@ ApiAnswer ResourceGet(ApiCall& call) {
 // The nickname of the account a data transfer takes over.
 ApiAnswer NickName(ApiCall& call) {
     const DevPlayer* player = call.players.Find(call.post.value("playerId", ""));
-    if (!player) return ApiAnswer::Refuse(static_cast<int>(GameApiCode::UNKNOWN_PLAYER), "unknown player");
+    if (!player) return Refuse(GameApiCode::UNKNOWN_PLAYER, "unknown player");
     ApiAnswer answer;
     answer.payload["Nickname"] = ApiCall::Json::array({{{"value", player->nickName}}});
+    return answer;
+}
+
+ApiAnswer ResourceVersion(ApiCall& call) {
+    ApiAnswer answer;
+    answer.payload["Resource"] = ApiCall::Json::array(
+        {{{"id", "1"}, {"hash", ""}, {"name", "master"}, {"version", call.resourceVersion}, {"uri", ""}}});
+    return answer;
+}
+
+// Behaviour log lines are kept per player, for tests to read.
+ApiAnswer Log(ApiCall& call) {
+    const std::string type = call.post.value("type", "");
+    if (type.empty()) return Refuse(GameApiCode::UNKNOWN_ID, "ログの種類がありません");
+    call.states.Of(call.player->playerId).behaviorLog.push_back(type);
+    return ApiAnswer{};
+}
+
+// A tutorial step sets its flag; the last step of the table finishes the tutorial.
+ApiAnswer IntroductionStep(ApiCall& call) {
+    using Json = ApiCall::Json;
+    const DevTable* steps = call.data.Table("tutorial/introduction");
+    const int step = call.post.value("masterId", 0);
+    if (!steps || !steps->FindById(step) || step < 1)
+        return Refuse(GameApiCode::UNKNOWN_ID, "そのチュートリアルはありません");
+    const int chara = call.post.value("charaId", 0);
+    if (chara != 0 && !call.data.Has("chara", chara))
+        return Refuse(GameApiCode::UNKNOWN_ID, "そのキャラクターはいません");
+    Json& user = call.User();
+    // Members first: adding one to the User moves the others, so no reference is held across it.
+    if (chara != 0) user["nominateCharaId"] = chara;
+    Json& tutorial = user["Tutorial"];
+    if (!tutorial.is_array()) tutorial = Json::array();
+    if (tutorial.empty()) tutorial.push_back({{"id", 1}, {"flagIntroduction", 0}, {"flagPortion", 0}});
+    const auto flags = static_cast<std::uint32_t>(tutorial[0].value("flagIntroduction", 0));
+    tutorial[0]["flagIntroduction"] = static_cast<std::int64_t>(flags | (1u << ((step - 1) % 32)));
+    const Json changed = tutorial;
+    int last = 0;
+    for (const auto& row : steps->Rows())
+        last = std::max(last, steps->Int(row, "id"));
+    if (step == last && call.player->tutorialAt.empty()) {
+        call.player->tutorialAt = call.now;
+        user["tutorialAt"] = call.now;
+    }
+    ApiAnswer answer;
+    answer.payload["User"] = call.ChangedUser({{"Tutorial", changed}});
+    answer.payload["Game"] = Json::array();
+    answer.payload["Reward"] = Json::array();
     return answer;
 }
 
@@ -88,8 +139,9 @@ void RegisterAccount(EndpointRegistry& registry) {
     registry.Add("maintenance/get", ApiKind::NoPlayer, Empty);
     registry.Add("resource/get", ApiKind::NoPlayer, ResourceGet);
     registry.Add("time/get", ApiKind::Session, Empty);
-    // FIXME: no player state yet: tutorial steps answer empty.
-    RegisterStateless(registry, {"resource/version", "log/behavior", "introduction/step"});
+    registry.Add("resource/version", ApiKind::Session, ResourceVersion);
+    registry.Add("log/behavior", ApiKind::Session, Log);
+    registry.Add("introduction/step", ApiKind::Session, IntroductionStep);
 }
 
 }  // namespace Tools::ApiHandlers

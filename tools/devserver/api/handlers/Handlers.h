@@ -2,8 +2,10 @@
 
 #include <initializer_list>
 #include <string>
+#include <utility>
 
 #include "devserver/api/EndpointRegistry.h"
+#include "devserver/api/GameApi.h"
 
 namespace Tools::ApiHandlers {
 
@@ -17,6 +19,11 @@ void RegisterPatrol(EndpointRegistry& registry);
 void RegisterEvent(EndpointRegistry& registry);
 void RegisterMemory(EndpointRegistry& registry);
 void RegisterHome(EndpointRegistry& registry);
+
+// A rule the post breaks: the code and text the client shows; nothing changes.
+inline ApiAnswer Refuse(GameApiCode code, std::string ed) {
+    return ApiAnswer::Refuse(static_cast<int>(code), std::move(ed));
+}
 
 // FIXME: the groups without player state yet answer a good empty payload (tests give the exact
 // payload); their handlers replace this one by one.

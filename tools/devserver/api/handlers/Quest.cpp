@@ -1,14 +1,11 @@
 #include "devserver/api/GameApi.h"
+#include "devserver/api/Wallet.h"
 #include "devserver/api/handlers/Handlers.h"
 
 namespace Tools::ApiHandlers {
 namespace {
 
 using Json = ApiCall::Json;
-
-ApiAnswer Refuse(GameApiCode code, std::string ed) {
-    return ApiAnswer::Refuse(static_cast<int>(code), std::move(ed));
-}
 
 // The game of a stage: its partners, and its turns each led by one of them.
 Json BuildGame(const DevQuestStage& stage) {
@@ -36,17 +33,92 @@ Json BuildGame(const DevQuestStage& stage) {
             {"turnList", turns}};
 }
 
+bool IsEvent(const std::string& kind) {
+    return kind == "eventstory" || kind == "eventbirthday";
+}
+
+// The block name of a quest kind in the User's "Quest".
+std::string BlockOf(const std::string& kind) {
+    if (IsEvent(kind)) return "Event";
+    return kind == "daily" ? "Daily" : "Main";
+}
+
+// The master table of a kind's stages: one per event for the event quests.
+std::string TableOf(const std::string& kind, int eventId) {
+    return IsEvent(kind) ? "quest/event/stage/" + std::to_string(eventId) : "quest/" + kind;
+}
+
+// Whether the event is running at `now`.
+bool EventOpen(const GameData& data, int eventId, const std::string& now) {
+    const DevTable* events = data.Table("event/master");
+    const DevTable::Row* event = events ? events->FindById(eventId) : nullptr;
+    return event && events->Text(*event, "startAt") <= now && now <= events->Text(*event, "endAt");
+}
+
+// A stage of `kind`: the main and daily ones as loaded, an event's from its table while it runs.
+std::optional<DevQuestStage> FindStage(const ApiCall& call, const std::string& kind, int eventId, int id) {
+    if (!IsEvent(kind)) {
+        const DevQuestStage* stage = call.data.FindStage(kind, id);
+        return stage ? std::optional<DevQuestStage>(*stage) : std::nullopt;
+    }
+    const DevTable* table = call.data.Table(TableOf(kind, eventId));
+    const DevTable::Row* row = table ? table->FindById(id) : nullptr;
+    if (!row || !EventOpen(call.data, eventId, call.now)) return std::nullopt;
+    DevQuestStage stage{id, table->Int(*row, "cost"), table->Int(*row, "turnLimit"), {}};
+    for (int i = 1; i <= 3; ++i) {
+        const std::string n = std::to_string(i);
+        if (const int chara = table->Int(*row, "charaId" + n); chara != 0)
+            stage.partners.push_back(
+                {chara, table->Int(*row, "charaAttribute" + n), table->Int(*row, "charaTextureId" + n)});
+    }
+    return stage;
+}
+
+// Counts the clear, pays the stage's experience, training and event points, and answers the
+// changed blocks.
+Json ClearStage(ApiCall& call, const std::string& kind, int eventId, const DevQuestStage& stage,
+                int& eventPoint) {
+    Json& user = call.User();
+    Json blocks = Json::object();
+    // The payments first: a member added to the User moves the ones after it (no reference into
+    // it is held across them).
+    if (const DevTable* table = call.data.Table(TableOf(kind, eventId))) {
+        if (const DevTable::Row* master = table->FindById(stage.id)) {
+            user["experience"] = user.value("experience", 0) + table->Int(*master, "experienceUser");
+            Wallet::AddPoints(user, "training", table->Int(*master, "rewardTrainingPoint"));
+            eventPoint = IsEvent(kind) ? table->Int(*master, "rewardEventPoint") : 0;
+        }
+    }
+    if (eventPoint > 0) blocks["Event"] = {{"Status", Wallet::AddEventPoints(user, eventPoint, call.now)}};
+    Json& stages = user["Quest"][BlockOf(kind)]["Stage"];
+    if (!stages.is_array()) stages = Json::array();
+    Json* row = nullptr;
+    for (Json& held : stages)
+        if (held.value("id", 0) == stage.id && held.value("eventId", 0) == eventId) row = &held;
+    if (!row) {
+        stages.push_back({{"id", stage.id}, {"masterId", stage.id}, {"eventId", eventId}, {"clearCount", 0}});
+        row = &stages.back();
+    }
+    (*row)["clearCount"] = row->value("clearCount", 0) + 1;
+    Json block = {{"Stage", Json::array({*row})}, {"Talk", Json::array()}};
+    blocks["Quest"] = {{BlockOf(kind), block}, {"Progress", Json::array()}};
+    return blocks;
+}
+
 ApiHandler Prepare(std::string kind) {
     return [kind](ApiCall& call) {
-        const DevQuestStage* stage = call.data.FindStage(kind, call.post.value("masterId", 0));
+        const int eventId = IsEvent(kind) ? call.post.value("eventId", 0) : 0;
+        const auto stage = FindStage(call, kind, eventId, call.post.value("masterId", 0));
         if (!stage) return Refuse(GameApiCode::UNKNOWN_ID, "そのステージはありません");
         DevGameState& state = call.states.Of(call.player->playerId);
-        if (state.actionPoint < stage->cost) return Refuse(GameApiCode::NOT_ENOUGH, "APが足りません");
-        state.actionPoint -= stage->cost;
+        if (!Wallet::SpendStamina(state.user, call.data, Wallet::Stamina::Action, stage->cost, call.now))
+            return Refuse(GameApiCode::NOT_ENOUGH, "APが足りません");
         state.playingStage = stage->id;
         state.playingKind = kind;
+        state.playingEventId = eventId;
         state.playedTurns = 0;
         ApiAnswer answer;
+        answer.payload["User"] = call.ChangedUser(Json::object());
         answer.payload["Game"] = Json::array({BuildGame(*stage)});
         return answer;
     };
@@ -55,21 +127,26 @@ ApiHandler Prepare(std::string kind) {
 ApiHandler Play(std::string kind) {
     return [kind](ApiCall& call) {
         DevGameState& state = call.states.Of(call.player->playerId);
-        const DevQuestStage* stage = state.playingStage && state.playingKind == kind
-                                         ? call.data.FindStage(kind, *state.playingStage)
-                                         : nullptr;
+        const int eventId = state.playingEventId;
+        const auto stage = state.playingStage && state.playingKind == kind
+                               ? FindStage(call, kind, eventId, *state.playingStage)
+                               : std::nullopt;
         if (!stage) return Refuse(GameApiCode::NOTHING_TO_PLAY, "練習中のステージはありません");
         if (call.post.value("turnNumber", 0) != state.playedTurns + 1)
             return Refuse(GameApiCode::UNKNOWN_ID, "そのターンはありません");
         ++state.playedTurns;
+        Json blocks = Json::object();
+        int eventPoint = 0;
         if (state.playedTurns >= stage->turnLimit) {
             state.clearedStages.insert(stage->id);
             state.playingStage.reset();
+            blocks = ClearStage(call, kind, eventId, *stage, eventPoint);
         }
         ApiAnswer answer;
+        answer.payload["User"] = call.ChangedUser(std::move(blocks));
         answer.payload["Reward"] = Json::array();
         answer.payload["Game"] = {
-            {"Event", {{"Result", Json::array({{{"hitEventBattle", false}, {"eventPoint", 0}}})}}}};
+            {"Event", {{"Result", Json::array({{{"hitEventBattle", false}, {"eventPoint", eventPoint}}})}}}};
         return answer;
     };
 }
@@ -88,18 +165,13 @@ ApiAnswer Progress(ApiCall&) {
 }  // namespace
 
 void RegisterQuest(EndpointRegistry& registry) {
-    for (const char* kind : {"main", "daily"}) {
+    for (const char* kind : {"main", "daily", "eventstory", "eventbirthday"}) {
         const std::string base = std::string("quest/") + kind + "/";
         registry.Add(base + "prepare", ApiKind::Session, Prepare(kind));
         registry.Add(base + "play", ApiKind::Session, Play(kind));
         registry.Add(base + "progress", ApiKind::Session, Progress);
         registry.Add(base + "cancel", ApiKind::Session, Cancel);
     }
-    // FIXME: the event quests need the event master tables.
-    RegisterStateless(registry,
-                      {"quest/eventstory/prepare", "quest/eventstory/play", "quest/eventstory/progress",
-                       "quest/eventstory/cancel", "quest/eventbirthday/prepare", "quest/eventbirthday/play",
-                       "quest/eventbirthday/progress", "quest/eventbirthday/cancel"});
 }
 
 }  // namespace Tools::ApiHandlers

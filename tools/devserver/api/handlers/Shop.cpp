@@ -1,10 +1,309 @@
+#include <algorithm>
+#include <random>
+
+#include "devserver/api/GameApi.h"
+#include "devserver/api/Wallet.h"
 #include "devserver/api/handlers/Handlers.h"
 
 namespace Tools::ApiHandlers {
+namespace {
+
+using Json = ApiCall::Json;
+
+constexpr int CARD_ASSET = 2;
+
+// A number in [0, total) from the seeded generator, the same on every platform.
+double Uniform(std::mt19937_64& random, double total) {
+    return static_cast<double>(random() >> 11) * 0x1.0p-53 * total;
+}
+
+// The draw options of a gacha: its file in one of the draw-option folders.
+const DevTable* DetailsOf(const GameData& data, int gachaId) {
+    for (const char* folder : {"beginner", "common", "step", "friend"})
+        if (const DevTable* table =
+                data.Table(std::string("gacha/") + folder + "/" + std::to_string(gachaId)))
+            return table;
+    return nullptr;
+}
+
+// One reward of a bundle: a rarity by its rate, then a row of that rarity by its weight.
+const DevTable::Row* DrawOne(const DevTable& rarities, const DevTable& rewards, std::mt19937_64& random) {
+    double total = 0;
+    for (const auto& row : rarities.Rows())
+        total += rarities.Number(row, "rate");
+    double roll = Uniform(random, total);
+    int rarity = 0;
+    for (const auto& row : rarities.Rows()) {
+        rarity = rarities.Int(row, "rarity");
+        roll -= rarities.Number(row, "rate");
+        if (roll < 0) break;
+    }
+    double weights = 0;
+    for (const auto& row : rewards.Rows())
+        if (rewards.Int(row, "rarity") == rarity) weights += rewards.Number(row, "pickupMultiplier");
+    double pick = Uniform(random, weights);
+    const DevTable::Row* chosen = nullptr;
+    for (const auto& row : rewards.Rows()) {
+        if (rewards.Int(row, "rarity") != rarity) continue;
+        chosen = &row;
+        pick -= rewards.Number(row, "pickupMultiplier");
+        if (pick < 0) break;
+    }
+    return chosen;
+}
+
+Json& DrawCountOf(Json& user, int gachaId, int detailId) {
+    Json& counts = user["Gacha"]["Count"];
+    if (!counts.is_array()) counts = Json::array();
+    for (Json& count : counts)
+        if (count.value("masterId", 0) == gachaId && count.value("gachaDetailId", 0) == detailId)
+            return count;
+    counts.push_back({{"id", static_cast<int>(counts.size()) + 1},
+                      {"masterId", gachaId},
+                      {"gachaDetailId", detailId},
+                      {"drawCount", 0}});
+    return counts.back();
+}
+
+// Pays for a draw: a ticket, friend points or diamonds (paid ones only where the option says so).
+bool PayDraw(ApiCall& call, const DevTable& details, const DevTable::Row& detail, Json& blocks) {
+    Json& user = call.User();
+    if (const int ticket = details.Int(detail, "ticketId"); ticket != 0) {
+        auto used = Wallet::UseTicket(user, ticket, call.now);
+        if (!used) return false;
+        blocks["Ticket"] = Json::array({*used});
+        return true;
+    }
+    if (const int points = details.Int(detail, "friendPoint"); points != 0)
+        return Wallet::AddPoints(user, "friend", -points);
+    if (!Wallet::SpendDiamonds(user, details.Int(detail, "price"), details.Int(detail, "isPaid") != 0))
+        return false;
+    blocks["Currency"] = user["Currency"];
+    return true;
+}
+
+ApiAnswer Draw(ApiCall& call) {
+    const int gachaId = call.post.value("gachaId", 0);
+    const int detailId = call.post.value("gachaDetailId", 0);
+    const DevTable* details = DetailsOf(call.data, gachaId);
+    const DevTable::Row* detail = details ? details->FindById(detailId) : nullptr;
+    const int bundle = detail ? details->Int(*detail, "bundleId") : 0;
+    const DevTable* rarities = call.data.Table("gacha/odds/rarity/" + std::to_string(bundle));
+    const DevTable* rewards = call.data.Table("gacha/odds/reward/" + std::to_string(bundle));
+    const DevTable* cards = call.data.Table("card");
+    if (!detail || !rarities || !rewards || !cards)
+        return Refuse(GameApiCode::UNKNOWN_ID, "そのガチャはありません");
+
+    // A refusal leaves the player as it was (the registry restores it).
+    Json& user = call.User();
+    const int times = std::max(1, details->Int(*detail, "times"));
+    Json& count = DrawCountOf(user, gachaId, detailId);
+    const int limit = details->Int(*detail, "numberLimit");
+    if (limit > 0 && count.value("drawCount", 0) >= limit)
+        return Refuse(GameApiCode::NOT_ENOUGH, "このガチャはもう引けません");
+    count["drawCount"] = count.value("drawCount", 0) + 1;
+    const Json countRow = count;
+    Json& held = user["Card"];
+    if (!held.is_array()) held = Json::array();
+    const int capacity = user.value("card", 0);
+    if (capacity > 0 && static_cast<int>(held.size()) + times > capacity)
+        return Refuse(GameApiCode::NOT_ENOUGH, "カードの所持枠が足りません");
+    Json blocks = Json::object();
+    if (!PayDraw(call, *details, *detail, blocks))
+        return Refuse(GameApiCode::NOT_ENOUGH, "ガチャを引くのに必要なものが足りません");
+
+    int nextId = 1;
+    for (const Json& card : call.User()["Card"])
+        nextId = std::max(nextId, card.value("id", 0) + 1);
+    Json added = Json::array();
+    Json directions = Json::array();
+    Json rewardList = Json::array();
+    for (int draw = 0; draw < times; ++draw) {
+        const DevTable::Row* reward = DrawOne(*rarities, *rewards, call.random);
+        if (!reward || rewards->Int(*reward, "assetId") != CARD_ASSET) continue;
+        const int masterId = rewards->Int(*reward, "referenceId");
+        const DevTable::Row* card = cards->FindById(masterId);
+        const int chara = card ? cards->Int(*card, "charaId") : 0;
+        const int rarity = card ? cards->Int(*card, "rarity") : 0;
+        added.push_back({{"id", nextId++},
+                         {"masterId", masterId},
+                         {"experience", 0},
+                         {"talent", 0},
+                         {"flagProtection", 0},
+                         {"flagPotential", 0},
+                         {"createdAt", call.now},
+                         {"deletedAt", ""}});
+        directions.push_back({{"charaIdList", Json::array({chara})},
+                              {"maxRarity", rarity},
+                              {"directionType", 0},
+                              {"winCharaId", chara},
+                              {"loseCharaId", 0},
+                              {"isRight", 0}});
+        rewardList.push_back({{"assetId", CARD_ASSET},
+                              {"referenceId", masterId},
+                              {"assetNumber", 1},
+                              {"reasonId", 0},
+                              {"eventId", 0}});
+    }
+    for (const Json& card : added)
+        call.User()["Card"].push_back(card);
+    blocks["Card"] = added;
+    blocks["Gacha"] = {{"Count", Json::array({countRow})}};
+    ApiAnswer answer;
+    answer.payload["User"] = call.ChangedUser(std::move(blocks));
+    answer.payload["Gacha"] = {{"Direction", directions}};
+    answer.payload["Reward"] = rewardList;
+    return answer;
+}
+
+// A recovery item regains AP or BP by its effect per item used.
+ApiAnswer ConsumeItem(ApiCall& call) {
+    const int itemId = call.post.value("itemId", 0);
+    const int number = call.post.value("number", 0);
+    const DevTable* items = call.data.Table("item");
+    const DevTable::Row* item = items ? items->FindById(itemId) : nullptr;
+    const std::string type = item ? items->Text(*item, "type") : std::string();
+    if (type != "Action" && type != "Battle")
+        return Refuse(GameApiCode::UNKNOWN_ID, "その回復アイテムはありません");
+    if (number <= 0 || Wallet::ItemCount(call.User(), itemId) < number)
+        return Refuse(GameApiCode::NOT_ENOUGH, "回復アイテムが足りません");
+    Json& user = call.User();
+    Wallet::AddItems(user, call.data, itemId, -number);
+    const auto kind = type == "Action" ? Wallet::Stamina::Action : Wallet::Stamina::Battle;
+    Wallet::AddStamina(user, call.data, kind, items->Int(*item, "effect") * number, call.now);
+    Json changed = Json::array();
+    for (const Json& row : user["Item"])
+        if (row.value("masterId", 0) == itemId && row.value("eventId", 0) == 0) changed.push_back(row);
+    ApiAnswer answer;
+    answer.payload["User"] = call.ChangedUser({{"Item", changed}});
+    return answer;
+}
+
+// The assets 1..3 of a master row, each `times` over; false when one cannot be granted.
+bool GrantRow(ApiCall& call, const DevTable& table, const DevTable::Row& row, int times, Json& rewards) {
+    for (int i = 1; i <= 3; ++i) {
+        const std::string n = std::to_string(i);
+        const int asset = table.Int(row, "assetId" + n);
+        if (asset == 0) continue;
+        const int reference = table.Int(row, "referenceId" + n);
+        const int number = table.Int(row, "assetNumber" + n) * times;
+        if (!Wallet::Grant(call.User(), call.data, asset, reference, number, call.now)) return false;
+        rewards.push_back({{"assetId", asset},
+                           {"referenceId", reference},
+                           {"assetNumber", number},
+                           {"reasonId", 0},
+                           {"eventId", 0}});
+    }
+    return true;
+}
+
+// The blocks a purchase or exchange may change.
+Json BoughtBlocks(ApiCall& call) {
+    Json blocks = Json::object();
+    for (const char* member : {"Currency", "Item", "Ticket", "Card"})
+        if (call.User().contains(member)) blocks[member] = call.User()[member];
+    return blocks;
+}
+
+// A row of the purchase-count list `rows` keyed by `key`; made at 0 when absent.
+Json& CountRow(Json& rows, const Json& key) {
+    for (Json& row : rows) {
+        bool same = true;
+        for (const auto& [name, value] : key.items())
+            same = same && row.value(name, Json()) == value;
+        if (same) return row;
+    }
+    Json row = key;
+    row["id"] = static_cast<int>(rows.size()) + 1;
+    row["quantity"] = 0;
+    rows.push_back(std::move(row));
+    return rows.back();
+}
+
+// Buys `number` of a shop row for diamonds, within its limit (per day for daily rows).
+ApiAnswer Buy(ApiCall& call) {
+    const int shopId = call.post.value("shopId", 0);
+    const int itemId = call.post.value("referenceId", 0);
+    const int number = call.post.value("number", 0);
+    const DevTable* shops = call.data.Table("shop");
+    const DevTable::Row* shop = shops ? shops->FindById(shopId) : nullptr;
+    const std::string type = shop ? shops->Text(*shop, "type") : std::string();
+    const DevTable* items = call.data.Table(type == "Item"     ? "shop/item"
+                                            : type == "Direct" ? "shop/direct"
+                                                               : "");
+    const DevTable::Row* item = items ? items->FindById(itemId) : nullptr;
+    if (!item || number < 1 || items->Text(*item, "startAt") > call.now ||
+        call.now > items->Text(*item, "endAt"))
+        return Refuse(GameApiCode::UNKNOWN_ID, "その商品はありません");
+    // Counted first; the registry undoes it when a later rule refuses.
+    Json& rows = call.User()["Shop"];
+    if (!rows.is_array()) rows = Json::array();
+    Json& row = CountRow(rows, {{"masterId", shopId}, {"referenceId", itemId}});
+    if (items->Int(*item, "isDaily") != 0 &&
+        row.value("updatedAt", "").substr(0, 10) != call.now.substr(0, 10))
+        row["quantity"] = 0;
+    const int limit = items->Int(*item, "upperLimit");
+    if (limit > 0 && row.value("quantity", 0) + number > limit)
+        return Refuse(GameApiCode::NOT_ENOUGH, "購入できる数を超えています");
+    row["quantity"] = row.value("quantity", 0) + number;
+    row["quantityTotal"] = row.value("quantityTotal", 0) + number;
+    row["updatedAt"] = call.now;
+    const Json shopRow = row;
+    if (!Wallet::SpendDiamonds(call.User(), static_cast<long long>(items->Int(*item, "price")) * number,
+                               items->Int(*item, "isPaid") != 0))
+        return Refuse(GameApiCode::NOT_ENOUGH, "ダイヤが足りません");
+    Json rewards = Json::array();
+    if (!GrantRow(call, *items, *item, number, rewards))
+        return Refuse(GameApiCode::NOT_ENOUGH, "これ以上持てません");
+    Json blocks = BoughtBlocks(call);
+    blocks["Shop"] = Json::array({shopRow});
+    ApiAnswer answer;
+    answer.payload["User"] = call.ChangedUser(std::move(blocks));
+    return answer;
+}
+
+// Trades exchange tickets for the assets of a detail row, within its limit.
+ApiAnswer Trade(ApiCall& call) {
+    const int ticketId = call.post.value("ticketId", 0);
+    const int detailId = call.post.value("detailId", 0);
+    const int number = call.post.value("number", 0);
+    const DevTable* details = call.data.Table("exchange/detail/" + std::to_string(ticketId));
+    const DevTable::Row* detail = details ? details->FindById(detailId) : nullptr;
+    if (!detail || number < 1) return Refuse(GameApiCode::UNKNOWN_ID, "その交換はありません");
+    Json& exchange = call.User()["Exchange"];
+    for (const char* list : {"Ticket", "Detail"})
+        if (!exchange[list].is_array()) exchange[list] = Json::array();
+    Json& held = CountRow(exchange["Ticket"], {{"masterId", ticketId}});
+    const int cost = details->Int(*detail, "cost") * number;
+    if (held.value("number", 0) < cost) return Refuse(GameApiCode::NOT_ENOUGH, "メダルが足りません");
+    held["number"] = held.value("number", 0) - cost;
+    Json& traded = CountRow(exchange["Detail"], {{"ticketId", ticketId}, {"masterId", detailId}});
+    const int limit = details->Int(*detail, "upperLimit");
+    if (limit > 0 && traded.value("quantity", 0) + number > limit)
+        return Refuse(GameApiCode::NOT_ENOUGH, "交換できる数を超えています");
+    traded["quantity"] = traded.value("quantity", 0) + number;
+    const Json changed = {{"Ticket", Json::array({held})}, {"Detail", Json::array({traded})}};
+    const int asset = details->Int(*detail, "assetId");
+    const int reference = details->Int(*detail, "referenceId");
+    const int amount = details->Int(*detail, "assetNumber") * number;
+    if (!Wallet::Grant(call.User(), call.data, asset, reference, amount, call.now))
+        return Refuse(GameApiCode::NOT_ENOUGH, "これ以上持てません");
+    Json blocks = BoughtBlocks(call);
+    blocks["Exchange"] = changed;
+    ApiAnswer answer;
+    answer.payload["User"] = call.ChangedUser(std::move(blocks));
+    return answer;
+}
+
+}  // namespace
 
 void RegisterShop(EndpointRegistry& registry) {
-    RegisterStateless(registry,
-                      {"gacha/draw", "gacha/information", "shop/buy", "exchange/trade", "item/consume"});
+    registry.Add("gacha/draw", ApiKind::Session, Draw);
+    registry.Add("item/consume", ApiKind::Session, ConsumeItem);
+    registry.Add("shop/buy", ApiKind::Session, Buy);
+    registry.Add("exchange/trade", ApiKind::Session, Trade);
+    // FIXME: the gacha notices need their content.
+    RegisterStateless(registry, {"gacha/information"});
 }
 
 }  // namespace Tools::ApiHandlers

@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <iostream>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "ApiTestSupport.h"
+#include "NetFaults.h"
 #include "OpenPopups.h"
 #include "app/AC.h"
 #include "app/Config.h"
@@ -419,6 +421,45 @@ TEST_F(AppliAPIManagerTest, ResultCodesOpenTheirPopupsAndButtonsTakeTheirRoutes)
         if (c.opensStore) {
             EXPECT_EQ(urls.back(), Config::STORE_URL);
         }
+    }
+}
+
+// Each way the network fails one API answer: the player gets the time-out popup with its retry
+// (a slow answer within the time-out is simply read), "はい" sends the same request again, and the
+// sender hears the answer once; nothing waits for ever.
+TEST_F(AppliAPIManagerTest, EveryNetworkFaultEndsInTheRetryPopupAndTheRetryLands) {
+    for (NetTest::NetFault fault : NetTest::ALL_NET_FAULTS) {
+        if (fault == NetTest::NetFault::WrongHash) continue;
+        SCOPED_TRACE(NetTest::NetFaultName(fault));
+        ResetFront();
+        server.ClearFaults();
+        server.ResetCounters();
+        server.InjectFault(*NetTest::DevFaultFor(fault, "/api/resource/get"));
+        auto request = Create<API::ResourceGetRequest>();
+        Heard heard;
+        SendHearing(*request, heard);
+        request.reset();
+        if (fault == NetTest::NetFault::StallPastTimeout) RunFor(31.0);
+        Settle();
+        const bool fails = fault != NetTest::NetFault::SlowWithinTimeout;
+        auto open = OpenPopups();
+        std::cout << "API request | " << NetTest::NetFaultName(fault) << " | "
+                  << (open.empty() ? std::string("-") : "[" + open[0].title + "]") << "\n";
+        if (!fails) {
+            EXPECT_TRUE(open.empty());
+            EXPECT_EQ(heard.successes, 1);
+            continue;
+        }
+        EXPECT_EQ(heard.errors, 1);
+        EXPECT_EQ(heard.successes, 0);
+        ASSERT_EQ(open.size(), 1u);
+        EXPECT_EQ(open[0].title, "通信タイムアウト");
+        EXPECT_EQ(open[0].buttons, (Strings{"いいえ", "はい"}));
+        ASSERT_TRUE(PressButton("はい"));
+        Settle();
+        EXPECT_TRUE(OpenPopups().empty());
+        EXPECT_EQ(heard.successes, 1);
+        EXPECT_EQ(server.RequestCount("/api/resource/get"), 2u);
     }
 }
 

@@ -22,7 +22,8 @@ namespace {
 using Zelvin::Networking::API::APIErrorResponseData;
 using Zelvin::Networking::API::IAPIRequest;
 
-constexpr int START_AP = Tools::DevGameState::START_ACTION_POINT;
+// The AP maximum of level 1 in the dev level table: a new player starts full.
+constexpr int START_AP = 62;
 // Stage 1 of the main quests costs 7 AP.
 const API::Game::GamePreparePost STAGE_ONE{1, 1, 0};
 
@@ -99,7 +100,7 @@ protected:
         return result.value_or(-1);
     }
     [[nodiscard]] int ActionPoint(const Tools::GameApi& gameApi) const {
-        return gameApi.FindGameState(playerId).value_or(Tools::DevGameState{}).actionPoint;
+        return gameApi.StaminaOf(playerId).value_or(Tools::GameApi::Stamina{}).action;
     }
     [[nodiscard]] int ActionPoint() const { return ActionPoint(api); }
 
@@ -215,6 +216,38 @@ TEST_F(DevStateTest, PlayersSurviveARestartWithTheStateFile) {
     EXPECT_FALSE(third.UseStateFile(broken).Ok());
     std::ifstream in(broken);
     EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "{\"players\":");
+}
+
+TEST_F(DevStateTest, ARegistrationWhoseAnswerWasLostIsAnsweredAfterARestartNotRunAgain) {
+    TestSupport::TempDir stateDir;
+    const std::string stateFile = (stateDir.Path() / "players.json").string();
+    ASSERT_TRUE(api.UseStateFile(stateFile).Ok());
+    // The server registers the player; the answer is cut off on the way.
+    server.InjectFault(Tools::DevFault::Reset("/api/user/entry"));
+    auto entry = Manager().CreateRegisterRequest().Value();
+    entry->SetData({"再送", "", ""});
+    int errors = 0;
+    int successes = 0;
+    entry->Send([&](const auto&) { ++successes; },
+                [&](IAPIRequest&, const APIErrorResponseData&) { ++errors; });
+    ASSERT_TRUE(StepUntil([&] { return errors > 0; }));
+    ASSERT_EQ(api.PlayerCount(), 1u);
+
+    // The resend reaches the server's API side started anew on the same file: the kept answer,
+    // not a second player.
+    Tools::GameApi again{server, Tools::GameApi::Options{"/api", DEV_API_PRIVATE_KEY, "1"}};
+    ASSERT_TRUE(Load(again).Ok());
+    ASSERT_TRUE(again.UseStateFile(stateFile).Ok());
+    ASSERT_TRUE(again.Install().Ok());
+    entry->Send();
+    ASSERT_TRUE(StepUntil([&] { return successes > 0; }));
+    EXPECT_EQ(again.PlayerCount(), 1u);
+    ASSERT_EQ(again.Calls().size(), 1u);
+    EXPECT_TRUE(again.Calls()[0].replayed);
+    // The key of the kept answer is the player's: the login passes.
+    auto user = LogIn();
+    ASSERT_TRUE(user);
+    EXPECT_EQ(user->nickName, std::optional<std::string>("再送"));
 }
 
 }  // namespace

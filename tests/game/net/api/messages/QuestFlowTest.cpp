@@ -6,6 +6,9 @@
 #include "ApiTestSupport.h"
 #include "net/api/messages/GamePlay.h"
 #include "net/api/messages/GamePrepare.h"
+#include "net/api/messages/IntroductionRequest.h"
+#include "net/api/messages/PatrolStartRequest.h"
+#include "net/api/messages/PatrolViewRequest.h"
 #include "net/api/messages/QuestCancelRequest.h"
 #include "net/api/messages/SessionCreateRequest.h"
 #include "net/api/messages/UserRegisterRequest.h"
@@ -15,6 +18,9 @@ namespace {
 using Tools::DevFault;
 using Zelvin::Networking::API::APIErrorResponseData;
 using Zelvin::Networking::API::IAPIRequest;
+
+// The AP maximum of level 1 in the dev level table: a new player starts full.
+constexpr int START_AP = 62;
 
 // Quests against the dev content's master tables: stage 1 of the main quests costs 7 AP over
 // 5 turns with three partners.
@@ -50,14 +56,14 @@ protected:
         return result.value_or(-1);
     }
     [[nodiscard]] int ActionPoint() const {
-        return api.FindGameState(playerId).value_or(Tools::DevGameState{}).actionPoint;
+        return api.StaminaOf(playerId).value_or(Tools::GameApi::Stamina{}).action;
     }
 
     std::string playerId;
 };
 
 TEST_F(QuestFlowTest, APreparedStageIsPlayedThroughAndRuleBreaksChangeNothing) {
-    const int start = Tools::DevGameState::START_ACTION_POINT;
+    const int start = START_AP;
     // Refused before anything is spent.
     EXPECT_EQ((Call<API::Game::GamePrepare>(API::Game::GamePreparePost{1, 999, 0})), 10001);
     EXPECT_EQ((Call<API::Game::GamePlay>(API::Game::GamePlayPost{1, 0, 0, 0})), 10003);
@@ -99,7 +105,7 @@ TEST_F(QuestFlowTest, AResendAfterALostAnswerSpendsOnceAndNotEnoughApIsRefused) 
     ASSERT_TRUE(StepUntil([&] { return errors > 0; }));
     request->Send();
     ASSERT_TRUE(StepUntil([&] { return successes > 0; }));
-    EXPECT_EQ(ActionPoint(), Tools::DevGameState::START_ACTION_POINT - 7);
+    EXPECT_EQ(ActionPoint(), START_AP - 7);
 
     // Cancelling clears the game; preparing again spends again until AP runs short.
     ASSERT_EQ((Call<API::QuestCancelRequest>(API::QuestCancelPost{0})), 0);
@@ -109,6 +115,25 @@ TEST_F(QuestFlowTest, AResendAfterALostAnswerSpendsOnceAndNotEnoughApIsRefused) 
     const int left = ActionPoint();
     EXPECT_EQ((Call<API::Game::GamePrepare>(API::Game::GamePreparePost{1, 1, 0})), 10002);
     EXPECT_EQ(ActionPoint(), left);
+}
+
+// Without API content a player's User starts empty: each answer adds the members it changes.
+TEST_F(QuestFlowTest, APlayerWithAnEmptyUserGetsTheMembersItsAnswersChange) {
+    api.SetServerTime(std::string("2026-03-01 12:00:00"));
+    ASSERT_EQ((Call<API::IntroductionRequest>(API::IntroductionPost{1, 2})), 0);
+    ASSERT_EQ((Call<API::PatrolStartRequest>(API::PatrolPost{1, 1, 0})), 0);
+    api.SetServerTime(std::string("2026-03-01 13:00:00"));
+    std::optional<API::PatrolResponse> viewed;
+    ASSERT_EQ((Call<API::PatrolViewRequest>(API::PatrolPost{1, 0, 0}, &viewed)), 0);
+    ASSERT_TRUE(viewed && viewed->User && viewed->Reward);
+    EXPECT_EQ(viewed->Reward->size(), 1u);
+    EXPECT_EQ(viewed->User->nominateCharaId, 2);
+    ASSERT_TRUE(viewed->User->Treasure && viewed->User->Treasure->CurrentStage());
+    EXPECT_EQ(viewed->User->Treasure->CurrentStage()->receivedAt,
+              std::optional<std::string>("2026-03-01 13:00:00"));
+    const auto user = api.FindGameState(playerId)->user;
+    ASSERT_EQ(user["Tutorial"].size(), 1u);
+    EXPECT_EQ(user["Tutorial"][0]["flagIntroduction"], 1);
 }
 
 }  // namespace

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "Core/Behaviour.h"
+#include "Core/Object.h"
+#include "net/api/Gift.h"
+
+namespace Engine {
+class Text;
+}
+
+namespace Page::Friend {
+
+// Body of the gift arrival popup on the home screen: how many friends sent gifts and the friend
+// points before and after they arrived.
+class FriendGiftRecievePopup : public Engine::Copyable<FriendGiftRecievePopup, Engine::Behaviour> {
+public:
+    Engine::ObjectRef<Engine::Text> _count, _beforePointNumText, _afterPointNumText, _differencePointNumText;
+
+    // The player's friend points already include the arrival.
+    void SetData(const API::Gift& gift);
+
+    void RemapReferences(const Engine::CloneMap& map) override;
+};
+
+}  // namespace Page::Friend

@@ -1,0 +1,103 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "LoginRoad.h"
+#include "net/api/front/AppliAPIManager.h"
+#include "pages/home/MypageController.h"
+#include "pages/home/MypageTemplate.h"
+#include "pages/home/PresentTemplate.h"
+#include "scene/SceneManager.h"
+#include "ui/Badge.h"
+#include "ui/Footer.h"
+#include "ui/WidgetTemplates.h"
+#include "ui/header/Header.h"
+
+namespace {
+
+using Page::Mypage::MypageController;
+
+// A returning player from the title page to the home screen, which the navigator opens from its
+// page bundle in the built dev content.
+class HomeRoadTest : public PagesTest::LoginRoad {
+protected:
+    void SetUp() override {
+        LoginRoad::SetUp();
+        AC::ResetOverlays();
+        RegisterWidgetTemplates();
+        Page::Mypage::RegisterMypageTemplate();
+        Page::PresentBox::RegisterPresentTemplate();
+    }
+    void TearDown() override {
+        AppliAPIManager::Reset();
+        AC::ResetOverlays();
+        LoginRoad::TearDown();
+    }
+
+    static std::string Steps() {
+        auto* page = Engine::FindObjectOfType<MypageController>();
+        if (!page) return "no home page\n";
+        std::string text = "home steps:";
+        for (const auto& step : page->PreparationSteps())
+            text += " " + step;
+        return text + "\n";
+    }
+    static MypageController* InteractiveHome() {
+        auto* page = Engine::FindObjectOfType<MypageController>();
+        if (!page || !page->isLoadingFinish()) return nullptr;
+        auto* scenes = Zelvin::Game::SceneManager::Instance();
+        if (scenes && scenes->isProgressing()) return nullptr;
+        return page;
+    }
+};
+
+TEST_F(HomeRoadTest, AReturningPlayerReachesTheHomeScreenFromItsPageBundle) {
+    const std::string playerId = RegisterPlayer();
+    ASSERT_TRUE(api.SetTutorialAt(playerId, "2031-01-01 00:00:00"));
+    api.EditHome(playerId, [](Tools::DevHomeState& home) {
+        home.AddPresent({{"kindId", 10}, {"assetId", 4}});
+        home.AddPresent({{"kindId", 10}, {"assetId", 4}});
+    });
+    auto* top = BootToTitle();
+    ASSERT_TRUE(top);
+    top->OnClickStart();
+    // The first run on this device downloads the initial data (the page bundles among it).
+    ASSERT_TRUE(StepUntil([&] { return OpenPopup() != nullptr; })) << Diagnose();
+    OpenPopup()->Close();
+    bool downloaded = false;
+    AppliDownloadAssetManager::Instance().ExecuteAll([&] { downloaded = true; });
+    ASSERT_TRUE(StepUntil([&] { return downloaded; }, 6000));
+    api.ClearCalls();
+    AC::Instance()->UserLogin();
+
+    MypageController* home = nullptr;
+    ASSERT_TRUE(StepUntil([&] { return (home = InteractiveHome()) != nullptr; }, 6000))
+        << Steps() << Diagnose();
+    EXPECT_EQ(AppliSceneManager::Instance()->pageName, "mypage");
+    // The page came from the navigator, under the content wrapper, not from a test.
+    EXPECT_TRUE(home->GetTransform()->Parent());
+    EXPECT_EQ(home->PreparationSteps(), (std::vector<std::string>{"header", "cards", "bundles", "home/notice",
+                                                                  "bgm", "concierge", "event banner"}));
+    // The preparation's one request comes after the login chain's.
+    const auto endpoints = Endpoints();
+    ASSERT_FALSE(endpoints.empty());
+    EXPECT_EQ(endpoints.front(), "user/login");
+    EXPECT_EQ(endpoints.back(), "home/notice") << Diagnose();
+    EXPECT_EQ(std::count(endpoints.begin(), endpoints.end(), "home/notice"), 1);
+
+    Step(40);
+    auto* header = Components::Header::Instance();
+    ASSERT_TRUE(header);
+    EXPECT_EQ(header->Type(), Components::HeaderType::Normal);
+    EXPECT_TRUE(header->GetGameObject()->ActiveInHierarchy());
+    // The home screen has no footer: made, then hidden.
+    EXPECT_TRUE(AC::IsFooterCreated());
+    if (auto* footer = Footer::Instance()) {
+        EXPECT_FALSE(footer->GetGameObject()->ActiveSelf());
+    }
+    ASSERT_TRUE(home->_presentBoxBadge);
+    EXPECT_TRUE(home->_presentBoxBadge->GetGameObject()->ActiveSelf());
+    Screenshot("home");
+}
+
+}  // namespace

@@ -1,0 +1,175 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "Assets/TemplateAsset.h"
+#include "Core/Application.h"
+#include "Core/Resources.h"
+#include "Core/Scene.h"
+#include "FakePaymentSdk.h"
+#include "HeadlessApp.h"
+#include "Net/WebRequestManager.h"
+#include "Payment/PaymentSdk.h"
+#include "Render/RenderSystem.h"
+#include "SocialLogin/SocialLoginKit.h"
+#include "UI/Text.h"
+#include "app/AC.h"
+#include "app/Config.h"
+#include "app/storage/ZelvinSaveData.h"
+#include "devserver/DevServer.h"
+#include "devserver/api/GameApi.h"
+#include "model/LocalData.h"
+#include "model/User.h"
+#include "net/api/APIManager.h"
+#include "net/api/GameDateTime.h"
+#include "net/api/messages/UserRegisterRequest.h"
+#include "net/assets/AppliDownloadAssetManager.h"
+#include "net/assets/DownloadAssetManager.h"
+#include "net/assets/DownloadManager.h"
+#include "net/platform/AppContainer.h"
+#include "net/platform/OrbixApi.h"
+#include "net/platform/OrbixManeger.h"
+#include "pages/title/TopController.h"
+#include "scene/AppliSceneManager.h"
+#include "scene/BootScene.h"
+#include "startup/AppliInitializer.h"
+#include "startup/LoginRouting.h"
+#include "ui/Popup.h"
+#include "ui/UIPresenter.h"
+
+namespace PagesTest {
+
+// From the title page through the login chain, against the dev server serving the built content
+// and the game API, frame by frame.
+class LoginRoad : public TestSupport::HeadlessApp {
+protected:
+    void SetUp() override {
+        HeadlessApp::SetUp();
+        ResetState();
+        ASSERT_TRUE(server.Start(BUILT_CONTENT).Ok());
+        ASSERT_TRUE(api.Install().Ok());
+        Config::ContentHost() = server.BaseUrl();
+        Engine::Application::SetPackagePath(std::string(BUILT_CONTENT) + "/package");
+        Engine::Application::SetInternetReachability(
+            Engine::NetworkReachability::ReachableViaLocalAreaNetwork);
+        auto fake = std::make_unique<TestSupport::FakePaymentSdk>();
+        sdk = fake.get();
+        Platform::Payment::PaymentSdk::Install(std::move(fake));
+        Platform::SocialLogin::SocialLoginKit::Install(std::make_unique<TestSupport::FakeSocialLogin>());
+        LoginRouting::ChangeTutorialScene() = [this] { ++tutorialCalls; };
+        Engine::RenderOptions options;
+        options.width = Config::CANVAS_WIDTH;
+        options.height = Config::CANVAS_HEIGHT;
+        ASSERT_TRUE(Engine::RenderSystem::Attach(options));
+        UIPresenter::Install();
+        Page::Top::TopController::RegisterTemplate();
+        Zelvin::Game::Scene::BootScene::Register(nullptr, [](Engine::GameObject& root) {
+            root.AddComponent<AppliInitializer>()->topPrefab =
+                Engine::Resources::Load<Engine::TemplateAsset>(AppliInitializer::TOP_PAGE);
+        });
+    }
+    void TearDown() override {
+        UIPresenter::Uninstall();
+        Engine::RenderSystem::Detach();
+        Engine::WebRequestManager::Reset();
+        server.Stop();
+        ResetState();
+        HeadlessApp::TearDown();
+    }
+    static void ResetState() {
+        LoginRouting::Reset();
+        Orbix::OrbixManeger::SetInstance(nullptr);
+        Orbix::OrbixApi::initialized = false;
+        Orbix::AppContainer::Reset();
+        Platform::Payment::PaymentSdk::Reset();
+        Platform::SocialLogin::SocialLoginKit::Reset();
+        Zelvin::Game::APIManager::Reset();
+        Zelvin::Game::ZelvinSaveData::Reset();
+        Zelvin::Game::GameDateTime::SetInstance(nullptr);
+        Zelvin::Game::DownloadManager::Reset();
+        Zelvin::Game::DownloadAssetManager::Reset();
+        AppliDownloadAssetManager::Initialize();
+        LocalData::Url.reset();
+        LocalData::User.reset();
+    }
+    template <class Predicate>
+    bool StepUntil(Predicate&& predicate, int frameLimit = 3000) {
+        for (int i = 0; i < frameLimit; ++i) {
+            if (predicate()) return true;
+            Step();
+            auto& manager = Engine::WebRequestManager::Instance();
+            if (manager.ActiveCount() > 0) manager.Wait(2);
+        }
+        return predicate();
+    }
+    // A player the server knows, stored on this device as after an earlier run.
+    std::string RegisterPlayer() {
+        auto& manager = Zelvin::Game::APIManager::Instance();
+        EXPECT_TRUE(manager.Initialize(Zelvin::Networking::API::APISystem::KilnWeb).Ok());
+        manager.SetBaseURL(server.BaseUrl() + "/api");
+        auto request = manager.CreateRegisterRequest().Value();
+        request->SetData({"テスト", "山田", "花子"});
+        bool done = false;
+        request->Send([&](const auto&) { done = true; }, nullptr);
+        EXPECT_TRUE(StepUntil([&] { return done; }));
+        const std::string id = Zelvin::Game::ZelvinSaveData::Data().playerID;
+        // The SDK knows the account under the same id.
+        sdk->SetDefault("QueryXUserId",
+                        TestSupport::ScriptedAnswer::Value(Platform::Payment::UserIdRecord{id}));
+        sdk->SetDefault("Authorize", TestSupport::ScriptedAnswer::Done());
+        sdk->authorized = true;
+        return id;
+    }
+    Page::Top::TopController* BootToTitle() {
+        Engine::SceneManager::LoadScene(Zelvin::Game::Scene::BootScene::NAME);
+        Page::Top::TopController* top = nullptr;
+        EXPECT_TRUE(StepUntil([&] {
+            top = Engine::FindObjectOfType<Page::Top::TopController>();
+            return top && top->IsInteractive();
+        }));
+        return top;
+    }
+    static Popup* OpenPopup() {
+        for (const auto& ref : Popup::popupList())
+            if (auto* popup = ref.Get()) return popup;
+        return nullptr;
+    }
+    static std::string BodyText(Popup& popup) {
+        std::string text;
+        if (auto* body = popup.bodyInstanceObject.Get())
+            for (auto* label : body->GetComponentsInChildren<Engine::Text>(true))
+                text += label->GetText();
+        return text;
+    }
+    static void Screenshot(const std::string& name) {
+        std::filesystem::create_directories(SCREENSHOT_DIR);
+        ASSERT_TRUE(Engine::RenderSystem::SaveScreenshot(std::string(SCREENSHOT_DIR) + "/" + name + ".png"));
+    }
+    std::string Diagnose() const {
+        std::string text;
+        for (const auto& call : api.Calls())
+            text += call.endpoint + " -> " + std::to_string(call.result) + "\n";
+        for (const auto& request : server.Requests())
+            text += request.method + " " + request.path + " " + request.fault + "\n";
+        for (const auto& call : AC::StandInCalls())
+            text += "facade " + call + "\n";
+        for (const auto& line : log.Lines())
+            text += line.message + "\n";
+        return text;
+    }
+    std::vector<std::string> Endpoints() const {
+        std::vector<std::string> names;
+        for (const auto& call : api.Calls())
+            names.push_back(call.endpoint);
+        return names;
+    }
+
+    Tools::DevServer server;
+    Tools::GameApi api{server, Tools::GameApi::Options{"/api", DEV_API_PRIVATE_KEY, "1"}};
+    TestSupport::FakePaymentSdk* sdk = nullptr;
+    int tutorialCalls = 0;
+};
+
+}  // namespace PagesTest

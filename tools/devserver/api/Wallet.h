@@ -1,0 +1,63 @@
+#pragma once
+
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "devserver/api/GameData.h"
+
+// What a player holds and spends, kept in the player's User (the client's JSON form): diamonds
+// (free ones spent before paid ones), AP and BP regained one point per interval on the server
+// clock, items, the point balances and tickets. Every spend checks first and changes nothing
+// when the player holds too little.
+namespace Tools::Wallet {
+
+using Json = nlohmann::ordered_json;
+
+// AP (point 301) or BP (point 302).
+enum class Stamina { Action, Battle };
+
+// "yyyy-MM-dd HH:mm:ss" as seconds of a plain calendar (no time zone), and back.
+std::optional<long long> ParseTime(std::string_view text);
+std::string FormatTime(long long seconds);
+
+int Level(const Json& user, const GameData& data);
+int MaxStamina(const Json& user, const GameData& data, Stamina kind);
+// Points held at `now`: the maximum less the points still to regain, plus the stock above it.
+int StaminaAt(const Json& user, const GameData& data, Stamina kind, const std::string& now);
+// Spends `amount` at `now`; false (nothing changed) when fewer are held.
+bool SpendStamina(Json& user, const GameData& data, Stamina kind, int amount, const std::string& now);
+// Regains `amount` at once (a recovery item); what goes over the maximum is kept as stock.
+void AddStamina(Json& user, const GameData& data, Stamina kind, int amount, const std::string& now);
+
+long long FreeDiamonds(const Json& user);
+long long PaidDiamonds(const Json& user);
+// Spends free diamonds first, then paid ones; `paidOnly` spends paid ones alone.
+bool SpendDiamonds(Json& user, long long amount, bool paidOnly = false);
+void AddFreeDiamonds(Json& user, long long amount);
+
+int ItemCount(const Json& user, int masterId);
+// Adds (or, negative, spends) items; false when that would go below 0 or above the item's
+// upper limit in the master table.
+bool AddItems(Json& user, const GameData& data, int masterId, int delta);
+
+// "story", "training" or "friend".
+int Points(const Json& user, std::string_view member);
+bool AddPoints(Json& user, std::string_view member, int delta);
+
+// Tickets of `masterId` not yet used or expired at `now`.
+int TicketCount(const Json& user, int masterId, const std::string& now);
+// Uses the ticket that expires first; the used row (with deletedAt) or none when there is none.
+std::optional<Json> UseTicket(Json& user, int masterId, const std::string& now);
+
+// Adds points of the running event (the first "Event.Status" row); the changed Status list.
+Json AddEventPoints(Json& user, int points, const std::string& now);
+
+// Grants an asset of a reward row: currency (1) as free diamonds, cards (2), a point kind
+// (3: 301..305), an item (4), tickets (5, with the ticket's days to expiry). False for other kinds,
+// an unknown id, or an item over its limit (nothing granted then).
+bool Grant(Json& user, const GameData& data, int assetId, int referenceId, int number,
+           const std::string& now);
+
+}  // namespace Tools::Wallet
