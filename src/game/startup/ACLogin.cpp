@@ -30,6 +30,7 @@
 #include "scene/AppliSceneManager.h"
 #include "scene/PageParams.h"
 #include "startup/LoginRouting.h"
+#include "startup/MasterDataStep.h"
 
 namespace {
 
@@ -175,7 +176,8 @@ void AC::CheckTutorilaOrUserLogin() {
             Zelvin::Game::DownloadAssetManager::partial()->SetResourceVersion(version);
             if (LocalData::Url) LocalData::Url->UpdateURL();
             if (tutorial) AppliDownloadAssetManager::Initialize();
-            AppliDownloadAssetManager::Instance().IsExistInitialDownloadAsset([self, tutorial](bool missing) {
+            // The master bundle comes between the catalogues and the other initial bundles.
+            MasterDataStep::IsExistInitialDownloadAsset([self, tutorial](bool missing) {
                 auto* ac = self.Get();
                 if (!ac) return;
                 if (missing) {

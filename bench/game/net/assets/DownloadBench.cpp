@@ -153,9 +153,13 @@ struct FrameFigures {
     int frames = 0;
     double longestWorkMs = 0.0;
     double longestWorkCpuMs = 0.0;
+    // From one frame's start to the next: callbacks run in the idle time (completions) make a
+    // frame late even when its own work is short.
+    double longestPeriodMs = 0.0;
 
     void Worst(const FrameFigures& other) {
         frames = std::max(frames, other.frames);
+        longestPeriodMs = std::max(longestPeriodMs, other.longestPeriodMs);
         longestWorkMs = std::max(longestWorkMs, other.longestWorkMs);
         longestWorkCpuMs = std::max(longestWorkCpuMs, other.longestWorkCpuMs);
     }
@@ -167,11 +171,16 @@ FrameFigures RunFrames(Done&& done) {
     FrameFigures figures;
     auto workStart = Clock::now();
     double workCpuStart = ThreadCpuMs();
+    // As the client sets it at start-up.
+    web.SetCompleteInIdle(true);
     Engine::Application::SetNetworkIdleWait([&](Clock::time_point deadline) { web.IdleUntil(deadline); });
     const int begin = Engine::Application::AddFrameHook(
         Engine::FramePhase::Input,
         [&] {
-            workStart = Clock::now();
+            const auto now = Clock::now();
+            if (figures.frames > 0)
+                figures.longestPeriodMs = std::max(figures.longestPeriodMs, Ms(now - workStart));
+            workStart = now;
             workCpuStart = ThreadCpuMs();
         },
         std::numeric_limits<int>::min());
@@ -195,6 +204,7 @@ void SetFrameCounters(benchmark::State& state, const FrameFigures& worst) {
     state.counters["frames"] = worst.frames;
     state.counters["longest frame ms"] = worst.longestWorkMs;
     state.counters["longest frame cpu ms"] = worst.longestWorkCpuMs;
+    state.counters["longest frame period ms"] = worst.longestPeriodMs;
 }
 
 // The first-start bulk download of the whole initial catalogue, catalogue step included.

@@ -6,6 +6,7 @@
 #include "Core/Resources.h"
 #include "app/storage/CryptoUtil.h"
 #include "app/storage/DeviceUtil.h"
+#include "app/storage/LocalFile.h"
 #include "masterdata/parsers/ParseFailedException.h"
 #include "net/assets/DownloadAssetFileUtil.h"
 
@@ -391,9 +392,50 @@ void LocalAssetBundleController::DownloadBundle(const std::vector<DownloadAsset:
     if (onComplete) onComplete();
 }
 
+std::shared_ptr<DownloadAsset::IDownloadAssetDownloader>
+StreamingAssetsAssetBundlePartsFactory::CreateDownloader() {
+    return std::make_shared<DownloadAsset::StreamingAssetsAssetBundleDownloader>();
+}
+
+std::shared_ptr<DownloadAsset::IBundleCSV> StreamingAssetsAssetBundlePartsFactory::CreateBundleCSV() {
+    return std::make_shared<DownloadAsset::StreamingAssetsAssetBundleCSV>();
+}
+
+std::shared_ptr<DownloadAsset::IDownloadAssetVersionManager>
+InitialStreamingAssetsAssetBundlePartsFactory::CreateVersionManager(const std::string& fileName) {
+    return std::make_shared<DownloadAsset::InitialStreamingAssetsDownloadAssetVersionManager>(fileName);
+}
+
+std::shared_ptr<DownloadAsset::IDownloadAssetLoader>
+InitialStreamingAssetsAssetBundlePartsFactory::CreateLoader() {
+    return std::make_shared<StreamingAssetsAssetBundleLoader>();
+}
+
+std::shared_ptr<DownloadAsset::IDownloadAssetVersionManager>
+PartialStreamingAssetsAssetBundlePartsFactory::CreateVersionManager(const std::string& fileName) {
+    return std::make_shared<DownloadAsset::PartialStreamingAssetsDownloadAssetVersionManager>(fileName);
+}
+
+std::shared_ptr<DownloadAsset::IDownloadAssetLoader>
+PartialStreamingAssetsAssetBundlePartsFactory::CreateLoader() {
+    return std::make_shared<StreamingAssetsAssetBundleLoader>();
+}
+
+bool StreamingAssetsAssetBundleController::IsExistInStorage(const std::string& bundleName) {
+    const std::string path = CreateStreamingPath(bundleName);
+    return !path.empty() && Storage::LocalFile::IsExistsFile(path);
+}
+
+std::string StreamingAssetsAssetBundleController::CreateStreamingPath(const std::string& bundleName) const {
+    auto row = FindAssetInfo(bundleName);
+    return row ? DownloadAssetFileUtil::PrependStreamingAssetsPath(*this, row->hash) : std::string();
+}
+
 std::shared_ptr<AssetBundleController> AssetBundleControllerFactory::CreateInitialController(
     DownloadLocation location) {
     if (location == DownloadLocation::Remote) return std::make_shared<InitialAssetBundleController>();
+    if (location == DownloadLocation::StreamingAsset)
+        return std::make_shared<InitialStreamingAssetsAssetBundleController>();
     if (location == DownloadLocation::Local) return std::make_shared<LocalAssetBundleController>("initial");
     return nullptr;
 }
@@ -401,6 +443,8 @@ std::shared_ptr<AssetBundleController> AssetBundleControllerFactory::CreateIniti
 std::shared_ptr<AssetBundleController> AssetBundleControllerFactory::CreatePartialController(
     DownloadLocation location) {
     if (location == DownloadLocation::Remote) return std::make_shared<PartialAssetBundleController>();
+    if (location == DownloadLocation::StreamingAsset)
+        return std::make_shared<PartialStreamingAssetsAssetBundleController>();
     if (location == DownloadLocation::Local) return std::make_shared<LocalAssetBundleController>("partial");
     return nullptr;
 }

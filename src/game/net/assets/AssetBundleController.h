@@ -123,6 +123,60 @@ protected:
     }
 };
 
+// Makes the downloader and catalogue of a catalogue shipped inside the application package.
+class StreamingAssetsAssetBundlePartsFactory : public DownloadAsset::IDownloadAssetPartsFactory {
+public:
+    std::shared_ptr<DownloadAsset::IDownloadAssetDownloader> CreateDownloader() override;
+    std::shared_ptr<DownloadAsset::IBundleCSV> CreateBundleCSV() override;
+};
+
+class InitialStreamingAssetsAssetBundlePartsFactory : public StreamingAssetsAssetBundlePartsFactory {
+public:
+    std::shared_ptr<DownloadAsset::IDownloadAssetVersionManager> CreateVersionManager(
+        const std::string& fileName) override;
+    std::shared_ptr<DownloadAsset::IDownloadAssetLoader> CreateLoader() override;
+};
+
+class PartialStreamingAssetsAssetBundlePartsFactory : public StreamingAssetsAssetBundlePartsFactory {
+public:
+    std::shared_ptr<DownloadAsset::IDownloadAssetVersionManager> CreateVersionManager(
+        const std::string& fileName) override;
+    std::shared_ptr<DownloadAsset::IDownloadAssetLoader> CreateLoader() override;
+};
+
+// Catalogue and bundles read from the application package: the catalogue is read anew at
+// every preparation, and a bundle is stored when its package file is there.
+class StreamingAssetsAssetBundleController : public AssetBundleController {
+public:
+    bool IsNeedDownloadCSV() override { return true; }
+    bool IsLoadCSVFromCache() override { return false; }
+    bool IsExistInStorage(const std::string& bundleName) override;
+    // The package path of the bundle's file; empty for a name not in the catalogue.
+    [[nodiscard]] std::string CreateStreamingPath(const std::string& bundleName) const;
+};
+
+class InitialStreamingAssetsAssetBundleController : public StreamingAssetsAssetBundleController {
+public:
+    [[nodiscard]] std::string downloadType() const override { return "initial"; }
+    [[nodiscard]] std::string saveDataFileName() const override { return "InitialAssetBundleSaveData"; }
+
+protected:
+    std::unique_ptr<DownloadAsset::IDownloadAssetPartsFactory> CreateFactory() override {
+        return std::make_unique<InitialStreamingAssetsAssetBundlePartsFactory>();
+    }
+};
+
+class PartialStreamingAssetsAssetBundleController : public StreamingAssetsAssetBundleController {
+public:
+    [[nodiscard]] std::string downloadType() const override { return "partial"; }
+    [[nodiscard]] std::string saveDataFileName() const override { return "PartialBundleSaveData"; }
+
+protected:
+    std::unique_ptr<DownloadAsset::IDownloadAssetPartsFactory> CreateFactory() override {
+        return std::make_unique<PartialStreamingAssetsAssetBundlePartsFactory>();
+    }
+};
+
 // Serves a catalogue from the project's built-in resources: nothing is downloaded, there is no
 // catalogue file, and every bundle name is looked up as a resource path.
 class LocalAssetBundleController : public AssetBundleController {

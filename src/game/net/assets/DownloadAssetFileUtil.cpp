@@ -1,9 +1,11 @@
 #include "net/assets/DownloadAssetFileUtil.h"
 
+#include "Core/Application.h"
 #include "app/storage/CryptoUtil.h"
 #include "app/storage/LocalFile.h"
 #include "app/storage/StorageError.h"
 #include "app/storage/TemporaryFile.h"
+#include "net/assets/DownloadAssetManager.h"
 
 namespace Zelvin::Networking::DownloadAsset {
 namespace {
@@ -15,6 +17,11 @@ constexpr std::size_t HASH_LENGTH = 64;
 Engine::Error BadHash(std::string_view hash) {
     return Engine::Error{static_cast<int>(Storage::StorageError::InvalidFileName),
                          "not a bundle hash: " + std::string(hash)};
+}
+
+Engine::Error NotStored(std::string_view bundleName) {
+    return Engine::Error{static_cast<int>(Storage::StorageError::InvalidFileName),
+                         "bundle in no catalogue: " + std::string(bundleName)};
 }
 
 }  // namespace
@@ -42,8 +49,45 @@ std::string DownloadAssetFileUtil::StagingPath(std::string_view hash) {
     return path;
 }
 
-std::string DownloadAssetFileUtil::PrependDownloadAssetStoragePath(std::string_view, std::string_view hash) {
-    return PrependDownloadAssetCachePath(hash);
+bool DownloadAssetFileUtil::IsAllRemoteLocation() {
+    // Asked while the facade is being built, too: its controllers start out Remote.
+    if (!Game::DownloadAssetManager::HasInstance()) return true;
+    const auto& manager = Game::DownloadAssetManager::assetBundleManager();
+    return manager.initialLocation() == AssetBundle::DownloadLocation::Remote &&
+           manager.partialLocation() == AssetBundle::DownloadLocation::Remote;
+}
+
+std::string DownloadAssetFileUtil::PrependStreamingAssetsPath(std::string_view bundleName) {
+    if (!Game::DownloadAssetManager::HasInstance()) return {};
+    const auto& manager = Game::DownloadAssetManager::assetBundleManager();
+    const std::string name(bundleName);
+    const std::pair<const AssetBundle::AssetBundleController*, AssetBundle::DownloadLocation> owners[] = {
+        {manager.initial.get(), manager.initialLocation()},
+        {manager.partial.get(), manager.partialLocation()}};
+    for (const auto& [controller, location] : owners) {
+        if (!controller) continue;
+        auto row = controller->FindAssetInfo(name);
+        if (!row) continue;
+        if (location == AssetBundle::DownloadLocation::Remote)
+            return PrependDownloadAssetCachePath(row->hash);
+        return PrependStreamingAssetsPath(*controller, row->hash);
+    }
+    return {};
+}
+
+std::string DownloadAssetFileUtil::PrependStreamingAssetsPath(
+    const AssetBundle::AssetBundleController& controller, std::string_view hash) {
+    if (!IsValidHash(hash)) return {};
+    std::string path = Engine::Application::StreamingAssetsPath();
+    if (!path.empty() && path.back() != '/') path += '/';
+    // The same root the package downloader asks for, so what is read is what was "downloaded".
+    return path + controller.downloadRootURL() + "/" + std::string(hash);
+}
+
+std::string DownloadAssetFileUtil::PrependDownloadAssetStoragePath(std::string_view bundleName,
+                                                                   std::string_view hash) {
+    if (IsAllRemoteLocation()) return PrependDownloadAssetCachePath(hash);
+    return PrependStreamingAssetsPath(bundleName);
 }
 
 bool DownloadAssetFileUtil::Exists(std::string_view bundleName, std::string_view hash) {
@@ -60,6 +104,30 @@ Engine::Result<Bytes> DownloadAssetFileUtil::LoadByte(std::string_view bundleNam
     std::string path = PrependDownloadAssetStoragePath(bundleName, hash);
     if (path.empty()) return BadHash(hash);
     return LocalFile::LoadByte(path);
+}
+
+bool DownloadAssetFileUtil::ExistsInStreamingAssets(std::string_view bundleName) {
+    std::string path = PrependStreamingAssetsPath(bundleName);
+    return !path.empty() && LocalFile::IsExistsFile(path);
+}
+
+Engine::Result<std::string> DownloadAssetFileUtil::LoadString(std::string_view bundleName,
+                                                              std::string_view hash) {
+    std::string path = PrependDownloadAssetStoragePath(bundleName, hash);
+    if (path.empty()) return BadHash(hash);
+    return LocalFile::LoadString(path);
+}
+
+Engine::Result<Bytes> DownloadAssetFileUtil::LoadByteInStreamingAssets(std::string_view bundleName) {
+    std::string path = PrependStreamingAssetsPath(bundleName);
+    if (path.empty()) return NotStored(bundleName);
+    return LocalFile::LoadByte(path);
+}
+
+Engine::Result<std::string> DownloadAssetFileUtil::LoadStringInStreamingAssets(std::string_view bundleName) {
+    std::string path = PrependStreamingAssetsPath(bundleName);
+    if (path.empty()) return NotStored(bundleName);
+    return LocalFile::LoadString(path);
 }
 
 Engine::Result<Bytes> DownloadAssetFileUtil::LoadByteInCache(std::string_view hash) {
