@@ -585,13 +585,18 @@ void WebRequestManager::Wait(int timeoutMs) {
     curl_multi_poll(impl.multi, nullptr, 0, timeoutMs, nullptr);
 }
 
+// The least idle time left for which ended transfers are completed in the idle wait.
+constexpr std::chrono::milliseconds IDLE_COMPLETION_RESERVE{2};
+
 void WebRequestManager::IdleUntil(std::chrono::steady_clock::time_point deadline) {
     auto& impl = *_impl;
     if (impl.pumping) return;
     for (auto now = Clock::now(); now < deadline; now = Clock::now()) {
         if (impl.completeInIdle && (!impl.drained.empty() || !impl.endedAtStart.empty())) {
             // Ended transfers are reported now, so their callers can start the next ones within
-            // this idle time instead of a frame later.
+            // this idle time instead of a frame later; too close to the deadline, the frame's
+            // pump takes them, so callbacks do not make the next frame late.
+            if (deadline - now < IDLE_COMPLETION_RESERVE) return;
             Pump();
             continue;
         }

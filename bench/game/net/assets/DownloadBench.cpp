@@ -156,10 +156,13 @@ struct FrameFigures {
     // From one frame's start to the next: callbacks run in the idle time (completions) make a
     // frame late even when its own work is short.
     double longestPeriodMs = 0.0;
+    // How far the idle wait ran past the frame's deadline.
+    double longestIdleOverrunMs = 0.0;
 
     void Worst(const FrameFigures& other) {
         frames = std::max(frames, other.frames);
         longestPeriodMs = std::max(longestPeriodMs, other.longestPeriodMs);
+        longestIdleOverrunMs = std::max(longestIdleOverrunMs, other.longestIdleOverrunMs);
         longestWorkMs = std::max(longestWorkMs, other.longestWorkMs);
         longestWorkCpuMs = std::max(longestWorkCpuMs, other.longestWorkCpuMs);
     }
@@ -173,7 +176,10 @@ FrameFigures RunFrames(Done&& done) {
     double workCpuStart = ThreadCpuMs();
     // As the client sets it at start-up.
     web.SetCompleteInIdle(true);
-    Engine::Application::SetNetworkIdleWait([&](Clock::time_point deadline) { web.IdleUntil(deadline); });
+    Engine::Application::SetNetworkIdleWait([&](Clock::time_point deadline) {
+        web.IdleUntil(deadline);
+        figures.longestIdleOverrunMs = std::max(figures.longestIdleOverrunMs, Ms(Clock::now() - deadline));
+    });
     const int begin = Engine::Application::AddFrameHook(
         Engine::FramePhase::Input,
         [&] {
@@ -205,6 +211,7 @@ void SetFrameCounters(benchmark::State& state, const FrameFigures& worst) {
     state.counters["longest frame ms"] = worst.longestWorkMs;
     state.counters["longest frame cpu ms"] = worst.longestWorkCpuMs;
     state.counters["longest frame period ms"] = worst.longestPeriodMs;
+    state.counters["longest idle overrun ms"] = worst.longestIdleOverrunMs;
 }
 
 // The first-start bulk download of the whole initial catalogue, catalogue step included.

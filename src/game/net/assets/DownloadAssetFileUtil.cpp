@@ -6,6 +6,7 @@
 #include "app/storage/StorageError.h"
 #include "app/storage/TemporaryFile.h"
 #include "net/assets/DownloadAssetManager.h"
+#include "net/assets/DownloadAssetSaveWriter.h"
 
 namespace Zelvin::Networking::DownloadAsset {
 namespace {
@@ -22,6 +23,23 @@ Engine::Error BadHash(std::string_view hash) {
 Engine::Error NotStored(std::string_view bundleName) {
     return Engine::Error{static_cast<int>(Storage::StorageError::InvalidFileName),
                          "bundle in no catalogue: " + std::string(bundleName)};
+}
+
+// Files the save writer has not finished yet are read from its queue, so a file saved to the cache
+// reads back at once.
+bool IsStored(const std::string& path) {
+    return LocalFile::IsExistsFile(path) || DownloadAssetSaveWriter::Instance().Pending(path);
+}
+
+Engine::Result<Bytes> ReadStored(const std::string& path) {
+    if (auto pending = DownloadAssetSaveWriter::Instance().Pending(path))
+        return Bytes(pending->begin(), pending->end());
+    return LocalFile::LoadByte(path);
+}
+
+Engine::Result<std::string> ReadStoredText(const std::string& path) {
+    if (auto pending = DownloadAssetSaveWriter::Instance().Pending(path)) return *pending;
+    return LocalFile::LoadString(path);
 }
 
 }  // namespace
@@ -92,18 +110,26 @@ std::string DownloadAssetFileUtil::PrependDownloadAssetStoragePath(std::string_v
 
 bool DownloadAssetFileUtil::Exists(std::string_view bundleName, std::string_view hash) {
     std::string path = PrependDownloadAssetStoragePath(bundleName, hash);
-    return !path.empty() && LocalFile::IsExistsFile(path);
+    return !path.empty() && IsStored(path);
 }
 
 bool DownloadAssetFileUtil::ExistsInCache(std::string_view hash) {
     std::string path = PrependDownloadAssetCachePath(hash);
-    return !path.empty() && LocalFile::IsExistsFile(path);
+    return !path.empty() && IsStored(path);
 }
 
 Engine::Result<Bytes> DownloadAssetFileUtil::LoadByte(std::string_view bundleName, std::string_view hash) {
     std::string path = PrependDownloadAssetStoragePath(bundleName, hash);
     if (path.empty()) return BadHash(hash);
-    return LocalFile::LoadByte(path);
+    return ReadStored(path);
+}
+
+bool DownloadAssetFileUtil::ExistsAt(const std::string& path) {
+    return IsStored(path);
+}
+
+Engine::Result<Bytes> DownloadAssetFileUtil::LoadByteAt(const std::string& path) {
+    return ReadStored(path);
 }
 
 bool DownloadAssetFileUtil::ExistsInStreamingAssets(std::string_view bundleName) {
@@ -115,7 +141,7 @@ Engine::Result<std::string> DownloadAssetFileUtil::LoadString(std::string_view b
                                                               std::string_view hash) {
     std::string path = PrependDownloadAssetStoragePath(bundleName, hash);
     if (path.empty()) return BadHash(hash);
-    return LocalFile::LoadString(path);
+    return ReadStoredText(path);
 }
 
 Engine::Result<Bytes> DownloadAssetFileUtil::LoadByteInStreamingAssets(std::string_view bundleName) {
@@ -133,28 +159,34 @@ Engine::Result<std::string> DownloadAssetFileUtil::LoadStringInStreamingAssets(s
 Engine::Result<Bytes> DownloadAssetFileUtil::LoadByteInCache(std::string_view hash) {
     std::string path = PrependDownloadAssetCachePath(hash);
     if (path.empty()) return BadHash(hash);
-    return LocalFile::LoadByte(path);
+    return ReadStored(path);
 }
 
 Engine::Result<std::string> DownloadAssetFileUtil::LoadStringInCache(std::string_view hash) {
     std::string path = PrependDownloadAssetCachePath(hash);
     if (path.empty()) return BadHash(hash);
-    return LocalFile::LoadString(path);
+    return ReadStoredText(path);
 }
 
 Engine::Status DownloadAssetFileUtil::SaveCache(std::string_view hash, ByteSpan data) {
     std::string path = PrependDownloadAssetCachePath(hash);
     if (path.empty()) return BadHash(hash);
-    return LocalFile::Save(path, data);
+    if (auto folder = LocalFile::CreateParentDirectory(path); !folder) return folder;
+    // Written whole by the writer thread (a durable write may stall the frame for long).
+    return DownloadAssetSaveWriter::Instance().Write(
+        path, std::string(reinterpret_cast<const char*>(data.data()), data.size()));
 }
 
 Engine::Status DownloadAssetFileUtil::DeleteCache(std::string_view hash) {
     std::string path = PrependDownloadAssetCachePath(hash);
     if (path.empty()) return BadHash(hash);
+    DownloadAssetSaveWriter::Instance().Cancel(path);
     return LocalFile::Delete(path);
 }
 
 Engine::Status DownloadAssetFileUtil::DeleteRootDirectory() {
+    // Nothing still queued may land in the folder after it is gone.
+    (void)DownloadAssetSaveWriter::Instance().Flush();
     return LocalFile::DeleteDirectory(GetDownloadAssetCachePath());
 }
 
@@ -164,7 +196,14 @@ Engine::Status DownloadAssetFileUtil::CreateParentDirectory() {
 
 std::map<std::string, int> DownloadAssetFileUtil::CreateInCacheAssetList() {
     std::map<std::string, int> list;
-    for (auto& name : LocalFile::FileNames(GetDownloadAssetCachePath())) {
+    const std::string folder = GetDownloadAssetCachePath();
+    for (auto& name : LocalFile::FileNames(folder)) {
+        if (IsValidHash(name)) list.emplace(std::move(name), 1);
+    }
+    for (const auto& path : DownloadAssetSaveWriter::Instance().PendingPaths()) {
+        if (path.size() <= folder.size() + 1 || path.compare(0, folder.size() + 1, folder + "/") != 0)
+            continue;
+        std::string name = path.substr(folder.size() + 1);
         if (IsValidHash(name)) list.emplace(std::move(name), 1);
     }
     return list;

@@ -41,6 +41,9 @@ public:
     static bool Exists(std::string_view bundleName, std::string_view hash);
     static bool ExistsInCache(std::string_view hash);
     static bool ExistsInStreamingAssets(std::string_view bundleName);
+    // A file at a path these operations gave, counting one still on its way to the disk.
+    static bool ExistsAt(const std::string& path);
+    static Engine::Result<Bytes> LoadByteAt(const std::string& path);
     static Engine::Result<Bytes> LoadByte(std::string_view bundleName, std::string_view hash);
     static Engine::Result<std::string> LoadString(std::string_view bundleName, std::string_view hash);
     static Engine::Result<Bytes> LoadByteInStreamingAssets(std::string_view bundleName);

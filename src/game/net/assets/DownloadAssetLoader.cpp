@@ -2,7 +2,6 @@
 
 #include "BuildConfig/BundleScramble.h"
 #include "app/storage/CryptoUtil.h"
-#include "app/storage/LocalFile.h"
 #include "net/assets/DownloadAssetFileUtil.h"
 
 namespace Zelvin::Networking::DownloadAsset {
@@ -106,11 +105,11 @@ std::string AssetBundleLoader::StoredFilePath(const Row& info) const {
 std::optional<Bytes> AssetBundleLoader::ReadStored(const Row& info, ErrorType& error) const {
     error = ErrorType::None;
     const std::string path = StoredFilePath(info);
-    if (path.empty() || !Storage::LocalFile::IsExistsFile(path)) {
+    if (path.empty() || !DownloadAssetFileUtil::ExistsAt(path)) {
         error = ErrorType::NotExistsBundleInCache;
         return std::nullopt;
     }
-    auto bytes = Storage::LocalFile::LoadByte(path);
+    auto bytes = DownloadAssetFileUtil::LoadByteAt(path);
     if (!bytes) {
         error = ErrorType::LoadFailedBundle;
         return std::nullopt;

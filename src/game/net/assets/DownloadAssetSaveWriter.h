@@ -1,11 +1,15 @@
 #pragma once
 
 #include <condition_variable>
+#include <cstdint>
+#include <functional>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "Base/Result.h"
 
@@ -30,17 +34,33 @@ public:
     DownloadAssetSaveWriter(const DownloadAssetSaveWriter&) = delete;
     DownloadAssetSaveWriter& operator=(const DownloadAssetSaveWriter&) = delete;
 
+    // Main thread. Leaves the bytes of `path` to be made by `produce` once, at the end of the
+    // frame: saves within one frame cost one serialisation. A later call replaces `produce`. The
+    // failure of an earlier write of that path, if any.
+    Engine::Status Defer(const std::string& path, std::function<std::string()> produce);
+    // Main thread: makes the deferred bytes of `path` (every path when empty) now and queues them.
+    void Produce(const std::string& path = {});
+    // Main thread: forgets a deferred save of `path` without making it.
+    void Forget(const std::string& path) { _deferred.erase(path); }
+
     // Queues the bytes for `path`, whose folder must exist (a folder removed meanwhile, as by a
     // reset of the data root, makes the write fail, never come back); the failure of an earlier
     // write of that path, if any.
     Engine::Status Write(const std::string& path, std::string bytes);
-    // Waits until `path` (every path when empty) has nothing pending or being written; the
+    // Main thread. Makes what is deferred, then waits until `path` (every path when empty) has
+    // nothing pending or being written; the
     // failure of a write since the last report, if any.
     Engine::Status Flush(const std::string& path = {});
-    // Drops a pending write of `path` and waits for one in flight (before the file is deleted).
+    // Main thread. Drops a deferred or pending write of `path` and waits for one in flight
+    // (before the file is deleted).
     void Cancel(const std::string& path);
+    // The bytes queued or being written for `path`: what the file holds once the writer is done.
+    [[nodiscard]] std::shared_ptr<const std::string> Pending(const std::string& path);
+    // The paths with bytes queued or being written.
+    [[nodiscard]] std::vector<std::string> PendingPaths();
 
 private:
+    void ScheduleProduce();
     void Run();
     bool Busy(const std::string& path) const;
     Engine::Status TakeFailure(const std::string& path);
@@ -48,10 +68,15 @@ private:
     std::mutex _mutex;
     std::condition_variable _wake;
     std::condition_variable _idle;
-    std::map<std::string, std::string> _pending;
+    std::map<std::string, std::shared_ptr<const std::string>> _pending;
     std::optional<std::string> _writing;
+    std::shared_ptr<const std::string> _writingBytes;
     std::map<std::string, Engine::Error> _failures;
     bool _stop = false;
+    // Main thread only.
+    std::map<std::string, std::function<std::string()>> _deferred;
+    int _produceHook = -1;
+    std::int64_t _scheduledFrame = -1;
     std::thread _thread;
 };
 

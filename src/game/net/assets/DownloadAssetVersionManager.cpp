@@ -25,8 +25,14 @@ Engine::Status DownloadAssetSaveDataController::Deferred::ExecuteSave() {
     const std::string path = SaveFilePath(HashFileName());
     if (path.empty()) return PersistentSaveDataController::ExecuteSave();
     if (auto folder = Storage::LocalFile::CreateParentDirectory(path); !folder) return folder;
-    return DownloadAssetSaveWriter::Instance().Write(
-        path, Storage::LocalSaveCSharp::JsonText(Storage::LocalSave::ToJson(Data())));
+    // One serialisation per frame however many saves: the record is made at the frame's end.
+    return DownloadAssetSaveWriter::Instance().Defer(
+        path, [this] { return Storage::LocalSaveCSharp::JsonText(Storage::LocalSave::ToJson(Data())); });
+}
+
+DownloadAssetSaveDataController::Deferred::~Deferred() {
+    const std::string path = SaveFilePath(HashFileName());
+    if (!path.empty()) DownloadAssetSaveWriter::Instance().Produce(path);
 }
 
 Engine::Status DownloadAssetSaveDataController::Deferred::ExecuteLoad() {

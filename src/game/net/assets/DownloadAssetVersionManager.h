@@ -42,6 +42,10 @@ private:
     class Deferred : public Storage::PersistentSaveDataController<DownloadAssetSaveData> {
     public:
         using PersistentSaveDataController::PersistentSaveDataController;
+        // A save left for the end of the frame is made now.
+        ~Deferred() override;
+        Deferred(const Deferred&) = delete;
+        Deferred& operator=(const Deferred&) = delete;
         Engine::Status Delete() override;
         Engine::Status Flush();
 

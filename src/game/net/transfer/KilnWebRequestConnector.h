@@ -44,10 +44,11 @@ public:
     // 200 to 299, and 304.
     [[nodiscard]] static bool IsSuccess(long statusCode);
 
-protected:
     // Reports from the network pump as soon as the transfer ends, instead of from the next
-    // frame's poll (a queue of transfers then refills its slot at once).
+    // frame's poll (a queue of transfers then refills its slot at once). Before Send.
     void ReportOnCompletion() { _reportOnCompletion = true; }
+
+protected:
     // Chooses where the body goes (memory or a file).
     virtual void CreateDownloadHandler() = 0;
     virtual void OnNetworkError(bool isTimeOut);

@@ -152,6 +152,22 @@ TEST_F(VersionManagerTest, SavesWrittenAwayFromTheFrameKeepTheirOrder) {
         EXPECT_EQ(entry.path().string().find(".tmp"), std::string::npos) << entry.path();
 }
 
+// Saves within one frame are made into bytes once, at its end; a manager that goes before then
+// still leaves its last state.
+TEST_F(VersionManagerTest, SavesOfOneFrameAreWrittenOnceAtItsEndAndNoneIsLost) {
+    {
+        InitialDownloadAssetVersionManager version(SAVE_NAME);
+        ASSERT_TRUE(version.UpdateBundleVersion(Row("a", HASH_A)).Ok());
+        ASSERT_TRUE(version.UpdateBundleVersion(Row("b", HASH_B)).Ok());
+        EXPECT_TRUE(DownloadAssetSaveWriter::Instance().PendingPaths().empty());
+        EXPECT_FALSE(std::filesystem::exists(ActualSavePath()));
+        Step();
+        EXPECT_NE(ReadSave().find(HASH_B), std::string::npos);
+        ASSERT_TRUE(version.UpdateBundleVersion(Row("c", HASH_A)).Ok());
+    }
+    EXPECT_NE(ReadSave().find("\"c\""), std::string::npos);
+}
+
 TEST_F(VersionManagerTest, AWriteThatFailedIsReportedByTheNextSave) {
     auto& writer = DownloadAssetSaveWriter::Instance();
     const std::string folder = Zelvin::Storage::PersistentFile::GetPersistentPath() + "/gone";
