@@ -1,6 +1,8 @@
 #include "MasterDataFixture.h"
 
 #include "Assets/AssetBundle.h"
+#include "Core/Application.h"
+#include "Core/Resources.h"
 #include "masterdata/accessors/DTOCache.h"
 #include "masterdata/accessors/MasterDataAccessor.h"
 #include "masterdata/accessors/MasterDataManager.h"
@@ -38,6 +40,23 @@ MasterDataFixture::~MasterDataFixture() {
     Zelvin::Game::MasterDataAccessor::Clear();
     Zelvin::Game::DTOCache::Reset();
     Zelvin::Game::MasterDataManager::Reset();
+}
+
+BuiltContentMasterData::BuiltContentMasterData(const std::string& builtContent) {
+    using Zelvin::Game::MasterDataManager;
+    Engine::Application::SetPackagePath(builtContent + "/package");
+    MasterDataManager::Reset();
+    MasterDataManager::Instance().SettingLoader(Zelvin::Game::MasterDataLoaderType::RESOURCE);
+    MasterDataManager::Instance().SetBasePath(std::string(Zelvin::Game::BUILTIN_TABLE_FOLDER));
+    Zelvin::Game::MasterDataAccessor::Clear();
+}
+
+BuiltContentMasterData::~BuiltContentMasterData() {
+    Zelvin::Game::MasterDataAccessor::Clear();
+    Zelvin::Game::DTOCache::Reset();
+    Zelvin::Game::MasterDataManager::Reset();
+    Engine::Resources::Reset();
+    Engine::Application::SetPackagePath({});
 }
 
 struct FakeAssetDelivery::Bundle final : Zelvin::MasterData::IBundleAssetLoader {

@@ -70,6 +70,17 @@ private:
     MemoryMasterDataLoader* _loader;  // owned by the manager
 };
 
+// Master data from the tables the content build put in the app package under `builtContent`
+// (read through Resources, as a first start without downloads does); everything is forgotten at
+// the end, the package path included.
+class BuiltContentMasterData {
+public:
+    explicit BuiltContentMasterData(const std::string& builtContent);
+    ~BuiltContentMasterData();
+    BuiltContentMasterData(const BuiltContentMasterData&) = delete;
+    BuiltContentMasterData& operator=(const BuiltContentMasterData&) = delete;
+};
+
 // Asset delivery over one bundle built in memory, with switches for every answer it gives.
 class FakeAssetDelivery final : public Zelvin::MasterData::IAssetDelivery {
 public:

@@ -5,7 +5,6 @@
 #include <malloc.h>
 #include <unistd.h>
 
-#include <atomic>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -13,39 +12,18 @@
 #include <fstream>
 #include <functional>
 #include <iterator>
-#include <new>
 #include <random>
 #include <string>
 #include <type_traits>
 #include <unordered_map>
 #include <vector>
 
+#include "AllocationCount.h"
 #include "Core/Application.h"
 #include "Core/Resources.h"
 #include "masterdata/accessors/MasterDataAccessor.h"
 #include "masterdata/accessors/MasterDataManager.h"
 #include "masterdata/parsers/BinaryUtil.h"
-
-namespace {
-
-std::atomic<std::size_t> allocations{0};
-
-}  // namespace
-
-// Counts allocations, so that a lookup can show it makes none. GCC takes the malloc/free pair
-// below for a mismatch wherever it inlines them.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void* operator new(std::size_t size) {
-    allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept {
-    std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-    std::free(p);
-}
 
 namespace {
 
@@ -459,14 +437,14 @@ void Lookups(benchmark::State& state, Find find) {
     const auto& ids = LookupIds();
     std::size_t i = 0;
     std::int64_t sum = 0;
-    const std::size_t allocationsBefore = allocations.load();
+    const std::size_t allocationsBefore = Bench::AllocationCount();
     for (auto _ : state) {
         sum += find(ids[i]);
         i = (i + 1) & (ids.size() - 1);
     }
     benchmark::DoNotOptimize(sum);
-    state.counters["allocs_per_lookup"] =
-        static_cast<double>(allocations.load() - allocationsBefore) / static_cast<double>(state.iterations());
+    state.counters["allocs_per_lookup"] = static_cast<double>(Bench::AllocationCount() - allocationsBefore) /
+                                          static_cast<double>(state.iterations());
 }
 
 void BM_FindCardThroughRegistry(benchmark::State& state) {

@@ -1,11 +1,9 @@
 #include <benchmark/benchmark.h>
 
-#include <atomic>
 #include <chrono>
-#include <cstdlib>
-#include <new>
 #include <string>
 
+#include "AllocationCount.h"
 #include "Core/Application.h"
 #include "Core/GameObject.h"
 #include "Core/RectTransform.h"
@@ -22,25 +20,6 @@
 #include "ui/header/Header.h"
 #include "ui/header/HeaderPlayer.h"
 #include "ui/icon/Icon.h"
-
-namespace {
-
-std::atomic<std::size_t> allocations{0};
-
-}  // namespace
-
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void* operator new(std::size_t size) {
-    allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept {
-    std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-    std::free(p);
-}
 
 namespace {
 
@@ -113,13 +92,13 @@ void Build(Contents contents) {
 // allocations per frame in the steady state.
 void RunFrames(benchmark::State& state, Contents contents) {
     Build(contents);
-    const std::size_t before = allocations.load();
+    const std::size_t before = Bench::AllocationCount();
     const auto start = std::chrono::steady_clock::now();
     for (auto _ : state)
         Application::Step();
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     const auto frames = static_cast<double>(state.iterations());
-    state.counters["allocs_per_frame"] = static_cast<double>(allocations.load() - before) / frames;
+    state.counters["allocs_per_frame"] = static_cast<double>(Bench::AllocationCount() - before) / frames;
     state.counters["budget_pct"] = seconds / frames / FRAME_BUDGET * 100.0;
     Application::Shutdown();
     IHeaderPlayer::Install(nullptr);

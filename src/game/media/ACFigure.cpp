@@ -19,7 +19,6 @@
 
 namespace {
 
-constexpr const char* PRACTICE_BASE_SD = "initial/sdchara/basesd/quest_sd";
 constexpr const char* FIGURE_TEMPLATE = "SdFigure";
 constexpr int WAIT_MOTION = 5;
 constexpr int FIGURE_SORTING_ORDER = 210;
@@ -47,7 +46,7 @@ void AC::ShowSdCharaSprite(const Card& card, Engine::Transform* parent, const st
     const int textureId = master.sdTextureId;
     const Engine::ObjectRef<Engine::Transform> at(parent);
     Zelvin::Game::DownloadAssetManager::Instance().LoadFromCacheOrDownload(
-        std::string(PRACTICE_BASE_SD),
+        AC::GetBaseSDAssetPath(AC::SDType::PRACTICE),
         Zelvin::Game::DownloadAssetManager::LoadFinish(
             [at, motion, charaId, textureId, shaderName,
              callback](const Zelvin::Networking::DownloadAsset::LoadBundleData& data) {

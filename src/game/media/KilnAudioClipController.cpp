@@ -15,22 +15,11 @@ std::string KilnAudioClipController::ClipPath(const std::string& cuesheet, const
 }
 
 void KilnAudioClipController::DetatchDeletedObject() {
-    std::erase_if(_attatchedSources, [](const auto& ref) { return !ref || ref->IsDestroyPending(); });
+    _sources.Prune();
 }
 
 Engine::AudioSource* KilnAudioClipController::Find(const std::string& path) const {
-    for (const auto& ref : _attatchedSources) {
-        if (auto* src = ref.Get(); src && src->gameObject()->Name() == path) return src;
-    }
-    return nullptr;
-}
-
-Engine::AudioSource* KilnAudioClipController::Create(const std::string& path) {
-    auto* parent = _parent.Get();
-    auto* go = Engine::GameObject::Create(path, parent ? parent->transform() : nullptr);
-    auto* src = go->AddComponent<Engine::AudioSource>();
-    _attatchedSources.emplace_back(src);
-    return src;
+    return _sources.FindIf([&](const Engine::AudioSource& src) { return src.gameObject()->Name() == path; });
 }
 
 std::shared_ptr<IAudioCtrl> KilnAudioClipController::Play(const std::string& cuesheet,
@@ -40,7 +29,7 @@ std::shared_ptr<IAudioCtrl> KilnAudioClipController::Play(const std::string& cue
     if (!src) {
         auto clip = Engine::Resources::Load<Engine::AudioClip>(path);
         if (!clip) return nullptr;
-        src = Create(path);
+        src = _sources.Create(path);
         src->SetClip(std::move(clip));
         // The first category whose name the sheet name holds gives the volume.
         if (SoundManager::Exists()) {
@@ -63,17 +52,12 @@ std::shared_ptr<IAudioCtrl> KilnAudioClipController::Play(const std::string& cue
 void KilnAudioClipController::Attach(const std::string& cuesheet, const std::string& cue) {
     DetatchDeletedObject();
     std::string path = ClipPath(cuesheet, cue);
-    if (!Find(path)) Create(path);
+    if (!Find(path)) _sources.Create(path);
 }
 
 template <class Pred>
 void KilnAudioClipController::DestroyIf(Pred pred) {
-    DetatchDeletedObject();
-    std::erase_if(_attatchedSources, [&](const auto& ref) {
-        if (!pred(ref->gameObject()->Name())) return false;
-        Engine::Object::Destroy(ref->gameObject());
-        return true;
-    });
+    _sources.DestroyIf([&](const Engine::AudioSource& src) { return pred(src.gameObject()->Name()); });
 }
 
 void KilnAudioClipController::Detatch(const std::string& cuesheet, const std::string& cue) {
@@ -91,11 +75,7 @@ void KilnAudioClipController::DetatchAllAudios() {
 }
 
 std::vector<Engine::AudioSource*> KilnAudioClipController::audioSources() {
-    std::vector<Engine::AudioSource*> out;
-    for (const auto& ref : _attatchedSources) {
-        if (auto* src = ref.Get()) out.push_back(src);
-    }
-    return out;
+    return _sources.Live();
 }
 
 }  // namespace Zelvin::Game::Sound

@@ -6,19 +6,20 @@
 #include "Core/Object.h"
 #include "media/IKilnAudioContainer.h"
 #include "media/ISoundController.h"
+#include "media/SoundSourceList.h"
 
 namespace Zelvin::Game::Sound {
 
 // Engine audio SE sources under one parent, one object per clip path, named after it.
 class KilnAudioClipController final : public ISoundController, public IKilnAudioContainer {
 public:
-    explicit KilnAudioClipController(Engine::GameObject* parent) : _parent(parent) {}
+    explicit KilnAudioClipController(Engine::GameObject* parent) : _sources(parent) {}
 
     void DetatchDeletedObject() override;
     void Attach(const std::string& cuesheet, const std::string& cue) override;
     void Detatch(const std::string& cuesheet, const std::string& cue) override;
     void Detach(const std::string& cuesheet) override;
-    [[nodiscard]] int GetAttachedItemCount() override { return static_cast<int>(_attatchedSources.size()); }
+    [[nodiscard]] int GetAttachedItemCount() override { return _sources.Count(); }
     // None when the clip does not exist.
     std::shared_ptr<IAudioCtrl> Play(const std::string& cuesheet, const std::string& cue) override;
     void Dispose() override { DetatchAllAudios(); }
@@ -30,12 +31,10 @@ public:
 
 private:
     Engine::AudioSource* Find(const std::string& path) const;
-    Engine::AudioSource* Create(const std::string& path);
     template <class Pred>
     void DestroyIf(Pred pred);
 
-    std::vector<Engine::ObjectRef<Engine::AudioSource>> _attatchedSources;
-    Engine::ObjectRef<Engine::GameObject> _parent;
+    SoundSourceList<Engine::AudioSource> _sources;
 };
 
 }  // namespace Zelvin::Game::Sound

@@ -13,18 +13,14 @@
 #include "Skeleton/SkeletonAnimation.h"
 #include "Skeleton/SkeletonDataAsset.h"
 #include "UI/MeshRenderer.h"
+#include "app/AC.h"
 #include "net/assets/DownloadAssetManager.h"
 
 using QuestType = Zelvin::Game::EnumList::QuestType;
 
 namespace {
 
-constexpr const char* SD_CHARA = "partial/textures/sd/character/";
-constexpr const char* SD_SKILL = "partial/textures/sd/skill/";
-constexpr const char* SD_QUEST = "partial/textures/sd/quest/";
-constexpr const char* SD_REHEARSAL = "partial/textures/sd/rehearsal/";
 constexpr const char* REHEARSAL_TEXTURES = "partial/textures/page/rehearsal";
-constexpr const char* SKELETON_DATA = "partial/marrow/skeleton_data_asset/";
 
 MarrowGenerator::BundleLoader& Loader() {
     static MarrowGenerator::BundleLoader loader;
@@ -94,59 +90,11 @@ void MarrowGenerator::SetBundleLoader(BundleLoader loader) {
     Loader() = std::move(loader);
 }
 
-std::string MarrowGenerator::CharaTexturePath(int charaId, int textureId) {
-    char name[48];
-    std::snprintf(name, sizeof name, "100%d0%02d", textureId, charaId);
-    return std::string(SD_CHARA) + name;
-}
-
-std::string MarrowGenerator::StageTexturePath(int stageId, QuestType questType) {
-    const std::string id = std::to_string(stageId);
-    switch (questType) {
-        case QuestType::MAIN:
-        case QuestType::TUTORIAL:
-            return std::string(SD_QUEST) + "main/" + id;
-        case QuestType::DAILY:
-            return std::string(SD_QUEST) + "daily/" + id;
-        case QuestType::EVENT:
-            return std::string(SD_QUEST) + "event/" + id;
-        case QuestType::REHEARSAL_MAIN:
-            return std::string(SD_REHEARSAL) + "main/" + id;
-        case QuestType::REHEARSAL_EVENT:
-            return std::string(SD_REHEARSAL) + "event/" + id;
-        default:
-            return {};
-    }
-}
-
-std::string MarrowGenerator::StageTexturePath(const std::string& actionName) {
-    return std::string(SD_QUEST) + "main/" + actionName;
-}
-
-std::string MarrowGenerator::SkillTexturePath(int charaId) {
-    return std::string(SD_SKILL) + std::to_string(charaId);
-}
-
 std::string MarrowGenerator::RehearsalTexturePath(int eventId, int stageId) {
     if (eventId == 0) return std::string(REHEARSAL_TEXTURES) + "/rehearsal_motion_" + std::to_string(stageId);
     // The event's rehearsal texture folder.
     return "partial/page/event/story" + std::to_string(eventId) + "/textures/rehearsal/rehearsal_motion_" +
            std::to_string(eventId) + "_" + std::to_string(stageId);
-}
-
-std::string MarrowGenerator::SkeletonDataPath(QuestType questType, int chapterId, int eventId) {
-    switch (questType) {
-        case QuestType::DAILY:
-            return std::string(SKELETON_DATA) + "quest_sd_daily";
-        case QuestType::EVENT:
-            return std::string(SKELETON_DATA) + "quest_sda_event";
-        case QuestType::BIRTHDAY_EVENT:
-            return std::string(SKELETON_DATA) + "quest_sda_birthday_" + std::to_string(eventId);
-        case QuestType::TUTORIAL:
-            return std::string(SKELETON_DATA) + "quest_sda_2";
-        default:
-            return std::string(SKELETON_DATA) + "quest_sda_" + std::to_string(chapterId);
-    }
 }
 
 void MarrowGenerator::TakeSkeleton() {
@@ -155,9 +103,10 @@ void MarrowGenerator::TakeSkeleton() {
 
 void MarrowGenerator::Initialize(int charaId, int stageId, int textureId, QuestType questType,
                                  Callback callback, Failure onError) {
-    Load({{CharaTexturePath(charaId, textureId), TextureType::CHARA},
-          {StageTexturePath(stageId, questType), TextureType::QUEST},
-          {SkillTexturePath(charaId), TextureType::SKILL}},
+    Load({{AC::GetSDTexturePath(AC::SpriteType::SD_CHARA, charaId, textureId, QuestType::NONE),
+           TextureType::CHARA},
+          {AC::GetSDQuestTexturePath(std::to_string(stageId), questType), TextureType::QUEST},
+          {AC::GetSDTexturePath(AC::SpriteType::SD_SKILL, charaId, 0, QuestType::NONE), TextureType::SKILL}},
          std::move(callback), std::move(onError));
 }
 
@@ -170,15 +119,17 @@ void MarrowGenerator::Initialize(int charaId, int stageId, int textureId, QuestT
 void MarrowGenerator::Initialize(int charaId, const std::string& actionName, int textureId,
                                  QuestType questType, Callback callback, Failure onError) {
     (void)questType;
-    Load({{CharaTexturePath(charaId, textureId), TextureType::CHARA},
-          {StageTexturePath(actionName), TextureType::QUEST},
-          {SkillTexturePath(charaId), TextureType::SKILL}},
+    Load({{AC::GetSDTexturePath(AC::SpriteType::SD_CHARA, charaId, textureId, QuestType::NONE),
+           TextureType::CHARA},
+          {AC::GetSDQuestTexturePath(actionName), TextureType::QUEST},
+          {AC::GetSDTexturePath(AC::SpriteType::SD_SKILL, charaId, 0, QuestType::NONE), TextureType::SKILL}},
          std::move(callback), std::move(onError));
 }
 
 void MarrowGenerator::Initialize(int charaId, int textureId, Callback callback, Failure onError) {
-    Load({{CharaTexturePath(charaId, textureId), TextureType::CHARA}}, std::move(callback),
-         std::move(onError));
+    Load({{AC::GetSDTexturePath(AC::SpriteType::SD_CHARA, charaId, textureId, QuestType::NONE),
+           TextureType::CHARA}},
+         std::move(callback), std::move(onError));
 }
 
 void MarrowGenerator::InitializeCommon(int charaId, int textureId, Callback callback, Failure onError) {
@@ -188,7 +139,8 @@ void MarrowGenerator::InitializeCommon(int charaId, int textureId, Callback call
 void MarrowGenerator::InitializeRehearsal(int charaId, int eventId, int stageId, int textureId,
                                           QuestType questType, Callback callback, Failure onError) {
     (void)questType;
-    Load({{CharaTexturePath(charaId, textureId), TextureType::CHARA},
+    Load({{AC::GetSDTexturePath(AC::SpriteType::SD_CHARA, charaId, textureId, QuestType::NONE),
+           TextureType::CHARA},
           {RehearsalTexturePath(eventId, stageId), TextureType::QUEST}},
          std::move(callback), std::move(onError));
 }
@@ -224,7 +176,7 @@ void MarrowGenerator::Load(std::vector<Wanted> wanted, Callback callback, Failur
 void MarrowGenerator::SetSkeletonDataAsset(QuestType questType, int chapterId, int eventId, Callback callback,
                                            Failure onError) {
     TakeSkeleton();
-    const std::string name = SkeletonDataPath(questType, chapterId, eventId);
+    const std::string name = AC::GetSkeletonDataAssetPath(questType, chapterId, eventId);
     const Engine::ObjectRef<MarrowGenerator> self(this);
     LoadBundles(
         {name},

@@ -61,15 +61,8 @@ public:
     [[nodiscard]] std::shared_ptr<Engine::Material> CreateMaterial(
         const std::shared_ptr<Engine::Texture2D>& texture, const std::string& name) const;
 
-    // Bundle names of the figure textures and skeleton data.
-    static std::string CharaTexturePath(int charaId, int textureId);
-    // Empty for a quest type without stage textures.
-    static std::string StageTexturePath(int stageId, Zelvin::Game::EnumList::QuestType questType);
-    static std::string StageTexturePath(const std::string& actionName);
-    static std::string SkillTexturePath(int charaId);
+    // Bundle name of a rehearsal stage's figure texture (the others are AC's path rules).
     static std::string RehearsalTexturePath(int eventId, int stageId);
-    static std::string SkeletonDataPath(Zelvin::Game::EnumList::QuestType questType, int chapterId,
-                                        int eventId);
 
     // Where bundles come from; tests install their own. Empty: the download manager.
     static void SetBundleLoader(BundleLoader loader);

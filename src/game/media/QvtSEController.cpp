@@ -8,23 +8,18 @@ namespace Zelvin::Game::Sound {
 using Platform::Audio::CueSource;
 
 void QvtSEController::DetatchDeletedObject() {
-    std::erase_if(_attatchedSources, [](const auto& ref) { return !ref || ref->IsDestroyPending(); });
+    _sources.Prune();
 }
 
 CueSource* QvtSEController::Find(const std::string& cuesheet, const std::string& cue) const {
-    for (const auto& ref : _attatchedSources) {
-        if (auto* src = ref.Get(); src && src->cueSheet == cuesheet && src->cueName == cue) return src;
-    }
-    return nullptr;
+    return _sources.FindIf(
+        [&](const CueSource& src) { return src.cueSheet == cuesheet && src.cueName == cue; });
 }
 
 CueSource* QvtSEController::Create(const std::string& cuesheet, const std::string& cue) {
-    auto* parent = _parent.Get();
-    auto* go = Engine::GameObject::Create(cuesheet + "/" + cue, parent ? parent->transform() : nullptr);
-    auto* src = go->AddComponent<CueSource>();
+    auto* src = _sources.Create(cuesheet + "/" + cue);
     src->cueSheet = cuesheet;
     src->cueName = cue;
-    _attatchedSources.emplace_back(src);
     return src;
 }
 
@@ -41,26 +36,16 @@ void QvtSEController::Attach(const std::string& cuesheet, const std::string& cue
     if (!Find(cuesheet, cue)) Create(cuesheet, cue);
 }
 
-template <class Pred>
-void QvtSEController::DestroyIf(Pred pred) {
-    DetatchDeletedObject();
-    std::erase_if(_attatchedSources, [&](const auto& ref) {
-        if (!pred(*ref)) return false;
-        Engine::Object::Destroy(ref->gameObject());
-        return true;
-    });
-}
-
 void QvtSEController::Detatch(const std::string& cuesheet, const std::string& cue) {
-    DestroyIf([&](const CueSource& s) { return s.cueSheet == cuesheet && s.cueName == cue; });
+    _sources.DestroyIf([&](const CueSource& s) { return s.cueSheet == cuesheet && s.cueName == cue; });
 }
 
 void QvtSEController::Detach(const std::string& cuesheet) {
-    DestroyIf([&](const CueSource& s) { return s.cueSheet == cuesheet; });
+    _sources.DestroyIf([&](const CueSource& s) { return s.cueSheet == cuesheet; });
 }
 
 void QvtSEController::DetatchAllAudios() {
-    DestroyIf([](const CueSource&) { return true; });
+    _sources.DestroyIf([](const CueSource&) { return true; });
 }
 
 }  // namespace Zelvin::Game::Sound

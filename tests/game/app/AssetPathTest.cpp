@@ -74,6 +74,9 @@ TEST(AssetPathTest, FigureSkeletonAndQuestPaths) {
     EXPECT_EQ(AC::GetPageAssetPath("mypage"), "page/mypage/index");
     EXPECT_EQ(AC::GetPageAssetPath("quest/top"), "page/quest/top");
     EXPECT_EQ(AC::GetMemberStoryImageFilePath(1, 2, "3"), "partial/textures/member/story/p1_2_3");
+    EXPECT_EQ(AC::GetMemberStoryImageName(12, 3, "smile"), "p12_3_smile");
+    EXPECT_EQ(AC::GetMemberStoryImageFilePath("p1_2_a"), "partial/textures/member/story/p1_2_a");
+    EXPECT_EQ(AC::GetMemberStoryImageFilePath(12, 3, ""), "partial/textures/member/story/p12_3_");
     EXPECT_EQ(AC::GetSkillPrefabPath(8), "partial/animations/cutin/skill_cutin_8");
     EXPECT_EQ(AC::GetTrophyImagePath(40), "partial/textures/trophy/40");
 }

@@ -180,30 +180,11 @@ TEST_F(FigureTest, FailedTextureBundleCallsTheFailurePathNotTheCallback) {
     EXPECT_TRUE(figure->IsValid());
 }
 
-TEST_F(FigureTest, BundlePathsFollowTheFigureRules) {
-    struct Case {
-        std::string actual, expected;
-    } cases[] = {
-        {MarrowGenerator::CharaTexturePath(3, 2), "partial/textures/sd/character/1002003"},
-        {MarrowGenerator::CharaTexturePath(12, 1), "partial/textures/sd/character/1001012"},
-        {MarrowGenerator::StageTexturePath(5, QuestType::DAILY), "partial/textures/sd/quest/daily/5"},
-        {MarrowGenerator::StageTexturePath(5, QuestType::TUTORIAL), "partial/textures/sd/quest/main/5"},
-        {MarrowGenerator::StageTexturePath(5, QuestType::REHEARSAL_EVENT),
-         "partial/textures/sd/rehearsal/event/5"},
-        {MarrowGenerator::StageTexturePath(5, QuestType::NONE), ""},
-        {MarrowGenerator::StageTexturePath("stage_park"), "partial/textures/sd/quest/main/stage_park"},
-        {MarrowGenerator::RehearsalTexturePath(0, 4), "partial/textures/page/rehearsal/rehearsal_motion_4"},
-        {MarrowGenerator::SkeletonDataPath(QuestType::MAIN, 4, 0),
-         "partial/marrow/skeleton_data_asset/quest_sda_4"},
-        {MarrowGenerator::SkeletonDataPath(QuestType::DAILY, 4, 0),
-         "partial/marrow/skeleton_data_asset/quest_sd_daily"},
-        {MarrowGenerator::SkeletonDataPath(QuestType::BIRTHDAY_EVENT, 4, 9),
-         "partial/marrow/skeleton_data_asset/quest_sda_birthday_9"},
-        {MarrowGenerator::SkeletonDataPath(QuestType::TUTORIAL, 4, 0),
-         "partial/marrow/skeleton_data_asset/quest_sda_2"},
-    };
-    for (const auto& c : cases)
-        EXPECT_EQ(c.actual, c.expected);
+TEST_F(FigureTest, RehearsalTexturesComeFromThePageOrTheEventFolder) {
+    EXPECT_EQ(MarrowGenerator::RehearsalTexturePath(0, 4),
+              "partial/textures/page/rehearsal/rehearsal_motion_4");
+    EXPECT_EQ(MarrowGenerator::RehearsalTexturePath(7, 4),
+              "partial/page/event/story7/textures/rehearsal/rehearsal_motion_7_4");
 }
 
 TEST_F(FigureTest, PlayOnceCallsBackAtTheEndOnceAndFollowsTheTimeScale) {

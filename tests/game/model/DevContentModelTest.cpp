@@ -2,14 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
-
-#include "Core/Application.h"
-#include "Core/Resources.h"
+#include "MasterDataFixture.h"
 #include "ServerClock.h"
-#include "masterdata/accessors/DTOCache.h"
 #include "masterdata/accessors/MasterDataAccessor.h"
-#include "masterdata/accessors/MasterDataManager.h"
 #include "model/LocalData.h"
 #include "model/Shop.h"
 #include "model/User.h"
@@ -17,19 +12,12 @@
 
 namespace {
 
-namespace fs = std::filesystem;
 using Zelvin::Game::MasterDataAccessor;
-using Zelvin::Game::MasterDataManager;
 using QuestType = Zelvin::Game::EnumList::QuestType;
 
 class DevContentModel : public ::testing::Test {
 protected:
     void SetUp() override {
-        Engine::Application::SetPackagePath((fs::path(BUILT_CONTENT_DIR) / "package").string());
-        MasterDataManager::Reset();
-        MasterDataManager::Instance().SettingLoader(Zelvin::Game::MasterDataLoaderType::RESOURCE);
-        MasterDataManager::Instance().SetBasePath(std::string(Zelvin::Game::BUILTIN_TABLE_FOLDER));
-        MasterDataAccessor::Clear();
         const auto now = *Engine::DateTime::TryCreate(2026, 6, 1, 12, 0, 0);
         ModelTest::SetServerNow(now);
         LocalData::User = std::make_shared<User>();
@@ -37,12 +25,9 @@ protected:
     void TearDown() override {
         LocalData::Reset();
         ModelTest::ResetServerClock();
-        MasterDataAccessor::Clear();
-        Zelvin::Game::DTOCache::Reset();
-        MasterDataManager::Reset();
-        Engine::Resources::Reset();
-        Engine::Application::SetPackagePath({});
     }
+
+    TestSupport::BuiltContentMasterData master{BUILT_CONTENT_DIR};
 };
 
 TEST_F(DevContentModel, MainQuestChaptersStagesAndMissions) {

@@ -7,17 +7,14 @@
 #include <string>
 #include <vector>
 
-#include "Core/Application.h"
-#include "Core/Resources.h"
+#include "MasterDataFixture.h"
 #include "masterdata/accessors/DTOCache.h"
 #include "masterdata/accessors/MasterDataAccessor.h"
-#include "masterdata/accessors/MasterDataManager.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 using Zelvin::Game::MasterDataAccessor;
-using Zelvin::Game::MasterDataManager;
 using QuestType = Zelvin::Game::EnumList::QuestType;
 
 // How many records the accessor answers for the table `key`, or -1 when no pattern of A matches.
@@ -41,20 +38,7 @@ long RecordsThrough(A& accessor, const std::string& key) {
 
 class DevContent : public ::testing::Test {
 protected:
-    void SetUp() override {
-        Engine::Application::SetPackagePath((fs::path(BUILT_CONTENT_DIR) / "package").string());
-        MasterDataManager::Reset();
-        MasterDataManager::Instance().SettingLoader(Zelvin::Game::MasterDataLoaderType::RESOURCE);
-        MasterDataManager::Instance().SetBasePath(std::string(Zelvin::Game::BUILTIN_TABLE_FOLDER));
-        MasterDataAccessor::Clear();
-    }
-    void TearDown() override {
-        MasterDataAccessor::Clear();
-        Zelvin::Game::DTOCache::Reset();
-        MasterDataManager::Reset();
-        Engine::Resources::Reset();
-        Engine::Application::SetPackagePath({});
-    }
+    TestSupport::BuiltContentMasterData master{BUILT_CONTENT_DIR};
 };
 
 TEST_F(DevContent, EveryBuiltTableLoadsThroughItsAccessor) {
