@@ -27,18 +27,22 @@ Engine::Error NotStored(std::string_view bundleName) {
 
 // Files the save writer has not finished yet are read from its queue, so a file saved to the cache
 // reads back at once.
+std::shared_ptr<const std::string> Pending(const std::string& path) {
+    if (!DownloadAssetSaveWriter::Alive()) return nullptr;
+    return DownloadAssetSaveWriter::Instance().Pending(path);
+}
+
 bool IsStored(const std::string& path) {
-    return LocalFile::IsExistsFile(path) || DownloadAssetSaveWriter::Instance().Pending(path);
+    return LocalFile::IsExistsFile(path) || Pending(path);
 }
 
 Engine::Result<Bytes> ReadStored(const std::string& path) {
-    if (auto pending = DownloadAssetSaveWriter::Instance().Pending(path))
-        return Bytes(pending->begin(), pending->end());
+    if (auto pending = Pending(path)) return Bytes(pending->begin(), pending->end());
     return LocalFile::LoadByte(path);
 }
 
 Engine::Result<std::string> ReadStoredText(const std::string& path) {
-    if (auto pending = DownloadAssetSaveWriter::Instance().Pending(path)) return *pending;
+    if (auto pending = Pending(path)) return *pending;
     return LocalFile::LoadString(path);
 }
 

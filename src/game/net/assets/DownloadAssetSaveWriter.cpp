@@ -8,6 +8,17 @@
 
 namespace Zelvin::Networking::DownloadAsset {
 
+namespace {
+
+// Plain data, so it can be read after the writer's own destruction at exit.
+bool g_writerGone = false;
+
+}  // namespace
+
+bool DownloadAssetSaveWriter::Alive() {
+    return !g_writerGone;
+}
+
 DownloadAssetSaveWriter& DownloadAssetSaveWriter::Instance() {
     static DownloadAssetSaveWriter writer;
     return writer;
@@ -16,9 +27,10 @@ DownloadAssetSaveWriter& DownloadAssetSaveWriter::Instance() {
 DownloadAssetSaveWriter::DownloadAssetSaveWriter() : _thread([this] { Run(); }) {}
 
 DownloadAssetSaveWriter::~DownloadAssetSaveWriter() {
-    // Owners of deferred saves have produced them when they went; none is left to call. (The
-    // frame hook is left alone: the loop may be gone by now.)
-    _deferred.clear();
+    // Owners of deferred saves may be destroyed after this (statics at exit): their saves are
+    // made now. The frame hook is left alone: the loop may be gone by now.
+    Produce();
+    g_writerGone = true;
     {
         std::lock_guard lock(_mutex);
         _stop = true;

@@ -27,9 +27,12 @@ namespace Zelvin::Networking::DownloadAsset {
 class DownloadAssetSaveWriter {
 public:
     static DownloadAssetSaveWriter& Instance();
+    // False once the process-wide writer was destroyed at exit: owners going later must not
+    // reach it (it made their deferred saves before it went).
+    static bool Alive();
 
     DownloadAssetSaveWriter();
-    // Writes what is pending, then stops the thread.
+    // Makes what is deferred and writes what is pending, then stops the thread.
     ~DownloadAssetSaveWriter();
     DownloadAssetSaveWriter(const DownloadAssetSaveWriter&) = delete;
     DownloadAssetSaveWriter& operator=(const DownloadAssetSaveWriter&) = delete;

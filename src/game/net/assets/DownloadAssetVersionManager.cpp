@@ -32,7 +32,7 @@ Engine::Status DownloadAssetSaveDataController::Deferred::ExecuteSave() {
 
 DownloadAssetSaveDataController::Deferred::~Deferred() {
     const std::string path = SaveFilePath(HashFileName());
-    if (!path.empty()) DownloadAssetSaveWriter::Instance().Produce(path);
+    if (!path.empty() && DownloadAssetSaveWriter::Alive()) DownloadAssetSaveWriter::Instance().Produce(path);
 }
 
 Engine::Status DownloadAssetSaveDataController::Deferred::ExecuteLoad() {
