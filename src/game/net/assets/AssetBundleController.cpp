@@ -181,10 +181,10 @@ std::shared_ptr<LoadBundleData> AssetBundleController::Wrap(
         bundleName, std::dynamic_pointer_cast<DownloadAsset::LoadedAssetBundleContainer>(container)));
 }
 
-void AssetBundleController::LoadFromCacheOrDownload(const std::string& bundleName, LoadFinish onFinish,
-                                                    DownloadErrorEvent onErrorFinish) {
+DownloadEventHandler AssetBundleController::LoadingHandler(LoadFinish onFinish,
+                                                           DownloadErrorEvent onErrorFinish) {
     std::weak_ptr<DownloadAssetController> weak = weak_from_this();
-    DownloadEventHandler handler(
+    return DownloadEventHandler(
         [weak, onFinish, onErrorFinish](const DownloadBundleInfo& info) {
             auto alive = std::static_pointer_cast<AssetBundleController>(weak.lock());
             if (!alive) return;
@@ -204,7 +204,17 @@ void AssetBundleController::LoadFromCacheOrDownload(const std::string& bundleNam
             auto alive = std::static_pointer_cast<AssetBundleController>(weak.lock());
             if (alive) alive->OnErrorProcess(onErrorFinish, type, text);
         });
-    DownloadBundle(bundleName, handler);
+}
+
+void AssetBundleController::LoadFromCacheOrDownload(const std::string& bundleName, LoadFinish onFinish,
+                                                    DownloadErrorEvent onErrorFinish) {
+    DownloadBundle(bundleName, LoadingHandler(std::move(onFinish), std::move(onErrorFinish)));
+}
+
+void AssetBundleController::LoadFromCacheOrDownload(const DTODownloadAsset& info, LoadFinish onFinish,
+                                                    DownloadErrorEvent onErrorFinish) {
+    DownloadBundle(std::vector<DTODownloadAsset>{info},
+                   LoadingHandler(std::move(onFinish), std::move(onErrorFinish)), nullptr);
 }
 
 void AssetBundleController::LoadFromCacheOrDownload(

@@ -53,6 +53,9 @@ public:
 
     void LoadFromCacheOrDownload(const std::string& bundleName, LoadFinish onFinish,
                                  DownloadErrorEvent onErrorFinish) override;
+    // By catalogue row: the row is brought without a lookup by name.
+    virtual void LoadFromCacheOrDownload(const DownloadAsset::DTODownloadAsset& info, LoadFinish onFinish,
+                                         DownloadErrorEvent onErrorFinish);
     virtual void LoadFromCacheOrDownload(
         const std::vector<std::string>& bundleNames,
         std::function<void(const std::map<std::string, LoadBundleData>&)> onFinish,
@@ -73,6 +76,8 @@ protected:
     void CatalogueStep(PrepareFinish next, PrepareError onErrorFinish);
     void LoadManifest(PrepareFinish onFinish, PrepareError onErrorFinish);
     void LoadManifestFromCache();
+    // Loads the bundle once its download finishes; failures go through the error path.
+    DownloadAsset::DownloadEventHandler LoadingHandler(LoadFinish onFinish, DownloadErrorEvent onErrorFinish);
     std::shared_ptr<LoadBundleData> Wrap(
         const std::string& bundleName,
         const std::shared_ptr<DownloadAsset::ILoadedBundleContainer>& container);
@@ -214,6 +219,11 @@ public:
     void LoadFromCacheOrDownload(const std::vector<std::string>& bundleNames,
                                  std::function<void(const std::map<std::string, LoadBundleData>&)> onFinish,
                                  DownloadErrorEvent onErrorFinish) override;
+    // The row form loads by the row's name.
+    void LoadFromCacheOrDownload(const DownloadAsset::DTODownloadAsset& info, LoadFinish onFinish,
+                                 DownloadErrorEvent onErrorFinish) override {
+        LoadFromCacheOrDownload(info.name, std::move(onFinish), std::move(onErrorFinish));
+    }
     void DownloadBundle(const std::vector<std::string>& bundleNames,
                         const DownloadAsset::DownloadEventHandler& handler,
                         DownloadAsset::BatchComplete onComplete) override;

@@ -164,6 +164,7 @@ void DownloadAssetDownloader::OnDownloadError(ErrorType type, const DTODownloadA
     _errorRequests.push_back(request);
     DownloadEventHandler handler = found->second;
     handler.InvokeErrorFinishEvent(type, name);
+    if (!StopsQueueOnFailure()) return;
     auto& queue = Game::DownloadManager::Instance();
     queue.Abort();
     queue.Pause();

@@ -99,6 +99,8 @@ protected:
     // Removes what a failed or unwanted transfer left behind.
     virtual void DiscardTransfer(const RequestPtr& request);
     [[nodiscard]] virtual bool ReportsProgress() const { return true; }
+    // A failed bundle stops the queue (the failures the queue does not see, such as the hash test).
+    [[nodiscard]] virtual bool StopsQueueOnFailure() const { return true; }
     void OnDownloadError(ErrorType type, const DTODownloadAsset& info, const RequestPtr& request);
     void RemoveRequest(const RequestPtr& request);
 
@@ -128,6 +130,8 @@ protected:
     void OnTransferFinished(const DTODownloadAsset& info, const RequestPtr& request) override;
     void DiscardTransfer(const RequestPtr&) override {}
     [[nodiscard]] bool ReportsProgress() const override { return false; }
+    // Every failure here is a transfer failure, which the queue handles itself.
+    [[nodiscard]] bool StopsQueueOnFailure() const override { return false; }
 };
 
 // Bundles of the project's own resources: everything is there already.

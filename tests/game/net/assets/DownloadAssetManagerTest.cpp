@@ -384,6 +384,14 @@ TEST_F(PackageModeTest, AFirstStartReadsEverythingFromThePackageAndDownloadsNoth
     EXPECT_EQ(Load(facade, "initial/components/header"), "header");
     EXPECT_EQ(Load(facade, "page/quest/index"), "quest");
     EXPECT_EQ(Load(facade, "raw/movie/other"), "ot");
+    // By catalogue row, as by name.
+    std::string byRow;
+    DownloadAssetManager::partial()->LoadFromCacheOrDownload(
+        *DownloadAssetManager::partial()->FindAssetInfo("partial/quest/shared"),
+        [&](const LoadBundleData& data) { byRow = Text(data); },
+        [&](ErrorType, const std::string& text) { byRow = "error " + text; });
+    ASSERT_TRUE(StepUntil([&] { return !byRow.empty(); }));
+    EXPECT_EQ(byRow, "shared");
     EXPECT_EQ(server.RequestCount(), 0u);
 
     // Bundles are read in place: the cache holds the two catalogues and no bundle.
