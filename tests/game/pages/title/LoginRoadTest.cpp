@@ -170,6 +170,12 @@ protected:
             text += line.message + "\n";
         return text;
     }
+    // Whether login challenges are sent depends on the time of day against the dev content's daily
+    // challenges: the rest of the road must not.
+    static std::vector<std::string> WithoutLoginChallenges(std::vector<std::string> names) {
+        std::erase(names, std::string("challenge/achieve"));
+        return names;
+    }
     std::vector<std::string> Endpoints() const {
         std::vector<std::string> names;
         for (const auto& call : api.Calls())
@@ -213,10 +219,10 @@ TEST_F(LoginRoadTest, AReturningPlayerLogsInDownloadsTheInitialDataAndReachesThe
     ASSERT_TRUE(StepUntil([&] { return downloaded; }, 6000));
     AC::Instance()->UserLogin();
     ASSERT_TRUE(StepUntil([&] { return AppliSceneManager::Instance()->pageName == "mypage"; })) << Diagnose();
-    EXPECT_EQ(Endpoints(),
+    EXPECT_EQ(WithoutLoginChallenges(Endpoints()),
               (std::vector<std::string>{"maintenance/get", "user/login", "resource/get", "user/login",
                                         "resource/get", "battle/main/progress", "battle/eventstory/progress",
-                                        "challenge/progress", "challenge/achieve"}));
+                                        "challenge/progress"}));
 
     // Back from the background: the server clock is asked for again (then the login challenges).
     api.ClearCalls();
@@ -226,7 +232,7 @@ TEST_F(LoginRoadTest, AReturningPlayerLogsInDownloadsTheInitialDataAndReachesThe
     Engine::Application::SetPaused(false);
     ASSERT_TRUE(StepUntil([&] { return !api.Calls().empty(); })) << Diagnose();
     Step(30);
-    EXPECT_EQ(Endpoints(), (std::vector<std::string>{"time/get", "challenge/achieve"}));
+    EXPECT_EQ(WithoutLoginChallenges(Endpoints()), std::vector<std::string>{"time/get"});
 }
 
 TEST_F(LoginRoadTest, APlayerInTheTutorialIsRoutedToTheTutorial) {
