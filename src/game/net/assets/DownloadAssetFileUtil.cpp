@@ -32,8 +32,9 @@ std::shared_ptr<const std::string> Pending(const std::string& path) {
     return DownloadAssetSaveWriter::Instance().Pending(path);
 }
 
+// The queue is asked first: a file leaves it only once it is on the disk.
 bool IsStored(const std::string& path) {
-    return LocalFile::IsExistsFile(path) || Pending(path);
+    return Pending(path) || LocalFile::IsExistsFile(path);
 }
 
 Engine::Result<Bytes> ReadStored(const std::string& path) {
@@ -201,10 +202,13 @@ Engine::Status DownloadAssetFileUtil::CreateParentDirectory() {
 std::map<std::string, int> DownloadAssetFileUtil::CreateInCacheAssetList() {
     std::map<std::string, int> list;
     const std::string folder = GetDownloadAssetCachePath();
+    // The queue before the folder: a file written in between is then in the folder's listing.
+    const auto pending = DownloadAssetSaveWriter::Alive() ? DownloadAssetSaveWriter::Instance().PendingPaths()
+                                                          : std::vector<std::string>{};
     for (auto& name : LocalFile::FileNames(folder)) {
         if (IsValidHash(name)) list.emplace(std::move(name), 1);
     }
-    for (const auto& path : DownloadAssetSaveWriter::Instance().PendingPaths()) {
+    for (const auto& path : pending) {
         if (path.size() <= folder.size() + 1 || path.compare(0, folder.size() + 1, folder + "/") != 0)
             continue;
         std::string name = path.substr(folder.size() + 1);
