@@ -73,8 +73,8 @@ void HeadlessApp::SetWallClock(const Engine::DateTime& now) {
 }
 
 void HeadlessApp::RunFor(double seconds) {
-    double end = Engine::Time::unscaledTime() + seconds - 1e-9;
-    while (Engine::Time::unscaledTime() < end)
+    double end = Engine::Time::UnscaledTime() + seconds - 1e-9;
+    while (Engine::Time::UnscaledTime() < end)
         Step();
 }
 

@@ -25,9 +25,9 @@ inline std::vector<SeenPopup> OpenPopups() {
         const Popup* popup = ref.Get();
         if (!popup) continue;
         SeenPopup entry;
-        if (const auto* title = popup->titleText.Get()) entry.title = title->text();
+        if (const auto* title = popup->titleText.Get()) entry.title = title->GetText();
         if (const auto* body = popup->bodyInstanceObject.Get()) {
-            if (const auto* text = body->GetComponentInChildren<Engine::Text>()) entry.text = text->text();
+            if (const auto* text = body->GetComponentInChildren<Engine::Text>()) entry.text = text->GetText();
         }
         if (popup->options) {
             entry.allowAutoClose = popup->options->allowAutoClose;

@@ -122,7 +122,7 @@ void BM_DecodeThreeMinuteOgg(benchmark::State& state) {
     std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), {});
     for (auto _ : state) {
         auto clip = Engine::AudioClip::FromBytes("bgm", bytes);
-        if (!clip || clip.Value()->samples() != 44100 * 180) state.SkipWithError("decode failed");
+        if (!clip || clip.Value()->Samples() != 44100 * 180) state.SkipWithError("decode failed");
         benchmark::DoNotOptimize(clip);
     }
 }

@@ -37,7 +37,7 @@ void BuildScene() {
     int tickers = 0, routines = 0, listeners = 0;
     for (int tree = 0; tree < 200; ++tree) {
         auto* root = GameObject::Create("tree" + std::to_string(tree));
-        Transform* parent = root->transform();
+        Transform* parent = root->GetTransform();
         for (int i = 0; i < 10; ++i) {
             auto* go = i == 0 ? root : GameObject::Create("node" + std::to_string(i), parent);
             if (tickers < 300 && (i % 3 == 0 || tree % 2 == 0)) {
@@ -52,7 +52,7 @@ void BuildScene() {
                 go->AddComponent<Quiet>();
                 ++listeners;
             }
-            if (i % 2 == 1) parent = go->transform();
+            if (i % 2 == 1) parent = go->GetTransform();
         }
     }
     Application::Step();

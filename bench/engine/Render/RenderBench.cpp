@@ -47,8 +47,8 @@ void BuildScreen(bool native) {
     auto* root = GameObject::CreateUI("Canvas");
     root->AddComponent<Canvas>();
     auto place = [&](const std::string& name, float x, float y, float w, float h) {
-        auto* go = GameObject::CreateUI(name, root->transform());
-        auto* rt = go->transform()->AsRect();
+        auto* go = GameObject::CreateUI(name, root->GetTransform());
+        auto* rt = go->GetTransform()->AsRect();
         rt->SetAnchorMin({0, 0});
         rt->SetAnchorMax({0, 0});
         rt->SetAnchoredPosition({x, y});

@@ -20,7 +20,7 @@ using namespace Engine;
 namespace {
 
 RectTransform* Place(GameObject* go, Vector2 center, Vector2 size) {
-    auto* rt = go->transform()->AsRect();
+    auto* rt = go->GetTransform()->AsRect();
     rt->SetAnchorMin({0.5f, 0.5f});
     rt->SetAnchorMax({0.5f, 0.5f});
     rt->SetAnchoredPosition(center);
@@ -39,23 +39,23 @@ EventSystem* BuildScreen() {
     canvasGo->AddComponent<Canvas>();
     int graphics = 0;
     for (int page = 0; page < 5; ++page) {
-        auto* pageGo = GameObject::CreateUI("page", canvasGo->transform());
+        auto* pageGo = GameObject::CreateUI("page", canvasGo->GetTransform());
         Place(pageGo, {0, 0}, {1136, 640});
         pageGo->AddComponent<CanvasGroup>();
         for (int panel = 0; panel < 10; ++panel) {
-            auto* panelGo = GameObject::CreateUI("panel", pageGo->transform());
+            auto* panelGo = GameObject::CreateUI("panel", pageGo->GetTransform());
             Place(panelGo, {-450.0f + 100.0f * static_cast<float>(panel), 0}, {100, 600});
             panelGo->AddComponent<Image>();
             panelGo->AddComponent<RectMask2D>();
             ++graphics;
             for (int b = 0; b < 5; ++b) {
-                auto* buttonGo = GameObject::CreateUI("button", panelGo->transform());
+                auto* buttonGo = GameObject::CreateUI("button", panelGo->GetTransform());
                 Place(buttonGo, {0, -240.0f + 120.0f * static_cast<float>(b)}, {90, 100});
                 buttonGo->AddComponent<Image>();
                 buttonGo->AddComponent<Button>();
                 ++graphics;
                 if (graphics < 500 && b < 4) {
-                    auto* label = GameObject::CreateUI("label", buttonGo->transform());
+                    auto* label = GameObject::CreateUI("label", buttonGo->GetTransform());
                     Place(label, {0, 0}, {80, 30});
                     label->AddComponent<Text>()->SetText("Label");
                     ++graphics;

@@ -24,18 +24,18 @@ std::vector<Text*> BuildList() {
     Application::SetHeadless(true);
     auto* canvas = GameObject::CreateUI("Canvas");
     canvas->AddComponent<Canvas>();
-    auto* content = GameObject::CreateUI("content", canvas->transform());
-    content->transform()->AsRect()->SetSizeDelta({600, 0});
+    auto* content = GameObject::CreateUI("content", canvas->GetTransform());
+    content->GetTransform()->AsRect()->SetSizeDelta({600, 0});
     auto* column = content->AddComponent<VerticalLayoutGroup>();
     column->childForceExpandHeight = false;
     column->spacing = 4;
     content->AddComponent<ContentSizeFitter>()->verticalFit = ContentSizeFitter::FitMode::PreferredSize;
     std::vector<Text*> labels;
     for (int r = 0; r < 50; ++r) {
-        auto* row = GameObject::CreateUI("row", content->transform());
+        auto* row = GameObject::CreateUI("row", content->GetTransform());
         row->AddComponent<HorizontalLayoutGroup>()->spacing = 8;
         for (int c = 0; c < 3; ++c) {
-            auto* text = GameObject::CreateUI("label", row->transform())->AddComponent<Text>();
+            auto* text = GameObject::CreateUI("label", row->GetTransform())->AddComponent<Text>();
             text->fontSize = 20;
             text->SetText("ユーザー " + std::to_string(r * 3 + c));
             labels.push_back(text);

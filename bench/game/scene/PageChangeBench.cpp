@@ -32,9 +32,9 @@ void BuildPage(Engine::GameObject& root) {
     root.AddComponent<Engine::RectTransform>();
     root.AddComponent<BenchPage>();
     for (int row = 0; row < 10; ++row) {
-        auto* line = Engine::GameObject::CreateUI("row" + std::to_string(row), root.transform());
+        auto* line = Engine::GameObject::CreateUI("row" + std::to_string(row), root.GetTransform());
         for (int i = 0; i < 99; ++i)
-            Engine::GameObject::CreateUI("cell" + std::to_string(i), line->transform())
+            Engine::GameObject::CreateUI("cell" + std::to_string(i), line->GetTransform())
                 ->AddComponent<Engine::Image>();
     }
 }
@@ -49,7 +49,7 @@ Engine::Transform* Boot() {
     Engine::Application::Step();
     Engine::Application::Step();
     SceneManager::Instance()->SetPrefabSceneLoader(std::make_shared<ResourcesPrefabSceneLoader>());
-    return Engine::GameObject::FindWithTag("ContentWrapper")->transform();
+    return Engine::GameObject::FindWithTag("ContentWrapper")->GetTransform();
 }
 
 BenchPage* Started(const char* name) {

@@ -65,18 +65,18 @@ void Build(Contents contents) {
     auto* canvas = GameObject::CreateUI("Canvas")->AddComponent<Canvas>();
     if (contents != Contents::Empty) {
         Header::RegisterTemplate();
-        Instantiate(Header::TEMPLATE, canvas->transform())
+        Instantiate(Header::TEMPLATE, canvas->GetTransform())
             ->GetComponent<Header>()
             ->ChangeType(HeaderType::Normal);
     }
     if (contents == Contents::FullPage) {
         Footer::RegisterTemplate();
-        Instantiate(Footer::TEMPLATE, canvas->transform());
+        Instantiate(Footer::TEMPLATE, canvas->GetTransform());
         // 60 icons from the icon template, each showing an item with a count.
         Icon::RegisterTemplate();
         for (int i = 0; i < 60; ++i) {
-            auto* icon = InstantiateAs<Icon>(Icon::TEMPLATE, canvas->transform());
-            auto* rt = icon->transform()->AsRect();
+            auto* icon = InstantiateAs<Icon>(Icon::TEMPLATE, canvas->GetTransform());
+            auto* rt = icon->GetTransform()->AsRect();
             rt->SetAnchorMin({0.0f, 0.0f});
             rt->SetAnchorMax({0.0f, 0.0f});
             rt->SetAnchoredPosition({60.0f + 100.0f * static_cast<float>(i % 10), 140.0f + 80.0f * (i / 10)});

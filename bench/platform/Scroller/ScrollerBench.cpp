@@ -34,13 +34,13 @@ Scroller* Build(bool loop) {
     Engine::Application::SetHeadless(true);
     Platform::Tween::Tweens::Reset();
     auto* go = Engine::GameObject::CreateUI("list");
-    go->transform()->AsRect()->SetSizeDelta({640, 1136});
+    go->GetTransform()->AsRect()->SetSizeDelta({640, 1136});
     auto* scroller = go->AddComponent<Scroller>();
     scroller->loop = loop;
     auto* rows = go->AddComponent<Rows>();
     auto* templ = Engine::GameObject::CreateUI("row");
     for (int i = 0; i < 4; ++i)
-        Engine::GameObject::CreateUI("part" + std::to_string(i), templ->transform());
+        Engine::GameObject::CreateUI("part" + std::to_string(i), templ->GetTransform());
     rows->prefab = templ->AddComponent<Row>();
     rows->prefab->cellIdentifier = "row";
     templ->SetActive(false);

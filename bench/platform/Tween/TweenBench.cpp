@@ -39,7 +39,9 @@ void BM_Step1000MoveTweens(benchmark::State& state) {
     Fresh();
     for (int i = 0; i < 1000; ++i) {
         auto* go = Engine::GameObject::Create("o");
-        LocalMove(go->transform(), {100, 50, 0}, 0.75f).SetLoops(-1, LoopType::Yoyo).SetEase(Ease::InOutSine);
+        LocalMove(go->GetTransform(), {100, 50, 0}, 0.75f)
+            .SetLoops(-1, LoopType::Yoyo)
+            .SetEase(Ease::InOutSine);
     }
     Engine::Application::Step();
     for (auto _ : state)
@@ -53,7 +55,7 @@ void BM_Frame1000MoveTweens(benchmark::State& state) {
     Fresh();
     for (int i = 0; i < 1000; ++i) {
         auto* go = Engine::GameObject::Create("o");
-        LocalMove(go->transform(), {100, 50, 0}, 0.75f).SetLoops(-1, LoopType::Yoyo);
+        LocalMove(go->GetTransform(), {100, 50, 0}, 0.75f).SetLoops(-1, LoopType::Yoyo);
     }
     for (auto _ : state)
         Engine::Application::Step();

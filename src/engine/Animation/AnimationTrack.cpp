@@ -117,7 +117,7 @@ TrackValue AnimationTrack::Sample(float time) const {
 }
 
 void AnimationTrack::Apply(GameObject& target, const TrackValue& value) const {
-    Transform* t = target.transform();
+    Transform* t = target.GetTransform();
     switch (property) {
         case TrackProperty::LocalPosition:
             if (auto* v = std::get_if<Vector3>(&value)) t->SetLocalPosition(*v);
@@ -135,7 +135,7 @@ void AnimationTrack::Apply(GameObject& target, const TrackValue& value) const {
             break;
         case TrackProperty::Active:
             if (auto* b = std::get_if<bool>(&value)) {
-                if (target.activeSelf() != *b) target.SetActive(*b);
+                if (target.ActiveSelf() != *b) target.SetActive(*b);
             }
             break;
         case TrackProperty::Float:

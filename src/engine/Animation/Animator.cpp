@@ -314,7 +314,7 @@ void Animator::OnDisable() {
 
 void Animator::LateUpdate() {
     float delta =
-        _updateMode == AnimatorUpdateMode::UnscaledTime ? Time::unscaledDeltaTime() : Time::deltaTime();
+        _updateMode == AnimatorUpdateMode::UnscaledTime ? Time::UnscaledDeltaTime() : Time::DeltaTime();
     Step(delta);
 }
 
@@ -407,7 +407,7 @@ bool Animator::AdvancePlayhead(int layer, Playhead& playhead, double seconds) {
 }
 
 bool Animator::IsPaused() const {
-    return _speed == 0.0f || !Enabled() || !gameObject() || !gameObject()->activeInHierarchy();
+    return _speed == 0.0f || !Enabled() || !GetGameObject() || !GetGameObject()->ActiveInHierarchy();
 }
 
 bool Animator::FireEvent(int layer, const AnimationEvent& event) {
@@ -424,7 +424,7 @@ bool Animator::FireEvent(int layer, const AnimationEvent& event) {
             _warnedEvents.end()) {
             _warnedEvents.push_back(event.functionName);
             Debug::LogWarning("AnimationEvent '" + event.functionName + "' on animator " +
-                              (gameObject() ? gameObject()->Name() : Name()) + " has no receiver!");
+                              (GetGameObject() ? GetGameObject()->Name() : Name()) + " has no receiver!");
         }
         return true;
     }
@@ -576,16 +576,17 @@ void Animator::ApplyPose() {
         for (auto& [track, value] : _layerPose)
             merge(_pose, track, std::move(value));
     }
-    GameObject* self = gameObject();
+    GameObject* self = GetGameObject();
     if (!self) return;
     ObjectRef<Animator> alive(this);
     for (const auto& [track, value] : _pose) {
         auto& binding = _bindings[track];
         GameObject* target = binding.Get();
         if (!target) {
-            Transform* t = track->path.empty() ? self->transform() : self->transform()->Find(track->path);
+            Transform* t =
+                track->path.empty() ? self->GetTransform() : self->GetTransform()->Find(track->path);
             if (!t) continue;
-            target = t->gameObject();
+            target = t->GetGameObject();
             binding = ObjectRef<GameObject>(target);
         }
         track->Apply(*target, value);

@@ -66,7 +66,7 @@ public:
     Animator(const Animator& other);
     ~Animator() override;
 
-    [[nodiscard]] const std::shared_ptr<const AnimatorController>& runtimeAnimatorController() const {
+    [[nodiscard]] const std::shared_ptr<const AnimatorController>& RuntimeAnimatorController() const {
         return _controller;
     }
     // Starts the controller's layers at their entry states with default parameters.

@@ -29,7 +29,7 @@ AnimationTrack GraphicAlpha(std::string path, AnimationCurve curve) {
         std::move(path), "Graphic.color.a",
         [](GameObject& target, float alpha) {
             if (auto* graphic = target.GetComponent<Graphic>()) {
-                Color c = graphic->color();
+                Color c = graphic->GetColor();
                 c.a = alpha;
                 graphic->SetColor(c);
             }

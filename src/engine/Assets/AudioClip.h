@@ -46,14 +46,14 @@ public:
 
     // Decodes the bytes once; a failure is kept and reported again by later calls.
     Status LoadAudioData();
-    [[nodiscard]] AudioDataLoadState loadState() const { return _loadState; }
+    [[nodiscard]] AudioDataLoadState LoadState() const { return _loadState; }
     [[nodiscard]] const std::string& LoadError() const { return _loadError; }
 
-    [[nodiscard]] int channels() const { return _channels; }
-    [[nodiscard]] int frequency() const { return _frequency; }
+    [[nodiscard]] int Channels() const { return _channels; }
+    [[nodiscard]] int Frequency() const { return _frequency; }
     // Frames (one sample per channel).
-    [[nodiscard]] std::int64_t samples() const { return _frames; }
-    [[nodiscard]] float length() const {
+    [[nodiscard]] std::int64_t Samples() const { return _frames; }
+    [[nodiscard]] float Length() const {
         return _frequency > 0 ? static_cast<float>(static_cast<double>(_frames) / _frequency) : 0.0f;
     }
     [[nodiscard]] const std::vector<std::int16_t>& Data() const { return _data; }

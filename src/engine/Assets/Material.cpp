@@ -6,7 +6,7 @@
 namespace Engine {
 
 Material::Material(std::shared_ptr<Shader> shader)
-    : Asset(KIND, shader ? shader->name() : std::string()), _shader(std::move(shader)) {}
+    : Asset(KIND, shader ? shader->Name() : std::string()), _shader(std::move(shader)) {}
 
 Material::Material(const Material& other)
     : Asset(KIND, other.Name()),

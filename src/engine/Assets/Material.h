@@ -32,7 +32,7 @@ public:
     Material(const Material& other);
     Material& operator=(const Material&) = delete;
 
-    [[nodiscard]] const std::shared_ptr<Shader>& shader() const { return _shader; }
+    [[nodiscard]] const std::shared_ptr<Shader>& GetShader() const { return _shader; }
     void SetShader(std::shared_ptr<Shader> shader) { _shader = std::move(shader); }
 
     [[nodiscard]] bool HasProperty(std::string_view property) const {
@@ -49,7 +49,7 @@ public:
     // White for a colour the material does not have.
     [[nodiscard]] Color GetColor(std::string_view property) const;
     void SetColor(std::string property, Color color) { _colors[std::move(property)] = color; }
-    [[nodiscard]] Color color() const { return GetColor(MAIN_COLOR); }
+    [[nodiscard]] Color GetColor() const { return GetColor(MAIN_COLOR); }
     void SetColor(Color color) { SetColor(MAIN_COLOR, color); }
 
     // Null for a texture the material does not have.
@@ -57,7 +57,7 @@ public:
     void SetTexture(std::string property, std::shared_ptr<Texture2D> texture) {
         _textures[std::move(property)] = std::move(texture);
     }
-    [[nodiscard]] std::shared_ptr<Texture2D> mainTexture() const { return GetTexture(MAIN_TEXTURE); }
+    [[nodiscard]] std::shared_ptr<Texture2D> MainTexture() const { return GetTexture(MAIN_TEXTURE); }
     void SetMainTexture(std::shared_ptr<Texture2D> texture) { SetTexture(MAIN_TEXTURE, std::move(texture)); }
 
 private:

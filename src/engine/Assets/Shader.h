@@ -14,8 +14,8 @@ class Shader {
 public:
     Shader(std::string name, BlendMode blend) : _name(std::move(name)), _blend(blend) {}
 
-    [[nodiscard]] const std::string& name() const { return _name; }
-    [[nodiscard]] BlendMode blendMode() const { return _blend; }
+    [[nodiscard]] const std::string& Name() const { return _name; }
+    [[nodiscard]] BlendMode GetBlendMode() const { return _blend; }
 
     // The shader of that name, one object per name; null for a name that is neither built in nor
     // registered.

@@ -23,7 +23,7 @@ public:
     explicit Texture2D(int width = 0, int height = 0, std::string name = {});
     Texture2D(int width, int height, TextureFormat format, bool mipChain, std::string name = {});
 
-    [[nodiscard]] TextureFormat format() const { return _format; }
+    [[nodiscard]] TextureFormat GetFormat() const { return _format; }
 
     [[nodiscard]] int Width() const { return _width; }
     [[nodiscard]] int Height() const { return _height; }

@@ -72,7 +72,7 @@ void AudioMixer::EnsureRunner() {
     _runner = ObjectRef<Component>(go->AddComponent<AudioMixerRunner>());
     _hookToken = Application::AddFrameHook(
         FramePhase::EndOfFrame, [] { Get().Step(); }, FRAME_ORDER_AUDIO);
-    _clockStart = Time::realtimeSinceStartupAsDouble();
+    _clockStart = Time::RealtimeSinceStartupAsDouble();
     _framesDone = 0;
 }
 
@@ -124,14 +124,14 @@ AudioVoice AudioMixer::Play(const std::shared_ptr<AudioClip>& clip, VoiceSetting
     ++_generations[index];
     auto v = std::make_unique<Voice>();
     v->clip = clip;
-    v->clipFrames = clip->samples();
-    v->clipRate = clip->frequency();
+    v->clipFrames = clip->Samples();
+    v->clipRate = clip->Frequency();
     v->volume = settings.volume;
     v->loop = settings.loop;
     v->bus =
         settings.bus >= 0 && settings.bus < static_cast<int>(_busVolumes.size()) ? settings.bus : DEFAULT_BUS;
     // The time of the frame in progress had passed before this voice began.
-    double now = Time::realtimeSinceStartupAsDouble();
+    double now = Time::RealtimeSinceStartupAsDouble();
     v->skip = std::max<std::int64_t>(0, std::llround((now - _clockStart) * OutputRate()) - _framesDone);
     _voices[index] = std::move(v);
     _active.push_back(index);
@@ -240,8 +240,8 @@ void AudioMixer::Prepare(Voice& voice) {
     c->clip = voice.clip;
     c->raw = voice.clip.get();
     c->rate = rate;
-    c->stereo = ConvertToStereo(voice.clip->Data().data(), voice.clip->samples(), voice.clip->channels(),
-                                voice.clip->frequency(), rate);
+    c->stereo = ConvertToStereo(voice.clip->Data().data(), voice.clip->Samples(), voice.clip->Channels(),
+                                voice.clip->Frequency(), rate);
     _converted.push_back(c);
     voice.pcm = std::move(c);
 }
@@ -319,7 +319,7 @@ void AudioMixer::Mix(float* stereo, std::int64_t frames) {
 void AudioMixer::Step() {
     if (!_output) return;
     const int rate = OutputRate();
-    double now = Time::realtimeSinceStartupAsDouble();
+    double now = Time::RealtimeSinceStartupAsDouble();
     std::int64_t target = std::llround((now - _clockStart) * rate);
     std::int64_t due = target - _framesDone;
     if (due <= 0) return;

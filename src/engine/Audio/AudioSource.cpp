@@ -68,14 +68,14 @@ void AudioSource::Stop() {
     _paused = false;
 }
 
-bool AudioSource::isPlaying() const {
+bool AudioSource::IsPlaying() const {
     if (_paused) return false;
     auto& mixer = AudioMixer::Get();
     if (mixer.IsAlive(_voice)) return true;
     return std::any_of(_shots.begin(), _shots.end(), [&](const Shot& s) { return mixer.IsAlive(s.voice); });
 }
 
-float AudioSource::time() const {
+float AudioSource::GetTime() const {
     return static_cast<float>(AudioMixer::Get().Position(_voice));
 }
 

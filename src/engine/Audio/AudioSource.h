@@ -14,14 +14,14 @@ class AudioClip;
 // one another. Disabling or destroying the source stops all of its sounds.
 class AudioSource final : public Behaviour {
 public:
-    [[nodiscard]] const std::shared_ptr<AudioClip>& clip() const { return _clip; }
+    [[nodiscard]] const std::shared_ptr<AudioClip>& Clip() const { return _clip; }
     void SetClip(std::shared_ptr<AudioClip> clip) { _clip = std::move(clip); }
-    [[nodiscard]] bool loop() const { return _loop; }
+    [[nodiscard]] bool Loop() const { return _loop; }
     void SetLoop(bool loop);
-    [[nodiscard]] float volume() const { return _volume; }
+    [[nodiscard]] float Volume() const { return _volume; }
     void SetVolume(float volume);
     // The mixer bus (category) of sounds started from now on.
-    [[nodiscard]] int outputBus() const { return _bus; }
+    [[nodiscard]] int OutputBus() const { return _bus; }
     void SetOutputBus(int bus) { _bus = bus; }
 
     void Play();
@@ -30,9 +30,9 @@ public:
     void UnPause();
     void Stop();
     // A sound of this source is playing and not paused.
-    [[nodiscard]] bool isPlaying() const;
+    [[nodiscard]] bool IsPlaying() const;
     // Seconds into the clip started by Play.
-    [[nodiscard]] float time() const;
+    [[nodiscard]] float GetTime() const;
 
 protected:
     void OnDisable() override { Stop(); }

@@ -23,7 +23,7 @@ void Behaviour::SetEnabled(bool enabled) {
 }
 
 bool Behaviour::IsActiveAndEnabled() const {
-    return _enabled && gameObject() && gameObject()->activeInHierarchy() && !IsDestroyPending();
+    return _enabled && GetGameObject() && GetGameObject()->ActiveInHierarchy() && !IsDestroyPending();
 }
 
 RoutineHost& Behaviour::Host() {
@@ -32,9 +32,9 @@ RoutineHost& Behaviour::Host() {
 }
 
 Coroutine Behaviour::StartCoroutine(Routine routine) {
-    if (!gameObject() || !gameObject()->activeInHierarchy() || IsDestroyPending()) {
+    if (!GetGameObject() || !GetGameObject()->ActiveInHierarchy() || IsDestroyPending()) {
         Debug::LogError("Coroutine couldn't be started because the the game object '" +
-                        (gameObject() ? gameObject()->Name() : Name()) + "' is inactive!");
+                        (GetGameObject() ? GetGameObject()->Name() : Name()) + "' is inactive!");
         return {};
     }
     return Host().Start(std::move(routine));

@@ -10,8 +10,8 @@ Component::~Component() {
     ObjectRegistry::UnregisterComponent(*this);
 }
 
-Transform* Component::transform() const {
-    return _gameObject ? _gameObject->transform() : nullptr;
+Transform* Component::GetTransform() const {
+    return _gameObject ? _gameObject->GetTransform() : nullptr;
 }
 
 }  // namespace Engine

@@ -9,16 +9,28 @@ namespace Engine {
 class GameObject;
 class Transform;
 
-// A part of a GameObject. `gameObject()` and `transform()` keep the engine's lower-case names:
-// PascalCase would hide the type names inside every component.
+// Engine naming rule, for every engine class:
+// - A property reads as `Name() const` and, when writable, writes as `SetName(v)`; methods and
+//   static functions are PascalCase; public fields are lowerCamel (`scaleFactor`, `onClick`).
+// - Where `Name` would also name a type or free function the surrounding code uses (`GameObject`,
+//   `Transform`, `Color`, `Text`, `Time`, an enum nested in the class such as `Direction`), the
+//   reader is `GetName() const`: a member function hides a type of the same name in its class and
+//   in every class derived from it.
+// - Plain value types whose data are public fields (Math's vectors, `Color`, `Rect`, `Quaternion`,
+//   `Bounds`, `RectOffset`, `RaycastResult`) keep lowerCamel derived values (`magnitude()`,
+//   `xMin()`, `center()`, `isValid()`).
+// - Members that mirror the standard library keep its names (`size()`, `empty()`, `begin()`,
+//   `clear()`, `data()`, `front()`), and exception types override `what()`.
+
+// A part of a GameObject.
 class Component : public Object {
 public:
     Component() = default;
     Component(const Component& other) : Object(other) {}
     ~Component() override;
 
-    [[nodiscard]] GameObject* gameObject() const { return _gameObject; }
-    [[nodiscard]] Transform* transform() const;
+    [[nodiscard]] GameObject* GetGameObject() const { return _gameObject; }
+    [[nodiscard]] Transform* GetTransform() const;
 
     // Copies this component for Instantiate of a live object; nullptr means "cannot be copied".
     // Derive from Copyable<T> to get it from the copy constructor.

@@ -23,11 +23,11 @@ std::uint64_t GameObject::StructureVersion() {
 }
 
 GameObject* GameObject::Create(std::string name, Transform* parent) {
-    return World::NewObject(std::move(name), parent ? parent->gameObject() : nullptr, false, false);
+    return World::NewObject(std::move(name), parent ? parent->GetGameObject() : nullptr, false, false);
 }
 
 GameObject* GameObject::CreateUI(std::string name, Transform* parent) {
-    return World::NewObject(std::move(name), parent ? parent->gameObject() : nullptr, true, false);
+    return World::NewObject(std::move(name), parent ? parent->GetGameObject() : nullptr, true, false);
 }
 
 void GameObject::SetActive(bool active) {
@@ -107,13 +107,13 @@ GameObject* GameObject::Find(std::string_view name) {
     std::string_view rootName = path.substr(0, slash);
     std::string_view rest = slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1);
     ForEachRoot([&](GameObject& root) {
-        if (root.Name() != rootName || !root.activeInHierarchy()) return false;
+        if (root.Name() != rootName || !root.ActiveInHierarchy()) return false;
         GameObject* candidate = &root;
         if (!rest.empty()) {
-            Transform* t = root.transform()->Find(rest);
-            candidate = t ? t->gameObject() : nullptr;
+            Transform* t = root.GetTransform()->Find(rest);
+            candidate = t ? t->GetGameObject() : nullptr;
         }
-        if (candidate && candidate->activeInHierarchy()) result = candidate;
+        if (candidate && candidate->ActiveInHierarchy()) result = candidate;
         return result != nullptr;
     });
     return result;

@@ -25,8 +25,8 @@ public:
     static GameObject* CreateUI(std::string name = "New Game Object", Transform* parent = nullptr);
     ~GameObject() override;
 
-    [[nodiscard]] Transform* transform() const { return _transform; }
-    [[nodiscard]] Scene* scene() const { return _scene; }
+    [[nodiscard]] Transform* GetTransform() const { return _transform; }
+    [[nodiscard]] Scene* GetScene() const { return _scene; }
 
     [[nodiscard]] const std::string& Tag() const { return _tag; }
     void SetTag(std::string tag) { _tag = std::move(tag); }
@@ -34,8 +34,8 @@ public:
     [[nodiscard]] int Layer() const { return _layer; }
     void SetLayer(int layer) { _layer = layer; }
 
-    [[nodiscard]] bool activeSelf() const { return _activeSelf; }
-    [[nodiscard]] bool activeInHierarchy() const { return _activeInHierarchy; }
+    [[nodiscard]] bool ActiveSelf() const { return _activeSelf; }
+    [[nodiscard]] bool ActiveInHierarchy() const { return _activeInHierarchy; }
     // OnEnable/OnDisable run for the affected behaviours before this returns.
     void SetActive(bool active);
 
@@ -157,7 +157,7 @@ const std::vector<Component*>& AllComponents();
 template <class T>
 T* FindObjectOfType() {
     for (Component* c : Detail::AllComponents()) {
-        if (!c || c->IsDestroyPending() || !c->gameObject()->activeInHierarchy()) continue;
+        if (!c || c->IsDestroyPending() || !c->GetGameObject()->ActiveInHierarchy()) continue;
         if (auto* t = dynamic_cast<T*>(c)) return t;
     }
     return nullptr;
@@ -167,7 +167,7 @@ template <class T>
 std::vector<T*> FindObjectsOfType() {
     std::vector<T*> out;
     for (Component* c : Detail::AllComponents()) {
-        if (!c || c->IsDestroyPending() || !c->gameObject()->activeInHierarchy()) continue;
+        if (!c || c->IsDestroyPending() || !c->GetGameObject()->ActiveInHierarchy()) continue;
         if (auto* t = dynamic_cast<T*>(c)) out.push_back(t);
     }
     return out;

@@ -37,10 +37,10 @@ void Object::DestroyImmediate(Object* object) {
 void Object::DontDestroyOnLoad(Object* object) {
     GameObject* go = dynamic_cast<GameObject*>(object);
     if (!go) {
-        if (auto* component = dynamic_cast<Component*>(object)) go = component->gameObject();
+        if (auto* component = dynamic_cast<Component*>(object)) go = component->GetGameObject();
     }
     if (!go) return;
-    if (go->transform()->Parent()) {
+    if (go->GetTransform()->Parent()) {
         Debug::LogWarning(
             "DontDestroyOnLoad only works for root GameObjects or components on root GameObjects.");
         return;

@@ -90,10 +90,10 @@ Routine RoutinePromise::get_return_object() {
 }
 
 double ScaledTimeNow() {
-    return Time::timeAsDouble();
+    return Time::TimeAsDouble();
 }
 double RealTimeNow() {
-    return Time::realtimeSinceStartupAsDouble();
+    return Time::RealtimeSinceStartupAsDouble();
 }
 
 bool StepHandle(RoutineHandle handle, RoutinePhase phase) {
@@ -208,7 +208,7 @@ Coroutine RoutineHost::Start(Routine routine) {
     auto handle = routine.Release();
     if (!handle) return {};
     std::uint64_t id = Scheduler().nextRoutineId++;
-    _entries.push_back({id, handle, Time::frameCount()});
+    _entries.push_back({id, handle, Time::FrameCount()});
     std::size_t index = _entries.size() - 1;
     bool threw = false;
     bool running = false;
@@ -270,7 +270,7 @@ void RoutineHost::Dispose(std::unique_ptr<RoutineHost> host) {
 
 void RoutineHost::Step(RoutinePhase phase) {
     if (_entries.empty() || _disposed) return;
-    std::uint64_t frame = Time::frameCount();
+    std::uint64_t frame = Time::FrameCount();
     // Routines started during this pass (appended past `count`) run from the next one.
     std::size_t count = _entries.size();
     {

@@ -24,7 +24,7 @@ template <class G, class Visit>
 requires std::is_same_v<std::remove_const_t<G>, GameObject>
 bool ForEachInSubtree(G& root, SubtreePolicy policy, Visit&& visit) {
     if (policy == SubtreePolicy::SkipDestroyPending && root.IsDestroyPending()) return true;
-    if (policy == SubtreePolicy::ActiveOnly && !root.activeInHierarchy()) return true;
+    if (policy == SubtreePolicy::ActiveOnly && !root.ActiveInHierarchy()) return true;
     SubtreeStep step = SubtreeStep::Continue;
     if constexpr (std::is_void_v<std::invoke_result_t<Visit&, G&>>) {
         visit(root);

@@ -94,7 +94,7 @@ void Templates::Reset() {
 GameObject* Instantiate(std::string_view templateName, Transform* parent, bool worldPositionStays) {
     GameObject* root = Build(templateName);
     if (!root) return nullptr;
-    if (parent) root->transform()->SetParent(parent, worldPositionStays);
+    if (parent) root->GetTransform()->SetParent(parent, worldPositionStays);
     World::FinishConstruction(*root);
     return root;
 }
@@ -112,9 +112,9 @@ GameObject* Instantiate(std::string_view templateName, Vector3 position, Quatern
                         Transform* parent) {
     GameObject* root = Build(templateName);
     if (!root) return nullptr;
-    if (parent) root->transform()->SetParent(parent, false);
-    root->transform()->SetPosition(position);
-    root->transform()->SetRotation(rotation);
+    if (parent) root->GetTransform()->SetParent(parent, false);
+    root->GetTransform()->SetPosition(position);
+    root->GetTransform()->SetRotation(rotation);
     World::FinishConstruction(*root);
     return root;
 }
@@ -125,10 +125,10 @@ GameObject* Instantiate(const GameObject* original, Transform* parent, bool worl
     if (!root) return nullptr;
     root->SetName(original->Name() + "(Clone)");
     if (!parent || worldPositionStays) {
-        root->transform()->SetPosition(original->transform()->Position());
-        root->transform()->SetRotation(original->transform()->Rotation());
+        root->GetTransform()->SetPosition(original->GetTransform()->Position());
+        root->GetTransform()->SetRotation(original->GetTransform()->Rotation());
     }
-    if (parent) root->transform()->SetParent(parent, worldPositionStays);
+    if (parent) root->GetTransform()->SetParent(parent, worldPositionStays);
     World::FinishConstruction(*root);
     return root;
 }

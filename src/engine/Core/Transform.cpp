@@ -18,13 +18,13 @@ Vector3 SafeInverse(Vector3 s) {
 }  // namespace
 
 int Transform::SiblingCount() const {
-    const GameObject* go = gameObject();
-    return static_cast<int>(go->_parent ? go->_parent->Children().size() : go->scene()->_roots.size());
+    const GameObject* go = GetGameObject();
+    return static_cast<int>(go->_parent ? go->_parent->Children().size() : go->GetScene()->_roots.size());
 }
 
 Transform* Transform::Parent() const {
-    GameObject* go = gameObject();
-    return go && go->_parent ? go->_parent->transform() : nullptr;
+    GameObject* go = GetGameObject();
+    return go && go->_parent ? go->_parent->GetTransform() : nullptr;
 }
 
 Transform* Transform::Root() const {
@@ -35,26 +35,26 @@ Transform* Transform::Root() const {
 }
 
 int Transform::ChildCount() const {
-    return static_cast<int>(gameObject()->Children().size());
+    return static_cast<int>(GetGameObject()->Children().size());
 }
 
 Transform* Transform::GetChild(int index) const {
-    auto& children = gameObject()->Children();
+    auto& children = GetGameObject()->Children();
     if (index < 0 || index >= static_cast<int>(children.size())) return nullptr;
-    return children[static_cast<std::size_t>(index)]->transform();
+    return children[static_cast<std::size_t>(index)]->GetTransform();
 }
 
 int Transform::GetSiblingIndex() const {
-    const GameObject* go = gameObject();
-    const auto& list = go->_parent ? go->_parent->Children() : go->scene()->_roots;
+    const GameObject* go = GetGameObject();
+    const auto& list = go->_parent ? go->_parent->Children() : go->GetScene()->_roots;
     for (std::size_t i = 0; i < list.size(); ++i) {
-        if (list[i].get() == gameObject()) return static_cast<int>(i);
+        if (list[i].get() == GetGameObject()) return static_cast<int>(i);
     }
     return 0;
 }
 
 void Transform::SetSiblingIndex(int index) {
-    World::MoveSibling(*gameObject(), GetSiblingIndex(), index);
+    World::MoveSibling(*GetGameObject(), GetSiblingIndex(), index);
 }
 
 void Transform::SetAsLastSibling() {
@@ -78,7 +78,7 @@ Transform* Transform::Find(std::string_view path) const {
         const Transform* next = nullptr;
         for (int i = 0; i < current->ChildCount(); ++i) {
             Transform* child = current->GetChild(i);
-            if (child->gameObject()->Name() == part) {
+            if (child->GetGameObject()->Name() == part) {
                 next = child;
                 break;
             }
@@ -95,7 +95,7 @@ void Transform::DetachChildren() {
 }
 
 void Transform::SetParent(Transform* parent, bool worldPositionStays) {
-    GameObject* go = gameObject();
+    GameObject* go = GetGameObject();
     if (parent == Parent()) return;
     if (parent && parent->IsChildOf(this)) {
         Debug::LogError("SetParent: '" + go->Name() + "' cannot be moved under its own child");
@@ -108,9 +108,9 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     std::unique_ptr<GameObject> owned = World::Detach(*go);
     if (!owned) return;
     if (parent) {
-        World::Attach(std::move(owned), parent->gameObject());
+        World::Attach(std::move(owned), parent->GetGameObject());
     } else {
-        World::AttachRoot(std::move(owned), go->scene());
+        World::AttachRoot(std::move(owned), go->GetScene());
     }
     if (worldPositionStays) {
         SetPosition(worldPosition);

@@ -39,7 +39,7 @@ template <class F>
 void CallHook(const char* hookName, Behaviour& behaviour, F&& hook) {
     RunGuarded(
         [&] {
-            GameObject* go = behaviour.gameObject();
+            GameObject* go = behaviour.GetGameObject();
             return std::string(hookName) + " of '" + (go ? go->Name() : behaviour.Name()) + "'";
         },
         std::forward<F>(hook));
@@ -67,7 +67,7 @@ static void AwakenAndEnable(GameObject& go) {
     for (auto& ref : BehavioursOf(go)) {
         Behaviour* b = ref.Get();
         if (!b || b->IsDestroyPending()) continue;
-        if (!goRef || !goRef->activeInHierarchy()) return;
+        if (!goRef || !goRef->ActiveInHierarchy()) return;
         World::BehaviourEnabledChanged(*b);
     }
 }
@@ -81,7 +81,7 @@ void World::ComponentAdded(GameObject& go, Component& component) {
 
 void World::BehaviourEnabledChanged(Behaviour& b) {
     StructureChanged();
-    GameObject* go = b.gameObject();
+    GameObject* go = b.GetGameObject();
     if (!go || go->_constructing) return;
     ObjectRef<Behaviour> ref(&b);
     if (go->_activeInHierarchy && !b._awoken) {
@@ -316,8 +316,8 @@ void World::StopRoutines(Behaviour& behaviour) {
 namespace {
 
 bool RefuseTransformDestroy(Component& component) {
-    GameObject* go = component.gameObject();
-    if (!go || &component != go->transform()) return false;
+    GameObject* go = component.GetGameObject();
+    if (!go || &component != go->GetTransform()) return false;
     Debug::LogError(
         "Can't destroy Transform component of '" + go->Name() +
         "'. If you want to destroy the game object, please call 'Destroy' on the game object instead.");
@@ -344,7 +344,7 @@ void World::QueueDestroy(Object& object, float delay) {
         }
         ObjectRegistry::QueueDestroy(object, -1.0);
     } else {
-        ObjectRegistry::QueueDestroy(object, Time::timeAsDouble() + delay);
+        ObjectRegistry::QueueDestroy(object, Time::TimeAsDouble() + delay);
     }
 }
 
@@ -391,7 +391,7 @@ void World::DestroyNow(Object& object) {
         Debug::LogError("DestroyImmediate: '" + object.Name() + "' is not part of the scene tree");
         return;
     }
-    GameObject* go = component->gameObject();
+    GameObject* go = component->GetGameObject();
     if (!go) return;
     if (RefuseTransformDestroy(*component)) return;
     ObjectRef<Component> ref(component);
@@ -434,7 +434,7 @@ std::unique_ptr<GameObject> World::Detach(GameObject& go) {
 void World::FlushDestroys() {
     // Destroy hooks may queue more: loop until nothing due is left (bounded against ping-pong).
     for (int round = 0; round < 16; ++round) {
-        auto due = ObjectRegistry::TakeDueDestroys(Time::timeAsDouble());
+        auto due = ObjectRegistry::TakeDueDestroys(Time::TimeAsDouble());
         if (due.empty()) break;
         for (auto& p : due) {
             if (Object* object = Detail::LookupSlot(p.slot, p.generation)) DestroyNow(*object);

@@ -64,7 +64,7 @@ void BeginFrame(State& s) {
     for (auto& t : s.touchStates) {
         t.touch.phase = TouchPhase::Stationary;
         t.touch.deltaPosition = {};
-        t.touch.deltaTime += Time::unscaledDeltaTime();
+        t.touch.deltaTime += Time::UnscaledDeltaTime();
     }
     s.scroll = {};
     s.anyKeyDown = false;
@@ -208,7 +208,7 @@ State& Current() {
 
 void Input::Update() {
     auto& s = S();
-    std::uint64_t now = Time::frameCount();
+    std::uint64_t now = Time::FrameCount();
     if (now < s.frame) Reset();  // the clock was reset: a new run
     while (s.frame < now) {
         ++s.frame;
@@ -221,10 +221,10 @@ void Input::Reset() {
     bool simulate = s.simulateMouse;
     s = State{};
     s.simulateMouse = simulate;
-    s.frame = Time::frameCount();
+    s.frame = Time::FrameCount();
 }
 
-int Input::touchCount() {
+int Input::TouchCount() {
     return static_cast<int>(Current().touches.size());
 }
 
@@ -234,20 +234,20 @@ Touch Input::GetTouch(int index) {
     return touches[static_cast<std::size_t>(index)];
 }
 
-const std::vector<Touch>& Input::touches() {
+const std::vector<Touch>& Input::Touches() {
     return Current().touches;
 }
 
-bool Input::multiTouchEnabled() {
+bool Input::MultiTouchEnabled() {
     return Application::MultiTouchEnabled();
 }
 
-Vector3 Input::mousePosition() {
+Vector3 Input::MousePosition() {
     auto& s = Current();
     return {s.mousePosition.x, s.mousePosition.y, 0.0f};
 }
 
-bool Input::mousePresent() {
+bool Input::MousePresent() {
     return Current().mousePresent;
 }
 
@@ -266,11 +266,11 @@ bool Input::GetMouseButtonUp(int button) {
     return button >= 0 && button < MOUSE_BUTTONS && s.buttonUpFrame[button] == s.frame && s.frame != 0;
 }
 
-Vector2 Input::mouseScrollDelta() {
+Vector2 Input::MouseScrollDelta() {
     return Current().scroll;
 }
 
-bool Input::simulateMouseWithTouches() {
+bool Input::SimulateMouseWithTouches() {
     return S().simulateMouse;
 }
 
@@ -294,16 +294,16 @@ bool Input::GetKeyUp(KeyCode key) {
     return it != s.keyUpFrame.end() && it->second == s.frame && s.frame != 0;
 }
 
-bool Input::anyKey() {
+bool Input::AnyKey() {
     auto& s = Current();
     return !s.keysHeld.empty() || s.buttonHeld[0] || s.buttonHeld[1] || s.buttonHeld[2];
 }
 
-bool Input::anyKeyDown() {
+bool Input::AnyKeyDown() {
     return Current().anyKeyDown;
 }
 
-const std::string& Input::inputString() {
+const std::string& Input::InputString() {
     return Current().inputString;
 }
 

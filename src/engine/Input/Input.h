@@ -52,30 +52,30 @@ struct InputEvent {
 // position (the first finger down) unless simulateMouseWithTouches is off.
 class Input {
 public:
-    [[nodiscard]] static int touchCount();
+    [[nodiscard]] static int TouchCount();
     // Index into the touches of this frame, in landing order.
     [[nodiscard]] static Touch GetTouch(int index);
-    [[nodiscard]] static const std::vector<Touch>& touches();
-    [[nodiscard]] static bool touchSupported() { return true; }
-    [[nodiscard]] static bool multiTouchEnabled();
+    [[nodiscard]] static const std::vector<Touch>& Touches();
+    [[nodiscard]] static bool TouchSupported() { return true; }
+    [[nodiscard]] static bool MultiTouchEnabled();
 
-    [[nodiscard]] static Vector3 mousePosition();
+    [[nodiscard]] static Vector3 MousePosition();
     // True once a real mouse (not a touch standing in for it) has sent an event.
-    [[nodiscard]] static bool mousePresent();
+    [[nodiscard]] static bool MousePresent();
     [[nodiscard]] static bool GetMouseButton(int button);
     [[nodiscard]] static bool GetMouseButtonDown(int button);
     [[nodiscard]] static bool GetMouseButtonUp(int button);
-    [[nodiscard]] static Vector2 mouseScrollDelta();
-    [[nodiscard]] static bool simulateMouseWithTouches();
+    [[nodiscard]] static Vector2 MouseScrollDelta();
+    [[nodiscard]] static bool SimulateMouseWithTouches();
     static void SetSimulateMouseWithTouches(bool simulate);
 
     [[nodiscard]] static bool GetKey(KeyCode key);
     [[nodiscard]] static bool GetKeyDown(KeyCode key);
     [[nodiscard]] static bool GetKeyUp(KeyCode key);
-    [[nodiscard]] static bool anyKey();
-    [[nodiscard]] static bool anyKeyDown();
+    [[nodiscard]] static bool AnyKey();
+    [[nodiscard]] static bool AnyKeyDown();
     // Text typed this frame (UTF-8).
-    [[nodiscard]] static const std::string& inputString();
+    [[nodiscard]] static const std::string& InputString();
 
     // Applied when the next frame's state is built.
     static void QueueEvent(InputEvent event);

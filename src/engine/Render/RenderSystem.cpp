@@ -10,7 +10,7 @@
 #include "Assets/Texture2D.h"
 #include "Base/Debug.h"
 #include "Core/Application.h"
-#include "Input/Screen.h"
+#include "Core/Screen.h"
 #include "Render/RenderDevice.h"
 #include "Render/SceneDrawer.h"
 #include "Render/TextRenderer.h"
@@ -44,18 +44,18 @@ std::unique_ptr<State>& S() {
 bool ReadScreen(int x, int y, int w, int h, std::vector<Color32>& out) {
     auto& s = S();
     if (!s) return false;
-    if (RenderTexture* active = RenderTexture::active()) {
+    if (RenderTexture* active = RenderTexture::Active()) {
         out.assign(static_cast<std::size_t>(w) * h, Color32{0, 0, 0, 255});
         for (int row = 0; row < h; ++row)
             for (int col = 0; col < w; ++col) {
                 const int sx = x + col, sy = y + row;
-                if (sx < 0 || sy < 0 || sx >= active->width() || sy >= active->height()) continue;
+                if (sx < 0 || sy < 0 || sx >= active->Width() || sy >= active->Height()) continue;
                 out[static_cast<std::size_t>(row) * w + col] =
-                    active->Pixels()[static_cast<std::size_t>(sy) * active->width() + sx];
+                    active->Pixels()[static_cast<std::size_t>(sy) * active->Width() + sx];
             }
         return true;
     }
-    if (!s->drawnOnce || s->lastFrame != Time::frameCount()) RenderSystem::RenderNow();
+    if (!s->drawnOnce || s->lastFrame != Time::FrameCount()) RenderSystem::RenderNow();
     if (!s->device->ReadPixels(x, y, w, h, out)) return false;
     for (auto& p : out)
         p.a = 255;  // the screen has no alpha
@@ -69,14 +69,14 @@ void RenderCameraToTexture(Camera& camera) {
         if (s) s->drawer->DrawCamera(camera);
         return;
     }
-    if (!s->device->BeginOffscreen(target->width(), target->height())) {
-        Debug::LogWarning("Camera::Render: cannot draw into a " + std::to_string(target->width()) + "x" +
-                          std::to_string(target->height()) + " render texture");
+    if (!s->device->BeginOffscreen(target->Width(), target->Height())) {
+        Debug::LogWarning("Camera::Render: cannot draw into a " + std::to_string(target->Width()) + "x" +
+                          std::to_string(target->Height()) + " render texture");
         return;
     }
     s->drawer->DrawCamera(camera);
     std::vector<Color32> pixels;
-    if (s->device->ReadPixels(0, 0, target->width(), target->height(), pixels))
+    if (s->device->ReadPixels(0, 0, target->Width(), target->Height(), pixels))
         target->Pixels() = std::move(pixels);
     s->device->EndOffscreen();
 }
@@ -85,7 +85,7 @@ void OnRender() {
     auto& s = S();
     if (!s) return;
     RenderSystem::RenderNow();
-    const std::uint64_t frame = Time::frameCount();
+    const std::uint64_t frame = Time::FrameCount();
     bool shoot = s->options.screenshotAt.contains(frame) ||
                  (s->options.screenshotEvery > 0 && frame % s->options.screenshotEvery == 0);
     if (s->window && s->window->TakeScreenshotRequest()) shoot = true;
@@ -107,8 +107,8 @@ Status RenderSystem::Attach(RenderOptions options) {
     auto& s = S();
     if (s) return Error::From(RenderError::AlreadyAttached, "a renderer is already attached");
     if (options.width > 0 && options.height > 0) Screen::SetResolution(options.width, options.height);
-    options.width = Screen::width();
-    options.height = Screen::height();
+    options.width = Screen::Width();
+    options.height = Screen::Height();
     auto state = std::make_unique<State>();
     if (options.target == RenderOptions::Target::Window) {
         auto window = Window::Open(options.windowTitle, options.width, options.height);
@@ -166,7 +166,7 @@ void RenderSystem::RenderNow() {
     s->text->NextFrame();
     s->device->NextFrame();
     s->drawer->DrawScreen();
-    s->lastFrame = Time::frameCount();
+    s->lastFrame = Time::FrameCount();
     s->drawnOnce = true;
 }
 
@@ -185,8 +185,8 @@ std::string RenderSystem::ScreenshotPath(std::uint64_t frame) {
 }
 
 Status RenderSystem::SaveScreenshot(const std::string& path) {
-    Texture2D shot(Screen::width(), Screen::height(), TextureFormat::RGB24, false);
-    shot.ReadPixels(Rect{0, 0, static_cast<float>(Screen::width()), static_cast<float>(Screen::height())}, 0,
+    Texture2D shot(Screen::Width(), Screen::Height(), TextureFormat::RGB24, false);
+    shot.ReadPixels(Rect{0, 0, static_cast<float>(Screen::Width()), static_cast<float>(Screen::Height())}, 0,
                     0);
     const auto png = shot.EncodeToPNG();
     if (png.empty()) return Error::From(RenderError::WriteFailed, "the screen could not be encoded as PNG");

@@ -30,7 +30,7 @@ namespace Engine {
 namespace {
 
 BlendMode BlendOf(const std::shared_ptr<Material>& material) {
-    if (material && material->shader()) return material->shader()->blendMode();
+    if (material && material->GetShader()) return material->GetShader()->GetBlendMode();
     return BlendMode::Alpha;
 }
 
@@ -107,7 +107,7 @@ PixelRect SceneDrawer::Bounds(const Corners& c) {
 void SceneDrawer::AddCanvasItems(std::vector<Item>& items, Canvas* root, std::uint64_t& sequence) {
     items.push_back(
         {root->EffectiveSortingLayerValue(), root->EffectiveSortingOrder(), sequence++, root, nullptr});
-    for (Canvas* nested : root->gameObject()->GetComponentsInChildren<Canvas>()) {
+    for (Canvas* nested : root->GetGameObject()->GetComponentsInChildren<Canvas>()) {
         if (nested == root || !nested->IsActiveAndEnabled() || !nested->overrideSorting) continue;
         items.push_back({nested->EffectiveSortingLayerValue(), nested->EffectiveSortingOrder(), sequence++,
                          nested, nullptr});
@@ -118,8 +118,8 @@ void SceneDrawer::DrawScreen() {
     _drawn = 0;
     const auto roots = Canvas::RootCanvases();
     std::vector<Camera*> cameras;
-    for (Camera* c : Camera::allCameras())
-        if (!c->targetTexture && c->gameObject()->activeInHierarchy()) cameras.push_back(c);
+    for (Camera* c : Camera::AllCameras())
+        if (!c->targetTexture && c->GetGameObject()->ActiveInHierarchy()) cameras.push_back(c);
     std::stable_sort(cameras.begin(), cameras.end(),
                      [](Camera* a, Camera* b) { return a->depth < b->depth; });
     _device.Clear(Color{0, 0, 0, 1}, {0, 0, _device.Width(), _device.Height()});
@@ -145,7 +145,7 @@ void SceneDrawer::DrawCamera(Camera& camera) {
 }
 
 void SceneDrawer::DrawCameraItems(Camera& camera, const std::vector<Canvas*>& roots) {
-    const Rect view = camera.pixelRect();
+    const Rect view = camera.PixelRect();
     const PixelRect area{static_cast<int>(std::lround(view.x)), static_cast<int>(std::lround(view.y)),
                          static_cast<int>(std::lround(view.width)),
                          static_cast<int>(std::lround(view.height))};
@@ -157,8 +157,9 @@ void SceneDrawer::DrawCameraItems(Camera& camera, const std::vector<Canvas*>& ro
     std::vector<Item> items;
     std::uint64_t sequence = 0;
     for (Renderer* r : Renderer::EnabledRenderers()) {
-        if (!r->gameObject()->activeInHierarchy() || !camera.SeesLayer(r->gameObject()->Layer())) continue;
-        items.push_back({r->sortingLayerValue(), r->sortingOrder, sequence++, nullptr, r});
+        if (!r->GetGameObject()->ActiveInHierarchy() || !camera.SeesLayer(r->GetGameObject()->Layer()))
+            continue;
+        items.push_back({r->SortingLayerValue(), r->sortingOrder, sequence++, nullptr, r});
     }
     // Canvases after renderers of the same sorting.
     sequence = 1ull << 32;
@@ -166,7 +167,7 @@ void SceneDrawer::DrawCameraItems(Camera& camera, const std::vector<Canvas*>& ro
         const bool cameraMode =
             root->renderMode == RenderMode::ScreenSpaceCamera && root->worldCamera.Get() == &camera;
         const bool worldMode =
-            root->renderMode == RenderMode::WorldSpace && camera.SeesLayer(root->gameObject()->Layer());
+            root->renderMode == RenderMode::WorldSpace && camera.SeesLayer(root->GetGameObject()->Layer());
         if (cameraMode || worldMode) AddCanvasItems(items, root, sequence);
     }
     _device.SetClip(area);
@@ -190,20 +191,20 @@ void SceneDrawer::DrawItems(std::vector<Item>& items, Camera* camera) {
 void SceneDrawer::DrawCanvas(Canvas& canvas, Camera* camera) {
     std::optional<PixelRect> clip;
     if (camera) {
-        const Rect view = camera->pixelRect();
+        const Rect view = camera->PixelRect();
         clip =
             PixelRect{static_cast<int>(std::lround(view.x)), static_cast<int>(std::lround(view.y)),
                       static_cast<int>(std::lround(view.width)), static_cast<int>(std::lround(view.height))};
     }
-    Walk(canvas.gameObject(), true, camera, clip);
+    Walk(canvas.GetGameObject(), true, camera, clip);
 }
 
 void SceneDrawer::Walk(GameObject* go, bool batchRoot, Camera* camera, const std::optional<PixelRect>& clip) {
-    if (!go->activeInHierarchy()) return;
+    if (!go->ActiveInHierarchy()) return;
     Graphic* graphic = nullptr;
     bool drawGraphic = true;
     std::optional<PixelRect> childClip = clip;
-    auto* rt = go->transform()->AsRect();
+    auto* rt = go->GetTransform()->AsRect();
     for (const auto& component : go->Components()) {
         if (component->IsDestroyPending()) continue;
         UIBehaviour* ui = Detail::AsUIBehaviour(component.get());
@@ -239,25 +240,25 @@ void SceneDrawer::Walk(GameObject* go, bool batchRoot, Camera* camera, const std
         // A graphic that is not maskable ignores the masks above it but not the camera's view.
         std::optional<PixelRect> own = graphic->maskable ? clip : std::nullopt;
         if (camera && !graphic->maskable) {
-            const Rect view = camera->pixelRect();
+            const Rect view = camera->PixelRect();
             own = PixelRect{static_cast<int>(view.x), static_cast<int>(view.y), static_cast<int>(view.width),
                             static_cast<int>(view.height)};
         }
         DrawGraphic(*graphic, ScreenCorners(*rt, camera), own);
     }
     if (childClip && childClip->Empty()) return;
-    Transform* t = go->transform();
+    Transform* t = go->GetTransform();
     const int count = t->ChildCount();
     for (int i = 0; i < count; ++i)
-        Walk(t->GetChild(i)->gameObject(), false, camera, childClip);
+        Walk(t->GetChild(i)->GetGameObject(), false, camera, childClip);
 }
 
 bool SceneDrawer::BuildImage(const Image& image, Rect rect, UIMesh& mesh) const {
-    const Sprite* sprite = image.activeSprite().get();
+    const Sprite* sprite = image.ActiveSprite().get();
     const Rect uv = sprite ? SpriteUv(*sprite) : Rect{0, 0, 1, 1};
     const Vector2 spriteSize = sprite ? Vector2{sprite->Rect().width, sprite->Rect().height} : Vector2{};
-    const float ppu = image.pixelsPerUnit() * image.pixelsPerUnitMultiplier;
-    const Vector2 pivot = image.rectTransform()->Pivot();
+    const float ppu = image.PixelsPerUnit() * image.pixelsPerUnitMultiplier;
+    const Vector2 pivot = image.GetRectTransform()->Pivot();
     switch (image.type) {
         case Image::Type::Simple:
             ImageMesh::Simple(
@@ -295,7 +296,7 @@ bool SceneDrawer::BuildImage(const Image& image, Rect rect, UIMesh& mesh) const 
         case Image::Type::Filled:
             ImageMesh::Filled(
                 mesh, image.preserveAspect && sprite ? PreserveAspect(rect, spriteSize, pivot) : rect, uv,
-                image.fillMethod, image.fillOrigin, image.fillClockwise, image.fillAmount());
+                image.fillMethod, image.fillOrigin, image.fillClockwise, image.FillAmount());
             break;
     }
     return !mesh.indices.empty();
@@ -303,7 +304,7 @@ bool SceneDrawer::BuildImage(const Image& image, Rect rect, UIMesh& mesh) const 
 
 void SceneDrawer::DrawGraphic(Graphic& graphic, const Corners& corners,
                               const std::optional<PixelRect>& clip) {
-    RectTransform* rt = graphic.rectTransform();
+    RectTransform* rt = graphic.GetRectTransform();
     const Rect rect = rt->GetRect();
     if (rect.width <= 0.0f || rect.height <= 0.0f) return;
     if (clip && clip->Empty()) return;
@@ -317,7 +318,7 @@ void SceneDrawer::DrawGraphic(Graphic& graphic, const Corners& corners,
     SDL_Texture* texture = nullptr;
     if (auto* image = dynamic_cast<Image*>(&graphic)) {
         if (!BuildImage(*image, rect, _mesh)) return;
-        if (const auto& sprite = image->activeSprite()) texture = _device.TextureFor(sprite->Texture());
+        if (const auto& sprite = image->ActiveSprite()) texture = _device.TextureFor(sprite->Texture());
     } else if (auto* raw = dynamic_cast<RawImage*>(&graphic)) {
         _mesh.AddQuad(rect, raw->uvRect);
         texture = _device.TextureFor(raw->texture);
@@ -330,7 +331,7 @@ void SceneDrawer::DrawGraphic(Graphic& graphic, const Corners& corners,
     if (color.a <= 0.0f) return;
     const BlendMode blend = BlendOf(graphic.material);
     _device.SetClip(clip);
-    for (const auto& component : graphic.gameObject()->Components()) {
+    for (const auto& component : graphic.GetGameObject()->Components()) {
         auto* shadow = dynamic_cast<Shadow*>(component.get());
         if (!shadow || !shadow->IsActiveAndEnabled()) continue;
         Color effect = shadow->effectColor;
@@ -369,13 +370,13 @@ void SceneDrawer::EmitMesh(const UIMesh& mesh, Rect rect, const Corners& c, Vect
 
 void SceneDrawer::DrawText(Text& text, const Corners& corners, const std::optional<PixelRect>& clip) {
     if (!_text) return;
-    RectTransform* rt = text.rectTransform();
+    RectTransform* rt = text.GetRectTransform();
     const Rect rect = rt->GetRect();
     const Vector2 up = corners[1] - corners[0];
     const float scale = std::sqrt(up.x * up.x + up.y * up.y) / rect.height;  // screen pixels per unit
     if (scale <= 0.0f) return;
     const Color base = text.EffectiveColor();
-    const float groupAlpha = CanvasGroup::GroupAlpha(text.gameObject());
+    const float groupAlpha = CanvasGroup::GroupAlpha(text.GetGameObject());
     const auto lines = text.Lines();
     const auto runs = text.Runs();
     if (lines.empty()) return;
@@ -429,7 +430,7 @@ void SceneDrawer::DrawText(Text& text, const Corners& corners, const std::option
     };
     std::vector<Segment> segments;
     std::vector<const Shadow*> effects;
-    for (const auto& component : text.gameObject()->Components()) {
+    for (const auto& component : text.GetGameObject()->Components()) {
         auto* shadow = dynamic_cast<Shadow*>(component.get());
         if (shadow && shadow->IsActiveAndEnabled()) effects.push_back(shadow);
     }
@@ -468,7 +469,7 @@ void SceneDrawer::DrawText(Text& text, const Corners& corners, const std::option
             const float y = baselineTop - (lineHeight - h) * 0.5f - h;
             _mesh.Clear();
             _mesh.AddQuad(Rect{x, y, w, h}, Rect{0, 0, 1, 1});
-            Color color = seg.run->color ? Multiply(*seg.run->color, text.rendererColor()) : base;
+            Color color = seg.run->color ? Multiply(*seg.run->color, text.RendererColor()) : base;
             if (seg.run->color) color.a *= groupAlpha;
             for (const Shadow* shadow : effects) {
                 Color effect = shadow->effectColor;
@@ -497,8 +498,8 @@ void SceneDrawer::DrawText(Text& text, const Corners& corners, const std::option
 }
 
 void SceneDrawer::DrawRenderer(Renderer& renderer, Camera& camera) {
-    Transform* t = renderer.transform();
-    const Color tint = renderer.material ? renderer.material->color() : Color::white();
+    Transform* t = renderer.GetTransform();
+    const Color tint = renderer.material ? renderer.material->GetColor() : Color::white();
     const BlendMode blend = BlendOf(renderer.material);
     _vertices.clear();
     _indices.clear();
@@ -524,7 +525,7 @@ void SceneDrawer::DrawRenderer(Renderer& renderer, Camera& camera) {
     } else if (auto* mesh = dynamic_cast<MeshRenderer*>(&renderer)) {
         if (!mesh->mesh.IsValid() || mesh->mesh.triangles.empty()) return;
         if (!mesh->mesh.subMeshes.empty()) return DrawSubMeshes(*mesh, camera);
-        if (renderer.material) texture = _device.TextureFor(renderer.material->mainTexture());
+        if (renderer.material) texture = _device.TextureFor(renderer.material->MainTexture());
         for (std::size_t i = 0; i < mesh->mesh.vertices.size(); ++i) {
             const Color c = mesh->mesh.colors.empty() ? tint : Multiply(mesh->mesh.colors[i], tint);
             _vertices.push_back(
@@ -532,9 +533,9 @@ void SceneDrawer::DrawRenderer(Renderer& renderer, Camera& camera) {
         }
         _indices = mesh->mesh.triangles;
     } else if (dynamic_cast<ParticleSystemRenderer*>(&renderer)) {
-        auto* system = renderer.gameObject()->GetComponent<ParticleSystem>();
+        auto* system = renderer.GetGameObject()->GetComponent<ParticleSystem>();
         if (!system) return;
-        if (renderer.material) texture = _device.TextureFor(renderer.material->mainTexture());
+        if (renderer.material) texture = _device.TextureFor(renderer.material->MainTexture());
         for (const auto* p : system->AliveParticles()) {
             const float half = p->size * 0.5f;
             quad({p->position.x - half, p->position.y - half, p->position.z},
@@ -549,14 +550,14 @@ void SceneDrawer::DrawRenderer(Renderer& renderer, Camera& camera) {
 }
 
 void SceneDrawer::DrawSubMeshes(MeshRenderer& renderer, Camera& camera) {
-    Transform* t = renderer.transform();
+    Transform* t = renderer.GetTransform();
     const auto& mesh = renderer.mesh;
     const auto total = static_cast<std::int32_t>(mesh.triangles.size());
     for (const auto& sub : mesh.subMeshes) {
         if (sub.start < 0 || sub.count <= 0 || sub.start + sub.count > total) continue;
         const auto& material = sub.material ? sub.material : renderer.material;
-        const Color tint = material ? material->color() : Color::white();
-        SDL_Texture* texture = material ? _device.TextureFor(material->mainTexture()) : nullptr;
+        const Color tint = material ? material->GetColor() : Color::white();
+        SDL_Texture* texture = material ? _device.TextureFor(material->MainTexture()) : nullptr;
         _vertices.clear();
         _indices.clear();
         for (std::int32_t i = sub.start; i < sub.start + sub.count; ++i) {

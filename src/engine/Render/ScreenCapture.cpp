@@ -1,7 +1,7 @@
 #include "Render/ScreenCapture.h"
 
 #include "Assets/Texture2D.h"
-#include "Input/Screen.h"
+#include "Core/Screen.h"
 #include "Render/RenderSystem.h"
 #include "UI/RenderTexture.h"
 
@@ -9,11 +9,11 @@ namespace Engine {
 
 std::shared_ptr<Texture2D> ScreenCapture::CaptureScreenshotAsTexture() {
     auto texture =
-        std::make_shared<Texture2D>(Screen::width(), Screen::height(), TextureFormat::RGB24, false);
+        std::make_shared<Texture2D>(Screen::Width(), Screen::Height(), TextureFormat::RGB24, false);
     // The screen, even while a render texture is active.
-    RenderTexture* active = RenderTexture::active();
+    RenderTexture* active = RenderTexture::Active();
     RenderTexture::SetActive(nullptr);
-    texture->ReadPixels(Rect{0, 0, static_cast<float>(Screen::width()), static_cast<float>(Screen::height())},
+    texture->ReadPixels(Rect{0, 0, static_cast<float>(Screen::Width()), static_cast<float>(Screen::Height())},
                         0, 0);
     RenderTexture::SetActive(active);
     texture->Apply();
@@ -21,7 +21,7 @@ std::shared_ptr<Texture2D> ScreenCapture::CaptureScreenshotAsTexture() {
 }
 
 bool ScreenCapture::CaptureScreenshot(const std::string& path) {
-    RenderTexture* active = RenderTexture::active();
+    RenderTexture* active = RenderTexture::Active();
     RenderTexture::SetActive(nullptr);
     const bool ok = static_cast<bool>(RenderSystem::SaveScreenshot(path));
     RenderTexture::SetActive(active);

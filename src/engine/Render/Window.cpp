@@ -3,8 +3,8 @@
 #include <SDL.h>
 
 #include "Core/Application.h"
+#include "Core/Screen.h"
 #include "Input/KeyCode.h"
-#include "Input/Screen.h"
 #include "Render/RenderDevice.h"
 
 namespace Engine {
@@ -103,12 +103,12 @@ Vector2 Window::ToScreen(float windowX, float windowY) const {
         SDL_GetRendererOutputSize(_device->Sdl(), &ow, &oh);
         if (ww > 0) pixelsPerUnit = static_cast<float>(ow) / static_cast<float>(ww);
     }
-    if (box.width <= 0 || box.height <= 0) return {windowX, static_cast<float>(Screen::height()) - windowY};
+    if (box.width <= 0 || box.height <= 0) return {windowX, static_cast<float>(Screen::Height()) - windowY};
     const float px = windowX * pixelsPerUnit - static_cast<float>(box.x);
     const float py = windowY * pixelsPerUnit - static_cast<float>(box.y);
-    const float sx = px * static_cast<float>(Screen::width()) / static_cast<float>(box.width);
-    const float sy = py * static_cast<float>(Screen::height()) / static_cast<float>(box.height);
-    return {sx, static_cast<float>(Screen::height()) - sy};
+    const float sx = px * static_cast<float>(Screen::Width()) / static_cast<float>(box.width);
+    const float sy = py * static_cast<float>(Screen::Height()) / static_cast<float>(box.height);
+    return {sx, static_cast<float>(Screen::Height()) - sy};
 }
 
 void Window::PumpEvents() {

@@ -22,43 +22,43 @@ TimeState g_time;
 
 }  // namespace
 
-float Time::deltaTime() {
+float Time::DeltaTime() {
     return g_time.deltaTime;
 }
-float Time::unscaledDeltaTime() {
+float Time::UnscaledDeltaTime() {
     return g_time.unscaledDeltaTime;
 }
-float Time::time() {
+float Time::GetTime() {
     return static_cast<float>(g_time.time);
 }
-double Time::timeAsDouble() {
+double Time::TimeAsDouble() {
     return g_time.time;
 }
-float Time::unscaledTime() {
+float Time::UnscaledTime() {
     return static_cast<float>(g_time.unscaledTime);
 }
-float Time::realtimeSinceStartup() {
+float Time::RealtimeSinceStartup() {
     return static_cast<float>(g_time.realtime);
 }
-double Time::realtimeSinceStartupAsDouble() {
+double Time::RealtimeSinceStartupAsDouble() {
     return g_time.realtime;
 }
-std::uint64_t Time::frameCount() {
+std::uint64_t Time::FrameCount() {
     return g_time.frameCount;
 }
-float Time::timeScale() {
+float Time::TimeScale() {
     return g_time.timeScale;
 }
 void Time::SetTimeScale(float scale) {
     g_time.timeScale = scale < 0.0f ? 0.0f : scale;
 }
-float Time::fixedDeltaTime() {
+float Time::FixedDeltaTime() {
     return g_time.fixedDeltaTime;
 }
 void Time::SetFixedDeltaTime(float step) {
     g_time.fixedDeltaTime = step;
 }
-float Time::maximumDeltaTime() {
+float Time::MaximumDeltaTime() {
     return g_time.maximumDeltaTime;
 }
 void Time::SetMaximumDeltaTime(float value) {

@@ -7,21 +7,21 @@ namespace Engine {
 // Frame time, advanced once per frame by the loop. Headless runs advance a fixed step.
 class Time {
 public:
-    [[nodiscard]] static float deltaTime();
-    [[nodiscard]] static float unscaledDeltaTime();
+    [[nodiscard]] static float DeltaTime();
+    [[nodiscard]] static float UnscaledDeltaTime();
     // Scaled seconds since start.
-    [[nodiscard]] static float time();
-    [[nodiscard]] static double timeAsDouble();
-    [[nodiscard]] static float unscaledTime();
-    [[nodiscard]] static float realtimeSinceStartup();
-    [[nodiscard]] static double realtimeSinceStartupAsDouble();
-    [[nodiscard]] static std::uint64_t frameCount();
-    [[nodiscard]] static float timeScale();
+    [[nodiscard]] static float GetTime();
+    [[nodiscard]] static double TimeAsDouble();
+    [[nodiscard]] static float UnscaledTime();
+    [[nodiscard]] static float RealtimeSinceStartup();
+    [[nodiscard]] static double RealtimeSinceStartupAsDouble();
+    [[nodiscard]] static std::uint64_t FrameCount();
+    [[nodiscard]] static float TimeScale();
     static void SetTimeScale(float scale);
-    [[nodiscard]] static float fixedDeltaTime();
+    [[nodiscard]] static float FixedDeltaTime();
     static void SetFixedDeltaTime(float step);
     // Longest frame counted, so a stall (debugger, suspended laptop) does not jump timers.
-    [[nodiscard]] static float maximumDeltaTime();
+    [[nodiscard]] static float MaximumDeltaTime();
     static void SetMaximumDeltaTime(float value);
 
     // Starts a new frame lasting `unscaledSeconds` of real time.

@@ -4,68 +4,68 @@
 
 #include "Base/Debug.h"
 #include "Core/GameObject.h"
+#include "Core/Screen.h"
 #include "Core/Transform.h"
-#include "Input/Screen.h"
 #include "Math/Mathf.h"
 #include "UI/RenderTexture.h"
 
 namespace Engine {
 
-Rect Camera::pixelRect() const {
+Rect Camera::PixelRect() const {
     float w =
-        targetTexture ? static_cast<float>(targetTexture->width()) : static_cast<float>(Screen::width());
+        targetTexture ? static_cast<float>(targetTexture->Width()) : static_cast<float>(Screen::Width());
     float h =
-        targetTexture ? static_cast<float>(targetTexture->height()) : static_cast<float>(Screen::height());
+        targetTexture ? static_cast<float>(targetTexture->Height()) : static_cast<float>(Screen::Height());
     return {rect.x * w, rect.y * h, rect.width * w, rect.height * h};
 }
 
-int Camera::pixelWidth() const {
-    return Mathf::RoundToInt(pixelRect().width);
+int Camera::PixelWidth() const {
+    return Mathf::RoundToInt(PixelRect().width);
 }
 
-int Camera::pixelHeight() const {
-    return Mathf::RoundToInt(pixelRect().height);
+int Camera::PixelHeight() const {
+    return Mathf::RoundToInt(PixelRect().height);
 }
 
-float Camera::aspect() const {
-    Rect r = pixelRect();
+float Camera::Aspect() const {
+    Rect r = PixelRect();
     return r.height > 0.0f ? r.width / r.height : 1.0f;
 }
 
 Vector3 Camera::WorldToViewportPoint(Vector3 world) const {
-    Transform* t = transform();
+    Transform* t = GetTransform();
     Vector3 d = t->Rotation().Inverse() * (world - t->Position());
     if (orthographic) {
         float h = 2.0f * orthographicSize;
-        return {d.x / (h * aspect()) + 0.5f, d.y / h + 0.5f, d.z};
+        return {d.x / (h * Aspect()) + 0.5f, d.y / h + 0.5f, d.z};
     }
     if (d.z == 0.0f) return {0.5f, 0.5f, 0.0f};
     float tanHalf = std::tan(fieldOfView * 0.5f * Mathf::Deg2Rad);
-    return {d.x / (d.z * tanHalf * aspect()) * 0.5f + 0.5f, d.y / (d.z * tanHalf) * 0.5f + 0.5f, d.z};
+    return {d.x / (d.z * tanHalf * Aspect()) * 0.5f + 0.5f, d.y / (d.z * tanHalf) * 0.5f + 0.5f, d.z};
 }
 
 Vector3 Camera::ViewportToWorldPoint(Vector3 viewport) const {
-    Transform* t = transform();
+    Transform* t = GetTransform();
     Vector3 d;
     if (orthographic) {
         float h = 2.0f * orthographicSize;
-        d = {(viewport.x - 0.5f) * h * aspect(), (viewport.y - 0.5f) * h, viewport.z};
+        d = {(viewport.x - 0.5f) * h * Aspect(), (viewport.y - 0.5f) * h, viewport.z};
     } else {
         float tanHalf = std::tan(fieldOfView * 0.5f * Mathf::Deg2Rad);
-        d = {(viewport.x - 0.5f) * 2.0f * viewport.z * tanHalf * aspect(),
+        d = {(viewport.x - 0.5f) * 2.0f * viewport.z * tanHalf * Aspect(),
              (viewport.y - 0.5f) * 2.0f * viewport.z * tanHalf, viewport.z};
     }
     return t->Position() + t->Rotation() * d;
 }
 
 Vector3 Camera::ScreenToViewportPoint(Vector3 screen) const {
-    Rect r = pixelRect();
+    Rect r = PixelRect();
     return {r.width > 0.0f ? (screen.x - r.x) / r.width : 0.0f,
             r.height > 0.0f ? (screen.y - r.y) / r.height : 0.0f, screen.z};
 }
 
 Vector3 Camera::ViewportToScreenPoint(Vector3 viewport) const {
-    Rect r = pixelRect();
+    Rect r = PixelRect();
     return {r.x + viewport.x * r.width, r.y + viewport.y * r.height, viewport.z};
 }
 
@@ -78,7 +78,7 @@ Vector3 Camera::ScreenToWorldPoint(Vector3 screen) const {
 }
 
 void Camera::ScreenPointToRay(Vector2 screen, Vector3& origin, Vector3& direction) const {
-    Transform* t = transform();
+    Transform* t = GetTransform();
     if (orthographic) {
         origin = ScreenToWorldPoint({screen.x, screen.y, nearClipPlane});
         direction = t->Rotation() * Vector3{0.0f, 0.0f, 1.0f};
@@ -117,14 +117,14 @@ void Camera::SetRenderHook(RenderHook hook) {
     Hook() = RenderHookState{std::move(hook), false};
 }
 
-Camera* Camera::main() {
+Camera* Camera::Main() {
     for (Camera* c : FindObjectsOfType<Camera>()) {
-        if (c->Enabled() && c->gameObject()->CompareTag(MAIN_CAMERA_TAG)) return c;
+        if (c->Enabled() && c->GetGameObject()->CompareTag(MAIN_CAMERA_TAG)) return c;
     }
     return nullptr;
 }
 
-std::vector<Camera*> Camera::allCameras() {
+std::vector<Camera*> Camera::AllCameras() {
     std::vector<Camera*> out;
     for (Camera* c : FindObjectsOfType<Camera>()) {
         if (c->Enabled()) out.push_back(c);

@@ -39,10 +39,10 @@ public:
     Color backgroundColor{0.19215687f, 0.3019608f, 0.4745098f, 0.0f};
     std::shared_ptr<RenderTexture> targetTexture;
 
-    [[nodiscard]] Rect pixelRect() const;
-    [[nodiscard]] int pixelWidth() const;
-    [[nodiscard]] int pixelHeight() const;
-    [[nodiscard]] float aspect() const;
+    [[nodiscard]] Rect PixelRect() const;
+    [[nodiscard]] int PixelWidth() const;
+    [[nodiscard]] int PixelHeight() const;
+    [[nodiscard]] float Aspect() const;
 
     [[nodiscard]] Vector3 WorldToScreenPoint(Vector3 world) const;
     [[nodiscard]] Vector3 ScreenToWorldPoint(Vector3 screen) const;
@@ -64,9 +64,9 @@ public:
     static void SetRenderHook(RenderHook hook);
 
     // The first enabled camera tagged "MainCamera", or null.
-    [[nodiscard]] static Camera* main();
+    [[nodiscard]] static Camera* Main();
     // Every enabled camera, in creation order.
-    [[nodiscard]] static std::vector<Camera*> allCameras();
+    [[nodiscard]] static std::vector<Camera*> AllCameras();
 };
 
 }  // namespace Engine

@@ -6,7 +6,7 @@
 #include "Core/Application.h"
 #include "Core/GameObject.h"
 #include "Core/Scene.h"
-#include "Input/Screen.h"
+#include "Core/Screen.h"
 #include "Math/Mathf.h"
 #include "UI/Camera.h"
 #include "UI/CanvasScaler.h"
@@ -28,18 +28,18 @@ CanvasState& C() {
 }
 
 GameObject* ParentObject(const GameObject* go) {
-    Transform* parent = go->transform()->Parent();
-    return parent ? parent->gameObject() : nullptr;
+    Transform* parent = go->GetTransform()->Parent();
+    return parent ? parent->GetGameObject() : nullptr;
 }
 
 // Scene position, then sibling indices from the root down.
 std::vector<int> HierarchyKey(const GameObject* go) {
     std::vector<int> path;
     for (const GameObject* g = go; g; g = ParentObject(g))
-        path.push_back(g->transform()->GetSiblingIndex());
+        path.push_back(g->GetTransform()->GetSiblingIndex());
     int sceneIndex = SceneManager::SceneCount();
     for (int i = 0; i < SceneManager::SceneCount(); ++i) {
-        if (SceneManager::GetSceneAt(i) == go->scene()) sceneIndex = i;
+        if (SceneManager::GetSceneAt(i) == go->GetScene()) sceneIndex = i;
     }
     path.push_back(sceneIndex);
     std::reverse(path.begin(), path.end());
@@ -71,15 +71,15 @@ Canvas* Canvas::FindCanvasFor(const GameObject* go) {
 }
 
 Canvas* Canvas::ParentCanvas() const {
-    GameObject* go = gameObject();
+    GameObject* go = GetGameObject();
     return go ? FindCanvasFor(ParentObject(go)) : nullptr;
 }
 
-bool Canvas::isRootCanvas() const {
-    return gameObject() && !FindCanvasFor(ParentObject(gameObject()));
+bool Canvas::IsRootCanvas() const {
+    return GetGameObject() && !FindCanvasFor(ParentObject(GetGameObject()));
 }
 
-Canvas* Canvas::rootCanvas() const {
+Canvas* Canvas::RootCanvas() const {
     const Canvas* c = this;
     while (Canvas* parent = c->ParentCanvas())
         c = parent;
@@ -87,18 +87,18 @@ Canvas* Canvas::rootCanvas() const {
 }
 
 RenderMode Canvas::EffectiveRenderMode() const {
-    return rootCanvas()->renderMode;
+    return RootCanvas()->renderMode;
 }
 
-Camera* Canvas::eventCamera() const {
-    Canvas* root = rootCanvas();
+Camera* Canvas::EventCamera() const {
+    Canvas* root = RootCanvas();
     switch (root->renderMode) {
         case RenderMode::ScreenSpaceOverlay:
             return nullptr;
         case RenderMode::ScreenSpaceCamera:
             return root->worldCamera.Get();
         case RenderMode::WorldSpace:
-            return root->worldCamera ? root->worldCamera.Get() : Camera::main();
+            return root->worldCamera ? root->worldCamera.Get() : Camera::Main();
     }
     return nullptr;
 }
@@ -116,21 +116,21 @@ int Canvas::EffectiveSortingOrder() const {
 }
 
 void Canvas::UpdateRootPlacement() {
-    RectTransform* rt = rectTransform();
-    if (!rt || !isRootCanvas() || renderMode == RenderMode::WorldSpace) return;
+    RectTransform* rt = GetRectTransform();
+    if (!rt || !IsRootCanvas() || renderMode == RenderMode::WorldSpace) return;
     float sf = scaleFactor > 0.0f ? scaleFactor : 1.0f;
     Camera* cam = renderMode == RenderMode::ScreenSpaceCamera ? worldCamera.Get() : nullptr;
     if (!cam) {
-        Vector2 screen{static_cast<float>(Screen::width()), static_cast<float>(Screen::height())};
+        Vector2 screen{static_cast<float>(Screen::Width()), static_cast<float>(Screen::Height())};
         PlaceRoot(*rt, {screen.x * 0.5f, screen.y * 0.5f, 0.0f}, Quaternion::identity(), sf, screen / sf);
         return;
     }
-    Rect pixels = cam->pixelRect();
+    Rect pixels = cam->PixelRect();
     float height = pixels.height > 0.0f ? pixels.height : 1.0f;
     float unitsPerPixel = cam->orthographic ? 2.0f * cam->orthographicSize / height
                                             : 2.0f * planeDistance *
                                                   std::tan(cam->fieldOfView * 0.5f * Mathf::Deg2Rad) / height;
-    Transform* ct = cam->transform();
+    Transform* ct = cam->GetTransform();
     Vector3 position = ct->Position() + ct->Rotation() * Vector3{0.0f, 0.0f, planeDistance};
     PlaceRoot(*rt, position, ct->Rotation(), sf * unitsPerPixel, pixels.size() / sf);
 }
@@ -138,7 +138,7 @@ void Canvas::UpdateRootPlacement() {
 void Canvas::ForceUpdateCanvases() {
     CanvasScaler::HandleAll();
     for (Canvas* c : C().canvases.Snapshot()) {
-        if (c->IsActiveAndEnabled() && c->isRootCanvas()) c->UpdateRootPlacement();
+        if (c->IsActiveAndEnabled() && c->IsRootCanvas()) c->UpdateRootPlacement();
     }
     LayoutRebuilder::RebuildChanged();
 }
@@ -146,8 +146,8 @@ void Canvas::ForceUpdateCanvases() {
 std::vector<Canvas*> Canvas::RootCanvases() {
     std::vector<std::pair<std::vector<int>, Canvas*>> keyed;
     for (Canvas* c : C().canvases.Snapshot()) {
-        if (c->IsActiveAndEnabled() && c->isRootCanvas())
-            keyed.emplace_back(HierarchyKey(c->gameObject()), c);
+        if (c->IsActiveAndEnabled() && c->IsRootCanvas())
+            keyed.emplace_back(HierarchyKey(c->GetGameObject()), c);
     }
     std::stable_sort(keyed.begin(), keyed.end(), [](auto& a, auto& b) { return a.first < b.first; });
     std::vector<Canvas*> out;
@@ -166,7 +166,7 @@ void Canvas::OnEnable() {
     s.canvases.Add(this);
     if (s.hook == 0)
         s.hook = Application::AddFrameHook(FramePhase::EndOfFrame, [] { ForceUpdateCanvases(); });
-    if (isRootCanvas()) UpdateRootPlacement();
+    if (IsRootCanvas()) UpdateRootPlacement();
 }
 
 void Canvas::OnDisable() {

@@ -37,16 +37,16 @@ public:
     float scaleFactor = 1.0f;
     float referencePixelsPerUnit = 100.0f;
 
-    [[nodiscard]] bool isRootCanvas() const;
+    [[nodiscard]] bool IsRootCanvas() const;
     // The outermost enabled canvas of this tree (this one when it is a root).
-    [[nodiscard]] Canvas* rootCanvas() const;
+    [[nodiscard]] Canvas* RootCanvas() const;
     // The nearest enabled canvas above this one, or null.
     [[nodiscard]] Canvas* ParentCanvas() const;
     // The render mode of the root canvas.
     [[nodiscard]] RenderMode EffectiveRenderMode() const;
     // The camera events on this canvas are seen through: null for overlay (and camera mode without
     // a camera); for world space the canvas camera, else the main camera.
-    [[nodiscard]] Camera* eventCamera() const;
+    [[nodiscard]] Camera* EventCamera() const;
     // Sorting that applies to this canvas's graphics: its own when it is a root or overrides,
     // else its parent canvas's.
     [[nodiscard]] int EffectiveSortingLayerValue() const;

@@ -16,8 +16,8 @@ void ForEachGroup(const GameObject* go, Visit&& visit) {
             stop = stop || group->ignoreParentGroups;
         }
         if (stop) return;
-        Transform* parent = g->transform()->Parent();
-        g = parent ? parent->gameObject() : nullptr;
+        Transform* parent = g->GetTransform()->Parent();
+        g = parent ? parent->GetGameObject() : nullptr;
     }
 }
 

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "Core/GameObject.h"
-#include "Input/Screen.h"
+#include "Core/Screen.h"
 #include "Math/Mathf.h"
 #include "UI/Canvas.h"
 #include "UI/Registry.h"
@@ -41,8 +41,8 @@ float CanvasScaler::ComputeScaleFactor() const {
             return scaleFactor;
         case ScaleMode::ScaleWithScreenSize: {
             if (referenceResolution.x <= 0.0f || referenceResolution.y <= 0.0f) return 1.0f;
-            float w = static_cast<float>(Screen::width()) / referenceResolution.x;
-            float h = static_cast<float>(Screen::height()) / referenceResolution.y;
+            float w = static_cast<float>(Screen::Width()) / referenceResolution.x;
+            float h = static_cast<float>(Screen::Height()) / referenceResolution.y;
             switch (screenMatchMode) {
                 case ScreenMatchMode::MatchWidthOrHeight: {
                     float logW = std::log2(w);
@@ -57,7 +57,7 @@ float CanvasScaler::ComputeScaleFactor() const {
             return 1.0f;
         }
         case ScaleMode::ConstantPhysicalSize: {
-            float dpi = Screen::dpi() > 0.0f ? Screen::dpi() : fallbackScreenDPI;
+            float dpi = Screen::Dpi() > 0.0f ? Screen::Dpi() : fallbackScreenDPI;
             return dpi / TargetDpi(physicalUnit);
         }
     }
@@ -66,7 +66,7 @@ float CanvasScaler::ComputeScaleFactor() const {
 
 void CanvasScaler::Handle() {
     Canvas* canvas = GetComponent<Canvas>();
-    if (!canvas || !canvas->isRootCanvas() || canvas->renderMode == RenderMode::WorldSpace) return;
+    if (!canvas || !canvas->IsRootCanvas() || canvas->renderMode == RenderMode::WorldSpace) return;
     canvas->scaleFactor = ComputeScaleFactor();
     canvas->referencePixelsPerUnit = uiScaleMode == ScaleMode::ConstantPhysicalSize
                                          ? referencePixelsPerUnit * TargetDpi(physicalUnit) / defaultSpriteDPI

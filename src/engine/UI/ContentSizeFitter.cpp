@@ -7,7 +7,7 @@ namespace Engine {
 
 void ContentSizeFitter::Fit(int axis) {
     FitMode mode = axis == 0 ? horizontalFit : verticalFit;
-    RectTransform* rt = rectTransform();
+    RectTransform* rt = GetRectTransform();
     if (mode == FitMode::Unconstrained || !rt) return;
     float size = mode == FitMode::MinSize ? LayoutUtility::GetMinSize(rt, axis)
                                           : LayoutUtility::GetPreferredSize(rt, axis);

@@ -30,7 +30,7 @@ std::optional<std::string> RelativePath(const Transform* root, const Transform* 
             }
             return path;
         }
-        names.push_back(t->gameObject()->Name());
+        names.push_back(t->GetGameObject()->Name());
     }
     return std::nullopt;
 }
@@ -38,8 +38,8 @@ std::optional<std::string> RelativePath(const Transform* root, const Transform* 
 template <class T>
 T* FindIn(GameObject* root, const std::optional<std::string>& path) {
     if (!root || !path) return nullptr;
-    Transform* t = path->empty() ? root->transform() : root->transform()->Find(*path);
-    return t ? t->gameObject()->GetComponent<T>() : nullptr;
+    Transform* t = path->empty() ? root->GetTransform() : root->GetTransform()->Find(*path);
+    return t ? t->GetGameObject()->GetComponent<T>() : nullptr;
 }
 
 void DestroyLater(const ObjectRef<GameObject>& ref) {
@@ -106,23 +106,26 @@ void Dropdown::Show() {
     if (!IsActive() || !IsInteractable() || _list) return;
     RectTransform* tmpl = templateRect.Get();
     if (!tmpl) {
-        Debug::LogError("Dropdown '" + gameObject()->Name() + "' has no template.");
+        Debug::LogError("Dropdown '" + GetGameObject()->Name() + "' has no template.");
         return;
     }
-    Toggle* itemToggle = tmpl->gameObject()->GetComponentInChildren<Toggle>(true);
-    auto itemPath = itemToggle ? RelativePath(tmpl, itemToggle->transform()) : std::nullopt;
+    Toggle* itemToggle = tmpl->GetGameObject()->GetComponentInChildren<Toggle>(true);
+    auto itemPath = itemToggle ? RelativePath(tmpl, itemToggle->GetTransform()) : std::nullopt;
     if (!itemPath || itemPath->empty()) {
-        Debug::LogError("Dropdown '" + gameObject()->Name() + "': the template has no item Toggle below it.");
+        Debug::LogError("Dropdown '" + GetGameObject()->Name() +
+                        "': the template has no item Toggle below it.");
         return;
     }
-    auto textPath = itemText ? RelativePath(itemToggle->transform(), itemText->transform()) : std::nullopt;
-    auto imagePath = itemImage ? RelativePath(itemToggle->transform(), itemImage->transform()) : std::nullopt;
+    auto textPath =
+        itemText ? RelativePath(itemToggle->GetTransform(), itemText->GetTransform()) : std::nullopt;
+    auto imagePath =
+        itemImage ? RelativePath(itemToggle->GetTransform(), itemImage->GetTransform()) : std::nullopt;
     ObjectRef<Dropdown> self(this);
 
-    Canvas* canvas = Canvas::FindCanvasFor(gameObject());
-    if (Canvas* root = canvas ? canvas->rootCanvas() : nullptr) {
-        GameObject* blocker = GameObject::CreateUI("Blocker", root->transform());
-        RectTransform* rt = blocker->transform()->AsRect();
+    Canvas* canvas = Canvas::FindCanvasFor(GetGameObject());
+    if (Canvas* root = canvas ? canvas->RootCanvas() : nullptr) {
+        GameObject* blocker = GameObject::CreateUI("Blocker", root->GetTransform());
+        RectTransform* rt = blocker->GetTransform()->AsRect();
         rt->SetAnchorMin({0.0f, 0.0f});
         rt->SetAnchorMax({1.0f, 1.0f});
         rt->SetSizeDelta({0.0f, 0.0f});
@@ -139,7 +142,7 @@ void Dropdown::Show() {
         _blocker = blocker->Ref();
     }
 
-    GameObject* list = Instantiate(tmpl->gameObject(), tmpl->Parent(), false);
+    GameObject* list = Instantiate(tmpl->GetGameObject(), tmpl->Parent(), false);
     list->SetName("Dropdown List");
     auto* listCanvas = list->GetComponent<Canvas>();
     if (!listCanvas) listCanvas = list->AddComponent<Canvas>();
@@ -149,11 +152,11 @@ void Dropdown::Show() {
     list->SetActive(true);
     if (!self) return;
 
-    Transform* itemTemplate = list->transform()->Find(*itemPath);
+    Transform* itemTemplate = list->GetTransform()->Find(*itemPath);
     if (!itemTemplate) return;
     _items.clear();
     for (std::size_t i = 0; i < options.size(); ++i) {
-        GameObject* item = Instantiate(itemTemplate->gameObject(), itemTemplate->Parent(), false);
+        GameObject* item = Instantiate(itemTemplate->GetGameObject(), itemTemplate->Parent(), false);
         item->SetName("Item " + std::to_string(i) + ": " + options[i].text);
         item->SetActive(true);
         if (Text* label = FindIn<Text>(item, textPath)) label->SetText(options[i].text);
@@ -170,7 +173,7 @@ void Dropdown::Show() {
         }
         _items.push_back(item->Ref());
     }
-    itemTemplate->gameObject()->SetActive(false);
+    itemTemplate->GetGameObject()->SetActive(false);
 }
 
 void Dropdown::Hide() {

@@ -43,7 +43,7 @@ public:
     std::vector<OptionData> options;
     Event<int> onValueChanged;
 
-    [[nodiscard]] int value() const { return _value; }
+    [[nodiscard]] int Value() const { return _value; }
     // Clamped to the options; ignored without options; fires onValueChanged when it changes.
     void SetValue(int value) { Set(value, true); }
     void SetValueWithoutNotify(int value) { Set(value, false); }

@@ -21,8 +21,8 @@ Detail::Registry<EventSystem>& Systems() {
 }
 
 GameObject* ParentOf(GameObject* go) {
-    Transform* parent = go ? go->transform()->Parent() : nullptr;
-    return parent ? parent->gameObject() : nullptr;
+    Transform* parent = go ? go->GetTransform()->Parent() : nullptr;
+    return parent ? parent->GetGameObject() : nullptr;
 }
 
 GameObject* FindCommonRoot(GameObject* a, GameObject* b) {
@@ -53,7 +53,7 @@ void ResetForPress(PointerEventData& data) {
 
 }  // namespace
 
-EventSystem* EventSystem::current() {
+EventSystem* EventSystem::Current() {
     for (EventSystem* e : Systems().Snapshot()) {
         if (e->IsActiveAndEnabled()) return e;
     }
@@ -155,14 +155,14 @@ void EventSystem::Raycast(PointerEventData& data) {
 }
 
 void EventSystem::Process() {
-    if (current() != this) return;
+    if (Current() != this) return;
     if (_pointersStale) {
         _pointers.clear();
         _pointersStale = false;
     }
     Input::Update();
     Canvas::ForceUpdateCanvases();
-    if (Input::touchCount() > 0) {
+    if (Input::TouchCount() > 0) {
         ProcessTouches();
         return;
     }
@@ -174,7 +174,7 @@ void EventSystem::Process() {
             if (Stopped(self)) return;
         }
     }
-    if (Input::mousePresent()) ProcessMouse();
+    if (Input::MousePresent()) ProcessMouse();
 }
 
 void EventSystem::CancelPointer(Pointer& pointer) {
@@ -185,7 +185,7 @@ void EventSystem::CancelPointer(Pointer& pointer) {
 
 void EventSystem::ProcessTouches() {
     ObjectRef<EventSystem> self(this);
-    std::vector<Touch> touches = Input::touches();
+    std::vector<Touch> touches = Input::Touches();
     std::vector<int> live;
     for (const Touch& touch : touches) {
         live.push_back(touch.fingerId);
@@ -229,7 +229,7 @@ void EventSystem::ProcessTouches() {
 
 void EventSystem::ProcessMouse() {
     ObjectRef<EventSystem> self(this);
-    Vector2 position = Input::mousePosition().xy();
+    Vector2 position = Input::MousePosition().xy();
     Pointer& left = PointerFor(MOUSE_LEFT_ID);
     for (int button = 0; button < 3; ++button) {
         Pointer& pointer = PointerFor(MOUSE_LEFT_ID - button);
@@ -239,7 +239,7 @@ void EventSystem::ProcessMouse() {
         if (pressed) ResetForPress(data);
         data.delta = pointer.seen ? position - data.position : Vector2{};
         data.position = position;
-        data.scrollDelta = button == 0 ? Input::mouseScrollDelta() : Vector2{};
+        data.scrollDelta = button == 0 ? Input::MouseScrollDelta() : Vector2{};
         data.button = static_cast<InputButton>(button);
         pointer.seen = true;
         if (button == 0) {
@@ -297,7 +297,7 @@ void EventSystem::ProcessPress(PointerEventData& data) {
     if (Stopped(self)) return;
     if (!newPressed) newPressed = ExecuteEvents::GetEventHandler<IPointerClickHandler>(currentOverGo);
 
-    float now = Time::unscaledTime();
+    float now = Time::UnscaledTime();
     if (newPressed && newPressed == data.lastPress.Get() && now - data.clickTime < CLICK_INTERVAL) {
         ++data.clickCount;
     } else {

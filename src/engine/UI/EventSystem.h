@@ -50,10 +50,10 @@ public:
     // Screen pixels.
     int pixelDragThreshold = DEFAULT_DRAG_THRESHOLD;
 
-    [[nodiscard]] static EventSystem* current();
+    [[nodiscard]] static EventSystem* Current();
 
-    [[nodiscard]] GameObject* currentSelectedGameObject() const { return _selected.Get(); }
-    [[nodiscard]] bool alreadySelecting() const { return _selecting; }
+    [[nodiscard]] GameObject* CurrentSelectedGameObject() const { return _selected.Get(); }
+    [[nodiscard]] bool AlreadySelecting() const { return _selecting; }
     // Deselect to the old object, select to the new one; ignored (with an error) while a
     // selection change is under way.
     void SetSelectedGameObject(GameObject* selected);

@@ -57,7 +57,7 @@ bool ShouldSendTo(Handler* handler) {
     auto* component = dynamic_cast<Component*>(handler);
     if (!component || component->IsDestroyPending()) return false;
     if (auto* behaviour = dynamic_cast<Behaviour*>(component)) return behaviour->IsActiveAndEnabled();
-    return component->gameObject() && component->gameObject()->activeInHierarchy();
+    return component->GetGameObject() && component->GetGameObject()->ActiveInHierarchy();
 }
 
 template <class Handler>
@@ -108,8 +108,8 @@ template <class Handler>
 [[nodiscard]] GameObject* GetEventHandler(GameObject* root) {
     for (GameObject* go = root; go;) {
         if (CanHandleEvent<Handler>(go)) return go;
-        Transform* parent = go->transform()->Parent();
-        go = parent ? parent->gameObject() : nullptr;
+        Transform* parent = go->GetTransform()->Parent();
+        go = parent ? parent->GetGameObject() : nullptr;
     }
     return nullptr;
 }

@@ -5,13 +5,13 @@
 
 namespace Engine {
 
-Canvas* Graphic::canvas() const {
-    return Canvas::FindCanvasFor(gameObject());
+Canvas* Graphic::GetCanvas() const {
+    return Canvas::FindCanvasFor(GetGameObject());
 }
 
 Color Graphic::EffectiveColor() const {
     Color c = _color * _rendererColor;
-    c.a *= CanvasGroup::GroupAlpha(gameObject());
+    c.a *= CanvasGroup::GroupAlpha(GetGameObject());
     return c;
 }
 

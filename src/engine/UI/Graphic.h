@@ -17,10 +17,10 @@ class Graphic : public UIBehaviour {
 public:
     Graphic(const Graphic& other) = default;
 
-    [[nodiscard]] Color color() const { return _color; }
+    [[nodiscard]] Color GetColor() const { return _color; }
     void SetColor(Color color) { _color = color; }
     // The renderer's tint, set by selectable transitions and toggles; multiplies color when drawn.
-    [[nodiscard]] Color rendererColor() const { return _rendererColor; }
+    [[nodiscard]] Color RendererColor() const { return _rendererColor; }
     void SetRendererColor(Color color) { _rendererColor = color; }
     void SetRendererAlpha(float alpha) { _rendererColor.a = alpha; }
 
@@ -30,7 +30,7 @@ public:
     std::shared_ptr<Material> material;
 
     // The nearest enabled canvas at or above this object.
-    [[nodiscard]] Canvas* canvas() const;
+    [[nodiscard]] Canvas* GetCanvas() const;
     // color x renderer tint, alpha also times the canvas groups above.
     [[nodiscard]] Color EffectiveColor() const;
 

@@ -133,12 +133,12 @@ bool Inside(const Frame& f, const Context& ctx, Vector4 inset = {}) {
 }
 
 void Visit(GameObject& go, const Frame& frame, Context& ctx, int layer, int order, bool blocks) {
-    if (!go.activeInHierarchy() || go.IsDestroyPending()) return;
+    if (!go.ActiveInHierarchy() || go.IsDestroyPending()) return;
     const auto& components = go.Components();
     UIBehaviour* graphics[8];
     int graphicCount = 0;
     bool moreGraphics = false;
-    const Component* transform = go.transform();
+    const Component* transform = go.GetTransform();
     for (auto& c : components) {
         if (c.get() == transform || c->IsDestroyPending()) continue;
         auto* ui = Detail::AsUIBehaviour(c.get());
@@ -194,7 +194,7 @@ void Visit(GameObject& go, const Frame& frame, Context& ctx, int layer, int orde
         hit.result.worldPosition = world;
         hit.result.screenPosition = ctx.point;
         hit.result.distance =
-            ctx.camera ? Vector3::Distance(ctx.camera->transform()->Position(), world) : 0.0f;
+            ctx.camera ? Vector3::Distance(ctx.camera->GetTransform()->Position(), world) : 0.0f;
         hit.tier = ctx.tier;
         hit.cameraDepth = ctx.cameraDepth;
         hit.layer = layer;
@@ -211,12 +211,12 @@ void Visit(GameObject& go, const Frame& frame, Context& ctx, int layer, int orde
             if (ui && ui->Kind() == UIBehaviour::KIND_GRAPHIC) test(static_cast<Graphic*>(ui));
         }
     }
-    Transform* t = go.transform();
+    Transform* t = go.GetTransform();
     int count = t->ChildCount();
     for (int i = 0; i < count; ++i) {
         Transform* child = t->GetChild(i);
-        if (!child->gameObject()->activeSelf()) continue;
-        Visit(*child->gameObject(), FrameOf(frame, *child), ctx, layer, order, blocks);
+        if (!child->GetGameObject()->ActiveSelf()) continue;
+        Visit(*child->GetGameObject(), FrameOf(frame, *child), ctx, layer, order, blocks);
     }
 }
 
@@ -243,12 +243,12 @@ void RaycastGraphics(Vector2 screenPoint, std::vector<RaycastResult>& results) {
     ctx.point = screenPoint;
     ctx.hits = &hits;
     for (Canvas* canvas : Canvas::RootCanvases()) {
-        const Camera* camera = canvas->eventCamera();
-        if (camera && !camera->pixelRect().Contains(screenPoint)) continue;
+        const Camera* camera = canvas->EventCamera();
+        if (camera && !camera->PixelRect().Contains(screenPoint)) continue;
         bool overlay = canvas->renderMode == RenderMode::ScreenSpaceOverlay ||
                        (canvas->renderMode == RenderMode::ScreenSpaceCamera && !camera);
         ctx.camera = camera;
-        ctx.root = canvas->gameObject();
+        ctx.root = canvas->GetGameObject();
         if (camera) {
             camera->ScreenPointToRay(screenPoint, ctx.origin, ctx.direction);
         } else {
@@ -257,9 +257,9 @@ void RaycastGraphics(Vector2 screenPoint, std::vector<RaycastResult>& results) {
         }
         ctx.tier = overlay ? 1 : 0;
         ctx.cameraDepth = camera ? camera->depth : 0.0f;
-        bool blocks = CanvasGroup::AllowsRaycasts(canvas->gameObject());
+        bool blocks = CanvasGroup::AllowsRaycasts(canvas->GetGameObject());
         // The root's own groups were folded into `blocks`; Visit applies them again harmlessly.
-        Visit(*canvas->gameObject(), RootFrame(*canvas->transform()), ctx,
+        Visit(*canvas->GetGameObject(), RootFrame(*canvas->GetTransform()), ctx,
               SortingLayer::GetLayerValueFromName(canvas->sortingLayerName), canvas->sortingOrder, blocks);
     }
     std::stable_sort(hits.begin(), hits.end(), Above);

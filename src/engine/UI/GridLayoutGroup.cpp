@@ -11,7 +11,7 @@ namespace Engine {
 
 void GridLayoutGroup::CalculateLayoutInputHorizontal() {
     LayoutGroup::CalculateLayoutInputHorizontal();
-    int count = static_cast<int>(rectChildren().size());
+    int count = static_cast<int>(RectChildren().size());
     int minColumns = 0;
     int preferredColumns = 0;
     if (constraint == Constraint::FixedColumnCount) {
@@ -30,7 +30,7 @@ void GridLayoutGroup::CalculateLayoutInputHorizontal() {
 }
 
 void GridLayoutGroup::CalculateLayoutInputVertical() {
-    int count = static_cast<int>(rectChildren().size());
+    int count = static_cast<int>(RectChildren().size());
     int minRows = 0;
     if (constraint == Constraint::FixedColumnCount) {
         minRows = Mathf::CeilToInt(
@@ -38,7 +38,7 @@ void GridLayoutGroup::CalculateLayoutInputVertical() {
     } else if (constraint == Constraint::FixedRowCount) {
         minRows = constraintCount;
     } else {
-        RectTransform* rt = rectTransform();
+        RectTransform* rt = GetRectTransform();
         float width = rt ? rt->GetRect().width : 0.0f;
         int cellCountX = std::max(
             1, Mathf::FloorToInt((width - static_cast<float>(padding.horizontal()) + spacing.x + 0.001f) /
@@ -59,7 +59,7 @@ void GridLayoutGroup::SetLayoutVertical() {
 }
 
 void GridLayoutGroup::SetCellsAlongAxis(int axis) {
-    auto children = rectChildren();
+    auto children = RectChildren();
     if (axis == 0) {
         // Sizes only; positions need the final height, known in the vertical pass.
         for (RectTransform* child : children) {
@@ -69,7 +69,7 @@ void GridLayoutGroup::SetCellsAlongAxis(int axis) {
         }
         return;
     }
-    RectTransform* rt = rectTransform();
+    RectTransform* rt = GetRectTransform();
     if (!rt) return;
     Rect r = rt->GetRect();
     int count = static_cast<int>(children.size());

@@ -41,7 +41,7 @@ void HorizontalOrVerticalLayoutGroup::CalcAlongAxis(int axis, bool isVertical) {
     float totalPreferred = combinedPadding;
     float totalFlexible = 0.0f;
     bool alongOtherAxis = isVertical != (axis == 1);
-    auto children = rectChildren();
+    auto children = RectChildren();
     auto& cache = _childSizes[axis];
     cache.clear();
     for (RectTransform* child : children) {
@@ -72,14 +72,14 @@ void HorizontalOrVerticalLayoutGroup::CalcAlongAxis(int axis, bool isVertical) {
 }
 
 void HorizontalOrVerticalLayoutGroup::SetChildrenAlongAxis(int axis, bool isVertical) {
-    RectTransform* rt = rectTransform();
+    RectTransform* rt = GetRectTransform();
     if (!rt) return;
     float size = Axis(rt->GetRect().size(), axis);
     bool controlSize = axis == 0 ? childControlWidth : childControlHeight;
     bool useScale = axis == 0 ? childScaleWidth : childScaleHeight;
     float alignmentOnAxis = GetAlignmentOnAxis(axis);
     bool alongOtherAxis = isVertical != (axis == 1);
-    auto children = rectChildren();
+    auto children = RectChildren();
     const auto& cache = _childSizes[axis];
     auto sizesOf = [&](std::size_t i) {
         return i < cache.size() ? cache[i] : ChildSizes(*children[i], axis);
@@ -148,7 +148,7 @@ Detail::InputHash HorizontalOrVerticalLayoutGroup::Inputs(int axis, bool isVerti
                      static_cast<double>(reverseArrangement), static_cast<double>(isVertical)}) {
         inputs.Add(v);
     }
-    auto children = rectChildren();
+    auto children = RectChildren();
     const auto& cache = _childSizes[axis];
     for (std::size_t i = 0; i < children.size(); ++i) {
         LayoutSizes s = i < cache.size() ? cache[i] : ChildSizes(*children[i], axis);

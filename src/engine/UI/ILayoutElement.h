@@ -10,13 +10,13 @@ public:
     // Called bottom-up before the sizes are read (horizontal first, then vertical).
     virtual void CalculateLayoutInputHorizontal() {}
     virtual void CalculateLayoutInputVertical() {}
-    [[nodiscard]] virtual float minWidth() const = 0;
-    [[nodiscard]] virtual float preferredWidth() const = 0;
-    [[nodiscard]] virtual float flexibleWidth() const = 0;
-    [[nodiscard]] virtual float minHeight() const = 0;
-    [[nodiscard]] virtual float preferredHeight() const = 0;
-    [[nodiscard]] virtual float flexibleHeight() const = 0;
-    [[nodiscard]] virtual int layoutPriority() const = 0;
+    [[nodiscard]] virtual float MinWidth() const = 0;
+    [[nodiscard]] virtual float PreferredWidth() const = 0;
+    [[nodiscard]] virtual float FlexibleWidth() const = 0;
+    [[nodiscard]] virtual float MinHeight() const = 0;
+    [[nodiscard]] virtual float PreferredHeight() const = 0;
+    [[nodiscard]] virtual float FlexibleHeight() const = 0;
+    [[nodiscard]] virtual int LayoutPriority() const = 0;
 };
 
 // Drives rectangles: called top-down after the sizes are known, horizontal then vertical.
@@ -37,7 +37,7 @@ class ILayoutSelfController : public ILayoutController {};
 class ILayoutIgnorer {
 public:
     virtual ~ILayoutIgnorer() = default;
-    [[nodiscard]] virtual bool ignoreLayout() const = 0;
+    [[nodiscard]] virtual bool IgnoreLayout() const = 0;
 };
 
 }  // namespace Engine

@@ -10,33 +10,33 @@ void Image::SetFillAmount(float amount) {
     _fillAmount = Mathf::Clamp01(amount);
 }
 
-float Image::pixelsPerUnit() const {
+float Image::PixelsPerUnit() const {
     float spritePpu = 100.0f;
-    if (auto metrics = SpriteMetricsOf(activeSprite().get())) spritePpu = metrics->pixelsPerUnit;
+    if (auto metrics = SpriteMetricsOf(ActiveSprite().get())) spritePpu = metrics->pixelsPerUnit;
     float referencePpu = 100.0f;
-    if (Canvas* c = canvas()) referencePpu = c->referencePixelsPerUnit;
+    if (Canvas* c = GetCanvas()) referencePpu = c->referencePixelsPerUnit;
     return referencePpu > 0.0f ? spritePpu / referencePpu : spritePpu;
 }
 
 void Image::SetNativeSize() {
-    auto metrics = SpriteMetricsOf(activeSprite().get());
-    RectTransform* rt = rectTransform();
+    auto metrics = SpriteMetricsOf(ActiveSprite().get());
+    RectTransform* rt = GetRectTransform();
     if (!metrics || !rt) return;
-    float ppu = pixelsPerUnit() * pixelsPerUnitMultiplier;
+    float ppu = PixelsPerUnit() * pixelsPerUnitMultiplier;
     if (ppu <= 0.0f) return;
     rt->SetAnchorMax(rt->AnchorMin());
     rt->SetSizeDelta(metrics->size / ppu);
 }
 
-float Image::preferredWidth() const {
-    auto metrics = SpriteMetricsOf(activeSprite().get());
-    float ppu = pixelsPerUnit();
+float Image::PreferredWidth() const {
+    auto metrics = SpriteMetricsOf(ActiveSprite().get());
+    float ppu = PixelsPerUnit();
     return metrics && ppu > 0.0f ? metrics->size.x / ppu : 0.0f;
 }
 
-float Image::preferredHeight() const {
-    auto metrics = SpriteMetricsOf(activeSprite().get());
-    float ppu = pixelsPerUnit();
+float Image::PreferredHeight() const {
+    auto metrics = SpriteMetricsOf(ActiveSprite().get());
+    float ppu = PixelsPerUnit();
     return metrics && ppu > 0.0f ? metrics->size.y / ppu : 0.0f;
 }
 

@@ -18,12 +18,12 @@ public:
     Image() = default;
     Image(const Image& other) = default;
 
-    [[nodiscard]] const std::shared_ptr<Sprite>& sprite() const { return _sprite; }
+    [[nodiscard]] const std::shared_ptr<Sprite>& GetSprite() const { return _sprite; }
     void SetSprite(std::shared_ptr<Sprite> sprite) { _sprite = std::move(sprite); }
     // Drawn instead of sprite while set.
-    [[nodiscard]] const std::shared_ptr<Sprite>& overrideSprite() const { return _overrideSprite; }
+    [[nodiscard]] const std::shared_ptr<Sprite>& OverrideSprite() const { return _overrideSprite; }
     void SetOverrideSprite(std::shared_ptr<Sprite> sprite) { _overrideSprite = std::move(sprite); }
-    [[nodiscard]] const std::shared_ptr<Sprite>& activeSprite() const {
+    [[nodiscard]] const std::shared_ptr<Sprite>& ActiveSprite() const {
         return _overrideSprite ? _overrideSprite : _sprite;
     }
 
@@ -36,26 +36,26 @@ public:
     float pixelsPerUnitMultiplier = 1.0f;
 
     // Clamped to 0..1.
-    [[nodiscard]] float fillAmount() const { return _fillAmount; }
+    [[nodiscard]] float FillAmount() const { return _fillAmount; }
     void SetFillAmount(float amount);
 
     // Sprite pixels per canvas unit.
-    [[nodiscard]] float pixelsPerUnit() const;
+    [[nodiscard]] float PixelsPerUnit() const;
     // Size = the sprite's size in canvas units; anchors collapse to anchorMin. No sprite: no change.
     void SetNativeSize() override;
 
-    [[nodiscard]] float minWidth() const override { return 0.0f; }
-    [[nodiscard]] float preferredWidth() const override;
-    [[nodiscard]] float flexibleWidth() const override { return -1.0f; }
-    [[nodiscard]] float minHeight() const override { return 0.0f; }
-    [[nodiscard]] float preferredHeight() const override;
-    [[nodiscard]] float flexibleHeight() const override { return -1.0f; }
+    [[nodiscard]] float MinWidth() const override { return 0.0f; }
+    [[nodiscard]] float PreferredWidth() const override;
+    [[nodiscard]] float FlexibleWidth() const override { return -1.0f; }
+    [[nodiscard]] float MinHeight() const override { return 0.0f; }
+    [[nodiscard]] float PreferredHeight() const override;
+    [[nodiscard]] float FlexibleHeight() const override { return -1.0f; }
     bool AppendLayoutInputs(Detail::LayoutProbe& probe) const override {
-        probe.Add(preferredWidth());
-        probe.Add(preferredHeight());
+        probe.Add(PreferredWidth());
+        probe.Add(PreferredHeight());
         return true;
     }
-    [[nodiscard]] int layoutPriority() const override { return 0; }
+    [[nodiscard]] int LayoutPriority() const override { return 0; }
 
 private:
     std::shared_ptr<Sprite> _sprite;

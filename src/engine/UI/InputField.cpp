@@ -110,7 +110,7 @@ void InputField::Set(std::string text, bool sendCallback) {
     std::string current;
     for (char32_t c : input) {
         if (c == U'\0') continue;
-        if (!multiLine() && (c == U'\n' || c == U'\t')) continue;
+        if (!MultiLine() && (c == U'\n' || c == U'\t')) continue;
         if (onValidateInput || _characterValidation != CharacterValidation::None) {
             current = Utf8::Encode(result);
             int pos = static_cast<int>(result.size());
@@ -139,7 +139,7 @@ bool InputField::Append(std::u32string_view characters) {
     bool changed = false;
     for (char32_t c : characters) {
         if (c == U'\0') continue;
-        if (!multiLine() && (c == U'\n' || c == U'\t')) continue;
+        if (!MultiLine() && (c == U'\n' || c == U'\t')) continue;
         if (onValidateInput || _characterValidation != CharacterValidation::None) {
             std::string current = Utf8::Encode(s);
             int pos = static_cast<int>(s.size());
@@ -262,9 +262,9 @@ void InputField::ActivateInputField() {
     _focused = true;
     _wasCanceled = false;
     _originalText = _text;
-    EventSystem* es = EventSystem::current();
-    if (es && !es->alreadySelecting() && es->currentSelectedGameObject() != gameObject()) {
-        es->SetSelectedGameObject(gameObject());
+    EventSystem* es = EventSystem::Current();
+    if (es && !es->AlreadySelecting() && es->CurrentSelectedGameObject() != GetGameObject()) {
+        es->SetSelectedGameObject(GetGameObject());
     }
     UpdateLabel();
 }
@@ -331,7 +331,7 @@ void InputField::Update() {
         if (!pending.empty()) changed = Append(pending) || changed;
         pending.clear();
     };
-    for (char32_t c : Utf8::Decode(Input::inputString())) {
+    for (char32_t c : Utf8::Decode(Input::InputString())) {
         if (c == U'\b') {
             flush();
             bool had = !_text.empty() && !readOnly;

@@ -65,27 +65,27 @@ public:
     // Focus on selection (a press); a click focuses in any case.
     bool shouldActivateOnSelect = true;
 
-    [[nodiscard]] const std::string& text() const { return _text; }
+    [[nodiscard]] const std::string& GetText() const { return _text; }
     void SetText(std::string text) { Set(std::move(text), true); }
     void SetTextWithoutNotify(std::string text) { Set(std::move(text), false); }
     // What the label shows: the text, or one asteriskChar per character for passwords.
     [[nodiscard]] std::string DisplayText() const;
 
-    [[nodiscard]] int characterLimit() const { return _characterLimit; }
+    [[nodiscard]] int CharacterLimit() const { return _characterLimit; }
     // Cuts the current text to the new limit.
     void SetCharacterLimit(int limit);
-    [[nodiscard]] ContentType contentType() const { return _contentType; }
+    [[nodiscard]] ContentType GetContentType() const { return _contentType; }
     // Also sets the line type, input type and validation that go with it (all but Custom).
     void SetContentType(ContentType type);
-    [[nodiscard]] LineType lineType() const { return _lineType; }
+    [[nodiscard]] LineType GetLineType() const { return _lineType; }
     void SetLineType(LineType type);
-    [[nodiscard]] InputType inputType() const { return _inputType; }
+    [[nodiscard]] InputType GetInputType() const { return _inputType; }
     void SetInputType(InputType type);
-    [[nodiscard]] CharacterValidation characterValidation() const { return _characterValidation; }
+    [[nodiscard]] CharacterValidation GetCharacterValidation() const { return _characterValidation; }
     void SetCharacterValidation(CharacterValidation validation);
-    [[nodiscard]] bool multiLine() const { return _lineType != LineType::SingleLine; }
+    [[nodiscard]] bool MultiLine() const { return _lineType != LineType::SingleLine; }
 
-    [[nodiscard]] bool isFocused() const { return _focused; }
+    [[nodiscard]] bool IsFocused() const { return _focused; }
     // Focuses the field (and makes it the selected object).
     void ActivateInputField();
     // Ends editing: restores the text after a cancel, then fires onEndEdit.

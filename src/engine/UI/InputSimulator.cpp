@@ -177,7 +177,7 @@ void InputSimulator::Wait(int frames) {
 }
 
 bool InputSimulator::Idle() const {
-    return Time::frameCount() >= _last;
+    return Time::FrameCount() >= _last;
 }
 
 void InputSimulator::Run(int frameLimit) {
@@ -188,13 +188,13 @@ void InputSimulator::Run(int frameLimit) {
 std::optional<Vector2> InputSimulator::ScreenPointOf(const GameObject* target) {
     if (!target) return std::nullopt;
     Canvas::ForceUpdateCanvases();
-    RectTransform* rect = target->transform()->AsRect();
+    RectTransform* rect = target->GetTransform()->AsRect();
     Canvas* canvas = Canvas::FindCanvasFor(target);
     if (rect && canvas) {
         Vector3 world = rect->TransformPoint(Vector3(rect->GetRect().center()));
-        return RectTransformUtility::WorldToScreenPoint(canvas->eventCamera(), world);
+        return RectTransformUtility::WorldToScreenPoint(canvas->EventCamera(), world);
     }
-    if (Camera* cam = Camera::main()) return cam->WorldToScreenPoint(target->transform()->Position()).xy();
+    if (Camera* cam = Camera::Main()) return cam->WorldToScreenPoint(target->GetTransform()->Position()).xy();
     return std::nullopt;
 }
 

@@ -14,21 +14,21 @@ public:
     LayoutElement() = default;
     LayoutElement(const LayoutElement& other) = default;
 
-    [[nodiscard]] bool ignoreLayout() const override { return _ignoreLayout; }
+    [[nodiscard]] bool IgnoreLayout() const override { return _ignoreLayout; }
     void SetIgnoreLayout(bool ignore) { _ignoreLayout = ignore; }
-    [[nodiscard]] float minWidth() const override { return _minWidth; }
+    [[nodiscard]] float MinWidth() const override { return _minWidth; }
     void SetMinWidth(float v) { _minWidth = v; }
-    [[nodiscard]] float preferredWidth() const override { return _preferredWidth; }
+    [[nodiscard]] float PreferredWidth() const override { return _preferredWidth; }
     void SetPreferredWidth(float v) { _preferredWidth = v; }
-    [[nodiscard]] float flexibleWidth() const override { return _flexibleWidth; }
+    [[nodiscard]] float FlexibleWidth() const override { return _flexibleWidth; }
     void SetFlexibleWidth(float v) { _flexibleWidth = v; }
-    [[nodiscard]] float minHeight() const override { return _minHeight; }
+    [[nodiscard]] float MinHeight() const override { return _minHeight; }
     void SetMinHeight(float v) { _minHeight = v; }
-    [[nodiscard]] float preferredHeight() const override { return _preferredHeight; }
+    [[nodiscard]] float PreferredHeight() const override { return _preferredHeight; }
     void SetPreferredHeight(float v) { _preferredHeight = v; }
-    [[nodiscard]] float flexibleHeight() const override { return _flexibleHeight; }
+    [[nodiscard]] float FlexibleHeight() const override { return _flexibleHeight; }
     void SetFlexibleHeight(float v) { _flexibleHeight = v; }
-    [[nodiscard]] int layoutPriority() const override { return _layoutPriority; }
+    [[nodiscard]] int LayoutPriority() const override { return _layoutPriority; }
     void SetLayoutPriority(int v) { _layoutPriority = v; }
     bool AppendLayoutInputs(Detail::LayoutProbe& probe) const override {
         for (float v :

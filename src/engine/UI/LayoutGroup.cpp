@@ -9,7 +9,7 @@ namespace {
 bool IgnoresLayout(const GameObject& go) {
     bool ignore = false;
     Detail::ForEachLayoutPart(go, [&](const LayoutRoles& roles) {
-        ignore = ignore || (roles.ignorer && roles.ignorer->ignoreLayout());
+        ignore = ignore || (roles.ignorer && roles.ignorer->IgnoreLayout());
     });
     return ignore;
 }
@@ -18,18 +18,18 @@ bool IgnoresLayout(const GameObject& go) {
 
 void LayoutGroup::CalculateLayoutInputHorizontal() {
     _rectChildren.clear();
-    RectTransform* rt = rectTransform();
+    RectTransform* rt = GetRectTransform();
     if (!rt) return;
     for (int i = 0; i < rt->ChildCount(); ++i) {
         Transform* child = rt->GetChild(i);
         RectTransform* rect = child->AsRect();
-        GameObject* go = child->gameObject();
-        if (!rect || !go->activeInHierarchy() || IgnoresLayout(*go)) continue;
+        GameObject* go = child->GetGameObject();
+        if (!rect || !go->ActiveInHierarchy() || IgnoresLayout(*go)) continue;
         _rectChildren.emplace_back(rect);
     }
 }
 
-std::vector<RectTransform*> LayoutGroup::rectChildren() const {
+std::vector<RectTransform*> LayoutGroup::RectChildren() const {
     std::vector<RectTransform*> out;
     out.reserve(_rectChildren.size());
     for (auto& r : _rectChildren) {
@@ -61,7 +61,7 @@ float LayoutGroup::GetAlignmentOnAxis(int axis) const {
 float LayoutGroup::GetStartOffset(int axis, float requiredSpaceWithoutPadding) const {
     float required = requiredSpaceWithoutPadding +
                      static_cast<float>(axis == 0 ? padding.horizontal() : padding.vertical());
-    RectTransform* rt = rectTransform();
+    RectTransform* rt = GetRectTransform();
     float available = rt ? (axis == 0 ? rt->GetRect().width : rt->GetRect().height) : 0.0f;
     float surplus = available - required;
     return static_cast<float>(axis == 0 ? padding.left : padding.top) + surplus * GetAlignmentOnAxis(axis);
@@ -100,7 +100,7 @@ bool LayoutGroup::AppendLayoutInputs(Detail::LayoutProbe& probe) const {
 }
 
 void LayoutGroup::AppendCommonInputs(int axis, Detail::InputHash& inputs) const {
-    RectTransform* rt = rectTransform();
+    RectTransform* rt = GetRectTransform();
     Rect r = rt ? rt->GetRect() : Rect{};
     inputs.Add(r.width);
     inputs.Add(r.height);

@@ -31,17 +31,17 @@ public:
     TextAnchor childAlignment = TextAnchor::UpperLeft;
 
     void CalculateLayoutInputHorizontal() override;
-    [[nodiscard]] float minWidth() const override { return _totalMin[0]; }
-    [[nodiscard]] float preferredWidth() const override { return _totalPreferred[0]; }
-    [[nodiscard]] float flexibleWidth() const override { return _totalFlexible[0]; }
-    [[nodiscard]] float minHeight() const override { return _totalMin[1]; }
-    [[nodiscard]] float preferredHeight() const override { return _totalPreferred[1]; }
-    [[nodiscard]] float flexibleHeight() const override { return _totalFlexible[1]; }
-    [[nodiscard]] int layoutPriority() const override { return 0; }
+    [[nodiscard]] float MinWidth() const override { return _totalMin[0]; }
+    [[nodiscard]] float PreferredWidth() const override { return _totalPreferred[0]; }
+    [[nodiscard]] float FlexibleWidth() const override { return _totalFlexible[0]; }
+    [[nodiscard]] float MinHeight() const override { return _totalMin[1]; }
+    [[nodiscard]] float PreferredHeight() const override { return _totalPreferred[1]; }
+    [[nodiscard]] float FlexibleHeight() const override { return _totalFlexible[1]; }
+    [[nodiscard]] int LayoutPriority() const override { return 0; }
     bool AppendLayoutInputs(Detail::LayoutProbe& probe) const override;
 
     // The children taking part, as of the last size calculation.
-    [[nodiscard]] std::vector<RectTransform*> rectChildren() const;
+    [[nodiscard]] std::vector<RectTransform*> RectChildren() const;
 
 protected:
     LayoutGroup() = default;

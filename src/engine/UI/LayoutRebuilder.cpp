@@ -52,7 +52,7 @@ RectTransform* LayoutRoot(RectTransform* rect) {
     RectTransform* root = rect;
     for (Transform* p = rect->Parent(); p; p = p->Parent()) {
         RectTransform* pr = p->AsRect();
-        if (!pr || !HasLiveLayoutGroup(*pr->gameObject())) break;
+        if (!pr || !HasLiveLayoutGroup(*pr->GetGameObject())) break;
         root = pr;
     }
     return root;
@@ -67,7 +67,7 @@ int Depth(const Transform* t) {
 
 // Children first: a group's size depends on its children's.
 void Calculate(RectTransform& rect, int axis) {
-    GameObject& go = *rect.gameObject();
+    GameObject& go = *rect.GetGameObject();
     ILayoutElement* elements[8];
     int count = 0;
     bool group = false;
@@ -94,7 +94,7 @@ void Control(RectTransform& rect, int axis) {
     ILayoutController* controllers[8];
     bool self[8];
     int count = 0;
-    Detail::ForEachLayoutPart(*rect.gameObject(), [&](const LayoutRoles& roles) {
+    Detail::ForEachLayoutPart(*rect.GetGameObject(), [&](const LayoutRoles& roles) {
         if (roles.controller && count < 8) {
             self[count] = roles.selfController;
             controllers[count++] = roles.controller;
@@ -129,10 +129,10 @@ void Rebuild(RectTransform& root) {
 // What Calculate and Control visit: the root, and the rectangle children of every node with a
 // layout component (inactive ones included, as groups check that themselves).
 void Collect(RootState& state, const RectTransform& rect) {
-    const GameObject& go = *rect.gameObject();
+    const GameObject& go = *rect.GetGameObject();
     state.nodes.push_back(&rect);
     state.shape.push_back(rect.GetInstanceID());
-    state.shape.push_back((go.activeInHierarchy() ? 1 : 0) | (go.IsDestroyPending() ? 2 : 0));
+    state.shape.push_back((go.ActiveInHierarchy() ? 1 : 0) | (go.IsDestroyPending() ? 2 : 0));
     std::size_t before = state.parts.size();
     Detail::ForEachLayoutBehaviour(go, [&](const UIBehaviour& ui) {
         state.parts.push_back(&ui);
@@ -188,7 +188,7 @@ bool LayoutRebuilder::IsForcing() {
 }
 
 void LayoutRebuilder::ForceRebuildLayoutImmediate(RectTransform* layoutRoot) {
-    if (layoutRoot && layoutRoot->gameObject()) RebuildForced(*layoutRoot);
+    if (layoutRoot && layoutRoot->GetGameObject()) RebuildForced(*layoutRoot);
 }
 
 void LayoutRebuilder::MarkLayoutForRebuild(RectTransform* rect) {
@@ -202,7 +202,7 @@ static void CollectRoots() {
     auto& s = S();
     std::vector<RectTransform*> roots;
     for (UIBehaviour* c : s.controllers.Snapshot()) {
-        RectTransform* rect = c->rectTransform();
+        RectTransform* rect = c->GetRectTransform();
         if (!rect || !c->IsActiveAndEnabled()) continue;
         RectTransform* root = LayoutRoot(rect);
         if (std::find(roots.begin(), roots.end(), root) == roots.end()) roots.push_back(root);

@@ -25,20 +25,20 @@ struct Winner {
 }  // namespace
 
 LayoutSizes LayoutUtility::GetSizes(const RectTransform* rect, int axis) {
-    if (!rect || !rect->gameObject()) return {};
+    if (!rect || !rect->GetGameObject()) return {};
     Winner min{0.0f}, preferred{0.0f}, flexible{0.0f};
-    Detail::ForEachLayoutPart(*rect->gameObject(), [&](const LayoutRoles& roles) {
+    Detail::ForEachLayoutPart(*rect->GetGameObject(), [&](const LayoutRoles& roles) {
         const ILayoutElement* e = roles.element;
         if (!e) return;
-        int p = e->layoutPriority();
+        int p = e->LayoutPriority();
         if (axis == 0) {
-            min.Offer(e->minWidth(), p);
-            preferred.Offer(e->preferredWidth(), p);
-            flexible.Offer(e->flexibleWidth(), p);
+            min.Offer(e->MinWidth(), p);
+            preferred.Offer(e->PreferredWidth(), p);
+            flexible.Offer(e->FlexibleWidth(), p);
         } else {
-            min.Offer(e->minHeight(), p);
-            preferred.Offer(e->preferredHeight(), p);
-            flexible.Offer(e->flexibleHeight(), p);
+            min.Offer(e->MinHeight(), p);
+            preferred.Offer(e->PreferredHeight(), p);
+            flexible.Offer(e->FlexibleHeight(), p);
         }
     });
     return {min.value, std::max(min.value, preferred.value), flexible.value};

@@ -53,7 +53,7 @@ namespace Detail {
 // Calls visit(component) for every active and enabled UI component of `go` with a layout role.
 template <class Visit>
 void ForEachLayoutBehaviour(const GameObject& go, Visit&& visit) {
-    const Component* transform = go.transform();
+    const Component* transform = go.GetTransform();
     for (auto& c : go.Components()) {
         if (c.get() == transform || c->IsDestroyPending()) continue;
         auto* ui = Detail::AsUIBehaviour(c.get());

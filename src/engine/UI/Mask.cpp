@@ -6,16 +6,16 @@
 
 namespace Engine {
 
-Graphic* Mask::graphic() const {
+Graphic* Mask::GetGraphic() const {
     return GetComponent<Graphic>();
 }
 
 bool Mask::MaskEnabled() const {
-    return IsActive() && graphic();
+    return IsActive() && GetGraphic();
 }
 
 bool Mask::IsRaycastLocationValid(Vector2 screenPoint, const Camera* eventCamera) const {
-    RectTransform* rt = rectTransform();
+    RectTransform* rt = GetRectTransform();
     if (!IsActive() || !rt) return true;
     return RectTransformUtility::RectangleContainsScreenPoint(*rt, screenPoint, eventCamera);
 }

@@ -17,7 +17,7 @@ public:
 
     bool showMaskGraphic = true;
 
-    [[nodiscard]] Graphic* graphic() const;
+    [[nodiscard]] Graphic* GetGraphic() const;
     [[nodiscard]] bool MaskEnabled() const;
     [[nodiscard]] bool IsRaycastLocationValid(Vector2 screenPoint, const Camera* eventCamera) const;
 };

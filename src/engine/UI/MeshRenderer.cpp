@@ -13,8 +13,8 @@ bool Mesh::IsValid() const {
                        [count](std::int32_t i) { return i >= 0 && i < count; });
 }
 
-Bounds MeshRenderer::bounds() const {
-    if (mesh.vertices.empty()) return Renderer::bounds();
+Bounds MeshRenderer::GetBounds() const {
+    if (mesh.vertices.empty()) return Renderer::GetBounds();
     Bounds local = Bounds::FromPoint(mesh.vertices.front());
     for (const auto& v : mesh.vertices)
         local.Encapsulate(v);

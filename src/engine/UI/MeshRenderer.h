@@ -36,7 +36,7 @@ public:
     Mesh mesh;
 
     // The box around the mesh's vertices.
-    [[nodiscard]] Bounds bounds() const override;
+    [[nodiscard]] Bounds GetBounds() const override;
 };
 
 }  // namespace Engine

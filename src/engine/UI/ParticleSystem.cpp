@@ -13,7 +13,7 @@ void ParticleSystem::ForEachSystem(bool withChildren, F&& f) {
         f(*this);
         return;
     }
-    for (auto* system : gameObject()->GetComponentsInChildren<ParticleSystem>(true))
+    for (auto* system : GetGameObject()->GetComponentsInChildren<ParticleSystem>(true))
         f(*system);
 }
 
@@ -56,7 +56,7 @@ void ParticleSystem::Start() {
 
 void ParticleSystem::Update() {
     if (_state != State::Playing) return;
-    _time += Time::deltaTime() * simulationSpeed;
+    _time += Time::DeltaTime() * simulationSpeed;
     if (loop) {
         if (duration > 0.0f && _time >= duration)
             _time -= duration * static_cast<float>(static_cast<int>(_time / duration));

@@ -31,12 +31,12 @@ public:
     float simulationSpeed = 1.0f;
     std::vector<Particle> particles;
 
-    [[nodiscard]] bool isPlaying() const { return _state == State::Playing; }
-    [[nodiscard]] bool isPaused() const { return _state == State::Paused; }
-    [[nodiscard]] bool isStopped() const { return _state == State::Stopped; }
-    [[nodiscard]] bool isEmitting() const { return _state == State::Playing; }
+    [[nodiscard]] bool IsPlaying() const { return _state == State::Playing; }
+    [[nodiscard]] bool IsPaused() const { return _state == State::Paused; }
+    [[nodiscard]] bool IsStopped() const { return _state == State::Stopped; }
+    [[nodiscard]] bool IsEmitting() const { return _state == State::Playing; }
     // Seconds on the system's clock (within the current loop).
-    [[nodiscard]] float time() const { return _time; }
+    [[nodiscard]] float GetTime() const { return _time; }
 
     // "With children" also reaches every particle system below this object, active or not.
     // Play from stopped starts the clock at 0; from paused it goes on.

@@ -7,11 +7,11 @@
 
 namespace Engine {
 
-Bounds ParticleSystemRenderer::bounds() const {
-    auto* system = gameObject()->GetComponent<ParticleSystem>();
-    if (!system) return Renderer::bounds();
+Bounds ParticleSystemRenderer::GetBounds() const {
+    auto* system = GetGameObject()->GetComponent<ParticleSystem>();
+    if (!system) return Renderer::GetBounds();
     auto alive = system->AliveParticles();
-    if (alive.empty()) return Renderer::bounds();
+    if (alive.empty()) return Renderer::GetBounds();
     Vector3 lo = alive.front()->position;
     Vector3 hi = lo;
     for (const auto* p : alive) {

@@ -8,7 +8,7 @@ namespace Engine {
 // material's main texture, tinted by the material colour and the particle's colour.
 class ParticleSystemRenderer : public Copyable<ParticleSystemRenderer, Renderer> {
 public:
-    [[nodiscard]] Bounds bounds() const override;
+    [[nodiscard]] Bounds GetBounds() const override;
 };
 
 }  // namespace Engine

@@ -4,11 +4,11 @@
 
 namespace Engine {
 
-Camera* PointerEventData::enterEventCamera() const {
+Camera* PointerEventData::EnterEventCamera() const {
     return pointerCurrentRaycast.eventCamera.Get();
 }
 
-Camera* PointerEventData::pressEventCamera() const {
+Camera* PointerEventData::PressEventCamera() const {
     return pointerPressRaycast.eventCamera.Get();
 }
 

@@ -35,7 +35,7 @@ public:
     virtual ~BaseEventData() = default;
 
     void Use() { _used = true; }
-    [[nodiscard]] bool used() const { return _used; }
+    [[nodiscard]] bool Used() const { return _used; }
     void Reset() { _used = false; }
 
 private:
@@ -78,8 +78,8 @@ public:
 
     [[nodiscard]] bool IsPointerMoving() const { return delta.sqrMagnitude() > 0.0f; }
     [[nodiscard]] bool IsScrolling() const { return scrollDelta.sqrMagnitude() > 0.0f; }
-    [[nodiscard]] Camera* enterEventCamera() const;
-    [[nodiscard]] Camera* pressEventCamera() const;
+    [[nodiscard]] Camera* EnterEventCamera() const;
+    [[nodiscard]] Camera* PressEventCamera() const;
 };
 
 }  // namespace Engine

@@ -6,7 +6,7 @@ namespace Engine {
 
 void RawImage::SetNativeSize() {
     auto size = TextureSizeOf(texture.get());
-    RectTransform* rt = rectTransform();
+    RectTransform* rt = GetRectTransform();
     if (!size || !rt) return;
     rt->SetAnchorMax(rt->AnchorMin());
     rt->SetSizeDelta({size->x * uvRect.width, size->y * uvRect.height});

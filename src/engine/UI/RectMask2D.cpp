@@ -6,7 +6,7 @@
 namespace Engine {
 
 bool RectMask2D::IsRaycastLocationValid(Vector2 screenPoint, const Camera* eventCamera) const {
-    RectTransform* rt = rectTransform();
+    RectTransform* rt = GetRectTransform();
     if (!IsActive() || !rt) return true;
     Vector2 local;
     if (!RectTransformUtility::ScreenPointToLocalPointInRectangle(*rt, screenPoint, eventCamera, local))

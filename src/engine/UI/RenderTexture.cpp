@@ -3,19 +3,19 @@
 namespace Engine {
 namespace {
 
-RenderTexture*& Active() {
+RenderTexture*& ActiveSlot() {
     static RenderTexture* active = nullptr;
     return active;
 }
 
 }  // namespace
 
-RenderTexture* RenderTexture::active() {
-    return Active();
+RenderTexture* RenderTexture::Active() {
+    return ActiveSlot();
 }
 
 void RenderTexture::SetActive(RenderTexture* texture) {
-    Active() = texture;
+    ActiveSlot() = texture;
 }
 
 }  // namespace Engine

@@ -16,8 +16,8 @@ public:
                        static_cast<std::size_t>(height > 0 ? height : 0));
     }
 
-    [[nodiscard]] int width() const { return _width; }
-    [[nodiscard]] int height() const { return _height; }
+    [[nodiscard]] int Width() const { return _width; }
+    [[nodiscard]] int Height() const { return _height; }
     // Rows bottom to top, RGBA.
     [[nodiscard]] std::vector<Color32>& Pixels() { return _pixels; }
     [[nodiscard]] const std::vector<Color32>& Pixels() const { return _pixels; }
@@ -25,7 +25,7 @@ public:
     std::string name;
 
     // The render texture Texture2D::ReadPixels reads from while set; null: the screen.
-    [[nodiscard]] static RenderTexture* active();
+    [[nodiscard]] static RenderTexture* Active();
     static void SetActive(RenderTexture* texture);
 
 private:

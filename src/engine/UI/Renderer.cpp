@@ -37,16 +37,16 @@ std::vector<Renderer*> Renderer::EnabledRenderers() {
     return EnabledList();
 }
 
-int Renderer::sortingLayerValue() const {
+int Renderer::SortingLayerValue() const {
     return SortingLayer::GetLayerValueFromName(sortingLayerName);
 }
 
-Bounds Renderer::bounds() const {
-    return Bounds::FromPoint(transform()->Position());
+Bounds Renderer::GetBounds() const {
+    return Bounds::FromPoint(GetTransform()->Position());
 }
 
 Bounds Renderer::WorldBounds(Vector3 lo, Vector3 hi) const {
-    const Transform* t = transform();
+    const Transform* t = GetTransform();
     Bounds box = Bounds::FromPoint(t->TransformPoint(lo));
     for (int i = 1; i < 8; ++i) {
         Vector3 corner{(i & 1) ? hi.x : lo.x, (i & 2) ? hi.y : lo.y, (i & 4) ? hi.z : lo.z};

@@ -20,10 +20,10 @@ public:
     // Shared: changing it changes every renderer that uses it.
     std::shared_ptr<Material> material;
 
-    [[nodiscard]] int sortingLayerValue() const;
+    [[nodiscard]] int SortingLayerValue() const;
     // The world-space box around what it draws; a point at the object's position when it draws
     // nothing.
-    [[nodiscard]] virtual Bounds bounds() const;
+    [[nodiscard]] virtual Bounds GetBounds() const;
 
     // Enabled renderers of active objects, in the order they were enabled.
     [[nodiscard]] static std::vector<Renderer*> EnabledRenderers();

@@ -75,7 +75,7 @@ void Bound(const RectTransform* view, const RectTransform* content, Bounds& view
     contentBounds = {center - size * 0.5f, center + size * 0.5f};
 }
 
-float NormalizedPosition(const Bounds& view, const Bounds& content, int axis) {
+float AxisPosition(const Bounds& view, const Bounds& content, int axis) {
     float contentSize = At(content.size(), axis);
     float viewSize = At(view.size(), axis);
     if (contentSize <= viewSize || Mathf::Approximately(contentSize, viewSize)) {
@@ -100,11 +100,11 @@ ScrollRect::ScrollRect(const ScrollRect& other)
       onValueChanged(other.onValueChanged),
       _scrollbars{other._scrollbars[0], other._scrollbars[1]} {}
 
-Scrollbar* ScrollRect::horizontalScrollbar() const {
+Scrollbar* ScrollRect::HorizontalScrollbar() const {
     return _scrollbars[0].Get();
 }
 
-Scrollbar* ScrollRect::verticalScrollbar() const {
+Scrollbar* ScrollRect::VerticalScrollbar() const {
     return _scrollbars[1].Get();
 }
 
@@ -136,20 +136,20 @@ void ScrollRect::DetachScrollbar(int axis) {
     _scrollbarTokens[axis] = 0;
 }
 
-RectTransform* ScrollRect::viewRect() const {
-    return viewport ? viewport.Get() : rectTransform();
+RectTransform* ScrollRect::ViewRect() const {
+    return viewport ? viewport.Get() : GetRectTransform();
 }
 
-float ScrollRect::horizontalNormalizedPosition() const {
+float ScrollRect::HorizontalNormalizedPosition() const {
     Bounds view, contentBox;
-    Bound(viewRect(), content.Get(), view, contentBox);
-    return NormalizedPosition(view, contentBox, 0);
+    Bound(ViewRect(), content.Get(), view, contentBox);
+    return AxisPosition(view, contentBox, 0);
 }
 
-float ScrollRect::verticalNormalizedPosition() const {
+float ScrollRect::VerticalNormalizedPosition() const {
     Bounds view, contentBox;
-    Bound(viewRect(), content.Get(), view, contentBox);
-    return NormalizedPosition(view, contentBox, 1);
+    Bound(ViewRect(), content.Get(), view, contentBox);
+    return AxisPosition(view, contentBox, 1);
 }
 
 void ScrollRect::SetNormalizedPosition(Vector2 value) {
@@ -175,7 +175,7 @@ void ScrollRect::SetNormalizedPosition(float value, int axis) {
 }
 
 void ScrollRect::UpdateBounds() {
-    Bound(viewRect(), content.Get(), _viewBounds, _contentBounds);
+    Bound(ViewRect(), content.Get(), _viewBounds, _contentBounds);
 }
 
 Vector2 ScrollRect::CalculateOffset(Vector2 delta) const {
@@ -226,20 +226,20 @@ void ScrollRect::OnInitializePotentialDrag(PointerEventData& eventData) {
 }
 
 void ScrollRect::OnBeginDrag(PointerEventData& eventData) {
-    if (eventData.button != InputButton::Left || !IsActive() || !content || !viewRect()) return;
+    if (eventData.button != InputButton::Left || !IsActive() || !content || !ViewRect()) return;
     UpdateBounds();
     _pointerStartLocalCursor = {};
     (void)RectTransformUtility::ScreenPointToLocalPointInRectangle(
-        *viewRect(), eventData.position, eventData.pressEventCamera(), _pointerStartLocalCursor);
+        *ViewRect(), eventData.position, eventData.PressEventCamera(), _pointerStartLocalCursor);
     _contentStartPosition = content->AnchoredPosition();
     _dragging = true;
 }
 
 void ScrollRect::OnDrag(PointerEventData& eventData) {
-    if (!_dragging || eventData.button != InputButton::Left || !IsActive() || !content || !viewRect()) return;
+    if (!_dragging || eventData.button != InputButton::Left || !IsActive() || !content || !ViewRect()) return;
     Vector2 localCursor;
     if (!RectTransformUtility::ScreenPointToLocalPointInRectangle(
-            *viewRect(), eventData.position, eventData.pressEventCamera(), localCursor)) {
+            *ViewRect(), eventData.position, eventData.PressEventCamera(), localCursor)) {
         return;
     }
     UpdateBounds();
@@ -283,7 +283,7 @@ void ScrollRect::LateUpdate() {
     RectTransform* c = content.Get();
     if (!c) return;
     UpdateBounds();
-    float dt = Time::unscaledDeltaTime();
+    float dt = Time::UnscaledDeltaTime();
     Vector2 offset = CalculateOffset({});
     if (dt > 0.0f) {
         if (!_dragging && (offset != Vector2{} || _velocity != Vector2{})) {
@@ -319,7 +319,7 @@ void ScrollRect::LateUpdate() {
         c->AnchoredPosition() != _prevPosition) {
         UpdateScrollbars(offset);
         ObjectRef<ScrollRect> self(this);
-        onValueChanged.Invoke(normalizedPosition());
+        onValueChanged.Invoke(NormalizedPosition());
         if (!self) return;
         UpdatePrevData();
     }
@@ -343,7 +343,7 @@ void ScrollRect::UpdateScrollbars(Vector2 offset) {
         bar->SetSize(contentSize > 0.0f
                          ? Mathf::Clamp01((viewSize - std::fabs(At(offset, axis))) / contentSize)
                          : 1.0f);
-        bar->SetValueWithoutNotify(NormalizedPosition(_viewBounds, _contentBounds, axis));
+        bar->SetValueWithoutNotify(AxisPosition(_viewBounds, _contentBounds, axis));
     }
 }
 

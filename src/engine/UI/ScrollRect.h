@@ -44,30 +44,30 @@ public:
     float scrollSensitivity = 1.0f;
     Event<Vector2> onValueChanged;
 
-    [[nodiscard]] Scrollbar* horizontalScrollbar() const;
+    [[nodiscard]] Scrollbar* HorizontalScrollbar() const;
     void SetHorizontalScrollbar(Scrollbar* scrollbar);
-    [[nodiscard]] Scrollbar* verticalScrollbar() const;
+    [[nodiscard]] Scrollbar* VerticalScrollbar() const;
     void SetVerticalScrollbar(Scrollbar* scrollbar);
 
-    [[nodiscard]] RectTransform* viewRect() const;
-    [[nodiscard]] Vector2 velocity() const { return _velocity; }
+    [[nodiscard]] RectTransform* ViewRect() const;
+    [[nodiscard]] Vector2 Velocity() const { return _velocity; }
     void SetVelocity(Vector2 velocity) { _velocity = velocity; }
     void StopMovement() { _velocity = {}; }
     [[nodiscard]] bool IsDragging() const { return _dragging; }
 
     // 0 = left/bottom edge of the content at the viewport's, 1 = right/top.
-    [[nodiscard]] Vector2 normalizedPosition() const {
-        return {horizontalNormalizedPosition(), verticalNormalizedPosition()};
+    [[nodiscard]] Vector2 NormalizedPosition() const {
+        return {HorizontalNormalizedPosition(), VerticalNormalizedPosition()};
     }
     void SetNormalizedPosition(Vector2 value);
-    [[nodiscard]] float horizontalNormalizedPosition() const;
+    [[nodiscard]] float HorizontalNormalizedPosition() const;
     void SetHorizontalNormalizedPosition(float value) { SetNormalizedPosition(value, 0); }
-    [[nodiscard]] float verticalNormalizedPosition() const;
+    [[nodiscard]] float VerticalNormalizedPosition() const;
     void SetVerticalNormalizedPosition(float value) { SetNormalizedPosition(value, 1); }
 
     // The content's box and the viewport's, in viewport space, as of the last update.
-    [[nodiscard]] Bounds contentBounds() const { return _contentBounds; }
-    [[nodiscard]] Bounds viewBounds() const { return _viewBounds; }
+    [[nodiscard]] Bounds ContentBounds() const { return _contentBounds; }
+    [[nodiscard]] Bounds ViewBounds() const { return _viewBounds; }
 
     void OnInitializePotentialDrag(PointerEventData& eventData) override;
     void OnBeginDrag(PointerEventData& eventData) override;

@@ -40,7 +40,7 @@ void Scrollbar::SetDirection(Direction direction) {
     UpdateVisuals();
 }
 
-float Scrollbar::value() const {
+float Scrollbar::Value() const {
     float v = _value;
     if (_numberOfSteps > 1)
         v = std::nearbyint(v * static_cast<float>(_numberOfSteps - 1)) /
@@ -60,11 +60,11 @@ void Scrollbar::SetNumberOfSteps(int steps) {
 }
 
 void Scrollbar::Set(float input, bool sendCallback) {
-    float before = value();
+    float before = Value();
     _value = Mathf::Clamp01(input);
-    if (before == value()) return;
+    if (before == Value()) return;
     UpdateVisuals();
-    if (sendCallback) onValueChanged.Invoke(value());
+    if (sendCallback) onValueChanged.Invoke(Value());
 }
 
 void Scrollbar::UpdateVisuals() {
@@ -73,7 +73,7 @@ void Scrollbar::UpdateVisuals() {
     int axis = Axis();
     Vector2 anchorMin{0.0f, 0.0f};
     Vector2 anchorMax{1.0f, 1.0f};
-    float movement = Mathf::Clamp01(value()) * (1.0f - _size);
+    float movement = Mathf::Clamp01(Value()) * (1.0f - _size);
     if (ReverseValue()) {
         SetComponent(anchorMin, axis, 1.0f - movement - _size);
         SetComponent(anchorMax, axis, 1.0f - movement);
@@ -95,7 +95,7 @@ void Scrollbar::UpdateDrag(const PointerEventData& eventData) {
     if (!container || !handle) return;
     Vector2 local;
     if (!RectTransformUtility::ScreenPointToLocalPointInRectangle(*container, eventData.position,
-                                                                  eventData.pressEventCamera(), local)) {
+                                                                  eventData.PressEventCamera(), local)) {
         return;
     }
     int axis = Axis();
@@ -116,9 +116,9 @@ void Scrollbar::OnBeginDrag(PointerEventData& eventData) {
     Vector2 local;
     if (handle &&
         RectTransformUtility::RectangleContainsScreenPoint(*handle, eventData.pressPosition,
-                                                           eventData.pressEventCamera()) &&
+                                                           eventData.PressEventCamera()) &&
         RectTransformUtility::ScreenPointToLocalPointInRectangle(*handle, eventData.pressPosition,
-                                                                 eventData.pressEventCamera(), local)) {
+                                                                 eventData.PressEventCamera(), local)) {
         _offset = local - handle->GetRect().center();
     }
 }
@@ -137,7 +137,7 @@ void Scrollbar::OnPointerDown(PointerEventData& eventData) {
     Selectable::OnPointerDown(eventData);
     _pagePressed = true;
     _pagePoint = eventData.position;
-    _pageCamera = ObjectRef<Camera>(eventData.enterEventCamera());
+    _pageCamera = ObjectRef<Camera>(eventData.EnterEventCamera());
 }
 
 void Scrollbar::OnPointerUp(PointerEventData& eventData) {
@@ -155,7 +155,7 @@ void Scrollbar::Update() {
     float axisCoordinate = AxisOf(local, Axis());
     float step = axisCoordinate < 0.0f ? -_size : _size;
     if (ReverseValue()) step = -step;
-    SetValue(value() + step);
+    SetValue(Value() + step);
 }
 
 void Scrollbar::RemapReferences(const CloneMap& map) {

@@ -25,14 +25,14 @@ public:
     ObjectRef<RectTransform> handleRect;
     Event<float> onValueChanged;
 
-    [[nodiscard]] Direction direction() const { return _direction; }
+    [[nodiscard]] Direction GetDirection() const { return _direction; }
     void SetDirection(Direction direction);
-    [[nodiscard]] float value() const;
+    [[nodiscard]] float Value() const;
     void SetValue(float value) { Set(value, true); }
     void SetValueWithoutNotify(float value) { Set(value, false); }
-    [[nodiscard]] float size() const { return _size; }
+    [[nodiscard]] float Size() const { return _size; }
     void SetSize(float size);
-    [[nodiscard]] int numberOfSteps() const { return _numberOfSteps; }
+    [[nodiscard]] int NumberOfSteps() const { return _numberOfSteps; }
     void SetNumberOfSteps(int steps);
 
     void OnPointerDown(PointerEventData& eventData) override;

@@ -20,22 +20,22 @@ Selectable::Selectable(const Selectable& other)
 void Selectable::SetInteractable(bool interactable) {
     if (_interactable == interactable) return;
     _interactable = interactable;
-    if (!interactable && EventSystem::current() &&
-        EventSystem::current()->currentSelectedGameObject() == gameObject()) {
-        EventSystem::current()->SetSelectedGameObject(nullptr);
+    if (!interactable && EventSystem::Current() &&
+        EventSystem::Current()->CurrentSelectedGameObject() == GetGameObject()) {
+        EventSystem::Current()->SetSelectedGameObject(nullptr);
     }
     EvaluateAndTransition();
 }
 
-Image* Selectable::image() const {
+Image* Selectable::GetImage() const {
     return dynamic_cast<Image*>(targetGraphic.Get());
 }
 
 bool Selectable::IsInteractable() const {
-    return _interactable && CanvasGroup::AllowsInteraction(gameObject());
+    return _interactable && CanvasGroup::AllowsInteraction(GetGameObject());
 }
 
-Selectable::SelectionState Selectable::currentSelectionState() const {
+Selectable::SelectionState Selectable::CurrentSelectionState() const {
     if (!IsInteractable()) return SelectionState::Disabled;
     if (_isPointerDown) return SelectionState::Pressed;
     if (_hasSelection) return SelectionState::Selected;
@@ -44,16 +44,16 @@ Selectable::SelectionState Selectable::currentSelectionState() const {
 }
 
 void Selectable::Select() {
-    EventSystem* es = EventSystem::current();
-    if (!es || es->alreadySelecting()) return;
-    es->SetSelectedGameObject(gameObject());
+    EventSystem* es = EventSystem::Current();
+    if (!es || es->AlreadySelecting()) return;
+    es->SetSelectedGameObject(GetGameObject());
 }
 
 void Selectable::OnPointerDown(PointerEventData& eventData) {
     if (eventData.button != InputButton::Left) return;
     if (IsInteractable()) {
-        if (EventSystem* es = EventSystem::current(); es && !es->alreadySelecting()) {
-            es->SetSelectedGameObject(gameObject(), eventData);
+        if (EventSystem* es = EventSystem::Current(); es && !es->AlreadySelecting()) {
+            es->SetSelectedGameObject(GetGameObject(), eventData);
         }
     }
     _isPointerDown = true;
@@ -95,7 +95,7 @@ void Selectable::RemapReferences(const CloneMap& map) {
 }
 
 void Selectable::OnEnable() {
-    if (EventSystem* es = EventSystem::current(); es && es->currentSelectedGameObject() == gameObject()) {
+    if (EventSystem* es = EventSystem::Current(); es && es->CurrentSelectedGameObject() == GetGameObject()) {
         _hasSelection = true;
     }
     EvaluateAndTransition();
@@ -110,7 +110,7 @@ void Selectable::OnDisable() {
 
 void Selectable::EvaluateAndTransition() {
     if (!IsActive()) return;
-    DoStateTransition(currentSelectionState());
+    DoStateTransition(CurrentSelectionState());
 }
 
 void Selectable::DoStateTransition(SelectionState state) {
@@ -140,7 +140,7 @@ void Selectable::DoStateTransition(SelectionState state) {
             break;
         }
         case Transition::SpriteSwap: {
-            Image* img = image();
+            Image* img = GetImage();
             if (!img) return;
             std::shared_ptr<Sprite> sprite;
             switch (state) {

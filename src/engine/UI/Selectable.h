@@ -49,7 +49,7 @@ public:
     // Settings only; the pointer state of the original is not copied.
     Selectable(const Selectable& other);
 
-    [[nodiscard]] bool interactable() const { return _interactable; }
+    [[nodiscard]] bool Interactable() const { return _interactable; }
     void SetInteractable(bool interactable);
 
     Transition transition = Transition::ColorTint;
@@ -58,10 +58,10 @@ public:
     ObjectRef<Graphic> targetGraphic;
 
     // The target graphic when it is an image.
-    [[nodiscard]] Image* image() const;
+    [[nodiscard]] Image* GetImage() const;
     // interactable, and every canvas group above allows interaction.
     [[nodiscard]] bool IsInteractable() const;
-    [[nodiscard]] SelectionState currentSelectionState() const;
+    [[nodiscard]] SelectionState CurrentSelectionState() const;
     [[nodiscard]] bool IsPressed() const { return IsActive() && _isPointerDown && _isPointerInside; }
     // Makes this the event system's selected object.
     void Select();

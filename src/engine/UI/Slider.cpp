@@ -62,7 +62,7 @@ void Slider::SetWholeNumbers(bool whole) {
     UpdateVisuals();
 }
 
-float Slider::value() const {
+float Slider::Value() const {
     return _wholeNumbers ? std::nearbyint(_value) : _value;
 }
 
@@ -79,9 +79,9 @@ void Slider::Set(float input, bool sendCallback) {
     if (sendCallback) onValueChanged.Invoke(v);
 }
 
-float Slider::normalizedValue() const {
+float Slider::NormalizedValue() const {
     if (Mathf::Approximately(_minValue, _maxValue)) return 0.0f;
-    return Mathf::InverseLerp(_minValue, _maxValue, value());
+    return Mathf::InverseLerp(_minValue, _maxValue, Value());
 }
 
 void Slider::SetNormalizedValue(float value) {
@@ -90,11 +90,11 @@ void Slider::SetNormalizedValue(float value) {
 
 void Slider::UpdateVisuals() {
     int axis = Axis();
-    float nv = normalizedValue();
+    float nv = NormalizedValue();
     if (RectTransform* fill = fillRect.Get()) {
         Vector2 anchorMin{0.0f, 0.0f};
         Vector2 anchorMax{1.0f, 1.0f};
-        auto* image = fill->gameObject()->GetComponent<Image>();
+        auto* image = fill->GetGameObject()->GetComponent<Image>();
         if (image && image->type == Image::Type::Filled) {
             image->SetFillAmount(nv);
         } else if (ReverseValue()) {
@@ -140,7 +140,7 @@ void Slider::OnPointerDown(PointerEventData& eventData) {
     Selectable::OnPointerDown(eventData);
     _offset = {};
     RectTransform* handle = handleRect.Get();
-    const Camera* cam = eventData.pressEventCamera();
+    const Camera* cam = eventData.PressEventCamera();
     if (handle && RectTransformUtility::RectangleContainsScreenPoint(
                       *handle, eventData.pointerPressRaycast.screenPosition, cam)) {
         Vector2 local;
@@ -155,7 +155,7 @@ void Slider::OnPointerDown(PointerEventData& eventData) {
 
 void Slider::OnDrag(PointerEventData& eventData) {
     if (!MayDrag(eventData)) return;
-    UpdateDrag(eventData, eventData.pressEventCamera());
+    UpdateDrag(eventData, eventData.PressEventCamera());
 }
 
 void Slider::OnInitializePotentialDrag(PointerEventData& eventData) {

@@ -25,21 +25,21 @@ public:
     ObjectRef<RectTransform> handleRect;
     Event<float> onValueChanged;
 
-    [[nodiscard]] Direction direction() const { return _direction; }
+    [[nodiscard]] Direction GetDirection() const { return _direction; }
     void SetDirection(Direction direction);
     // Changing the range or wholeNumbers clamps the value again (and reports a change).
-    [[nodiscard]] float minValue() const { return _minValue; }
+    [[nodiscard]] float MinValue() const { return _minValue; }
     void SetMinValue(float value);
-    [[nodiscard]] float maxValue() const { return _maxValue; }
+    [[nodiscard]] float MaxValue() const { return _maxValue; }
     void SetMaxValue(float value);
-    [[nodiscard]] bool wholeNumbers() const { return _wholeNumbers; }
+    [[nodiscard]] bool WholeNumbers() const { return _wholeNumbers; }
     void SetWholeNumbers(bool whole);
 
-    [[nodiscard]] float value() const;
+    [[nodiscard]] float Value() const;
     // Clamped (and rounded); onValueChanged fires when the stored value changes.
     void SetValue(float value) { Set(value, true); }
     void SetValueWithoutNotify(float value) { Set(value, false); }
-    [[nodiscard]] float normalizedValue() const;
+    [[nodiscard]] float NormalizedValue() const;
     void SetNormalizedValue(float value);
 
     void OnPointerDown(PointerEventData& eventData) override;

@@ -12,8 +12,8 @@ Rect SpriteRenderer::LocalRect() const {
     return {-sprite->Pivot().x * w, -sprite->Pivot().y * h, w, h};
 }
 
-Bounds SpriteRenderer::bounds() const {
-    if (!sprite) return Renderer::bounds();
+Bounds SpriteRenderer::GetBounds() const {
+    if (!sprite) return Renderer::GetBounds();
     const Rect r = LocalRect();
     return WorldBounds({r.x, r.y, 0.0f}, {r.x + r.width, r.y + r.height, 0.0f});
 }

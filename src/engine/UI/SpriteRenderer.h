@@ -21,7 +21,7 @@ public:
 
     // The sprite's rectangle in local units (x, y: bottom-left); empty without a sprite.
     [[nodiscard]] Rect LocalRect() const;
-    [[nodiscard]] Bounds bounds() const override;
+    [[nodiscard]] Bounds GetBounds() const override;
 };
 
 }  // namespace Engine

@@ -24,7 +24,7 @@ std::string Text::VisibleText() const {
 }
 
 std::vector<TextLine> Text::Lines() const {
-    RectTransform* rt = rectTransform();
+    RectTransform* rt = GetRectTransform();
     return TextGenerator::Layout(_text, GenerationSettings(rt ? rt->GetRect().width : 0.0f));
 }
 
@@ -55,12 +55,12 @@ bool Text::AppendLayoutInputs(Detail::LayoutProbe& probe) const {
     return true;
 }
 
-float Text::preferredWidth() const {
+float Text::PreferredWidth() const {
     return CachedSize(_widthCache, GenerationSettings(0.0f), false);
 }
 
-float Text::preferredHeight() const {
-    RectTransform* rt = rectTransform();
+float Text::PreferredHeight() const {
+    RectTransform* rt = GetRectTransform();
     return CachedSize(_heightCache, GenerationSettings(rt ? rt->GetRect().width : 0.0f), true);
 }
 

@@ -28,7 +28,7 @@ public:
     Text() { SetColor(DEFAULT_COLOR); }
     Text(const Text& other) = default;
 
-    [[nodiscard]] const std::string& text() const { return _text; }
+    [[nodiscard]] const std::string& GetText() const { return _text; }
     void SetText(std::string text) {
         if (text == _text) return;
         _text = std::move(text);
@@ -56,13 +56,13 @@ public:
     [[nodiscard]] std::vector<TextLine> Lines() const;
     [[nodiscard]] TextGenerationSettings GenerationSettings(float width) const;
 
-    [[nodiscard]] float minWidth() const override { return 0.0f; }
-    [[nodiscard]] float preferredWidth() const override;
-    [[nodiscard]] float flexibleWidth() const override { return -1.0f; }
-    [[nodiscard]] float minHeight() const override { return 0.0f; }
-    [[nodiscard]] float preferredHeight() const override;
-    [[nodiscard]] float flexibleHeight() const override { return -1.0f; }
-    [[nodiscard]] int layoutPriority() const override { return 0; }
+    [[nodiscard]] float MinWidth() const override { return 0.0f; }
+    [[nodiscard]] float PreferredWidth() const override;
+    [[nodiscard]] float FlexibleWidth() const override { return -1.0f; }
+    [[nodiscard]] float MinHeight() const override { return 0.0f; }
+    [[nodiscard]] float PreferredHeight() const override;
+    [[nodiscard]] float FlexibleHeight() const override { return -1.0f; }
+    [[nodiscard]] int LayoutPriority() const override { return 0; }
     bool AppendLayoutInputs(Detail::LayoutProbe& probe) const override;
 
 private:

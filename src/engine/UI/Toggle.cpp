@@ -6,7 +6,7 @@
 
 namespace Engine {
 
-ToggleGroup* Toggle::group() const {
+ToggleGroup* Toggle::Group() const {
     return _group.Get();
 }
 

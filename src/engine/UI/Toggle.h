@@ -24,12 +24,12 @@ public:
     ObjectRef<Graphic> graphic;
     Event<bool> onValueChanged;
 
-    [[nodiscard]] bool isOn() const { return _isOn; }
+    [[nodiscard]] bool IsOn() const { return _isOn; }
     // Fires onValueChanged when the value changes (see the group rule above).
     void SetIsOn(bool isOn) { Set(isOn, true); }
     void SetIsOnWithoutNotify(bool isOn) { Set(isOn, false); }
 
-    [[nodiscard]] ToggleGroup* group() const;
+    [[nodiscard]] ToggleGroup* Group() const;
     // Joins `group` (null: leaves); an "on" toggle joining turns the group's others off.
     void SetGroup(ToggleGroup* group);
 

@@ -39,13 +39,13 @@ void ToggleGroup::NotifyToggleOn(Toggle* toggle, bool sendCallback) {
 
 bool ToggleGroup::AnyTogglesOn() const {
     auto toggles = Toggles();
-    return std::any_of(toggles.begin(), toggles.end(), [](Toggle* t) { return t->isOn(); });
+    return std::any_of(toggles.begin(), toggles.end(), [](Toggle* t) { return t->IsOn(); });
 }
 
 std::vector<Toggle*> ToggleGroup::ActiveToggles() const {
     std::vector<Toggle*> out;
     for (Toggle* t : Toggles()) {
-        if (t->isOn()) out.push_back(t);
+        if (t->IsOn()) out.push_back(t);
     }
     return out;
 }

@@ -65,8 +65,8 @@ public:
     UIBehaviour(const UIBehaviour& other) : Behaviour(other), _kind(other._kind) {}
     UIBehaviour& operator=(const UIBehaviour&) = delete;
 
-    [[nodiscard]] RectTransform* rectTransform() const {
-        Transform* t = transform();
+    [[nodiscard]] RectTransform* GetRectTransform() const {
+        Transform* t = GetTransform();
         return t ? t->AsRect() : nullptr;
     }
     [[nodiscard]] bool IsActive() const { return IsActiveAndEnabled(); }

@@ -30,7 +30,7 @@ Engine::Routine ActionController::Delay(std::shared_ptr<State> state, Action act
     }
     float counter = 0.0f;
     while (counter < waitTime) {
-        if (!state->isPause) counter += Engine::Time::deltaTime();
+        if (!state->isPause) counter += Engine::Time::DeltaTime();
         co_await Engine::NextFrame{};
     }
     // Forgotten before the action runs, so the action may Stop or Dispose its own controller.

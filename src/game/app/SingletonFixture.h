@@ -56,7 +56,7 @@ protected:
             Engine::Object::Destroy(this);
             return;
         }
-        Engine::Object::DontDestroyOnLoad(gameObject());
+        Engine::Object::DontDestroyOnLoad(GetGameObject());
     }
 
 private:

@@ -51,7 +51,7 @@ Engine::Routine TimerManager::Delay(Engine::ObjectRef<TimerManager> self, Action
     while (counter < waitTime) {
         TimerManager* timer = self.Get();
         if (!timer) co_return;
-        if (!timer->_isPause) counter += Engine::Time::deltaTime();
+        if (!timer->_isPause) counter += Engine::Time::DeltaTime();
         co_await Engine::NextFrame{};
     }
     if (action) action();

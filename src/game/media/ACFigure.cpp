@@ -63,8 +63,8 @@ void AC::ShowSdCharaSprite(const Card& card, Engine::Transform* parent, const st
                 if (!figureTemplate) return;
                 auto* figure = Engine::Instantiate(*figureTemplate, under);
                 if (!figure) return;
-                figure->transform()->SetLocalPosition({0.0f, 0.0f, 0.0f});
-                figure->transform()->SetLocalScale({FIGURE_SCALE, FIGURE_SCALE, FIGURE_SCALE});
+                figure->GetTransform()->SetLocalPosition({0.0f, 0.0f, 0.0f});
+                figure->GetTransform()->SetLocalScale({FIGURE_SCALE, FIGURE_SCALE, FIGURE_SCALE});
                 if (auto* skeleton = figure->GetComponent<Platform::Skeleton::SkeletonAnimation>()) {
                     if (!skeleton->IsValid() && skeletonData) {
                         if (auto asset = Platform::Skeleton::SkeletonDataAsset::FromAsset(skeletonData)) {

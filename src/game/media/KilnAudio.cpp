@@ -7,16 +7,16 @@ namespace Zelvin::Game::Sound {
 
 bool KilnAudio::IsPlayable() const {
     auto* src = _audioSource.Get();
-    return src && src->clip() && src->clip()->loadState() == Engine::AudioDataLoadState::Loaded;
+    return src && src->Clip() && src->Clip()->LoadState() == Engine::AudioDataLoadState::Loaded;
 }
 
 bool KilnAudio::IsPlaying() const {
     auto* src = _audioSource.Get();
-    return src && (src->isPlaying() || _isPaused);
+    return src && (src->IsPlaying() || _isPaused);
 }
 
 bool KilnAudio::IsPlayEnd() const {
-    return IsPlayable() && !_isPaused && !_audioSource->isPlaying();
+    return IsPlayable() && !_isPaused && !_audioSource->IsPlaying();
 }
 
 void KilnAudio::Play(bool) {
@@ -29,7 +29,7 @@ void KilnAudio::Play(bool) {
 
 Engine::GameObject* KilnAudio::attatchedObj() const {
     auto* src = _audioSource.Get();
-    return src ? src->gameObject() : nullptr;
+    return src ? src->GetGameObject() : nullptr;
 }
 
 void KilnAudio::Stop(bool) {

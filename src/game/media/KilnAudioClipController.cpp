@@ -19,7 +19,8 @@ void KilnAudioClipController::DetatchDeletedObject() {
 }
 
 Engine::AudioSource* KilnAudioClipController::Find(const std::string& path) const {
-    return _sources.FindIf([&](const Engine::AudioSource& src) { return src.gameObject()->Name() == path; });
+    return _sources.FindIf(
+        [&](const Engine::AudioSource& src) { return src.GetGameObject()->Name() == path; });
 }
 
 std::shared_ptr<IAudioCtrl> KilnAudioClipController::Play(const std::string& cuesheet,
@@ -57,7 +58,7 @@ void KilnAudioClipController::Attach(const std::string& cuesheet, const std::str
 
 template <class Pred>
 void KilnAudioClipController::DestroyIf(Pred pred) {
-    _sources.DestroyIf([&](const Engine::AudioSource& src) { return pred(src.gameObject()->Name()); });
+    _sources.DestroyIf([&](const Engine::AudioSource& src) { return pred(src.GetGameObject()->Name()); });
 }
 
 void KilnAudioClipController::Detatch(const std::string& cuesheet, const std::string& cue) {

@@ -17,7 +17,7 @@ std::shared_ptr<IAudioCtrl> KilnBGMController::Play(const std::string& cuesheet,
     if (!clip) return nullptr;
     auto* manager = SoundManager::Instance();
     if (!_bgmRoot || !_bgmSrc) {
-        auto* go = Engine::GameObject::Create("_bgm", manager->transform());
+        auto* go = Engine::GameObject::Create("_bgm", manager->GetTransform());
         _bgmSrc = go->AddComponent<Engine::AudioSource>();
         _bgmSrc->SetLoop(true);
         _bgmRoot = go;

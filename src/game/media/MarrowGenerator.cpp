@@ -98,7 +98,7 @@ std::string MarrowGenerator::RehearsalTexturePath(int eventId, int stageId) {
 }
 
 void MarrowGenerator::TakeSkeleton() {
-    skeletonAnimation = gameObject()->GetComponent<Platform::Skeleton::SkeletonAnimation>();
+    skeletonAnimation = GetGameObject()->GetComponent<Platform::Skeleton::SkeletonAnimation>();
 }
 
 void MarrowGenerator::Initialize(int charaId, int stageId, int textureId, QuestType questType,
@@ -192,7 +192,7 @@ void MarrowGenerator::SetSkeletonDataAsset(QuestType questType, int chapterId, i
                 [bundle](std::string_view texture) { return bundle->LoadAsset<Engine::Texture2D>(texture); });
             if (!asset) return Report(onError, asset.GetError().message);
             auto* figure = generator->skeletonAnimation.Get();
-            if (!figure) return Report(onError, "no skeleton on " + generator->gameObject()->Name());
+            if (!figure) return Report(onError, "no skeleton on " + generator->GetGameObject()->Name());
             figure->skeletonDataAsset = std::move(asset).Value();
             figure->CustomMaterialOverride().Clear();
             figure->Initialize(true);
@@ -249,7 +249,7 @@ void MarrowGenerator::SetShader(const std::string& shaderName) {
     for (const auto& atlas : figure->skeletonDataAsset->atlasAssets) {
         for (const auto& material : atlas->materials) {
             if (!material) continue;
-            auto dressed = CreateMaterial(material->mainTexture(), material->Name());
+            auto dressed = CreateMaterial(material->MainTexture(), material->Name());
             dressed->SetName(material->Name());
             figure->CustomMaterialOverride().Set(material, std::move(dressed));
         }

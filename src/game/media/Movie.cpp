@@ -5,6 +5,6 @@
 #include "UI/Camera.h"
 
 void Movie::Awake() {
-    if (auto* player = gameObject()->GetComponent<Platform::Movie::VideoPlayer>())
-        player->targetCamera = Engine::Camera::main();
+    if (auto* player = GetGameObject()->GetComponent<Platform::Movie::VideoPlayer>())
+        player->targetCamera = Engine::Camera::Main();
 }

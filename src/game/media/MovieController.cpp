@@ -16,7 +16,7 @@ Engine::CanvasGroup* GroupOf(Engine::GameObject* go) {
 }  // namespace
 
 void MovieController::Awake() {
-    GroupOf(gameObject())->alpha = 0.0f;
+    GroupOf(GetGameObject())->alpha = 0.0f;
     const Engine::ObjectRef<MovieController> self(this);
     for (auto* button : {pauseButton.Get(), playButton.Get()}) {
         if (!button) continue;
@@ -32,28 +32,28 @@ void MovieController::Awake() {
 }
 
 void MovieController::Open() {
-    gameObject()->SetActive(true);
-    Platform::Tween::Fade(GroupOf(gameObject()), 1.0f, FADE_SECONDS);
+    GetGameObject()->SetActive(true);
+    Platform::Tween::Fade(GroupOf(GetGameObject()), 1.0f, FADE_SECONDS);
     visibleStatus = VisibleStatus::Open;
     timer = 0.0f;
 }
 
 void MovieController::Close() {
-    const Engine::ObjectRef<Engine::GameObject> go(gameObject());
-    Platform::Tween::Fade(GroupOf(gameObject()), 0.0f, FADE_SECONDS).OnComplete([go] {
+    const Engine::ObjectRef<Engine::GameObject> go(GetGameObject());
+    Platform::Tween::Fade(GroupOf(GetGameObject()), 0.0f, FADE_SECONDS).OnComplete([go] {
         if (auto* g = go.Get()) g->SetActive(false);
     });
 }
 
 void MovieController::SwitchButton(bool sw) {
     timer = 0.0f;
-    if (auto* button = pauseButton.Get()) button->gameObject()->SetActive(!sw);
-    if (auto* button = playButton.Get()) button->gameObject()->SetActive(sw);
+    if (auto* button = pauseButton.Get()) button->GetGameObject()->SetActive(!sw);
+    if (auto* button = playButton.Get()) button->GetGameObject()->SetActive(sw);
 }
 
 void MovieController::Update() {
     if (visibleStatus != VisibleStatus::Open) return;
-    timer += Engine::Time::deltaTime();
+    timer += Engine::Time::DeltaTime();
     if (timer > VISIBLE_SECONDS) {
         visibleStatus = VisibleStatus::Close;
         Close();

@@ -28,7 +28,7 @@ bool InTutorial() {
 }
 
 Engine::RectTransform* Stretch(Engine::GameObject& go) {
-    auto* rt = go.transform()->AsRect();
+    auto* rt = go.GetTransform()->AsRect();
     rt->SetAnchorMin({0.0f, 0.0f});
     rt->SetAnchorMax({1.0f, 1.0f});
     rt->SetSizeDelta({0.0f, 0.0f});
@@ -36,30 +36,30 @@ Engine::RectTransform* Stretch(Engine::GameObject& go) {
 }
 
 void BuildOverlay(Engine::GameObject& root) {
-    if (!root.transform()->AsRect()) root.AddComponent<Engine::RectTransform>();
+    if (!root.GetTransform()->AsRect()) root.AddComponent<Engine::RectTransform>();
     Stretch(root);
     auto* canvas = root.AddComponent<Engine::Canvas>();
     canvas->overrideSorting = true;
     canvas->sortingOrder = MovieManager::SORTING_ORDER;
     root.AddComponent<Engine::CanvasScaler>();
     // Black behind the picture; it also keeps taps from the page below.
-    auto* back = Engine::GameObject::CreateUI("Background", root.transform());
+    auto* back = Engine::GameObject::CreateUI("Background", root.GetTransform());
     Stretch(*back);
     back->AddComponent<Engine::Image>()->SetColor(Engine::Color::black());
 
-    auto* thumb = Engine::GameObject::CreateUI("Thumbnail", root.transform());
+    auto* thumb = Engine::GameObject::CreateUI("Thumbnail", root.GetTransform());
     Stretch(*thumb);
     auto* thumbImage = thumb->AddComponent<Engine::RawImage>();
     thumbImage->SetColor({1.0f, 1.0f, 1.0f, 0.0f});
     thumbImage->raycastTarget = false;
 
-    auto* movie = Engine::GameObject::CreateUI("MoviePlayer", root.transform());
+    auto* movie = Engine::GameObject::CreateUI("MoviePlayer", root.GetTransform());
     Stretch(*movie);
     movie->AddComponent<Engine::RawImage>()->raycastTarget = false;
     auto* player = movie->AddComponent<MoviePlayer>();
 
-    auto* label = Engine::GameObject::CreateUI("Localize", root.transform());
-    auto* lrt = label->transform()->AsRect();
+    auto* label = Engine::GameObject::CreateUI("Localize", root.GetTransform());
+    auto* lrt = label->GetTransform()->AsRect();
     lrt->SetAnchorMin({0.0f, 0.0f});
     lrt->SetAnchorMax({0.0f, 0.0f});
     lrt->SetAnchoredPosition({120.0f, 30.0f});
@@ -69,14 +69,14 @@ void BuildOverlay(Engine::GameObject& root) {
     labelText->SetColor({1.0f, 1.0f, 1.0f, 0.6f});
     labelText->raycastTarget = false;
 
-    auto* close = Engine::GameObject::CreateUI("CloseButton", root.transform());
-    auto* crt = close->transform()->AsRect();
+    auto* close = Engine::GameObject::CreateUI("CloseButton", root.GetTransform());
+    auto* crt = close->GetTransform()->AsRect();
     crt->SetAnchorMin({1.0f, 1.0f});
     crt->SetAnchorMax({1.0f, 1.0f});
     crt->SetAnchoredPosition({-70.0f, -40.0f});
     crt->SetSizeDelta({120.0f, 52.0f});
     close->AddComponent<Engine::Image>()->SetColor({0.1f, 0.1f, 0.1f, 0.7f});
-    auto* closeLabel = Engine::GameObject::CreateUI("Label", close->transform());
+    auto* closeLabel = Engine::GameObject::CreateUI("Label", close->GetTransform());
     Stretch(*closeLabel);
     auto* closeText = closeLabel->AddComponent<Engine::Text>();
     closeText->SetText("SKIP");
@@ -100,7 +100,7 @@ void MovieManager::RegisterTemplate() {
 }
 
 void MovieManager::Prepare(const std::string& path, const std::string& name, Callback onEnd) {
-    gameObject()->SetActive(true);
+    GetGameObject()->SetActive(true);
     movieName = name;
     callback = std::move(onEnd);
     if (auto* player = moviePlayer.Get()) player->Prepare(path);
@@ -197,7 +197,7 @@ void MovieManager::Close() {
     _closed = true;
     if (auto* player = moviePlayer.Get()) player->Stop();
     if (auto* popup = _skipPopup.Get()) popup->Close();
-    gameObject()->SetActive(false);
+    GetGameObject()->SetActive(false);
     if (auto* thumb = imageThumnail.Get()) thumb->material = nullptr;
     RestoreBackButton();
     // Deferred: Close usually runs inside the player's own frame step.
@@ -206,7 +206,7 @@ void MovieManager::Close() {
     // Gone from the singleton before the callback, so a callback that plays another movie gets
     // a fresh overlay instead of this one.
     if (Instance() == this) DestoryInstance();
-    Engine::Object::Destroy(gameObject());
+    Engine::Object::Destroy(GetGameObject());
     Callback done = std::move(callback);
     callback = nullptr;
     if (done) done();

@@ -7,7 +7,7 @@
 using Platform::Movie::Status;
 
 void MoviePlayer::Awake() {
-    if (auto* button = gameObject()->GetComponent<ButtonBase>()) {
+    if (auto* button = GetGameObject()->GetComponent<ButtonBase>()) {
         button->onClick.RemoveAllListeners();
         button->onClick.AddListener([self = Engine::ObjectRef<MoviePlayer>(this)] {
             if (auto* p = self.Get()) p->OnTap();
@@ -16,7 +16,7 @@ void MoviePlayer::Awake() {
 }
 
 void MoviePlayer::Prepare(const std::string& path) {
-    controller = gameObject()->GetComponent<Platform::Movie::UIMovieComponent>();
+    controller = GetGameObject()->GetComponent<Platform::Movie::UIMovieComponent>();
     auto* movie = controller.Get();
     if (!movie) return;
     movie->useTargetMaterial = true;

@@ -41,7 +41,7 @@ void QvtAudio::Play(bool forceRestart) {
 
 Engine::GameObject* QvtAudio::attatchedObj() const {
     auto* src = _src.Get();
-    return src ? src->gameObject() : nullptr;
+    return src ? src->GetGameObject() : nullptr;
 }
 
 void QvtAudio::Stop(bool ignoreReleaseTime) {

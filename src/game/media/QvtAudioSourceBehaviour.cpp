@@ -12,7 +12,7 @@ std::optional<Platform::Audio::CuePlayback> QvtAudioSourceBehaviour::GetAtomPb()
 void QvtAudioSourceBehaviour::Start() {
     // The fields are set after the component is added, so the request waits for Start.
     auto self = Engine::MakeRef(this);
-    SoundManager::Instance()->PlaySound(cueSheet, cueName, gameObject(), false,
+    SoundManager::Instance()->PlaySound(cueSheet, cueName, GetGameObject(), false,
                                         [self](std::shared_ptr<IAudioCtrl> ctrl) {
                                             auto* me = self.Get();
                                             if (!me || !ctrl) return;

@@ -23,7 +23,7 @@ public:
     void Play(bool forceRestart) override {
         if (_ctrl) _ctrl->Play(forceRestart);
     }
-    [[nodiscard]] Engine::GameObject* attatchedObj() const override { return gameObject(); }
+    [[nodiscard]] Engine::GameObject* attatchedObj() const override { return GetGameObject(); }
     void Stop(bool ignoreReleaseTime) override {
         if (_ctrl) _ctrl->Stop(ignoreReleaseTime);
     }

@@ -24,7 +24,7 @@ std::string QvtBGMController::cueName() const {
 std::shared_ptr<IAudioCtrl> QvtBGMController::Play(const std::string& cuesheet, const std::string& cue) {
     if (!_bgmRoot || !_bgmSrc) {
         auto* manager = SoundManager::Instance();
-        auto* go = Engine::GameObject::Create("_bgm", manager->transform());
+        auto* go = Engine::GameObject::Create("_bgm", manager->GetTransform());
         auto* src = go->AddComponent<CueSource>();
         src->loop = true;
         src->use3dPositioning = false;

@@ -10,7 +10,7 @@
 using Platform::Skeleton::SkeletonCore;
 
 SkeletonCore* SkeletonAnimationController::TakeFigure(const std::string& animationName) {
-    skeletonAnimation = gameObject()->GetComponent<SkeletonCore>();
+    skeletonAnimation = GetGameObject()->GetComponent<SkeletonCore>();
     auto* figure = skeletonAnimation.Get();
     if (!figure || !figure->IsValid() || animationName.empty()) return nullptr;
     if (!figure->skeleton()->Data().FindAnimation(animationName)) return nullptr;
@@ -19,7 +19,7 @@ SkeletonCore* SkeletonAnimationController::TakeFigure(const std::string& animati
 
 bool SkeletonAnimationController::Play(int trackIndex, const std::string& animationName, bool loop) {
     auto* state = skeletonAnimation->state();
-    gameObject()->SetActive(true);
+    GetGameObject()->SetActive(true);
     // A figure without the reset pose still plays the animation itself.
     if (trackIndex != 0) (void)state->SetAnimation(0, COMMON_RESET_MOTION, false);
     auto set = state->SetAnimation(trackIndex, animationName, loop);

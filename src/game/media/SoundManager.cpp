@@ -27,10 +27,10 @@ void SoundManager::Initialize(const SoundManagerInitializer* initializerTemplate
     if (!_initializer) {
         SoundManagerInitializer* made = nullptr;
         if (!initializerTemplate) {
-            auto* go = Engine::GameObject::Create("_defaultInitializer", transform());
+            auto* go = Engine::GameObject::Create("_defaultInitializer", GetTransform());
             made = go->AddComponent<SoundManagerInitializer>();
         } else {
-            auto* copy = Engine::Instantiate(initializerTemplate->gameObject(), transform());
+            auto* copy = Engine::Instantiate(initializerTemplate->GetGameObject(), GetTransform());
             made = copy ? copy->GetComponent<SoundManagerInitializer>() : nullptr;
         }
         _initializer = made;
@@ -108,7 +108,7 @@ std::string SoundManager::GetDataPath() const {
 }
 
 Engine::GameObject* SoundManager::GetGlobalSrc() {
-    if (!_globalAudioRoot) _globalAudioRoot = Engine::GameObject::Create("_globalAudioRoot", transform());
+    if (!_globalAudioRoot) _globalAudioRoot = Engine::GameObject::Create("_globalAudioRoot", GetTransform());
     return _globalAudioRoot.Get();
 }
 
@@ -155,7 +155,7 @@ void SoundManager::SetCategoryVolume(Category cat, float vol) {
     std::string name = GetCategoryName(cat);
     for (auto* container : containers) {
         for (auto* src : container->audioSources()) {
-            if (!name.empty() && src->gameObject()->Name().find(name) != std::string::npos)
+            if (!name.empty() && src->GetGameObject()->Name().find(name) != std::string::npos)
                 src->SetVolume(vol);
         }
     }

@@ -14,10 +14,10 @@ void SoundManagerInitializer::Initialize(bool localInitialize, const std::string
     if (!libraryInitializer || !errorHandler) {
         // Nothing keeps what is made here, so every start-up makes them again.
         if (!useCustomQVTInitializer)
-            Engine::GameObject::Create("LibraryInitializer", transform())
+            Engine::GameObject::Create("LibraryInitializer", GetTransform())
                 ->AddComponent<Platform::Audio::LibraryInitializer>();
         if (!useCustomQVTErrorHandler)
-            Engine::GameObject::Create("ErrorHandler", transform())
+            Engine::GameObject::Create("ErrorHandler", GetTransform())
                 ->AddComponent<Platform::Audio::ErrorHandler>();
     }
     InitializeQvtAtom(localInitialize, customAcfName);
@@ -28,7 +28,7 @@ void SoundManagerInitializer::InitializeQvtAtom(bool isLocal, const std::string&
     auto* manager = AudioLibrary::ManagerObject();
     auto* settings = manager->GetComponent<Platform::Audio::SoundLibrarySettings>();
     if (!settings) {
-        manager->transform()->SetParent(transform(), false);
+        manager->GetTransform()->SetParent(GetTransform(), false);
         settings = manager->AddComponent<Platform::Audio::SoundLibrarySettings>();
     }
     std::string fileName =

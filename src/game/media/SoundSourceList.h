@@ -23,7 +23,7 @@ public:
     // A new object named `name` under the parent (at the root when the parent is gone).
     Source* Create(const std::string& name) {
         auto* parent = _parent.Get();
-        auto* go = Engine::GameObject::Create(name, parent ? parent->transform() : nullptr);
+        auto* go = Engine::GameObject::Create(name, parent ? parent->GetTransform() : nullptr);
         auto* source = go->AddComponent<Source>();
         _sources.emplace_back(source);
         return source;
@@ -43,7 +43,7 @@ public:
         Prune();
         std::erase_if(_sources, [&](const auto& ref) {
             if (!pred(*ref)) return false;
-            Engine::Object::Destroy(ref->gameObject());
+            Engine::Object::Destroy(ref->GetGameObject());
             return true;
         });
     }

@@ -35,7 +35,7 @@ void AnimationController::AnimationStart(std::function<void()> callback, bool is
     endCallback = std::move(callback);
     isHideWhenAnimationEnd = isHide;
     allowSkip = skip;
-    gameObject()->SetActive(true);
+    GetGameObject()->SetActive(true);
 }
 
 void AnimationController::AnimationStart(const std::string& triggerName, std::function<void()> callback,
@@ -51,7 +51,7 @@ void AnimationController::PlayState(const std::string& stateName, std::function<
 }
 
 void AnimationController::AnimationEnd() {
-    if (isHideWhenAnimationEnd) gameObject()->SetActive(false);
+    if (isHideWhenAnimationEnd) GetGameObject()->SetActive(false);
     if (endCallback) {
         auto callback = std::move(endCallback);
         endCallback = nullptr;
@@ -93,5 +93,5 @@ void Menu::OnClickClose() {
 }
 
 void Menu::SetVisible(bool isVisible) {
-    gameObject()->SetActive(isVisible);
+    GetGameObject()->SetActive(isVisible);
 }

@@ -34,7 +34,7 @@ bool AppliSceneManager::IsRefused() {
 
 Engine::Transform* AppliSceneManager::ContentParent() const {
     Engine::GameObject* wrapper = contentWrapper.Get();
-    return wrapper ? wrapper->transform() : nullptr;
+    return wrapper ? wrapper->GetTransform() : nullptr;
 }
 
 void AppliSceneManager::ChangePrefabScene(const std::string& path, Param param) {

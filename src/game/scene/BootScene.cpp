@@ -19,7 +19,7 @@ namespace {
 Engine::Camera* AddCamera(const char* name, const char* tag, int depth) {
     auto* go = Engine::GameObject::Create(name);
     go->SetTag(tag);
-    go->transform()->SetLocalPosition(Engine::Vector3{0.0f, 0.0f, -10.0f});
+    go->GetTransform()->SetLocalPosition(Engine::Vector3{0.0f, 0.0f, -10.0f});
     auto* camera = go->AddComponent<Engine::Camera>();
     camera->orthographic = true;
     camera->orthographicSize = BootScene::MAIN_CAMERA_SIZE;
@@ -44,15 +44,15 @@ void Build(Engine::Scene& scene, const BootScene::RootAdder& addRoot) {
     canvas->renderMode = Engine::RenderMode::ScreenSpaceCamera;
     canvas->worldCamera = main;
     canvasObject->AddComponent<Engine::CanvasScaler>();
-    auto* wrapper = Engine::GameObject::CreateUI("ContentWrapper", canvasObject->transform());
+    auto* wrapper = Engine::GameObject::CreateUI("ContentWrapper", canvasObject->GetTransform());
     wrapper->SetTag(AppliSceneManager::CONTENT_WRAPPER_TAG);
-    if (auto* rect = wrapper->transform()->AsRect()) {
+    if (auto* rect = wrapper->GetTransform()->AsRect()) {
         rect->SetAnchorMin(Engine::Vector2{0.0f, 0.0f});
         rect->SetAnchorMax(Engine::Vector2{1.0f, 1.0f});
         rect->SetSizeDelta(Engine::Vector2{0.0f, 0.0f});
     }
 
-    GlobalCanvas::Instance()->canvas();
+    GlobalCanvas::Instance()->GetCanvas();
     TransitionSceneAnimationManager::Instance();
     AppliSceneManager::Instance();
 }

@@ -30,7 +30,7 @@ void FadeAll(const std::vector<Engine::ObjectRef<Engine::Graphic>>& graphics, fl
 // Tweens the local x to where it is now plus `by`.
 void ShiftX(Engine::GameObject* group, float by, float duration) {
     if (!group) return;
-    Engine::Transform* t = group->transform();
+    Engine::Transform* t = group->GetTransform();
     Platform::Tween::LocalMoveX(t, t->LocalPosition().x + by, duration);
 }
 

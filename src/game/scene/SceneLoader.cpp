@@ -108,7 +108,7 @@ Engine::Routine PrefabSceneLoader::Load(TransitionParamPtr param, LoadFinishCall
     };
     const float limit = waitLimitSeconds();
     const std::string sceneName = param ? param->sceneName : std::string();
-    const double startedAt = Engine::Time::unscaledTime();
+    const double startedAt = Engine::Time::UnscaledTime();
     if (auto withPath = std::dynamic_pointer_cast<PrefabSceneTransitionParamWithPath>(param)) {
         co_await LoadWithPath(withPath, receive);
     } else {
@@ -119,7 +119,7 @@ Engine::Routine PrefabSceneLoader::Load(TransitionParamPtr param, LoadFinishCall
     // mask for good.
     while (receipt->waiting) {
         if (cancellation && cancellation->cancelled) co_return;
-        if (Engine::Time::unscaledTime() - startedAt >= limit) {
+        if (Engine::Time::UnscaledTime() - startedAt >= limit) {
             if (auto& route = onWaitTimedOut()) route(sceneName);
             if (onFinish) onFinish(nullptr);
             co_return;

@@ -49,7 +49,7 @@ public:
     void setIsLoadingFinish(bool value) { _isLoadingFinish = value; }
     [[nodiscard]] Engine::GameObject* gameObj() const override {
         if (IsDestroyPending()) return nullptr;
-        Engine::GameObject* go = gameObject();
+        Engine::GameObject* go = GetGameObject();
         return go && !go->IsDestroyPending() ? go : nullptr;
     }
     [[nodiscard]] const std::string& sceneName() const override { return _sceneName; }
@@ -75,16 +75,16 @@ public:
 protected:
     virtual void ShowScene() {
         if (_hideSceneType == HideSceneType::HIDE_VIEW_ONLY) {
-            transform()->SetLocalScale(Engine::Vector3{1.0f, 1.0f, 1.0f});
+            GetTransform()->SetLocalScale(Engine::Vector3{1.0f, 1.0f, 1.0f});
         } else if (_hideSceneType == HideSceneType::DISABLE) {
-            gameObject()->SetActive(true);
+            GetGameObject()->SetActive(true);
         }
     }
     virtual void HideScene() {
         if (_hideSceneType == HideSceneType::HIDE_VIEW_ONLY) {
-            transform()->SetLocalScale(Engine::Vector3{0.0f, 0.0f, 0.0f});
+            GetTransform()->SetLocalScale(Engine::Vector3{0.0f, 0.0f, 0.0f});
         } else if (_hideSceneType == HideSceneType::DISABLE) {
-            gameObject()->SetActive(false);
+            GetGameObject()->SetActive(false);
         }
     }
 

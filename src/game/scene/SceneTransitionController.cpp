@@ -129,8 +129,8 @@ namespace {
 // back key and its release.
 bool IsHostedPage(const ISceneRoot& root) {
     Engine::GameObject* go = root.gameObj();
-    for (Engine::Transform* t = go ? go->transform()->Parent() : nullptr; t; t = t->Parent()) {
-        if (t->gameObject()->GetComponent<IPrefabSceneRoot>()) return true;
+    for (Engine::Transform* t = go ? go->GetTransform()->Parent() : nullptr; t; t = t->Parent()) {
+        if (t->GetGameObject()->GetComponent<IPrefabSceneRoot>()) return true;
     }
     return false;
 }

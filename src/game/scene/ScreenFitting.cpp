@@ -5,8 +5,8 @@
 #include "Assets/TemplateAsset.h"
 #include "Core/GameObject.h"
 #include "Core/RectTransform.h"
+#include "Core/Screen.h"
 #include "Core/Templates.h"
-#include "Input/Screen.h"
 #include "UI/Camera.h"
 #include "UI/Canvas.h"
 #include "UI/CanvasScaler.h"
@@ -16,14 +16,14 @@ namespace Other {
 
 namespace {
 Engine::Canvas* ParentCanvas(const Engine::GameObject& go) {
-    for (Engine::Transform* t = go.transform()->Parent(); t; t = t->Parent()) {
-        if (auto* canvas = t->gameObject()->GetComponent<Engine::Canvas>()) return canvas;
+    for (Engine::Transform* t = go.GetTransform()->Parent(); t; t = t->Parent()) {
+        if (auto* canvas = t->GetGameObject()->GetComponent<Engine::Canvas>()) return canvas;
     }
     return nullptr;
 }
 
 Engine::Vector2 CanvasSize(const Engine::Canvas& canvas) {
-    auto* rect = canvas.transform()->AsRect();
+    auto* rect = canvas.GetTransform()->AsRect();
     if (!rect) return {};
     Engine::Rect r = rect->GetRect();
     return {r.width, r.height};
@@ -41,15 +41,15 @@ void CanvasInitializer::Awake() {
     if (_useMainCamera) SetCamera(true);
     if (_usePopupCamera) SetCamera(false);
     if (_autoMatch) {
-        float h = static_cast<float>(Engine::Screen::height());
-        float w = static_cast<float>(Engine::Screen::width());
+        float h = static_cast<float>(Engine::Screen::Height());
+        float w = static_cast<float>(Engine::Screen::Width());
         if (!_isPortrait) std::swap(h, w);
         SetMatch(REFERENCE_ASPECT, w > 0.0f ? h / w : 0.0f);
     }
     if (_manualUpdateAwakeScale && GetComponent<Engine::CanvasScaler>()) {
         if (auto* canvas = _canvas.Get()) {
-            canvas->scaleFactor = std::min(static_cast<float>(Engine::Screen::height()) / 640.0f,
-                                           static_cast<float>(Engine::Screen::width()) / 1136.0f);
+            canvas->scaleFactor = std::min(static_cast<float>(Engine::Screen::Height()) / 640.0f,
+                                           static_cast<float>(Engine::Screen::Width()) / 1136.0f);
         }
     }
 }
@@ -89,8 +89,8 @@ void BackgroundAutoScaler::Scaling(int aspectRatioWidth, int aspectRatioHeight) 
         _overrideAspectRatioHeight = aspectRatioHeight;
         return;
     }
-    Engine::Canvas* canvas = ParentCanvas(*gameObject());
-    auto* rect = transform()->AsRect();
+    Engine::Canvas* canvas = ParentCanvas(*GetGameObject());
+    auto* rect = GetTransform()->AsRect();
     if (!canvas || !rect || aspectRatioWidth <= 0 || aspectRatioHeight <= 0) return;
     if (_isAlignCenter) Centre(*rect);
     Engine::Vector2 size = CanvasSize(*canvas);
@@ -106,8 +106,8 @@ void BackgroundAutoScaler::Scaling(int aspectRatioWidth, int aspectRatioHeight) 
 void MovieAutoScaler::Update() {
     if (!isFirstFrame) return;
     isFirstFrame = false;
-    Engine::Canvas* canvas = ParentCanvas(*gameObject());
-    auto* rect = transform()->AsRect();
+    Engine::Canvas* canvas = ParentCanvas(*GetGameObject());
+    auto* rect = GetTransform()->AsRect();
     if (!canvas || !rect) return;
     if (_overrideAspectRatioWidth > 0 && _overrideAspectRatioHeight > 0) {
         aspectRatioWidth = _overrideAspectRatioWidth;
@@ -129,16 +129,16 @@ void MovieAutoScaler::Update() {
 
 void AutoCanvasScalerMatchSetter::Start() {
     auto* scaler = GetComponent<Engine::CanvasScaler>();
-    if (!scaler || Engine::Screen::height() <= 0 || scaler->referenceResolution.y <= 0.0f) return;
+    if (!scaler || Engine::Screen::Height() <= 0 || scaler->referenceResolution.y <= 0.0f) return;
     const float reference = scaler->referenceResolution.x / scaler->referenceResolution.y;
     const float screen =
-        static_cast<float>(Engine::Screen::width()) / static_cast<float>(Engine::Screen::height());
+        static_cast<float>(Engine::Screen::Width()) / static_cast<float>(Engine::Screen::Height());
     scaler->matchWidthOrHeight = reference <= screen ? 1.0f : 0.0f;
 }
 
 void NotchAnchor::Awake() {
-    const Engine::Rect safe = Engine::Screen::safeArea();
-    const float width = static_cast<float>(Engine::Screen::width());
+    const Engine::Rect safe = Engine::Screen::SafeArea();
+    const float width = static_cast<float>(Engine::Screen::Width());
     if (safe.width == width || width <= 0.0f) return;
     const float k = _baseResolution.x / width;
     float move = 0.0f;
@@ -150,9 +150,9 @@ void NotchAnchor::Awake() {
         inset = k * safe.xMin();
         move = inset;
     }
-    Engine::Vector3 position = transform()->LocalPosition();
+    Engine::Vector3 position = GetTransform()->LocalPosition();
     position.x += move;
-    transform()->SetLocalPosition(position);
+    GetTransform()->SetLocalPosition(position);
     if (auto* extend = extendObject.Get()) {
         Engine::Vector2 size = extend->SizeDelta();
         size.x += inset;
@@ -161,5 +161,5 @@ void NotchAnchor::Awake() {
 }
 
 void PageBackGround::Start() {
-    if (backGroundAnimation) Engine::Instantiate(*backGroundAnimation, transform(), false);
+    if (backGroundAnimation) Engine::Instantiate(*backGroundAnimation, GetTransform(), false);
 }

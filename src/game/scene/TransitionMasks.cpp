@@ -3,9 +3,9 @@
 #include "Assets/Texture2D.h"
 #include "Core/GameObject.h"
 #include "Core/RectTransform.h"
+#include "Core/Screen.h"
 #include "Core/Templates.h"
 #include "Core/Transform.h"
-#include "Input/Screen.h"
 #include "Tween/Shortcuts.h"
 #include "Tween/Tween.h"
 #include "Tween/Tweens.h"
@@ -22,7 +22,7 @@ constexpr int MASK_SORTING_ORDER = 20000;
 
 Engine::GameObject* FullScreenChild(const char* name, Engine::Transform* parent) {
     auto* go = Engine::GameObject::CreateUI(name, parent);
-    if (auto* rect = go->transform()->AsRect()) {
+    if (auto* rect = go->GetTransform()->AsRect()) {
         rect->SetAnchorMin(Engine::Vector2{0.0f, 0.0f});
         rect->SetAnchorMax(Engine::Vector2{1.0f, 1.0f});
         rect->SetSizeDelta(Engine::Vector2{0.0f, 0.0f});
@@ -39,7 +39,7 @@ void MaskRoot(Engine::GameObject& root) {
 void BuildBasicMask(Engine::GameObject& root, Engine::Color cover) {
     MaskRoot(root);
     auto* group = root.AddComponent<Engine::CanvasGroup>();
-    auto* mask = FullScreenChild("Mask", root.transform());
+    auto* mask = FullScreenChild("Mask", root.GetTransform());
     mask->AddComponent<Engine::Image>()->SetColor(cover);
     mask->SetActive(false);
     auto* component = root.AddComponent<BasicMask>();
@@ -65,9 +65,9 @@ void RegisterMaskTemplates() {
     if (!Templates::Contains("components/mask/CaptureMask")) {
         Templates::Register("components/mask/CaptureMask", [](Engine::GameObject& root) {
             MaskRoot(root);
-            auto* inner = FullScreenChild("Canvas", root.transform());
+            auto* inner = FullScreenChild("Canvas", root.GetTransform());
             inner->AddComponent<Engine::CanvasGroup>()->alpha = 0.0f;
-            auto* picture = FullScreenChild("Capture", inner->transform());
+            auto* picture = FullScreenChild("Capture", inner->GetTransform());
             auto* component = root.AddComponent<CaptureMask>();
             component->_maskImage = picture->AddComponent<Engine::RawImage>();
         });
@@ -76,9 +76,9 @@ void RegisterMaskTemplates() {
         Templates::Register("components/mask/CardSceneMask", [](Engine::GameObject& root) {
             MaskRoot(root);
             auto* group = root.AddComponent<Engine::CanvasGroup>();
-            auto* back = FullScreenChild("Back", root.transform());
+            auto* back = FullScreenChild("Back", root.GetTransform());
             back->AddComponent<Engine::Image>()->SetColor(Engine::Color{0.0f, 0.0f, 0.0f, 1.0f});
-            auto* picture = Engine::GameObject::CreateUI("Picture", root.transform());
+            auto* picture = Engine::GameObject::CreateUI("Picture", root.GetTransform());
             picture->AddComponent<Engine::Image>();
             auto* component = root.AddComponent<CardSenceMask>();
             component->_CanvasGroup = group;
@@ -97,7 +97,7 @@ void ChangeSceneMaskBase<T>::Initialize() {
 template <class T>
 void ChangeSceneMaskBase<T>::Release() {
     if (T* live = mask.Get()) {
-        if (Engine::GameObject* go = live->gameObject(); go && !go->IsDestroyPending())
+        if (Engine::GameObject* go = live->GetGameObject(); go && !go->IsDestroyPending())
             Engine::Object::Destroy(go);
     }
     mask.Reset();
@@ -110,7 +110,7 @@ template class ChangeSceneMaskBase<CardSenceMask>;
 // BasicMask
 
 void BasicMask::Awake() {
-    Engine::Object::DontDestroyOnLoad(gameObject());
+    Engine::Object::DontDestroyOnLoad(GetGameObject());
 }
 
 void BasicMask::Start() {
@@ -150,7 +150,7 @@ std::function<std::shared_ptr<Engine::Texture2D>(int, int)>& CaptureMask::screen
 }
 
 void CaptureMask::Awake() {
-    Engine::Object::DontDestroyOnLoad(gameObject());
+    Engine::Object::DontDestroyOnLoad(GetGameObject());
 }
 
 void CaptureMask::Start() {
@@ -162,10 +162,10 @@ Engine::Routine CaptureMask::Capture() {
     auto& reader = screenReader();
     if (reader) {
         if (auto* image = _maskImage.Get())
-            image->texture = reader(Engine::Screen::width(), Engine::Screen::height());
+            image->texture = reader(Engine::Screen::Width(), Engine::Screen::Height());
     }
-    if (Engine::Transform* inner = transform()->Find("Canvas")) {
-        if (auto* group = inner->gameObject()->GetComponent<Engine::CanvasGroup>()) group->alpha = 1.0f;
+    if (Engine::Transform* inner = GetTransform()->Find("Canvas")) {
+        if (auto* group = inner->GetGameObject()->GetComponent<Engine::CanvasGroup>()) group->alpha = 1.0f;
     }
 }
 
@@ -176,13 +176,13 @@ void CaptureMask::FadeIn(std::function<void()> callback) {
 void CaptureMask::FadeOut(std::function<void()> callback) {
     if (callback) callback();
     // Deferred to the end of the frame: this component is still on the call stack.
-    Engine::Object::Destroy(gameObject());
+    Engine::Object::Destroy(GetGameObject());
 }
 
 // CardSenceMask
 
 void CardSenceMask::Awake() {
-    Engine::Object::DontDestroyOnLoad(gameObject());
+    Engine::Object::DontDestroyOnLoad(GetGameObject());
 }
 
 void CardSenceMask::Start() {
@@ -193,7 +193,7 @@ void CardSenceMask::FadeIn(std::function<void()> callback) {
     auto* group = _CanvasGroup.Get();
     if (group) group->alpha = 0.0f;
     if (auto* picture = _picture.Get())
-        Platform::Tween::LocalMoveX(picture->transform(), SLIDE_TO_X, SLIDE_TIME);
+        Platform::Tween::LocalMoveX(picture->GetTransform(), SLIDE_TO_X, SLIDE_TIME);
     Platform::Tween::Fade(group, 1.0f, FADE_TIME).OnComplete([callback] {
         Platform::Tween::Tweens::DelayedCall(HOLD_TIME, [callback] {
             if (callback) callback();

@@ -179,7 +179,7 @@ void PrefabSceneTransitionOperatorBase::UpdateNextSceneRootParent() {
         return;
     ISceneRoot* last = transitionParam->currentSceneRoots.back().Get();
     Engine::GameObject* go = last ? last->gameObj() : nullptr;
-    if (go) transitionParam->nextSceneRootParent = go->transform()->Parent();
+    if (go) transitionParam->nextSceneRootParent = go->GetTransform()->Parent();
 }
 
 // Each hook calls every active handler of its interface with a new parameter.

@@ -23,21 +23,21 @@ void GlobalCanvas::RegisterTemplate() {
     });
 }
 
-Engine::Canvas* GlobalCanvas::canvas() {
+Engine::Canvas* GlobalCanvas::GetCanvas() {
     if (auto* cached = _canvas.Get()) return cached;
-    if (auto* found = gameObject()->GetComponentInChildren<Engine::Canvas>(true)) {
+    if (auto* found = GetGameObject()->GetComponentInChildren<Engine::Canvas>(true)) {
         _canvas = found;
         return found;
     }
     RegisterTemplate();
-    Engine::GameObject* made = Engine::Instantiate(TEMPLATE_NAME, transform());
+    Engine::GameObject* made = Engine::Instantiate(TEMPLATE_NAME, GetTransform());
     _canvas = made ? made->GetComponent<Engine::Canvas>() : nullptr;
     return _canvas.Get();
 }
 
 void GlobalCanvas::Attach(Engine::GameObject* attachObj) {
     if (!attachObj) return;
-    if (auto* overlay = canvas()) attachObj->transform()->SetParent(overlay->transform(), false);
+    if (auto* overlay = GetCanvas()) attachObj->GetTransform()->SetParent(overlay->GetTransform(), false);
 }
 
 }  // namespace Zelvin::Game
@@ -52,7 +52,7 @@ void FadeAnimater::Initialize() {
     auto* go = Engine::GameObject::CreateUI("FadeImage");
     auto* image = go->AddComponent<Engine::Image>();
     GlobalCanvas::Instance()->Attach(go);
-    if (auto* rect = dynamic_cast<Engine::RectTransform*>(go->transform()))
+    if (auto* rect = dynamic_cast<Engine::RectTransform*>(go->GetTransform()))
         rect->SetSizeDelta(Engine::Vector2{3000.0f, 3000.0f});
     image->SetColor(Engine::Color{0.0f, 0.0f, 0.0f, 0.0f});
     go->SetActive(false);
@@ -63,7 +63,7 @@ void FadeAnimater::Initialize() {
 
 void FadeAnimater::SetAlpha(float alpha) {
     if (auto* image = _image.Get()) {
-        Engine::Color colour = image->color();
+        Engine::Color colour = image->GetColor();
         colour.a = alpha;
         image->SetColor(colour);
     }
@@ -73,7 +73,7 @@ void FadeAnimater::PlayOut(std::function<void()> onFinished) {
     onFinishedCallBack = std::move(onFinished);
     if (auto* image = _image.Get()) {
         image->SetColor(Engine::Color{0.0f, 0.0f, 0.0f, 0.0f});
-        image->gameObject()->SetActive(true);
+        image->GetGameObject()->SetActive(true);
     }
     MainThreadDelegator::Instance()->StartRoutine(FadeRoutine(_alive, true));
 }
@@ -82,7 +82,7 @@ void FadeAnimater::PlayIn(std::function<void()> onFinished) {
     onFinishedCallBack = std::move(onFinished);
     if (auto* image = _image.Get()) {
         image->SetColor(Engine::Color{0.0f, 0.0f, 0.0f, 1.0f});
-        image->gameObject()->SetActive(true);
+        image->GetGameObject()->SetActive(true);
     }
     MainThreadDelegator::Instance()->StartRoutine(FadeRoutine(_alive, false));
 }
@@ -96,7 +96,7 @@ Engine::Routine FadeAnimater::FadeRoutine(std::weak_ptr<TransitionSceneAnimaterB
         if (!(t < self->animationTime)) break;
         float ratio = t / self->animationTime;
         self->SetAlpha(cover ? ratio : 1.0f - ratio);
-        t += Engine::Time::deltaTime();
+        t += Engine::Time::DeltaTime();
         live.reset();
         co_await Engine::NextFrame{};
     }
@@ -106,7 +106,7 @@ Engine::Routine FadeAnimater::FadeRoutine(std::weak_ptr<TransitionSceneAnimaterB
             self->SetAlpha(1.0f);
         } else {
             self->SetAlpha(0.0f);
-            if (auto* image = self->_image.Get()) image->gameObject()->SetActive(false);
+            if (auto* image = self->_image.Get()) image->GetGameObject()->SetActive(false);
         }
     }
     co_await Engine::NextFrame{};
@@ -114,7 +114,7 @@ Engine::Routine FadeAnimater::FadeRoutine(std::weak_ptr<TransitionSceneAnimaterB
 }
 
 void FadeAnimater::Release() {
-    if (auto* image = _image.Get()) Engine::Object::Destroy(image->gameObject());
+    if (auto* image = _image.Get()) Engine::Object::Destroy(image->GetGameObject());
     _image.Reset();
 }
 

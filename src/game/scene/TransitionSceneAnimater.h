@@ -19,7 +19,7 @@ public:
     static constexpr const char* TEMPLATE_NAME = "Game/GlobalCanvas";
 
     // Built from the "Game/GlobalCanvas" template on first need.
-    Engine::Canvas* canvas();
+    Engine::Canvas* GetCanvas();
     // Moves `attachObj` under the overlay without keeping its world position.
     void Attach(Engine::GameObject* attachObj);
 
@@ -73,7 +73,7 @@ public:
     void PlayOut(std::function<void()> onFinished) override;
     void Release() override;
 
-    [[nodiscard]] Engine::Image* image() const { return _image.Get(); }
+    [[nodiscard]] Engine::Image* GetImage() const { return _image.Get(); }
 
 private:
     static Engine::Routine FadeRoutine(std::weak_ptr<TransitionSceneAnimaterBase*> alive, bool cover);

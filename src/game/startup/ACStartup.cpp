@@ -101,7 +101,7 @@ void AC::SetFPS(int fps) {
 }
 
 void AC::CameraFit() {
-    if (auto* camera = Engine::Camera::main()) camera->orthographicSize = MAIN_CAMERA_SIZE;
+    if (auto* camera = Engine::Camera::Main()) camera->orthographicSize = MAIN_CAMERA_SIZE;
 }
 
 void AC::OnTokenReceived(const std::string&, const std::string& token) {

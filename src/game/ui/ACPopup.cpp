@@ -27,7 +27,7 @@ UIPresenter& Presenter() {
 }
 
 Engine::Transform* PopupParent() {
-    return Presenter().PopupCanvas()->transform();
+    return Presenter().PopupCanvas()->GetTransform();
 }
 
 void EnsureTemplates() {
@@ -166,7 +166,7 @@ bool AC::IsFooterCreated() {
 void AC::ResetOverlays() {
     HeaderState().created = false;
     FooterState().created = false;
-    if (auto* overlay = DownloadOverlay().Get()) Engine::Object::Destroy(overlay->gameObject());
+    if (auto* overlay = DownloadOverlay().Get()) Engine::Object::Destroy(overlay->GetGameObject());
     DownloadOverlay().Reset();
 }
 

@@ -38,7 +38,7 @@ Popup* OpenPage(const std::string& title, const std::string& url, PopupTypes::Si
                 std::vector<ButtonInfo> buttons, WebViewPopup** bodyOut = nullptr) {
     auto* body = NewBody();
     if (!body) return nullptr;
-    auto* popup = AC::Popup(title, body->gameObject(), false);
+    auto* popup = AC::Popup(title, body->GetGameObject(), false);
     if (!popup) return nullptr;
     Engine::ObjectRef<WebViewPopup> page(body);
     PopupOptions options;
@@ -68,7 +68,7 @@ Engine::GameObject* AC::ShowWebview(const std::string& url, const std::string& t
     OpenPage(title, url, PopupTypes::Size::L, true,
              {Button("閉じる", PopupTypes::ButtonImageTypes::CANCEL_M, {}, true)}, &body);
     (void)act;  // the page popup takes no close action
-    return body ? body->gameObject() : nullptr;
+    return body ? body->GetGameObject() : nullptr;
 }
 
 void AC::ShowSupport() {
@@ -105,7 +105,7 @@ void AC::ShowRowAttentionPopup() {
 void AC::ShowInformation() {
     auto* body = NewBody();
     if (!body) return;
-    auto* popup = AC::PopupTab({"すべて", "更新情報", "不具合情報"}, {body->gameObject()});
+    auto* popup = AC::PopupTab({"すべて", "更新情報", "不具合情報"}, {body->GetGameObject()});
     if (!popup) return;
     Engine::ObjectRef<WebViewPopup> page(body);
     PopupTabOptions options;
@@ -140,5 +140,5 @@ Engine::GameObject* AC::ShowWebviewFull(const std::string& url, std::function<vo
     auto* full = Engine::InstantiateAs<Zelvin::Game::WebViewFull>(WebViewTemplates::FULL);
     if (!full) return nullptr;
     full->Create(url, std::move(act));
-    return full->gameObject();
+    return full->GetGameObject();
 }

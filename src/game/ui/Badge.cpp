@@ -25,8 +25,8 @@ void Badge::ShowExclamation() {
 }
 
 void Badge::SetActive(bool isNum) {
-    if (auto* text = _text.Get()) text->gameObject()->SetActive(isNum);
-    if (auto* text = _textForExclamation.Get()) text->gameObject()->SetActive(!isNum);
+    if (auto* text = _text.Get()) text->GetGameObject()->SetActive(isNum);
+    if (auto* text = _textForExclamation.Get()) text->GetGameObject()->SetActive(!isNum);
 }
 
 void Badge::Start() {
@@ -35,24 +35,24 @@ void Badge::Start() {
 
 Engine::Routine Badge::Bounce(Engine::ObjectRef<Badge> self) {
     if (!self) co_return;
-    const Engine::Vector3 home = self->transform()->LocalPosition();
+    const Engine::Vector3 home = self->GetTransform()->LocalPosition();
     co_await Engine::WaitForSeconds(1.0f);
     while (self) {
-        Platform::Tween::LocalJump(self->transform(), home, 5.0f, 3, 2.0f);
+        Platform::Tween::LocalJump(self->GetTransform(), home, 5.0f, 3, 2.0f);
         co_await Engine::WaitForSeconds(3.0f);
         co_await Engine::WaitForSeconds(1.0f);
     }
 }
 
 void Badge::BuildTemplate(Engine::GameObject& root) {
-    auto* rt = root.transform()->AsRect();
+    auto* rt = root.GetTransform()->AsRect();
     if (!rt) rt = root.AddComponent<Engine::RectTransform>();
     rt->SetSizeDelta({40.0f, 40.0f});
     root.AddComponent<Engine::Image>()->SetColor({0.9f, 0.15f, 0.25f, 1.0f});
     auto* badge = root.AddComponent<Badge>();
     for (const char* name : {"Num", "Exclamation"}) {
-        auto* go = Engine::GameObject::CreateUI(name, root.transform());
-        auto* trt = go->transform()->AsRect();
+        auto* go = Engine::GameObject::CreateUI(name, root.GetTransform());
+        auto* trt = go->GetTransform()->AsRect();
         trt->SetAnchorMin({0.0f, 0.0f});
         trt->SetAnchorMax({1.0f, 1.0f});
         trt->SetSizeDelta({0.0f, 0.0f});

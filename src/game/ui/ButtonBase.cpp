@@ -67,11 +67,11 @@ void ButtonBase::OnDestroy() {
 void ButtonBase::Initialize() {
     if (isInitialized) return;
     isInitialized = true;
-    image = gameObject()->GetComponent<Engine::Image>();
-    rect = transform()->AsRect();
+    image = GetGameObject()->GetComponent<Engine::Image>();
+    rect = GetTransform()->AsRect();
     if (auto* img = image.Get()) {
-        if (animationParam == animationList::image) defaultSprite = img->sprite();
-        onSprite = img->sprite();
+        if (animationParam == animationList::image) defaultSprite = img->GetSprite();
+        onSprite = img->GetSprite();
     }
     SetEnable(isEnable);
     if (se == seList::none) se = seList::common_tap;
@@ -103,14 +103,14 @@ void ButtonBase::SetEnable(bool isEnableFlag) {
 void ButtonBase::ApplyTint(bool apply) {
     if (!isEnableDisableColor) return;
     const bool divide = !apply;
-    if (auto* img = image.Get()) img->SetColor(Scaled(img->color(), disableColorScale, divide));
+    if (auto* img = image.Get()) img->SetColor(Scaled(img->GetColor(), disableColorScale, divide));
     if (auto* styled = styledTextObject.Get()) {
         styled->faceColor = Scaled(styled->faceColor, disableColorScale, divide);
         styled->outlineColor = Scaled(styled->outlineColor, disableColorScale, divide);
         styled->SetMaterialDirty();
     } else if (auto* label = textObject.Get()) {
         if (auto* text = label->TextComponent())
-            text->SetColor(Scaled(text->color(), disableColorScale, divide));
+            text->SetColor(Scaled(text->GetColor(), disableColorScale, divide));
     }
 }
 
@@ -139,7 +139,7 @@ void ButtonBase::SetMaterial(std::shared_ptr<Engine::Material> material) {
 }
 
 void ButtonBase::SetImage(std::shared_ptr<Engine::Sprite> sprite, bool setNativeSize) {
-    auto* img = image ? image.Get() : gameObject()->GetComponent<Engine::Image>();
+    auto* img = image ? image.Get() : GetGameObject()->GetComponent<Engine::Image>();
     if (!img) return;
     img->SetSprite(std::move(sprite));
     if (setNativeSize) img->SetNativeSize();
@@ -147,11 +147,11 @@ void ButtonBase::SetImage(std::shared_ptr<Engine::Sprite> sprite, bool setNative
 
 void ButtonBase::SetImage(std::shared_ptr<Engine::Sprite> sprite, Engine::Vector2 size) {
     SetImage(std::move(sprite), false);
-    if (auto* r = transform()->AsRect()) r->SetSizeDelta(size);
+    if (auto* r = GetTransform()->AsRect()) r->SetSizeDelta(size);
 }
 
 void ButtonBase::SetVisible(bool set) {
-    gameObject()->SetActive(set);
+    GetGameObject()->SetActive(set);
 }
 
 void ButtonBase::SetOnOff(bool isOnFlag) {
@@ -169,7 +169,7 @@ void ButtonBase::InvokeEvent() {
 }
 
 void ButtonBase::OnPointerDown(Engine::PointerEventData&) {
-    if (isTouchLimit || !isEnable || Engine::Input::touchCount() >= 2) return;
+    if (isTouchLimit || !isEnable || Engine::Input::TouchCount() >= 2) return;
     isTouchStart = true;
     SetTouchAnimation(true);
     isLongTaped = false;

@@ -16,7 +16,7 @@ Footer::HistoryBack& Footer::Back() {
 }
 
 void Footer::SetVisible(bool isVisible) {
-    gameObject()->SetActive(isVisible);
+    GetGameObject()->SetActive(isVisible);
 }
 
 void Footer::OnClickStory() {
@@ -46,7 +46,7 @@ using Engine::Color;
 using Engine::GameObject;
 
 void BuildFooter(GameObject& root) {
-    auto* rt = root.transform()->AsRect();
+    auto* rt = root.GetTransform()->AsRect();
     if (!rt) rt = root.AddComponent<Engine::RectTransform>();
     rt->SetAnchorMin({0.0f, 0.0f});
     rt->SetAnchorMax({1.0f, 0.0f});
@@ -72,15 +72,15 @@ void BuildFooter(GameObject& root) {
     };
     Engine::ObjectRef<Footer> self = footer;
     for (const Entry& e : entries) {
-        auto* go = GameObject::CreateUI(e.name, root.transform());
-        auto* brt = go->transform()->AsRect();
+        auto* go = GameObject::CreateUI(e.name, root.GetTransform());
+        auto* brt = go->GetTransform()->AsRect();
         brt->SetAnchorMin({0.0f, 0.5f});
         brt->SetAnchorMax({0.0f, 0.5f});
         brt->SetAnchoredPosition({e.x, 0.0f});
         brt->SetSizeDelta({150.0f, 76.0f});
         go->AddComponent<Engine::Image>()->SetColor({0.93f, 0.36f, 0.55f, 1.0f});
-        auto* labelGo = GameObject::CreateUI("Label", go->transform());
-        auto* lrt = labelGo->transform()->AsRect();
+        auto* labelGo = GameObject::CreateUI("Label", go->GetTransform());
+        auto* lrt = labelGo->GetTransform()->AsRect();
         lrt->SetAnchorMin({0.0f, 0.0f});
         lrt->SetAnchorMax({1.0f, 1.0f});
         lrt->SetSizeDelta({0.0f, 0.0f});

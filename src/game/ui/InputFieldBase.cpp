@@ -12,7 +12,7 @@ namespace {
 // A press that moved past the drag threshold is a drag, whether or not something took it.
 bool IsDrag(const Engine::PointerEventData& eventData) {
     if (eventData.dragging) return true;
-    const auto* events = Engine::EventSystem::current();
+    const auto* events = Engine::EventSystem::Current();
     const float threshold =
         static_cast<float>(events ? events->pixelDragThreshold : Engine::EventSystem::DEFAULT_DRAG_THRESHOLD);
     return (eventData.position - eventData.pressPosition).sqrMagnitude() >= threshold * threshold;
@@ -27,7 +27,7 @@ void InputFieldBase::Awake() {
 }
 
 void InputFieldBase::OnPointerDown(Engine::PointerEventData& eventData) {
-    if (isTouchLimit || Engine::Input::touchCount() >= 2) return;
+    if (isTouchLimit || Engine::Input::TouchCount() >= 2) return;
     isTouchStart = true;
     isTouchLimit = true;
     Engine::ObjectRef<InputFieldBase> self = this;
@@ -36,7 +36,7 @@ void InputFieldBase::OnPointerDown(Engine::PointerEventData& eventData) {
             if (auto* field = self.Get()) field->isTouchLimit = false;
         },
         TOUCH_LIMIT_TIME);
-    if (isFocused()) InputField::OnPointerDown(eventData);
+    if (IsFocused()) InputField::OnPointerDown(eventData);
 }
 
 void InputFieldBase::OnPointerUp(Engine::PointerEventData& eventData) {

@@ -6,15 +6,16 @@ void Popup::Initialize(const std::string& title, Engine::GameObject* body) {
     TakeAnimator();
     if (auto* text = titleText.Get()) text->SetText(title);
     if (body) {
-        if (auto* container = bodyObject.Get()) body->transform()->SetParent(container->transform(), false);
+        if (auto* container = bodyObject.Get())
+            body->GetTransform()->SetParent(container->GetTransform(), false);
         bodyInstanceObject = body;
         body->SetActive(true);
     }
-    gameObject()->SetActive(false);
+    GetGameObject()->SetActive(false);
 }
 
 void Popup::SetOptions(PopupOptions opt) {
-    if (auto* text = titleText.Get()) text->gameObject()->SetActive(opt.showTitle);
+    if (auto* text = titleText.Get()) text->GetGameObject()->SetActive(opt.showTitle);
     ApplyButtons(opt);
     options = std::move(opt);
 }

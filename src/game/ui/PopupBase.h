@@ -80,7 +80,7 @@ public:
         OpenList().push_back(Self());
         ++AC::activePopupCount;
         SetOrderInLayer(SORTING_ORDER_BASE + AC::activePopupCount);
-        gameObject()->SetActive(true);
+        GetGameObject()->SetActive(true);
         if (!animator) OnOpenAnimationFinish();
     }
 
@@ -104,11 +104,11 @@ public:
 
     void OnCloseAnimationFinish() {
         if (options && !options->enableCloseAnimationFinishDelegate) {
-            gameObject()->SetActive(false);
+            GetGameObject()->SetActive(false);
             return;
         }
         auto onEnd = options ? options->closeAnimationEndDelegate : std::function<void()>{};
-        Engine::Object::Destroy(gameObject());
+        Engine::Object::Destroy(GetGameObject());
         if (onEnd) onEnd();
     }
 
@@ -166,7 +166,7 @@ protected:
     }
 
     void TakeAnimator() {
-        animator = gameObject()->GetComponent<Engine::Animator>();
+        animator = GetGameObject()->GetComponent<Engine::Animator>();
         auto* anim = animator.Get();
         if (!anim) return;
         Engine::ObjectRef<Derived> self = Self();
@@ -218,9 +218,9 @@ protected:
             slot->SetFontSize(infos[i].fontSize);
         }
         if (auto* row = buttons.Get())
-            Engine::LayoutRebuilder::MarkLayoutForRebuild(row->transform()->AsRect());
+            Engine::LayoutRebuilder::MarkLayoutForRebuild(row->GetTransform()->AsRect());
         if (auto* frame = popupObject.Get()) {
-            if (auto* rt = frame->transform()->AsRect()) rt->SetSizeDelta(sizeList[opt.size]);
+            if (auto* rt = frame->GetTransform()->AsRect()) rt->SetSizeDelta(sizeList[opt.size]);
         }
     }
 
@@ -257,7 +257,7 @@ private:
         --AC::activePopupCount;
     }
     Engine::Canvas* UiCanvas() {
-        auto* canvas = gameObject()->GetComponent<Engine::Canvas>();
+        auto* canvas = GetGameObject()->GetComponent<Engine::Canvas>();
         if (canvas) canvas->overrideSorting = true;
         return canvas;
     }

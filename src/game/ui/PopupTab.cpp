@@ -10,13 +10,14 @@ void PopupTab::Initialize(const std::vector<std::string>& titles,
     TakeAnimator();
     for (auto* body : bodies) {
         if (!body) continue;
-        if (auto* container = bodyObject.Get()) body->transform()->SetParent(container->transform(), false);
+        if (auto* container = bodyObject.Get())
+            body->GetTransform()->SetParent(container->GetTransform(), false);
         bodyInstanceObjectList.emplace_back(body);
         body->SetActive(false);
     }
     auto* tabTemplate = tabObject.Get();
     for (std::size_t i = 0; i < titles.size() && tabTemplate; ++i) {
-        auto* parent = tabParent ? tabParent->transform() : tabTemplate->transform()->Parent();
+        auto* parent = tabParent ? tabParent->GetTransform() : tabTemplate->GetTransform()->Parent();
         auto* tab = Engine::Instantiate(tabTemplate, parent, false);
         if (auto* tabButton = tab->GetComponent<::Components::PopupTabButton>()) {
             tabButton->popupTab = this;
@@ -34,7 +35,7 @@ void PopupTab::Initialize(const std::vector<std::string>& titles,
         if (auto* first = tabInstanceObjectList.front().Get()) first->Active();
     }
     if (tabTemplate) Engine::Object::Destroy(tabTemplate);
-    gameObject()->SetActive(false);
+    GetGameObject()->SetActive(false);
 }
 
 void PopupTab::SetOptions(PopupTabOptions opt) {

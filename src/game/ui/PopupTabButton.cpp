@@ -13,7 +13,7 @@ void PopupTabButton::Initialize(const std::string& _title, int _index) {
 }
 
 void PopupTabButton::Awake() {
-    auto* button = gameObject()->GetComponent<ButtonBase>();
+    auto* button = GetGameObject()->GetComponent<ButtonBase>();
     if (!button) return;
     Engine::ObjectRef<PopupTabButton> self = this;
     button->onClick.AddListener([self] {

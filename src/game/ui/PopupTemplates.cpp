@@ -38,8 +38,8 @@ constexpr float CLOSE_TIME = 0.15f;
 
 GameObject* Child(GameObject& parent, const std::string& name, Vector2 anchorMin, Vector2 anchorMax,
                   Vector2 position, Vector2 size) {
-    auto* go = GameObject::CreateUI(name, parent.transform());
-    auto* rt = go->transform()->AsRect();
+    auto* go = GameObject::CreateUI(name, parent.GetTransform());
+    auto* rt = go->GetTransform()->AsRect();
     rt->SetAnchorMin(anchorMin);
     rt->SetAnchorMax(anchorMax);
     rt->SetAnchoredPosition(position);
@@ -49,7 +49,7 @@ GameObject* Child(GameObject& parent, const std::string& name, Vector2 anchorMin
 
 // Template roots start with a plain transform.
 Engine::RectTransform* UiRoot(GameObject& root) {
-    auto* rt = root.transform()->AsRect();
+    auto* rt = root.GetTransform()->AsRect();
     if (!rt) rt = root.AddComponent<Engine::RectTransform>();
     rt->SetAnchorMin({0.0f, 0.0f});
     rt->SetAnchorMax({1.0f, 1.0f});
@@ -175,7 +175,7 @@ void BuildPopupTab(GameObject& root) {
     memory->_activeImage = active;
     popup->tabParent = tabs;
     popup->tabObject = tab;
-    if (auto* bar = frame->transform()->Find("TitleBar")) bar->gameObject()->SetActive(false);
+    if (auto* bar = frame->GetTransform()->Find("TitleBar")) bar->GetGameObject()->SetActive(false);
 }
 
 void BuildTextBody(GameObject& root) {

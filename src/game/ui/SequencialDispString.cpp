@@ -60,7 +60,7 @@ void SequencialDispString::buildPureStringFromOriginal() {
 
 void SequencialDispString::StartDisp() {
     _textForRender.clear();
-    timeLineStart = Engine::Time::time();
+    timeLineStart = Engine::Time::GetTime();
     _isSerifAnimation = true;
     if (timeUntilDisplay <= 0.0f) {
         _isSerifAnimation = false;
@@ -71,8 +71,8 @@ void SequencialDispString::StartDisp() {
 const std::string& SequencialDispString::Update() {
     if (!_isSerifAnimation) return _textForRender;
     const int length = static_cast<int>(pureText.size());
-    const double progress =
-        std::clamp((Engine::Time::time() - timeLineStart) / static_cast<double>(timeUntilDisplay), 0.0, 1.0);
+    const double progress = std::clamp(
+        (Engine::Time::GetTime() - timeLineStart) / static_cast<double>(timeUntilDisplay), 0.0, 1.0);
     const int target = static_cast<int>(length * progress);
     std::string trailing;
     bool typed = false;

@@ -14,7 +14,7 @@ namespace Tw = Platform::Tween;
 
 void SimpleMessage::SetUI(const std::string& message) {
     if (auto* text = textComment.Get()) text->SetText(message);
-    if (auto* area = commentArea.Get()) area->gameObject()->SetActive(true);
+    if (auto* area = commentArea.Get()) area->GetGameObject()->SetActive(true);
     PlayAnim();
 }
 
@@ -31,7 +31,7 @@ Engine::Routine SimpleMessage::Toast(Engine::ObjectRef<SimpleMessage> self) {
     auto* text = toast->textComment.Get();
     if (area) {
         Tw::Fade(area, 1.0f, FADE_IN_TIME);
-        Tw::LocalMoveY(area->transform(), MOVE_HEIGHT, MOVE_TIME).OnComplete([self] {
+        Tw::LocalMoveY(area->GetTransform(), MOVE_HEIGHT, MOVE_TIME).OnComplete([self] {
             if (auto* t = self.Get()) t->_isFadeIn = true;
         });
     } else {
@@ -52,24 +52,24 @@ Engine::Routine SimpleMessage::Toast(Engine::ObjectRef<SimpleMessage> self) {
         toast->_isFadeOut = true;
     }
     co_await Engine::WaitUntil([self] { return !self || self->_isFadeOut; });
-    if (auto* done = self.Get()) Engine::Object::Destroy(done->gameObject());
+    if (auto* done = self.Get()) Engine::Object::Destroy(done->GetGameObject());
 }
 
 void SimpleMessage::RegisterTemplate() {
     Engine::Templates::Register(std::string(TEMPLATE), [](Engine::GameObject& root) {
-        auto* rt = root.transform()->AsRect();
+        auto* rt = root.GetTransform()->AsRect();
         if (!rt) rt = root.AddComponent<Engine::RectTransform>();
         rt->SetAnchorMin({0.5f, 0.5f});
         rt->SetAnchorMax({0.5f, 0.5f});
         rt->SetSizeDelta({1136.0f, 640.0f});
-        auto* areaGo = Engine::GameObject::CreateUI("CommentArea", root.transform());
-        auto* art = areaGo->transform()->AsRect();
+        auto* areaGo = Engine::GameObject::CreateUI("CommentArea", root.GetTransform());
+        auto* art = areaGo->GetTransform()->AsRect();
         art->SetSizeDelta({640.0f, 72.0f});
         auto* area = areaGo->AddComponent<Engine::Image>();
         area->SetColor({0.1f, 0.1f, 0.1f, 0.0f});
         area->raycastTarget = false;
-        auto* textGo = Engine::GameObject::CreateUI("Text", areaGo->transform());
-        auto* trt = textGo->transform()->AsRect();
+        auto* textGo = Engine::GameObject::CreateUI("Text", areaGo->GetTransform());
+        auto* trt = textGo->GetTransform()->AsRect();
         trt->SetAnchorMin({0.0f, 0.0f});
         trt->SetAnchorMax({1.0f, 1.0f});
         trt->SetSizeDelta({-32.0f, 0.0f});

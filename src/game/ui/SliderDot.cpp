@@ -9,13 +9,13 @@
 void SliderDot::Initialize(int count) {
     for (auto& dot : _dots) {
         if (dot) {
-            Engine::Object::Destroy(dot->gameObject());
+            Engine::Object::Destroy(dot->GetGameObject());
         }
     }
     _dots.clear();
     _active = -1;
     for (int i = 0; i < count && dotTemplate; ++i) {
-        Engine::GameObject* copy = Engine::Instantiate(dotTemplate.Get(), transform());
+        Engine::GameObject* copy = Engine::Instantiate(dotTemplate.Get(), GetTransform());
         copy->SetName("Dot " + std::to_string(i));
         copy->SetActive(true);
         _dots.emplace_back(copy->GetComponent<Engine::Image>());

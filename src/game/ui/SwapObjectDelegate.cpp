@@ -7,8 +7,8 @@
 
 template <class F>
 void SwapObjectDelegate::ToParents(Engine::PointerEventData& eventData, const F& function) {
-    for (auto* t = parentGo ? parentGo->transform() : nullptr; t; t = t->Parent()) {
-        Engine::ExecuteEvents::Execute(t->gameObject(), eventData, function);
+    for (auto* t = parentGo ? parentGo->GetTransform() : nullptr; t; t = t->Parent()) {
+        Engine::ExecuteEvents::Execute(t->GetGameObject(), eventData, function);
     }
 }
 

@@ -12,8 +12,8 @@ namespace TemplateParts {
 
 Engine::GameObject* Child(Engine::GameObject& parent, const std::string& name, Engine::Vector2 anchorMin,
                           Engine::Vector2 anchorMax, Engine::Vector2 position, Engine::Vector2 size) {
-    auto* go = Engine::GameObject::CreateUI(name, parent.transform());
-    auto* rt = go->transform()->AsRect();
+    auto* go = Engine::GameObject::CreateUI(name, parent.GetTransform());
+    auto* rt = go->GetTransform()->AsRect();
     rt->SetAnchorMin(anchorMin);
     rt->SetAnchorMax(anchorMax);
     rt->SetAnchoredPosition(position);
@@ -31,7 +31,7 @@ Engine::GameObject* Stretch(Engine::GameObject& parent, const std::string& name)
 }
 
 Engine::RectTransform* UiRoot(Engine::GameObject& root) {
-    auto* rt = root.transform()->AsRect();
+    auto* rt = root.GetTransform()->AsRect();
     if (!rt) rt = root.AddComponent<Engine::RectTransform>();
     rt->SetAnchorMin({0.0f, 0.0f});
     rt->SetAnchorMax({1.0f, 1.0f});
@@ -58,7 +58,7 @@ using Engine::GameObject;
 using Engine::Vector2;
 
 Engine::RectTransform* Root(GameObject& root, Vector2 size) {
-    auto* rt = root.transform()->AsRect();
+    auto* rt = root.GetTransform()->AsRect();
     if (!rt) rt = root.AddComponent<Engine::RectTransform>();
     const bool stretch = size.x == 0.0f && size.y == 0.0f;
     rt->SetAnchorMin(stretch ? Vector2{0.0f, 0.0f} : Vector2{0.5f, 0.5f});
@@ -93,8 +93,8 @@ Engine::Text* Label(GameObject& parent, const std::string& name, Vector2 positio
 ButtonBase* Button(GameObject& parent, const std::string& name, Vector2 position, Vector2 size,
                    Engine::Color color, const std::string& label) {
     auto* image = Panel(parent, name, {0.5f, 0.5f}, position, size, color);
-    Label(*image->gameObject(), "Label", {0.0f, 0.0f}, size, 22, Engine::Color::white(), label);
-    return image->gameObject()->AddComponent<ButtonBase>();
+    Label(*image->GetGameObject(), "Label", {0.0f, 0.0f}, size, 22, Engine::Color::white(), label);
+    return image->GetGameObject()->AddComponent<ButtonBase>();
 }
 
 std::shared_ptr<Engine::Sprite> FlatSprite(Engine::Color color, const std::string& name) {

@@ -15,7 +15,7 @@ void TextBase::SetTextBaseToText() {
 }
 
 Engine::Text* TextBase::TextComponent() {
-    if (!_textComponent) _textComponent = gameObject()->GetComponent<Engine::Text>();
+    if (!_textComponent) _textComponent = GetGameObject()->GetComponent<Engine::Text>();
     return _textComponent.Get();
 }
 
@@ -30,9 +30,9 @@ void TextBase::SetFontColor(Config::ColorType cType) {
 }
 
 void TextBase::SetOutLine() {
-    auto* outline = gameObject()->GetComponent<Engine::Outline>();
+    auto* outline = GetGameObject()->GetComponent<Engine::Outline>();
     if (checkOutline && !outline) {
-        gameObject()->AddComponent<Engine::Outline>();
+        GetGameObject()->AddComponent<Engine::Outline>();
     } else if (!checkOutline && outline) {
         Engine::Object::DestroyImmediate(outline);
     }

@@ -8,9 +8,9 @@
 namespace Components {
 
 void TouchScreenImage::OnEnable() {
-    auto* image = gameObject()->GetComponent<Engine::Image>();
+    auto* image = GetGameObject()->GetComponent<Engine::Image>();
     if (!image) return;
-    Engine::Color color = image->color();
+    Engine::Color color = image->GetColor();
     color.a = 0.0f;
     image->SetColor(color);
     if (!_built) {

@@ -26,8 +26,8 @@ Engine::Canvas* UIPresenter::PopupCanvas() {
 
 void UIPresenter::ShowLoading() {
     if (!_loading) {
-        auto* go = Engine::GameObject::CreateUI("Loading", PopupCanvas()->transform());
-        auto* rt = go->transform()->AsRect();
+        auto* go = Engine::GameObject::CreateUI("Loading", PopupCanvas()->GetTransform());
+        auto* rt = go->GetTransform()->AsRect();
         rt->SetAnchorMin({0.0f, 0.0f});
         rt->SetAnchorMax({1.0f, 1.0f});
         rt->SetSizeDelta({0.0f, 0.0f});
@@ -36,8 +36,8 @@ void UIPresenter::ShowLoading() {
         canvas->sortingOrder = LOADING_SORTING_ORDER;
         // Swallows taps while something loads.
         go->AddComponent<Engine::Image>()->SetColor({0.0f, 0.0f, 0.0f, 0.35f});
-        auto* label = Engine::GameObject::CreateUI("Text", go->transform());
-        auto* lrt = label->transform()->AsRect();
+        auto* label = Engine::GameObject::CreateUI("Text", go->GetTransform());
+        auto* lrt = label->GetTransform()->AsRect();
         lrt->SetAnchorMin({1.0f, 0.0f});
         lrt->SetAnchorMax({1.0f, 0.0f});
         lrt->SetAnchoredPosition({-150.0f, 40.0f});
@@ -57,12 +57,12 @@ void UIPresenter::HideLoading() {
 
 bool UIPresenter::IsLoadingShown() const {
     auto* go = _loading.Get();
-    return go && go->activeSelf();
+    return go && go->ActiveSelf();
 }
 
 void UIPresenter::Popup(PresentedPopup popup) {
     if (!Engine::Templates::Contains(PopupTemplates::POPUP)) PopupTemplates::Register();
-    auto* opened = Engine::InstantiateAs<::Popup>(PopupTemplates::POPUP, PopupCanvas()->transform());
+    auto* opened = Engine::InstantiateAs<::Popup>(PopupTemplates::POPUP, PopupCanvas()->GetTransform());
     if (!opened) return;
     opened->Initialize(popup.title, PopupTemplates::CreateTextBody(popup.text));
     PopupOptions options;

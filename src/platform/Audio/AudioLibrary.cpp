@@ -189,7 +189,7 @@ void AudioLibrary::EnsureRunner() {
 
 Engine::GameObject* AudioLibrary::ManagerObject() {
     EnsureRunner();
-    return S().runner->gameObject();
+    return S().runner->GetGameObject();
 }
 
 void AudioLibrary::ReportError(const std::string& text) {

@@ -19,7 +19,7 @@ public:
     bool loop = false;
     bool use3dPositioning = true;
 
-    [[nodiscard]] float volume() const { return _volume; }
+    [[nodiscard]] float Volume() const { return _volume; }
     void SetVolume(float volume);
 
     CuePlayback Play();

@@ -29,11 +29,11 @@ void UIMovieComponent::SetPlayerFactory(PlayerFactory factory) {
 
 Engine::RawImage* UIMovieComponent::TargetImage() const {
     if (auto* image = target.Get()) return image;
-    return gameObject() ? gameObject()->GetComponent<Engine::RawImage>() : nullptr;
+    return GetGameObject() ? GetGameObject()->GetComponent<Engine::RawImage>() : nullptr;
 }
 
 void UIMovieComponent::Update() {
-    _player->Update(Engine::Time::deltaTime());
+    _player->Update(Engine::Time::DeltaTime());
     if (auto* image = TargetImage()) {
         auto texture = _player->Texture();
         if (texture && image->texture != texture) image->texture = std::move(texture);

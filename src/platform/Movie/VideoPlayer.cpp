@@ -10,7 +10,7 @@ VideoPlayer::VideoPlayer() : _player(std::make_unique<FfmpegMoviePlayer>()) {}
 VideoPlayer::~VideoPlayer() = default;
 
 void VideoPlayer::Update() {
-    _player->Update(Engine::Time::deltaTime());
+    _player->Update(Engine::Time::DeltaTime());
 }
 
 void VideoPlayer::OnDestroy() {

@@ -43,14 +43,14 @@ void Scroller::SetDataSource(IScrollerDataSource* dataSource) {
 }
 
 RectTransform* Scroller::Viewport() const {
-    return transform() ? transform()->AsRect() : nullptr;
+    return GetTransform() ? GetTransform()->AsRect() : nullptr;
 }
 
 RectTransform* Scroller::Container() {
     if (RectTransform* c = _container.Get()) return c;
-    if (!gameObject()) return nullptr;
-    GameObject* go = GameObject::CreateUI("Container", transform());
-    _container = ObjectRef<RectTransform>(go->transform()->AsRect());
+    if (!GetGameObject()) return nullptr;
+    GameObject* go = GameObject::CreateUI("Container", GetTransform());
+    _container = ObjectRef<RectTransform>(go->GetTransform()->AsRect());
     LayoutContainer();
     return _container.Get();
 }
@@ -204,7 +204,7 @@ void Scroller::ClearAll() {
 
 void Scroller::ClearRecycled() {
     for (auto& ref : _recycled) {
-        if (CellView* v = ref.Get()) Engine::Object::Destroy(v->gameObject());
+        if (CellView* v = ref.Get()) Engine::Object::Destroy(v->GetGameObject());
     }
     _recycled.clear();
 }
@@ -218,10 +218,10 @@ CellView* Scroller::GetCellView(CellView* prefab) {
             return v;
         }
     }
-    GameObject* copy = Engine::Instantiate(prefab->gameObject(), Container());
+    GameObject* copy = Engine::Instantiate(prefab->GetGameObject(), Container());
     CellView* view = copy ? copy->GetComponent<CellView>() : nullptr;
     if (!view) {
-        Engine::Debug::LogError("Scroller: the cell template '" + prefab->gameObject()->Name() +
+        Engine::Debug::LogError("Scroller: the cell template '" + prefab->GetGameObject()->Name() +
                                 "' could not be copied with its CellView.");
         if (copy) Engine::Object::DestroyImmediate(copy);
         return nullptr;
@@ -316,14 +316,14 @@ void Scroller::Park(int cellIndex) {
     view->dataIndex = -1;
     cellViewVisibilityChanged.Invoke(*view);
     if (!self || !ref) return;
-    view->gameObject()->SetActive(false);
+    view->GetGameObject()->SetActive(false);
     _recycled.push_back(ref);
 }
 
 void Scroller::PlaceView(CellView& view, int cellIndex) {
-    RectTransform* rect = view.transform()->AsRect();
+    RectTransform* rect = view.GetTransform()->AsRect();
     RectTransform* container = Container();
-    if (view.transform()->Parent() != container) view.transform()->SetParent(container, false);
+    if (view.GetTransform()->Parent() != container) view.GetTransform()->SetParent(container, false);
     if (rect) {
         if (scrollDirection == ScrollDirection::Vertical) {
             rect->SetAnchorMin({0.0f, 1.0f});
@@ -378,7 +378,7 @@ void Scroller::RefreshVisible() {
         view->dataIndex = dataIndex;
         view->active = true;
         PlaceView(*view, i);
-        if (!view->gameObject()->activeSelf()) view->gameObject()->SetActive(true);
+        if (!view->GetGameObject()->ActiveSelf()) view->GetGameObject()->SetActive(true);
         _activeViews[i] = ref;
         cellViewVisibilityChanged.Invoke(*view);
         if (!self) return;
@@ -566,7 +566,7 @@ void Scroller::OnBeginDrag(Engine::PointerEventData& eventData) {
 
 void Scroller::OnDrag(Engine::PointerEventData& eventData) {
     if (eventData.button != Engine::InputButton::Left) return;
-    Engine::Vector3 scale = transform()->LossyScale();
+    Engine::Vector3 scale = GetTransform()->LossyScale();
     Vector2 local{scale.x != 0.0f ? eventData.delta.x / scale.x : 0.0f,
                   scale.y != 0.0f ? eventData.delta.y / scale.y : 0.0f};
     Drag(local);
@@ -578,7 +578,7 @@ void Scroller::OnEndDrag(Engine::PointerEventData& eventData) {
 }
 
 void Scroller::Update() {
-    float dt = Engine::Time::unscaledDeltaTime();
+    float dt = Engine::Time::UnscaledDeltaTime();
     float viewport = ScrollRectSize();
     if (viewport != _lastViewportLength) {
         _lastViewportLength = viewport;

@@ -92,11 +92,11 @@ void SkeletonCore::BuildMesh(Engine::Mesh& mesh) const {
 }
 
 Engine::MeshRenderer* SkeletonAnimation::meshRenderer() const {
-    return gameObject()->GetComponent<Engine::MeshRenderer>();
+    return GetGameObject()->GetComponent<Engine::MeshRenderer>();
 }
 
 void SkeletonAnimation::Awake() {
-    if (!meshRenderer()) gameObject()->AddComponent<Engine::MeshRenderer>();
+    if (!meshRenderer()) GetGameObject()->AddComponent<Engine::MeshRenderer>();
     Initialize(false);
     RefreshMesh();
 }
@@ -106,7 +106,7 @@ void SkeletonAnimation::RefreshMesh() {
 }
 
 void SkeletonAnimation::Update() {
-    Step(Engine::Time::deltaTime());
+    Step(Engine::Time::DeltaTime());
     RefreshMesh();
 }
 

@@ -184,12 +184,14 @@ std::shared_ptr<SkeletonData> Read(const json& root) {
                 auto it = timelines.find(key);
                 if (it == timelines.end()) continue;
                 const float fallbackA = property == BoneProperty::Scale ? 1.0f : 0.0f;
+                // A copy: clang 14 cannot capture a structured binding.
+                const BoneProperty kind = property;
                 BoneTimeline timeline{bone, property, {}};
                 timeline.keys =
                     Keys<FloatKey>(*it, animationName + "/" + boneName + "/" + key, [&](const json& k) {
                         FloatKey f;
                         f.stepped = Stepped(k);
-                        if (property == BoneProperty::Rotate) {
+                        if (kind == BoneProperty::Rotate) {
                             f.a = Num(k, "angle", 0.0f);
                         } else {
                             f.a = Num(k, "x", fallbackA);

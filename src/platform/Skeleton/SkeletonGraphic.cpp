@@ -10,7 +10,7 @@ void SkeletonGraphic::Awake() {
 }
 
 void SkeletonGraphic::Update() {
-    Step(Engine::Time::deltaTime());
+    Step(Engine::Time::DeltaTime());
 }
 
 }  // namespace Platform::Skeleton

@@ -144,8 +144,8 @@ float Core::EaseOf(const TweenData& t, float raw) const {
 
 void Core::Step() {
     Scope scope(*this);
-    double scaled = static_cast<double>(Engine::Time::deltaTime()) * timeScale;
-    double unscaled = Engine::Time::unscaledDeltaTime();
+    double scaled = static_cast<double>(Engine::Time::DeltaTime()) * timeScale;
+    double unscaled = Engine::Time::UnscaledDeltaTime();
     // Tweens made during this pass are appended and wait for the next.
     std::size_t count = _active.size();
     for (std::size_t i = 0; i < count; ++i) {

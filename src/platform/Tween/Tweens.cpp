@@ -20,7 +20,7 @@ bool TargetMatches(const TweenData& t, const Engine::Object* target) {
     if (own == target) return true;
     // A GameObject stands for the tweens of its components too.
     auto* component = dynamic_cast<Engine::Component*>(own);
-    return component && component->gameObject() == target;
+    return component && component->GetGameObject() == target;
 }
 
 }  // namespace

@@ -30,7 +30,7 @@ using Setter = std::function<void(T)>;
 // one made elsewhere steps in the next step that comes.
 //
 // A tween reads its start value when it starts (its first step past the delay) and writes its
-// first value in that same step. Scaled tweens run on Engine::Time::deltaTime() times
+// first value in that same step. Scaled tweens run on Engine::Time::DeltaTime() times
 // Tweens::TimeScale(); real-time tweens on the unscaled frame time, ignoring both scales.
 class Tweens {
 public:

@@ -14,7 +14,7 @@ using Engine::ObjectRef;
 Tween Fade(Engine::Graphic* graphic, float endAlpha, float duration) {
     if (!graphic) return {};
     ObjectRef<Engine::Graphic> ref(graphic);
-    return Tweens::ToAlpha([ref] { return ref ? ref->color() : Engine::Color{}; },
+    return Tweens::ToAlpha([ref] { return ref ? ref->GetColor() : Engine::Color{}; },
                            [ref](Engine::Color c) {
                                if (auto* g = ref.Get()) g->SetColor(c);
                            },
@@ -36,7 +36,7 @@ Tween Fade(Engine::CanvasGroup* group, float endAlpha, float duration) {
 Tween ColorTo(Engine::Graphic* graphic, Engine::Color end, float duration) {
     if (!graphic) return {};
     ObjectRef<Engine::Graphic> ref(graphic);
-    return Tweens::To<Engine::Color>([ref] { return ref ? ref->color() : Engine::Color{}; },
+    return Tweens::To<Engine::Color>([ref] { return ref ? ref->GetColor() : Engine::Color{}; },
                                      [ref](Engine::Color c) {
                                          if (auto* g = ref.Get()) g->SetColor(c);
                                      },
@@ -47,7 +47,7 @@ Tween ColorTo(Engine::Graphic* graphic, Engine::Color end, float duration) {
 Tween SliderValue(Engine::Slider* slider, float end, float duration) {
     if (!slider) return {};
     ObjectRef<Engine::Slider> ref(slider);
-    return Tweens::To<float>([ref] { return ref ? ref->value() : 0.0f; },
+    return Tweens::To<float>([ref] { return ref ? ref->Value() : 0.0f; },
                              [ref](float v) {
                                  if (auto* s = ref.Get()) s->SetValue(v);
                              },

@@ -54,7 +54,7 @@ protected:
     // Records "<frame>:<event>[<current state>]" for every event of that name.
     void Listen(Animator* animator, const std::string& name) {
         animator->AddEventHandler(name, [this, ref = ObjectRef<Animator>(animator)](const AnimationEvent& e) {
-            journal.push_back(std::to_string(Time::frameCount()) + ":" + e.functionName + "[" +
+            journal.push_back(std::to_string(Time::FrameCount()) + ":" + e.functionName + "[" +
                               ref->GetCurrentAnimatorStateInfo(0).name + "]");
         });
     }
@@ -63,7 +63,7 @@ protected:
     void At(std::uint64_t frame, std::function<void()> action) {
         auto* driver = GameObject::Create("driver")->AddComponent<Driver>();
         driver->action = [frame, action = std::move(action)] {
-            if (Time::frameCount() == frame) action();
+            if (Time::FrameCount() == frame) action();
         };
     }
 
@@ -124,7 +124,7 @@ TEST_F(AnimatorTest, EventsFireOnTheFrameTheirTimeIsPassed) {
         controller->AddLayer("Base Layer").AddState("A", 1.0f, c.loop).AddEvent(c.time, "Hit");
         auto* animator = Make(controller);
         std::vector<int> frames;
-        animator->AddEventHandler("Hit", [&] { frames.push_back(static_cast<int>(Time::frameCount())); });
+        animator->AddEventHandler("Hit", [&] { frames.push_back(static_cast<int>(Time::FrameCount())); });
         Step(20);
         EXPECT_EQ(frames, c.frames);
     }
@@ -309,7 +309,7 @@ TEST_F(AnimatorTest, ExitTimeHoldsOncePerPassOnLoopsAndFromThenOnForOneShots) {
         std::uint64_t reached = 0;
         for (int i = 0; i < 20 && reached == 0; ++i) {
             Step();
-            if (State(animator) == "B") reached = Time::frameCount();
+            if (State(animator) == "B") reached = Time::FrameCount();
         }
         EXPECT_EQ(reached, c.expectedFrame);
     }
@@ -342,7 +342,7 @@ TEST_F(AnimatorTest, CrossFadeBlendsTracksAndReportsBothStates) {
     std::vector<float> xs;
     for (int i = 0; i < 5; ++i) {
         Step();
-        xs.push_back(root->transform()->LocalPosition().x);
+        xs.push_back(root->GetTransform()->LocalPosition().x);
     }
     EXPECT_EQ(xs, (std::vector<float>{25, 50, 75, 100, 100}));
     EXPECT_FALSE(animator->IsInTransition(0));
@@ -462,27 +462,27 @@ TEST_F(AnimatorTest, TracksWriteChildrenByPath) {
     s.AddTrack(AnimationTrack::ColorProperty("Missing", "color", [&](GameObject&, Color v) { tint = v; },
                                              {{0.0f, Color::red()}}));
     auto* animator = Make(c);
-    auto* panel = GameObject::Create("Panel", root->transform());
-    auto* icon = GameObject::Create("Icon", panel->transform());
+    auto* panel = GameObject::Create("Panel", root->GetTransform());
+    auto* icon = GameObject::Create("Icon", panel->GetTransform());
     auto* canvas = GameObject::CreateUI("Canvas");
-    root->transform()->SetParent(canvas->transform(), false);
-    auto* label = GameObject::CreateUI("Label", root->transform());
+    root->GetTransform()->SetParent(canvas->GetTransform(), false);
+    auto* label = GameObject::CreateUI("Label", root->GetTransform());
     (void)animator;
     Step(2);
-    EXPECT_EQ(panel->transform()->LocalPosition(), (Vector3{20, -10, 0}));
-    EXPECT_EQ(icon->transform()->LocalScale(), (Vector3{1, 1, 1}));
-    EXPECT_FALSE(icon->activeSelf());
-    EXPECT_EQ(label->transform()->AsRect()->AnchoredPosition(), (Vector2{10, 5}));
+    EXPECT_EQ(panel->GetTransform()->LocalPosition(), (Vector3{20, -10, 0}));
+    EXPECT_EQ(icon->GetTransform()->LocalScale(), (Vector3{1, 1, 1}));
+    EXPECT_FALSE(icon->ActiveSelf());
+    EXPECT_EQ(label->GetTransform()->AsRect()->AnchoredPosition(), (Vector2{10, 5}));
     EXPECT_EQ(alpha, 0.25f);
-    EXPECT_NEAR(root->transform()->LocalEulerAngles().z, 22.5f, 1e-3f);
+    EXPECT_NEAR(root->GetTransform()->LocalEulerAngles().z, 22.5f, 1e-3f);
     EXPECT_EQ(tint, Color{});
     Step(2);
-    EXPECT_TRUE(icon->activeSelf());
-    EXPECT_EQ(icon->transform()->LocalScale(), (Vector3{2, 2, 1}));
+    EXPECT_TRUE(icon->ActiveSelf());
+    EXPECT_EQ(icon->GetTransform()->LocalScale(), (Vector3{2, 2, 1}));
     Step(10);
-    EXPECT_EQ(panel->transform()->LocalPosition(), (Vector3{80, -40, 0}));
+    EXPECT_EQ(panel->GetTransform()->LocalPosition(), (Vector3{80, -40, 0}));
     EXPECT_EQ(alpha, 1.0f);
-    auto* missing = GameObject::Create("Missing", root->transform());
+    auto* missing = GameObject::Create("Missing", root->GetTransform());
     (void)missing;
     Step();
     EXPECT_EQ(tint, Color::red()) << "a child created later is found";
@@ -496,8 +496,8 @@ TEST_F(AnimatorTest, LaterLayersOverrideEarlierOnesOnTheSameProperty) {
     c->layers[0].states[0].AddTrack(AnimationTrack::Position("", {{0.0f, {1, 1, 1}}}));
     Make(c);
     Step();
-    EXPECT_EQ(root->transform()->LocalScale(), (Vector3{3, 3, 3}));
-    EXPECT_EQ(root->transform()->LocalPosition(), (Vector3{1, 1, 1}));
+    EXPECT_EQ(root->GetTransform()->LocalScale(), (Vector3{3, 3, 3}));
+    EXPECT_EQ(root->GetTransform()->LocalPosition(), (Vector3{1, 1, 1}));
 }
 
 TEST_F(AnimatorTest, EndEventsAddedAtRunTimeFireAtTheEndOfEveryState) {
@@ -556,7 +556,7 @@ TEST_F(AnimatorTest, InstantiatedCopyPlaysTheSameControllerFromItsEntry) {
     auto* copy = Instantiate(root);
     auto* copied = copy->GetComponent<Animator>();
     ASSERT_NE(copied, nullptr);
-    EXPECT_EQ(copied->runtimeAnimatorController(), c);
+    EXPECT_EQ(copied->RuntimeAnimatorController(), c);
     EXPECT_EQ(State(copied), "A");
     Step();
     EXPECT_EQ(copied->GetCurrentAnimatorStateInfo(0).normalizedTime, 0.25f);
@@ -571,14 +571,14 @@ TEST_F(AnimatorTest, UITracksFadeAndTintWidgets) {
     s.AddTrack(UITracks::CanvasGroupAlpha("Plain", AnimationCurve::Linear(0, 0, 1, 1)));
     Make(c);
     auto* group = root->AddComponent<CanvasGroup>();
-    auto* icon = GameObject::CreateUI("Icon", root->transform())->AddComponent<Image>();
+    auto* icon = GameObject::CreateUI("Icon", root->GetTransform())->AddComponent<Image>();
     icon->SetColor({1, 0, 0, 1});
-    auto* back = GameObject::CreateUI("Back", root->transform())->AddComponent<Image>();
-    GameObject::CreateUI("Plain", root->transform());
+    auto* back = GameObject::CreateUI("Back", root->GetTransform())->AddComponent<Image>();
+    GameObject::CreateUI("Plain", root->GetTransform());
     Step(4);
     EXPECT_EQ(group->alpha, 0.5f);
-    EXPECT_EQ(icon->color(), (Color{1, 0, 0, 0.5f}));
-    EXPECT_EQ(back->color(), (Color{0.5f, 0.5f, 0.5f, 1}));
+    EXPECT_EQ(icon->GetColor(), (Color{1, 0, 0, 0.5f}));
+    EXPECT_EQ(back->GetColor(), (Color{0.5f, 0.5f, 0.5f, 1}));
 }
 
 TEST_F(AnimatorTest, AHandlerThatPausesKeepsTheRestOfTheFrameFromFiringLaterEvents) {

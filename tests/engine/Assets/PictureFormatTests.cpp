@@ -135,8 +135,8 @@ TEST(Shader, FindAnswersOneObjectPerNameAndNullForUnknownNames) {
     auto a = Shader::Find("Mobile/Particles/Alpha Blended");
     ASSERT_NE(a, nullptr);
     EXPECT_EQ(a, Shader::Find("Mobile/Particles/Alpha Blended"));
-    EXPECT_EQ(a->blendMode(), BlendMode::Alpha);
-    EXPECT_EQ(Shader::Find("Mobile/Particles/Additive")->blendMode(), BlendMode::Additive);
+    EXPECT_EQ(a->GetBlendMode(), BlendMode::Alpha);
+    EXPECT_EQ(Shader::Find("Mobile/Particles/Additive")->GetBlendMode(), BlendMode::Additive);
     EXPECT_EQ(Shader::Find("No/Such/Shader"), nullptr);
     auto custom = Shader::Register("Custom/Glow", BlendMode::Additive);
     EXPECT_EQ(Shader::Find("Custom/Glow"), custom);
@@ -149,7 +149,7 @@ TEST(Material, MadeFromAShaderCarriesItsTextureAndProperties) {
     material->SetMainTexture(texture);
     material->SetFloat("_Size", 1.5f);
     material->SetColor(Color{1, 0, 0, 0.5f});
-    EXPECT_EQ(material->mainTexture(), texture);
+    EXPECT_EQ(material->MainTexture(), texture);
     EXPECT_EQ(material->GetTexture("_MainTex"), texture);
     EXPECT_TRUE(material->HasProperty("_MainTex"));
     EXPECT_TRUE(material->HasProperty("_Color"));
@@ -162,8 +162,8 @@ TEST(Material, MadeFromAShaderCarriesItsTextureAndProperties) {
     copy.SetFloat("_Size", 0.0f);
     copy.SetMainTexture(nullptr);
     EXPECT_FLOAT_EQ(material->GetFloat("_Size"), 1.5f);
-    EXPECT_EQ(material->mainTexture(), texture);
-    EXPECT_EQ(copy.shader(), material->shader());
+    EXPECT_EQ(material->MainTexture(), texture);
+    EXPECT_EQ(copy.GetShader(), material->GetShader());
 }
 
 TEST(MaterialOverrideMap, ResolvesOverriddenMaterialsAndLeavesOthers) {

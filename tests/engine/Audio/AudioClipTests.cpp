@@ -40,20 +40,20 @@ TEST(AudioClip, DecodesWavAndOggWithTheirLayout) {
         SCOPED_TRACE(c.name);
         auto clip = AudioClip::FromBytes(c.name, c.bytes);
         ASSERT_TRUE(clip) << clip.GetError().message;
-        EXPECT_EQ(clip.Value()->channels(), c.channels);
-        EXPECT_EQ(clip.Value()->frequency(), c.frequency);
-        EXPECT_EQ(clip.Value()->samples(), c.frames);
-        EXPECT_EQ(clip.Value()->loadState(), AudioDataLoadState::Loaded);
+        EXPECT_EQ(clip.Value()->Channels(), c.channels);
+        EXPECT_EQ(clip.Value()->Frequency(), c.frequency);
+        EXPECT_EQ(clip.Value()->Samples(), c.frames);
+        EXPECT_EQ(clip.Value()->LoadState(), AudioDataLoadState::Loaded);
         EXPECT_EQ(clip.Value()->Data().size(), static_cast<std::size_t>(c.frames * c.channels));
     }
     auto wav = AudioClip::FromBytes("w", Wav({1, -2, 32767, -32768}, 1, 8000));
     ASSERT_TRUE(wav);
     EXPECT_EQ(wav.Value()->Data(), (std::vector<std::int16_t>{1, -2, 32767, -32768}));
-    EXPECT_FLOAT_EQ(AudioClip::FromBytes("o", ReadAll(OGG_FILE)).Value()->length(), 0.5f);
+    EXPECT_FLOAT_EQ(AudioClip::FromBytes("o", ReadAll(OGG_FILE)).Value()->Length(), 0.5f);
     auto again = AudioClip::FromBytes("again", wav.Value()->EncodeToWav());
     ASSERT_TRUE(again);
     EXPECT_EQ(again.Value()->Data(), wav.Value()->Data());
-    EXPECT_EQ(again.Value()->frequency(), 8000);
+    EXPECT_EQ(again.Value()->Frequency(), 8000);
 }
 
 TEST(AudioClip, BadDataFailsWithAClearErrorAndNoCrash) {
@@ -100,10 +100,10 @@ TEST(AudioClip, BadDataFailsWithAClearErrorAndNoCrash) {
 
 TEST(AudioClip, ABundleClipDecodesOnceAndKeepsItsFailure) {
     AudioClip bad("se_tap", {'R', 'I', 'F', 'F'}, "wav");
-    EXPECT_EQ(bad.loadState(), AudioDataLoadState::Unloaded);
+    EXPECT_EQ(bad.LoadState(), AudioDataLoadState::Unloaded);
     auto first = bad.LoadAudioData();
     ASSERT_FALSE(first);
-    EXPECT_EQ(bad.loadState(), AudioDataLoadState::Failed);
+    EXPECT_EQ(bad.LoadState(), AudioDataLoadState::Failed);
     auto second = bad.LoadAudioData();
     ASSERT_FALSE(second);
     EXPECT_EQ(second.GetError().message, first.GetError().message);
@@ -111,9 +111,9 @@ TEST(AudioClip, ABundleClipDecodesOnceAndKeepsItsFailure) {
 
     AudioClip good("ok", Wav(AudioTest::Constant(8, 1, 3), 1, 8000), "wav");
     ASSERT_TRUE(good.LoadAudioData());
-    EXPECT_EQ(good.samples(), 8);
+    EXPECT_EQ(good.Samples(), 8);
     good.Destroy();
-    EXPECT_EQ(good.samples(), 0);
+    EXPECT_EQ(good.Samples(), 0);
     EXPECT_FALSE(good.LoadAudioData());
 }
 
@@ -151,7 +151,7 @@ TEST_F(AudioResources, LoadsClipsByPathAndByFolder) {
     auto tap = Resources::Load<AudioClip>("sound/se/tap");
     ASSERT_TRUE(tap);
     EXPECT_EQ(tap->Name(), "tap");
-    EXPECT_EQ(tap->samples(), 441);
+    EXPECT_EQ(tap->Samples(), 441);
     TestSupport::LogCapture log;
     EXPECT_FALSE(Resources::Load<AudioClip>("sound/se/broken"));
     EXPECT_TRUE(log.Contains("broken.ogg"));

@@ -45,7 +45,7 @@ protected:
     // Frames after which the source stops playing, counting from the call.
     int FramesUntilSilent(AudioSource* source, int limit = 1000) {
         for (int frame = 0; frame < limit; ++frame) {
-            if (!source->isPlaying()) return frame;
+            if (!source->IsPlaying()) return frame;
             Step();
         }
         return -1;
@@ -68,7 +68,7 @@ TEST_F(AudioMixerTest, PlaybackEndsExactlyWhenTheClipLengthHasPassed) {
         auto* source = MakeSource(Tone(c.seconds, c.rate));
         source->Play();
         EXPECT_EQ(FramesUntilSilent(source), c.frames);
-        Object::DestroyImmediate(source->gameObject());
+        Object::DestroyImmediate(source->GetGameObject());
     }
 }
 
@@ -84,18 +84,18 @@ TEST_F(AudioMixerTest, LoopKeepsPlayingAndPauseHoldsThePosition) {
     source->SetLoop(true);
     source->Play();
     Step(40);
-    EXPECT_TRUE(source->isPlaying());
-    EXPECT_NEAR(source->time(), 40.0 / 60.0 - 0.5, 1e-4);
+    EXPECT_TRUE(source->IsPlaying());
+    EXPECT_NEAR(source->GetTime(), 40.0 / 60.0 - 0.5, 1e-4);
 
     source->Pause();
-    float held = source->time();
+    float held = source->GetTime();
     Step(20);
-    EXPECT_FALSE(source->isPlaying());
-    EXPECT_FLOAT_EQ(source->time(), held);
+    EXPECT_FALSE(source->IsPlaying());
+    EXPECT_FLOAT_EQ(source->GetTime(), held);
 
     source->SetLoop(false);
     source->UnPause();
-    EXPECT_TRUE(source->isPlaying());
+    EXPECT_TRUE(source->IsPlaying());
     // 10 of 15 frames of the pass were played before the pause.
     EXPECT_EQ(FramesUntilSilent(source), 5);
 }
@@ -114,7 +114,7 @@ TEST_F(AudioMixerTest, OneShotsOverlapAndStopEndsThemAll) {
     source->PlayOneShot(shot);
     source->Stop();
     EXPECT_EQ(AudioMixer::Get().VoiceCount(), 0u);
-    EXPECT_FALSE(source->isPlaying());
+    EXPECT_FALSE(source->IsPlaying());
 }
 
 TEST_F(AudioMixerTest, DestroyingTheSourceStopsItsSounds) {
@@ -122,7 +122,7 @@ TEST_F(AudioMixerTest, DestroyingTheSourceStopsItsSounds) {
     source->SetLoop(true);
     source->Play();
     source->PlayOneShot(Tone(1.0, 44100));
-    Object::Destroy(source->gameObject());
+    Object::Destroy(source->GetGameObject());
     Step();
     EXPECT_EQ(AudioMixer::Get().VoiceCount(), 0u);
 }
@@ -153,7 +153,7 @@ TEST_F(AudioMixerTest, VolumesOfSourceBusAndMasterMultiply) {
         recorded.clear();
         Step();
         EXPECT_NEAR(recorded[0], 0.25f * c.source * c.bus * c.master, 1e-4);
-        Object::DestroyImmediate(source->gameObject());
+        Object::DestroyImmediate(source->GetGameObject());
     }
 }
 
@@ -194,7 +194,7 @@ TEST_F(AudioMixerTest, AClipThatCannotLoadPlaysNothing) {
     auto broken = std::make_shared<AudioClip>("broken", std::vector<std::uint8_t>{'O', 'g', 'g', 'S'}, "ogg");
     auto* source = MakeSource(broken);
     source->Play();
-    EXPECT_FALSE(source->isPlaying());
+    EXPECT_FALSE(source->IsPlaying());
     EXPECT_TRUE(log.Contains("broken"));
     AudioVoice stale = AudioMixer::Get().Play(Tone(0.1, 8000), {});
     Step(10);
@@ -206,14 +206,14 @@ TEST_F(AudioMixerTest, AClipThatCannotLoadPlaysNothing) {
 
 TEST_F(AudioMixerTest, ASourceKeptAcrossSceneLoadsKeepsPlayingAndOthersStop) {
     auto* kept = MakeSource(Tone(2.0, 44100));
-    Object::DontDestroyOnLoad(kept->gameObject());
+    Object::DontDestroyOnLoad(kept->GetGameObject());
     auto* local = MakeSource(Tone(2.0, 44100));
     kept->Play();
     local->Play();
     SceneManager::RegisterScene("next", [](Scene&) {});
     SceneManager::LoadScene("next");
     Step(2);
-    EXPECT_TRUE(kept->isPlaying());
+    EXPECT_TRUE(kept->IsPlaying());
     EXPECT_EQ(AudioMixer::Get().VoiceCount(), 1u);
 }
 

@@ -84,7 +84,7 @@ TEST_F(App, FrameHooksOfOnePhaseRunByOrderThenAddition) {
 
 TEST_F(App, RunStopsAfterFramesOrQuit) {
     Application::Run(5);
-    EXPECT_EQ(Time::frameCount(), 5u);
+    EXPECT_EQ(Time::FrameCount(), 5u);
     int frames = 0;
     (void)Application::AddFrameHook(FramePhase::Render, [&] {
         if (++frames == 3) Application::Quit();

@@ -43,26 +43,26 @@ struct Marker : Behaviour {};
 // Records, at Awake, whether the outer builder's later additions are already there.
 struct SeesOuter : Behaviour {
     void Awake() override {
-        bool marked = gameObject()->GetComponentInParent<Marker>() != nullptr;
-        Journal().push_back(gameObject()->Name() + (marked ? ".Awake sees outer" : ".Awake too early"));
+        bool marked = GetGameObject()->GetComponentInParent<Marker>() != nullptr;
+        Journal().push_back(GetGameObject()->Name() + (marked ? ".Awake sees outer" : ".Awake too early"));
     }
 };
 
 int ChildCount(const GameObject* go) {
-    return go->transform()->ChildCount();
+    return go->GetTransform()->ChildCount();
 }
 
 }  // namespace
 
 TEST_F(Instantiating, CopyLeavesOutWhatIsBeingDestroyed) {
     auto* cell = GameObject::Create("cell");
-    auto* icon = GameObject::Create("icon", cell->transform());
-    GameObject::Create("label", cell->transform());
+    auto* icon = GameObject::Create("icon", cell->GetTransform());
+    GameObject::Create("label", cell->GetTransform());
     Object::Destroy(icon);
     GameObject* copy = Instantiate(cell);
     ASSERT_NE(copy, nullptr);
     ASSERT_EQ(ChildCount(copy), 1);
-    EXPECT_EQ(copy->transform()->GetChild(0)->gameObject()->Name(), "label");
+    EXPECT_EQ(copy->GetTransform()->GetChild(0)->GetGameObject()->Name(), "label");
     Step();
     EXPECT_EQ(ChildCount(cell), 1);
     EXPECT_EQ(ChildCount(copy), 1);
@@ -71,14 +71,14 @@ TEST_F(Instantiating, CopyLeavesOutWhatIsBeingDestroyed) {
 TEST_F(Instantiating, ListThatClearsItsCellsCanCloneOneInTheSameFrame) {
     auto* list = GameObject::Create("list");
     for (const char* name : {"a", "b", "c"}) {
-        auto* cell = GameObject::Create(name, list->transform());
-        GameObject::Create("icon", cell->transform())->AddComponent<Recorder>();
+        auto* cell = GameObject::Create(name, list->GetTransform());
+        GameObject::Create("icon", cell->GetTransform())->AddComponent<Recorder>();
     }
-    GameObject* templateCell = list->transform()->GetChild(0)->gameObject();
+    GameObject* templateCell = list->GetTransform()->GetChild(0)->GetGameObject();
     for (int i = 0; i < ChildCount(list); ++i)
-        Object::Destroy(list->transform()->GetChild(i)->gameObject());
+        Object::Destroy(list->GetTransform()->GetChild(i)->GetGameObject());
     // The cell itself is going: the copy is refused, not half made.
-    EXPECT_EQ(Instantiate(templateCell, list->transform()), nullptr);
+    EXPECT_EQ(Instantiate(templateCell, list->GetTransform()), nullptr);
     EXPECT_TRUE(log.Contains("is being destroyed"));
     // The list itself is live: its copy has none of the dying cells.
     GameObject* listCopy = Instantiate(list);
@@ -94,25 +94,25 @@ TEST_F(Instantiating, CopyRightAfterDestroyIsRefusedAndTransformIsNeverDropped) 
     EXPECT_EQ(Instantiate(go), nullptr);
 
     auto* other = GameObject::Create("other");
-    Object::Destroy(other->transform());  // refused with an error, at once
+    Object::Destroy(other->GetTransform());  // refused with an error, at once
     EXPECT_TRUE(log.Contains("Can't destroy Transform component of 'other'"));
-    EXPECT_FALSE(other->transform()->IsDestroyPending());
+    EXPECT_FALSE(other->GetTransform()->IsDestroyPending());
     GameObject* copy = Instantiate(other);
     ASSERT_NE(copy, nullptr);
-    ASSERT_NE(copy->transform(), nullptr);
+    ASSERT_NE(copy->GetTransform(), nullptr);
     Step();
-    EXPECT_NE(other->transform(), nullptr);
+    EXPECT_NE(other->GetTransform(), nullptr);
 }
 
 TEST_F(Instantiating, StaleRefStaysNullEvenWhenItsSlotWasReusedInsideTheCopy) {
     auto* root = GameObject::Create("root");
     auto* linker = root->AddComponent<Linker>();
-    auto* gone = GameObject::Create("gone", root->transform());
+    auto* gone = GameObject::Create("gone", root->GetTransform());
     linker->target = gone;
     Object::DestroyImmediate(gone);
     ASSERT_EQ(linker->target.Get(), nullptr);
     // A new object takes the freed slot (the slot list is reused last-in first-out).
-    auto* newcomer = GameObject::Create("newcomer", root->transform());
+    auto* newcomer = GameObject::Create("newcomer", root->GetTransform());
     GameObject* copy = Instantiate(root);
     ASSERT_NE(copy, nullptr);
     auto* copied = copy->GetComponent<Linker>();
@@ -122,7 +122,8 @@ TEST_F(Instantiating, StaleRefStaysNullEvenWhenItsSlotWasReusedInsideTheCopy) {
     // A live ref into the subtree still points at the copy.
     linker->target = newcomer;
     GameObject* second = Instantiate(root);
-    EXPECT_EQ(second->GetComponent<Linker>()->target.Get(), second->transform()->GetChild(0)->gameObject());
+    EXPECT_EQ(second->GetComponent<Linker>()->target.Get(),
+              second->GetTransform()->GetChild(0)->GetGameObject());
 }
 
 TEST_F(Instantiating, NestedTemplateHooksWaitForTheOutermostTree) {
@@ -134,19 +135,19 @@ TEST_F(Instantiating, NestedTemplateHooksWaitForTheOutermostTree) {
     const Case cases[] = {
         {"under a parent given to Instantiate",
          [](GameObject& root) {
-             Instantiate("inner", root.transform());
+             Instantiate("inner", root.GetTransform());
              root.AddComponent<Marker>();
          }},
         {"made as a root and parented afterwards",
          [](GameObject& root) {
              GameObject* inner = Instantiate("inner");
-             inner->transform()->SetParent(root.transform(), false);
+             inner->GetTransform()->SetParent(root.GetTransform(), false);
              root.AddComponent<Marker>();
          }},
         {"two levels deep",
          [](GameObject& root) {
-             Templates::Register("middle", [](GameObject& mid) { Instantiate("inner", mid.transform()); });
-             Instantiate("middle", root.transform());
+             Templates::Register("middle", [](GameObject& mid) { Instantiate("inner", mid.GetTransform()); });
+             Instantiate("middle", root.GetTransform());
              root.AddComponent<Marker>();
          }},
     };
@@ -164,7 +165,7 @@ TEST_F(Instantiating, TemplateMadeByASceneBuilderWaitsForTheScene) {
     Templates::Register("inner", [](GameObject& root) { root.AddComponent<SeesOuter>(); });
     SceneManager::RegisterScene("page", [](Scene&) {
         auto* root = GameObject::Create("root");
-        Instantiate("inner", root->transform());
+        Instantiate("inner", root->GetTransform());
         root->AddComponent<Marker>();
         // Hooks of plain objects made by the builder wait too.
         GameObject::Create("plain")->AddComponent<Recorder>();
@@ -181,7 +182,7 @@ TEST_F(Instantiating, TemplateMadeByASceneBuilderWaitsForTheScene) {
 
 TEST_F(Instantiating, BuilderThatThrowsAnythingLeavesNothingBehind) {
     Templates::Register("bad", [](GameObject& root) {
-        GameObject::Create("part", root.transform());
+        GameObject::Create("part", root.GetTransform());
         throw 7;
     });
     auto before = SceneManager::GetActiveScene()->RootCount();
@@ -195,7 +196,7 @@ TEST_F(Instantiating, ABuilderReadsTheParameterBlockOfTheAssetItBuilds) {
     Templates::Register("story/map", [&seen](GameObject& root) {
         seen.push_back(Templates::CurrentParameters());
         // A nested build by name sees no block of its own.
-        if (root.transform()->Parent() == nullptr) Instantiate("story/pin", root.transform());
+        if (root.GetTransform()->Parent() == nullptr) Instantiate("story/pin", root.GetTransform());
     });
     Templates::Register("story/pin",
                         [&seen](GameObject&) { seen.push_back("pin:" + Templates::CurrentParameters()); });

@@ -60,9 +60,9 @@ TEST_F(Lifecycle, DisabledBehaviourAwakesButNeitherEnablesNorStarts) {
 
 TEST_F(Lifecycle, ActivationRunsParentsBeforeChildrenBothWays) {
     auto* root = GameObject::Create("root");
-    auto* child = GameObject::Create("child", root->transform());
-    auto* grandchild = GameObject::Create("grandchild", child->transform());
-    auto* sibling = GameObject::Create("sibling", root->transform());
+    auto* child = GameObject::Create("child", root->GetTransform());
+    auto* grandchild = GameObject::Create("grandchild", child->GetTransform());
+    auto* sibling = GameObject::Create("sibling", root->GetTransform());
     root->SetActive(false);
     for (auto* go : {grandchild, sibling, child, root})
         go->AddComponent<Recorder>();
@@ -73,19 +73,19 @@ TEST_F(Lifecycle, ActivationRunsParentsBeforeChildrenBothWays) {
     root->SetActive(false);
     EXPECT_EQ(Take(),
               (Strings{"root.OnDisable", "child.OnDisable", "grandchild.OnDisable", "sibling.OnDisable"}));
-    EXPECT_FALSE(grandchild->activeInHierarchy());
-    EXPECT_TRUE(grandchild->activeSelf());
+    EXPECT_FALSE(grandchild->ActiveInHierarchy());
+    EXPECT_TRUE(grandchild->ActiveSelf());
 }
 
 TEST_F(Lifecycle, ChildInactiveSelfStaysQuietWhenParentActivates) {
     auto* root = GameObject::Create("root");
-    auto* child = GameObject::Create("child", root->transform());
+    auto* child = GameObject::Create("child", root->GetTransform());
     child->SetActive(false);
     root->SetActive(false);
     child->AddComponent<Recorder>();
     root->SetActive(true);
     EXPECT_TRUE(Take().empty());
-    EXPECT_FALSE(child->activeInHierarchy());
+    EXPECT_FALSE(child->ActiveInHierarchy());
 }
 
 TEST_F(Lifecycle, UpdatesRunInCreationOrderAndNewcomersJoinNextFrame) {
@@ -113,7 +113,7 @@ TEST_F(Lifecycle, UpdatesRunInCreationOrderAndNewcomersJoinNextFrame) {
 
 TEST_F(Lifecycle, DestroyIsDeferredToEndOfFrameAndRefsGoNull) {
     auto* a = GameObject::Create("a");
-    auto* child = GameObject::Create("child", a->transform());
+    auto* child = GameObject::Create("child", a->GetTransform());
     a->AddComponent<Recorder>();
     child->AddComponent<Recorder>();
     auto* b = GameObject::Create("b");
@@ -162,9 +162,9 @@ TEST_F(Lifecycle, DestroyImmediateOfComponentAndTransformRefusal) {
     EXPECT_EQ(Take(), (Strings{"a.OnDisable", "a.OnDestroy"}));
     EXPECT_FALSE(ref);
     EXPECT_EQ(a->GetComponent<Recorder>(), nullptr);
-    Object::DestroyImmediate(a->transform());
+    Object::DestroyImmediate(a->GetTransform());
     EXPECT_TRUE(log.Contains("Can't destroy Transform component"));
-    EXPECT_NE(a->transform(), nullptr);
+    EXPECT_NE(a->GetTransform(), nullptr);
 }
 
 TEST_F(Lifecycle, ExceptionInOneUpdateIsLoggedAndFrameGoesOn) {
@@ -209,29 +209,29 @@ struct Panel : Copyable<Panel, Behaviour> {
 TEST_F(Lifecycle, TemplateHooksWaitUntilTreeIsBuiltAndPlaced) {
     auto* canvas = GameObject::Create("canvas");
     Templates::Register("ui/panel", [](GameObject& root) {
-        auto* title = GameObject::Create("Title", root.transform());
-        title->transform()->SetLocalPosition({0, 10, 0});
+        auto* title = GameObject::Create("Title", root.GetTransform());
+        title->GetTransform()->SetLocalPosition({0, 10, 0});
         auto* panel = root.AddComponent<Panel>();
         panel->title = title;
         panel->value = 7;
         root.AddComponent<Recorder>();
         Journal().push_back("built");
     });
-    canvas->transform()->SetLocalPosition({100, 0, 0});
-    auto* go = Instantiate("ui/panel", canvas->transform());
+    canvas->GetTransform()->SetLocalPosition({100, 0, 0});
+    auto* go = Instantiate("ui/panel", canvas->GetTransform());
     ASSERT_NE(go, nullptr);
     EXPECT_EQ(go->Name(), "panel(Clone)");
     EXPECT_EQ(Take(), (Strings{"built", "panel(Clone).Awake", "panel(Clone).OnEnable"}));
     EXPECT_EQ(go->GetComponent<Panel>()->seenInAwake, "Title");
-    EXPECT_EQ(go->transform()->Parent(), canvas->transform());
-    EXPECT_EQ(go->transform()->Find("Title")->Position().x, 100.0f);
+    EXPECT_EQ(go->GetTransform()->Parent(), canvas->GetTransform());
+    EXPECT_EQ(go->GetTransform()->Find("Title")->Position().x, 100.0f);
     EXPECT_EQ(Instantiate("ui/missing"), nullptr);
 }
 
 TEST_F(Lifecycle, CopyOfLiveObjectRemapsInsideRefsAndKeepsOutsideOnes) {
     auto* other = GameObject::Create("other");
     auto* original = GameObject::Create("panel");
-    auto* title = GameObject::Create("Title", original->transform());
+    auto* title = GameObject::Create("Title", original->GetTransform());
     auto* panel = original->AddComponent<Panel>();
     panel->title = title;
     panel->outside = other;
@@ -244,10 +244,10 @@ TEST_F(Lifecycle, CopyOfLiveObjectRemapsInsideRefsAndKeepsOutsideOnes) {
     auto* copied = copy->GetComponent<Panel>();
     ASSERT_NE(copied, nullptr);
     EXPECT_EQ(copied->value, 42);
-    EXPECT_EQ(copied->title.Get(), copy->transform()->Find("Title")->gameObject());
+    EXPECT_EQ(copied->title.Get(), copy->GetTransform()->Find("Title")->GetGameObject());
     EXPECT_NE(copied->title.Get(), title);
     EXPECT_EQ(copied->outside.Get(), other);
-    EXPECT_FALSE(copied->title->activeSelf());
+    EXPECT_FALSE(copied->title->ActiveSelf());
     EXPECT_EQ(panel->title.Get(), title);
 }
 

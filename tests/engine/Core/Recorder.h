@@ -33,7 +33,7 @@ protected:
     void OnApplicationPause(bool paused) override { Note(paused ? "Pause" : "Resume"); }
 
 private:
-    std::string Who() const { return label.empty() ? gameObject()->Name() : label; }
+    std::string Who() const { return label.empty() ? GetGameObject()->Name() : label; }
     void Note(const char* hook) { Journal().push_back(Who() + "." + hook); }
 };
 

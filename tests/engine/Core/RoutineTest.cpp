@@ -18,7 +18,7 @@ Strings& Trace() {
 }
 
 void Mark(const std::string& what) {
-    Trace().push_back(what + "@" + std::to_string(Time::frameCount()));
+    Trace().push_back(what + "@" + std::to_string(Time::FrameCount()));
 }
 
 struct Host : Behaviour {
@@ -90,7 +90,7 @@ TEST_F(Routines, ChildCostsExactlyItsOwnFrames) {
             if (s.rfind("Update", 0) != 0 && s.rfind("LateUpdate", 0) != 0) got.push_back(s);
         }
         // Rebase frames so each case reads from frame 1.
-        std::uint64_t base = Time::frameCount() - 3;
+        std::uint64_t base = Time::FrameCount() - 3;
         Strings expected;
         for (auto e : c.expected) {
             auto at = e.find('@');
@@ -110,7 +110,7 @@ TEST_F(Routines, WaitForSecondsZeroWaitsOneFrameAndHalfSecondWaitsThirtyFrames) 
     EXPECT_EQ(Take(), (Strings{"Update@2", "waited@2", "LateUpdate@2"}));
 
     (void)host->StartCoroutine(wait(0.5f));
-    std::uint64_t start = Time::frameCount();
+    std::uint64_t start = Time::FrameCount();
     Step(29);
     for (auto& s : Take())
         EXPECT_EQ(s.rfind("waited", 0), std::string::npos) << s;
@@ -234,10 +234,10 @@ TEST_F(Routines, DeactivatingHostStopsRoutinesButDisablingDoesNot) {
     Step(2);
     EXPECT_EQ(ticks, 2);
     host->SetEnabled(true);
-    host->gameObject()->SetActive(false);
+    host->GetGameObject()->SetActive(false);
     Step(2);
     EXPECT_EQ(ticks, 2);
-    host->gameObject()->SetActive(true);
+    host->GetGameObject()->SetActive(true);
     Step(2);
     EXPECT_EQ(ticks, 2);
     EXPECT_FALSE(host->StartCoroutine(counter(&ticks)).id == 0);
@@ -302,7 +302,7 @@ TEST_F(Routines, NonComponentHostSteppedByTheLoop) {
 
 TEST_F(Routines, QueuedDestroyStopsTheSubtreesRoutinesAtOnce) {
     auto* parent = GameObject::Create("parent");
-    auto* child = GameObject::Create("child", parent->transform());
+    auto* child = GameObject::Create("child", parent->GetTransform());
     auto* childHost = child->AddComponent<Host>();
     (void)childHost->StartCoroutine(Frames(10));
     auto* own = parent->AddComponent<Host>();

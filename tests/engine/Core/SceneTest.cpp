@@ -86,8 +86,8 @@ TEST_F(Scenes, UnknownSceneIsReportedAndOperationStillCompletes) {
 
 TEST_F(Scenes, FindByNamePathAndTagSkipsInactive) {
     auto* root = GameObject::Create("Root");
-    auto* mid = GameObject::Create("Mid", root->transform());
-    auto* leaf = GameObject::Create("Leaf", mid->transform());
+    auto* mid = GameObject::Create("Mid", root->GetTransform());
+    auto* leaf = GameObject::Create("Leaf", mid->GetTransform());
     leaf->SetTag("ContentWrapper");
     EXPECT_EQ(GameObject::Find("Leaf"), leaf);
     EXPECT_EQ(GameObject::Find("Root/Mid/Leaf"), leaf);
@@ -97,7 +97,7 @@ TEST_F(Scenes, FindByNamePathAndTagSkipsInactive) {
     mid->SetActive(false);
     EXPECT_EQ(GameObject::Find("Leaf"), nullptr);
     EXPECT_EQ(GameObject::FindWithTag("ContentWrapper"), nullptr);
-    EXPECT_EQ(root->transform()->Find("Mid/Leaf"), leaf->transform());
+    EXPECT_EQ(root->GetTransform()->Find("Mid/Leaf"), leaf->GetTransform());
 }
 
 TEST_F(Scenes, FindObjectsOfTypeCoversScenesAndInterfacesInCreationOrder) {
@@ -119,14 +119,14 @@ TEST_F(Scenes, FindObjectsOfTypeCoversScenesAndInterfacesInCreationOrder) {
     EXPECT_EQ(found[0], static_cast<IPageEvent*>(a));
     EXPECT_EQ(found[1], static_cast<IPageEvent*>(b));
     EXPECT_EQ(FindObjectOfType<Listener>(), a);
-    Object::Destroy(a->gameObject());
+    Object::Destroy(a->GetGameObject());
     EXPECT_EQ(FindObjectsOfType<IPageEvent>().size(), 1u);
 }
 
 TEST_F(Scenes, SceneRefReadsNullAfterUnloadAndDestroyHooksSeeItUnloading) {
     struct Watcher : Behaviour {
         bool* sawLoaded = nullptr;
-        void OnDestroy() override { *sawLoaded = gameObject()->scene()->IsLoaded(); }
+        void OnDestroy() override { *sawLoaded = GetGameObject()->GetScene()->IsLoaded(); }
     };
     // Outlives the test: the second load's watcher is destroyed at tear-down.
     static bool sawLoaded;

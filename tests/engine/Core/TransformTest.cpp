@@ -22,39 +22,39 @@ void ExpectNear(Vector3 a, Vector3 b) {
 
 TEST_F(Transforms, SetParentKeepsWorldOrLocalPlacement) {
     auto* parent = GameObject::Create("parent");
-    parent->transform()->SetLocalPosition({10, 0, 0});
-    parent->transform()->SetLocalScale({2, 2, 1});
-    parent->transform()->SetLocalEulerAngles({0, 0, 90});
+    parent->GetTransform()->SetLocalPosition({10, 0, 0});
+    parent->GetTransform()->SetLocalScale({2, 2, 1});
+    parent->GetTransform()->SetLocalEulerAngles({0, 0, 90});
 
     auto* a = GameObject::Create("a");
-    a->transform()->SetLocalPosition({10, 2, 0});
-    a->transform()->SetParent(parent->transform(), true);
-    ExpectNear(a->transform()->Position(), {10, 2, 0});
-    ExpectNear(a->transform()->LocalPosition(), {1, 0, 0});
+    a->GetTransform()->SetLocalPosition({10, 2, 0});
+    a->GetTransform()->SetParent(parent->GetTransform(), true);
+    ExpectNear(a->GetTransform()->Position(), {10, 2, 0});
+    ExpectNear(a->GetTransform()->LocalPosition(), {1, 0, 0});
 
     auto* b = GameObject::Create("b");
-    b->transform()->SetLocalPosition({1, 0, 0});
-    b->transform()->SetParent(parent->transform(), false);
-    ExpectNear(b->transform()->LocalPosition(), {1, 0, 0});
-    ExpectNear(b->transform()->Position(), {10, 2, 0});
-    EXPECT_NEAR(b->transform()->EulerAngles().z, 90.0f, 1e-3f);
-    EXPECT_EQ(a->scene(), parent->scene());
+    b->GetTransform()->SetLocalPosition({1, 0, 0});
+    b->GetTransform()->SetParent(parent->GetTransform(), false);
+    ExpectNear(b->GetTransform()->LocalPosition(), {1, 0, 0});
+    ExpectNear(b->GetTransform()->Position(), {10, 2, 0});
+    EXPECT_NEAR(b->GetTransform()->EulerAngles().z, 90.0f, 1e-3f);
+    EXPECT_EQ(a->GetScene(), parent->GetScene());
 }
 
 TEST_F(Transforms, SiblingOrderAndCycleRefusal) {
     auto* root = GameObject::Create("root");
     std::vector<GameObject*> kids;
     for (auto name : {"a", "b", "c"})
-        kids.push_back(GameObject::Create(name, root->transform()));
-    kids[2]->transform()->SetAsFirstSibling();
-    kids[0]->transform()->SetSiblingIndex(5);  // clamped to last
+        kids.push_back(GameObject::Create(name, root->GetTransform()));
+    kids[2]->GetTransform()->SetAsFirstSibling();
+    kids[0]->GetTransform()->SetSiblingIndex(5);  // clamped to last
     std::string order;
-    for (int i = 0; i < root->transform()->ChildCount(); ++i)
-        order += root->transform()->GetChild(i)->gameObject()->Name();
+    for (int i = 0; i < root->GetTransform()->ChildCount(); ++i)
+        order += root->GetTransform()->GetChild(i)->GetGameObject()->Name();
     EXPECT_EQ(order, "cba");
-    EXPECT_EQ(kids[1]->transform()->GetSiblingIndex(), 1);
-    root->transform()->SetParent(kids[0]->transform());
-    EXPECT_EQ(root->transform()->Parent(), nullptr);
+    EXPECT_EQ(kids[1]->GetTransform()->GetSiblingIndex(), 1);
+    root->GetTransform()->SetParent(kids[0]->GetTransform());
+    EXPECT_EQ(root->GetTransform()->Parent(), nullptr);
     EXPECT_TRUE(log.Contains("own child"));
 }
 
@@ -68,17 +68,17 @@ TEST_F(Transforms, ReparentingUnderInactiveParentDisablesAndBack) {
     hidden->SetActive(false);
     auto* go = GameObject::Create("go");
     auto* flag = go->AddComponent<Flag>();
-    go->transform()->SetParent(hidden->transform());
-    EXPECT_FALSE(go->activeInHierarchy());
+    go->GetTransform()->SetParent(hidden->GetTransform());
+    EXPECT_FALSE(go->ActiveInHierarchy());
     EXPECT_EQ(flag->disables, 1);
-    go->transform()->SetParent(nullptr);
-    EXPECT_TRUE(go->activeInHierarchy());
+    go->GetTransform()->SetParent(nullptr);
+    EXPECT_TRUE(go->ActiveInHierarchy());
     EXPECT_EQ(flag->enables, 2);
 }
 
 TEST_F(Transforms, RectLayoutFromAnchorsPivotAndSize) {
     auto* canvas = GameObject::CreateUI("canvas");
-    auto* canvasRect = canvas->transform()->AsRect();
+    auto* canvasRect = canvas->GetTransform()->AsRect();
     canvasRect->SetSizeDelta({1136, 640});
     struct Case {
         const char* name;
@@ -93,8 +93,8 @@ TEST_F(Transforms, RectLayoutFromAnchorsPivotAndSize) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        auto* go = GameObject::CreateUI(c.name, canvas->transform());
-        auto* rt = go->transform()->AsRect();
+        auto* go = GameObject::CreateUI(c.name, canvas->GetTransform());
+        auto* rt = go->GetTransform()->AsRect();
         rt->SetAnchorMin(c.anchorMin);
         rt->SetAnchorMax(c.anchorMax);
         rt->SetPivot(c.pivot);
@@ -115,8 +115,8 @@ TEST_F(Transforms, RectLayoutFromAnchorsPivotAndSize) {
 
 TEST_F(Transforms, RectOffsetsAndCorners) {
     auto* canvas = GameObject::CreateUI("canvas");
-    canvas->transform()->AsRect()->SetSizeDelta({200, 100});
-    auto* rt = GameObject::CreateUI("r", canvas->transform())->transform()->AsRect();
+    canvas->GetTransform()->AsRect()->SetSizeDelta({200, 100});
+    auto* rt = GameObject::CreateUI("r", canvas->GetTransform())->GetTransform()->AsRect();
     rt->SetAnchorMin({0, 0});
     rt->SetAnchorMax({1, 1});
     rt->SetOffsetMin({10, 5});
@@ -134,11 +134,11 @@ TEST_F(Transforms, RectOffsetsAndCorners) {
 
 TEST_F(Transforms, AddingRectTransformReplacesPlainTransformInPlace) {
     auto* go = GameObject::Create("go");
-    go->transform()->SetLocalPosition({3, 4, 5});
-    auto* child = GameObject::Create("child", go->transform());
+    go->GetTransform()->SetLocalPosition({3, 4, 5});
+    auto* child = GameObject::Create("child", go->GetTransform());
     auto* rect = go->AddComponent<RectTransform>();
-    EXPECT_EQ(go->transform(), rect);
+    EXPECT_EQ(go->GetTransform(), rect);
     ExpectNear(rect->LocalPosition(), {3, 4, 5});
-    EXPECT_EQ(child->transform()->Parent(), rect);
+    EXPECT_EQ(child->GetTransform()->Parent(), rect);
     EXPECT_EQ(go->AddComponent<RectTransform>(), rect);
 }

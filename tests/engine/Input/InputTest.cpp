@@ -57,16 +57,16 @@ TEST_F(InputTest, ReleaseQueuedWithItsPressArrivesOneFrameLater) {
     Queue(Kind::TouchUp, 3, {10, 10});
     Step();
     EXPECT_TRUE(Input::GetKeyDown(KeyCode::Return));
-    ASSERT_EQ(Input::touchCount(), 1);
+    ASSERT_EQ(Input::TouchCount(), 1);
     EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Began);
     EXPECT_TRUE(Input::GetMouseButtonDown(0));
     Step();
     EXPECT_TRUE(Input::GetKeyUp(KeyCode::Return));
-    ASSERT_EQ(Input::touchCount(), 1);
+    ASSERT_EQ(Input::TouchCount(), 1);
     EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Ended);
     EXPECT_TRUE(Input::GetMouseButtonUp(0));
     Step();
-    EXPECT_EQ(Input::touchCount(), 0);
+    EXPECT_EQ(Input::TouchCount(), 0);
 }
 
 TEST_F(InputTest, TouchPhasesAndDeltasFollowTheFinger) {
@@ -78,7 +78,7 @@ TEST_F(InputTest, TouchPhasesAndDeltasFollowTheFinger) {
     Touch t = Input::GetTouch(0);
     EXPECT_EQ(t.phase, TouchPhase::Moved);
     EXPECT_EQ(t.deltaPosition, (Vector2{30, -10}));
-    EXPECT_EQ(Input::mousePosition().xy(), (Vector2{130, 90}));
+    EXPECT_EQ(Input::MousePosition().xy(), (Vector2{130, 90}));
     Step();
     EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Stationary);
     EXPECT_EQ(Input::GetTouch(0).deltaPosition, Vector2{});
@@ -98,16 +98,16 @@ TEST_F(InputTest, WithMultiTouchOffASecondFingerIsIgnoredUntilItLifts) {
         Step();
         Queue(Kind::TouchDown, 1, {50, 50});
         Step();
-        EXPECT_EQ(Input::touchCount(), c.countWithTwo);
+        EXPECT_EQ(Input::TouchCount(), c.countWithTwo);
         Queue(Kind::TouchUp, 0, {10, 10});
         Step();
         Step();
         // The second finger is still down; with multi-touch off it never shows up.
-        EXPECT_EQ(Input::touchCount(), c.multiTouch ? 1 : 0);
+        EXPECT_EQ(Input::TouchCount(), c.multiTouch ? 1 : 0);
         Queue(Kind::TouchUp, 1, {50, 50});
         Step();
         Step();
-        EXPECT_EQ(Input::touchCount(), 0);
+        EXPECT_EQ(Input::TouchCount(), 0);
     }
 }
 
@@ -119,9 +119,9 @@ TEST_F(InputTest, TypedTextIsReadableForOneFrame) {
     e.text = "u";
     Input::QueueEvent(e);
     Step();
-    EXPECT_EQ(Input::inputString(), "あいu");
+    EXPECT_EQ(Input::InputString(), "あいu");
     Step();
-    EXPECT_EQ(Input::inputString(), "");
+    EXPECT_EQ(Input::InputString(), "");
 }
 
 TEST_F(InputTest, FramesNobodyReadStillDeliverEachEventInItsOwnFrame) {
@@ -142,10 +142,10 @@ TEST_F(InputTest, FramesNobodyReadStillDeliverEachEventInItsOwnFrame) {
 TEST_F(InputTest, ARestartedClockStartsFromAnEmptyState) {
     Queue(Kind::TouchDown, 0, {1, 1});
     Step(3);
-    ASSERT_EQ(Input::touchCount(), 1);
+    ASSERT_EQ(Input::TouchCount(), 1);
     Application::Shutdown();
     // Time restarted below the frame the state was built for: a new run.
-    EXPECT_EQ(Input::touchCount(), 0);
+    EXPECT_EQ(Input::TouchCount(), 0);
     Step();
-    EXPECT_EQ(Input::touchCount(), 0);
+    EXPECT_EQ(Input::TouchCount(), 0);
 }

@@ -29,18 +29,18 @@ public:
         co_await WaitForEndOfFrame{};
         if (Grabber* g = self.Get()) {
             g->texture =
-                std::make_shared<Texture2D>(Screen::width(), Screen::height(), TextureFormat::RGB24, false);
+                std::make_shared<Texture2D>(Screen::Width(), Screen::Height(), TextureFormat::RGB24, false);
             g->texture->ReadPixels(
-                Rect{0, 0, static_cast<float>(Screen::width()), static_cast<float>(Screen::height())}, 0, 0);
+                Rect{0, 0, static_cast<float>(Screen::Width()), static_cast<float>(Screen::Height())}, 0, 0);
             g->texture->Apply();
-            g->frame = Time::frameCount();
+            g->frame = Time::FrameCount();
         }
     }
 };
 
 TEST_F(Capture, AnEndOfFrameReadGetsTheFrameJustDrawn) {
     auto* canvas = MakeCanvas("canvas");
-    auto* image = Solid(canvas->transform(), "left", Color::blue(), 0, 0, 80, 100);
+    auto* image = Solid(canvas->GetTransform(), "left", Color::blue(), 0, 0, 80, 100);
     Step();
     // This frame turns the picture red; the read at its end must see red, not last frame's blue.
     image->SetColor(Color::red());
@@ -48,7 +48,7 @@ TEST_F(Capture, AnEndOfFrameReadGetsTheFrameJustDrawn) {
     grabber->StartCoroutine(Grabber::Grab(ObjectRef<Grabber>(grabber)));
     Step();
     ASSERT_TRUE(grabber->texture);
-    EXPECT_EQ(grabber->frame, Time::frameCount());
+    EXPECT_EQ(grabber->frame, Time::FrameCount());
     EXPECT_TRUE(Near(grabber->texture->GetPixel32(40, 50), RED))
         << Describe(grabber->texture->GetPixel32(40, 50));
     EXPECT_TRUE(Near(grabber->texture->GetPixel32(120, 50), BLACK));
@@ -58,12 +58,12 @@ TEST_F(Capture, AnEndOfFrameReadGetsTheFrameJustDrawn) {
 TEST_F(Capture, WithoutARendererCaptureIsBlackAndWarnsOnceWithoutCrashing) {
     RenderSystem::Detach();
     log.Clear();
-    Solid(MakeCanvas("canvas")->transform(), "white", Color::white(), 0, 0, 50, 50);
+    Solid(MakeCanvas("canvas")->GetTransform(), "white", Color::white(), 0, 0, 50, 50);
     auto* grabber = GameObject::Create("grabber")->AddComponent<Grabber>();
     grabber->StartCoroutine(Grabber::Grab(ObjectRef<Grabber>(grabber)));
     Step();
     ASSERT_TRUE(grabber->texture);
-    EXPECT_EQ(grabber->texture->Width(), Screen::width());
+    EXPECT_EQ(grabber->texture->Width(), Screen::Width());
     EXPECT_EQ(grabber->texture->GetPixel32(10, 10), BLACK);
     auto shot = ScreenCapture::CaptureScreenshotAsTexture();
     EXPECT_EQ(shot->GetPixel32(10, 10), BLACK);
@@ -82,8 +82,8 @@ std::vector<std::uint8_t> ReadFile(const std::string& path) {
 
 TEST_F(Capture, AScreenshotReadsBackWithTheDrawnPixels) {
     auto* canvas = MakeCanvas("canvas");
-    Solid(canvas->transform(), "red", Color::red(), 0, 0, 40, 30);
-    Solid(canvas->transform(), "green", Color::green(), 120, 70, 40, 30);
+    Solid(canvas->GetTransform(), "red", Color::red(), 0, 0, 40, 30);
+    Solid(canvas->GetTransform(), "green", Color::green(), 120, 70, 40, 30);
     Step();
     const std::string path = dataRoot.String() + "/shots/a/frame.png";
     ASSERT_TRUE(ScreenCapture::CaptureScreenshot(path));
@@ -128,7 +128,7 @@ SpriteRenderer* MakeSprite(const std::string& name, Color32 color, Vector3 posit
             texture->SetPixel32(x, y, color);
     auto* go = GameObject::Create(name);
     go->SetLayer(layer);
-    go->transform()->SetLocalPosition(position);
+    go->GetTransform()->SetLocalPosition(position);
     auto* renderer = go->AddComponent<SpriteRenderer>();
     renderer->sprite = Sprite::Create(texture, Rect{0, 0, 4, 4}, {0.5f, 0.5f}, 2.0f);  // 2 x 2 units
     return renderer;
@@ -136,7 +136,7 @@ SpriteRenderer* MakeSprite(const std::string& name, Color32 color, Vector3 posit
 
 Camera* MakeCamera(const std::string& name, int cullingMask) {
     auto* go = GameObject::Create(name);
-    go->transform()->SetLocalPosition({0, 0, -10});
+    go->GetTransform()->SetLocalPosition({0, 0, -10});
     auto* camera = go->AddComponent<Camera>();
     camera->orthographicSize = 5.0f;
     camera->cullingMask = cullingMask;
@@ -146,7 +146,7 @@ Camera* MakeCamera(const std::string& name, int cullingMask) {
 
 TEST_F(Capture, CameraDrawsSpritesBySortingOrderOverItsBackground) {
     auto* camera = MakeCamera("main", -1);
-    camera->gameObject()->SetTag(Camera::MAIN_CAMERA_TAG);
+    camera->GetGameObject()->SetTag(Camera::MAIN_CAMERA_TAG);
     auto* red = MakeSprite("red", RED, {0, 0, 0}, 0);
     auto* green = MakeSprite("green", GREEN, {1, 0, 0}, 0);  // overlaps x 0..1
     Step();
@@ -163,14 +163,14 @@ TEST_F(Capture, CameraDrawsSpritesBySortingOrderOverItsBackground) {
 
 TEST_F(Capture, CameraSpaceCanvasDrawsThroughItsCameraBySorting) {
     auto* camera = MakeCamera("main", -1);
-    camera->gameObject()->SetTag(Camera::MAIN_CAMERA_TAG);
+    camera->GetGameObject()->SetTag(Camera::MAIN_CAMERA_TAG);
     auto* sprite = MakeSprite("world", GREEN, {0, 0, 0}, 0);  // screen 70..90 x 40..60
     auto* canvas = MakeCanvas("camera canvas");
     canvas->renderMode = RenderMode::ScreenSpaceCamera;
     canvas->worldCamera = ObjectRef<Camera>(camera);
     canvas->planeDistance = 5.0f;
     Step();
-    Solid(canvas->transform(), "panel", Color::red(), 60, 30, 20, 40);  // screen 60..80 x 30..70
+    Solid(canvas->GetTransform(), "panel", Color::red(), 60, 30, 20, 40);  // screen 60..80 x 30..70
     Step();
     Shot("camera-canvas");
     EXPECT_TRUE(Near(Pixel(65, 50), RED)) << Describe(Pixel(65, 50));

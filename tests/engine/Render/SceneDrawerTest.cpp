@@ -47,11 +47,11 @@ TEST_F(Drawing, DrawOrderFollowsSortingLayerSortingOrderAndSiblingOrder) {
             auto* canvas = MakeCanvas("canvas");
             // The later sibling draws on top.
             if (c.redOnTop) {
-                Solid(canvas->transform(), "blue", Color::blue(), 40, 20, 60, 60);
-                Solid(canvas->transform(), "red", Color::red(), 0, 20, 60, 60);
+                Solid(canvas->GetTransform(), "blue", Color::blue(), 40, 20, 60, 60);
+                Solid(canvas->GetTransform(), "red", Color::red(), 0, 20, 60, 60);
             } else {
-                Solid(canvas->transform(), "red", Color::red(), 0, 20, 60, 60);
-                Solid(canvas->transform(), "blue", Color::blue(), 40, 20, 60, 60);
+                Solid(canvas->GetTransform(), "red", Color::red(), 0, 20, 60, 60);
+                Solid(canvas->GetTransform(), "blue", Color::blue(), 40, 20, 60, 60);
             }
         } else {
             // The red canvas is made first, so hierarchy order alone would put blue on top.
@@ -67,8 +67,8 @@ TEST_F(Drawing, DrawOrderFollowsSortingLayerSortingOrderAndSiblingOrder) {
                 top->sortingOrder = -100;  // the layer counts before the order
                 bottom->sortingOrder = 100;
             }
-            Solid(redCanvas->transform(), "red", Color::red(), 0, 20, 60, 60);
-            Solid(blueCanvas->transform(), "blue", Color::blue(), 40, 20, 60, 60);
+            Solid(redCanvas->GetTransform(), "red", Color::red(), 0, 20, 60, 60);
+            Solid(blueCanvas->GetTransform(), "blue", Color::blue(), 40, 20, 60, 60);
         }
         Step();
         ExpectOverlap(c.redOnTop);
@@ -79,12 +79,12 @@ TEST_F(Drawing, DrawOrderFollowsSortingLayerSortingOrderAndSiblingOrder) {
 TEST_F(Drawing, NestedOverrideCanvasSortsOnItsOwn) {
     auto* back = MakeCanvas("back", 0);
     auto* front = MakeCanvas("front", 1);
-    Solid(front->transform(), "blue", Color::blue(), 40, 20, 60, 60);
-    auto* nestedGo = Place(back->transform(), "nested", 0, 0, WIDTH, HEIGHT);
+    Solid(front->GetTransform(), "blue", Color::blue(), 40, 20, 60, 60);
+    auto* nestedGo = Place(back->GetTransform(), "nested", 0, 0, WIDTH, HEIGHT);
     auto* nested = nestedGo->AddComponent<Canvas>();
     nested->overrideSorting = true;
     nested->sortingOrder = 2;
-    Solid(nestedGo->transform(), "red", Color::red(), 0, 20, 60, 60);
+    Solid(nestedGo->GetTransform(), "red", Color::red(), 0, 20, 60, 60);
     Step();
     ExpectOverlap(true);
     nested->overrideSorting = false;
@@ -94,12 +94,12 @@ TEST_F(Drawing, NestedOverrideCanvasSortsOnItsOwn) {
 
 TEST_F(Drawing, CanvasGroupAlphaBlendsOverWhite) {
     auto* canvas = MakeCanvas("canvas");
-    Solid(canvas->transform(), "white", Color::white(), 0, 0, WIDTH, HEIGHT);
-    auto* group = Place(canvas->transform(), "group", 20, 20, 60, 60);
+    Solid(canvas->GetTransform(), "white", Color::white(), 0, 0, WIDTH, HEIGHT);
+    auto* group = Place(canvas->GetTransform(), "group", 20, 20, 60, 60);
     group->AddComponent<CanvasGroup>()->alpha = 0.5f;
-    auto* inner = Place(group->transform(), "inner", 20, 20, 60, 60);
+    auto* inner = Place(group->GetTransform(), "inner", 20, 20, 60, 60);
     inner->AddComponent<CanvasGroup>()->alpha = 1.0f;
-    Solid(inner->transform(), "red", Color::red(), 20, 20, 60, 60);
+    Solid(inner->GetTransform(), "red", Color::red(), 20, 20, 60, 60);
     Step();
     EXPECT_TRUE(Near(Pixel(50, 50), Color32{255, 128, 128, 255}, 1)) << Describe(Pixel(50, 50));
     EXPECT_TRUE(Near(Pixel(10, 10), WHITE)) << Describe(Pixel(10, 10));
@@ -108,9 +108,9 @@ TEST_F(Drawing, CanvasGroupAlphaBlendsOverWhite) {
 
 TEST_F(Drawing, RectMaskClipsChildrenExactlyAtItsEdges) {
     auto* canvas = MakeCanvas("canvas");
-    auto* masks = Place(canvas->transform(), "mask", 30, 20, 50, 40);
+    auto* masks = Place(canvas->GetTransform(), "mask", 30, 20, 50, 40);
     masks->AddComponent<RectMask2D>();
-    Solid(masks->transform(), "big", Color::red(), 0, 0, WIDTH, HEIGHT);
+    Solid(masks->GetTransform(), "big", Color::red(), 0, 0, WIDTH, HEIGHT);
     Step();
     struct Point {
         int x, y;
@@ -126,9 +126,9 @@ TEST_F(Drawing, RectMaskClipsChildrenExactlyAtItsEdges) {
 
 TEST_F(Drawing, MaskClipsToItsRectAndCanHideItsGraphic) {
     auto* canvas = MakeCanvas("canvas");
-    auto* maskImage = Solid(canvas->transform(), "mask", Color::blue(), 30, 20, 50, 40);
-    auto* mask = maskImage->gameObject()->AddComponent<Mask>();
-    Solid(maskImage->transform(), "child", Color::red(), 60, 0, 100, 100);
+    auto* maskImage = Solid(canvas->GetTransform(), "mask", Color::blue(), 30, 20, 50, 40);
+    auto* mask = maskImage->GetGameObject()->AddComponent<Mask>();
+    Solid(maskImage->GetTransform(), "child", Color::red(), 60, 0, 100, 100);
     Step();
     EXPECT_TRUE(Near(Pixel(40, 30), BLUE));
     EXPECT_TRUE(Near(Pixel(70, 30), RED));
@@ -150,7 +150,7 @@ TEST_F(Drawing, SlicedSpriteKeepsItsBordersAtAnySize) {
         SCOPED_TRACE(std::to_string(size.w) + "x" + std::to_string(size.h));
         Restart();
         auto* canvas = MakeCanvas("canvas");
-        auto* image = Place(canvas->transform(), "sliced", 10, 10, size.w, size.h)->AddComponent<Image>();
+        auto* image = Place(canvas->GetTransform(), "sliced", 10, 10, size.w, size.h)->AddComponent<Image>();
         image->SetSprite(sprite);
         image->type = Image::Type::Sliced;
         Step();
@@ -172,7 +172,7 @@ TEST_F(Drawing, SlicedSpriteKeepsItsBordersAtAnySize) {
 
 TEST_F(Drawing, RadialFillFromTheTopClockwiseCoversOneQuadrantPerQuarter) {
     auto* canvas = MakeCanvas("canvas");
-    auto* image = Solid(canvas->transform(), "dial", Color::white(), 20, 20, 60, 60);
+    auto* image = Solid(canvas->GetTransform(), "dial", Color::white(), 20, 20, 60, 60);
     image->type = Image::Type::Filled;
     image->fillMethod = Image::FillMethod::Radial360;
     image->fillOrigin = 2;  // top
@@ -211,7 +211,7 @@ TEST_F(Drawing, HorizontalAndVerticalFillsCutFromTheirOrigin) {
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(static_cast<int>(c.method)) + " origin " + std::to_string(c.origin));
         Restart();
-        auto* image = Solid(MakeCanvas("canvas")->transform(), "bar", Color::white(), 0, 0, 100, 100);
+        auto* image = Solid(MakeCanvas("canvas")->GetTransform(), "bar", Color::white(), 0, 0, 100, 100);
         image->type = Image::Type::Filled;
         image->fillMethod = c.method;
         image->fillOrigin = c.origin;
@@ -224,13 +224,13 @@ TEST_F(Drawing, HorizontalAndVerticalFillsCutFromTheirOrigin) {
 
 TEST_F(Drawing, InactiveObjectsAndDisabledGraphicsDrawNothing) {
     auto* canvas = MakeCanvas("canvas");
-    auto* parent = Solid(canvas->transform(), "parent", Color::blue(), 0, 0, 80, 100);
-    auto* inactive = Solid(parent->transform(), "inactive", Color::red(), 0, 0, 40, 100);
-    inactive->gameObject()->SetActive(false);
-    auto* disabled = Solid(parent->transform(), "disabled", Color::red(), 40, 0, 40, 100);
+    auto* parent = Solid(canvas->GetTransform(), "parent", Color::blue(), 0, 0, 80, 100);
+    auto* inactive = Solid(parent->GetTransform(), "inactive", Color::red(), 0, 0, 40, 100);
+    inactive->GetGameObject()->SetActive(false);
+    auto* disabled = Solid(parent->GetTransform(), "disabled", Color::red(), 40, 0, 40, 100);
     disabled->SetEnabled(false);
     // A child of a disabled graphic still draws.
-    auto* child = Solid(disabled->transform(), "child", Color::green(), 100, 0, 20, 100);
+    auto* child = Solid(disabled->GetTransform(), "child", Color::green(), 100, 0, 20, 100);
     Step();
     EXPECT_TRUE(Near(Pixel(20, 50), BLUE));
     EXPECT_TRUE(Near(Pixel(60, 50), BLUE));
@@ -243,11 +243,11 @@ TEST_F(Drawing, InactiveObjectsAndDisabledGraphicsDrawNothing) {
 
 TEST_F(Drawing, RotationBy90DegreesSwapsTheExtentOfANonSquareRect) {
     auto* canvas = MakeCanvas("canvas");
-    auto* bar = Solid(canvas->transform(), "bar", Color::white(), 40, 45, 80, 10);  // centre (80, 50)
+    auto* bar = Solid(canvas->GetTransform(), "bar", Color::white(), 40, 45, 80, 10);  // centre (80, 50)
     Step();
     EXPECT_TRUE(Near(Pixel(45, 50), WHITE));
     EXPECT_TRUE(Near(Pixel(80, 80), BLACK));
-    bar->transform()->SetLocalEulerAngles({0, 0, 90});
+    bar->GetTransform()->SetLocalEulerAngles({0, 0, 90});
     Step();
     Shot("rotated");
     EXPECT_TRUE(Near(Pixel(45, 50), BLACK));
@@ -265,7 +265,7 @@ TEST_F(Drawing, AStretchedPictureDrawsTheSameEveryFrameAndFollowsItsPixels) {
     texture->SetPixel32(0, 1, GREEN);
     texture->SetPixel32(1, 1, WHITE);
     auto* image =
-        Place(MakeCanvas("canvas")->transform(), "stretched", 10, 10, 100, 80)->AddComponent<Image>();
+        Place(MakeCanvas("canvas")->GetTransform(), "stretched", 10, 10, 100, 80)->AddComponent<Image>();
     image->SetSprite(Sprite::Create(texture, Rect{0, 0, 2, 2}, {0.5f, 0.5f}));
     auto expectQuadrants = [](Color32 bottomRight) {
         EXPECT_TRUE(Near(Pixel(20, 20), RED)) << Describe(Pixel(20, 20));
@@ -292,7 +292,7 @@ TEST_F(Drawing, RawImageShowsItsUvRect) {
     auto texture = std::make_shared<Texture2D>(2, 1);
     texture->SetPixel32(0, 0, RED);
     texture->SetPixel32(1, 0, BLUE);
-    auto* raw = Place(MakeCanvas("canvas")->transform(), "raw", 0, 0, 100, 100)->AddComponent<RawImage>();
+    auto* raw = Place(MakeCanvas("canvas")->GetTransform(), "raw", 0, 0, 100, 100)->AddComponent<RawImage>();
     raw->texture = texture;
     raw->uvRect = Rect{0.5f, 0, 0.5f, 1};
     Step();
@@ -315,7 +315,7 @@ int CountNotBackground(int x0, int y0, int x1, int y1) {
 
 TEST_F(Drawing, TextDrawsInsideItsRectAndNotOutside) {
     auto* canvas = MakeCanvas("canvas");
-    auto* text = Place(canvas->transform(), "label", 20, 30, 100, 40)->AddComponent<Text>();
+    auto* text = Place(canvas->GetTransform(), "label", 20, 30, 100, 40)->AddComponent<Text>();
     text->SetColor(Color::white());
     text->fontSize = 18;
     text->SetText("こんにちは世界 and a long line that wraps and overflows the rect at the bottom");
@@ -330,7 +330,7 @@ TEST_F(Drawing, TextDrawsInsideItsRectAndNotOutside) {
 
 TEST_F(Drawing, RichTextColourTagColoursItsRun) {
     auto* canvas = MakeCanvas("canvas");
-    auto* text = Place(canvas->transform(), "label", 0, 30, WIDTH, 40)->AddComponent<Text>();
+    auto* text = Place(canvas->GetTransform(), "label", 0, 30, WIDTH, 40)->AddComponent<Text>();
     text->SetColor(Color::white());
     text->fontSize = 24;
     text->horizontalOverflow = HorizontalWrapMode::Overflow;
@@ -359,8 +359,8 @@ TEST_F(Drawing, RichTextColourTagColoursItsRun) {
 
 TEST_F(Drawing, OutlineDrawsAroundText) {
     auto* canvas = MakeCanvas("canvas");
-    Solid(canvas->transform(), "white", Color::white(), 0, 0, WIDTH, HEIGHT);
-    auto* text = Place(canvas->transform(), "label", 10, 30, 140, 40)->AddComponent<Text>();
+    Solid(canvas->GetTransform(), "white", Color::white(), 0, 0, WIDTH, HEIGHT);
+    auto* text = Place(canvas->GetTransform(), "label", 10, 30, 140, 40)->AddComponent<Text>();
     text->SetColor(Color::white());
     text->fontSize = 24;
     text->SetText("あいう");
@@ -375,7 +375,7 @@ TEST_F(Drawing, OutlineDrawsAroundText) {
         return n;
     };
     EXPECT_EQ(dark(), 0);  // white on white
-    auto* outline = text->gameObject()->AddComponent<Outline>();
+    auto* outline = text->GetGameObject()->AddComponent<Outline>();
     outline->effectColor = Color{0, 0, 0, 1};
     Step();
     Shot("outline");
@@ -386,7 +386,7 @@ TEST_F(Drawing, ASteadyScreenRasterisesNoTextAfterTheFirstFrame) {
     auto* canvas = MakeCanvas("canvas");
     for (int i = 0; i < 20; ++i) {
         auto* text =
-            Place(canvas->transform(), "t" + std::to_string(i), (i % 4) * 40.0f, (i / 4) * 20.0f, 40, 20)
+            Place(canvas->GetTransform(), "t" + std::to_string(i), (i % 4) * 40.0f, (i / 4) * 20.0f, 40, 20)
                 ->AddComponent<Text>();
         text->SetText("ラベル" + std::to_string(i));
         text->fontSize = 12;
@@ -427,7 +427,7 @@ TEST_F(Drawing, TiledImageRepeatsItsSpriteAndKeepsABorderedSpritesEdges) {
         Restart();
         auto sprite = Sprite::Create(texture, Rect{0, 0, 10, 10}, {0.5f, 0.5f}, 100.0f, "tile", c.border);
         auto* image =
-            Place(MakeCanvas("canvas")->transform(), "tiled", 10, 20, 60, 60)->AddComponent<Image>();
+            Place(MakeCanvas("canvas")->GetTransform(), "tiled", 10, 20, 60, 60)->AddComponent<Image>();
         image->SetSprite(sprite);
         image->type = Image::Type::Tiled;
         Step();

@@ -67,8 +67,8 @@ TEST_F(WindowInput, MouseDownAndUpOverAButtonClickIt) {
     auto* canvas = MakeCanvas("canvas");
     Step();
     // Screen (30, 80) is window (30, 20): window y runs down.
-    MakeTarget(canvas->transform(), "button", {30, 80}, {40, 20});
-    MakeTarget(canvas->transform(), "other", {120, 20}, {40, 20});
+    MakeTarget(canvas->GetTransform(), "button", {30, 80}, {40, 20});
+    MakeTarget(canvas->GetTransform(), "other", {120, 20}, {40, 20});
     Step();
     PushButton(SDL_MOUSEBUTTONDOWN, 30, 20);
     Step();
@@ -95,7 +95,7 @@ TEST_F(WindowInput, KeysTextFocusAndCloseReachTheEngine) {
     std::snprintf(editing.edit.text, sizeof editing.edit.text, "%s", "か");
     SDL_PushEvent(&editing);
     StepEvents();
-    EXPECT_EQ(Input::inputString(), "あ");
+    EXPECT_EQ(Input::InputString(), "あ");
     EXPECT_FALSE(Input::GetKey(KeyCode::Escape));
 
     for (Uint8 what : {SDL_WINDOWEVENT_FOCUS_LOST, SDL_WINDOWEVENT_MINIMIZED, SDL_WINDOWEVENT_RESTORED,
@@ -128,7 +128,9 @@ TEST_F(WindowInput, TheClipboardIsTheDesktopsWhileTheWindowIsOpen) {
 TEST_F(WindowInput, WindowFrameDrawsLikeHeadless) {
     auto* canvas = MakeCanvas("canvas");
     Canvas::ForceUpdateCanvases();
-    MakeRect(canvas->transform(), "red", {20, 15}, {40, 30})->AddComponent<Image>()->SetColor(Color::red());
+    MakeRect(canvas->GetTransform(), "red", {20, 15}, {40, 30})
+        ->AddComponent<Image>()
+        ->SetColor(Color::red());
     Step();
     EXPECT_TRUE(Near(Pixel(10, 10), RED));
     EXPECT_TRUE(Near(Pixel(100, 50), BLACK));

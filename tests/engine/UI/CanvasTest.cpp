@@ -61,14 +61,14 @@ TEST_F(Canvases, ScalerFitsTheReferenceResolutionToTheScreen) {
         Restart();
         Screen::SetResolution(c.width, c.height);
         Canvas* canvas = MakeCanvas("c");
-        auto* scaler = canvas->gameObject()->AddComponent<CanvasScaler>();
+        auto* scaler = canvas->GetGameObject()->AddComponent<CanvasScaler>();
         scaler->screenMatchMode = c.mode;
         scaler->matchWidthOrHeight = c.match;
         Step();
         EXPECT_NEAR(canvas->scaleFactor, c.scale, 1e-4f);
-        ExpectNear(canvas->rectTransform()->GetRect().size(), c.canvasSize);
+        ExpectNear(canvas->GetRectTransform()->GetRect().size(), c.canvasSize);
         // The canvas covers the screen exactly.
-        auto corners = canvas->rectTransform()->GetWorldCorners();
+        auto corners = canvas->GetRectTransform()->GetWorldCorners();
         ExpectNear(corners[0].xy(), {0, 0});
         ExpectNear(corners[2].xy(), {static_cast<float>(c.width), static_cast<float>(c.height)});
     }
@@ -79,8 +79,8 @@ TEST_F(Canvases, CameraCanvasMapsScreenPointsThroughTheCamera) {
     camGo->SetTag(Camera::MAIN_CAMERA_TAG);
     auto* cam = camGo->AddComponent<Camera>();
     cam->orthographicSize = 5.68f;
-    cam->transform()->SetPosition({3, -2, -10});
-    EXPECT_EQ(Camera::main(), cam);
+    cam->GetTransform()->SetPosition({3, -2, -10});
+    EXPECT_EQ(Camera::Main(), cam);
 
     // The camera sees 11.36 units of height on 640 pixels.
     Vector3 world = cam->ScreenToWorldPoint({0, 0, 10});
@@ -94,9 +94,9 @@ TEST_F(Canvases, CameraCanvasMapsScreenPointsThroughTheCamera) {
     canvas->worldCamera = cam;
     canvas->planeDistance = 10;
     Settle();
-    EXPECT_EQ(canvas->eventCamera(), cam);
-    auto* target = MakeRect(canvas->transform(), "button", {100, 540}, {80, 40});
-    auto* rect = target->transform()->AsRect();
+    EXPECT_EQ(canvas->EventCamera(), cam);
+    auto* target = MakeRect(canvas->GetTransform(), "button", {100, 540}, {80, 40});
+    auto* rect = target->GetTransform()->AsRect();
     EXPECT_TRUE(RectTransformUtility::RectangleContainsScreenPoint(*rect, {130, 555}, cam));
     EXPECT_FALSE(RectTransformUtility::RectangleContainsScreenPoint(*rect, {145, 540}, cam));
     auto point = InputSimulator::ScreenPointOf(target);
@@ -106,14 +106,14 @@ TEST_F(Canvases, CameraCanvasMapsScreenPointsThroughTheCamera) {
 
 TEST_F(Canvases, GroupAlphaMultipliesDownTheTree) {
     Canvas* canvas = MakeCanvas("c");
-    auto* outer = MakeRect(canvas->transform(), "outer", {500, 300}, {100, 100});
+    auto* outer = MakeRect(canvas->GetTransform(), "outer", {500, 300}, {100, 100});
     outer->AddComponent<CanvasGroup>()->alpha = 0.5f;
-    auto* inner = MakeRect(outer->transform(), "inner", {500, 300}, {100, 100});
+    auto* inner = MakeRect(outer->GetTransform(), "inner", {500, 300}, {100, 100});
     inner->AddComponent<CanvasGroup>()->alpha = 0.5f;
     auto* image = inner->AddComponent<Image>();
     image->SetColor({1, 1, 1, 0.8f});
     EXPECT_FLOAT_EQ(image->EffectiveColor().a, 0.2f);
     inner->GetComponent<CanvasGroup>()->ignoreParentGroups = true;
     EXPECT_FLOAT_EQ(image->EffectiveColor().a, 0.4f);
-    EXPECT_EQ(image->canvas(), canvas);
+    EXPECT_EQ(image->GetCanvas(), canvas);
 }

@@ -23,7 +23,7 @@ constexpr Vector2 POINT{500.0f, 300.0f};
 
 std::string TopAt(Vector2 point) {
     std::vector<RaycastResult> hits;
-    EventSystem::current()->RaycastAll(point, hits);
+    EventSystem::Current()->RaycastAll(point, hits);
     return hits.empty() ? std::string("none") : hits.front().gameObject->Name();
 }
 
@@ -39,43 +39,43 @@ TEST_F(EventSystemTest, RaycastPicksTheTopmostTargetAndSkipsNonBlockingOnes) {
         {"later sibling draws on top",
          [] {
              auto* c = MakeCanvas("c");
-             MakeTarget(c->transform(), "first", POINT);
-             MakeTarget(c->transform(), "second", POINT);
+             MakeTarget(c->GetTransform(), "first", POINT);
+             MakeTarget(c->GetTransform(), "second", POINT);
          },
          "second"},
         {"higher canvas sorting order wins over hierarchy order",
          [] {
              auto* high = MakeCanvas("high", 5);
-             MakeTarget(high->transform(), "onHigh", POINT);
+             MakeTarget(high->GetTransform(), "onHigh", POINT);
              auto* low = MakeCanvas("low", 0);
-             MakeTarget(low->transform(), "onLow", POINT);
+             MakeTarget(low->GetTransform(), "onLow", POINT);
          },
          "onHigh"},
         {"nested canvas with override sorting draws by its own order",
          [] {
              auto* root = MakeCanvas("root");
-             auto* nested = MakeRect(root->transform(), "nested", {568, 320}, {1136, 640});
+             auto* nested = MakeRect(root->GetTransform(), "nested", {568, 320}, {1136, 640});
              auto* nc = nested->AddComponent<Canvas>();
              nc->overrideSorting = true;
              nc->sortingOrder = 10;
-             MakeTarget(nested->transform(), "inNested", POINT);
-             MakeTarget(root->transform(), "later", POINT);
+             MakeTarget(nested->GetTransform(), "inNested", POINT);
+             MakeTarget(root->GetTransform(), "later", POINT);
          },
          "inNested"},
         {"nested canvas without override sorting keeps hierarchy order",
          [] {
              auto* root = MakeCanvas("root");
-             auto* nested = MakeRect(root->transform(), "nested", {568, 320}, {1136, 640});
+             auto* nested = MakeRect(root->GetTransform(), "nested", {568, 320}, {1136, 640});
              nested->AddComponent<Canvas>()->sortingOrder = 10;
-             MakeTarget(nested->transform(), "inNested", POINT);
-             MakeTarget(root->transform(), "later", POINT);
+             MakeTarget(nested->GetTransform(), "inNested", POINT);
+             MakeTarget(root->GetTransform(), "later", POINT);
          },
          "later"},
         {"sorting layer above Default wins on a camera canvas",
          [] {
              SortingLayer::SetLayers({"Default", "Skill"});
              auto* cam = GameObject::Create("cam")->AddComponent<Camera>();
-             cam->transform()->SetPosition({0, 0, -10});
+             cam->GetTransform()->SetPosition({0, 0, -10});
              auto* a = MakeCanvas("skill", 0);
              a->renderMode = RenderMode::ScreenSpaceCamera;
              a->worldCamera = cam;
@@ -84,108 +84,108 @@ TEST_F(EventSystemTest, RaycastPicksTheTopmostTargetAndSkipsNonBlockingOnes) {
              b->renderMode = RenderMode::ScreenSpaceCamera;
              b->worldCamera = cam;
              Settle();
-             MakeTarget(a->transform(), "onSkill", POINT);
-             MakeTarget(b->transform(), "onDefault", POINT);
+             MakeTarget(a->GetTransform(), "onSkill", POINT);
+             MakeTarget(b->GetTransform(), "onDefault", POINT);
          },
          "onSkill"},
         {"overlay canvas is above a camera canvas",
          [] {
              auto* cam = GameObject::Create("cam")->AddComponent<Camera>();
-             cam->transform()->SetPosition({0, 0, -10});
+             cam->GetTransform()->SetPosition({0, 0, -10});
              auto* overlay = MakeCanvas("overlay", -100);
              auto* camCanvas = MakeCanvas("camera", 100);
              camCanvas->renderMode = RenderMode::ScreenSpaceCamera;
              camCanvas->worldCamera = cam;
              Settle();
-             MakeTarget(overlay->transform(), "onOverlay", POINT);
-             MakeTarget(camCanvas->transform(), "onCamera", POINT);
+             MakeTarget(overlay->GetTransform(), "onOverlay", POINT);
+             MakeTarget(camCanvas->GetTransform(), "onCamera", POINT);
          },
          "onOverlay"},
         {"canvas group without blocksRaycasts lets the ray through",
          [] {
              auto* c = MakeCanvas("c");
-             MakeTarget(c->transform(), "under", POINT);
-             auto* group = MakeRect(c->transform(), "group", {568, 320}, {1136, 640});
+             MakeTarget(c->GetTransform(), "under", POINT);
+             auto* group = MakeRect(c->GetTransform(), "group", {568, 320}, {1136, 640});
              group->AddComponent<CanvasGroup>()->blocksRaycasts = false;
-             MakeTarget(group->transform(), "over", POINT);
+             MakeTarget(group->GetTransform(), "over", POINT);
          },
          "under"},
         {"a group ignoring parent groups blocks again",
          [] {
              auto* c = MakeCanvas("c");
-             MakeTarget(c->transform(), "under", POINT);
-             auto* group = MakeRect(c->transform(), "group", {568, 320}, {1136, 640});
+             MakeTarget(c->GetTransform(), "under", POINT);
+             auto* group = MakeRect(c->GetTransform(), "group", {568, 320}, {1136, 640});
              group->AddComponent<CanvasGroup>()->blocksRaycasts = false;
-             auto* inner = MakeRect(group->transform(), "inner", {568, 320}, {1136, 640});
+             auto* inner = MakeRect(group->GetTransform(), "inner", {568, 320}, {1136, 640});
              inner->AddComponent<CanvasGroup>()->ignoreParentGroups = true;
-             MakeTarget(inner->transform(), "over", POINT);
+             MakeTarget(inner->GetTransform(), "over", POINT);
          },
          "over"},
         {"non-interactable group still blocks",
          [] {
              auto* c = MakeCanvas("c");
-             MakeTarget(c->transform(), "under", POINT);
-             auto* group = MakeRect(c->transform(), "group", {568, 320}, {1136, 640});
+             MakeTarget(c->GetTransform(), "under", POINT);
+             auto* group = MakeRect(c->GetTransform(), "group", {568, 320}, {1136, 640});
              group->AddComponent<CanvasGroup>()->interactable = false;
-             MakeTarget(group->transform(), "over", POINT);
+             MakeTarget(group->GetTransform(), "over", POINT);
          },
          "over"},
         {"inactive object is not hit",
          [] {
              auto* c = MakeCanvas("c");
-             MakeTarget(c->transform(), "under", POINT);
-             MakeTarget(c->transform(), "over", POINT)->SetActive(false);
+             MakeTarget(c->GetTransform(), "under", POINT);
+             MakeTarget(c->GetTransform(), "over", POINT)->SetActive(false);
          },
          "under"},
         {"disabled graphic and raycastTarget off are not hit",
          [] {
              auto* c = MakeCanvas("c");
-             MakeTarget(c->transform(), "under", POINT);
-             MakeTarget(c->transform(), "disabled", POINT)->GetComponent<Image>()->SetEnabled(false);
-             MakeTarget(c->transform(), "noTarget", POINT)->GetComponent<Image>()->raycastTarget = false;
+             MakeTarget(c->GetTransform(), "under", POINT);
+             MakeTarget(c->GetTransform(), "disabled", POINT)->GetComponent<Image>()->SetEnabled(false);
+             MakeTarget(c->GetTransform(), "noTarget", POINT)->GetComponent<Image>()->raycastTarget = false;
          },
          "under"},
         {"disabled canvas hides its whole tree",
          [] {
              auto* under = MakeCanvas("under");
-             MakeTarget(under->transform(), "onUnder", POINT);
+             MakeTarget(under->GetTransform(), "onUnder", POINT);
              auto* over = MakeCanvas("over", 3);
-             MakeTarget(over->transform(), "onOver", POINT);
+             MakeTarget(over->GetTransform(), "onOver", POINT);
              over->SetEnabled(false);
          },
          "onUnder"},
         {"mask clips children outside its rectangle",
          [] {
              auto* c = MakeCanvas("c");
-             MakeTarget(c->transform(), "under", POINT);
-             auto* masked = MakeRect(c->transform(), "mask", {100, 100}, {50, 50});
+             MakeTarget(c->GetTransform(), "under", POINT);
+             auto* masked = MakeRect(c->GetTransform(), "mask", {100, 100}, {50, 50});
              masked->AddComponent<Image>();
              masked->AddComponent<Mask>();
-             MakeTarget(masked->transform(), "clipped", POINT);
+             MakeTarget(masked->GetTransform(), "clipped", POINT);
          },
          "under"},
         {"rect mask clips children outside its rectangle",
          [] {
              auto* c = MakeCanvas("c");
-             MakeTarget(c->transform(), "under", POINT);
-             auto* masked = MakeRect(c->transform(), "mask", {100, 100}, {50, 50});
+             MakeTarget(c->GetTransform(), "under", POINT);
+             auto* masked = MakeRect(c->GetTransform(), "mask", {100, 100}, {50, 50});
              masked->AddComponent<RectMask2D>();
-             MakeTarget(masked->transform(), "clipped", POINT);
+             MakeTarget(masked->GetTransform(), "clipped", POINT);
          },
          "under"},
         {"mask covering the point lets children be hit",
          [] {
              auto* c = MakeCanvas("c");
-             MakeTarget(c->transform(), "under", POINT);
-             auto* masked = MakeRect(c->transform(), "mask", POINT, {50, 50});
+             MakeTarget(c->GetTransform(), "under", POINT);
+             auto* masked = MakeRect(c->GetTransform(), "mask", POINT, {50, 50});
              masked->AddComponent<RectMask2D>();
-             MakeTarget(masked->transform(), "inside", POINT);
+             MakeTarget(masked->GetTransform(), "inside", POINT);
          },
          "inside"},
         {"a point outside every rectangle hits nothing",
          [] {
              auto* c = MakeCanvas("c");
-             MakeTarget(c->transform(), "elsewhere", {100, 100}, {20, 20});
+             MakeTarget(c->GetTransform(), "elsewhere", {100, 100}, {20, 20});
          },
          "none"},
     };
@@ -234,10 +234,10 @@ TEST_F(EventSystemTest, ClickComesOnlyWhenReleasedOverThePressedObject) {
         Restart();
         MakeEventSystem();
         auto* canvas = MakeCanvas("c");
-        auto* ga = MakeTarget(canvas->transform(), "a", a, {200, 100});
-        auto* label = MakeRect(ga->transform(), "label", a + Vector2{30, 0}, {40, 40});
+        auto* ga = MakeTarget(canvas->GetTransform(), "a", a, {200, 100});
+        auto* label = MakeRect(ga->GetTransform(), "label", a + Vector2{30, 0}, {40, 40});
         label->AddComponent<Image>();
-        MakeTarget(canvas->transform(), "b", b);
+        MakeTarget(canvas->GetTransform(), "b", b);
         InputSimulator sim;
         c.play(sim);
         sim.Run();
@@ -263,11 +263,11 @@ TEST_F(EventSystemTest, DragBeginsPastTheThresholdAndCancelsTheClick) {
         Restart();
         MakeEventSystem();
         auto* canvas = MakeCanvas("c");
-        auto* list = MakeRect(canvas->transform(), "list", {568, 320}, {600, 400});
+        auto* list = MakeRect(canvas->GetTransform(), "list", {568, 320}, {600, 400});
         list->AddComponent<Image>();
         auto* drag = list->AddComponent<UITest::DragProbe>();
         drag->useThreshold = c.useThreshold;
-        MakeTarget(list->transform(), "item", {568, 320});
+        MakeTarget(list->GetTransform(), "item", {568, 320});
         InputSimulator sim;
         int f = sim.Press({568, 320});
         sim.MoveTo(f, {568 + c.distance, 320});
@@ -289,10 +289,10 @@ TEST_F(EventSystemTest, DragBeginsPastTheThresholdAndCancelsTheClick) {
 TEST_F(EventSystemTest, DropGoesToTheObjectUnderTheReleasedDrag) {
     MakeEventSystem();
     auto* canvas = MakeCanvas("c");
-    auto* card = MakeRect(canvas->transform(), "card", {200, 300}, {100, 100});
+    auto* card = MakeRect(canvas->GetTransform(), "card", {200, 300}, {100, 100});
     card->AddComponent<Image>();
     card->AddComponent<UITest::DragProbe>();
-    auto* slot = MakeRect(canvas->transform(), "slot", {600, 300}, {100, 100});
+    auto* slot = MakeRect(canvas->GetTransform(), "slot", {600, 300}, {100, 100});
     slot->AddComponent<Image>();
     slot->AddComponent<UITest::DragProbe>();
     InputSimulator sim;
@@ -307,7 +307,7 @@ TEST_F(EventSystemTest, DropGoesToTheObjectUnderTheReleasedDrag) {
 TEST_F(EventSystemTest, QuickSecondTapOnTheSameObjectCountsAsDoubleClick) {
     MakeEventSystem();
     auto* canvas = MakeCanvas("c");
-    auto* probe = MakeTarget(canvas->transform(), "a", POINT)->GetComponent<Probe>();
+    auto* probe = MakeTarget(canvas->GetTransform(), "a", POINT)->GetComponent<Probe>();
     InputSimulator sim;
     sim.Tap(POINT);
     sim.Tap(POINT);
@@ -322,15 +322,15 @@ TEST_F(EventSystemTest, QuickSecondTapOnTheSameObjectCountsAsDoubleClick) {
 TEST_F(EventSystemTest, PointerOverAndSelectionFollowThePresses) {
     struct Selectee : Copyable<Selectee, Behaviour>, ISelectHandler, IDeselectHandler {
         void OnSelect(BaseEventData&) override {
-            UITest::Journal().push_back(gameObject()->Name() + ".select");
+            UITest::Journal().push_back(GetGameObject()->Name() + ".select");
         }
         void OnDeselect(BaseEventData&) override {
-            UITest::Journal().push_back(gameObject()->Name() + ".deselect");
+            UITest::Journal().push_back(GetGameObject()->Name() + ".deselect");
         }
     };
     auto* es = MakeEventSystem();
     auto* canvas = MakeCanvas("c");
-    auto* field = MakeRect(canvas->transform(), "field", POINT, {100, 100});
+    auto* field = MakeRect(canvas->GetTransform(), "field", POINT, {100, 100});
     field->AddComponent<Image>();
     field->AddComponent<Selectee>();
     es->SetSelectedGameObject(field);
@@ -341,14 +341,14 @@ TEST_F(EventSystemTest, PointerOverAndSelectionFollowThePresses) {
     sim.Run();
     EXPECT_TRUE(es->IsPointerOverGameObject());
     EXPECT_TRUE(es->IsPointerOverGameObject(finger));
-    EXPECT_EQ(es->currentSelectedGameObject(), field);  // pressing the selected object keeps it
+    EXPECT_EQ(es->CurrentSelectedGameObject(), field);  // pressing the selected object keeps it
     sim.Release(finger);
     sim.Run();
     EXPECT_FALSE(es->IsPointerOverGameObject());
 
     sim.Tap({50, 50});
     sim.Run();
-    EXPECT_EQ(es->currentSelectedGameObject(), nullptr);
+    EXPECT_EQ(es->CurrentSelectedGameObject(), nullptr);
     EXPECT_EQ(Take(), Strings{"field.deselect"});
 }
 
@@ -359,16 +359,16 @@ TEST_F(EventSystemTest, HandlersThatDestroyObjectsMidEventDoNotBreakTheFrame) {
     };
     MakeEventSystem();
     auto* canvas = MakeCanvas("c");
-    auto* target = MakeTarget(canvas->transform(), "self", POINT);
+    auto* target = MakeTarget(canvas->GetTransform(), "self", POINT);
     target->AddComponent<Destroyer>()->victim = target->Ref();
-    auto* other = MakeTarget(canvas->transform(), "systemKiller", {100, 100});
-    other->AddComponent<Destroyer>()->victim = EventSystem::current()->gameObject()->Ref();
+    auto* other = MakeTarget(canvas->GetTransform(), "systemKiller", {100, 100});
+    other->AddComponent<Destroyer>()->victim = EventSystem::Current()->GetGameObject()->Ref();
     InputSimulator sim;
     sim.Tap(POINT);
     sim.Tap({100, 100});
     sim.Run();
     Step(2);
-    EXPECT_EQ(EventSystem::current(), nullptr);
+    EXPECT_EQ(EventSystem::Current(), nullptr);
     Strings journal = Take();
     EXPECT_EQ(journal.front(), "self.enter");
     EXPECT_NE(std::find(journal.begin(), journal.end(), "systemKiller.click"), journal.end());
@@ -380,8 +380,8 @@ TEST_F(EventSystemTest, ExecuteReachesEveryEnabledHandlerAndHierarchyStopsAtTheN
     };
     auto* parent = GameObject::Create("parent");
     parent->AddComponent<Probe>();
-    auto* child = GameObject::Create("child", parent->transform());
-    auto* grandchild = GameObject::Create("grandchild", child->transform());
+    auto* child = GameObject::Create("child", parent->GetTransform());
+    auto* grandchild = GameObject::Create("grandchild", child->GetTransform());
     child->AddComponent<Probe>();
     child->AddComponent<Throwing>();
     child->AddComponent<Probe>()->SetEnabled(false);
@@ -437,17 +437,17 @@ TEST_F(EventSystemTest, HandlerThatSwitchesOffOrDestroysTheEventSystemEndsTheDis
          true},
         {"down deactivates its object",
          "down",
-         [](EventSystem& es, GameObject&) { es.gameObject()->SetActive(false); },
+         [](EventSystem& es, GameObject&) { es.GetGameObject()->SetActive(false); },
          {"a.enter", "a.down", "a.exit"},
          true},
         {"click destroys it at once",
          "click",
-         [](EventSystem& es, GameObject&) { Object::DestroyImmediate(es.gameObject()); },
+         [](EventSystem& es, GameObject&) { Object::DestroyImmediate(es.GetGameObject()); },
          {"a.enter", "a.down", "a.up", "a.click", "a.exit"},
          false},
         {"click destroys it at the end of the frame",
          "click",
-         [](EventSystem& es, GameObject&) { Object::Destroy(es.gameObject()); },
+         [](EventSystem& es, GameObject&) { Object::Destroy(es.GetGameObject()); },
          {"a.enter", "a.down", "a.up", "a.click", "a.exit"},
          false},
         {"down deactivates the object under the pointer",
@@ -462,7 +462,7 @@ TEST_F(EventSystemTest, HandlerThatSwitchesOffOrDestroysTheEventSystemEndsTheDis
         EventSystem* es = MakeEventSystem();
         ObjectRef<EventSystem> esRef(es);
         auto* canvas = MakeCanvas("c");
-        auto* target = MakeRect(canvas->transform(), "a", a, {200, 100});
+        auto* target = MakeRect(canvas->GetTransform(), "a", a, {200, 100});
         target->AddComponent<Image>();
         auto* saboteur = target->AddComponent<Saboteur>();
         saboteur->when = c.when;
@@ -488,7 +488,7 @@ TEST_F(EventSystemTest, SwitchedBackOnItStartsFromFreshPointers) {
     const Vector2 a{200, 300};
     EventSystem* es = MakeEventSystem();
     auto* canvas = MakeCanvas("c");
-    auto* target = MakeRect(canvas->transform(), "a", a, {200, 100});
+    auto* target = MakeRect(canvas->GetTransform(), "a", a, {200, 100});
     target->AddComponent<Image>();
     auto* saboteur = target->AddComponent<Saboteur>();
     saboteur->when = "down";

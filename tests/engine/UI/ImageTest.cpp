@@ -32,8 +32,8 @@ TEST_F(Images, NativeSizeFollowsTheSpriteAndTheCanvasDensity) {
         Restart();
         Canvas* canvas = MakeCanvas("c");
         canvas->referencePixelsPerUnit = c.canvasPpu;
-        auto* go = MakeRect(canvas->transform(), "icon", {300, 300}, {10, 10});
-        auto* rt = go->transform()->AsRect();
+        auto* go = MakeRect(canvas->GetTransform(), "icon", {300, 300}, {10, 10});
+        auto* rt = go->GetTransform()->AsRect();
         rt->SetAnchorMax({1, 1});  // stretched: SetNativeSize collapses the anchors
         auto* image = go->AddComponent<Image>();
         image->SetSprite(Sprite::Create(texture, {10, 10, 64, 32}, {0.5f, 0.5f}, c.spritePpu));
@@ -41,38 +41,39 @@ TEST_F(Images, NativeSizeFollowsTheSpriteAndTheCanvasDensity) {
         EXPECT_EQ(rt->AnchorMax(), rt->AnchorMin());
         EXPECT_FLOAT_EQ(rt->GetRect().width, c.size.x);
         EXPECT_FLOAT_EQ(rt->GetRect().height, c.size.y);
-        EXPECT_FLOAT_EQ(image->preferredWidth(), c.size.x);
+        EXPECT_FLOAT_EQ(image->PreferredWidth(), c.size.x);
     }
 }
 
 TEST_F(Images, ImagesWithoutASpriteKeepTheirSize) {
     Canvas* canvas = MakeCanvas("c");
-    auto* go = MakeRect(canvas->transform(), "icon", {300, 300}, {10, 20});
+    auto* go = MakeRect(canvas->GetTransform(), "icon", {300, 300}, {10, 20});
     auto* image = go->AddComponent<Image>();
     image->SetNativeSize();
-    EXPECT_EQ(go->transform()->AsRect()->SizeDelta(), (Vector2{10, 20}));
-    EXPECT_FLOAT_EQ(image->preferredWidth(), 0);
+    EXPECT_EQ(go->GetTransform()->AsRect()->SizeDelta(), (Vector2{10, 20}));
+    EXPECT_FLOAT_EQ(image->PreferredWidth(), 0);
 
-    auto* raw = MakeRect(canvas->transform(), "raw", {300, 300}, {10, 20})->AddComponent<RawImage>();
+    auto* raw = MakeRect(canvas->GetTransform(), "raw", {300, 300}, {10, 20})->AddComponent<RawImage>();
     raw->texture = std::make_shared<Texture2D>(200, 100);
     raw->uvRect = {0, 0, 0.5f, 1};
     raw->SetNativeSize();
-    EXPECT_EQ(raw->rectTransform()->SizeDelta(), (Vector2{100, 100}));
+    EXPECT_EQ(raw->GetRectTransform()->SizeDelta(), (Vector2{100, 100}));
 }
 
 TEST_F(Images, SpriteSizeDrivesALayoutRow) {
     Canvas* canvas = MakeCanvas("c");
-    auto* row = GameObject::CreateUI("row", canvas->transform());
-    row->transform()->AsRect()->SetSizeDelta({500, 100});
+    auto* row = GameObject::CreateUI("row", canvas->GetTransform());
+    row->GetTransform()->AsRect()->SetSizeDelta({500, 100});
     auto* group = row->AddComponent<HorizontalLayoutGroup>();
     group->childForceExpandWidth = false;
     auto texture = std::make_shared<Texture2D>(64, 64);
     for (int i = 0; i < 2; ++i) {
-        auto* image = GameObject::CreateUI("i" + std::to_string(i), row->transform())->AddComponent<Image>();
+        auto* image =
+            GameObject::CreateUI("i" + std::to_string(i), row->GetTransform())->AddComponent<Image>();
         image->SetSprite(Sprite::Create(texture, {0, 0, 40.0f + 20.0f * i, 40}, {0.5f, 0.5f}));
     }
     Step();
-    auto kids = group->rectChildren();
+    auto kids = group->RectChildren();
     ASSERT_EQ(kids.size(), 2u);
     EXPECT_FLOAT_EQ(kids[0]->GetRect().width, 40);
     EXPECT_FLOAT_EQ(kids[1]->GetRect().width, 60);

@@ -14,12 +14,12 @@ protected:
     InputField* MakeField() {
         MakeEventSystem();
         auto* canvas = MakeCanvas("c");
-        auto* go = MakeRect(canvas->transform(), "field", FIELD, {300, 60});
+        auto* go = MakeRect(canvas->GetTransform(), "field", FIELD, {300, 60});
         go->AddComponent<Image>();
         auto* field = go->AddComponent<InputField>();
-        auto* label = MakeRect(go->transform(), "label", FIELD, {280, 50});
+        auto* label = MakeRect(go->GetTransform(), "label", FIELD, {280, 50});
         field->textComponent = label->AddComponent<Text>();
-        auto* hint = MakeRect(go->transform(), "placeholder", FIELD, {280, 50});
+        auto* hint = MakeRect(go->GetTransform(), "placeholder", FIELD, {280, 50});
         field->placeholder = hint->AddComponent<Text>();
         field->textComponent->raycastTarget = false;
         field->placeholder->raycastTarget = false;
@@ -83,7 +83,7 @@ TEST_F(InputFields, SetAndTypedTextPassTheSameFilter) {
             } else {
                 field->SetText(c.input);
             }
-            EXPECT_EQ(field->text(), c.expected);
+            EXPECT_EQ(field->GetText(), c.expected);
         }
     }
 }
@@ -94,7 +94,7 @@ TEST_F(InputFields, ProgrammaticSetReportsEachChangeOnce) {
     field->SetText("abc");
     field->SetTextWithoutNotify("xyz");
     EXPECT_EQ(changes, (Strings{"abc"}));
-    EXPECT_EQ(field->textComponent->text(), "xyz");
+    EXPECT_EQ(field->textComponent->GetText(), "xyz");
     EXPECT_FALSE(field->placeholder->Enabled());
     field->SetText("");
     EXPECT_TRUE(field->placeholder->Enabled());
@@ -107,7 +107,7 @@ TEST_F(InputFields, ProgrammaticSetReportsEachChangeOnce) {
         field->SetText(first == std::string::npos ? "" : v.substr(first, last - first + 1));
     });
     field->SetText("  hi  ");
-    EXPECT_EQ(field->text(), "hi");
+    EXPECT_EQ(field->GetText(), "hi");
     EXPECT_EQ(changes, (Strings{"  hi  ", "hi"}));
     EXPECT_TRUE(endEdits.empty());
 }
@@ -143,13 +143,13 @@ TEST_F(InputFields, EditingEndsOnReturnDeselectionOrCancel) {
         InputSimulator sim;
         sim.Tap(FIELD);
         sim.Run();
-        ASSERT_TRUE(field->isFocused());
+        ASSERT_TRUE(field->IsFocused());
         sim.TypeText("+new");
         c.finish(sim);
         sim.Run();
         Step();
-        EXPECT_FALSE(field->isFocused());
-        EXPECT_EQ(field->text(), c.text);
+        EXPECT_FALSE(field->IsFocused());
+        EXPECT_EQ(field->GetText(), c.text);
         EXPECT_EQ(changes, c.changes);
         EXPECT_EQ(endEdits, Strings{c.text});
     }
@@ -159,18 +159,18 @@ TEST_F(InputFields, BackspaceAndPasswordDisplay) {
     InputField* field = MakeField();
     field->SetContentType(InputField::ContentType::Password);
     field->SetText("pässword");
-    EXPECT_EQ(field->textComponent->text(), "********");
+    EXPECT_EQ(field->textComponent->GetText(), "********");
     field->ActivateInputField();
     InputSimulator sim;
     sim.KeyPress(KeyCode::Backspace);
     sim.TypeText("\b\b!");
     sim.Run();
-    EXPECT_EQ(field->text(), "pässw!");
+    EXPECT_EQ(field->GetText(), "pässw!");
     EXPECT_EQ(field->DisplayText(), "******");
     field->readOnly = true;
     sim.TypeText("x\b");
     sim.Run();
-    EXPECT_EQ(field->text(), "pässw!");
+    EXPECT_EQ(field->GetText(), "pässw!");
 }
 
 TEST_F(InputFields, CustomValidatorDecidesEachCharacter) {
@@ -180,5 +180,5 @@ TEST_F(InputFields, CustomValidatorDecidesEachCharacter) {
         return c == U'a' ? U'A' : c;
     };
     field->SetText("abc");
-    EXPECT_EQ(field->text(), "Ab");
+    EXPECT_EQ(field->GetText(), "Ab");
 }

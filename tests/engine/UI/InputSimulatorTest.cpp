@@ -18,7 +18,7 @@ class Simulator : public UITest::Fixture {};
 // Records how many touches were down when it was pressed, as a press button does.
 struct TouchCounter : Copyable<TouchCounter, Behaviour>, IPointerDownHandler {
     std::vector<int> counts;
-    void OnPointerDown(PointerEventData&) override { counts.push_back(Input::touchCount()); }
+    void OnPointerDown(PointerEventData&) override { counts.push_back(Input::TouchCount()); }
 };
 
 }  // namespace
@@ -30,10 +30,10 @@ TEST_F(Simulator, TwoFingersLandTogetherUnlessMultiTouchIsOff) {
         Application::SetMultiTouchEnabled(multiTouch);
         MakeEventSystem();
         auto* canvas = MakeCanvas("c");
-        auto* left = MakeRect(canvas->transform(), "left", {200, 300}, {100, 100});
+        auto* left = MakeRect(canvas->GetTransform(), "left", {200, 300}, {100, 100});
         left->AddComponent<Image>();
         auto* counter = left->AddComponent<TouchCounter>();
-        auto* right = MakeRect(canvas->transform(), "right", {800, 300}, {100, 100});
+        auto* right = MakeRect(canvas->GetTransform(), "right", {800, 300}, {100, 100});
         right->AddComponent<Image>();
         auto* rightCounter = right->AddComponent<TouchCounter>();
         InputSimulator sim;
@@ -47,8 +47,8 @@ TEST_F(Simulator, TwoFingersLandTogetherUnlessMultiTouchIsOff) {
 TEST_F(Simulator, TapsObjectsByReferenceOrPathAndRefusesMissingOnes) {
     MakeEventSystem();
     auto* canvas = MakeCanvas("Canvas");
-    auto* panel = MakeRect(canvas->transform(), "Panel", {568, 320}, {600, 400});
-    auto* go = MakeRect(panel->transform(), "OK", {700, 200}, {120, 60});
+    auto* panel = MakeRect(canvas->GetTransform(), "Panel", {568, 320}, {600, 400});
+    auto* go = MakeRect(panel->GetTransform(), "OK", {700, 200}, {120, 60});
     go->AddComponent<Image>();
     auto* button = go->AddComponent<Button>();
     int clicks = 0;
@@ -70,8 +70,8 @@ TEST_F(Simulator, KeyPressIsDownOneFrameAndUpTheNext) {
         std::vector<std::string>* seen = nullptr;
         void Update() override {
             if (Input::GetKeyDown(KeyCode::Escape))
-                seen->push_back("down@" + std::to_string(Time::frameCount()));
-            if (Input::GetKeyUp(KeyCode::Escape)) seen->push_back("up@" + std::to_string(Time::frameCount()));
+                seen->push_back("down@" + std::to_string(Time::FrameCount()));
+            if (Input::GetKeyUp(KeyCode::Escape)) seen->push_back("up@" + std::to_string(Time::FrameCount()));
         }
     };
     GameObject::Create("w")->AddComponent<Watcher>()->seen = &seen;
@@ -86,22 +86,22 @@ TEST_F(Simulator, KeyPressIsDownOneFrameAndUpTheNext) {
 TEST_F(Simulator, ClonedWidgetsPointAtTheirOwnParts) {
     MakeEventSystem();
     auto* canvas = MakeCanvas("c");
-    auto* row = MakeRect(canvas->transform(), "row", {300, 300}, {400, 100});
+    auto* row = MakeRect(canvas->GetTransform(), "row", {300, 300}, {400, 100});
     auto* group = row->AddComponent<ToggleGroup>();
-    auto* toggleGo = MakeRect(row->transform(), "toggle", {200, 300}, {100, 100});
+    auto* toggleGo = MakeRect(row->GetTransform(), "toggle", {200, 300}, {100, 100});
     toggleGo->AddComponent<Image>();
-    auto* check = MakeRect(toggleGo->transform(), "check", {200, 300}, {50, 50});
+    auto* check = MakeRect(toggleGo->GetTransform(), "check", {200, 300}, {50, 50});
     auto* toggle = toggleGo->AddComponent<Toggle>();
     toggle->graphic = check->AddComponent<Image>();
     toggle->targetGraphic = toggleGo->GetComponent<Image>();
     toggle->SetGroup(group);
 
-    GameObject* copy = Instantiate(row, canvas->transform());
-    auto* copyToggle = copy->transform()->Find("toggle")->gameObject()->GetComponent<Toggle>();
+    GameObject* copy = Instantiate(row, canvas->GetTransform());
+    auto* copyToggle = copy->GetTransform()->Find("toggle")->GetGameObject()->GetComponent<Toggle>();
     ASSERT_NE(copyToggle, nullptr);
-    EXPECT_EQ(copyToggle->group(), copy->GetComponent<ToggleGroup>());
+    EXPECT_EQ(copyToggle->Group(), copy->GetComponent<ToggleGroup>());
     EXPECT_EQ(copyToggle->graphic.Get(),
-              copy->transform()->Find("toggle/check")->gameObject()->GetComponent<Image>());
-    EXPECT_EQ(copyToggle->targetGraphic.Get(), copyToggle->gameObject()->GetComponent<Image>());
-    EXPECT_EQ(toggle->group(), group);
+              copy->GetTransform()->Find("toggle/check")->GetGameObject()->GetComponent<Image>());
+    EXPECT_EQ(copyToggle->targetGraphic.Get(), copyToggle->GetGameObject()->GetComponent<Image>());
+    EXPECT_EQ(toggle->Group(), group);
 }

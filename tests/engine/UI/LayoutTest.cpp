@@ -38,16 +38,16 @@ Placed PlacedIn(const RectTransform& child) {
 
 void ExpectPlaced(const RectTransform& child, Placed expected) {
     Placed p = PlacedIn(child);
-    EXPECT_NEAR(p.x, expected.x, 1e-3f) << child.gameObject()->Name();
-    EXPECT_NEAR(p.y, expected.y, 1e-3f) << child.gameObject()->Name();
-    EXPECT_NEAR(p.width, expected.width, 1e-3f) << child.gameObject()->Name();
-    EXPECT_NEAR(p.height, expected.height, 1e-3f) << child.gameObject()->Name();
+    EXPECT_NEAR(p.x, expected.x, 1e-3f) << child.GetGameObject()->Name();
+    EXPECT_NEAR(p.y, expected.y, 1e-3f) << child.GetGameObject()->Name();
+    EXPECT_NEAR(p.width, expected.width, 1e-3f) << child.GetGameObject()->Name();
+    EXPECT_NEAR(p.height, expected.height, 1e-3f) << child.GetGameObject()->Name();
 }
 
 RectTransform* MakeParent(Vector2 size) {
-    auto* go = GameObject::CreateUI("parent", Canvas::RootCanvases().front()->transform());
-    go->transform()->AsRect()->SetSizeDelta(size);
-    return go->transform()->AsRect();
+    auto* go = GameObject::CreateUI("parent", Canvas::RootCanvases().front()->GetTransform());
+    go->GetTransform()->AsRect()->SetSizeDelta(size);
+    return go->GetTransform()->AsRect();
 }
 
 LayoutElement* AddChild(RectTransform* parent, const std::string& name, Vector2 preferred) {
@@ -107,7 +107,7 @@ TEST_F(Layout, RowsAndColumnsFollowPaddingSpacingAlignmentAndExpansion) {
          {300, 100},
          [&](auto& g, auto& kids) {
              noExpand(g);
-             kids[1]->gameObject()->SetActive(false);
+             kids[1]->GetGameObject()->SetActive(false);
          },
          {{0, 0, 50, 20}, {50, 0, 50, 20}}},
         {"ignoreLayout takes a child out",
@@ -125,7 +125,7 @@ TEST_F(Layout, RowsAndColumnsFollowPaddingSpacingAlignmentAndExpansion) {
              noExpand(g);
              g.childControlWidth = false;
              for (auto* k : kids)
-                 k->rectTransform()->SetSizeDelta({30, 99});
+                 k->GetRectTransform()->SetSizeDelta({30, 99});
          },
          {{0, 0, 30, 20}, {30, 0, 30, 20}, {60, 0, 30, 20}}},
         {"flexible child takes the surplus",
@@ -170,16 +170,16 @@ TEST_F(Layout, RowsAndColumnsFollowPaddingSpacingAlignmentAndExpansion) {
         RectTransform* parent = MakeParent(c.parentSize);
         HorizontalOrVerticalLayoutGroup* group = nullptr;
         if (c.vertical) {
-            group = parent->gameObject()->AddComponent<VerticalLayoutGroup>();
+            group = parent->GetGameObject()->AddComponent<VerticalLayoutGroup>();
         } else {
-            group = parent->gameObject()->AddComponent<HorizontalLayoutGroup>();
+            group = parent->GetGameObject()->AddComponent<HorizontalLayoutGroup>();
         }
         std::vector<LayoutElement*> kids;
         for (int i = 0; i < 3; ++i)
             kids.push_back(AddChild(parent, "k" + std::to_string(i), {50, 20}));
         c.configure(*group, kids);
         Step();
-        auto children = group->rectChildren();
+        auto children = group->RectChildren();
         ASSERT_EQ(children.size(), c.expected.size());
         for (std::size_t i = 0; i < children.size(); ++i)
             ExpectPlaced(*children[i], c.expected[i]);
@@ -224,14 +224,14 @@ TEST_F(Layout, GridFillsCellsFromItsStartCorner) {
         Restart();
         MakeCanvas("c");
         RectTransform* parent = MakeParent({300, 300});
-        auto* grid = parent->gameObject()->AddComponent<GridLayoutGroup>();
+        auto* grid = parent->GetGameObject()->AddComponent<GridLayoutGroup>();
         grid->cellSize = {100, 50};
         grid->spacing = {10, 10};
         c.configure(*grid);
         for (int i = 0; i < 5; ++i)
             GameObject::CreateUI("cell" + std::to_string(i), parent);
         Step();
-        auto cells = grid->rectChildren();
+        auto cells = grid->RectChildren();
         ASSERT_EQ(cells.size(), 5u);
         for (std::size_t i = 0; i < cells.size(); ++i)
             ExpectPlaced(*cells[i], {c.topLefts[i].x, c.topLefts[i].y, 100, 50});
@@ -249,26 +249,27 @@ TEST_F(Layout, ContentSizeFitterTakesTheTextsPreferredSize) {
     fitter->horizontalFit = ContentSizeFitter::FitMode::PreferredSize;
     fitter->verticalFit = ContentSizeFitter::FitMode::PreferredSize;
     Step();
-    EXPECT_FLOAT_EQ(go->transform()->AsRect()->GetRect().width, 50);
-    EXPECT_FLOAT_EQ(go->transform()->AsRect()->GetRect().height, 20 * TextGenerator::LINE_HEIGHT_FACTOR);
+    EXPECT_FLOAT_EQ(go->GetTransform()->AsRect()->GetRect().width, 50);
+    EXPECT_FLOAT_EQ(go->GetTransform()->AsRect()->GetRect().height, 20 * TextGenerator::LINE_HEIGHT_FACTOR);
 
     // Fixed width, fitted height: the text wraps.
     fitter->horizontalFit = ContentSizeFitter::FitMode::Unconstrained;
-    go->transform()->AsRect()->SetSizeDelta({30, 0});
+    go->GetTransform()->AsRect()->SetSizeDelta({30, 0});
     text->SetText("aa bb cc");
     Step();
-    EXPECT_FLOAT_EQ(go->transform()->AsRect()->GetRect().height, 3 * 20 * TextGenerator::LINE_HEIGHT_FACTOR);
+    EXPECT_FLOAT_EQ(go->GetTransform()->AsRect()->GetRect().height,
+                    3 * 20 * TextGenerator::LINE_HEIGHT_FACTOR);
 }
 
 TEST_F(Layout, ListContentGrowsWithItsRows) {
     MakeCanvas("c");
     RectTransform* content = MakeParent({200, 0});
-    auto* column = content->gameObject()->AddComponent<VerticalLayoutGroup>();
+    auto* column = content->GetGameObject()->AddComponent<VerticalLayoutGroup>();
     column->childForceExpandHeight = false;
     column->spacing = 4;
     column->padding.top = 10;
     column->padding.bottom = 10;
-    auto* fitter = content->gameObject()->AddComponent<ContentSizeFitter>();
+    auto* fitter = content->GetGameObject()->AddComponent<ContentSizeFitter>();
     fitter->verticalFit = ContentSizeFitter::FitMode::PreferredSize;
     for (int i = 0; i < 4; ++i)
         AddChild(content, "row" + std::to_string(i), {200, 30});
@@ -282,12 +283,12 @@ TEST_F(Layout, ListContentGrowsWithItsRows) {
 TEST_F(Layout, UnchangedInputsLeaveMovedChildrenAloneUntilARebuild) {
     MakeCanvas("c");
     RectTransform* parent = MakeParent({300, 100});
-    auto* row = parent->gameObject()->AddComponent<HorizontalLayoutGroup>();
+    auto* row = parent->GetGameObject()->AddComponent<HorizontalLayoutGroup>();
     row->childForceExpandWidth = false;
     auto* a = AddChild(parent, "a", {50, 20});
     auto* b = AddChild(parent, "b", {50, 20});
     Step();
-    RectTransform* bt = b->rectTransform();
+    RectTransform* bt = b->GetRectTransform();
     Vector2 laidOut = bt->AnchoredPosition();
 
     bt->SetAnchoredPosition(laidOut + Vector2{0, 15});  // a tween moving the child
@@ -320,20 +321,20 @@ protected:
         Layout::SetUp();
         MakeCanvas("c");
         content = MakeParent({300, 0});
-        column = content->gameObject()->AddComponent<VerticalLayoutGroup>();
+        column = content->GetGameObject()->AddComponent<VerticalLayoutGroup>();
         column->childForceExpandHeight = false;
-        fitter = content->gameObject()->AddComponent<ContentSizeFitter>();
+        fitter = content->GetGameObject()->AddComponent<ContentSizeFitter>();
         fitter->verticalFit = ContentSizeFitter::FitMode::PreferredSize;
         auto* rowGo = GameObject::CreateUI("row", content);
         row = rowGo->AddComponent<HorizontalLayoutGroup>();
         row->childForceExpandWidth = false;
-        label = GameObject::CreateUI("label", rowGo->transform())->AddComponent<Text>();
+        label = GameObject::CreateUI("label", rowGo->GetTransform())->AddComponent<Text>();
         label->fontSize = 10;
         label->SetText("abc");
-        element = AddChild(rowGo->transform()->AsRect(), "element", {40, 20});
-        spare = AddChild(rowGo->transform()->AsRect(), "spare", {30, 25});
+        element = AddChild(rowGo->GetTransform()->AsRect(), "element", {40, 20});
+        spare = AddChild(rowGo->GetTransform()->AsRect(), "spare", {30, 25});
         gridRoot = MakeParent({300, 300});
-        grid = gridRoot->gameObject()->AddComponent<GridLayoutGroup>();
+        grid = gridRoot->GetGameObject()->AddComponent<GridLayoutGroup>();
         for (int i = 0; i < 3; ++i)
             GameObject::CreateUI("cell", gridRoot);
         Step(2);
@@ -352,7 +353,7 @@ protected:
             for (int i = 0; i < t.ChildCount(); ++i)
                 walk(*t.GetChild(i));
         };
-        walk(*Canvas::RootCanvases().front()->transform());
+        walk(*Canvas::RootCanvases().front()->GetTransform());
         return out;
     }
 
@@ -384,12 +385,12 @@ TEST_F(LayoutSkipping, EveryKindOfInputChangeIsLaidOutAndNothingElseIs) {
          }},
         {"driven child size",
          [](LayoutSkipping& f) {
-             f.spare->rectTransform()->SetSizeDelta({1, 1});
+             f.spare->GetRectTransform()->SetSizeDelta({1, 1});
          },
          false},
         {"child pivot",
          [](LayoutSkipping& f) {
-             f.spare->rectTransform()->SetPivot({0, 0});
+             f.spare->GetRectTransform()->SetPivot({0, 0});
          }},
         {"padding", [](LayoutSkipping& f) { f.column->padding.left = 7; }},
         {"alignment", [](LayoutSkipping& f) { f.row->childAlignment = TextAnchor::MiddleRight; }},
@@ -397,7 +398,7 @@ TEST_F(LayoutSkipping, EveryKindOfInputChangeIsLaidOutAndNothingElseIs) {
         {"force expand", [](LayoutSkipping& f) { f.row->childForceExpandWidth = true; }},
         {"child scale",
          [](LayoutSkipping& f) {
-             f.spare->transform()->SetLocalScale({2, 2, 1});
+             f.spare->GetTransform()->SetLocalScale({2, 2, 1});
              f.row->childScaleWidth = true;
          }},
         {"reverse", [](LayoutSkipping& f) { f.row->reverseArrangement = true; }},
@@ -405,12 +406,12 @@ TEST_F(LayoutSkipping, EveryKindOfInputChangeIsLaidOutAndNothingElseIs) {
         {"ignore layout", [](LayoutSkipping& f) { f.element->SetIgnoreLayout(true); }},
         {"added child",
          [](LayoutSkipping& f) {
-             AddChild(f.row->rectTransform(), "late", {50, 50});
+             AddChild(f.row->GetRectTransform(), "late", {50, 50});
          }},
-        {"removed child", [](LayoutSkipping& f) { Object::DestroyImmediate(f.element->gameObject()); }},
-        {"deactivated child", [](LayoutSkipping& f) { f.element->gameObject()->SetActive(false); }},
+        {"removed child", [](LayoutSkipping& f) { Object::DestroyImmediate(f.element->GetGameObject()); }},
+        {"deactivated child", [](LayoutSkipping& f) { f.element->GetGameObject()->SetActive(false); }},
         {"disabled element", [](LayoutSkipping& f) { f.spare->SetEnabled(false); }},
-        {"reordered children", [](LayoutSkipping& f) { f.spare->transform()->SetAsFirstSibling(); }},
+        {"reordered children", [](LayoutSkipping& f) { f.spare->GetTransform()->SetAsFirstSibling(); }},
         {"fitter mode",
          [](LayoutSkipping& f) { f.fitter->horizontalFit = ContentSizeFitter::FitMode::PreferredSize; }},
         {"grid cell size",
@@ -462,17 +463,17 @@ protected:
 };
 
 TEST_F(LayoutSkipping, ALayoutUpdateDuringADestructionKeepsNothingThatWentAway) {
-    row->gameObject()->AddComponent<UpdatesCanvasesOnDisable>();
-    element->gameObject()->AddComponent<UpdatesCanvasesOnDisable>();
-    Object::DestroyImmediate(element->gameObject());
+    row->GetGameObject()->AddComponent<UpdatesCanvasesOnDisable>();
+    element->GetGameObject()->AddComponent<UpdatesCanvasesOnDisable>();
+    Object::DestroyImmediate(element->GetGameObject());
     Step();
-    Object::DestroyImmediate(row->gameObject());
+    Object::DestroyImmediate(row->GetGameObject());
     Step();
-    gridRoot->gameObject()->AddComponent<UpdatesCanvasesOnDisable>();
-    Object::Destroy(gridRoot->gameObject());
+    gridRoot->GetGameObject()->AddComponent<UpdatesCanvasesOnDisable>();
+    Object::Destroy(gridRoot->GetGameObject());
     Step(2);
     Object::DestroyImmediate(fitter);
-    Object::DestroyImmediate(content->gameObject());
+    Object::DestroyImmediate(content->GetGameObject());
     Step();
     EXPECT_EQ(Placements().size(), 8u);  // the canvas alone
 }

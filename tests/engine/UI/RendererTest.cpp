@@ -37,14 +37,14 @@ TEST_F(Renderers, SortingLayerNamesGiveValuesOnEveryRendererKind) {
     std::vector<Renderer*> renderers = {go->AddComponent<SpriteRenderer>(), go->AddComponent<MeshRenderer>(),
                                         go->AddComponent<ParticleSystemRenderer>()};
     for (auto* r : renderers) {
-        EXPECT_EQ(r->sortingLayerValue(), 0);
+        EXPECT_EQ(r->SortingLayerValue(), 0);
         r->sortingLayerName = "TutorialMask";
-        EXPECT_EQ(r->sortingLayerValue(), 2);
+        EXPECT_EQ(r->SortingLayerValue(), 2);
         r->sortingLayerName = "Back";
-        EXPECT_EQ(r->sortingLayerValue(), -1);
+        EXPECT_EQ(r->SortingLayerValue(), -1);
         // Names are exact: "default" is not a layer and draws as "Default".
         r->sortingLayerName = "default";
-        EXPECT_EQ(r->sortingLayerValue(), 0);
+        EXPECT_EQ(r->SortingLayerValue(), 0);
     }
 }
 
@@ -52,16 +52,16 @@ TEST_F(Renderers, SpriteBoundsFollowPivotScaleAndRotation) {
     auto texture = std::make_shared<Texture2D>(200, 100);
     auto* go = GameObject::Create("sprite");
     auto* r = go->AddComponent<SpriteRenderer>();
-    ExpectBounds(r->bounds(), {0, 0, 0}, {0, 0, 0});
+    ExpectBounds(r->GetBounds(), {0, 0, 0}, {0, 0, 0});
     r->sprite = Sprite::Create(texture, Rect{0, 0, 200, 100}, Vector2{0.5f, 0.0f});
-    ExpectBounds(r->bounds(), {-1, 0, 0}, {1, 1, 0});
-    go->transform()->SetLocalPosition({10, 5, 0});
-    go->transform()->SetLocalScale({2, 2, 1});
-    ExpectBounds(r->bounds(), {8, 5, 0}, {12, 7, 0});
-    go->transform()->SetLocalScale({1, 1, 1});
-    go->transform()->SetLocalEulerAngles({0, 0, 90});
+    ExpectBounds(r->GetBounds(), {-1, 0, 0}, {1, 1, 0});
+    go->GetTransform()->SetLocalPosition({10, 5, 0});
+    go->GetTransform()->SetLocalScale({2, 2, 1});
+    ExpectBounds(r->GetBounds(), {8, 5, 0}, {12, 7, 0});
+    go->GetTransform()->SetLocalScale({1, 1, 1});
+    go->GetTransform()->SetLocalEulerAngles({0, 0, 90});
     // 2 wide, 1 high, pivot bottom centre: turned a quarter it is 1 wide and 2 high, left of x.
-    ExpectBounds(r->bounds(), {9, 4, 0}, {10, 6, 0});
+    ExpectBounds(r->GetBounds(), {9, 4, 0}, {10, 6, 0});
 }
 
 TEST_F(Renderers, MeshBoundsAndValidity) {
@@ -70,7 +70,7 @@ TEST_F(Renderers, MeshBoundsAndValidity) {
     r->mesh.uv = {{0, 0}, {1, 0}, {0, 1}};
     r->mesh.triangles = {0, 1, 2};
     EXPECT_TRUE(r->mesh.IsValid());
-    ExpectBounds(r->bounds(), {-1, -2, 0}, {3, 4, 0});
+    ExpectBounds(r->GetBounds(), {-1, -2, 0}, {3, 4, 0});
     r->mesh.triangles = {0, 1, 3};
     EXPECT_FALSE(r->mesh.IsValid());
     r->mesh.triangles = {0, 1};
@@ -90,7 +90,7 @@ Effect MakeEffect(bool playOnAwake) {
     root->duration = 1.0f;
     root->particles = {{{0, 0, 0}, 1.0f, Color::white(), 0.0f, 0.5f},
                        {{2, 0, 0}, 1.0f, Color::white(), 0.25f, 1.0f}};
-    auto* childGo = GameObject::Create("sparkle", go->transform());
+    auto* childGo = GameObject::Create("sparkle", go->GetTransform());
     childGo->SetActive(false);
     auto* child = childGo->AddComponent<ParticleSystem>();
     child->playOnAwake = false;
@@ -100,8 +100,8 @@ Effect MakeEffect(bool playOnAwake) {
 TEST_F(Renderers, ParticleSystemPlaysOnAwakeAndStopsAfterItsLastParticle) {
     auto effect = MakeEffect(true);
     Step();
-    EXPECT_TRUE(effect.root->isPlaying());
-    EXPECT_FALSE(effect.child->isPlaying());
+    EXPECT_TRUE(effect.root->IsPlaying());
+    EXPECT_FALSE(effect.child->IsPlaying());
     // 1/60 s frames: by 0.3 s both particles show, by 0.6 s only the second.
     RunFor(0.3);
     EXPECT_EQ(effect.root->AliveParticles().size(), 2u);
@@ -109,47 +109,47 @@ TEST_F(Renderers, ParticleSystemPlaysOnAwakeAndStopsAfterItsLastParticle) {
     ASSERT_EQ(effect.root->AliveParticles().size(), 1u);
     EXPECT_FLOAT_EQ(effect.root->AliveParticles()[0]->position.x, 2.0f);
     RunFor(0.7);
-    EXPECT_TRUE(effect.root->isStopped());
+    EXPECT_TRUE(effect.root->IsStopped());
     EXPECT_TRUE(effect.root->AliveParticles().empty());
 }
 
 TEST_F(Renderers, ParticleSystemPauseAndStopReachChildrenAndKeepTheClock) {
     auto effect = MakeEffect(false);
     Step();
-    EXPECT_TRUE(effect.root->isStopped());
+    EXPECT_TRUE(effect.root->IsStopped());
     effect.root->Play();
-    EXPECT_TRUE(effect.child->isPlaying());  // inactive children too
+    EXPECT_TRUE(effect.child->IsPlaying());  // inactive children too
     RunFor(0.3);
     effect.root->Pause();
-    EXPECT_TRUE(effect.root->isPaused());
-    EXPECT_TRUE(effect.child->isPaused());
-    const float paused = effect.root->time();
+    EXPECT_TRUE(effect.root->IsPaused());
+    EXPECT_TRUE(effect.child->IsPaused());
+    const float paused = effect.root->GetTime();
     Step(30);
-    EXPECT_FLOAT_EQ(effect.root->time(), paused);
+    EXPECT_FLOAT_EQ(effect.root->GetTime(), paused);
     EXPECT_EQ(effect.root->AliveParticles().size(), 2u);
     effect.root->Play(false);
-    EXPECT_TRUE(effect.root->isPlaying());
-    EXPECT_TRUE(effect.child->isPaused());
+    EXPECT_TRUE(effect.root->IsPlaying());
+    EXPECT_TRUE(effect.child->IsPaused());
     Step();
-    EXPECT_GT(effect.root->time(), paused);
+    EXPECT_GT(effect.root->GetTime(), paused);
     effect.root->Stop();
-    EXPECT_TRUE(effect.root->isStopped());
-    EXPECT_TRUE(effect.child->isStopped());
+    EXPECT_TRUE(effect.root->IsStopped());
+    EXPECT_TRUE(effect.child->IsStopped());
     effect.root->Play();
-    EXPECT_FLOAT_EQ(effect.root->time(), 0.0f);
+    EXPECT_FLOAT_EQ(effect.root->GetTime(), 0.0f);
 }
 
 TEST_F(Renderers, ParticleRendererBoundsCoverAliveParticlesAndItsMaterialCarriesTheTexture) {
     auto effect = MakeEffect(false);
-    auto* renderer = effect.root->gameObject()->AddComponent<ParticleSystemRenderer>();
+    auto* renderer = effect.root->GetGameObject()->AddComponent<ParticleSystemRenderer>();
     renderer->material = std::make_shared<Material>(Shader::Find("Mobile/Particles/Alpha Blended"));
     auto texture = std::make_shared<Texture2D>(4, 4);
     renderer->material->SetMainTexture(texture);
-    EXPECT_EQ(renderer->material->mainTexture(), texture);
+    EXPECT_EQ(renderer->material->MainTexture(), texture);
     effect.root->Play();
-    ExpectBounds(renderer->bounds(), {-0.5f, -0.5f, 0}, {0.5f, 0.5f, 0});
+    ExpectBounds(renderer->GetBounds(), {-0.5f, -0.5f, 0}, {0.5f, 0.5f, 0});
     RunFor(0.3);
-    ExpectBounds(renderer->bounds(), {-0.5f, -0.5f, 0}, {2.5f, 0.5f, 0});
+    ExpectBounds(renderer->GetBounds(), {-0.5f, -0.5f, 0}, {2.5f, 0.5f, 0});
 }
 
 }  // namespace

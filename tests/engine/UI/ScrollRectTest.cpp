@@ -18,14 +18,14 @@ protected:
     void Build(ScrollRect::MovementType movement = ScrollRect::MovementType::Elastic) {
         MakeEventSystem();
         auto* canvas = MakeCanvas("c");
-        auto* view = MakeRect(canvas->transform(), "view", CENTER, {400, 300});
+        auto* view = MakeRect(canvas->GetTransform(), "view", CENTER, {400, 300});
         view->AddComponent<Image>();
         view->AddComponent<RectMask2D>();
         scroll = view->AddComponent<ScrollRect>();
         scroll->horizontal = false;
         scroll->movementType = movement;
-        auto* contentGo = GameObject::CreateUI("content", view->transform());
-        content = contentGo->transform()->AsRect();
+        auto* contentGo = GameObject::CreateUI("content", view->GetTransform());
+        content = contentGo->GetTransform()->AsRect();
         content->SetAnchorMin({0.5f, 1.0f});
         content->SetAnchorMax({0.5f, 1.0f});
         content->SetPivot({0.5f, 1.0f});
@@ -54,12 +54,12 @@ TEST_F(ScrollRects, DragMovesTheContentAndInertiaCarriesItOn) {
     sim.Release(finger);
     sim.Run();
     float released = Y();
-    EXPECT_GT(scroll->velocity().y, 0.0f);
+    EXPECT_GT(scroll->Velocity().y, 0.0f);
     RunFor(0.5);
     float coasted = Y();
     EXPECT_GT(coasted, released + 50.0f);
     RunFor(3.0);
-    EXPECT_EQ(scroll->velocity().y, 0.0f);
+    EXPECT_EQ(scroll->Velocity().y, 0.0f);
     float rest = Y();
     Step(10);
     EXPECT_EQ(Y(), rest);
@@ -97,12 +97,12 @@ TEST_F(ScrollRects, PullingPastTheEdgeRubberBandsAndSpringsBack) {
 TEST_F(ScrollRects, NormalizedPositionMapsTheHiddenPart) {
     Build();
     Step();
-    EXPECT_FLOAT_EQ(scroll->verticalNormalizedPosition(), 1.0f);
+    EXPECT_FLOAT_EQ(scroll->VerticalNormalizedPosition(), 1.0f);
     scroll->SetVerticalNormalizedPosition(0.0f);
     EXPECT_NEAR(Y(), 700.0f, 0.01f);
     scroll->SetVerticalNormalizedPosition(0.5f);
     EXPECT_NEAR(Y(), 350.0f, 0.01f);
-    EXPECT_NEAR(scroll->verticalNormalizedPosition(), 0.5f, 1e-4f);
+    EXPECT_NEAR(scroll->VerticalNormalizedPosition(), 0.5f, 1e-4f);
     reported.clear();
     Step();
     ASSERT_EQ(reported.size(), 1u);
@@ -113,24 +113,24 @@ TEST_F(ScrollRects, NormalizedPositionMapsTheHiddenPart) {
 
 TEST_F(ScrollRects, AScrollbarFollowsAndDrivesTheContent) {
     Build();
-    auto* canvas = EventSystem::current() ? Canvas::RootCanvases().front() : nullptr;
+    auto* canvas = EventSystem::Current() ? Canvas::RootCanvases().front() : nullptr;
     ASSERT_NE(canvas, nullptr);
-    auto* barGo = MakeRect(canvas->transform(), "bar", {800, 320}, {20, 300});
+    auto* barGo = MakeRect(canvas->GetTransform(), "bar", {800, 320}, {20, 300});
     auto* bar = barGo->AddComponent<Scrollbar>();
     bar->SetDirection(Scrollbar::Direction::BottomToTop);
-    auto* handle = MakeRect(barGo->transform(), "handle", {800, 320}, {20, 20});
-    bar->handleRect = handle->transform()->AsRect();
+    auto* handle = MakeRect(barGo->GetTransform(), "handle", {800, 320}, {20, 20});
+    bar->handleRect = handle->GetTransform()->AsRect();
     scroll->SetVerticalScrollbar(bar);
     Step();
-    EXPECT_NEAR(bar->size(), 0.3f, 1e-4f);
-    EXPECT_NEAR(bar->value(), 1.0f, 1e-4f);
+    EXPECT_NEAR(bar->Size(), 0.3f, 1e-4f);
+    EXPECT_NEAR(bar->Value(), 1.0f, 1e-4f);
     bar->SetValue(0.0f);
     EXPECT_NEAR(Y(), 700.0f, 0.01f);
 }
 
 TEST_F(ScrollRects, ButtonInsideTheListDoesNotClickWhenTheListIsDragged) {
     Build();
-    auto* buttonGo = MakeRect(content->transform(), "button", CENTER, {200, 80});
+    auto* buttonGo = MakeRect(content->GetTransform(), "button", CENTER, {200, 80});
     buttonGo->AddComponent<Image>();
     auto* button = buttonGo->AddComponent<Button>();
     int clicks = 0;

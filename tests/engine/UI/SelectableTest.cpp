@@ -33,7 +33,7 @@ TEST_F(Selectables, ButtonClicksOnlyWhileInteractable) {
         {"group ignoring a non-interactable parent",
          [](Button& b, GameObject& g) {
              g.AddComponent<CanvasGroup>()->interactable = false;
-             b.gameObject()->AddComponent<CanvasGroup>()->ignoreParentGroups = true;
+             b.GetGameObject()->AddComponent<CanvasGroup>()->ignoreParentGroups = true;
          },
          1},
         {"disabled", [](Button& b, GameObject&) { b.SetEnabled(false); }, 0},
@@ -43,8 +43,8 @@ TEST_F(Selectables, ButtonClicksOnlyWhileInteractable) {
         Restart();
         MakeEventSystem();
         auto* canvas = MakeCanvas("c");
-        auto* group = MakeRect(canvas->transform(), "group", {568, 320}, {1136, 640});
-        auto* go = MakeRect(group->transform(), "button", POINT, {120, 60});
+        auto* group = MakeRect(canvas->GetTransform(), "group", {568, 320}, {1136, 640});
+        auto* go = MakeRect(group->GetTransform(), "button", POINT, {120, 60});
         auto* image = go->AddComponent<Image>();
         auto* button = go->AddComponent<Button>();
         button->targetGraphic = image;
@@ -61,21 +61,21 @@ TEST_F(Selectables, ButtonClicksOnlyWhileInteractable) {
 TEST_F(Selectables, ColorTintFollowsThePressAndTheInteractableFlag) {
     MakeEventSystem();
     auto* canvas = MakeCanvas("c");
-    auto* go = MakeRect(canvas->transform(), "button", POINT, {120, 60});
+    auto* go = MakeRect(canvas->GetTransform(), "button", POINT, {120, 60});
     auto* image = go->AddComponent<Image>();
     auto* button = go->AddComponent<Button>();
     button->targetGraphic = image;
     InputSimulator sim;
     int finger = sim.Press(POINT);
     sim.Run();
-    EXPECT_EQ(button->currentSelectionState(), Selectable::SelectionState::Pressed);
-    EXPECT_EQ(image->rendererColor(), button->colors.pressedColor);
+    EXPECT_EQ(button->CurrentSelectionState(), Selectable::SelectionState::Pressed);
+    EXPECT_EQ(image->RendererColor(), button->colors.pressedColor);
     sim.Release(finger);
     sim.Run();
-    EXPECT_EQ(button->currentSelectionState(), Selectable::SelectionState::Selected);
+    EXPECT_EQ(button->CurrentSelectionState(), Selectable::SelectionState::Selected);
     button->SetInteractable(false);
-    EXPECT_EQ(image->rendererColor(), button->colors.disabledColor);
-    EXPECT_EQ(image->color(), Color::white());  // the graphic's own colour is left alone
+    EXPECT_EQ(image->RendererColor(), button->colors.disabledColor);
+    EXPECT_EQ(image->GetColor(), Color::white());  // the graphic's own colour is left alone
 }
 
 TEST_F(Selectables, ToggleGroupKeepsOneOnAndHonoursAllowSwitchOff) {
@@ -97,13 +97,13 @@ TEST_F(Selectables, ToggleGroupKeepsOneOnAndHonoursAllowSwitchOff) {
         Restart();
         MakeEventSystem();
         auto* canvas = MakeCanvas("c");
-        auto* groupGo = MakeRect(canvas->transform(), "group", {568, 320}, {1136, 640});
+        auto* groupGo = MakeRect(canvas->GetTransform(), "group", {568, 320}, {1136, 640});
         auto* group = groupGo->AddComponent<ToggleGroup>();
         group->allowSwitchOff = c.allowSwitchOff;
         std::vector<Toggle*> toggles;
         int callbacks = 0;
         for (int i = 0; i < 3; ++i) {
-            auto* go = MakeRect(groupGo->transform(), "t" + std::to_string(i), {200.0f + 200.0f * i, 300},
+            auto* go = MakeRect(groupGo->GetTransform(), "t" + std::to_string(i), {200.0f + 200.0f * i, 300},
                                 {100, 100});
             go->AddComponent<Image>();
             auto* toggle = go->AddComponent<Toggle>();
@@ -119,7 +119,7 @@ TEST_F(Selectables, ToggleGroupKeepsOneOnAndHonoursAllowSwitchOff) {
         sim.Run();
         std::vector<bool> state;
         for (auto* t : toggles)
-            state.push_back(t->isOn());
+            state.push_back(t->IsOn());
         EXPECT_EQ(state, c.finalState);
         EXPECT_EQ(callbacks, c.callbacks);
         EXPECT_EQ(group->AnyTogglesOn(),
@@ -134,7 +134,7 @@ TEST_F(Selectables, ToggleGroupRepairsItsStateWhenEnabled) {
     std::vector<Toggle*> toggles;
     for (int i = 0; i < 3; ++i) {
         auto* toggle =
-            GameObject::CreateUI("t" + std::to_string(i), groupGo->transform())->AddComponent<Toggle>();
+            GameObject::CreateUI("t" + std::to_string(i), groupGo->GetTransform())->AddComponent<Toggle>();
         toggle->SetIsOnWithoutNotify(i > 0);
         toggle->SetGroup(group);
         toggles.push_back(toggle);
@@ -175,8 +175,8 @@ TEST_F(Selectables, SliderClampsAndRoundsItsValue) {
         std::vector<float> reported;
         slider->onValueChanged.AddListener([&](float v) { reported.push_back(v); });
         slider->SetValue(c.set);
-        EXPECT_FLOAT_EQ(slider->value(), c.value);
-        EXPECT_FLOAT_EQ(slider->normalizedValue(), c.normalized);
+        EXPECT_FLOAT_EQ(slider->Value(), c.value);
+        EXPECT_FLOAT_EQ(slider->NormalizedValue(), c.normalized);
         slider->SetValue(c.set);  // same value again: no second report
         EXPECT_LE(reported.size(), 1u);
     }
@@ -191,28 +191,28 @@ TEST_F(Selectables, SliderRangeChangeReclampsAndReports) {
     slider->SetMaxValue(5);
     slider->SetValueWithoutNotify(1);
     EXPECT_EQ(reported, std::vector<float>{5});
-    EXPECT_FLOAT_EQ(slider->value(), 1);
+    EXPECT_FLOAT_EQ(slider->Value(), 1);
 }
 
 TEST_F(Selectables, SliderFollowsAPressAndDragAlongItsTrack) {
     MakeEventSystem();
     auto* canvas = MakeCanvas("c");
-    auto* sliderGo = MakeRect(canvas->transform(), "slider", {568, 320}, {400, 40});
+    auto* sliderGo = MakeRect(canvas->GetTransform(), "slider", {568, 320}, {400, 40});
     auto* slider = sliderGo->AddComponent<Slider>();
-    auto* track = MakeRect(sliderGo->transform(), "track", {568, 320}, {400, 40});
+    auto* track = MakeRect(sliderGo->GetTransform(), "track", {568, 320}, {400, 40});
     track->AddComponent<Image>();
-    auto* handleArea = MakeRect(sliderGo->transform(), "handleArea", {568, 320}, {400, 40});
-    auto* handle = MakeRect(handleArea->transform(), "handle", {368, 320}, {20, 40});
+    auto* handleArea = MakeRect(sliderGo->GetTransform(), "handleArea", {568, 320}, {400, 40});
+    auto* handle = MakeRect(handleArea->GetTransform(), "handle", {368, 320}, {20, 40});
     handle->AddComponent<Image>();
-    slider->handleRect = handle->transform()->AsRect();
+    slider->handleRect = handle->GetTransform()->AsRect();
     slider->SetMaxValue(100);
     slider->SetWholeNumbers(true);
     InputSimulator sim;
     sim.Tap({468, 320});  // a quarter along the track
     sim.Run();
-    EXPECT_FLOAT_EQ(slider->value(), 25);
-    EXPECT_FLOAT_EQ(handle->transform()->AsRect()->AnchorMin().x, 0.25f);
+    EXPECT_FLOAT_EQ(slider->Value(), 25);
+    EXPECT_FLOAT_EQ(handle->GetTransform()->AsRect()->AnchorMin().x, 0.25f);
     sim.Drag({468, 320}, {868, 320}, 4);  // past the end
     sim.Run();
-    EXPECT_FLOAT_EQ(slider->value(), 100);
+    EXPECT_FLOAT_EQ(slider->Value(), 100);
 }

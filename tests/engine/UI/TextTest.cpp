@@ -114,5 +114,5 @@ TEST_F(Texts, LabelReportsVisibleTextAndRunsByItsRichTextFlag) {
     text->supportRichText = false;
     EXPECT_EQ(text->VisibleText(), "<b>bold</b> plain");
     EXPECT_EQ(text->Runs().size(), 1u);
-    EXPECT_FLOAT_EQ(text->preferredWidth(), 170);
+    EXPECT_FLOAT_EQ(text->PreferredWidth(), 170);
 }

@@ -6,9 +6,9 @@
 
 #include "Core/GameObject.h"
 #include "Core/RectTransform.h"
+#include "Core/Screen.h"
 #include "HeadlessApp.h"
 #include "Input/Input.h"
-#include "Input/Screen.h"
 #include "UI/Canvas.h"
 #include "UI/EventInterfaces.h"
 #include "UI/EventSystem.h"
@@ -49,7 +49,7 @@ public:
     int lastClickCount = 0;
 
 protected:
-    void Note(const char* what) { Journal().push_back(gameObject()->Name() + "." + what); }
+    void Note(const char* what) { Journal().push_back(GetGameObject()->Name() + "." + what); }
 };
 
 class DragProbe : public Engine::Copyable<DragProbe, Engine::Behaviour>,
@@ -81,7 +81,7 @@ public:
     Engine::Vector2 lastDelta{};
 
 private:
-    void Note(const char* what) { Journal().push_back(gameObject()->Name() + "." + what); }
+    void Note(const char* what) { Journal().push_back(GetGameObject()->Name() + "." + what); }
 };
 
 class Fixture : public TestSupport::HeadlessApp {
@@ -123,14 +123,14 @@ protected:
     static Engine::GameObject* MakeRect(Engine::Transform* parent, const std::string& name,
                                         Engine::Vector2 center, Engine::Vector2 size) {
         auto* go = Engine::GameObject::CreateUI(name, parent);
-        auto* rt = go->transform()->AsRect();
+        auto* rt = go->GetTransform()->AsRect();
         rt->SetAnchorMin({0.0f, 0.0f});
         rt->SetAnchorMax({0.0f, 0.0f});
-        Engine::Canvas* canvas = Engine::Canvas::FindCanvasFor(parent->gameObject());
+        Engine::Canvas* canvas = Engine::Canvas::FindCanvasFor(parent->GetGameObject());
         Engine::RectTransform* parentRect = parent->AsRect();
         Engine::Vector2 local;
         (void)Engine::RectTransformUtility::ScreenPointToLocalPointInRectangle(
-            *parentRect, center, canvas ? canvas->eventCamera() : nullptr, local);
+            *parentRect, center, canvas ? canvas->EventCamera() : nullptr, local);
         rt->SetAnchoredPosition(local - parentRect->GetRect().position());
         rt->SetSizeDelta(size);
         return go;

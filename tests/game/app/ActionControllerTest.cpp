@@ -59,7 +59,7 @@ TEST_F(Delayed, NoWaitRunsTheActionInsideTheConstructor) {
 }
 
 TEST_F(Delayed, TheCreationFrameCountsSoAWaitOfNStepsFiresNFramesLater) {
-    const float d = Engine::Time::deltaTime();
+    const float d = Engine::Time::DeltaTime();
     struct Case {
         int steps;
         bool insideUpdate;
@@ -75,7 +75,7 @@ TEST_F(Delayed, TheCreationFrameCountsSoAWaitOfNStepsFiresNFramesLater) {
             maker->fired = &fired;
             Step();  // Start, then Update makes it: this is the creation frame
             ASSERT_TRUE(maker->made.has_value());
-            Engine::Object::Destroy(maker->gameObject());
+            Engine::Object::Destroy(maker->GetGameObject());
         } else {
             ctrl = ActionController([&] { fired = true; }, static_cast<float>(c.steps) * d);
         }

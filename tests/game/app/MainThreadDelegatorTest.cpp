@@ -156,21 +156,21 @@ TEST_F(Hub, AThrowingCallbackIsReportedAndTheOthersStillRun) {
 namespace {
 
 Engine::Routine Ticks(Strings* out, int n) {
-    out->push_back("begin@" + std::to_string(Engine::Time::frameCount()));
+    out->push_back("begin@" + std::to_string(Engine::Time::FrameCount()));
     for (int i = 0; i < n; ++i) {
         co_await Engine::NextFrame{};
-        out->push_back("tick@" + std::to_string(Engine::Time::frameCount()));
+        out->push_back("tick@" + std::to_string(Engine::Time::FrameCount()));
     }
 }
 
 }  // namespace
 
 TEST_F(Hub, StartRoutineRunsToTheFirstSuspensionThenOncePerFrameEvenWhileTheHubIsInactive) {
-    auto frame = std::to_string(Engine::Time::frameCount());
+    auto frame = std::to_string(Engine::Time::FrameCount());
     auto handle = hub->StartRoutine(Ticks(&calls, 2));
     EXPECT_EQ(calls, (Strings{"begin@" + frame}));
     EXPECT_TRUE(hub->IsRoutineRunning(handle));
-    hub->gameObject()->SetActive(false);
+    hub->GetGameObject()->SetActive(false);
     Step(2);
     EXPECT_EQ(calls.size(), 3u);
     EXPECT_FALSE(hub->IsRoutineRunning(handle));

@@ -79,11 +79,11 @@ TEST_F(Singletons, FixtureCreatesOneObjectNamedAfterTheTypeAndKeepsItAcrossScene
     EXPECT_FALSE(Overlay::Exists());
     Overlay* overlay = Overlay::Instance();
     ASSERT_NE(overlay, nullptr);
-    EXPECT_EQ(overlay->gameObject()->Name(), "Overlay");
+    EXPECT_EQ(overlay->GetGameObject()->Name(), "Overlay");
     EXPECT_EQ(Overlay::Instance(), overlay);
     EXPECT_EQ(overlay->awakeCount, 1);
     EXPECT_EQ(AppTest::CountRootsNamed("Overlay"), 1);
-    EXPECT_EQ(Zelvin::Game::MainThreadDelegator::Instance()->gameObject()->Name(), "MainThreadDelegator");
+    EXPECT_EQ(Zelvin::Game::MainThreadDelegator::Instance()->GetGameObject()->Name(), "MainThreadDelegator");
 
     Engine::SceneManager::RegisterScene("next", [](Engine::Scene&) {});
     Engine::SceneManager::LoadScene("next");
@@ -113,7 +113,7 @@ TEST_F(Singletons, AfterDestoryInstanceTheLoadedComponentIsFoundAgain) {
 
 TEST_F(Singletons, ADestroyedInstanceCountsAsNone) {
     Overlay* overlay = Overlay::Instance();
-    Engine::Object::Destroy(overlay->gameObject());
+    Engine::Object::Destroy(overlay->GetGameObject());
     Step();
     EXPECT_FALSE(Overlay::Exists());
     EXPECT_NE(Overlay::Instance(), nullptr);
@@ -125,7 +125,7 @@ TEST_F(Singletons, ATemplateBoundFixtureAnswersNoneUntilItsTemplateIsLoaded) {
     EXPECT_EQ(AppTest::CountRootsNamed("Bar"), 0);
 
     Engine::Templates::Register("bar", [](Engine::GameObject& root) {
-        auto* status = Engine::GameObject::Create("status", root.transform());
+        auto* status = Engine::GameObject::Create("status", root.GetTransform());
         root.AddComponent<Bar>()->status = status->Ref();
     });
     auto* go = Engine::Instantiate("bar");

@@ -137,14 +137,14 @@ struct FrameProbe : Engine::Behaviour {
     Strings* trace = nullptr;
     bool asked = false;
     void Update() override {
-        trace->push_back("Update@" + std::to_string(Engine::Time::frameCount()));
+        trace->push_back("Update@" + std::to_string(Engine::Time::FrameCount()));
         if (asked) return;
         asked = true;
         (void)TimerManager::WaitFrame(
-            [t = trace] { t->push_back("end of frame@" + std::to_string(Engine::Time::frameCount())); });
+            [t = trace] { t->push_back("end of frame@" + std::to_string(Engine::Time::FrameCount())); });
     }
     void LateUpdate() override {
-        trace->push_back("LateUpdate@" + std::to_string(Engine::Time::frameCount()));
+        trace->push_back("LateUpdate@" + std::to_string(Engine::Time::FrameCount()));
     }
 };
 
@@ -156,7 +156,7 @@ TEST_F(Timers, WaitFrameRunsOnceAtTheEndOfTheSameFrame) {
     probe->trace = &trace;
     Step(2);
     auto f = [](int n) {
-        return std::to_string(Engine::Time::frameCount() - 2 + static_cast<std::uint64_t>(n));
+        return std::to_string(Engine::Time::FrameCount() - 2 + static_cast<std::uint64_t>(n));
     };
     EXPECT_EQ(trace, (Strings{"Update@" + f(1), "LateUpdate@" + f(1), "end of frame@" + f(1),
                               "Update@" + f(2), "LateUpdate@" + f(2)}));

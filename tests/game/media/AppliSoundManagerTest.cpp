@@ -132,7 +132,7 @@ TEST_F(AppliSoundManagerTest, APlacedSourceWaitsPausedUntilPlayed) {
     EXPECT_TRUE(placed->IsPlayable());
     EXPECT_TRUE(placed->IsPaused());
     EXPECT_FALSE(placed->IsPlaying());
-    EXPECT_EQ(placed->attatchedObj(), placed->gameObject());
+    EXPECT_EQ(placed->attatchedObj(), placed->GetGameObject());
     placed->Play(false);
     EXPECT_TRUE(placed->IsPlaying());
 }

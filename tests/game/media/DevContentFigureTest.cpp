@@ -88,7 +88,7 @@ TEST_F(DevContentFigureTest, StageFigureIsDressedAndPlaysTheMotionsByName) {
     EXPECT_EQ(figure->CustomMaterialOverride().Count(), 1u);
     const auto& chara = figure->skeletonDataAsset->atlasAssets.at(0)->materials.at(0);
     EXPECT_EQ(chara->Name(), "chara_Material");
-    EXPECT_EQ(figure->CustomMaterialOverride().Resolve(chara)->mainTexture()->Width(), 256);
+    EXPECT_EQ(figure->CustomMaterialOverride().Resolve(chara)->MainTexture()->Width(), 256);
 
     for (const char* motion : {"idle", "walk", "joy", "appeal", "tutorial_entry", "rehearsal_4_wait"}) {
         SCOPED_TRACE(motion);
@@ -108,7 +108,7 @@ TEST_F(DevContentFigureTest, ShowSdCharaSpriteBuildsThePracticeFigureOfACard) {
     card.masterId = 10030001;
     auto* parent = Engine::GameObject::Create("MarrowFrame");
     Engine::GameObject* shown = nullptr;
-    AC::ShowSdCharaSprite(card, parent->transform(), "", "",
+    AC::ShowSdCharaSprite(card, parent->GetTransform(), "", "",
                           [&](Engine::GameObject* figure) { shown = figure; });
     ASSERT_TRUE(StepUntil([&] { return shown != nullptr; }));
     ASSERT_TRUE(StepUntil([&] {
@@ -116,13 +116,13 @@ TEST_F(DevContentFigureTest, ShowSdCharaSpriteBuildsThePracticeFigureOfACard) {
         return f && f->CustomMaterialOverride().Count() == 3;
     }));
     auto* figure = shown->GetComponent<Platform::Skeleton::SkeletonAnimation>();
-    EXPECT_EQ(shown->transform()->Parent(), parent->transform());
-    EXPECT_FLOAT_EQ(shown->transform()->LocalScale().x, 65.0f);
+    EXPECT_EQ(shown->GetTransform()->Parent(), parent->GetTransform());
+    EXPECT_FLOAT_EQ(shown->GetTransform()->LocalScale().x, 65.0f);
     EXPECT_EQ(figure->meshRenderer()->sortingOrder, 210);
     ASSERT_NE(figure->state()->GetCurrent(1), nullptr);
     EXPECT_EQ(std::string(figure->state()->GetCurrent(1)->AnimationName()), "wait");
     const auto& chara = figure->skeletonDataAsset->atlasAssets.at(0)->materials.at(0);
-    EXPECT_EQ(figure->CustomMaterialOverride().Resolve(chara)->mainTexture()->Name(), "chara");
+    EXPECT_EQ(figure->CustomMaterialOverride().Resolve(chara)->MainTexture()->Name(), "chara");
 }
 
 }  // namespace

@@ -139,11 +139,11 @@ TEST_F(FigureTest, GeneratorDressesTheAtlasMaterialsOfEachRoleAndSetsTheOrder) {
     auto quest = figure->CustomMaterialOverride().Resolve(materials[1]);
     ASSERT_NE(chara, materials[0]);
     EXPECT_EQ(chara->Name(), "chara_Material");
-    EXPECT_EQ(chara->mainTexture()->Name(), "chara");
-    EXPECT_EQ(chara->mainTexture()->GetPixel32(0, 0), (Engine::Color32{255, 0, 0, 255}));
-    EXPECT_EQ(quest->mainTexture()->Name(), "quest");
-    EXPECT_EQ(chara->shader()->name(), MarrowGenerator::DEFAULT_SHADER);
-    EXPECT_EQ(materials[0]->mainTexture(), nullptr) << "the atlas material itself stays untouched";
+    EXPECT_EQ(chara->MainTexture()->Name(), "chara");
+    EXPECT_EQ(chara->MainTexture()->GetPixel32(0, 0), (Engine::Color32{255, 0, 0, 255}));
+    EXPECT_EQ(quest->MainTexture()->Name(), "quest");
+    EXPECT_EQ(chara->GetShader()->Name(), MarrowGenerator::DEFAULT_SHADER);
+    EXPECT_EQ(materials[0]->MainTexture(), nullptr) << "the atlas material itself stays untouched";
     const auto& mesh = figure->meshRenderer()->mesh;
     ASSERT_EQ(mesh.subMeshes.size(), 2u);
     EXPECT_EQ(mesh.subMeshes[0].material, chara);
@@ -241,7 +241,7 @@ TEST_F(FigureTest, TimedLoopEndsAfterItsTimeOrAtATapButCallsBackOnce) {
     controller->AnimationStart(
         1, "10_walk", 2.0f, [&] { ++calls; }, false);
     ASSERT_TRUE(RunUntil([&] { return calls > 0; }, 200));
-    EXPECT_NEAR(Engine::Time::time(), 2.0f, 0.05f);
+    EXPECT_NEAR(Engine::Time::GetTime(), 2.0f, 0.05f);
     EXPECT_TRUE(figure->state()->GetCurrent(1)->IsEmpty());
 
     calls = 0;

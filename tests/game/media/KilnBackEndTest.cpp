@@ -57,12 +57,12 @@ TEST_F(KilnBackEndTest, ClipsPlayByPathAndCategoriesMatchByName) {
     EXPECT_TRUE(bgm->IsPlaying());  // the slot kept its sound
 
     manager->SetCategoryVolume(SoundManager::Category::BGM, 0.5f);
-    EXPECT_FLOAT_EQ(bgm->GetKilnAudioSrc()->volume(), 0.5f);
+    EXPECT_FLOAT_EQ(bgm->GetKilnAudioSrc()->Volume(), 0.5f);
     std::shared_ptr<IAudioCtrl> tap;
     manager->PlaySound("common_tap", nullptr, false, [&](auto c) { tap = c; });
     ASSERT_TRUE(tap);
     manager->SetCategoryVolume(SoundManager::Category::SE, 0.2f);
-    EXPECT_FLOAT_EQ(tap->GetKilnAudioSrc()->volume(), 0.2f);
+    EXPECT_FLOAT_EQ(tap->GetKilnAudioSrc()->Volume(), 0.2f);
     tap->Pause();
     EXPECT_TRUE(tap->IsPlaying());  // a paused engine sound counts as playing
     tap->Resume();
@@ -93,7 +93,7 @@ TEST_F(KilnBackEndTest, TheStaticSourcesAreMadeOnceAndShotsOverlap) {
     auto* voice = Sound::GetVoiceAudioSource();
     Sound::CreateSoundManagerObject();
     EXPECT_EQ(Sound::GetVoiceAudioSource(), voice);
-    EXPECT_TRUE(Sound::audioSourceBgm->loop());
+    EXPECT_TRUE(Sound::audioSourceBgm->Loop());
     Sound::PlaySe(clip);
     Sound::PlaySe(clip);
     EXPECT_EQ(Engine::AudioMixer::Get().VoiceCount(), 2u);

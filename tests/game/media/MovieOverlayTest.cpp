@@ -148,12 +148,12 @@ TEST_F(MovieOverlayTest, SkipQuestionShowsTheTitleAndTheColouredNote) {
     const std::string expected =
         "オープニングムービーをスキップしますか？\n\n<color=#FF6666FF>※あとからも再生可能です</color>";
     bool found = false;
-    for (auto* text : popup->gameObject()->GetComponentsInChildren<Engine::Text>(true))
-        found = found || text->text() == expected;
+    for (auto* text : popup->GetGameObject()->GetComponentsInChildren<Engine::Text>(true))
+        found = found || text->GetText() == expected;
     EXPECT_TRUE(found);
     bool titled = false;
-    for (auto* text : popup->gameObject()->GetComponentsInChildren<Engine::Text>(true))
-        titled = titled || text->text() == OPENING_TITLE;
+    for (auto* text : popup->GetGameObject()->GetComponentsInChildren<Engine::Text>(true))
+        titled = titled || text->GetText() == OPENING_TITLE;
     EXPECT_TRUE(titled);
 }
 
@@ -240,7 +240,7 @@ TEST_F(MovieOverlayTest, FailedMovieStaysOpenUntilSkipped) {
 
 TEST_F(MovieOverlayTest, OverlayRemovedWithoutCloseGivesTheBackKeyBack) {
     Play(OPENING, OPENING_TITLE);
-    Engine::Object::Destroy(MovieManager::Instance()->gameObject());
+    Engine::Object::Destroy(MovieManager::Instance()->GetGameObject());
     Step(2);
     navigator->onNativeBackButton();
     EXPECT_EQ(pageBackPresses, 1);

@@ -109,7 +109,7 @@ TEST_F(SoundManagerTest, MainBgmIsReplacedAndTheSubSlotPausesIt) {
     Step();
     auto main = manager->BGMCtrl(SoundManager::BGMType::Main);
     EXPECT_TRUE(main->IsPlaying());
-    EXPECT_EQ(manager->GetGlobalSrc()->transform()->Parent(), manager->transform());
+    EXPECT_EQ(manager->GetGlobalSrc()->GetTransform()->Parent(), manager->GetTransform());
 
     // The same pair again: nothing restarts and no control is handed on.
     bool called = false;
@@ -175,7 +175,7 @@ TEST_F(SoundManagerTest, SoundsByParentReuseTheirControllerAndLocalOnesGoWithThe
     ASSERT_TRUE(a && b);
     EXPECT_NE(a, b);
     EXPECT_EQ(a->GetAtomSrc(), b->GetAtomSrc());  // one source, two playbacks
-    EXPECT_EQ(a->attatchedObj()->transform()->Parent(), parent->transform());
+    EXPECT_EQ(a->attatchedObj()->GetTransform()->Parent(), parent->GetTransform());
     EXPECT_EQ(a->attatchedObj()->Name(), "02_mypage01/901001");
     EXPECT_EQ(manager->attachedControllerCount(), 1u);
     Step();

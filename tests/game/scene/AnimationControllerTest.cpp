@@ -17,11 +17,11 @@ TEST_F(AnimationControllerTest, EndRunsTheCallbackOncePerStartAndHidesWhenAsked)
     auto* controller = go->AddComponent<AnimationController>();
     int ends = 0;
     controller->AnimationStart([&ends] { ++ends; }, true, false);
-    EXPECT_TRUE(go->activeSelf());
+    EXPECT_TRUE(go->ActiveSelf());
     controller->AnimationEnd();
     controller->AnimationEnd();
     EXPECT_EQ(ends, 1);
-    EXPECT_FALSE(go->activeSelf());
+    EXPECT_FALSE(go->ActiveSelf());
 
     // A new start replaces the pending callback.
     int first = 0, second = 0;
@@ -30,7 +30,7 @@ TEST_F(AnimationControllerTest, EndRunsTheCallbackOncePerStartAndHidesWhenAsked)
     controller->AnimationEnd();
     EXPECT_EQ(first, 0);
     EXPECT_EQ(second, 1);
-    EXPECT_TRUE(go->activeSelf());
+    EXPECT_TRUE(go->ActiveSelf());
 }
 
 TEST_F(AnimationControllerTest, MenuWithoutATemplateIsNotBuiltEmpty) {
@@ -40,7 +40,7 @@ TEST_F(AnimationControllerTest, MenuWithoutATemplateIsNotBuiltEmpty) {
     EXPECT_EQ(Menu::Instance(), menu);
     menu->Show();  // no controller wired: nothing happens
     menu->SetVisible(false);
-    EXPECT_FALSE(go->activeSelf());
+    EXPECT_FALSE(go->ActiveSelf());
 }
 
 namespace {
@@ -72,10 +72,10 @@ TEST_F(AnimationControllerTest, AuthoredEndEventEndsTheAnimation) {
         "Show", [&ends] { ++ends; }, true, false);
     RunFor(0.5);
     EXPECT_EQ(ends, 0);
-    EXPECT_TRUE(go->activeSelf());
+    EXPECT_TRUE(go->ActiveSelf());
     RunFor(0.7);
     EXPECT_EQ(ends, 1);
-    EXPECT_FALSE(go->activeSelf());
+    EXPECT_FALSE(go->ActiveSelf());
 }
 
 TEST_F(AnimationControllerTest, ATapSkipsOnlyWhenAllowed) {

@@ -54,5 +54,5 @@ TEST_F(BootSceneTest, HoldsTheCamerasTheContentWrapperAndTheFramework) {
     ASSERT_TRUE(RunUntil([] { return !SceneManager::Instance()->isProgressing(); }));
     auto* page = Engine::FindObjectOfType<TopPage>();
     ASSERT_NE(page, nullptr);
-    EXPECT_TRUE(page->transform()->IsChildOf(wrapper->transform()));
+    EXPECT_TRUE(page->GetTransform()->IsChildOf(wrapper->GetTransform()));
 }

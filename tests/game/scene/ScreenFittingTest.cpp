@@ -5,9 +5,9 @@
 #include "Assets/TemplateAsset.h"
 #include "Core/GameObject.h"
 #include "Core/RectTransform.h"
+#include "Core/Screen.h"
 #include "Core/Templates.h"
 #include "HeadlessApp.h"
-#include "Input/Screen.h"
 #include "UI/Canvas.h"
 #include "UI/CanvasScaler.h"
 
@@ -26,8 +26,8 @@ protected:
     Engine::RectTransform* ChildOfCanvas() {
         auto* root = Engine::GameObject::CreateUI("Canvas");
         root->AddComponent<Engine::Canvas>();
-        auto* child = Engine::GameObject::CreateUI("Background", root->transform());
-        return child->transform()->AsRect();
+        auto* child = Engine::GameObject::CreateUI("Background", root->GetTransform());
+        return child->GetTransform()->AsRect();
     }
 };
 
@@ -78,9 +78,9 @@ TEST_F(ScreenFittingTest, AutoMatchSetterComparesTheReferenceWithTheScreen) {
 TEST_F(ScreenFittingTest, BackgroundCoversAndMovieFitsTheCanvas) {
     Engine::Screen::SetResolution(1386, 640);
     Engine::RectTransform* background = ChildOfCanvas();
-    background->gameObject()->AddComponent<Other::BackgroundAutoScaler>();
+    background->GetGameObject()->AddComponent<Other::BackgroundAutoScaler>();
     auto* movie = ChildOfCanvas();
-    movie->gameObject()->AddComponent<Other::MovieAutoScaler>();
+    movie->GetGameObject()->AddComponent<Other::MovieAutoScaler>();
     Step(2);
     EXPECT_NEAR(background->SizeDelta().x, 1386.0f, 0.01f);
     EXPECT_NEAR(background->SizeDelta().y, 640.0f / 1136.0f * 1386.0f, 0.01f);
@@ -92,7 +92,7 @@ TEST_F(ScreenFittingTest, BackgroundCoversAndMovieFitsTheCanvas) {
 TEST_F(ScreenFittingTest, BackgroundWithOneOverrideValueUsesTheReferenceRatio) {
     Engine::Screen::SetResolution(1386, 640);
     Engine::RectTransform* background = ChildOfCanvas();
-    auto* scaler = background->gameObject()->AddComponent<Other::BackgroundAutoScaler>();
+    auto* scaler = background->GetGameObject()->AddComponent<Other::BackgroundAutoScaler>();
     scaler->_overrideAspectRatioWidth = 2000;
     Step(2);
     EXPECT_NEAR(background->SizeDelta().y, 640.0f / 1136.0f * 1386.0f, 0.01f);
@@ -111,7 +111,7 @@ TEST_F(ScreenFittingTest, NotchAnchorMovesEdgeGroupsClearOfTheSafeArea) {
           Case{NotchAnchor::NotchAnchorType::Right, {0.0f, 0.0f, 2172.0f, 1080.0f}, -50.0f, 150.0f},
           Case{NotchAnchor::NotchAnchorType::Left, {0.0f, 50.0f, 2272.0f, 1000.0f}, 0.0f, 100.0f}}) {
         Engine::Screen::SetSafeArea(c.safe);
-        auto* extend = Engine::GameObject::CreateUI("Bar")->transform()->AsRect();
+        auto* extend = Engine::GameObject::CreateUI("Bar")->GetTransform()->AsRect();
         extend->SetSizeDelta(Engine::Vector2{100.0f, 10.0f});
         auto* go = Engine::GameObject::CreateUI("Edge");
         go->SetActive(false);
@@ -119,10 +119,10 @@ TEST_F(ScreenFittingTest, NotchAnchorMovesEdgeGroupsClearOfTheSafeArea) {
         anchor->anchorType = c.type;
         anchor->extendObject = extend;
         go->SetActive(true);
-        EXPECT_NEAR(go->transform()->LocalPosition().x, c.x, 1e-3f);
+        EXPECT_NEAR(go->GetTransform()->LocalPosition().x, c.x, 1e-3f);
         EXPECT_NEAR(extend->SizeDelta().x, c.extended, 1e-3f);
         Engine::Object::DestroyImmediate(go);
-        Engine::Object::DestroyImmediate(extend->gameObject());
+        Engine::Object::DestroyImmediate(extend->GetGameObject());
     }
 }
 
@@ -133,19 +133,19 @@ TEST_F(ScreenFittingTest, PageBackGroundPlacesItsAnimationOnceWhenItStarts) {
     auto* page = Engine::GameObject::CreateUI("page");
     auto* background = page->AddComponent<PageBackGround>();
     background->backGroundAnimation = std::make_shared<Engine::TemplateAsset>("bg", "test/bgAnimation");
-    EXPECT_EQ(page->transform()->ChildCount(), 0);
+    EXPECT_EQ(page->GetTransform()->ChildCount(), 0);
     Step();
-    ASSERT_EQ(page->transform()->ChildCount(), 1);
-    auto* placed = page->transform()->GetChild(0)->AsRect();
+    ASSERT_EQ(page->GetTransform()->ChildCount(), 1);
+    auto* placed = page->GetTransform()->GetChild(0)->AsRect();
     ASSERT_NE(placed, nullptr);
     // The template's own local placement is kept under the page.
     EXPECT_FLOAT_EQ(placed->AnchoredPosition().x, 12.0f);
     EXPECT_FLOAT_EQ(placed->AnchoredPosition().y, -7.0f);
     Step(3);
-    EXPECT_EQ(page->transform()->ChildCount(), 1);
+    EXPECT_EQ(page->GetTransform()->ChildCount(), 1);
 
     // Without a template nothing is placed.
     auto* bare = Engine::GameObject::CreateUI("bare")->AddComponent<PageBackGround>();
     Step();
-    EXPECT_EQ(bare->transform()->ChildCount(), 0);
+    EXPECT_EQ(bare->GetTransform()->ChildCount(), 0);
 }

@@ -43,7 +43,7 @@ protected:
             fade.PlayIn(onFinished);
         }
         while (!trace.done && trace.frames < limit) {
-            trace.alphas.push_back(fade.image()->color().a);
+            trace.alphas.push_back(fade.GetImage()->GetColor().a);
             Step();
             ++trace.frames;
         }
@@ -79,13 +79,13 @@ private:
 
 TEST_F(FadeTest, InitializeMakesAHiddenTransparentFadeImageOnTheGlobalCanvas) {
     auto fade = TransitionSceneAnimationManager::CreateAnimater<FadeAnimater>();
-    Engine::GameObject* go = fade->image()->gameObject();
+    Engine::GameObject* go = fade->GetImage()->GetGameObject();
     EXPECT_EQ(go->Name(), "FadeImage");
-    EXPECT_FALSE(go->activeSelf());
+    EXPECT_FALSE(go->ActiveSelf());
     EXPECT_EQ(go->Layer(), Engine::LayerMask::NameToLayer("UI"));
-    EXPECT_FLOAT_EQ(fade->image()->color().a, 0.0f);
+    EXPECT_FLOAT_EQ(fade->GetImage()->GetColor().a, 0.0f);
     EXPECT_FLOAT_EQ(fade->animationTime, 0.2f);
-    EXPECT_TRUE(go->transform()->IsChildOf(GlobalCanvas::Instance()->canvas()->transform()));
+    EXPECT_TRUE(go->GetTransform()->IsChildOf(GlobalCanvas::Instance()->GetCanvas()->GetTransform()));
 }
 
 TEST_F(FadeTest, PhasesRampOverTheAnimationTimeThenHoldOneFrame) {
@@ -98,7 +98,7 @@ TEST_F(FadeTest, PhasesRampOverTheAnimationTimeThenHoldOneFrame) {
     const float expectedOut[] = {0.0f, 1.0f / 3.5f, 2.0f / 3.5f, 3.0f / 3.5f, 1.0f};
     for (std::size_t i = 0; i < 5; ++i)
         EXPECT_NEAR(out.alphas[i], expectedOut[i], 1e-4f) << i;
-    EXPECT_TRUE(fade->image()->gameObject()->activeSelf());
+    EXPECT_TRUE(fade->GetImage()->GetGameObject()->ActiveSelf());
 
     Trace in = Run(*fade, false);
     ASSERT_TRUE(in.done);
@@ -106,7 +106,7 @@ TEST_F(FadeTest, PhasesRampOverTheAnimationTimeThenHoldOneFrame) {
     ASSERT_EQ(in.alphas.size(), 5u);
     for (std::size_t i = 0; i < 5; ++i)
         EXPECT_NEAR(in.alphas[i], expectedIn[i], 1e-4f) << i;
-    EXPECT_FALSE(fade->image()->gameObject()->activeSelf());
+    EXPECT_FALSE(fade->GetImage()->GetGameObject()->ActiveSelf());
 }
 
 TEST_F(FadeTest, AFrameLongerThanTheFadeEndsThePhaseAfterOneStep) {

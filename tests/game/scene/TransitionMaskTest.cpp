@@ -5,8 +5,8 @@
 #include "Assets/Texture2D.h"
 #include "Core/GameObject.h"
 #include "Core/RectTransform.h"
+#include "Core/Screen.h"
 #include "HeadlessApp.h"
-#include "Input/Screen.h"
 #include "Render/RenderSystem.h"
 #include "UI/Canvas.h"
 #include "UI/Image.h"
@@ -41,7 +41,7 @@ TEST_F(MaskTest, BasicMaskFadesItsCoverInAndOutOverAFifthOfASecond) {
     EXPECT_FLOAT_EQ(component->_CanvasGroup->alpha, 0.0f);
     bool covered = false;
     mask->PlayOut([&covered] { covered = true; });
-    EXPECT_TRUE(component->_mask->activeSelf());
+    EXPECT_TRUE(component->_mask->ActiveSelf());
     Step(6);
     EXPECT_FALSE(covered);
     EXPECT_GT(component->_CanvasGroup->alpha, 0.0f);
@@ -51,7 +51,7 @@ TEST_F(MaskTest, BasicMaskFadesItsCoverInAndOutOverAFifthOfASecond) {
     mask->PlayIn([&uncovered] { uncovered = true; });
     EXPECT_TRUE(RunUntil([&] { return uncovered; }, 20));
     EXPECT_FLOAT_EQ(component->_CanvasGroup->alpha, 0.0f);
-    EXPECT_FALSE(component->_mask->activeSelf());
+    EXPECT_FALSE(component->_mask->ActiveSelf());
 }
 
 TEST_F(MaskTest, CaptureMaskShowsABlackPictureHeadlessAndRemovesItselfWhenUncovered) {
@@ -64,8 +64,8 @@ TEST_F(MaskTest, CaptureMaskShowsABlackPictureHeadlessAndRemovesItselfWhenUncove
     ASSERT_NE(component, nullptr);
     auto texture = component->_maskImage->texture;
     ASSERT_TRUE(texture);
-    EXPECT_EQ(texture->Width(), Engine::Screen::width());
-    EXPECT_EQ(texture->Height(), Engine::Screen::height());
+    EXPECT_EQ(texture->Width(), Engine::Screen::Width());
+    EXPECT_EQ(texture->Height(), Engine::Screen::Height());
     EXPECT_EQ(texture->GetPixel(10, 10), (Engine::Color{0.0f, 0.0f, 0.0f, 1.0f}));
     bool uncovered = false;
     mask->PlayIn([&uncovered] { uncovered = true; });
@@ -100,7 +100,7 @@ TEST_F(MaskTest, CardMaskHoldsTheCoverHalfASecondAfterItsFade) {
     EXPECT_FALSE(covered);
     RunFor(0.35);
     EXPECT_TRUE(covered);
-    EXPECT_NEAR(mask->mask->_picture->transform()->LocalPosition().x, CardSenceMask::SLIDE_TO_X, 0.01f);
+    EXPECT_NEAR(mask->mask->_picture->GetTransform()->LocalPosition().x, CardSenceMask::SLIDE_TO_X, 0.01f);
 }
 
 TEST_F(MaskTest, InstallingMasksOneAfterAnotherLeavesOneMaskObject) {
@@ -120,8 +120,8 @@ TEST_F(MaskTest, WithTheRendererAttachedTheCaptureShowsTheLastDrawnFrame) {
     ASSERT_TRUE(Engine::RenderSystem::Attach(options));
     auto* canvas = Engine::GameObject::CreateUI("Screen");
     canvas->AddComponent<Engine::Canvas>();
-    auto* fill = Engine::GameObject::CreateUI("Fill", canvas->transform());
-    auto* rect = fill->transform()->AsRect();
+    auto* fill = Engine::GameObject::CreateUI("Fill", canvas->GetTransform());
+    auto* rect = fill->GetTransform()->AsRect();
     rect->SetAnchorMin(Engine::Vector2{0.0f, 0.0f});
     rect->SetAnchorMax(Engine::Vector2{1.0f, 1.0f});
     rect->SetSizeDelta(Engine::Vector2{0.0f, 0.0f});

@@ -118,7 +118,7 @@ protected:
         return go ? go->GetComponent<TestPage>() : nullptr;
     }
     void Open(const std::string& path) {
-        manager->ChangePrefabScene(path, wrapper->transform(), false, nullptr);
+        manager->ChangePrefabScene(path, wrapper->GetTransform(), false, nullptr);
         ASSERT_TRUE(Finish());
         log->events.clear();
     }
@@ -134,7 +134,7 @@ TEST_F(TransitionTest, ChangeSendsEveryEventInOrderAndReplacesThePage) {
     Open("test/pageA");
     auto param = std::make_shared<PageParam>();
     param->value = 7;
-    manager->ChangePrefabScene("test/pageB", wrapper->transform(), false, param);
+    manager->ChangePrefabScene("test/pageB", wrapper->GetTransform(), false, param);
     EXPECT_TRUE(manager->isProgressing());
     ASSERT_TRUE(Finish());
     EXPECT_EQ(log->events,
@@ -148,7 +148,7 @@ TEST_F(TransitionTest, ChangeSendsEveryEventInOrderAndReplacesThePage) {
     ASSERT_TRUE(b->received);
     EXPECT_EQ(b->received->value, 7);
     EXPECT_EQ(b->sceneName(), "test/pageB");
-    EXPECT_TRUE(b->transform()->IsChildOf(wrapper->transform()));
+    EXPECT_TRUE(b->GetTransform()->IsChildOf(wrapper->GetTransform()));
     auto roots = manager->prefabSceneController()->sceneRoots();
     ASSERT_EQ(roots.size(), 1u);
     EXPECT_EQ(roots[0].rootName, "test/pageB");
@@ -156,7 +156,7 @@ TEST_F(TransitionTest, ChangeSendsEveryEventInOrderAndReplacesThePage) {
 
 TEST_F(TransitionTest, AddKeepsThePageBelowAndSendsNoDestroyEvent) {
     Open("test/pageA");
-    manager->AddPrefabScene("test/pageB", wrapper->transform(), false, nullptr);
+    manager->AddPrefabScene("test/pageB", wrapper->GetTransform(), false, nullptr);
     ASSERT_TRUE(Finish());
     EXPECT_EQ(log->events,
               (Strings{"Request(test/pageB,-)", "OutBegin(test/pageB,-)", "OutFinish(test/pageB,-)",
@@ -171,14 +171,14 @@ TEST_F(TransitionTest, RemoveReportsThePageBelowInEveryEventAndShowsItAgain) {
     Open("test/pageA");
     ChangePrefabSceneParamWithPath add;
     add.path = "test/pageB";
-    add.nextSceneRootParent = wrapper->transform();
+    add.nextSceneRootParent = wrapper->GetTransform();
     add.hideSceneType = HideSceneType::HIDE_VIEW_ONLY;
     manager->AddPrefabScene(add);
     ASSERT_TRUE(Finish());
     TestPage* a = Page("pageA");
     ASSERT_NE(a, nullptr);
     EXPECT_EQ(a->hideSceneType(), HideSceneType::HIDE_VIEW_ONLY);
-    EXPECT_FLOAT_EQ(a->transform()->LocalScale().x, 0.0f);
+    EXPECT_FLOAT_EQ(a->GetTransform()->LocalScale().x, 0.0f);
     log->events.clear();
 
     manager->BackOrPopPrefabScene();
@@ -189,13 +189,13 @@ TEST_F(TransitionTest, RemoveReportsThePageBelowInEveryEventAndShowsItAgain) {
                                     "Finish(test/pageA,pageA)"}));
     EXPECT_EQ(Page("pageB"), nullptr);
     EXPECT_EQ(a->hideSceneType(), HideSceneType::NONE);
-    EXPECT_FLOAT_EQ(a->transform()->LocalScale().x, 1.0f);
+    EXPECT_FLOAT_EQ(a->GetTransform()->LocalScale().x, 1.0f);
     EXPECT_FALSE(manager->prefabSceneController()->canPopScene());
 }
 
 TEST_F(TransitionTest, CreateSkipsTheAnimationsAndTheirEvents) {
     Open("test/pageA");
-    manager->CreatePrefabScene("test/pageB", wrapper->transform(), nullptr);
+    manager->CreatePrefabScene("test/pageB", wrapper->GetTransform(), nullptr);
     ASSERT_TRUE(Finish());
     EXPECT_EQ(log->events, (Strings{"Create(test/pageB,pageB)", "Finish(test/pageB,pageB)"}));
     EXPECT_EQ(Page("pageA"), nullptr);
@@ -204,10 +204,10 @@ TEST_F(TransitionTest, CreateSkipsTheAnimationsAndTheirEvents) {
 
 TEST_F(TransitionTest, AChangeRequestedWhileOneRunsIsDropped) {
     Open("test/pageA");
-    manager->ChangePrefabScene("test/pageB", wrapper->transform(), false, nullptr);
+    manager->ChangePrefabScene("test/pageB", wrapper->GetTransform(), false, nullptr);
     Step(3);
-    manager->ChangePrefabScene("test/pageC", wrapper->transform(), false, nullptr);
-    manager->AddPrefabScene("test/pageC", wrapper->transform(), false, nullptr);
+    manager->ChangePrefabScene("test/pageC", wrapper->GetTransform(), false, nullptr);
+    manager->AddPrefabScene("test/pageC", wrapper->GetTransform(), false, nullptr);
     ASSERT_TRUE(Finish());
     Step(5);
     EXPECT_NE(Page("pageB"), nullptr);
@@ -217,7 +217,7 @@ TEST_F(TransitionTest, AChangeRequestedWhileOneRunsIsDropped) {
 TEST_F(TransitionTest, TheFadeInWaitsUntilTheNewPageHasLoaded) {
     Open("test/pageA");
     TestPage::holdLoading = true;
-    manager->ChangePrefabScene("test/pageB", wrapper->transform(), false, nullptr);
+    manager->ChangePrefabScene("test/pageB", wrapper->GetTransform(), false, nullptr);
     ASSERT_TRUE(RunUntil([&] { return Page("pageB") != nullptr; }));
     Step(60);
     EXPECT_TRUE(manager->isProgressing());
@@ -242,7 +242,7 @@ TEST_F(TransitionTest, AbortedTransitionDestroysALateDeliveryInsteadOfShowingIt)
     SceneServices::pageBundles() = &bundles;
     Open("test/pageA");
     manager->SetPrefabSceneLoader(std::make_shared<AppliPrefabSceneLoader>());
-    manager->ChangePrefabScene("quest/top", wrapper->transform(), false, nullptr);
+    manager->ChangePrefabScene("quest/top", wrapper->GetTransform(), false, nullptr);
     ASSERT_TRUE(RunUntil([&] { return static_cast<bool>(bundles.pending); }));
     EXPECT_EQ(bundles.asked, (Strings{"page/quest/top"}));
     manager->AbortSceneTransition();
@@ -266,7 +266,7 @@ TEST_F(TransitionTest, APageThatNeverArrivesEndsTheWaitThroughTheErrorRoute) {
     auto saved = PrefabSceneLoader::onWaitTimedOut();
     PrefabSceneLoader::onWaitTimedOut() = [&timedOut](const std::string& name) { timedOut = name; };
     Open("test/pageA");
-    manager->ChangePrefabScene("test/missing", wrapper->transform(), false, nullptr);
+    manager->ChangePrefabScene("test/missing", wrapper->GetTransform(), false, nullptr);
     Step(30);
     EXPECT_TRUE(manager->isProgressing());
     EXPECT_TRUE(timedOut.empty());
@@ -298,7 +298,7 @@ std::vector<std::string> StackNames(PrefabSceneTransitionController& controller)
 TEST_F(TransitionTest, BackReplaysTheEntryBelowAndAChangeToAStackedNameCutsBack) {
     auto& controller = *manager->prefabSceneController();
     for (const char* page : {"test/pageA", "test/pageB", "test/pageC"}) {
-        manager->ChangePrefabSceneAndPushStack(page, wrapper->transform(), false, nullptr);
+        manager->ChangePrefabSceneAndPushStack(page, wrapper->GetTransform(), false, nullptr);
         ASSERT_TRUE(Finish());
     }
     EXPECT_EQ(StackNames(controller), (Strings{"test/pageA", "test/pageB", "test/pageC"}));
@@ -309,41 +309,41 @@ TEST_F(TransitionTest, BackReplaysTheEntryBelowAndAChangeToAStackedNameCutsBack)
     EXPECT_EQ(Page("pageC"), nullptr);
 
     // A plain change to a name on the stack cuts it back and pushes nothing.
-    manager->ChangePrefabScene("test/pageC", wrapper->transform(), false, nullptr);
+    manager->ChangePrefabScene("test/pageC", wrapper->GetTransform(), false, nullptr);
     ASSERT_TRUE(Finish());
-    manager->ChangePrefabSceneAndPushStack("test/pageA", wrapper->transform(), false, nullptr);
+    manager->ChangePrefabSceneAndPushStack("test/pageA", wrapper->GetTransform(), false, nullptr);
     ASSERT_TRUE(Finish());
     EXPECT_EQ(StackNames(controller), (Strings{"test/pageA"}));
 }
 
 TEST_F(TransitionTest, APageDestroyedOutsideATransitionLeavesTheControllersList) {
     Open("test/pageA");
-    manager->AddPrefabScene("test/pageB", wrapper->transform(), false, nullptr);
+    manager->AddPrefabScene("test/pageB", wrapper->GetTransform(), false, nullptr);
     ASSERT_TRUE(Finish());
     ASSERT_TRUE(manager->prefabSceneController()->canPopScene());
     TestPage* a = Page("pageA");
-    Engine::Object::Destroy(Page("pageB")->gameObject());
+    Engine::Object::Destroy(Page("pageB")->GetGameObject());
     Step();
     EXPECT_FALSE(manager->prefabSceneController()->canPopScene());
     // Back then goes to the stack, not to a page that is gone; and nothing crashes.
     manager->BackOrPopPrefabScene();
     manager->HidePrefabScenes(HideSceneType::DISABLE);
-    EXPECT_FALSE(a->gameObject()->activeSelf());
+    EXPECT_FALSE(a->GetGameObject()->ActiveSelf());
 }
 
 TEST_F(TransitionTest, CreatingAPageDuringAnEngineSceneTransitionHoldsItsFadeIn) {
     Engine::SceneManager::RegisterScene("other", [](Engine::Scene&) {});
     // The wrapper and the log live through the engine-scene change.
     Engine::Object::DontDestroyOnLoad(wrapper);
-    Engine::Object::DontDestroyOnLoad(log->gameObject());
+    Engine::Object::DontDestroyOnLoad(log->GetGameObject());
     manager->ChangeScene("other");
     ASSERT_TRUE(manager->isSceneTransitionProgress());
-    manager->CreatePrefabScene("test/pageA", wrapper->transform(), nullptr);
+    manager->CreatePrefabScene("test/pageA", wrapper->GetTransform(), nullptr);
     EXPECT_TRUE(manager->isStopEnable());
     ASSERT_TRUE(RunUntil([&] { return !manager->isStopEnable(); }));
     EXPECT_TRUE(Finish());
     // Idle engine scenes: the flag is never raised.
-    manager->CreatePrefabScene("test/pageB", wrapper->transform(), nullptr);
+    manager->CreatePrefabScene("test/pageB", wrapper->GetTransform(), nullptr);
     EXPECT_FALSE(manager->isStopEnable());
     EXPECT_TRUE(Finish());
 }
@@ -354,7 +354,7 @@ TEST_F(TransitionTest, AHostedPageRunsWithItsOwnRecordButTheHostOwnsTheTransitio
     auto own = std::make_shared<PageParam>();
     own->value = 3;
     ISceneRoot* hosted = PrefabSceneLoader::HostPage(Engine::TemplateAsset("MainContent", "test/pageC"),
-                                                     host->transform(), own, "test/pageC");
+                                                     host->GetTransform(), own, "test/pageC");
     ASSERT_NE(hosted, nullptr);
     auto* hostedPage = dynamic_cast<TestPage*>(hosted);
     ASSERT_TRUE(hostedPage->received);
@@ -374,7 +374,7 @@ TEST_F(TransitionTest, AHostedPageRunsWithItsOwnRecordButTheHostOwnsTheTransitio
     auto param = std::dynamic_pointer_cast<PrefabSceneTransitionParam>(
         manager->prefabSceneController()->latestTransitionParam);
     ASSERT_TRUE(param);
-    EXPECT_EQ(param->nextSceneRootParent.Get(), wrapper->transform());
+    EXPECT_EQ(param->nextSceneRootParent.Get(), wrapper->GetTransform());
 }
 
 namespace {
@@ -440,7 +440,7 @@ TEST_F(TransitionTest, ReleaseStepsRunOnlyForAForcedClearAtTheirPlaces) {
         ReleaseWatchPage::watched = kept;
         ReleaseWatchPage::autoReleasedAtCreate = false;
         log->events.clear();
-        manager->ChangePrefabScene("test/watch", wrapper->transform(), c.isForceClear, nullptr);
+        manager->ChangePrefabScene("test/watch", wrapper->GetTransform(), c.isForceClear, nullptr);
         ASSERT_TRUE(Finish());
         EXPECT_EQ(log->events, c.events);
         EXPECT_EQ(ReleaseWatchPage::autoReleasedAtCreate, c.autoReleased);

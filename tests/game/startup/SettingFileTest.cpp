@@ -55,7 +55,7 @@ TEST_F(SettingFileTest, EmptyOrBrokenBodiesAreRetriedAndFinishRunsOnce) {
     for (const char* body : {"", "{not json", "[1,2]"}) {
         SCOPED_TRACE(body);
         // A fresh facade: the settings of the last round are not read in this "run".
-        Engine::Object::Destroy(AC::Instance()->gameObject());
+        Engine::Object::Destroy(AC::Instance()->GetGameObject());
         Step();
         AC::DestoryInstance();
         server.ResetCounters();

@@ -54,7 +54,7 @@ protected:
         master.reset();
         UiTest::Fixture::TearDown();
     }
-    Icon* MakeIcon() { return InstantiateAs<Icon>(Icon::TEMPLATE, canvas->transform()); }
+    Icon* MakeIcon() { return InstantiateAs<Icon>(Icon::TEMPLATE, canvas->GetTransform()); }
 
     std::unique_ptr<TestSupport::MasterDataFixture> master;
     UiTest::FakeWidgetFacade facade;
@@ -124,13 +124,13 @@ TEST_F(AssetWidgets, IconFormsTouchOnlyTheirParts) {
     Step();
     icon->Create(A(AssetType::ITEM), 5, 3, 2, 0);
     EXPECT_EQ(facade.calls.back(), "sprite:1:4_5");
-    EXPECT_TRUE(icon->count->gameObject()->activeSelf());
-    EXPECT_EQ(icon->count->text(), "×3");
-    EXPECT_EQ(icon->talent->text(), "+2");
+    EXPECT_TRUE(icon->count->GetGameObject()->ActiveSelf());
+    EXPECT_EQ(icon->count->GetText(), "×3");
+    EXPECT_EQ(icon->talent->GetText(), "+2");
     // No count hides it; talent 0 leaves the talent text alone.
     icon->Create(A(AssetType::ITEM), 5, 0, 0, 0);
-    EXPECT_FALSE(icon->count->gameObject()->activeSelf());
-    EXPECT_EQ(icon->talent->text(), "+2");
+    EXPECT_FALSE(icon->count->GetGameObject()->ActiveSelf());
+    EXPECT_EQ(icon->talent->GetText(), "+2");
     // The asset form of a card loads the small card image under its own name.
     icon->Create(A(AssetType::CARD), 120001, 0, 0, 0);
     EXPECT_EQ(facade.calls.back(), "sprite:3:120001");
@@ -138,7 +138,7 @@ TEST_F(AssetWidgets, IconFormsTouchOnlyTheirParts) {
     icon->Create(Zelvin::Game::EnumList::SpriteType::Item,
                  Logic::Reward{.assetId = 4, .referenceId = 5, .assetNumber = 12});
     EXPECT_EQ(facade.calls.back(), "sprite:2:4_5");
-    EXPECT_EQ(icon->count->text(), "×12");
+    EXPECT_EQ(icon->count->GetText(), "×12");
 
     Card card;
     card.masterId = 120001;
@@ -148,12 +148,12 @@ TEST_F(AssetWidgets, IconFormsTouchOnlyTheirParts) {
     icon->Create(card, false, true, false);
     EXPECT_EQ(facade.calls.back(), "sprite:3:120001_a");
     EXPECT_EQ(icon->assetId, A(AssetType::CARD));
-    EXPECT_FALSE(icon->talent->gameObject()->activeSelf());
-    EXPECT_FALSE(icon->level->gameObject()->activeSelf());
-    EXPECT_TRUE(icon->cardLock->activeSelf());
-    EXPECT_TRUE(icon->newIcon->activeSelf());
+    EXPECT_FALSE(icon->talent->GetGameObject()->ActiveSelf());
+    EXPECT_FALSE(icon->level->GetGameObject()->ActiveSelf());
+    EXPECT_TRUE(icon->cardLock->ActiveSelf());
+    EXPECT_TRUE(icon->newIcon->ActiveSelf());
     icon->Create(card, true, false, false);
-    EXPECT_FALSE(icon->cardLock->activeSelf());
+    EXPECT_FALSE(icon->cardLock->ActiveSelf());
 
     icon->CreateDummy();
     EXPECT_EQ(facade.calls.back(), "dummy:3");
@@ -162,13 +162,13 @@ TEST_F(AssetWidgets, IconFormsTouchOnlyTheirParts) {
 
 TEST_F(AssetWidgets, LongTapOpensTheDetailOutsideTheTutorial) {
     auto* icon = MakeIcon();
-    icon->transform()->AsRect()->SetAnchoredPosition({0.0f, 0.0f});
+    icon->GetTransform()->AsRect()->SetAnchoredPosition({0.0f, 0.0f});
     Step();
     icon->Create(A(AssetType::ITEM), 5, 0, 0, 3);
     icon->SetShowDetailPopupByLongTap(true);
     EXPECT_EQ(icon->Clickable()->animationParam, ButtonBase::animationList::none);
     InputSimulator sim;
-    sim.Tap(icon->gameObject(), 50);
+    sim.Tap(icon->GetGameObject(), 50);
     sim.Run();
     ASSERT_FALSE(facade.calls.empty());
     EXPECT_EQ(facade.calls.back(), "detail:4:5:3");
@@ -184,7 +184,7 @@ TEST_F(AssetWidgets, LongTapOpensTheDetailOutsideTheTutorial) {
     facade.calls.clear();
     icon->assetId = A(AssetType::ITEM);
     LocalData::User->tutorialAt = "";
-    sim.Tap(icon->gameObject(), 50);
+    sim.Tap(icon->GetGameObject(), 50);
     sim.Run();
     EXPECT_TRUE(facade.calls.empty());
 
@@ -193,19 +193,19 @@ TEST_F(AssetWidgets, LongTapOpensTheDetailOutsideTheTutorial) {
 }
 
 TEST_F(AssetWidgets, DetailPopupOfAMovie) {
-    auto* go = Instantiate(Components::AssetDetailPopup::TEMPLATE, canvas->transform());
+    auto* go = Instantiate(Components::AssetDetailPopup::TEMPLATE, canvas->GetTransform());
     auto* popup = go->GetComponent<Components::AssetDetailPopup>();
     popup->Initialize(A(AssetType::Movie), 801201, 0);
-    EXPECT_EQ(popup->_nameText->text(), "キャラ動画");
-    EXPECT_EQ(popup->_descriptionText->text(), AC::ReplaceNewlineCode(IconMaker::MOVIE_DESCRIPTION));
+    EXPECT_EQ(popup->_nameText->GetText(), "キャラ動画");
+    EXPECT_EQ(popup->_descriptionText->GetText(), AC::ReplaceNewlineCode(IconMaker::MOVIE_DESCRIPTION));
     ASSERT_NE(popup->ShownIcon(), nullptr);
-    EXPECT_FALSE(popup->ShownIcon()->count->gameObject()->activeSelf());
+    EXPECT_FALSE(popup->ShownIcon()->count->GetGameObject()->ActiveSelf());
     EXPECT_EQ(facade.calls.back(), "sprite:1:8_8001");
 }
 
 TEST_F(AssetWidgets, ReceivePopupNotesAndRecycledCells) {
     using Components::ReceiveAssetPopup;
-    auto* go = Instantiate(ReceiveAssetPopup::TEMPLATE, canvas->transform());
+    auto* go = Instantiate(ReceiveAssetPopup::TEMPLATE, canvas->GetTransform());
     auto* popup = go->GetComponent<ReceiveAssetPopup>();
     Step();
     std::vector<Logic::Reward> rewards;
@@ -214,38 +214,38 @@ TEST_F(AssetWidgets, ReceivePopupNotesAndRecycledCells) {
     popup->Create(rewards, "以下を受け取りました",
                   ReceiveAssetPopup::AlertTextType::EXIST_POSSESSION_LIMIT_ITEM);
     Step(2);
-    EXPECT_EQ(popup->_receiveText->text(), "以下を受け取りました");
-    EXPECT_TRUE(popup->_alertText->gameObject()->activeSelf());
-    EXPECT_NE(popup->_alertText->text().find('\n'), std::string::npos);
+    EXPECT_EQ(popup->_receiveText->GetText(), "以下を受け取りました");
+    EXPECT_TRUE(popup->_alertText->GetGameObject()->ActiveSelf());
+    EXPECT_NE(popup->_alertText->GetText().find('\n'), std::string::npos);
     auto* scroller = popup->_scroller.Get();
     const auto shown = scroller->ActiveCellViews();
     ASSERT_FALSE(shown.empty());
     EXPECT_LT(shown.size(), 6u);
     auto* first = dynamic_cast<Components::ReceiveAssetListItem*>(shown.front());
     ASSERT_NE(first, nullptr);
-    EXPECT_EQ(first->_nameText->text(), "AP回復薬");
-    EXPECT_EQ(first->_numText->text(), "1");
+    EXPECT_EQ(first->_nameText->GetText(), "AP回復薬");
+    EXPECT_EQ(first->_numText->GetText(), "1");
     EXPECT_TRUE(first->_icon->ShowDetailPopupByLongTap());
     // Scrolling to the end refills recycled cells with the last rewards.
     scroller->SetNormalizedScrollPosition(1.0f);
     Step();
     auto* last = dynamic_cast<Components::ReceiveAssetListItem*>(scroller->ActiveCellViews().back());
     ASSERT_NE(last, nullptr);
-    EXPECT_EQ(last->_numText->text(), "30");
+    EXPECT_EQ(last->_numText->GetText(), "30");
 
     auto* plain =
-        Instantiate(ReceiveAssetPopup::TEMPLATE, canvas->transform())->GetComponent<ReceiveAssetPopup>();
+        Instantiate(ReceiveAssetPopup::TEMPLATE, canvas->GetTransform())->GetComponent<ReceiveAssetPopup>();
     plain->Create({}, "", ReceiveAssetPopup::AlertTextType::NONE);
-    EXPECT_FALSE(plain->_alertText->gameObject()->activeSelf());
+    EXPECT_FALSE(plain->_alertText->GetGameObject()->ActiveSelf());
 }
 
 TEST_F(AssetWidgets, UnlockConditionMarks) {
-    auto* go = Instantiate(Components::UnlockConditionConfirmPopup::TEMPLATE, canvas->transform());
+    auto* go = Instantiate(Components::UnlockConditionConfirmPopup::TEMPLATE, canvas->GetTransform());
     auto* popup = go->GetComponent<Components::UnlockConditionConfirmPopup>();
     popup->SetData("条件", "ステージクリア", true, "レベル10", false);
-    EXPECT_EQ(popup->_achievedCheck1->sprite(), popup->_achievedSprite);
-    EXPECT_EQ(popup->_achievedCheck2->sprite(), popup->_notAchievedSprite);
-    EXPECT_EQ(popup->_condition2->text(), "レベル10");
+    EXPECT_EQ(popup->_achievedCheck1->GetSprite(), popup->_achievedSprite);
+    EXPECT_EQ(popup->_achievedCheck2->GetSprite(), popup->_notAchievedSprite);
+    EXPECT_EQ(popup->_condition2->GetText(), "レベル10");
 }
 
 }  // namespace

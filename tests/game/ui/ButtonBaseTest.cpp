@@ -26,7 +26,7 @@ protected:
         b->onLongTap.AddListener([this] { ++counts.longTaps; });
         b->onClickCancle.AddListener([this] { ++counts.cancels; });
     }
-    static Vector2 CentreOf(ButtonBase* b) { return *InputSimulator::ScreenPointOf(b->gameObject()); }
+    static Vector2 CentreOf(ButtonBase* b) { return *InputSimulator::ScreenPointOf(b->GetGameObject()); }
     Counts counts;
 };
 
@@ -51,9 +51,9 @@ TEST_F(ButtonBaseTest, SecondTapWithinTheLockIsIgnored) {
         Watch(b);
         Step();
         InputSimulator sim;
-        sim.Tap(b->gameObject());
+        sim.Tap(b->GetGameObject());
         sim.Wait(c.gapFrames);
-        sim.Tap(b->gameObject());
+        sim.Tap(b->GetGameObject());
         sim.Run();
         Step(30);
         EXPECT_EQ(counts.clicks, c.clicks);
@@ -71,7 +71,7 @@ TEST_F(ButtonBaseTest, TwoFingersDownPressNothing) {
     sim.Run();
     Step(60);
     EXPECT_EQ(counts.clicks, 0);
-    EXPECT_EQ(b->transform()->LocalScale().x, 1.0f);
+    EXPECT_EQ(b->GetTransform()->LocalScale().x, 1.0f);
     EXPECT_TRUE(sounds.empty());
 }
 
@@ -102,7 +102,7 @@ TEST_F(ButtonBaseTest, HoldingPastTheLongTapFiresItAndNoClick) {
         EXPECT_EQ(counts.clicks, c.clicks);
         EXPECT_EQ(counts.longTaps, c.longTaps);
         // The scale look comes back and reports its cancel (release, then the touch's exit).
-        EXPECT_EQ(b->transform()->LocalScale().x, 1.0f);
+        EXPECT_EQ(b->GetTransform()->LocalScale().x, 1.0f);
         EXPECT_GE(counts.cancels, 1);
         EXPECT_EQ(sounds.size(), static_cast<std::size_t>(c.clicks));
     }
@@ -114,10 +114,10 @@ TEST_F(ButtonBaseTest, PressShowsTheScaleLookUntilRelease) {
     InputSimulator sim;
     const int finger = sim.Press(CentreOf(b));
     sim.Run();
-    EXPECT_FLOAT_EQ(b->transform()->LocalScale().x, ButtonBase::PRESS_SCALE);
+    EXPECT_FLOAT_EQ(b->GetTransform()->LocalScale().x, ButtonBase::PRESS_SCALE);
     sim.Release(finger);
     sim.Run();
-    EXPECT_FLOAT_EQ(b->transform()->LocalScale().x, 1.0f);
+    EXPECT_FLOAT_EQ(b->GetTransform()->LocalScale().x, 1.0f);
 }
 
 TEST_F(ButtonBaseTest, SlidingOffEndsThePress) {
@@ -141,7 +141,7 @@ TEST_F(ButtonBaseTest, SlidingOffEndsThePress) {
         sim.Run();
         Step();
         EXPECT_EQ(counts.clicks, 0);
-        EXPECT_FLOAT_EQ(b->transform()->LocalScale().x, 1.0f);
+        EXPECT_FLOAT_EQ(b->GetTransform()->LocalScale().x, 1.0f);
     }
 }
 
@@ -165,7 +165,7 @@ TEST_F(ButtonBaseTest, SoundFollowsTheSettingAtInitialisation) {
         c.after(*b);
         Step();
         InputSimulator sim;
-        sim.Tap(b->gameObject());
+        sim.Tap(b->GetGameObject());
         sim.Run();
         EXPECT_EQ(sounds, c.sounds);
     }
@@ -173,47 +173,47 @@ TEST_F(ButtonBaseTest, SoundFollowsTheSettingAtInitialisation) {
 
 TEST_F(ButtonBaseTest, DisabledTintRoundTripsAndBlocksPresses) {
     auto* b = MakeButton("b");
-    auto* labelGo = GameObject::CreateUI("label", b->transform());
+    auto* labelGo = GameObject::CreateUI("label", b->GetTransform());
     labelGo->AddComponent<Text>();
     auto* label = labelGo->AddComponent<TextBase>();
     label->SetFontColor(Config::ColorType::Red);
     b->textObject = label;
     Watch(b);
-    auto* image = b->gameObject()->GetComponent<Image>();
+    auto* image = b->GetGameObject()->GetComponent<Image>();
     image->SetColor({0.8f, 0.6f, 0.4f, 1.0f});
-    const Color imageBefore = image->color();
-    const Color textBefore = label->TextComponent()->color();
+    const Color imageBefore = image->GetColor();
+    const Color textBefore = label->TextComponent()->GetColor();
 
     b->SetEnable(false);
     b->SetEnable(false);
-    EXPECT_FLOAT_EQ(image->color().r, 0.4f);
-    EXPECT_FLOAT_EQ(image->color().a, 1.0f);
-    EXPECT_FLOAT_EQ(label->TextComponent()->color().r, textBefore.r * 0.5f);
+    EXPECT_FLOAT_EQ(image->GetColor().r, 0.4f);
+    EXPECT_FLOAT_EQ(image->GetColor().a, 1.0f);
+    EXPECT_FLOAT_EQ(label->TextComponent()->GetColor().r, textBefore.r * 0.5f);
     Step();
     InputSimulator sim;
-    sim.Tap(b->gameObject());
+    sim.Tap(b->GetGameObject());
     sim.Run();
     EXPECT_EQ(counts.clicks, 0);
 
     b->SetEnable(true);
-    EXPECT_FLOAT_EQ(image->color().r, imageBefore.r);
-    EXPECT_FLOAT_EQ(image->color().g, imageBefore.g);
-    EXPECT_FLOAT_EQ(label->TextComponent()->color().r, textBefore.r);
+    EXPECT_FLOAT_EQ(image->GetColor().r, imageBefore.r);
+    EXPECT_FLOAT_EQ(image->GetColor().g, imageBefore.g);
+    EXPECT_FLOAT_EQ(label->TextComponent()->GetColor().r, textBefore.r);
 }
 
 TEST_F(ButtonBaseTest, DisableSpriteSwapsInsteadOfTinting) {
     auto* b = MakeButton("b");
-    auto* image = b->gameObject()->GetComponent<Image>();
+    auto* image = b->GetGameObject()->GetComponent<Image>();
     auto on = Sprite::Create(nullptr, {0, 0, 10, 10}, {0.5f, 0.5f}, 100.0f, "on");
     auto off = Sprite::Create(nullptr, {0, 0, 10, 10}, {0.5f, 0.5f}, 100.0f, "off");
     b->onSprite = on;
     b->disableSprite = off;
     image->SetColor({0.8f, 0.8f, 0.8f, 1.0f});
     b->SetEnable(false);
-    EXPECT_EQ(image->sprite(), off);
-    EXPECT_FLOAT_EQ(image->color().r, 0.8f);
+    EXPECT_EQ(image->GetSprite(), off);
+    EXPECT_FLOAT_EQ(image->GetColor().r, 0.8f);
     b->SetEnable(true);
-    EXPECT_EQ(image->sprite(), on);
+    EXPECT_EQ(image->GetSprite(), on);
 }
 
 TEST_F(ButtonBaseTest, DestroyedWhilePressedFiresNothingLater) {
@@ -223,7 +223,7 @@ TEST_F(ButtonBaseTest, DestroyedWhilePressedFiresNothingLater) {
     InputSimulator sim;
     (void)sim.Press(CentreOf(b));
     sim.Run();
-    Object::Destroy(b->gameObject());
+    Object::Destroy(b->GetGameObject());
     Step(60);
     EXPECT_EQ(counts.longTaps, 0);
 }

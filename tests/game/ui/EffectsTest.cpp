@@ -22,7 +22,7 @@ class EffectsTest : public UiTest::Fixture {};
 int CountNamed(const std::string& name) {
     int n = 0;
     for (auto* go : FindObjectsOfType<Transform>()) {
-        if (go->gameObject()->Name().rfind(name, 0) == 0) ++n;
+        if (go->GetGameObject()->Name().rfind(name, 0) == 0) ++n;
     }
     return n;
 }
@@ -51,9 +51,9 @@ TEST_F(EffectsTest, TwoTouchesBeginningTogetherGiveTwoSparklesForASecond) {
 }
 
 TEST_F(EffectsTest, CurtainOpensOnlyAfterItsButtonArrivesAndOnlyOnce) {
-    auto* go = GameObject::CreateUI("Curtain", canvas->transform());
-    auto* button = GameObject::CreateUI("Next", go->transform())->AddComponent<Image>();
-    button->transform()->SetLocalPosition({400.0f, 0.0f, 0.0f});
+    auto* go = GameObject::CreateUI("Curtain", canvas->GetTransform());
+    auto* button = GameObject::CreateUI("Next", go->GetTransform())->AddComponent<Image>();
+    button->GetTransform()->SetLocalPosition({400.0f, 0.0f, 0.0f});
     auto* curtain = go->AddComponent<CurtainMove>();
     curtain->nextButton = button;
     int opened = 0;
@@ -65,7 +65,7 @@ TEST_F(EffectsTest, CurtainOpensOnlyAfterItsButtonArrivesAndOnlyOnce) {
     EXPECT_EQ(opened, 0) << "too early: the button is still moving";
     RunFor(0.5);
     EXPECT_TRUE(curtain->isFinish);
-    EXPECT_FLOAT_EQ(button->transform()->LocalPosition().x, 0.0f);
+    EXPECT_FLOAT_EQ(button->GetTransform()->LocalPosition().x, 0.0f);
     ObjectRef<GameObject> alive(go);
     curtain->NextAction();
     curtain->NextAction();
@@ -79,14 +79,14 @@ TEST_F(EffectsTest, TextureSlidesByDirectionAndBlurRamps) {
     EXPECT_EQ(UVSlide::Offset(UVSlide::SlideDirection::DownRight, 0.15f), (Vector2{-0.15f, 0.15f}));
     EXPECT_EQ(UVSlide::Offset(UVSlide::SlideDirection::UpLeft, 1.0f), (Vector2{1.0f, -1.0f}));
     EXPECT_EQ(UVSlide::Offset(static_cast<UVSlide::SlideDirection>(42), 1.0f), (Vector2{0.0f, 0.0f}));
-    auto* go = GameObject::CreateUI("Stripes", canvas->transform());
+    auto* go = GameObject::CreateUI("Stripes", canvas->GetTransform());
     auto* raw = go->AddComponent<RawImage>();
     go->AddComponent<UVSlide>();
     RunFor(1.0);
     EXPECT_NEAR(raw->uvRect.x, -0.15f, 0.01f);
     EXPECT_NEAR(raw->uvRect.y, 0.15f, 0.01f);
 
-    auto* panel = GameObject::CreateUI("Back", canvas->transform());
+    auto* panel = GameObject::CreateUI("Back", canvas->GetTransform());
     auto* image = panel->AddComponent<Image>();
     image->material = std::make_shared<Material>();
     auto* blur = panel->AddComponent<BgBlurController>();

@@ -69,7 +69,7 @@ protected:
     static std::string BodyText(Popup* popup) {
         auto* body = popup->bodyInstanceObject.Get();
         auto* text = body ? body->GetComponentInChildren<Text>(true) : nullptr;
-        return text ? text->text() : std::string{};
+        return text ? text->GetText() : std::string{};
     }
 
     TestSupport::MasterDataFixture master;
@@ -80,7 +80,7 @@ TEST_F(FacadeTest, TextPopupClosesWithTheBackKey) {
     std::vector<std::string> journal;
     auto* popup = AC::Popup("確認", "<color=#FF6666FF>APが不足しています。</color>");
     ASSERT_NE(popup, nullptr);
-    EXPECT_EQ(popup->titleText->text(), "確認");
+    EXPECT_EQ(popup->titleText->GetText(), "確認");
     EXPECT_EQ(BodyText(popup), "<color=#FF6666FF>APが不足しています。</color>");
     PopupOptions options;
     options.cancelButtonTitle = "キャンセル";
@@ -88,7 +88,7 @@ TEST_F(FacadeTest, TextPopupClosesWithTheBackKey) {
     options.okButtonTitle = "OK";
     popup->SetOptions(options);
     popup->Open();
-    EXPECT_FALSE(popup->gameObject()->activeSelf() == false);
+    EXPECT_FALSE(popup->GetGameObject()->ActiveSelf() == false);
     Step(30);
     EXPECT_TRUE(Popup::OnNativeBackButton());
     Step(30);
@@ -100,7 +100,7 @@ TEST_F(FacadeTest, TextPopupClosesWithTheBackKey) {
     auto* second = AC::Popup("題", body, false);
     ASSERT_NE(second, nullptr);
     EXPECT_EQ(second->bodyInstanceObject.Get(), body);
-    EXPECT_FALSE(second->gameObject()->activeSelf());
+    EXPECT_FALSE(second->GetGameObject()->ActiveSelf());
 }
 
 TEST_F(FacadeTest, LoadingOverlayIsMadeOnceAndHidesOnOneCall) {
@@ -126,14 +126,14 @@ TEST_F(FacadeTest, DownloadProgressCountsTheLargestBatchSinceShow) {
     bundles.pending = 5;
     Step();
     EXPECT_EQ(overlay->_canvasGroup->alpha, 1.0f);
-    EXPECT_EQ(overlay->_progressText->text(), "0%");
+    EXPECT_EQ(overlay->_progressText->GetText(), "0%");
     bundles.pending = 3;
     Step();
-    EXPECT_EQ(overlay->_progressText->text(), "40%");
+    EXPECT_EQ(overlay->_progressText->GetText(), "40%");
     bundles.pending = 7;
     Step();
     EXPECT_EQ(overlay->_totalAsset, 7);
-    EXPECT_EQ(overlay->_progressText->text(), "0%");
+    EXPECT_EQ(overlay->_progressText->GetText(), "0%");
 
     // A new Show starts a new batch with the same object.
     AC::ShowDownloadProgress();
@@ -143,14 +143,14 @@ TEST_F(FacadeTest, DownloadProgressCountsTheLargestBatchSinceShow) {
     Step();
     bundles.pending = 1;
     Step();
-    EXPECT_EQ(overlay->_progressText->text(), "75%");
+    EXPECT_EQ(overlay->_progressText->GetText(), "75%");
 
     AC::HideDownloadProgress();
-    EXPECT_EQ(overlay->_progressText->text(), "100%");
+    EXPECT_EQ(overlay->_progressText->GetText(), "100%");
     Step();
-    EXPECT_TRUE(overlay->gameObject()->activeSelf());
+    EXPECT_TRUE(overlay->GetGameObject()->ActiveSelf());
     RunFor(0.15);
-    EXPECT_FALSE(overlay->gameObject()->activeSelf());
+    EXPECT_FALSE(overlay->GetGameObject()->ActiveSelf());
 }
 
 TEST_F(FacadeTest, BarIsRequestedOnceAndRetriedAfterAFailedLoad) {
@@ -173,18 +173,18 @@ TEST_F(FacadeTest, BarIsRequestedOnceAndRetriedAfterAFailedLoad) {
     footer->SetVisible(false);
     AC::CreateFooter();
     EXPECT_EQ(bundles.requests.size(), 2u);
-    EXPECT_TRUE(footer->gameObject()->activeSelf());
+    EXPECT_TRUE(footer->GetGameObject()->ActiveSelf());
 }
 
 TEST_F(FacadeTest, SetSpriteShowsThePlaceholderUntilTheImageArrives) {
     auto placeholder = MakeSprite("card_s_dummy");
     Resources::Register("textures/icon/card_s_dummy", placeholder);
-    auto* image = GameObject::CreateUI("Image", canvas->transform())->AddComponent<Image>();
+    auto* image = GameObject::CreateUI("Image", canvas->GetTransform())->AddComponent<Image>();
     int done = 0, failed = 0;
 
     AC::SetSprite(
         AC::SpriteType::CardS, "0", image, [&] { ++done; }, [&] { ++failed; });
-    EXPECT_EQ(image->sprite(), placeholder);
+    EXPECT_EQ(image->GetSprite(), placeholder);
     EXPECT_EQ(done, 1);
     EXPECT_TRUE(bundles.requests.empty()) << "id 0 loads nothing";
 
@@ -194,14 +194,14 @@ TEST_F(FacadeTest, SetSpriteShowsThePlaceholderUntilTheImageArrives) {
     EXPECT_EQ(bundles.requests.back(), "partial/textures/card/s/120001");
     bundles.AnswerAll();
     EXPECT_EQ(failed, 1);
-    EXPECT_EQ(image->sprite(), placeholder);
+    EXPECT_EQ(image->GetSprite(), placeholder);
 
     auto card = MakeSprite("120001");
     bundles.bundles["partial/textures/card/s/120001"] = {card};
     AC::SetSprite(
         AC::SpriteType::CardS, "120001", image, [&] { ++done; }, [&] { ++failed; });
     bundles.AnswerAll();
-    EXPECT_EQ(image->sprite(), card);
+    EXPECT_EQ(image->GetSprite(), card);
     EXPECT_EQ(done, 2);
 
     // The same into a sprite renderer of the scene.

@@ -27,7 +27,7 @@ protected:
     }
     void TapButton(Footer* footer, const char* name) {
         InputSimulator sim;
-        ASSERT_TRUE(sim.Tap(footer->transform()->Find(name)->gameObject()));
+        ASSERT_TRUE(sim.Tap(footer->GetTransform()->Find(name)->GetGameObject()));
         sim.Run();
         Step(20);
     }
@@ -36,7 +36,7 @@ protected:
 
 TEST_F(FooterTest, ButtonsChangePagesAndTheBackOverrideWins) {
     EXPECT_EQ(Footer::Instance(), nullptr);
-    auto* footer = InstantiateAs<Footer>(Footer::TEMPLATE, canvas->transform());
+    auto* footer = InstantiateAs<Footer>(Footer::TEMPLATE, canvas->GetTransform());
     Step();
     EXPECT_EQ(Footer::Instance(), footer);
     TapButton(footer, "StoryButton");
@@ -49,7 +49,7 @@ TEST_F(FooterTest, ButtonsChangePagesAndTheBackOverrideWins) {
     TapButton(footer, "BackButton");
     EXPECT_EQ(pages, (Strings{"story", "quest/top", "myroom", "<back>", "override", "<back>"}));
     footer->SetVisible(false);
-    EXPECT_FALSE(footer->gameObject()->activeSelf());
+    EXPECT_FALSE(footer->GetGameObject()->ActiveSelf());
 }
 
 }  // namespace

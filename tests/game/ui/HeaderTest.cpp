@@ -80,7 +80,7 @@ protected:
         UiTest::Fixture::TearDown();
     }
     Header* MakeHeader() {
-        auto* header = InstantiateAs<Header>(Header::TEMPLATE, canvas->transform());
+        auto* header = InstantiateAs<Header>(Header::TEMPLATE, canvas->GetTransform());
         Step();
         return header;
     }
@@ -116,18 +116,18 @@ TEST_F(HeaderTest, LayoutsShowTheirParts) {
         header->ChangeType(HeaderType::Normal);
         header->ChangeType(c.type);
         const std::vector<bool> shown = {
-            header->_status->activeSelf(),
-            header->_title->activeSelf(),
-            header->_menuButton->gameObject()->activeSelf(),
-            header->_homeButton->gameObject()->activeSelf(),
-            header->_gem->gameObject()->activeSelf(),
-            header->_ap->gameObject()->activeSelf(),
-            header->_bp->gameObject()->activeSelf(),
-            header->_ticket->gameObject()->activeSelf(),
+            header->_status->ActiveSelf(),
+            header->_title->ActiveSelf(),
+            header->_menuButton->GetGameObject()->ActiveSelf(),
+            header->_homeButton->GetGameObject()->ActiveSelf(),
+            header->_gem->GetGameObject()->ActiveSelf(),
+            header->_ap->GetGameObject()->ActiveSelf(),
+            header->_bp->GetGameObject()->ActiveSelf(),
+            header->_ticket->GetGameObject()->ActiveSelf(),
         };
         EXPECT_EQ(shown, c.shown);
-        EXPECT_FALSE(header->_diaSaleIcon->activeSelf());
-        EXPECT_TRUE(header->gameObject()->activeSelf());
+        EXPECT_FALSE(header->_diaSaleIcon->ActiveSelf());
+        EXPECT_TRUE(header->GetGameObject()->ActiveSelf());
     }
 }
 
@@ -135,60 +135,60 @@ TEST_F(HeaderTest, ApAndBpCountEveryFrameOnTheServerClock) {
     auto* header = MakeHeader();
     header->ChangeType(HeaderType::Normal);
     Step();
-    EXPECT_EQ(header->_ap->_nextRecoveryTimeText->text(), "あと1分4秒");
-    EXPECT_EQ(header->_ap->_apText->text(), "37");
-    EXPECT_EQ(header->_ap->_apMaxText->text(), "40");
+    EXPECT_EQ(header->_ap->_nextRecoveryTimeText->GetText(), "あと1分4秒");
+    EXPECT_EQ(header->_ap->_apText->GetText(), "37");
+    EXPECT_EQ(header->_ap->_apMaxText->GetText(), "40");
     // Past 7:00 the minutes part modulo 3 is 0 and drops out; the value holds until 6:00.
     RunFor(6.0);
-    EXPECT_EQ(header->_ap->_nextRecoveryTimeText->text(), "あと58秒");
-    EXPECT_EQ(header->_ap->_apText->text(), "37");
+    EXPECT_EQ(header->_ap->_nextRecoveryTimeText->GetText(), "あと58秒");
+    EXPECT_EQ(header->_ap->_apText->GetText(), "37");
     RunFor(60.0);
-    EXPECT_EQ(header->_ap->_nextRecoveryTimeText->text(), "あと2分58秒");
-    EXPECT_EQ(header->_ap->_apText->text(), "38");
+    EXPECT_EQ(header->_ap->_nextRecoveryTimeText->GetText(), "あと2分58秒");
+    EXPECT_EQ(header->_ap->_apText->GetText(), "38");
     // BP: 20 min left, r = 10 -> 3 of 5; the first three fills lit.
     const auto& bp = *header->_bp.Get();
-    EXPECT_EQ(bp._bpText->text(), "3");
-    EXPECT_EQ(bp._fillList[2]->color(), bp._enableColor);
-    EXPECT_EQ(bp._fillList[3]->color(), bp._disableColor);
+    EXPECT_EQ(bp._bpText->GetText(), "3");
+    EXPECT_EQ(bp._fillList[2]->GetColor(), bp._enableColor);
+    EXPECT_EQ(bp._fillList[3]->GetColor(), bp._disableColor);
     RunFor(20.0 * 60.0 - 60.0);
-    EXPECT_EQ(header->_ap->_apText->text(), "40");
-    EXPECT_EQ(header->_ap->_nextRecoveryTimeText->text(), "");
-    EXPECT_EQ(bp._bpText->text(), "5");
+    EXPECT_EQ(header->_ap->_apText->GetText(), "40");
+    EXPECT_EQ(header->_ap->_nextRecoveryTimeText->GetText(), "");
+    EXPECT_EQ(bp._bpText->GetText(), "5");
 }
 
 TEST_F(HeaderTest, ValuePartsFollowThePlayerRecord) {
     auto* header = MakeHeader();
     auto* level = header->_status->GetComponent<HeaderLevel>();
-    EXPECT_EQ(level->_levelText->text(), "12");
-    EXPECT_EQ(level->_expText->text(), "50/100");
-    EXPECT_EQ(header->_gem->_text->text(), "300");
+    EXPECT_EQ(level->_levelText->GetText(), "12");
+    EXPECT_EQ(level->_expText->GetText(), "50/100");
+    EXPECT_EQ(header->_gem->_text->GetText(), "300");
     player.diamond = 1250;
     player.level = 100;
     player.updated.Invoke();
-    EXPECT_EQ(header->_gem->_text->text(), "1250");
-    EXPECT_EQ(level->_levelText->text(), "MAX");
+    EXPECT_EQ(header->_gem->_text->GetText(), "1250");
+    EXPECT_EQ(level->_levelText->GetText(), "MAX");
     player.level = 99;
     header->ChangeType(HeaderType::Normal);  // forces an update
-    EXPECT_EQ(level->_levelText->text(), "99");
+    EXPECT_EQ(level->_levelText->GetText(), "99");
 }
 
 TEST_F(HeaderTest, TitleTipsAndFade) {
     auto* header = MakeHeader();
     header->ChangeType(HeaderType::Title);
     header->SetTitle("ガチャ", 3);
-    EXPECT_EQ(header->_titleText->text(), "ガチャ");
-    EXPECT_TRUE(header->_tipsButton->gameObject()->activeSelf());
+    EXPECT_EQ(header->_titleText->GetText(), "ガチャ");
+    EXPECT_TRUE(header->_tipsButton->GetGameObject()->ActiveSelf());
     header->SetTitle("ショップ", Header::TIPS_NONE);
-    EXPECT_FALSE(header->_tipsButton->gameObject()->activeSelf());
+    EXPECT_FALSE(header->_tipsButton->GetGameObject()->ActiveSelf());
 
     header->SetVisible(false, true);
     RunFor(0.15);
-    EXPECT_TRUE(header->gameObject()->activeSelf());
+    EXPECT_TRUE(header->GetGameObject()->ActiveSelf());
     EXPECT_GT(header->canvasGroup()->alpha, 0.0f);
     RunFor(0.3);
-    EXPECT_FALSE(header->gameObject()->activeSelf());
+    EXPECT_FALSE(header->GetGameObject()->ActiveSelf());
     header->SetVisible(true, false);
-    EXPECT_TRUE(header->gameObject()->activeSelf());
+    EXPECT_TRUE(header->GetGameObject()->ActiveSelf());
     EXPECT_FLOAT_EQ(header->canvasGroup()->alpha, 1.0f);
 }
 
@@ -201,11 +201,11 @@ TEST_F(HeaderTest, NavigationButtons) {
     header->ChangeType(HeaderType::Normal);
     Step();
     InputSimulator sim;
-    ASSERT_TRUE(sim.Tap(header->_menuButton->gameObject()));
+    ASSERT_TRUE(sim.Tap(header->_menuButton->GetGameObject()));
     sim.Run();
     header->ChangeType(HeaderType::Home);
     Step(30);
-    ASSERT_TRUE(sim.Tap(header->_homeButton->gameObject()));
+    ASSERT_TRUE(sim.Tap(header->_homeButton->GetGameObject()));
     sim.Run();
     EXPECT_EQ(pages, (std::vector<std::string>{"menu+history", "mypage"}));
     Header::SetPageChange({});
@@ -223,17 +223,17 @@ TEST_F(HeaderTest, PurchaseRecoveryAndTipsButtons) {
         sim.Wait(20);
         sim.Run();
     };
-    tap(header->_gem->gameObject());
-    tap(header->_ap->gameObject());
-    tap(header->_bp->gameObject());
+    tap(header->_gem->GetGameObject());
+    tap(header->_ap->GetGameObject());
+    tap(header->_bp->GetGameObject());
     // No tips page: the button (shown by force here) does nothing.
-    header->_tipsButton->gameObject()->SetActive(true);
+    header->_tipsButton->GetGameObject()->SetActive(true);
     Step();
-    tap(header->_tipsButton->gameObject());
+    tap(header->_tipsButton->GetGameObject());
     header->SetTitle("ガチャ", 3);
     Step();
-    tap(header->_tipsButton->gameObject());
-    tap(header->_tipsButton->gameObject());
+    tap(header->_tipsButton->GetGameObject());
+    tap(header->_tipsButton->GetGameObject());
     EXPECT_EQ(facade.calls,
               (std::vector<std::string>{"purchase", "recovery:1", "recovery:2", "tips:3", "tips:3"}));
 }

@@ -32,12 +32,12 @@ protected:
         UiTest::Fixture::TearDown();
     }
     Popup* MakePopup(const std::string& title, Transform* parent = nullptr) {
-        auto* popup = InstantiateAs<Popup>(PopupTemplates::POPUP, parent ? parent : canvas->transform());
+        auto* popup = InstantiateAs<Popup>(PopupTemplates::POPUP, parent ? parent : canvas->GetTransform());
         popup->Initialize(title, PopupTemplates::CreateTextBody(title + " body"));
         return popup;
     }
     PopupTab* MakeTab(std::vector<std::string> titles, int bodies) {
-        auto* popup = InstantiateAs<PopupTab>(PopupTemplates::POPUP_TAB, canvas->transform());
+        auto* popup = InstantiateAs<PopupTab>(PopupTemplates::POPUP_TAB, canvas->GetTransform());
         std::vector<GameObject*> list;
         for (int i = 0; i < bodies; ++i)
             list.push_back(PopupTemplates::CreateTextBody("body" + std::to_string(i)));
@@ -104,9 +104,9 @@ TEST_F(PopupTest, ShortcutsGiveCancelLeftOfOkAndOnlyCancelTakesTheBackKey) {
     EXPECT_TRUE(infos[0].isNativeBackButton);
     EXPECT_EQ(infos[1].imageType, PopupTypes::ButtonImageTypes::OK_M);
     EXPECT_FALSE(infos[1].isNativeBackButton);
-    EXPECT_TRUE(p->buttonList[0]->gameObject()->activeSelf());
-    EXPECT_TRUE(p->buttonList[1]->gameObject()->activeSelf());
-    EXPECT_FALSE(p->buttonList[2]->gameObject()->activeSelf());
+    EXPECT_TRUE(p->buttonList[0]->GetGameObject()->ActiveSelf());
+    EXPECT_TRUE(p->buttonList[1]->GetGameObject()->ActiveSelf());
+    EXPECT_FALSE(p->buttonList[2]->GetGameObject()->ActiveSelf());
     EXPECT_EQ(p->buttonList[0]->se, ButtonBase::seList::common_no);
     EXPECT_EQ(p->buttonList[1]->se, ButtonBase::seList::common_yes);
 
@@ -133,11 +133,11 @@ TEST_F(PopupTest, FrameFollowsTheSize) {
         PopupOptions opt;
         opt.size = c.size;
         p->SetOptions(opt);
-        EXPECT_EQ(p->popupObject->transform()->AsRect()->SizeDelta(), c.frame);
+        EXPECT_EQ(p->popupObject->GetTransform()->AsRect()->SizeDelta(), c.frame);
     }
     auto* tab = MakeTab({"a", "b"}, 2);
     tab->SetOptions(PopupTabOptions{});
-    EXPECT_EQ(tab->popupObject->transform()->AsRect()->SizeDelta(), (Vector2{955, 453}));
+    EXPECT_EQ(tab->popupObject->GetTransform()->AsRect()->SizeDelta(), (Vector2{955, 453}));
 }
 
 TEST_F(PopupTest, ButtonPressOrderDependsOnTheKindAndAutoClose) {
@@ -253,10 +253,10 @@ TEST_F(PopupTest, ClosingAnimationEndsInDestroyOrHide) {
             EXPECT_EQ(journal, (Strings{"p.closing", "p.closed"}));
         } else {
             ASSERT_TRUE(ref);
-            EXPECT_FALSE(ref->gameObject()->activeSelf());
+            EXPECT_FALSE(ref->GetGameObject()->ActiveSelf());
             EXPECT_EQ(journal, (Strings{"p.closing"}));
             ref->Open();
-            EXPECT_TRUE(ref->gameObject()->activeSelf());
+            EXPECT_TRUE(ref->GetGameObject()->ActiveSelf());
             EXPECT_EQ(AC::activePopupCount, 1);
         }
     }
@@ -274,11 +274,11 @@ TEST_F(PopupTest, OpeningAnimationEndIsReported) {
 }
 
 TEST_F(PopupTest, PopupDestroyedWithItsPageLeavesTheListAndTheCount) {
-    auto* page = GameObject::CreateUI("Page", canvas->transform());
+    auto* page = GameObject::CreateUI("Page", canvas->GetTransform());
     auto* below = MakePopup("below");
     below->SetOptions(TwoButtons("below"));
     below->Open();
-    auto* onPage = MakePopup("onPage", page->transform());
+    auto* onPage = MakePopup("onPage", page->GetTransform());
     onPage->SetOptions(TwoButtons("onPage"));
     onPage->Open();
     ASSERT_EQ(AC::activePopupCount, 2);
@@ -329,10 +329,10 @@ TEST_F(PopupTest, TabsSwitchBodiesOrOnlyReportTheIndex) {
         EXPECT_FALSE(tab->tabInstanceObjectList[0]->IsActiveLook());
         EXPECT_EQ(chosen, (std::vector<int>{2}));
         if (c.switchTabs) {
-            EXPECT_FALSE(tab->bodyInstanceObjectList[0]->activeSelf());
-            EXPECT_TRUE(tab->bodyInstanceObjectList[2]->activeSelf());
+            EXPECT_FALSE(tab->bodyInstanceObjectList[0]->ActiveSelf());
+            EXPECT_TRUE(tab->bodyInstanceObjectList[2]->ActiveSelf());
         } else {
-            EXPECT_TRUE(tab->bodyInstanceObjectList[0]->activeSelf());
+            EXPECT_TRUE(tab->bodyInstanceObjectList[0]->ActiveSelf());
         }
     }
 }
@@ -343,10 +343,10 @@ TEST_F(PopupTest, TappingATabGoesThroughItsButton) {
     tab->Open();
     RunFor(0.5);
     InputSimulator sim;
-    ASSERT_TRUE(sim.Tap(tab->tabInstanceObjectList[1]->gameObject()));
+    ASSERT_TRUE(sim.Tap(tab->tabInstanceObjectList[1]->GetGameObject()));
     sim.Run();
     EXPECT_TRUE(tab->tabInstanceObjectList[1]->IsActiveLook());
-    EXPECT_TRUE(tab->bodyInstanceObjectList[1]->activeSelf());
+    EXPECT_TRUE(tab->bodyInstanceObjectList[1]->ActiveSelf());
 }
 
 }  // namespace
@@ -370,11 +370,11 @@ TEST_F(PresenterTest, LowerLayersOpenRealPopupsThroughThePresenter) {
     AppPresenter::Popup(asked);
     ASSERT_EQ(Popup::popupList().size(), 1u);
     Popup* popup = Popup::popupList().front().Get();
-    EXPECT_EQ(popup->titleText->text(), "お知らせ");
-    EXPECT_EQ(popup->buttonList[1]->textObject->TextComponent()->text(), "再送");
+    EXPECT_EQ(popup->titleText->GetText(), "お知らせ");
+    EXPECT_EQ(popup->buttonList[1]->textObject->TextComponent()->GetText(), "再送");
     RunFor(0.5);
     InputSimulator sim;
-    ASSERT_TRUE(sim.Tap(popup->buttonList[1]->gameObject()));
+    ASSERT_TRUE(sim.Tap(popup->buttonList[1]->GetGameObject()));
     sim.Run();
     EXPECT_EQ(pressed, (Strings{"ok after close"}));
     EXPECT_EQ(AC::activePopupCount, 0);

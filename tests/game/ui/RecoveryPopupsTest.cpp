@@ -89,7 +89,7 @@ protected:
         LocalData::User->Item.push_back(item);
     }
     PopupTab* Open() {
-        auto* tab = OpenRecoveryPopup(RecoveryKind::AP, canvas->transform());
+        auto* tab = OpenRecoveryPopup(RecoveryKind::AP, canvas->GetTransform());
         Step();
         return tab;
     }
@@ -123,24 +123,24 @@ TEST_F(RecoveryPopups, DiamondTabRefusesToPassTheCap) {
     SetAp(35);
     auto* tab = Open();
     auto* dia = Dia(tab);
-    EXPECT_EQ(dia->PopupText->text(), "AP回復");
-    EXPECT_EQ(dia->TitleText->text(), "50個のダイヤを消費してAPを回復します。");
-    EXPECT_EQ(dia->ItemCalcText->text(), "45  (+10)");
-    EXPECT_EQ(dia->DiaCalcText->text(), "50  (-50)");
-    EXPECT_TRUE(dia->WarningText->gameObject()->activeSelf());
-    EXPECT_EQ(dia->WarningText->text(), "※APが40以上に回復してしまうため、回復できません");
-    EXPECT_FALSE(Ok(tab)->gameObject()->activeSelf());
+    EXPECT_EQ(dia->PopupText->GetText(), "AP回復");
+    EXPECT_EQ(dia->TitleText->GetText(), "50個のダイヤを消費してAPを回復します。");
+    EXPECT_EQ(dia->ItemCalcText->GetText(), "45  (+10)");
+    EXPECT_EQ(dia->DiaCalcText->GetText(), "50  (-50)");
+    EXPECT_TRUE(dia->WarningText->GetGameObject()->ActiveSelf());
+    EXPECT_EQ(dia->WarningText->GetText(), "※APが40以上に回復してしまうため、回復できません");
+    EXPECT_FALSE(Ok(tab)->GetGameObject()->ActiveSelf());
     // Over to the item tab and back: OK stays hidden.
     tab->OnClickTabButton(1);
     tab->OnClickTabButton(0);
-    EXPECT_FALSE(Ok(tab)->gameObject()->activeSelf());
+    EXPECT_FALSE(Ok(tab)->GetGameObject()->ActiveSelf());
 }
 
 TEST_F(RecoveryPopups, DiamondPurchaseReachingTheCapIsSentAndConfirmed) {
     SetAp(30);
     auto* tab = Open();
-    ASSERT_TRUE(Ok(tab)->gameObject()->activeSelf());
-    EXPECT_FALSE(Dia(tab)->WarningText->gameObject()->activeSelf());
+    ASSERT_TRUE(Ok(tab)->GetGameObject()->ActiveSelf());
+    EXPECT_FALSE(Dia(tab)->WarningText->GetGameObject()->ActiveSelf());
     Ok(tab)->InvokeEvent();
     EXPECT_EQ(requests.sent, (std::vector<std::string>{"shop/buy 2 1 1"}));
     EXPECT_TRUE(PopupTab::popupTabList().empty());
@@ -150,9 +150,9 @@ TEST_F(RecoveryPopups, DiamondPurchaseReachingTheCapIsSentAndConfirmed) {
     EXPECT_EQ(LocalData::User->actionStock, 20);
     auto* confirm = TopBody<ApBpRecoveryConfirmPopup>();
     ASSERT_NE(confirm, nullptr);
-    EXPECT_EQ(confirm->TitleText->text(), "APを回復しました");
-    EXPECT_EQ(confirm->ItemCalcText->text(), "40  (+10)");
-    EXPECT_EQ(confirm->UserItemCountText->text(), "30");
+    EXPECT_EQ(confirm->TitleText->GetText(), "APを回復しました");
+    EXPECT_EQ(confirm->ItemCalcText->GetText(), "40  (+10)");
+    EXPECT_EQ(confirm->UserItemCountText->GetText(), "30");
 }
 
 TEST_F(RecoveryPopups, TooFewDiamondsLeadToThePurchase) {
@@ -173,21 +173,21 @@ TEST_F(RecoveryPopups, ItemCountStopsAtTheCap) {
     auto* items = Items(tab);
     ASSERT_EQ(items->itemList.size(), 1u);
     tab->OnClickTabButton(1);
-    EXPECT_FALSE(Ok(tab)->gameObject()->activeSelf());
+    EXPECT_FALSE(Ok(tab)->GetGameObject()->ActiveSelf());
     items->ShowSelectItem(items->itemList[0]);
     auto* count = items->CountBody();
     ASSERT_NE(count, nullptr);
     EXPECT_EQ(count->SelectNum(), 1);
-    EXPECT_EQ(count->ItemCalcText->text(), "35  (+5)");
-    EXPECT_EQ(count->Date->text(), "なし");
-    EXPECT_TRUE(count->NextButton->gameObject()->activeSelf());
-    EXPECT_FALSE(count->PrevButton->gameObject()->activeSelf());
+    EXPECT_EQ(count->ItemCalcText->GetText(), "35  (+5)");
+    EXPECT_EQ(count->Date->GetText(), "なし");
+    EXPECT_TRUE(count->NextButton->GetGameObject()->ActiveSelf());
+    EXPECT_FALSE(count->PrevButton->GetGameObject()->ActiveSelf());
     count->TapArrow(true);
     EXPECT_EQ(count->SelectNum(), 2);
-    EXPECT_EQ(count->ItemCalcText->text(), "40  (+10)");
-    EXPECT_EQ(count->UserCount->text(), "2/4");
-    EXPECT_FALSE(count->NextButton->gameObject()->activeSelf());
-    EXPECT_TRUE(count->PrevButton->gameObject()->activeSelf());
+    EXPECT_EQ(count->ItemCalcText->GetText(), "40  (+10)");
+    EXPECT_EQ(count->UserCount->GetText(), "2/4");
+    EXPECT_FALSE(count->NextButton->GetGameObject()->ActiveSelf());
+    EXPECT_TRUE(count->PrevButton->GetGameObject()->ActiveSelf());
     // A single slider move never passes the cap: its range ends at the last count that fits.
     count->CountSlider->SetValue(4.0f);
     EXPECT_EQ(count->SelectNum(), 2);
@@ -202,7 +202,7 @@ TEST_F(RecoveryPopups, ItemCountStopsAtTheCap) {
     auto* confirm = TopBody<ApBpRecoveryConfirmPopup>();
     ASSERT_NE(confirm, nullptr);
     EXPECT_EQ(Popup::popupList().size(), 1u);
-    EXPECT_EQ(confirm->ItemCalcText->text(), "40  (+10)");
+    EXPECT_EQ(confirm->ItemCalcText->GetText(), "40  (+10)");
 }
 
 TEST_F(RecoveryPopups, NoItemFitsFreezesTheCount) {
@@ -213,10 +213,10 @@ TEST_F(RecoveryPopups, NoItemFitsFreezesTheCount) {
     auto* count = items->CountBody();
     ASSERT_NE(count, nullptr);
     EXPECT_TRUE(count->IsFreeze);
-    EXPECT_EQ(count->ItemCalcText->text(), RecoveryItemUsePopup::MAX_TEXT);
-    EXPECT_FALSE(count->NextButton->gameObject()->activeSelf());
-    EXPECT_FALSE(count->PrevButton->gameObject()->activeSelf());
-    EXPECT_FALSE(Popup::popupList().back()->buttonList[1]->gameObject()->activeSelf());
+    EXPECT_EQ(count->ItemCalcText->GetText(), RecoveryItemUsePopup::MAX_TEXT);
+    EXPECT_FALSE(count->NextButton->GetGameObject()->ActiveSelf());
+    EXPECT_FALSE(count->PrevButton->GetGameObject()->ActiveSelf());
+    EXPECT_FALSE(Popup::popupList().back()->buttonList[1]->GetGameObject()->ActiveSelf());
 }
 
 TEST_F(RecoveryPopups, RarityMapTakesTheFirstRowAndAMissingRarityGivesNothing) {
@@ -237,7 +237,7 @@ TEST_F(RecoveryPopups, RarityMapTakesTheFirstRowAndAMissingRarityGivesNothing) {
 TEST_F(RecoveryPopups, NoItemsSaySo) {
     auto* items = Items(Open());
     EXPECT_TRUE(items->itemList.empty());
-    EXPECT_EQ(items->TitleText->text(), ApBpItemRecoveryPopup::NO_ITEM_TEXT);
+    EXPECT_EQ(items->TitleText->GetText(), ApBpItemRecoveryPopup::NO_ITEM_TEXT);
 }
 
 }  // namespace

@@ -81,7 +81,7 @@ TEST_F(WidgetScreens, PopupsOfEachSize) {
     for (const Case& c : {Case{PopupTypes::Size::S, "popup-S"}, Case{PopupTypes::Size::M, "popup-M"},
                           Case{PopupTypes::Size::L, "popup-L"}}) {
         SCOPED_TRACE(c.name);
-        auto* popup = InstantiateAs<Popup>(PopupTemplates::POPUP, canvas->transform());
+        auto* popup = InstantiateAs<Popup>(PopupTemplates::POPUP, canvas->GetTransform());
         popup->Initialize("確認", PopupTemplates::CreateTextBody("ダイヤを50個使用してAPを回復しますか？"));
         PopupOptions opt;
         opt.cancelButtonTitle = "キャンセル";
@@ -97,7 +97,7 @@ TEST_F(WidgetScreens, PopupsOfEachSize) {
 }
 
 TEST_F(WidgetScreens, TabbedPopup) {
-    auto* tab = InstantiateAs<PopupTab>(PopupTemplates::POPUP_TAB, canvas->transform());
+    auto* tab = InstantiateAs<PopupTab>(PopupTemplates::POPUP_TAB, canvas->GetTransform());
     tab->Initialize({"ダイヤを使用", "アイテムを使用"}, {PopupTemplates::CreateTextBody("ダイヤで回復"),
                                                          PopupTemplates::CreateTextBody("アイテムで回復")});
     PopupTabOptions opt;
@@ -121,8 +121,8 @@ TEST_F(WidgetScreens, HeaderLayoutsAndFooter) {
     Components::HeaderItem::SetPointInterval([](int id) { return id == 301 ? 3 : 10; });
     Components::Header::RegisterTemplate();
     Footer::RegisterTemplate();
-    auto* header = InstantiateAs<Components::Header>(Components::Header::TEMPLATE, canvas->transform());
-    Instantiate(Footer::TEMPLATE, canvas->transform());
+    auto* header = InstantiateAs<Components::Header>(Components::Header::TEMPLATE, canvas->GetTransform());
+    Instantiate(Footer::TEMPLATE, canvas->GetTransform());
     Step();
     for (int type = 0; type < 8; ++type) {
         header->ChangeType(static_cast<Components::HeaderType>(type));
@@ -189,7 +189,7 @@ TEST_F(OverlayScreens, LoadingDownloadProgressAndTips) {
     Step();
     bundles.pending = 3;
     Step(2);
-    EXPECT_EQ(AC::DownloadProgressOverlay()->_progressText->text(), "40%");
+    EXPECT_EQ(AC::DownloadProgressOverlay()->_progressText->GetText(), "40%");
     Shot("overlay-download-progress");
     AC::HideDownloadProgress();
     RunFor(0.2);
@@ -239,8 +239,8 @@ namespace {
 
 TEST_F(WidgetScreens, CarouselMidSwipe) {
     using namespace Zelvin::Game::UI::Slider;
-    auto* go = GameObject::CreateUI("Carousel", canvas->transform());
-    go->transform()->AsRect()->SetSizeDelta({1136.0f, 300.0f});
+    auto* go = GameObject::CreateUI("Carousel", canvas->GetTransform());
+    go->GetTransform()->AsRect()->SetSizeDelta({1136.0f, 300.0f});
     auto* slider = go->AddComponent<ZelvinBasicSlider>();
     slider->distancePerItem = 260.0f;
     slider->Initialize(true, false, 0.0f, 2, 2);
@@ -250,11 +250,11 @@ TEST_F(WidgetScreens, CarouselMidSwipe) {
                              {0.49f, 0.78f, 0.8f, 1},
                              {0.72f, 0.6f, 0.9f, 1}};
     for (int i = 0; i < 5; ++i) {
-        auto* item = GameObject::CreateUI("card" + std::to_string(i), canvas->transform());
-        item->transform()->AsRect()->SetSizeDelta({220.0f, 280.0f});
+        auto* item = GameObject::CreateUI("card" + std::to_string(i), canvas->GetTransform());
+        item->GetTransform()->AsRect()->SetSizeDelta({220.0f, 280.0f});
         item->AddComponent<Image>()->SetColor(colours[i]);
-        auto* label = GameObject::CreateUI("Label", item->transform());
-        label->transform()->AsRect()->SetSizeDelta({220.0f, 60.0f});
+        auto* label = GameObject::CreateUI("Label", item->GetTransform());
+        label->GetTransform()->AsRect()->SetSizeDelta({220.0f, 60.0f});
         auto* text = label->AddComponent<Text>();
         text->fontSize = 40;
         text->alignment = TextAnchor::MiddleCenter;
@@ -297,7 +297,7 @@ TEST_F(WidgetScreens, RecoveryAndAssetPopups) {
     item->number = 4;
     LocalData::User->Item.push_back(item);
 
-    auto* tab = Components::OpenRecoveryPopup(Components::RecoveryKind::AP, canvas->transform());
+    auto* tab = Components::OpenRecoveryPopup(Components::RecoveryKind::AP, canvas->GetTransform());
     RunFor(0.5);
     Shot("recovery-dia");
     tab->OnClickTabButton(1);
@@ -312,7 +312,7 @@ TEST_F(WidgetScreens, RecoveryAndAssetPopups) {
     tab->Close();
     RunFor(0.5);
 
-    auto* detail = InstantiateAs<Popup>(PopupTemplates::POPUP, canvas->transform());
+    auto* detail = InstantiateAs<Popup>(PopupTemplates::POPUP, canvas->GetTransform());
     auto* body = Instantiate(Components::AssetDetailPopup::TEMPLATE);
     detail->Initialize("アイテム詳細", body);
     body->GetComponent<Components::AssetDetailPopup>()->Initialize(4, 11, 0);
@@ -325,7 +325,7 @@ TEST_F(WidgetScreens, RecoveryAndAssetPopups) {
     detail->Close();
     RunFor(0.5);
 
-    auto* receive = InstantiateAs<Popup>(PopupTemplates::POPUP, canvas->transform());
+    auto* receive = InstantiateAs<Popup>(PopupTemplates::POPUP, canvas->GetTransform());
     auto* list = Instantiate(Components::ReceiveAssetPopup::TEMPLATE);
     receive->Initialize("受け取り", list);
     PopupOptions opt;
@@ -344,8 +344,8 @@ TEST_F(WidgetScreens, RecoveryAndAssetPopups) {
     RunFor(0.5);
 
     for (int i = 0; i < 4; ++i) {
-        auto* icon = InstantiateAs<Icon>(Icon::TEMPLATE, canvas->transform());
-        icon->transform()->AsRect()->SetAnchoredPosition({-300.0f + 200.0f * i, 0.0f});
+        auto* icon = InstantiateAs<Icon>(Icon::TEMPLATE, canvas->GetTransform());
+        icon->GetTransform()->AsRect()->SetAnchoredPosition({-300.0f + 200.0f * i, 0.0f});
         icon->Create(4, 11, i * 5, i, 0);
     }
     RunFor(0.2);

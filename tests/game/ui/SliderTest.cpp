@@ -47,13 +47,13 @@ TEST(SlideItemPoolTest, LinearStopsAndRingWraps) {
 class SliderTest : public UiTest::Fixture {
 protected:
     ZelvinBasicSlider* Make(int count, bool ring, bool moveOne = false) {
-        auto* go = GameObject::CreateUI("Slider", canvas->transform());
-        go->transform()->AsRect()->SetSizeDelta({600.0f, 200.0f});
+        auto* go = GameObject::CreateUI("Slider", canvas->GetTransform());
+        go->GetTransform()->AsRect()->SetSizeDelta({600.0f, 200.0f});
         auto* slider = go->AddComponent<ZelvinBasicSlider>();
         slider->Initialize(ring, moveOne, 0.0f, 1, 1);
         for (int i = 0; i < count; ++i) {
-            auto* item = GameObject::CreateUI("item" + std::to_string(i), canvas->transform());
-            item->transform()->AsRect()->SetSizeDelta({80.0f, 80.0f});
+            auto* item = GameObject::CreateUI("item" + std::to_string(i), canvas->GetTransform());
+            item->GetTransform()->AsRect()->SetSizeDelta({80.0f, 80.0f});
             slider->AddInstantiateObj(item);
         }
         slider->StartDraw(0, 1.0f);
@@ -129,7 +129,7 @@ TEST_F(SliderTest, RingWrapsAndASingleItemStays) {
 }
 
 TEST_F(SliderTest, BufferSizesKeepTheirMinimums) {
-    auto* go = GameObject::CreateUI("Slider", canvas->transform());
+    auto* go = GameObject::CreateUI("Slider", canvas->GetTransform());
     auto* s = go->AddComponent<ZelvinBasicSlider>();
     s->additionalDisplayCount = 3;
     s->Initialize(false, false, 0.0f, 1, 1);

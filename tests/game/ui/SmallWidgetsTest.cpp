@@ -28,10 +28,10 @@ class SmallWidgets : public UiTest::Fixture {
 protected:
     Badge* MakeBadge() {
         Templates::Register(std::string(Badge::TEMPLATE), Badge::BuildTemplate);
-        return InstantiateAs<Badge>(Badge::TEMPLATE, canvas->transform());
+        return InstantiateAs<Badge>(Badge::TEMPLATE, canvas->GetTransform());
     }
     CountDownTimeText* MakeCountDown() {
-        auto* go = GameObject::CreateUI("CountDown", canvas->transform());
+        auto* go = GameObject::CreateUI("CountDown", canvas->GetTransform());
         auto* countDown = go->AddComponent<CountDownTimeText>();
         countDown->_timeText = go->AddComponent<Text>();
         return countDown;
@@ -46,27 +46,27 @@ TEST_F(SmallWidgets, BadgeNumberText) {
     auto* badge = MakeBadge();
     for (const Case& c : {Case{0, "0"}, Case{99, "99"}, Case{100, "+99"}, Case{5000, "+99"}}) {
         badge->ShowNum(c.num);
-        EXPECT_EQ(badge->_text->text(), c.text);
-        EXPECT_TRUE(badge->_text->gameObject()->activeSelf());
-        EXPECT_FALSE(badge->_textForExclamation->gameObject()->activeSelf());
+        EXPECT_EQ(badge->_text->GetText(), c.text);
+        EXPECT_TRUE(badge->_text->GetGameObject()->ActiveSelf());
+        EXPECT_FALSE(badge->_textForExclamation->GetGameObject()->ActiveSelf());
     }
     badge->ShowExclamation();
-    EXPECT_EQ(badge->_textForExclamation->text(), "!");
-    EXPECT_FALSE(badge->_text->gameObject()->activeSelf());
+    EXPECT_EQ(badge->_textForExclamation->GetText(), "!");
+    EXPECT_FALSE(badge->_text->GetGameObject()->ActiveSelf());
 }
 
 TEST_F(SmallWidgets, BadgeHopsAndComesBack) {
     auto* badge = MakeBadge();
-    badge->transform()->SetLocalPosition({10.0f, 20.0f, 0.0f});
+    badge->GetTransform()->SetLocalPosition({10.0f, 20.0f, 0.0f});
     Step();
     float highest = 0.0f;
     for (int i = 0; i < 60 * 3; ++i) {
         Step();
-        highest = std::max(highest, badge->transform()->LocalPosition().y);
+        highest = std::max(highest, badge->GetTransform()->LocalPosition().y);
     }
     EXPECT_GT(highest, 20.0f);
     RunFor(1.0);
-    EXPECT_FLOAT_EQ(badge->transform()->LocalPosition().y, 20.0f);
+    EXPECT_FLOAT_EQ(badge->GetTransform()->LocalPosition().y, 20.0f);
 }
 
 TEST_F(SmallWidgets, CountDownTextFormats) {
@@ -89,17 +89,17 @@ TEST_F(SmallWidgets, CountDownRunsToItsEndAndCallsBackOnce) {
     int finished = 0;
     countDown->SetTime(2, [&finished] { ++finished; });
     Step();
-    EXPECT_EQ(countDown->_timeText->text(), "00:00:01");
+    EXPECT_EQ(countDown->_timeText->GetText(), "00:00:01");
     RunFor(2.5);
     EXPECT_EQ(finished, 1);
-    EXPECT_EQ(countDown->_timeText->text(), "00:00:00");
+    EXPECT_EQ(countDown->_timeText->GetText(), "00:00:00");
     RunFor(1.0);
     EXPECT_EQ(finished, 1);
 
     countDown->SetTime(-3, [&finished] { ++finished; });
     Step();
     EXPECT_EQ(finished, 2);
-    EXPECT_EQ(countDown->_timeText->text(), "00:00:00");
+    EXPECT_EQ(countDown->_timeText->GetText(), "00:00:00");
 }
 
 }  // namespace
@@ -131,9 +131,9 @@ TEST_F(SmallWidgets, SwapDelegateKeepsSwipesAndPassesVerticalDrags) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        auto* list = GameObject::CreateUI("List", canvas->transform());
+        auto* list = GameObject::CreateUI("List", canvas->GetTransform());
         auto* probe = list->AddComponent<ListProbe>();
-        auto* item = GameObject::CreateUI("Item", list->transform());
+        auto* item = GameObject::CreateUI("Item", list->GetTransform());
         auto* swap = item->AddComponent<SwapObjectDelegate>();
         swap->SetParent(list);
         std::vector<std::string> own;
@@ -160,8 +160,8 @@ TEST_F(SmallWidgets, SwapDelegateKeepsSwipesAndPassesVerticalDrags) {
 }
 
 TEST_F(SmallWidgets, InputFieldOpensOnReleaseOnceWithinTheLock) {
-    auto* go = GameObject::CreateUI("Field", canvas->transform());
-    go->transform()->AsRect()->SetSizeDelta({300.0f, 60.0f});
+    auto* go = GameObject::CreateUI("Field", canvas->GetTransform());
+    go->GetTransform()->AsRect()->SetSizeDelta({300.0f, 60.0f});
     go->AddComponent<Image>();
     auto* field = go->AddComponent<Components::InputFieldBase>();
     Step();
@@ -169,25 +169,25 @@ TEST_F(SmallWidgets, InputFieldOpensOnReleaseOnceWithinTheLock) {
     InputSimulator sim;
     const int finger = sim.Press(centre);
     sim.Run();
-    EXPECT_FALSE(field->isFocused());  // not on the press
+    EXPECT_FALSE(field->IsFocused());  // not on the press
     sim.Release(finger);
     sim.Run();
-    EXPECT_TRUE(field->isFocused());
+    EXPECT_TRUE(field->IsFocused());
     field->DeactivateInputField();
     // A second tap 0.1 s after the first is inside the lock: it does not open the field.
     sim.Wait(6);
     sim.Tap(centre);
     sim.Run();
-    EXPECT_FALSE(field->isFocused());
+    EXPECT_FALSE(field->IsFocused());
     RunFor(0.3);
     sim.Tap(centre);
     sim.Run();
-    EXPECT_TRUE(field->isFocused());
+    EXPECT_TRUE(field->IsFocused());
 }
 
 TEST_F(SmallWidgets, InputFieldIgnoresADragStartingOnIt) {
-    auto* go = GameObject::CreateUI("Field", canvas->transform());
-    go->transform()->AsRect()->SetSizeDelta({300.0f, 60.0f});
+    auto* go = GameObject::CreateUI("Field", canvas->GetTransform());
+    go->GetTransform()->AsRect()->SetSizeDelta({300.0f, 60.0f});
     go->AddComponent<Image>();
     auto* field = go->AddComponent<Components::InputFieldBase>();
     Step();
@@ -195,36 +195,36 @@ TEST_F(SmallWidgets, InputFieldIgnoresADragStartingOnIt) {
     InputSimulator sim;
     sim.Drag(centre, centre + Vector2{0.0f, 200.0f}, 10);
     sim.Run();
-    EXPECT_FALSE(field->isFocused());
+    EXPECT_FALSE(field->IsFocused());
 }
 
 TEST_F(SmallWidgets, TouchScreenImageBlinksFromZeroAtEachShow) {
-    auto* go = GameObject::CreateUI("Touch", canvas->transform());
+    auto* go = GameObject::CreateUI("Touch", canvas->GetTransform());
     auto* image = go->AddComponent<Image>();
     image->SetColor({1.0f, 0.5f, 0.25f, 1.0f});
     go->AddComponent<Components::TouchScreenImage>();
     Step();
-    EXPECT_LT(image->color().a, 0.02f);
-    EXPECT_FLOAT_EQ(image->color().r, 1.0f);
+    EXPECT_LT(image->GetColor().a, 0.02f);
+    EXPECT_FLOAT_EQ(image->GetColor().r, 1.0f);
     RunFor(0.5);
-    EXPECT_NEAR(image->color().a, 1.0f, 0.05f);
+    EXPECT_NEAR(image->GetColor().a, 1.0f, 0.05f);
     RunFor(0.5);
-    EXPECT_NEAR(image->color().a, 1.0f, 0.05f);  // the hold
+    EXPECT_NEAR(image->GetColor().a, 1.0f, 0.05f);  // the hold
     RunFor(0.25);
-    const float halfway = image->color().a;
+    const float halfway = image->GetColor().a;
     EXPECT_GT(halfway, 0.2f);
     EXPECT_LT(halfway, 0.8f);
     // Hidden half-way: paused; shown again: from alpha 0.
     go->SetActive(false);
     RunFor(0.3);
-    EXPECT_FLOAT_EQ(image->color().a, halfway);
+    EXPECT_FLOAT_EQ(image->GetColor().a, halfway);
     go->SetActive(true);
-    EXPECT_FLOAT_EQ(image->color().a, 0.0f);
+    EXPECT_FLOAT_EQ(image->GetColor().a, 0.0f);
     RunFor(0.25);
-    EXPECT_GT(image->color().a, 0.2f);
-    EXPECT_LT(image->color().a, 0.8f);
+    EXPECT_GT(image->GetColor().a, 0.2f);
+    EXPECT_LT(image->GetColor().a, 0.8f);
     RunFor(1.25);
-    EXPECT_LT(image->color().a, 0.1f);  // one blink is 1.5 s
+    EXPECT_LT(image->GetColor().a, 0.1f);  // one blink is 1.5 s
     Platform::Tween::Tweens::Reset();
 }
 

@@ -157,16 +157,16 @@ TEST_F(Texts, NamePlaceholdersComeFromTheInMemoryRecord) {
 
 TEST_F(Texts, ToastFadesAndRemovesItself) {
     SimpleMessage::RegisterTemplate();
-    auto* toast = InstantiateAs<SimpleMessage>(SimpleMessage::TEMPLATE, canvas->transform());
+    auto* toast = InstantiateAs<SimpleMessage>(SimpleMessage::TEMPLATE, canvas->GetTransform());
     ObjectRef<SimpleMessage> ref = toast;
     toast->SetUI("保存しました");
-    EXPECT_EQ(toast->textComment->text(), "保存しました");
+    EXPECT_EQ(toast->textComment->GetText(), "保存しました");
     RunFor(0.45);
     ASSERT_TRUE(ref);
     EXPECT_TRUE(ref->_isFadeIn);
     // The exponential fade-out has barely begun.
-    EXPECT_NEAR(ref->commentArea->color().a, 1.0f, 0.01f);
-    EXPECT_FLOAT_EQ(ref->commentArea->transform()->LocalPosition().y, SimpleMessage::MOVE_HEIGHT);
+    EXPECT_NEAR(ref->commentArea->GetColor().a, 1.0f, 0.01f);
+    EXPECT_FLOAT_EQ(ref->commentArea->GetTransform()->LocalPosition().y, SimpleMessage::MOVE_HEIGHT);
     RunFor(1.3);
     EXPECT_FALSE(ref);
 }

@@ -53,19 +53,19 @@ protected:
         UiTest::Fixture::TearDown();
     }
     TipsController* Make(std::vector<DTO::DTOTips> tips) {
-        auto* go = Instantiate(TipsController::TEMPLATE, canvas->transform());
+        auto* go = Instantiate(TipsController::TEMPLATE, canvas->GetTransform());
         auto* controller = go->GetComponent<TipsController>();
         controller->Initialize(std::move(tips));
         Step();
         return controller;
     }
     static std::string CellImage(TipsController* c, std::size_t i) {
-        auto* image = c->cellList[i]->gameObject()->GetComponentInChildren<Image>(true);
-        return image && image->sprite() ? image->sprite()->Name() : std::string{};
+        auto* image = c->cellList[i]->GetGameObject()->GetComponentInChildren<Image>(true);
+        return image && image->GetSprite() ? image->GetSprite()->Name() : std::string{};
     }
     static std::string CellText(TipsController* c, std::size_t i) {
-        auto* text = c->cellList[i]->gameObject()->GetComponentInChildren<Text>(true);
-        return text ? text->text() : std::string{};
+        auto* text = c->cellList[i]->GetGameObject()->GetComponentInChildren<Text>(true);
+        return text ? text->GetText() : std::string{};
     }
 };
 
@@ -115,9 +115,9 @@ TEST_F(TipsControllerTest, TwoTipsLoopAsFourEntriesOverTwoDots) {
 TEST_F(TipsControllerTest, OneTipShowsNoButtonsNoDotsAndDoesNotLoop) {
     auto* tips = Make({Tip(1, "tips_a", "A")});
     EXPECT_FALSE(tips->scroller->loop);
-    EXPECT_FALSE(tips->leftScrollButton->gameObject()->activeSelf());
-    EXPECT_FALSE(tips->rightScrollButton->gameObject()->activeSelf());
-    EXPECT_FALSE(tips->pageIconParent->activeSelf());
+    EXPECT_FALSE(tips->leftScrollButton->GetGameObject()->ActiveSelf());
+    EXPECT_FALSE(tips->rightScrollButton->GetGameObject()->ActiveSelf());
+    EXPECT_FALSE(tips->pageIconParent->ActiveSelf());
     auto* empty = Make({});
     EXPECT_TRUE(empty->cellList.empty());
     empty->Scroll(true);  // nothing to scroll to

@@ -5,9 +5,9 @@
 
 #include "Core/GameObject.h"
 #include "Core/RectTransform.h"
+#include "Core/Screen.h"
 #include "HeadlessApp.h"
 #include "Input/Input.h"
-#include "Input/Screen.h"
 #include "UI/Canvas.h"
 #include "UI/EventSystem.h"
 #include "UI/Image.h"
@@ -46,8 +46,8 @@ protected:
     }
     // A button of `size` centred on the canvas.
     ButtonBase* MakeButton(const std::string& name, Engine::Vector2 size = {200.0f, 80.0f}) {
-        auto* go = Engine::GameObject::CreateUI(name, canvas->transform());
-        go->transform()->AsRect()->SetSizeDelta(size);
+        auto* go = Engine::GameObject::CreateUI(name, canvas->GetTransform());
+        go->GetTransform()->AsRect()->SetSizeDelta(size);
         go->AddComponent<Engine::Image>();
         return go->AddComponent<ButtonBase>();
     }

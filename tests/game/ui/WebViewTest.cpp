@@ -41,7 +41,7 @@ protected:
             fakes.push_back(fake.get());
             return fake;
         });
-        web = GameObject::CreateUI("Web", canvas->transform())->AddComponent<ZelvinWebView>();
+        web = GameObject::CreateUI("Web", canvas->GetTransform())->AddComponent<ZelvinWebView>();
         web->bridgeOrigin = GAME_HOST;
         web->OnMsg = [this](const std::string& m) { journal.push_back("msg:" + m); };
         for (const char* name : {"close", "openURL", ""}) {
@@ -200,7 +200,7 @@ protected:
     }
     WebViewPopup* MakePopup() {
         WebViewTemplates::Register();
-        auto* popup = InstantiateAs<WebViewPopup>(WebViewTemplates::POPUP_BODY, canvas->transform());
+        auto* popup = InstantiateAs<WebViewPopup>(WebViewTemplates::POPUP_BODY, canvas->GetTransform());
         Step();
         return popup;
     }
@@ -229,10 +229,10 @@ TEST_F(DesktopWebViewTest, LoadsRealPagesReportsMissingOnesAndKeepsHistory) {
     web->onPageChangeEnd = [&](const std::string& url) { events.push_back("end " + url); };
     popup->Create(server.BaseUrl() + "/web/faq/index.html");
     web->onErrorReturned = [&](const std::string& msg) { events.push_back("error " + msg); };
-    EXPECT_TRUE(popup->_loading->activeSelf());
+    EXPECT_TRUE(popup->_loading->ActiveSelf());
     ASSERT_TRUE(Until([&] { return !events.empty(); }));
     EXPECT_EQ(events, Texts{"end " + server.BaseUrl() + "/web/faq/index.html"});
-    EXPECT_FALSE(popup->_loading->activeSelf());
+    EXPECT_FALSE(popup->_loading->ActiveSelf());
     EXPECT_EQ(Desktop(popup).Title(), "よくある質問");
     // The page's own messages arrived through the bridge: only the https link opened.
     EXPECT_EQ(Application::OpenedURLs(), Texts{"https://example.com/help"});

@@ -214,7 +214,7 @@ TEST_F(AudioLibraryTest, DestroyingASourceEndsItsPlaybacks) {
     auto* bgm = Source("outgame", "mypage");
     CuePlayback pb = bgm->Play();
     Step();
-    Engine::Object::Destroy(bgm->gameObject());
+    Engine::Object::Destroy(bgm->GetGameObject());
     Step();
     EXPECT_EQ(pb.status(), PlaybackStatus::Removed);
     EXPECT_EQ(Engine::AudioMixer::Get().VoiceCount(), 0u);

@@ -8,9 +8,9 @@
 #include "Core/Application.h"
 #include "Core/GameObject.h"
 #include "Core/RectTransform.h"
+#include "Core/Screen.h"
 #include "HeadlessApp.h"
 #include "Input/Input.h"
-#include "Input/Screen.h"
 #include "Scroller/Scroller.h"
 #include "Time/Time.h"
 #include "Tween/Tweens.h"
@@ -53,7 +53,7 @@ public:
         ++requests;
         bool isHeader = header && dataIndex % 5 == 0;
         CellView* view = scroller.GetCellView(isHeader ? header : row);
-        if (view) view->gameObject()->SetName("row " + std::to_string(dataIndex));
+        if (view) view->GetGameObject()->SetName("row " + std::to_string(dataIndex));
         return view;
     }
 };
@@ -81,8 +81,8 @@ protected:
 
     Scroller* Make(ScrollDirection direction = ScrollDirection::Vertical, bool loop = false) {
         auto* go = GameObject::CreateUI("scroller");
-        go->transform()->AsRect()->SetSizeDelta(direction == ScrollDirection::Vertical ? Vector2{100, 300}
-                                                                                       : Vector2{300, 100});
+        go->GetTransform()->AsRect()->SetSizeDelta(
+            direction == ScrollDirection::Vertical ? Vector2{100, 300} : Vector2{300, 100});
         scroller = go->AddComponent<Scroller>();
         scroller->scrollDirection = direction;
         scroller->loop = loop;
@@ -148,7 +148,7 @@ TEST_F(ScrollerTest, ShowsOnlyTheCellsInTheViewport) {
         for (int i = c.first; i <= c.last; ++i)
             expected.push_back(i);
         EXPECT_EQ(Shown(), expected);
-        auto* first = scroller->ActiveCellViews().front()->transform()->AsRect();
+        auto* first = scroller->ActiveCellViews().front()->GetTransform()->AsRect();
         float along = c.direction == ScrollDirection::Vertical ? -first->AnchoredPosition().y
                                                                : first->AnchoredPosition().x;
         EXPECT_EQ(along, c.firstCellOffset);
@@ -172,7 +172,7 @@ TEST_F(ScrollerTest, ScrollingThroughRecyclesAFewViews) {
         for (CellView* v : views) {
             ASSERT_EQ(v->dataIndex, v->cellIndex);
             ASSERT_EQ(v->cellIdentifier, v->dataIndex % 5 == 0 ? "header" : "row");
-            ASSERT_TRUE(v->gameObject()->activeSelf());
+            ASSERT_TRUE(v->GetGameObject()->ActiveSelf());
         }
     }
     EXPECT_EQ(most, 4u) << "three fit, one more while between cells";
@@ -187,7 +187,7 @@ TEST_F(ScrollerTest, ParkedViewsAreReportedAndReused) {
     scroller->ReloadData();
     Strings events;
     scroller->cellViewVisibilityChanged.AddListener([&](CellView& v) {
-        events.push_back(std::string(v.active ? "show " : "hide ") + v.gameObject()->Name());
+        events.push_back(std::string(v.active ? "show " : "hide ") + v.GetGameObject()->Name());
     });
     CellView* top = scroller->ActiveCellViews().front();
     scroller->SetScrollPosition(150);
@@ -407,12 +407,12 @@ TEST_F(ScrollerTest, SnapsTheWatchedCellAfterADragOrAGlide) {
 
 TEST_F(ScrollerTest, DragsArriveThroughTheHandlerInterfaces) {
     Make(ScrollDirection::Horizontal);
-    scroller->transform()->SetLocalScale({2, 2, 1});
+    scroller->GetTransform()->SetLocalScale({2, 2, 1});
     scroller->ReloadData();
-    GameObject* cell = scroller->ActiveCellViews().front()->gameObject();
+    GameObject* cell = scroller->ActiveCellViews().front()->GetGameObject();
     Engine::PointerEventData data;
     EXPECT_EQ(Engine::ExecuteEvents::ExecuteHierarchy(cell, data, Engine::ExecuteEvents::beginDragHandler),
-              scroller->gameObject());
+              scroller->GetGameObject());
     data.delta = {-60, 5};
     Engine::ExecuteEvents::ExecuteHierarchy(cell, data, Engine::ExecuteEvents::dragHandler);
     EXPECT_EQ(scroller->ScrollPosition(), 30.0f) << "screen pixels over the scale; leftwards scrolls on";
@@ -445,11 +445,11 @@ TEST_F(ScrollerTest, AFingerDragThroughTheEventSystemScrollsTheList) {
     auto* canvas = GameObject::CreateUI("canvas");
     canvas->AddComponent<Engine::Canvas>();
     Make();
-    scroller->transform()->SetParent(canvas->transform(), false);
-    scroller->gameObject()->AddComponent<Engine::Image>();  // the viewport catches the finger
+    scroller->GetTransform()->SetParent(canvas->GetTransform(), false);
+    scroller->GetGameObject()->AddComponent<Engine::Image>();  // the viewport catches the finger
     scroller->ReloadData();
     Step();
-    auto centre = Engine::InputSimulator::ScreenPointOf(scroller->gameObject());
+    auto centre = Engine::InputSimulator::ScreenPointOf(scroller->GetGameObject());
     ASSERT_TRUE(centre.has_value());
     Engine::InputSimulator sim;
     sim.Drag(*centre, *centre + Vector2{0, 120}, 6, 2);

@@ -63,7 +63,7 @@ TEST_F(SkeletonScreens, DressedFigureWavingOnTheStage) {
     ASSERT_TRUE(attached) << attached.GetError().message;
 
     auto* camera = Engine::GameObject::Create("Main Camera")->AddComponent<Engine::Camera>();
-    camera->transform()->SetPosition({0.0f, 0.0f, -10.0f});
+    camera->GetTransform()->SetPosition({0.0f, 0.0f, -10.0f});
     camera->orthographicSize = 5.68f;
     camera->backgroundColor = {0.55f, 0.75f, 0.6f, 1.0f};
     auto asset = SkeletonDataAsset::FromJson(FIGURE, "sd_figure").Value();
@@ -78,8 +78,8 @@ TEST_F(SkeletonScreens, DressedFigureWavingOnTheStage) {
     } placements[] = {{-3.0f, 0.0f, false}, {0.0f, 0.5f, true}, {3.0f, 0.25f, true}};
     for (const auto& p : placements) {
         auto* go = Engine::GameObject::Create("Figure");
-        go->transform()->SetPosition({p.x, -2.5f, 0.0f});
-        go->transform()->SetLocalScale({0.02f, 0.02f, 1.0f});
+        go->GetTransform()->SetPosition({p.x, -2.5f, 0.0f});
+        go->GetTransform()->SetLocalScale({0.02f, 0.02f, 1.0f});
         auto* figure = go->AddComponent<SkeletonAnimation>();
         figure->skeletonDataAsset = asset;
         figure->Initialize(true);

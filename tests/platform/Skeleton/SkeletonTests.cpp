@@ -198,7 +198,7 @@ TEST_F(SkeletonTest, MaterialOverrideReplacesOnlyItsAtlasMaterialInTheMesh) {
     EXPECT_TRUE(mesh.IsValid());
     EXPECT_EQ(mesh.vertices.size(), 8u);
     // The arm's quad spans 10 wide around its bone at x 10.
-    const auto bounds = figure->meshRenderer()->bounds();
+    const auto bounds = figure->meshRenderer()->GetBounds();
     EXPECT_NEAR(bounds.size().x, 12.0f, 1e-3f);
 }
 

@@ -179,7 +179,7 @@ TEST_F(SequenceTest, PartOfADestroyedObjectIsSkippedAndTheRestGoesOn) {
     auto* holder = GameObject::Create("holder");
     float value = 0.0f;
     Sequence s = Tweens::NewSequence();
-    s.Append(LocalMoveX(gone->transform(), 10, 0.25f))
+    s.Append(LocalMoveX(gone->GetTransform(), 10, 0.25f))
         .Append(FloatTo(value, 1, 0.25f))
         .OnComplete(Note("done"));
     Sequence owned = Tweens::NewSequence();

@@ -39,36 +39,36 @@ TEST_F(Shortcuts, MoveTheirPropertyHalfWayAndToTheEnd) {
         std::function<std::function<Vector3()>(GameObject* parent, GameObject* go)> start;
         Vector3 half, end;
     };
-    auto rect = [](GameObject* go) { return go->transform()->AsRect(); };
+    auto rect = [](GameObject* go) { return go->GetTransform()->AsRect(); };
     Case cases[] = {
         {"local move",
          [](GameObject*, GameObject* go) {
-             LocalMove(go->transform(), {10, 20, 0}, 1);
-             return [t = go->transform()] { return t->LocalPosition(); };
+             LocalMove(go->GetTransform(), {10, 20, 0}, 1);
+             return [t = go->GetTransform()] { return t->LocalPosition(); };
          },
          {5, 10, 0},
          {10, 20, 0}},
         {"local move x keeps y",
          [](GameObject*, GameObject* go) {
-             go->transform()->SetLocalPosition({0, 7, 0});
-             LocalMoveX(go->transform(), 10, 1);
-             return [t = go->transform()] { return t->LocalPosition(); };
+             go->GetTransform()->SetLocalPosition({0, 7, 0});
+             LocalMoveX(go->GetTransform(), 10, 1);
+             return [t = go->GetTransform()] { return t->LocalPosition(); };
          },
          {5, 7, 0},
          {10, 7, 0}},
         {"world move under a moved parent",
          [](GameObject* parent, GameObject* go) {
-             parent->transform()->SetLocalPosition({100, 0, 0});
-             Move(go->transform(), {200, 50, 0}, 1);
-             return [t = go->transform()] { return t->Position(); };
+             parent->GetTransform()->SetLocalPosition({100, 0, 0});
+             Move(go->GetTransform(), {200, 50, 0}, 1);
+             return [t = go->GetTransform()] { return t->Position(); };
          },
          {150, 25, 0},
          {200, 50, 0}},
         {"world move y",
          [](GameObject* parent, GameObject* go) {
-             parent->transform()->SetLocalPosition({0, 10, 0});
-             MoveY(go->transform(), 30, 1);
-             return [t = go->transform()] { return t->Position(); };
+             parent->GetTransform()->SetLocalPosition({0, 10, 0});
+             MoveY(go->GetTransform(), 30, 1);
+             return [t = go->GetTransform()] { return t->Position(); };
          },
          {0, 20, 0},
          {0, 30, 0}},
@@ -96,45 +96,45 @@ TEST_F(Shortcuts, MoveTheirPropertyHalfWayAndToTheEnd) {
          {200, 50, 0}},
         {"uniform scale",
          [](GameObject*, GameObject* go) {
-             Scale(go->transform(), 3.0f, 1);
-             return [t = go->transform()] { return t->LocalScale(); };
+             Scale(go->GetTransform(), 3.0f, 1);
+             return [t = go->GetTransform()] { return t->LocalScale(); };
          },
          {2, 2, 2},
          {3, 3, 3}},
         {"scale x",
          [](GameObject*, GameObject* go) {
-             ScaleX(go->transform(), 3.0f, 1);
-             return [t = go->transform()] { return t->LocalScale(); };
+             ScaleX(go->GetTransform(), 3.0f, 1);
+             return [t = go->GetTransform()] { return t->LocalScale(); };
          },
          {2, 1, 1},
          {3, 1, 1}},
         {"rotation the short way",
          [](GameObject*, GameObject* go) {
-             go->transform()->SetLocalEulerAngles({0, 0, 350});
-             LocalRotateZ(go->transform(), 10, 1);
-             return [t = go->transform()] { return t->LocalEulerAngles(); };
+             go->GetTransform()->SetLocalEulerAngles({0, 0, 350});
+             LocalRotateZ(go->GetTransform(), 10, 1);
+             return [t = go->GetTransform()] { return t->LocalEulerAngles(); };
          },
          {0, 0, 0},
          {0, 0, 10}},
         {"rotation beyond 360",
          [](GameObject*, GameObject* go) {
-             LocalRotateZ(go->transform(), -360, 1, RotateMode::FastBeyond360);
-             return [t = go->transform()] { return t->LocalEulerAngles(); };
+             LocalRotateZ(go->GetTransform(), -360, 1, RotateMode::FastBeyond360);
+             return [t = go->GetTransform()] { return t->LocalEulerAngles(); };
          },
          {0, 0, 180},
          {0, 0, 0}},
         {"world rotation under a turned parent",
          [](GameObject* parent, GameObject* go) {
-             parent->transform()->SetLocalEulerAngles({0, 0, 90});
-             RotateZ(go->transform(), 180, 1);
-             return [t = go->transform()] { return t->EulerAngles(); };
+             parent->GetTransform()->SetLocalEulerAngles({0, 0, 90});
+             RotateZ(go->GetTransform(), 180, 1);
+             return [t = go->GetTransform()] { return t->EulerAngles(); };
          },
          {0, 0, 135},
          {0, 0, 180}},
         {"one jump",
          [](GameObject*, GameObject* go) {
-             LocalJump(go->transform(), {10, 0, 0}, 4, 1, 1);
-             return [t = go->transform()] { return t->LocalPosition(); };
+             LocalJump(go->GetTransform(), {10, 0, 0}, 4, 1, 1);
+             return [t = go->GetTransform()] { return t->LocalPosition(); };
          },
          {5, 4, 0},
          {10, 0, 0}},
@@ -150,7 +150,7 @@ TEST_F(Shortcuts, MoveTheirPropertyHalfWayAndToTheEnd) {
         SCOPED_TRACE(c.name);
         Tweens::SetDefaultEase(Ease::Linear);
         auto* parent = GameObject::CreateUI("parent");
-        auto* go = GameObject::CreateUI("go", parent->transform());
+        auto* go = GameObject::CreateUI("go", parent->GetTransform());
         auto read = c.start(parent, go);
         Step(4);
         ExpectNear(read(), c.half);
@@ -163,11 +163,11 @@ TEST_F(Shortcuts, MoveTheirPropertyHalfWayAndToTheEnd) {
 
 TEST_F(Shortcuts, JumpRisesByItsPowerInEachHop) {
     auto* go = GameObject::Create("go");
-    LocalJump(go->transform(), {8, 0, 0}, 2, 2, 1).SetEase(Ease::Linear);
+    LocalJump(go->GetTransform(), {8, 0, 0}, 2, 2, 1).SetEase(Ease::Linear);
     std::vector<float> heights;
     for (int i = 0; i < 8; ++i) {
         Step();
-        heights.push_back(go->transform()->LocalPosition().y);
+        heights.push_back(go->GetTransform()->LocalPosition().y);
     }
     EXPECT_EQ(heights, (std::vector<float>{1.5f, 2, 1.5f, 0, 1.5f, 2, 1.5f, 0}));
 }
@@ -227,10 +227,10 @@ TEST_F(Shortcuts, WidgetsFadeAndChangeColour) {
     auto* go = GameObject::CreateUI("widget");
     auto* image = go->AddComponent<Engine::Image>();
     image->SetColor({1, 0, 0, 1});
-    auto* label = GameObject::CreateUI("label", go->transform())->AddComponent<Engine::Text>();
+    auto* label = GameObject::CreateUI("label", go->GetTransform())->AddComponent<Engine::Text>();
     label->SetColor({0, 0, 1, 0});
     auto* group = go->AddComponent<Engine::CanvasGroup>();
-    auto* tinted = GameObject::CreateUI("tinted", go->transform())->AddComponent<Engine::Image>();
+    auto* tinted = GameObject::CreateUI("tinted", go->GetTransform())->AddComponent<Engine::Image>();
     tinted->SetColor(Engine::Color::white());
     Fade(image, 0.0f, 1);
     Fade(label, 1.0f, 1);
@@ -238,12 +238,12 @@ TEST_F(Shortcuts, WidgetsFadeAndChangeColour) {
     ColorTo(tinted, {0, 0, 0, 0}, 1);
     Typewrite(label, "あいうえ", 1);
     Step(4);
-    EXPECT_EQ(image->color(), (Engine::Color{1, 0, 0, 0.5f}));
-    EXPECT_EQ(label->color(), (Engine::Color{0, 0, 1, 0.5f}));
+    EXPECT_EQ(image->GetColor(), (Engine::Color{1, 0, 0, 0.5f}));
+    EXPECT_EQ(label->GetColor(), (Engine::Color{0, 0, 1, 0.5f}));
     EXPECT_EQ(group->alpha, 0.75f);
-    EXPECT_EQ(tinted->color(), (Engine::Color{0.5f, 0.5f, 0.5f, 0.5f}));
-    EXPECT_EQ(label->text(), "あい");
-    Engine::Object::DestroyImmediate(label->gameObject());
+    EXPECT_EQ(tinted->GetColor(), (Engine::Color{0.5f, 0.5f, 0.5f, 0.5f}));
+    EXPECT_EQ(label->GetText(), "あい");
+    Engine::Object::DestroyImmediate(label->GetGameObject());
     Step();
     EXPECT_EQ(Tweens::TotalActiveTweens(), 3) << "the label's fade and typing died with it";
     EXPECT_FALSE(Fade(static_cast<Engine::Graphic*>(nullptr), 1, 1).IsActive());
@@ -257,5 +257,5 @@ TEST_F(Shortcuts, SliderValueMovesThroughItsListeners) {
     SliderValue(slider, 8.0f, 0.5f).SetEase(Ease::Linear);
     Step(5);
     ExpectValues(heard, {2, 4, 6, 8});
-    EXPECT_EQ(slider->value(), 8.0f);
+    EXPECT_EQ(slider->Value(), 8.0f);
 }

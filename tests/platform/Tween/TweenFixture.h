@@ -35,7 +35,7 @@ protected:
 
     // Appends "<frame>:<what>" to the journal.
     std::function<void()> Note(std::string what) {
-        return [this, what] { journal.push_back(std::to_string(Engine::Time::frameCount()) + ":" + what); };
+        return [this, what] { journal.push_back(std::to_string(Engine::Time::FrameCount()) + ":" + what); };
     }
     void Journal(Platform::Tween::Tween& tween, const std::string& prefix = "") {
         tween.OnStart(Note(prefix + "Start"))

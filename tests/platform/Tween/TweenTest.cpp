@@ -253,7 +253,7 @@ TEST_F(TweenControl, KillAllSkipsCompletionUnlessAsked) {
         FloatTo(b, 1.0f, 1.0f).SetLoops(-1).OnComplete(Note("b complete")).OnKill(Note("b kill"));
         Step();
         EXPECT_EQ(Tweens::KillAll(complete), 2);
-        std::string f = std::to_string(Time::frameCount()) + ":";
+        std::string f = std::to_string(Time::FrameCount()) + ":";
         Strings expected = complete ? Strings{f + "a complete", f + "a kill", f + "b kill"}
                                     : Strings{f + "a kill", f + "b kill"};
         EXPECT_EQ(journal, expected);
@@ -268,18 +268,18 @@ TEST_F(TweenControl, ByIdAndByTarget) {
     float v[5] = {};
     FloatTo(v[0], 1, 1).SetId(7);
     FloatTo(v[1], 1, 1).SetId("panel");
-    FloatTo(v[2], 1, 1).SetTarget(go->transform());
+    FloatTo(v[2], 1, 1).SetTarget(go->GetTransform());
     FloatTo(v[3], 1, 1).SetTarget(go);
-    FloatTo(v[4], 1, 1).SetTarget(other->transform());
+    FloatTo(v[4], 1, 1).SetTarget(other->GetTransform());
     EXPECT_TRUE(Tweens::IsTweening(7));
     EXPECT_FALSE(Tweens::IsTweening(8));
     EXPECT_EQ(Tweens::Pause("panel"), 1);
     EXPECT_FALSE(Tweens::IsTweening("panel", true));
     EXPECT_TRUE(Tweens::IsTweening("panel"));
     EXPECT_EQ(Tweens::Pause(go), 2) << "a GameObject covers its components";
-    EXPECT_EQ(Tweens::Pause(go->transform()), 0) << "already paused";
+    EXPECT_EQ(Tweens::Pause(go->GetTransform()), 0) << "already paused";
     EXPECT_EQ(Tweens::TotalPlayingTweens(), 2);
-    EXPECT_EQ(Tweens::Play(go->transform()), 1);
+    EXPECT_EQ(Tweens::Play(go->GetTransform()), 1);
     EXPECT_EQ(Tweens::Complete(7), 1);
     EXPECT_EQ(v[0], 1.0f);
     EXPECT_EQ(Tweens::Kill(go), 2);
@@ -291,8 +291,9 @@ TEST_F(TweenControl, ByIdAndByTarget) {
 TEST_F(TweenControl, DestroyedTargetKillsItsTweensWithoutCallbacks) {
     auto* go = GameObject::Create("go");
     auto* kept = GameObject::Create("kept");
-    Tween move = LocalMoveX(go->transform(), 10.0f, 1.0f).OnKill(Note("kill")).OnComplete(Note("complete"));
-    Tween keep = LocalMoveX(kept->transform(), 10.0f, 1.0f);
+    Tween move =
+        LocalMoveX(go->GetTransform(), 10.0f, 1.0f).OnKill(Note("kill")).OnComplete(Note("complete"));
+    Tween keep = LocalMoveX(kept->GetTransform(), 10.0f, 1.0f);
     float value = 0.0f;
     Tween linked = FloatTo(value, 1.0f, 1.0f).SetTarget(go).OnKill(Note("linked kill"));
     Step(2);

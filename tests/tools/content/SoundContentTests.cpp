@@ -38,7 +38,7 @@ std::map<std::string, std::set<std::string>> DecodeAll(const std::vector<Tools::
             auto clip = Engine::AudioClip::FromBytes(cue.name, bytes);
             EXPECT_TRUE(clip) << name << "/" << cue.name << ": " << (clip ? "" : clip.GetError().message);
             if (clip) {
-                EXPECT_NEAR(clip.Value()->length(), cue.length, 0.01) << cue.name;
+                EXPECT_NEAR(clip.Value()->Length(), cue.length, 0.01) << cue.name;
             }
             out[name].insert(cue.name);
         }

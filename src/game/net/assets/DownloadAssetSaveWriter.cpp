@@ -47,7 +47,7 @@ Engine::Status DownloadAssetSaveWriter::Defer(const std::string& path, std::func
 }
 
 void DownloadAssetSaveWriter::ScheduleProduce() {
-    const std::int64_t frame = Engine::Time::frameCount();
+    const std::int64_t frame = Engine::Time::FrameCount();
     if (_produceHook >= 0 && frame <= _scheduledFrame + 1) return;
     // A hook that never ran (the loop's hooks were reset) is replaced; what it left is made now.
     if (_produceHook >= 0) {

@@ -87,7 +87,7 @@ Engine::Routine KilnWebRequestConnector::Transfer(std::shared_ptr<KilnWebRequest
         co_return;
     }
     while (!self->request.IsDone() && !self->_finished) {
-        counter += Engine::Time::deltaTime();
+        counter += Engine::Time::DeltaTime();
         if (self->ReportProgress()) counter = 0.0f;
         if (counter >= self->_timeout) {
             isTimeOut = true;

@@ -174,7 +174,7 @@ void EventBannerCell::SetData(const API::BannerData& banner) {
             }
         });
 
-    if (auto* button = gameObject()->GetComponent<ButtonBase>()) {
+    if (auto* button = GetGameObject()->GetComponent<ButtonBase>()) {
         button->onClick.RemoveAllListeners();
         button->onClick.AddListener([self] {
             if (!self || !self->_link) {
@@ -198,7 +198,7 @@ void EventBannerCell::RemapReferences(const Engine::CloneMap& map) {
 
 void EventBannerCell::OnDestroy() {
     ++_showing;
-    if (auto* button = gameObject() ? gameObject()->GetComponent<ButtonBase>() : nullptr) {
+    if (auto* button = GetGameObject() ? GetGameObject()->GetComponent<ButtonBase>() : nullptr) {
         button->onClick.RemoveAllListeners();
     }
 }

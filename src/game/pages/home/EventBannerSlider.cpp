@@ -24,9 +24,9 @@ void EventBannerSlider::Initialize(const std::vector<API::BannerData>& banners) 
     scroller->SetDataSource(this);
     if (_banner.size() < 2) {
         scroller->loop = false;
-        if (_sliderDot) _sliderDot->gameObject()->SetActive(false);
-        if (_rightBtn) _rightBtn->gameObject()->SetActive(false);
-        if (_leftBtn) _leftBtn->gameObject()->SetActive(false);
+        if (_sliderDot) _sliderDot->GetGameObject()->SetActive(false);
+        if (_rightBtn) _rightBtn->GetGameObject()->SetActive(false);
+        if (_leftBtn) _leftBtn->GetGameObject()->SetActive(false);
         return;
     }
     Engine::ObjectRef<EventBannerSlider> self(this);
@@ -68,7 +68,7 @@ Platform::Scroller::CellView* EventBannerSlider::GetCellView(Platform::Scroller:
     if (!cell) {
         return view;
     }
-    cell->gameObject()->SetName("Cell " + std::to_string(dataIndex));
+    cell->GetGameObject()->SetName("Cell " + std::to_string(dataIndex));
     cell->SetData(_banner[dataIndex]);
     return cell;
 }

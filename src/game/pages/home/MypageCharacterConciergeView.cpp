@@ -147,7 +147,7 @@ void MypageCharacterConciergeView::PlayVoice(const DTO::DTOCharaConciergeHome& c
 
 void MypageCharacterConciergeView::Update() {
     if (!_isInitialized || _isNotAutoUpdate || _remainingTime <= 0.0f) return;
-    _remainingTime -= Engine::Time::deltaTime();
+    _remainingTime -= Engine::Time::DeltaTime();
     if (_remainingTime > 0.0f) return;
     if (!_voiceAudioCtrl || _voiceAudioCtrl->IsPlayEnd()) {
         UpdateConcierge(false, {});

@@ -94,7 +94,7 @@ void MypageController::Initialize(std::function<void()> callback) {
 void MypageController::ApplyNotice(const API::HomeNoticeResponse& notice) {
     if (_eventBannerSlider) {
         if (notice.Banner.empty()) {
-            _eventBannerSlider->gameObject()->SetActive(false);
+            _eventBannerSlider->GetGameObject()->SetActive(false);
         } else {
             _eventBannerSlider->Initialize(notice.Banner);
         }
@@ -115,7 +115,7 @@ void MypageController::ApplyNotice(const API::HomeNoticeResponse& notice) {
 
     if (_isClearedBeginnerChallenge && badge.hasNotReceiveChallengeReward && _challengeBadge) {
         _challengeBadge->ShowExclamation();
-        _challengeBadge->gameObject()->SetActive(true);
+        _challengeBadge->GetGameObject()->SetActive(true);
     }
     _informationLatestDisplayTime = badge.informationLatestDisplayTime;
     if (_infoNewIcon)
@@ -125,7 +125,7 @@ void MypageController::ApplyNotice(const API::HomeNoticeResponse& notice) {
 
 void MypageController::SetBadgeCount(Components::Badge* badge, int count) {
     if (!badge) return;
-    badge->gameObject()->SetActive(count > 0);
+    badge->GetGameObject()->SetActive(count > 0);
     if (count > 0) badge->ShowNum(count);
 }
 
@@ -147,10 +147,10 @@ void MypageController::SetPatrolBadge(const Engine::OptionalText& finishedAt) {
 void MypageController::Update() {
     if (!_pulse || !_patrolBadge) return;
     // 1 -> 0.8 over a second and back, again and again.
-    _pulseTime = std::fmod(_pulseTime + Engine::Time::deltaTime(), 2.0f);
+    _pulseTime = std::fmod(_pulseTime + Engine::Time::DeltaTime(), 2.0f);
     const float t = _pulseTime < 1.0f ? _pulseTime : 2.0f - _pulseTime;
     const float scale = 1.0f - 0.2f * t;
-    _patrolBadge->transform()->SetLocalScale({scale, scale, 1.0f});
+    _patrolBadge->GetTransform()->SetLocalScale({scale, scale, 1.0f});
 }
 
 std::optional<API::Gift> MypageController::GiftArrival(const std::vector<API::Gift>& gifts) {

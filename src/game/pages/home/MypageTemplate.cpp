@@ -28,8 +28,8 @@ const Color PINK{0.93f, 0.36f, 0.55f, 1.0f};
 const Color PANEL{1.0f, 1.0f, 1.0f, 0.85f};
 
 GameObject* Box(const char* name, GameObject& parent, Vector2 position, Vector2 size, Color color) {
-    auto* go = GameObject::CreateUI(name, parent.transform());
-    auto* rt = go->transform()->AsRect();
+    auto* go = GameObject::CreateUI(name, parent.GetTransform());
+    auto* rt = go->GetTransform()->AsRect();
     rt->SetAnchorMin({0.0f, 0.0f});
     rt->SetAnchorMax({0.0f, 0.0f});
     rt->SetPivot({0.5f, 0.5f});
@@ -41,8 +41,8 @@ GameObject* Box(const char* name, GameObject& parent, Vector2 position, Vector2 
 
 Engine::Text* Label(const char* name, GameObject& parent, const std::string& text, int size, Color color,
                     Engine::TextAnchor alignment = Engine::TextAnchor::MiddleCenter) {
-    auto* go = GameObject::CreateUI(name, parent.transform());
-    auto* rt = go->transform()->AsRect();
+    auto* go = GameObject::CreateUI(name, parent.GetTransform());
+    auto* rt = go->GetTransform()->AsRect();
     rt->SetAnchorMin({0.0f, 0.0f});
     rt->SetAnchorMax({1.0f, 1.0f});
     rt->SetSizeDelta({-4.0f, -2.0f});
@@ -64,12 +64,12 @@ ButtonBase* MenuButton(const char* name, const char* text, GameObject& parent, V
 
 // A corner spot where the page puts a badge.
 Engine::Transform* BadgeParent(ButtonBase& button) {
-    auto* go = GameObject::CreateUI("BadgeParent", button.transform());
-    auto* rt = go->transform()->AsRect();
+    auto* go = GameObject::CreateUI("BadgeParent", button.GetTransform());
+    auto* rt = go->GetTransform()->AsRect();
     rt->SetAnchorMin({1.0f, 1.0f});
     rt->SetAnchorMax({1.0f, 1.0f});
     rt->SetAnchoredPosition({-8.0f, -8.0f});
-    return go->transform();
+    return go->GetTransform();
 }
 
 void BuildBanners(GameObject& root, MypageController& page) {
@@ -123,7 +123,7 @@ void BuildConcierge(GameObject& root, MypageController& page) {
 }  // namespace
 
 void BuildMypage(GameObject& root) {
-    auto* rt = root.transform()->AsRect();
+    auto* rt = root.GetTransform()->AsRect();
     if (!rt) rt = root.AddComponent<Engine::RectTransform>();
     rt->SetAnchorMin({0.0f, 0.0f});
     rt->SetAnchorMax({1.0f, 1.0f});
@@ -152,16 +152,16 @@ void BuildMypage(GameObject& root) {
     page->_challengeBadgeParent = BadgeParent(*page->_challengeButton);
     page->_shopBadgeParent = BadgeParent(*shop);
 
-    auto* lock =
-        Box("PatrolLock", *patrol->gameObject(), {60.0f, 42.0f}, {120.0f, 84.0f}, {0.1f, 0.1f, 0.1f, 0.6f});
+    auto* lock = Box("PatrolLock", *patrol->GetGameObject(), {60.0f, 42.0f}, {120.0f, 84.0f},
+                     {0.1f, 0.1f, 0.1f, 0.6f});
     Label("Label", *lock, "Rank5で解放", 18, Color::white());
     page->_patrolLock = lock;
-    auto* done =
-        Box("PatrolBadge", *patrol->gameObject(), {100.0f, 84.0f}, {56.0f, 28.0f}, {1.0f, 0.75f, 0.1f, 1.0f});
+    auto* done = Box("PatrolBadge", *patrol->GetGameObject(), {100.0f, 84.0f}, {56.0f, 28.0f},
+                     {1.0f, 0.75f, 0.1f, 1.0f});
     Label("Label", *done, "完了", 16, Color::white());
     page->_patrolBadge = done;
     auto* fresh =
-        Box("NewIcon", *info->gameObject(), {120.0f, 52.0f}, {44.0f, 22.0f}, {0.9f, 0.15f, 0.25f, 1.0f});
+        Box("NewIcon", *info->GetGameObject(), {120.0f, 52.0f}, {44.0f, 22.0f}, {0.9f, 0.15f, 0.25f, 1.0f});
     Label("Label", *fresh, "NEW", 14, Color::white());
     page->_infoNewIcon = fresh;
 

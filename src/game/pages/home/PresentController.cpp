@@ -59,7 +59,7 @@ void PresentItem::Create(const Logic::Present& data, bool isHistory, Action acti
     SetText(presentRecieveDay, data.createdAt.value_or(""));
     SetText(presentEndDay, EndDayText(data.expiredAt, KindExpires(data.kindId)));
     if (ReceiveButton) {
-        ReceiveButton->gameObject()->SetActive(!isHistory);
+        ReceiveButton->GetGameObject()->SetActive(!isHistory);
         ReceiveButton->onClick.RemoveAllListeners();
         Engine::ObjectRef<PresentItem> self(this);
         ReceiveButton->onClick.AddListener([self] {

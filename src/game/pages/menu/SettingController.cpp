@@ -69,7 +69,7 @@ void SettingController::Initialize() {
           Tab{_dataButton, PageType::DATA}}) {
         if (!tab.button) continue;
         tab.button->Initialize();
-        if (auto* button = tab.button->gameObject()->GetComponent<ButtonBase>()) {
+        if (auto* button = tab.button->GetGameObject()->GetComponent<ButtonBase>()) {
             button->onClick.AddListener([self, type = tab.type] {
                 if (self) self->TogglePage(type);
             });
@@ -148,12 +148,12 @@ void SettingController::OnInAnimationBegin() {
 }
 
 void SettingController::ToggleGraphic(Engine::Toggle& toggle) {
-    if (toggle.graphic) toggle.graphic->gameObject()->SetActive(toggle.isOn());
+    if (toggle.graphic) toggle.graphic->GetGameObject()->SetActive(toggle.IsOn());
 }
 
 void SettingController::Toggle(Engine::Toggle& toggle, int type) {
     ToggleGraphic(toggle);
-    const bool on = toggle.isOn();
+    const bool on = toggle.IsOn();
     Engine::ObjectRef<Engine::Toggle> ref(&toggle);
     SettingRequest(type, on ? 1 : 0, {}, [ref, on] {
         if (!ref) return;

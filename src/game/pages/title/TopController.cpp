@@ -50,7 +50,7 @@ void TopController::StartTitle(int index) {
 
 bool TopController::IsInteractive() const {
     auto* go = _frontCanvas.Get();
-    return go && go->activeInHierarchy() && !isStartClicked;
+    return go && go->ActiveInHierarchy() && !isStartClicked;
 }
 
 void TopController::OnClickStart() {

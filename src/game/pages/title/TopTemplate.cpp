@@ -16,7 +16,7 @@ using Engine::Vector2;
 
 Engine::RectTransform* Place(GameObject* go, Vector2 anchorMin, Vector2 anchorMax, Vector2 position,
                              Vector2 size) {
-    auto* rt = go->transform()->AsRect();
+    auto* rt = go->GetTransform()->AsRect();
     rt->SetAnchorMin(anchorMin);
     rt->SetAnchorMax(anchorMax);
     rt->SetAnchoredPosition(position);
@@ -44,7 +44,7 @@ GameObject* MenuButton(Engine::Transform* parent, const char* name, const char* 
     Place(go, {0.5f, 0}, {0.5f, 0}, position, {190, 52});
     go->AddComponent<Engine::Image>()->SetColor(Color{0.98f, 0.94f, 0.97f, 0.92f});
     auto* button = go->AddComponent<Engine::Button>();
-    Label(go->transform(), "Label", text, 21, Color{0.55f, 0.22f, 0.42f, 1});
+    Label(go->GetTransform(), "Label", text, 21, Color{0.55f, 0.22f, 0.42f, 1});
     button->onClick.AddListener([self = Engine::ObjectRef<TopController>(top), onClick] {
         if (auto* live = self.Get()) (live->*onClick)();
     });
@@ -52,56 +52,56 @@ GameObject* MenuButton(Engine::Transform* parent, const char* name, const char* 
 }
 
 void Build(GameObject& root) {
-    auto* rt = root.transform()->AsRect();
+    auto* rt = root.GetTransform()->AsRect();
     if (!rt) rt = root.AddComponent<Engine::RectTransform>();
     Place(&root, {0, 0}, {1, 1}, {0, 0}, {0, 0});
     auto* top = root.AddComponent<TopController>();
 
-    auto* background = GameObject::CreateUI("Background", root.transform());
+    auto* background = GameObject::CreateUI("Background", root.GetTransform());
     Place(background, {0, 0}, {1, 1}, {0, 0}, {0, 0});
     background->AddComponent<Engine::Image>()->SetColor(Color{0.93f, 0.71f, 0.80f, 1});
-    auto* band = GameObject::CreateUI("Band", root.transform());
+    auto* band = GameObject::CreateUI("Band", root.GetTransform());
     Place(band, {0, 0.5f}, {1, 0.5f}, {0, 110}, {0, 220});
     band->AddComponent<Engine::Image>()->SetColor(Color{1, 1, 1, 0.35f});
 
-    auto* logo = GameObject::CreateUI("TopAnimation", root.transform());
+    auto* logo = GameObject::CreateUI("TopAnimation", root.GetTransform());
     Place(logo, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 120}, {900, 200});
-    Label(logo->transform(), "Logo", "ロマンス カードゲーム", 56, Color{0.55f, 0.16f, 0.38f, 1});
-    auto* subtitle = GameObject::CreateUI("Subtitle", logo->transform());
+    Label(logo->GetTransform(), "Logo", "ロマンス カードゲーム", 56, Color{0.55f, 0.16f, 0.38f, 1});
+    auto* subtitle = GameObject::CreateUI("Subtitle", logo->GetTransform());
     Place(subtitle, {0, 0}, {1, 0}, {0, -10}, {0, 40});
-    Label(subtitle->transform(), "Label", "Romance Card Game", 24, Color{0.55f, 0.16f, 0.38f, 0.8f});
+    Label(subtitle->GetTransform(), "Label", "Romance Card Game", 24, Color{0.55f, 0.16f, 0.38f, 0.8f});
     top->_topAnimation = logo;
 
-    auto* front = GameObject::CreateUI("FrontCanvas", root.transform());
+    auto* front = GameObject::CreateUI("FrontCanvas", root.GetTransform());
     Place(front, {0, 0}, {1, 1}, {0, 0}, {0, 0});
     top->_frontCanvas = front;
 
     // The whole screen starts the game; the menu buttons lie above it.
-    auto* start = GameObject::CreateUI("StartButton", front->transform());
+    auto* start = GameObject::CreateUI("StartButton", front->GetTransform());
     Place(start, {0, 0}, {1, 1}, {0, 0}, {0, 0});
     start->AddComponent<Engine::Image>()->SetColor(Color{1, 1, 1, 0});
     start->AddComponent<Engine::Button>()->onClick.AddListener(
         [self = Engine::ObjectRef<TopController>(top)] {
             if (auto* live = self.Get()) live->OnClickStart();
         });
-    auto* tap = GameObject::CreateUI("TapToStart", front->transform());
+    auto* tap = GameObject::CreateUI("TapToStart", front->GetTransform());
     Place(tap, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, -80}, {600, 60});
-    Label(tap->transform(), "Label", "タップしてスタート", 32, Color::white());
+    Label(tap->GetTransform(), "Label", "タップしてスタート", 32, Color::white());
 
-    MenuButton(front->transform(), "MigrationButton", "データ引き継ぎ", {-400, 60}, top,
+    MenuButton(front->GetTransform(), "MigrationButton", "データ引き継ぎ", {-400, 60}, top,
                &TopController::OnClickMigration);
-    MenuButton(front->transform(), "ClearCacheButton", "キャッシュクリア", {-200, 60}, top,
+    MenuButton(front->GetTransform(), "ClearCacheButton", "キャッシュクリア", {-200, 60}, top,
                &TopController::OnClickClearCache);
-    MenuButton(front->transform(), "SupportButton", "お問い合わせ", {200, 60}, top,
+    MenuButton(front->GetTransform(), "SupportButton", "お問い合わせ", {200, 60}, top,
                &TopController::OnClickSupport);
-    MenuButton(front->transform(), "InfoButton", "お知らせ", {400, 60}, top, &TopController::OnClickInfo);
+    MenuButton(front->GetTransform(), "InfoButton", "お知らせ", {400, 60}, top, &TopController::OnClickInfo);
 
-    auto* version = GameObject::CreateUI("VersionText", front->transform());
+    auto* version = GameObject::CreateUI("VersionText", front->GetTransform());
     Place(version, {1, 0}, {1, 0}, {-130, 18}, {240, 28});
-    top->_verText = Label(version->transform(), "Label", "", 18, Color{0.4f, 0.2f, 0.3f, 1});
-    auto* id = GameObject::CreateUI("IdText", front->transform());
+    top->_verText = Label(version->GetTransform(), "Label", "", 18, Color{0.4f, 0.2f, 0.3f, 1});
+    auto* id = GameObject::CreateUI("IdText", front->GetTransform());
     Place(id, {0, 0}, {0, 0}, {170, 18}, {320, 28});
-    top->_idText = Label(id->transform(), "Label", "", 18, Color{0.4f, 0.2f, 0.3f, 1});
+    top->_idText = Label(id->GetTransform(), "Label", "", 18, Color{0.4f, 0.2f, 0.3f, 1});
 }
 
 }  // namespace

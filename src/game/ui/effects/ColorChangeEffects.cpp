@@ -12,7 +12,7 @@ void FadeTo(Engine::Graphic* graphic, Engine::Color color, float time) {
 }  // namespace
 
 void TitleTypeChange::Start() {
-    Animator = gameObject()->GetComponent<Engine::Animator>();
+    Animator = GetGameObject()->GetComponent<Engine::Animator>();
 }
 
 void TitleTypeChange::ColorChange() {

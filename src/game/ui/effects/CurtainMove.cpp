@@ -10,7 +10,7 @@ void CurtainMove::Start() {
         return;
     }
     Engine::ObjectRef<CurtainMove> self(this);
-    Platform::Tween::LocalMoveX(button->transform(), 0.0f, MOVE_TIME).OnComplete([self] {
+    Platform::Tween::LocalMoveX(button->GetTransform(), 0.0f, MOVE_TIME).OnComplete([self] {
         if (auto* p = self.Get()) p->isFinish = true;
     });
 }
@@ -20,12 +20,12 @@ void CurtainMove::NextAction() {
     // Cleared now, not when the tween first steps, so a second tap in this frame does nothing.
     isFinish = false;
     Engine::ObjectRef<CurtainMove> self(this);
-    Platform::Tween::LocalMoveX(transform(), OPEN_X, MOVE_TIME)
+    Platform::Tween::LocalMoveX(GetTransform(), OPEN_X, MOVE_TIME)
         .OnStart([self] {
             auto* p = self.Get();
             if (p && p->onOpen) p->onOpen();
         })
         .OnComplete([self] {
-            if (auto* p = self.Get()) Engine::Object::Destroy(p->gameObject());
+            if (auto* p = self.Get()) Engine::Object::Destroy(p->GetGameObject());
         });
 }

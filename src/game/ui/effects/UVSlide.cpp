@@ -27,11 +27,11 @@ Engine::Vector2 UVSlide::Offset(SlideDirection direction, float p) {
 }
 
 void UVSlide::Awake() {
-    if (!image) image = gameObject()->GetComponent<Engine::RawImage>();
+    if (!image) image = GetGameObject()->GetComponent<Engine::RawImage>();
 }
 
 void UVSlide::Update() {
-    currentPosition += slideSpeed * Engine::Time::deltaTime();
+    currentPosition += slideSpeed * Engine::Time::DeltaTime();
     auto* raw = image.Get();
     if (!raw) return;
     auto at = Offset(slideDirection, currentPosition);

@@ -23,7 +23,7 @@ void Show(const Engine::ObjectRef<T>& ref, bool show) {
         if constexpr (std::is_same_v<T, Engine::GameObject>) {
             c->SetActive(show);
         } else {
-            c->gameObject()->SetActive(show);
+            c->GetGameObject()->SetActive(show);
         }
     }
 }
@@ -50,7 +50,7 @@ void Header::Awake() {
     bind(_tipsButton.Get(), &Header::OnClickTips);
     // The value parts carry their own press buttons.
     auto partButton = [](auto* part) {
-        return part ? part->gameObject()->template GetComponent<ButtonBase>() : nullptr;
+        return part ? part->GetGameObject()->template GetComponent<ButtonBase>() : nullptr;
     };
     bind(partButton(_gem.Get()), &Header::OnPurchase);
     bind(partButton(_ap.Get()), &Header::OnClickAp);
@@ -130,10 +130,10 @@ void Header::SetVisible(bool isVisible, bool isFade) {
     }
     if (!isFade) {
         if (auto* group = _canvasGroup.Get()) group->alpha = isVisible ? 1.0f : 0.0f;
-        gameObject()->SetActive(isVisible);
+        GetGameObject()->SetActive(isVisible);
         return;
     }
-    gameObject()->SetActive(true);
+    GetGameObject()->SetActive(true);
     _fade = StartCoroutine(Fade(this, isVisible));
 }
 
@@ -144,12 +144,12 @@ Engine::Routine Header::Fade(Engine::ObjectRef<Header> self, bool isVisible) {
     while (elapsed < FADE_TIME) {
         co_await Engine::NextFrame{};
         if (!self) co_return;
-        elapsed += Engine::Time::deltaTime();
+        elapsed += Engine::Time::DeltaTime();
         const float t = std::min(1.0f, elapsed / FADE_TIME);
         if (auto* group = self->_canvasGroup.Get()) group->alpha = from + (target - from) * t;
     }
     self->_fade = {};
-    self->gameObject()->SetActive(isVisible);
+    self->GetGameObject()->SetActive(isVisible);
 }
 
 void Header::SetDiaSaleIcon(bool isShow) {
@@ -208,8 +208,8 @@ using Engine::Vector2;
 
 GameObject* Part(GameObject& parent, const char* name, Vector2 anchor, Vector2 position, Vector2 size,
                  std::optional<Color> color = {}) {
-    auto* go = GameObject::CreateUI(name, parent.transform());
-    auto* rt = go->transform()->AsRect();
+    auto* go = GameObject::CreateUI(name, parent.GetTransform());
+    auto* rt = go->GetTransform()->AsRect();
     rt->SetAnchorMin(anchor);
     rt->SetAnchorMax(anchor);
     rt->SetAnchoredPosition(position);
@@ -233,11 +233,11 @@ Engine::Text* Label(GameObject& parent, const char* name, Vector2 position, Vect
 Engine::Slider* Gauge(GameObject& parent, Vector2 position, Vector2 size, Color fill) {
     auto* go = Part(parent, "Gauge", {0.5f, 0.5f}, position, size, Color{0.15f, 0.15f, 0.2f, 1.0f});
     auto* area = Part(*go, "Fill Area", {0.0f, 0.0f}, {0.0f, 0.0f}, {0.0f, 0.0f});
-    auto* art = area->transform()->AsRect();
+    auto* art = area->GetTransform()->AsRect();
     art->SetAnchorMax({1.0f, 1.0f});
     auto* fillGo = Part(*area, "Fill", {0.0f, 0.0f}, {0.0f, 0.0f}, {0.0f, 0.0f}, fill);
     auto* slider = go->AddComponent<Engine::Slider>();
-    slider->fillRect = fillGo->transform()->AsRect();
+    slider->fillRect = fillGo->GetTransform()->AsRect();
     slider->SetInteractable(false);
     return slider;
 }
@@ -254,7 +254,7 @@ constexpr Color PLATE{0.3f, 0.22f, 0.36f, 1.0f};
 constexpr Color PINK{0.93f, 0.36f, 0.55f, 1.0f};
 
 void BuildHeader(GameObject& root) {
-    auto* rt = root.transform()->AsRect();
+    auto* rt = root.GetTransform()->AsRect();
     if (!rt) rt = root.AddComponent<Engine::RectTransform>();
     rt->SetAnchorMin({0.0f, 1.0f});
     rt->SetAnchorMax({1.0f, 1.0f});
@@ -278,7 +278,7 @@ void BuildHeader(GameObject& root) {
     auto* titleText =
         Label(*title, "TitleText", {-20.0f, 0.0f}, {260.0f, 60.0f}, 30, "", Engine::TextAnchor::MiddleLeft);
     auto* tips = Button(*title, "TipsButton", right, {-10.0f, 0.0f}, {48.0f, 48.0f}, PINK, "?");
-    tips->gameObject()->SetActive(false);
+    tips->GetGameObject()->SetActive(false);
 
     auto* menu = Button(root, "MenuButton", right, {-60.0f, 0.0f}, {100.0f, 70.0f}, PINK, "MENU");
     auto* home = Button(root, "HomeButton", left, {60.0f, 0.0f}, {100.0f, 70.0f}, PINK, "HOME");
@@ -340,7 +340,7 @@ void BuildHeader(GameObject& root) {
     header->_canvasGroup = group;
     header->_diaSaleIcon = sale;
     title->SetActive(false);
-    home->gameObject()->SetActive(false);
+    home->GetGameObject()->SetActive(false);
 }
 
 }  // namespace

@@ -18,12 +18,12 @@ void SetNumber(Engine::Text* text, int number, int minDigits) {
     char* p = buffer;
     if (minDigits == 2 && number >= 0 && number < 10) *p++ = '0';
     p = std::to_chars(p, buffer + sizeof buffer, number).ptr;
-    if (text->text() == std::string_view(buffer, static_cast<std::size_t>(p - buffer))) return;
+    if (text->GetText() == std::string_view(buffer, static_cast<std::size_t>(p - buffer))) return;
     text->SetText(std::string(buffer, p));
 }
 
 void SetText(Engine::Text* text, const std::string& value) {
-    if (text && text->text() != value) text->SetText(value);
+    if (text && text->GetText() != value) text->SetText(value);
 }
 
 }  // namespace

@@ -22,7 +22,7 @@ void ShowText(const Engine::ObjectRef<Engine::Text>& ref, bool show, const std::
     auto* text = ref.Get();
     if (!text) return;
     if (show) text->SetText(value);
-    text->gameObject()->SetActive(show);
+    text->GetGameObject()->SetActive(show);
 }
 
 void ShowObject(const Engine::ObjectRef<Engine::GameObject>& ref, bool show) {
@@ -68,13 +68,13 @@ void Icon::CreateDummy() {
 }
 
 void Icon::SetScale(float scale) {
-    transform()->SetLocalScale({scale, scale, 1.0f});
+    GetTransform()->SetLocalScale({scale, scale, 1.0f});
 }
 
 ButtonBase* Icon::Clickable() {
     if (auto* button = clickable.Get()) return button;
-    auto* button = gameObject()->GetComponent<ButtonBase>();
-    if (!button) button = gameObject()->AddComponent<ButtonBase>();
+    auto* button = GetGameObject()->GetComponent<ButtonBase>();
+    if (!button) button = GetGameObject()->AddComponent<ButtonBase>();
     button->Initialize();
     clickable = button;
     return button;
@@ -134,7 +134,7 @@ Engine::Text* Caption(GameObject& parent, const char* name, Vector2 anchor, Vect
 }
 
 void BuildIcon(GameObject& root) {
-    auto* rt = root.transform()->AsRect();
+    auto* rt = root.GetTransform()->AsRect();
     if (!rt) rt = root.AddComponent<Engine::RectTransform>();
     rt->SetSizeDelta({Icon::SIZE, Icon::SIZE});
     root.AddComponent<Engine::Image>()->SetColor({0.98f, 0.9f, 0.93f, 1.0f});
@@ -164,9 +164,9 @@ void BuildIcon(GameObject& root) {
     icon->cardLock = lock;
     icon->newIcon = fresh;
     icon->clickable = button;
-    count->gameObject()->SetActive(false);
-    talent->gameObject()->SetActive(false);
-    level->gameObject()->SetActive(false);
+    count->GetGameObject()->SetActive(false);
+    talent->GetGameObject()->SetActive(false);
+    level->GetGameObject()->SetActive(false);
     lock->SetActive(false);
     fresh->SetActive(false);
 }

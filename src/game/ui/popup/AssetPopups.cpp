@@ -16,7 +16,7 @@ namespace {
 Icon* PlaceIcon(const std::string& prefab, Engine::GameObject* area) {
     if (!area) return nullptr;
     auto* go =
-        Engine::Instantiate(prefab.empty() ? Icon::TEMPLATE : std::string_view(prefab), area->transform());
+        Engine::Instantiate(prefab.empty() ? Icon::TEMPLATE : std::string_view(prefab), area->GetTransform());
     return go ? go->GetComponent<Icon>() : nullptr;
 }
 
@@ -46,7 +46,7 @@ void ReceiveAssetListItem::Initialize() {
     auto* icon = PlaceIcon(_iconPrefab, _iconArea.Get());
     if (!icon) return;
     _icon = icon;
-    icon->transform()->SetLocalScale({_iconScale, _iconScale, 1.0f});
+    icon->GetTransform()->SetLocalScale({_iconScale, _iconScale, 1.0f});
 }
 
 void ReceiveAssetListItem::SetData(const Logic::Reward& reward) {
@@ -81,7 +81,7 @@ std::string ReceiveAssetPopup::AlertText(AlertTextType type) {
 
 void ReceiveAssetPopup::Create(std::vector<Logic::Reward> rewardList, const std::string& receiveText,
                                AlertTextType alertTextType) {
-    auto* go = Engine::Instantiate(_listItemPrefab, transform());
+    auto* go = Engine::Instantiate(_listItemPrefab, GetTransform());
     auto* item = go ? go->GetComponent<ReceiveAssetListItem>() : nullptr;
     if (item) {
         go->SetActive(false);
@@ -96,7 +96,7 @@ void ReceiveAssetPopup::Create(std::vector<Logic::Reward> rewardList, const std:
     SetText(_receiveText, receiveText);
     if (auto* alert = _alertText.Get()) {
         alert->SetText(AlertText(alertTextType));
-        alert->gameObject()->SetActive(alertTextType != AlertTextType::NONE);
+        alert->GetGameObject()->SetActive(alertTextType != AlertTextType::NONE);
     }
 }
 
@@ -115,7 +115,7 @@ Platform::Scroller::CellView* ReceiveAssetPopup::GetCellView(Platform::Scroller:
     auto* cell = dynamic_cast<ReceiveAssetListItem*>(scroller.GetCellView(prefab));
     if (!cell) return nullptr;
     cell->SetData(_rewardList[static_cast<std::size_t>(dataIndex)]);
-    cell->gameObject()->SetActive(true);
+    cell->GetGameObject()->SetActive(true);
     return cell;
 }
 

@@ -52,7 +52,7 @@ Body* OpenBodyPopup(Engine::Transform* parent, const std::string& title, const s
     auto* popup = Engine::InstantiateAs<Popup>(PopupTemplates::POPUP, parent);
     if (!popup || !body) {
         if (body) Engine::Object::Destroy(body);
-        if (popup) Engine::Object::Destroy(popup->gameObject());
+        if (popup) Engine::Object::Destroy(popup->GetGameObject());
         return nullptr;
     }
     popup->Initialize(title, body);
@@ -93,9 +93,9 @@ void FillItemIcon(Engine::GameObject* frame, const RecoveryItem& item) {
     if (!frame) return;
     auto* icon = frame->GetComponentInChildren<Icon>(true);
     if (!icon) {
-        auto* go = Engine::Instantiate(Icon::TEMPLATE, frame->transform());
+        auto* go = Engine::Instantiate(Icon::TEMPLATE, frame->GetTransform());
         if (!go) return;
-        go->transform()->SetSiblingIndex(0);
+        go->GetTransform()->SetSiblingIndex(0);
         icon = go->GetComponent<Icon>();
     }
     if (!icon) return;
@@ -162,7 +162,7 @@ void ApBpRecoveryConfirmPopup::RemapReferences(const Engine::CloneMap& map) {
 void ApBpDiaRecoveryPopup::Create(RecoveryKind recovery) {
     mode = recovery;
     userData = LocalData::User;
-    popup = gameObject()->GetComponentInParent<PopupTab>();
+    popup = GetGameObject()->GetComponentInParent<PopupTab>();
     Engine::ObjectRef<ApBpDiaRecoveryPopup> self = this;
     AddTabAction(popup.Get(), [self](int index) {
         if (auto* body = self.Get()) body->TabEvent(index);
@@ -198,7 +198,7 @@ void ApBpDiaRecoveryPopup::CheckDiaData() {
     if (auto* warning = WarningText.Get()) {
         warning->SetText(Engine::Format("※{0}が{1}以上に回復してしまうため、回復できません",
                                         RecoveryRules::Name(mode), cap));
-        warning->gameObject()->SetActive(overCap);
+        warning->GetGameObject()->SetActive(overCap);
     }
     ok->SetVisible(!overCap);
     const int diamonds = userData ? userData->TotalDiamond() : 0;
@@ -228,7 +228,7 @@ void ApBpDiaRecoveryPopup::UseDiaApi() {
     if (!requests) return;
     // The tabbed popup is closing: the answer must not need this body.
     Engine::ObjectRef<Engine::Transform> parent =
-        popup ? popup->transform()->Parent() : transform()->Parent();
+        popup ? popup->GetTransform()->Parent() : GetTransform()->Parent();
     const RecoveryKind kind = mode;
     const int before = itemNum;
     const int given = point;
@@ -242,8 +242,8 @@ void ApBpDiaRecoveryPopup::UseDiaApi() {
 }
 
 void ApBpDiaRecoveryPopup::ShowConfirm() {
-    ShowRecoveryConfirm(popup ? popup->transform()->Parent() : transform()->Parent(), ConfirmPopup, mode,
-                        itemNum, point, PopupTypes::Size::M);
+    ShowRecoveryConfirm(popup ? popup->GetTransform()->Parent() : GetTransform()->Parent(), ConfirmPopup,
+                        mode, itemNum, point, PopupTypes::Size::M);
 }
 
 void ApBpDiaRecoveryPopup::OnClickTerms() {
@@ -272,7 +272,7 @@ void RecoveryItemView::Create(const RecoveryItem& shown, RecoveryKind,
     SetText(UserCount, std::to_string(item.userCount));
     SetText(Date, item.date.empty() ? RecoveryRules::NO_DATE : item.date);
     FillItemIcon(IconFrame.Get(), item);
-    auto* button = gameObject()->GetComponent<ButtonBase>();
+    auto* button = GetGameObject()->GetComponent<ButtonBase>();
     if (!button) return;
     if (_pressToken != 0) button->onClick.RemoveListener(_pressToken);
     Engine::ObjectRef<RecoveryItemView> self = this;
@@ -336,7 +336,7 @@ void RecoveryItemUsePopup::Create(const RecoveryItem& shown, RecoveryKind type) 
     SetText(Date, item.date.empty() ? RecoveryRules::NO_DATE : item.date);
     FillItemIcon(IconFrame.Get(), item);
     if (IsMaxPoint() || PointPerItem() <= 0) {
-        if (auto* ok = SecondButton(gameObject()->GetComponentInParent<Popup>())) ok->SetVisible(false);
+        if (auto* ok = SecondButton(GetGameObject()->GetComponentInParent<Popup>())) ok->SetVisible(false);
         IsFreeze = true;
     }
     GetSlider(1);
@@ -379,7 +379,7 @@ void RecoveryItemUsePopup::TapArrow(bool isNext) {
 void RecoveryItemUsePopup::SetSliderValue() {
     auto* slider = CountSlider.Get();
     if (!slider || _applying) return;
-    const int value = static_cast<int>(slider->value());
+    const int value = static_cast<int>(slider->Value());
     if (IsMaxPoint() && value > selectCount) {
         _applying = true;
         slider->SetValue(static_cast<float>(selectCount));
@@ -409,7 +409,7 @@ void RecoveryItemUsePopup::RemapReferences(const Engine::CloneMap& map) {
 
 void ApBpItemRecoveryPopup::Create(RecoveryKind recovery) {
     mode = recovery;
-    popupTap = gameObject()->GetComponentInParent<PopupTab>();
+    popupTap = GetGameObject()->GetComponentInParent<PopupTab>();
     Engine::ObjectRef<ApBpItemRecoveryPopup> self = this;
     AddTabAction(popupTap.Get(), [self](int index) {
         if (auto* body = self.Get()) body->TabEvent(index);
@@ -465,7 +465,7 @@ void ApBpItemRecoveryPopup::ShowSelectItem(const RecoveryItem& shown) {
         body->UseItem(shown, count->SelectNum(), count->UserPoint(), count->ItemPoint());
     };
     Popup* opened = nullptr;
-    auto* parent = popupTap ? popupTap->transform()->Parent() : transform()->Parent();
+    auto* parent = popupTap ? popupTap->GetTransform()->Parent() : GetTransform()->Parent();
     auto* count =
         OpenBodyPopup<RecoveryItemUsePopup>(parent, Title(mode), SelectedPopup, std::move(options), &opened);
     popup = opened;
@@ -479,7 +479,7 @@ void ApBpItemRecoveryPopup::UseItem(const RecoveryItem& used, int count, int use
     Engine::ObjectRef<Popup> countPopup = popup;
     Engine::ObjectRef<PopupTab> tab = popupTap;
     Engine::ObjectRef<Engine::Transform> parent =
-        popupTap ? popupTap->transform()->Parent() : transform()->Parent();
+        popupTap ? popupTap->GetTransform()->Parent() : GetTransform()->Parent();
     const RecoveryKind kind = mode;
     const std::string confirm = ConfirmPopup;
     requests->ConsumeItem(
@@ -528,7 +528,7 @@ PopupTab* OpenRecoveryPopup(RecoveryKind recovery, Engine::Transform* parent) {
     if (!dia || !items || !tab) {
         for (auto* go : {dia, items})
             if (go) Engine::Object::Destroy(go);
-        if (tab) Engine::Object::Destroy(tab->gameObject());
+        if (tab) Engine::Object::Destroy(tab->GetGameObject());
         return nullptr;
     }
     tab->Initialize({"ダイヤを使用", "アイテムを使用"}, {dia, items});
@@ -615,12 +615,12 @@ void BuildDia(GameObject& root) {
     body->DiaCalcText =
         Label(root, "DiaCalc", {220.0f, -45.0f}, {260.0f, 40.0f}, 26, PINK, {}, TextAnchor::MiddleLeft);
     body->WarningText = Label(root, "WarningText", {0.0f, -95.0f}, {860.0f, 36.0f}, 22, WARN, {});
-    body->WarningText->gameObject()->SetActive(false);
+    body->WarningText->GetGameObject()->SetActive(false);
     auto* terms =
         Label(root, "Terms", {330.0f, -130.0f}, {240.0f, 30.0f}, 18, PINK, "資金決済法に基づく表示");
     terms->raycastTarget = true;
     Engine::ObjectRef<ApBpDiaRecoveryPopup> self = body;
-    terms->gameObject()->AddComponent<ButtonBase>()->onClick.AddListener([self] {
+    terms->GetGameObject()->AddComponent<ButtonBase>()->onClick.AddListener([self] {
         if (auto* b = self.Get()) b->OnClickTerms();
     });
     body->ItemImageList = KindSprites();
@@ -632,7 +632,7 @@ void BuildItemView(GameObject& root) {
     root.AddComponent<ButtonBase>();
     auto* cell = root.AddComponent<RecoveryItemView>();
     cell->IconFrame = Box(root, "IconFrame", {0.0f, 0.5f}, {60.0f, 0.0f}, {96.0f, 96.0f});
-    cell->IconFrame->transform()->SetLocalScale({0.72f, 0.72f, 1.0f});
+    cell->IconFrame->GetTransform()->SetLocalScale({0.72f, 0.72f, 1.0f});
     cell->ItemName =
         Label(root, "ItemName", {-80.0f, 18.0f}, {480.0f, 36.0f}, 24, INK, {}, TextAnchor::MiddleLeft);
     Label(root, "DateCaption", {-250.0f, -22.0f}, {140.0f, 30.0f}, 18, INK, "使用期限",
@@ -659,7 +659,7 @@ void BuildItemUse(GameObject& root) {
     body->TitleText =
         Label(root, "TitleText", {0.0f, 145.0f}, {1000.0f, 36.0f}, 24, INK, "使用する数を選択してください");
     body->IconFrame = Box(root, "IconFrame", {0.5f, 0.5f}, {-420.0f, 75.0f}, {96.0f, 96.0f});
-    body->IconFrame->transform()->SetLocalScale({0.75f, 0.75f, 1.0f});
+    body->IconFrame->GetTransform()->SetLocalScale({0.75f, 0.75f, 1.0f});
     body->ItemName =
         Label(root, "ItemName", {-120.0f, 95.0f}, {480.0f, 36.0f}, 26, INK, {}, TextAnchor::MiddleLeft);
     body->Date = Label(root, "Date", {-120.0f, 55.0f}, {480.0f, 30.0f}, 18, INK, {}, TextAnchor::MiddleLeft);
@@ -673,12 +673,12 @@ void BuildItemUse(GameObject& root) {
     body->ItemImageList = KindSprites();
     auto* sliderGo = Panel(root, "CountSlider", {0.5f, 0.5f}, {0.0f, -90.0f}, {600.0f, 16.0f},
                            Color{0.85f, 0.8f, 0.82f, 1.0f})
-                         ->gameObject();
+                         ->GetGameObject();
     auto* area = Box(*sliderGo, "Fill Area", {0.0f, 0.0f}, {0.0f, 0.0f}, {0.0f, 0.0f});
-    area->transform()->AsRect()->SetAnchorMax({1.0f, 1.0f});
+    area->GetTransform()->AsRect()->SetAnchorMax({1.0f, 1.0f});
     auto* fill = Panel(*area, "Fill", {0.0f, 0.0f}, {0.0f, 0.0f}, {0.0f, 0.0f}, PINK);
     auto* slider = sliderGo->AddComponent<Engine::Slider>();
-    slider->fillRect = fill->transform()->AsRect();
+    slider->fillRect = fill->GetTransform()->AsRect();
     body->CountSlider = slider;
     body->PrevButton = Button(root, "PrevButton", {-360.0f, -90.0f}, {64.0f, 64.0f}, PINK, "<");
     body->NextButton = Button(root, "NextButton", {360.0f, -90.0f}, {64.0f, 64.0f}, PINK, ">");

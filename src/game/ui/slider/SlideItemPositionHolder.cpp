@@ -16,15 +16,15 @@ void SlideItemPositionHolder::Attach(Engine::RectTransform* attachObj) {
     _attached = attachObj;
     if (!attachObj) return;
     auto scale = attachObj->LocalScale();
-    attachObj->SetParent(transform(), true);
+    attachObj->SetParent(GetTransform(), true);
     attachObj->SetLocalScale(scale);
 }
 
 void SlideItemPositionHolder::AttachToBoundary(Engine::RectTransform* boundary) {
     _boundary = boundary;
-    auto local = transform()->LocalPosition();
-    transform()->SetParent(boundary, false);
-    transform()->SetLocalPosition(local);
+    auto local = GetTransform()->LocalPosition();
+    GetTransform()->SetParent(boundary, false);
+    GetTransform()->SetLocalPosition(local);
 }
 
 void SlideItemPositionHolder::PassFrom(SlideItemPositionHolder& src) {
@@ -39,7 +39,7 @@ Engine::Vector2 SlideItemPositionHolder::DistanceFromHolder() const {
 }
 
 Engine::Vector2 SlideItemPositionHolder::DistanceFromHolder(Engine::Vector2 target) const {
-    auto own = Flat(transform()->LocalPosition());
+    auto own = Flat(GetTransform()->LocalPosition());
     return {target.x - own.x, target.y - own.y};
 }
 
@@ -73,7 +73,7 @@ void SlideItemPositionHolder::Update() {
     }
     auto at = Flat(item->LocalPosition());
     float length = at.magnitude();
-    float step = _syncSpeed * Engine::Time::deltaTime();
+    float step = _syncSpeed * Engine::Time::DeltaTime();
     if (length <= step) {
         item->SetLocalPosition({0.0f, 0.0f, 0.0f});
         _syncing = false;
@@ -88,7 +88,7 @@ bool SlideItemPositionHolder::OutOfBoundary() const {
     auto* boundary = _boundary.Get();
     if (!item) return true;
     if (!boundary) return false;
-    auto own = Flat(transform()->LocalPosition());
+    auto own = Flat(GetTransform()->LocalPosition());
     auto pos = Flat(item->LocalPosition());
     auto rect = item->GetRect();
     auto area = boundary->GetRect();

@@ -145,16 +145,16 @@ public:
     virtual void Initialize(bool asRingBuffer, bool moveOneItemAtSwipe, float /*itemDistance*/,
                             int prebufferSize, int postbufferSize) {
         for (auto& holder : _itemPositions)
-            if (auto* h = holder.Get()) Engine::Object::Destroy(h->gameObject());
+            if (auto* h = holder.Get()) Engine::Object::Destroy(h->GetGameObject());
         _itemPositions.clear();
-        if (auto* park = swapbuffer.Get()) Engine::Object::Destroy(park->gameObject());
+        if (auto* park = swapbuffer.Get()) Engine::Object::Destroy(park->GetGameObject());
         if (prebufferSize > 2) prebuffersize = prebufferSize;
         if (postbufferSize > 2) postbuffersize = postbufferSize;
         prebuffersize = std::max(prebuffersize, 2);
         postbuffersize = std::max(postbuffersize, additionalDisplayCount + 2);
         _moveOneItemAtSwipe = moveOneItemAtSwipe;
         InitializeItemPool(asRingBuffer);
-        if (!_boundary) _boundary = transform()->AsRect();
+        if (!_boundary) _boundary = GetTransform()->AsRect();
         auto* buffer = Engine::GameObject::CreateUI("_buffer");
         auto* park = buffer->AddComponent<SlideItemPositionHolder>();
         park->AttachToBoundary(_boundary.Get());
@@ -179,7 +179,7 @@ protected:
             Engine::Vector3 at = flickmode == FlickDirectionMode::Horizontal ? Engine::Vector3{d, 0.0f, 0.0f}
                                  : flickmode == FlickDirectionMode::Vertical ? Engine::Vector3{0.0f, -d, 0.0f}
                                                                              : Engine::Vector3{0.0f, d, 0.0f};
-            go->transform()->SetLocalPosition(at);
+            go->GetTransform()->SetLocalPosition(at);
             holder->AttachToBoundary(_boundary.Get());
             holder->_syncSpeed *= syncSpeedMultiplier;
             _itemPositions.emplace_back(holder);
@@ -213,7 +213,7 @@ public:
     Engine::ObjectRef<Engine::RectTransform> _touchMask;
 
     Engine::RectTransform* objToRectTrs(Engine::GameObject* item) override {
-        return item ? item->transform()->AsRect() : nullptr;
+        return item ? item->GetTransform()->AsRect() : nullptr;
     }
     void StartDraw(int startEntry, float syncSpeedMultiplier) override;
     void OnIndexChanged(bool isBack) override;

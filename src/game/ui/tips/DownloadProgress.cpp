@@ -37,7 +37,7 @@ void DownloadProgress::Start() {
 
 void DownloadProgress::Show() {
     _active = true;
-    gameObject()->SetActive(true);
+    GetGameObject()->SetActive(true);
     if (auto* group = _canvasGroup.Get()) group->alpha = 0.0f;
     if (auto* text = _progressText.Get()) text->SetText("0%");
     if (auto* gauge = _progressGuage.Get()) gauge->SetValue(0.0f);
@@ -77,7 +77,7 @@ void DownloadProgress::Hide() {
             // Shown again meanwhile: the new batch keeps the overlay.
             if (!p || p->_active) return;
             if (auto* group = p->_canvasGroup.Get()) group->alpha = 0.0f;
-            p->gameObject()->SetActive(false);
+            p->GetGameObject()->SetActive(false);
         },
         HIDE_DELAY);
 }
@@ -131,7 +131,7 @@ void DownloadProgress::RegisterTemplate() {
         auto* fill = Stretch(*fillArea, "Fill");
         Fill(*fill, {0.93f, 0.36f, 0.55f, 1.0f});
         auto* gauge = bar->AddComponent<Engine::Slider>();
-        gauge->fillRect = fill->transform()->AsRect();
+        gauge->fillRect = fill->GetTransform()->AsRect();
         gauge->SetInteractable(false);
         auto* percent = Child(root, "Percent", {0.5f, 0.0f}, {0.5f, 0.0f}, {0.0f, 110.0f}, {200.0f, 40.0f});
         auto* percentText = Label(*percent, 26, Engine::Color::white(), Engine::TextAnchor::MiddleCenter);

@@ -41,19 +41,20 @@ void TipsController::Initialize(std::vector<DTO::DTOTips> tipsList) {
             image->SetSprite(Engine::Resources::Load<Engine::Sprite>("textures/tips/" + tip.image));
         if (auto* text = cellText.Get()) text->SetText(AC::ReplaceNewlineCode(tip.description));
         if (templateCell) {
-            auto* copy = Engine::Instantiate(templateCell->gameObject(), templateCell->transform()->Parent());
+            auto* copy =
+                Engine::Instantiate(templateCell->GetGameObject(), templateCell->GetTransform()->Parent());
             auto* view = copy ? copy->GetComponent<CellView>() : nullptr;
             if (copy) copy->SetActive(false);
             cellList.emplace_back(view);
         }
         if (auto* dot = pageIconPrefab.Get(); dot && pageIconParent) {
-            auto* copy = Engine::Instantiate(dot->gameObject(), pageIconParent->transform());
+            auto* copy = Engine::Instantiate(dot->GetGameObject(), pageIconParent->GetTransform());
             if (copy) copy->SetActive(true);
             pageIconList.emplace_back(copy ? copy->GetComponent<Engine::Image>() : nullptr);
         }
     }
-    if (templateCell) templateCell->gameObject()->SetActive(false);
-    if (auto* dot = pageIconPrefab.Get()) dot->gameObject()->SetActive(false);
+    if (templateCell) templateCell->GetGameObject()->SetActive(false);
+    if (auto* dot = pageIconPrefab.Get()) dot->GetGameObject()->SetActive(false);
     // With two tips the loop needs four cells to wrap smoothly; the dots stay two.
     if (cellList.size() == 2) {
         auto twice = cellList;
@@ -79,8 +80,8 @@ void TipsController::Initialize(std::vector<DTO::DTOTips> tipsList) {
             });
     } else {
         if (list) list->loop = false;
-        if (auto* left = leftScrollButton.Get()) left->gameObject()->SetActive(false);
-        if (auto* right = rightScrollButton.Get()) right->gameObject()->SetActive(false);
+        if (auto* left = leftScrollButton.Get()) left->GetGameObject()->SetActive(false);
+        if (auto* right = rightScrollButton.Get()) right->GetGameObject()->SetActive(false);
         if (auto* dots = pageIconParent.Get()) dots->SetActive(false);
     }
     if (list) list->ReloadData();
@@ -169,7 +170,7 @@ void TipsController::RemapReferences(const Engine::CloneMap& map) {
 void TipsController::RegisterTemplate() {
     using namespace TemplateParts;
     Engine::Templates::Register(std::string(TEMPLATE), [](Engine::GameObject& root) {
-        auto* rt = root.transform()->AsRect();
+        auto* rt = root.GetTransform()->AsRect();
         if (!rt) rt = root.AddComponent<Engine::RectTransform>();
         rt->SetSizeDelta({CELL_SIZE, 288.0f});
 

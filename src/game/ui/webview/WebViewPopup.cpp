@@ -155,7 +155,7 @@ void WebViewFull::GetClickHTMLLoad() {
     if (!web) return;
     Engine::ObjectRef<WebViewFull> self(this);
     web->AddCB("close", [self](const std::string&) {
-        if (auto* p = self.Get()) Engine::Object::Destroy(p->gameObject());
+        if (auto* p = self.Get()) Engine::Object::Destroy(p->GetGameObject());
     });
 }
 
@@ -168,7 +168,7 @@ void WebViewFull::Show() {
 }
 
 void WebViewFull::IsCloseButtonAble(bool isOn) {
-    if (auto* button = closeButton.Get()) button->gameObject()->SetActive(isOn);
+    if (auto* button = closeButton.Get()) button->GetGameObject()->SetActive(isOn);
 }
 
 void WebViewFull::SetMargin(int margin) {

@@ -50,7 +50,7 @@ void WebViewTemplates::Register() {
         Fill(*page, {0.96f, 0.96f, 0.97f, 1.0f});
         auto* web = page->AddComponent<ZelvinWebView>();
         auto* full = root.AddComponent<WebViewFull>();
-        full->_wrapper = wrapper->transform()->AsRect();
+        full->_wrapper = wrapper->GetTransform()->AsRect();
         full->webViewObject = web;
         full->closeButton = button;
     });

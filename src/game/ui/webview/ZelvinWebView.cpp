@@ -5,7 +5,7 @@
 #include "Base/Debug.h"
 #include "Core/GameObject.h"
 #include "Core/RectTransform.h"
-#include "Input/Screen.h"
+#include "Core/Screen.h"
 #include "UI/Camera.h"
 #include "UI/Canvas.h"
 #include "UI/RectTransformUtility.h"
@@ -47,8 +47,8 @@ void ZelvinWebView::Start() {
 
 void ZelvinWebView::SetUp() {
     if (rawObj) return;
-    auto* view = gameObject()->GetComponent<WebViewObject>();
-    if (!view) view = gameObject()->AddComponent<WebViewObject>();
+    auto* view = GetGameObject()->GetComponent<WebViewObject>();
+    if (!view) view = GetGameObject()->AddComponent<WebViewObject>();
     Engine::ObjectRef<ZelvinWebView> self(this);
     Platform::WebView::WebViewInit init;
     init.onMessage = [self](const std::string& msg) {
@@ -178,19 +178,19 @@ void ZelvinWebView::SetMargins(int left, int top, int right, int bottom) {
 }
 
 void ZelvinWebView::FitMargin() {
-    auto* rect = transform()->AsRect();
+    auto* rect = GetTransform()->AsRect();
     if (!rect) return;
     Engine::Camera* camera = nullptr;
-    if (auto* canvas = gameObject()->GetComponentInParent<Engine::Canvas>()) {
-        if (auto* root = canvas->rootCanvas()) canvas = root;
+    if (auto* canvas = GetGameObject()->GetComponentInParent<Engine::Canvas>()) {
+        if (auto* root = canvas->RootCanvas()) canvas = root;
         if (canvas->renderMode != Engine::RenderMode::ScreenSpaceOverlay) camera = canvas->worldCamera.Get();
     }
     auto corners = rect->GetWorldCorners();
     auto topLeft = Engine::RectTransformUtility::WorldToScreenPoint(camera, corners[1]);
     auto bottomRight = Engine::RectTransformUtility::WorldToScreenPoint(camera, corners[3]);
     auto cut = [](float v) { return static_cast<int>(std::trunc(v)); };
-    SetMargins(cut(topLeft.x), cut(static_cast<float>(Engine::Screen::height()) - topLeft.y),
-               cut(static_cast<float>(Engine::Screen::width()) - bottomRight.x), cut(bottomRight.y));
+    SetMargins(cut(topLeft.x), cut(static_cast<float>(Engine::Screen::Height()) - topLeft.y),
+               cut(static_cast<float>(Engine::Screen::Width()) - bottomRight.x), cut(bottomRight.y));
 }
 
 void ZelvinWebView::Show() {

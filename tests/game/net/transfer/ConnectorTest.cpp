@@ -138,14 +138,14 @@ TEST_F(ConnectorTest, ATransferThatKeepsMovingOutlastsItsTimeout) {
     connector->SetTimeout(2.0f);
     Outcome outcome;
     SendRecording(*connector, outcome);
-    double start = Engine::Time::unscaledTime();
+    double start = Engine::Time::UnscaledTime();
     for (int i = 0; i < 400 && !outcome.Done(); ++i) {
         Step(30);
         Engine::WebRequestManager::Instance().Wait(200);
     }
     ASSERT_TRUE(outcome.response) << (outcome.error ? outcome.error->message : "no answer");
     EXPECT_EQ(outcome.response->data.size(), 1000u);
-    EXPECT_GT(Engine::Time::unscaledTime() - start, 3.0);
+    EXPECT_GT(Engine::Time::UnscaledTime() - start, 3.0);
 }
 
 TEST_F(ConnectorTest, AbortReportsAbortedOnce) {

@@ -54,11 +54,11 @@ protected:
     MypageCharacterConciergeView* Make() {
         auto* go = GameObject::CreateUI("Concierge");
         view = go->AddComponent<MypageCharacterConciergeView>();
-        view->nameText = GameObject::CreateUI("Name", go->transform())->AddComponent<Engine::Text>();
-        view->serifText = GameObject::CreateUI("Serif", go->transform())->AddComponent<Engine::Text>();
-        view->imageNameText = GameObject::CreateUI("Image", go->transform())->AddComponent<Engine::Text>();
+        view->nameText = GameObject::CreateUI("Name", go->GetTransform())->AddComponent<Engine::Text>();
+        view->serifText = GameObject::CreateUI("Serif", go->GetTransform())->AddComponent<Engine::Text>();
+        view->imageNameText = GameObject::CreateUI("Image", go->GetTransform())->AddComponent<Engine::Text>();
         view->_characterConciergeViewClickable =
-            GameObject::CreateUI("Tap", go->transform())->AddComponent<ButtonBase>();
+            GameObject::CreateUI("Tap", go->GetTransform())->AddComponent<ButtonBase>();
         return view;
     }
 
@@ -115,10 +115,10 @@ TEST_F(ConciergeViewTest, ShowsALineAndChangesItOnATapAndEveryThirtySeconds) {
     bool loaded = false;
     view->Initialize([&] { loaded = true; }, false, true);
     ASSERT_TRUE(loaded);
-    EXPECT_EQ(view->nameText->text(), "ミナト");
+    EXPECT_EQ(view->nameText->GetText(), "ミナト");
     const int first = view->_currentConciergeMaster.id;
     EXPECT_TRUE(first == 1 || first == 2 || first == 10);
-    EXPECT_EQ(view->imageNameText->text(),
+    EXPECT_EQ(view->imageNameText->GetText(),
               MypageCharacterConciergeView::MemberStoryImageName(3, view->_currentConciergeMaster.imageId,
                                                                  view->_currentConciergeMaster.expression));
     EXPECT_FLOAT_EQ(view->_remainingTime, 30.0f);
@@ -147,7 +147,7 @@ TEST_F(ConciergeViewTest, InTheTutorialOnlyTheGuideLineShowsAndNothingChangesByI
     Make();
     view->Initialize({}, true, true);
     EXPECT_EQ(view->_currentConciergeMaster.id, 10);
-    EXPECT_EQ(view->serifText->text(), "案内");
+    EXPECT_EQ(view->serifText->GetText(), "案内");
     RunFor(61.0);
     EXPECT_EQ(view->_currentConciergeMaster.id, 10);
     EXPECT_EQ(MypageCharacterConciergeView::VoiceSheetName(3), "02_mypage03");

@@ -110,14 +110,14 @@ protected:
 
         auto* root = GameObject::CreateUI("EventBanner");
         slider = root->AddComponent<EventBannerSlider>();
-        auto* list = GameObject::CreateUI("Scroller", root->transform());
-        list->transform()->AsRect()->SetSizeDelta({1136, 240});
+        auto* list = GameObject::CreateUI("Scroller", root->GetTransform());
+        list->GetTransform()->AsRect()->SetSizeDelta({1136, 240});
         slider->scroller = list->AddComponent<Platform::Scroller::Scroller>();
         slider->scroller->scrollDirection = Platform::Scroller::ScrollDirection::Horizontal;
         slider->scroller->loop = true;
 
-        auto* cell = GameObject::CreateUI("CellTemplate", root->transform());
-        cell->transform()->AsRect()->SetSizeDelta({485, 240});
+        auto* cell = GameObject::CreateUI("CellTemplate", root->GetTransform());
+        cell->GetTransform()->AsRect()->SetSizeDelta({485, 240});
         cell->AddComponent<Engine::Image>();
         cell->AddComponent<ButtonBase>();
         auto* view = cell->AddComponent<EventBannerCell>();
@@ -126,17 +126,17 @@ protected:
         cell->SetActive(false);
         slider->cellTemplate = view;
 
-        auto* dots = GameObject::CreateUI("Dots", root->transform());
+        auto* dots = GameObject::CreateUI("Dots", root->GetTransform());
         slider->_sliderDot = dots->AddComponent<SliderDot>();
-        auto* dot = GameObject::CreateUI("DotTemplate", root->transform());
+        auto* dot = GameObject::CreateUI("DotTemplate", root->GetTransform());
         dot->AddComponent<Engine::Image>();
         dot->SetActive(false);
         slider->_sliderDot->dotTemplate = dot;
         slider->_sliderDot->activeSprite =
             Engine::Sprite::Create(std::make_shared<Engine::Texture2D>(2, 2), {0, 0, 2, 2}, {0.5f, 0.5f});
 
-        slider->_rightBtn = GameObject::CreateUI("Right", root->transform())->AddComponent<ButtonBase>();
-        slider->_leftBtn = GameObject::CreateUI("Left", root->transform())->AddComponent<ButtonBase>();
+        slider->_rightBtn = GameObject::CreateUI("Right", root->GetTransform())->AddComponent<ButtonBase>();
+        slider->_leftBtn = GameObject::CreateUI("Left", root->GetTransform())->AddComponent<ButtonBase>();
     }
     void TearDown() override {
         BannerPictureCache::Reset();
@@ -177,14 +177,14 @@ TEST_F(EventBannerSliderTest, BannerCountsGiveEntriesDotsAndArrows) {
         slider->Initialize(Banners(c.banners));
         EXPECT_EQ(static_cast<int>(slider->_banner.size()), c.entries);
         EXPECT_EQ(slider->_originalBannerNum, c.banners);
-        EXPECT_EQ(slider->_rightBtn->gameObject()->activeSelf(), c.arrows);
-        EXPECT_EQ(slider->_leftBtn->gameObject()->activeSelf(), c.arrows);
+        EXPECT_EQ(slider->_rightBtn->GetGameObject()->ActiveSelf(), c.arrows);
+        EXPECT_EQ(slider->_leftBtn->GetGameObject()->ActiveSelf(), c.arrows);
         EXPECT_EQ(slider->scroller->loop, c.loop);
         if (c.arrows) {
             EXPECT_EQ(slider->_sliderDot->Count(), c.dots);
             EXPECT_EQ(slider->_sliderDot->ActiveIndex(), 0);
         } else {
-            EXPECT_FALSE(slider->_sliderDot->gameObject()->activeSelf());
+            EXPECT_FALSE(slider->_sliderDot->GetGameObject()->ActiveSelf());
         }
     }
 }
@@ -248,31 +248,31 @@ TEST_F(EventBannerSliderTest, PicturesAreDownloadedOncePerAddress) {
     for (auto* view : slider->scroller->ActiveCellViews()) {
         auto* cell = dynamic_cast<EventBannerCell*>(view);
         ASSERT_NE(cell, nullptr);
-        ASSERT_NE(cell->_image->sprite(), nullptr);
-        EXPECT_EQ(cell->_image->sprite()->Texture()->Width(), 10 + (cell->_banner.id - 1));
-        EXPECT_EQ(cell->_image->sprite()->Pivot().x, 0.5f);
-        EXPECT_EQ(cell->_image->sprite()->PixelsPerUnit(), 100.0f);
+        ASSERT_NE(cell->_image->GetSprite(), nullptr);
+        EXPECT_EQ(cell->_image->GetSprite()->Texture()->Width(), 10 + (cell->_banner.id - 1));
+        EXPECT_EQ(cell->_image->GetSprite()->Pivot().x, 0.5f);
+        EXPECT_EQ(cell->_image->GetSprite()->PixelsPerUnit(), 100.0f);
     }
 }
 
 TEST_F(EventBannerSliderTest, ALateDownloadDoesNotOverwriteARecycledCell) {
-    auto* cell = Engine::Instantiate(slider->cellTemplate->gameObject())->GetComponent<EventBannerCell>();
+    auto* cell = Engine::Instantiate(slider->cellTemplate->GetGameObject())->GetComponent<EventBannerCell>();
     auto banners = Banners(2);
     // The first picture is slow; the cell is reused for the second banner meanwhile.
     server.InjectFault(Tools::DevFault::Stall("*/banner/0.png", 0.5));
     cell->SetData(banners[0]);
     Step(3);
     cell->SetData(banners[1]);
-    ASSERT_TRUE(StepUntil([&] { return cell->_image->sprite() != nullptr; }));
-    EXPECT_EQ(cell->_image->sprite()->Texture()->Width(), 11);
+    ASSERT_TRUE(StepUntil([&] { return cell->_image->GetSprite() != nullptr; }));
+    EXPECT_EQ(cell->_image->GetSprite()->Texture()->Width(), 11);
     ASSERT_TRUE(
         StepUntil([&] { return BannerPictureCache::Instance().Cached(banners[0].imageUrl) != nullptr; }));
     Step(2);
-    EXPECT_EQ(cell->_image->sprite()->Texture()->Width(), 11);
+    EXPECT_EQ(cell->_image->GetSprite()->Texture()->Width(), 11);
 }
 
 TEST_F(EventBannerSliderTest, RejectedOrFailedPicturesLeaveTheBannerEmpty) {
-    auto* cell = Engine::Instantiate(slider->cellTemplate->gameObject())->GetComponent<EventBannerCell>();
+    auto* cell = Engine::Instantiate(slider->cellTemplate->GetGameObject())->GetComponent<EventBannerCell>();
     API::BannerData outside;
     outside.imageUrl = "http://example.org/banner/0.png";
     cell->SetData(outside);
@@ -291,7 +291,7 @@ TEST_F(EventBannerSliderTest, RejectedOrFailedPicturesLeaveTheBannerEmpty) {
     missing.imageUrl = server.BaseUrl() + "/banner/none.png";
     cell->SetData(missing);
     Step(30);
-    EXPECT_EQ(cell->_image->sprite(), nullptr);
+    EXPECT_EQ(cell->_image->GetSprite(), nullptr);
 }
 
 }  // namespace

@@ -73,7 +73,7 @@ protected:
     }
 
     MypageController* Open() {
-        auto* root = Engine::Instantiate(Page::Mypage::MYPAGE_TEMPLATE, canvas->transform());
+        auto* root = Engine::Instantiate(Page::Mypage::MYPAGE_TEMPLATE, canvas->GetTransform());
         auto* page = root->GetComponent<MypageController>();
         page->Create(nullptr, "mypage");
         return page;
@@ -119,19 +119,19 @@ TEST_F(MypageTest, TheNoticeSetsBadgesBannersAndTheCharacterBeforeThePageIsReady
     EXPECT_EQ(endpoints.back(), "home/notice");
 
     ASSERT_TRUE(page->_presentBoxBadge);
-    EXPECT_TRUE(page->_presentBoxBadge->gameObject()->activeSelf());
-    EXPECT_EQ(page->_presentBoxBadge->_text->text(), "3");
-    EXPECT_FALSE(page->_friendBadge->gameObject()->activeSelf());
-    EXPECT_TRUE(page->_challengeBadge->gameObject()->activeSelf());
-    EXPECT_TRUE(page->_infoNewIcon->activeSelf());
-    EXPECT_TRUE(page->_patrolBadge->activeSelf());
+    EXPECT_TRUE(page->_presentBoxBadge->GetGameObject()->ActiveSelf());
+    EXPECT_EQ(page->_presentBoxBadge->_text->GetText(), "3");
+    EXPECT_FALSE(page->_friendBadge->GetGameObject()->ActiveSelf());
+    EXPECT_TRUE(page->_challengeBadge->GetGameObject()->ActiveSelf());
+    EXPECT_TRUE(page->_infoNewIcon->ActiveSelf());
+    EXPECT_TRUE(page->_patrolBadge->ActiveSelf());
     EXPECT_TRUE(page->PatrolBadgePulsing());
     EXPECT_EQ(page->_eventBannerSlider->_banner.size(), 4u);
-    EXPECT_EQ(page->_characterConciergeView->serifText->text(), "おかえり。待ってたよ。");
+    EXPECT_EQ(page->_characterConciergeView->serifText->GetText(), "おかえり。待ってたよ。");
     Shot("mypage");
 
     page->OnClickInfo();
-    EXPECT_FALSE(page->_infoNewIcon->activeSelf());
+    EXPECT_FALSE(page->_infoNewIcon->ActiveSelf());
     EXPECT_EQ(LocalData::informationLatestDisplayTime, 200);
 }
 
@@ -139,12 +139,12 @@ TEST_F(MypageTest, ANoticeWithoutBadgeEntryOrPatrolStageShowsNoBadges) {
     ASSERT_TRUE(api.SetExtraPayload("home/notice", R"({"Badge":[]})").Ok());
     auto* page = Open();
     ASSERT_TRUE(StepUntil([&] { return page->isLoadingFinish(); }));
-    EXPECT_FALSE(page->_presentBoxBadge->gameObject()->activeSelf());
-    EXPECT_FALSE(page->_challengeBadge->gameObject()->activeSelf());
-    EXPECT_FALSE(page->_patrolBadge->activeSelf());
-    EXPECT_FALSE(page->_infoNewIcon->activeSelf());
+    EXPECT_FALSE(page->_presentBoxBadge->GetGameObject()->ActiveSelf());
+    EXPECT_FALSE(page->_challengeBadge->GetGameObject()->ActiveSelf());
+    EXPECT_FALSE(page->_patrolBadge->ActiveSelf());
+    EXPECT_FALSE(page->_infoNewIcon->ActiveSelf());
     // No banners: the pager is hidden.
-    EXPECT_FALSE(page->_eventBannerSlider->gameObject()->activeSelf());
+    EXPECT_FALSE(page->_eventBannerSlider->GetGameObject()->ActiveSelf());
     Shot("mypage-empty");
 }
 

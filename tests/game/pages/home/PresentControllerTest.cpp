@@ -34,23 +34,27 @@ protected:
 
         auto* root = GameObject::CreateUI("PresentBox");
         box = root->AddComponent<PresentController>();
-        box->SortText = GameObject::CreateUI("SortText", root->transform())->AddComponent<Engine::Text>();
-        box->OrderText = GameObject::CreateUI("OrderText", root->transform())->AddComponent<Engine::Text>();
-        box->OrderButton = GameObject::CreateUI("OrderButton", root->transform())->AddComponent<ButtonBase>();
-        box->NothingToPresentText = GameObject::CreateUI("Nothing", root->transform());
+        box->SortText = GameObject::CreateUI("SortText", root->GetTransform())->AddComponent<Engine::Text>();
+        box->OrderText =
+            GameObject::CreateUI("OrderText", root->GetTransform())->AddComponent<Engine::Text>();
+        box->OrderButton =
+            GameObject::CreateUI("OrderButton", root->GetTransform())->AddComponent<ButtonBase>();
+        box->NothingToPresentText = GameObject::CreateUI("Nothing", root->GetTransform());
         box->receiveAllButton =
-            GameObject::CreateUI("ReceiveAll", root->transform())->AddComponent<ButtonBase>();
-        auto* list = GameObject::CreateUI("Scroller", root->transform());
-        list->transform()->AsRect()->SetSizeDelta({800, 480});
+            GameObject::CreateUI("ReceiveAll", root->GetTransform())->AddComponent<ButtonBase>();
+        auto* list = GameObject::CreateUI("Scroller", root->GetTransform());
+        list->GetTransform()->AsRect()->SetSizeDelta({800, 480});
         box->scroller = list->AddComponent<Platform::Scroller::Scroller>();
-        auto* row = GameObject::CreateUI("Row", root->transform());
+        auto* row = GameObject::CreateUI("Row", root->GetTransform());
         auto* item = row->AddComponent<PresentItem>();
         item->cellIdentifier = "present";
-        item->presentName = GameObject::CreateUI("Name", row->transform())->AddComponent<Engine::Text>();
+        item->presentName = GameObject::CreateUI("Name", row->GetTransform())->AddComponent<Engine::Text>();
         item->presentComment =
-            GameObject::CreateUI("Comment", row->transform())->AddComponent<Engine::Text>();
-        item->presentEndDay = GameObject::CreateUI("EndDay", row->transform())->AddComponent<Engine::Text>();
-        item->ReceiveButton = GameObject::CreateUI("Receive", row->transform())->AddComponent<ButtonBase>();
+            GameObject::CreateUI("Comment", row->GetTransform())->AddComponent<Engine::Text>();
+        item->presentEndDay =
+            GameObject::CreateUI("EndDay", row->GetTransform())->AddComponent<Engine::Text>();
+        item->ReceiveButton =
+            GameObject::CreateUI("Receive", row->GetTransform())->AddComponent<ButtonBase>();
         row->SetActive(false);
         box->rowTemplate = item;
         box->showReceivePopup = [this](const std::vector<Logic::Reward>& rewards, bool all) {
@@ -95,24 +99,24 @@ TEST_F(PresentControllerTest, ListsNewestFirstAndTheOrderButtonFlipsIt) {
     box->Create();
     ASSERT_TRUE(Settle());
     EXPECT_EQ(Listed(), (std::vector<int>{2, 3, 1}));
-    EXPECT_EQ(box->SortText->text(), "すべて");
-    EXPECT_EQ(box->OrderText->text(), "新しい順");
-    EXPECT_FALSE(box->NothingToPresentText->activeSelf());
+    EXPECT_EQ(box->SortText->GetText(), "すべて");
+    EXPECT_EQ(box->OrderText->GetText(), "新しい順");
+    EXPECT_FALSE(box->NothingToPresentText->ActiveSelf());
 
     auto* last = dynamic_cast<PresentItem*>(box->scroller->GetCellViewAtDataIndex(2));
     ASSERT_NE(last, nullptr);
-    EXPECT_EQ(last->presentComment->text(), "＜b>夏＜/b>の報酬で獲得しました");
-    EXPECT_EQ(last->presentEndDay->text(), "なし");
+    EXPECT_EQ(last->presentComment->GetText(), "＜b>夏＜/b>の報酬で獲得しました");
+    EXPECT_EQ(last->presentEndDay->GetText(), "なし");
     auto* first = dynamic_cast<PresentItem*>(box->scroller->GetCellViewAtDataIndex(0));
-    EXPECT_EQ(first->presentEndDay->text(), "2031-02-01 12:34");
+    EXPECT_EQ(first->presentEndDay->GetText(), "2031-02-01 12:34");
 
     box->OrderButton->onClick.Invoke();
     ASSERT_TRUE(Settle());
     EXPECT_EQ(Listed(), (std::vector<int>{1, 3, 2}));
-    EXPECT_EQ(box->OrderText->text(), "古い順");
+    EXPECT_EQ(box->OrderText->GetText(), "古い順");
     box->ShowOrderBy();
     ASSERT_TRUE(Settle());
-    EXPECT_EQ(box->OrderText->text(), "新しい順");
+    EXPECT_EQ(box->OrderText->GetText(), "新しい順");
 }
 
 TEST_F(PresentControllerTest, ReceivingOneOrAllEmptiesTheBoxOnTheServer) {
@@ -140,7 +144,7 @@ TEST_F(PresentControllerTest, ReceivingOneOrAllEmptiesTheBoxOnTheServer) {
     EXPECT_TRUE(Listed().empty());
     EXPECT_EQ(shownRewards.size(), 4u);
     EXPECT_TRUE(shownAll);
-    EXPECT_TRUE(box->NothingToPresentText->activeSelf());
+    EXPECT_TRUE(box->NothingToPresentText->ActiveSelf());
     EXPECT_EQ(api.Home(playerId).history.size(), 3u);
     int count = -1;
     box->GetPresentBoxCount([&](int n) { count = n; });
@@ -171,15 +175,15 @@ TEST_F(PresentControllerTest, FiltersAskForPairedKindsAndReceiveAllFollowsTheLis
     ASSERT_TRUE(Settle());
     EXPECT_EQ(box->presentSortInfo.kindIds, (std::vector<int>{11, 21}));
     EXPECT_EQ(Listed(), (std::vector<int>{2}));
-    EXPECT_EQ(box->SortText->text(), "期限あり.すべて");
+    EXPECT_EQ(box->SortText->GetText(), "期限あり.すべて");
 
     box->SendSortInfo(2, 2);  // cards without expiry: nothing
     ASSERT_TRUE(Settle());
     EXPECT_EQ(box->presentSortInfo.kindIds, (std::vector<int>{20}));
     EXPECT_TRUE(Listed().empty());
-    EXPECT_EQ(box->SortText->text(), "期限なし.カード");
+    EXPECT_EQ(box->SortText->GetText(), "期限なし.カード");
     EXPECT_FALSE(box->receiveAllButton->isEnable);
-    EXPECT_TRUE(box->NothingToPresentText->activeSelf());
+    EXPECT_TRUE(box->NothingToPresentText->ActiveSelf());
 
     box->SendSortInfo(0, 0);
     ASSERT_TRUE(Settle());

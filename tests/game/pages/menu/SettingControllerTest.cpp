@@ -53,14 +53,14 @@ TEST(SettingRules, BulkDownloadTextNamesTheSizeOrSaysItIsDone) {
 class SettingControllerTest : public PagesTest::LoggedInTest {
 protected:
     Engine::Toggle* MakeToggle(const char* name, GameObject* parent) {
-        auto* go = GameObject::CreateUI(name, parent->transform());
+        auto* go = GameObject::CreateUI(name, parent->GetTransform());
         auto* toggle = go->AddComponent<Engine::Toggle>();
-        auto* check = GameObject::CreateUI("Check", go->transform());
+        auto* check = GameObject::CreateUI("Check", go->GetTransform());
         toggle->graphic = check->AddComponent<Engine::Image>();
         return toggle;
     }
     Engine::Slider* MakeSlider(const char* name, GameObject* parent) {
-        return GameObject::CreateUI(name, parent->transform())->AddComponent<Engine::Slider>();
+        return GameObject::CreateUI(name, parent->GetTransform())->AddComponent<Engine::Slider>();
     }
 
     SettingController* Open() {
@@ -74,10 +74,10 @@ protected:
         page->_seSlider = MakeSlider("SE", root);
         page->_bgmSlider = MakeSlider("BGM", root);
         page->_voiceSlider = MakeSlider("Voice", root);
-        page->_seText = GameObject::CreateUI("SEText", root->transform())->AddComponent<Engine::Text>();
-        page->_volumePage = GameObject::CreateUI("VolumePage", root->transform());
-        page->_notificationPage = GameObject::CreateUI("NotificationPage", root->transform());
-        page->_dataPage = GameObject::CreateUI("DataPage", root->transform());
+        page->_seText = GameObject::CreateUI("SEText", root->GetTransform())->AddComponent<Engine::Text>();
+        page->_volumePage = GameObject::CreateUI("VolumePage", root->GetTransform());
+        page->_notificationPage = GameObject::CreateUI("NotificationPage", root->GetTransform());
+        page->_dataPage = GameObject::CreateUI("DataPage", root->GetTransform());
         page->Create(std::make_shared<SceneChangeParam::SettingParam>(), "setting");
         return page;
     }
@@ -105,15 +105,15 @@ TEST_F(SettingControllerTest, OpeningShowsTheStoredValuesAndSendsNothing) {
     auto* page = Open();
     ASSERT_TRUE(Settle());
     EXPECT_TRUE(page->isLoadingFinish());
-    EXPECT_FALSE(page->_apNoti->isOn());
-    EXPECT_FALSE(page->_apNoti->graphic->gameObject()->activeSelf());
-    EXPECT_TRUE(page->_bpNoti->isOn());
-    EXPECT_EQ(page->_seText->text(), "45%");
+    EXPECT_FALSE(page->_apNoti->IsOn());
+    EXPECT_FALSE(page->_apNoti->graphic->GetGameObject()->ActiveSelf());
+    EXPECT_TRUE(page->_bpNoti->IsOn());
+    EXPECT_EQ(page->_seText->GetText(), "45%");
     // The stored movie play type, not always streaming.
-    EXPECT_TRUE(page->_movieDownload->isOn());
-    EXPECT_FALSE(page->_movieStreaming->isOn());
-    EXPECT_TRUE(page->_volumePage->activeSelf());
-    EXPECT_FALSE(page->_dataPage->activeSelf());
+    EXPECT_TRUE(page->_movieDownload->IsOn());
+    EXPECT_FALSE(page->_movieStreaming->IsOn());
+    EXPECT_TRUE(page->_volumePage->ActiveSelf());
+    EXPECT_FALSE(page->_dataPage->ActiveSelf());
     EXPECT_TRUE(Posts().empty());
 }
 
@@ -123,7 +123,7 @@ TEST_F(SettingControllerTest, EachSwitchIsSentAndKeptByTheServer) {
     page->_nightNoti->SetIsOn(false);
     page->ToggleMovie(true);
     page->_seSlider->SetValue(0.456f);
-    EXPECT_EQ(page->_seText->text(), "45%");
+    EXPECT_EQ(page->_seText->GetText(), "45%");
     // A drag changes the volume at once but is sent only at its end.
     ASSERT_TRUE(Settle());
     EXPECT_EQ(Posts().size(), 3u);
@@ -147,10 +147,10 @@ TEST_F(SettingControllerTest, AFailedUpdateRollsTheControlBack) {
     page->_bpNoti->SetIsOn(false);
     page->ToggleMovie(true);
     ASSERT_TRUE(Settle());
-    EXPECT_TRUE(page->_bpNoti->isOn());
-    EXPECT_TRUE(page->_bpNoti->graphic->gameObject()->activeSelf());
+    EXPECT_TRUE(page->_bpNoti->IsOn());
+    EXPECT_TRUE(page->_bpNoti->graphic->GetGameObject()->ActiveSelf());
     EXPECT_FALSE(page->_isDownlaodMovie);
-    EXPECT_TRUE(page->_movieStreaming->isOn());
+    EXPECT_TRUE(page->_movieStreaming->IsOn());
     EXPECT_TRUE(api.Home(playerId).settings.empty());
 }
 

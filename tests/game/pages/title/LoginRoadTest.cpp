@@ -151,7 +151,7 @@ protected:
         std::string text;
         if (auto* body = popup.bodyInstanceObject.Get())
             for (auto* label : body->GetComponentsInChildren<Engine::Text>(true))
-                text += label->text();
+                text += label->GetText();
         return text;
     }
     static void Screenshot(const std::string& name) {
@@ -196,14 +196,14 @@ TEST_F(LoginRoadTest, AReturningPlayerLogsInDownloadsTheInitialDataAndReachesThe
     api.ClearCalls();
     auto* top = BootToTitle();
     ASSERT_TRUE(top);
-    EXPECT_EQ(top->_idText.Get()->text(), playerId);
+    EXPECT_EQ(top->_idText.Get()->GetText(), playerId);
 
     top->OnClickStart();
     // A fresh device lacks the initial bundles: the chain asks before downloading them.
     ASSERT_TRUE(StepUntil([&] { return OpenPopup() != nullptr; })) << Diagnose();
     Step(30);
     Screenshot("download-confirm");
-    EXPECT_EQ(OpenPopup()->titleText.Get()->text(), "データダウンロード");
+    EXPECT_EQ(OpenPopup()->titleText.Get()->GetText(), "データダウンロード");
     const std::string body = BodyText(*OpenPopup());
     EXPECT_NE(body.find("MBのゲームデータをダウンロードします。"), std::string::npos) << body;
     EXPECT_NE(body.find("<color=#FF6666FF>"), std::string::npos) << body;
@@ -266,7 +266,7 @@ TEST_F(LoginRoadTest, AFirstStartFetchesTheCataloguesThenMasterDataThenTheInitia
     server.ResetCounters();
     top->OnClickStart();
     ASSERT_TRUE(StepUntil([&] { return OpenPopup() != nullptr; })) << Diagnose();
-    EXPECT_EQ(OpenPopup()->titleText.Get()->text(), "データダウンロード");
+    EXPECT_EQ(OpenPopup()->titleText.Get()->GetText(), "データダウンロード");
 
     // The content host's files asked for so far, by their last path element.
     auto fetched = [&] {

@@ -67,8 +67,8 @@ TEST_F(TitleRoadTest, ANewPlayerReachesTheTitleAndStartAsksForTheTerms) {
     ASSERT_TRUE(top);
     Step();
     Screenshot("title-new-player");
-    EXPECT_EQ(top->_idText.Get()->text(), "-");
-    EXPECT_EQ(top->_verText.Get()->text(), Engine::Application::Version());
+    EXPECT_EQ(top->_idText.Get()->GetText(), "-");
+    EXPECT_EQ(top->_verText.Get()->GetText(), Engine::Application::Version());
     ASSERT_TRUE(LocalData::Url);  // the page asked for the settings file as it opened
 
     top->OnClickStart();
@@ -86,7 +86,7 @@ TEST_F(TitleRoadTest, AStoredPlayerIdIsShownAndSkipsTheTerms) {
     Zelvin::Game::ZelvinSaveData::Data().playerID = "123456789";
     auto* top = WaitForTitle();
     ASSERT_TRUE(top);
-    EXPECT_EQ(top->_idText.Get()->text(), "123456789");
+    EXPECT_EQ(top->_idText.Get()->GetText(), "123456789");
     Step();
     Screenshot("title-returning-player");
 }

@@ -1,4 +1,4 @@
-#include "Input/Screen.h"
+#include "Core/Screen.h"
 
 #include <algorithm>
 
@@ -20,19 +20,19 @@ ScreenState& State() {
 
 }  // namespace
 
-int Screen::width() {
+int Screen::Width() {
     return State().width;
 }
-int Screen::height() {
+int Screen::Height() {
     return State().height;
 }
-float Screen::dpi() {
+float Screen::Dpi() {
     return State().dpi;
 }
 void Screen::SetDpi(float dpi) {
     State().dpi = dpi;
 }
-Rect Screen::safeArea() {
+Rect Screen::SafeArea() {
     return State().safeArea;
 }
 void Screen::SetSafeArea(Rect area) {

@@ -10,14 +10,14 @@ public:
     static constexpr int DEFAULT_WIDTH = 1136;
     static constexpr int DEFAULT_HEIGHT = 640;
 
-    [[nodiscard]] static int width();
-    [[nodiscard]] static int height();
+    [[nodiscard]] static int Width();
+    [[nodiscard]] static int Height();
     // Also resets the safe area to the whole screen.
     static void SetResolution(int width, int height);
-    [[nodiscard]] static float dpi();
+    [[nodiscard]] static float Dpi();
     static void SetDpi(float dpi);
     // The part of the screen clear of notches, in pixels.
-    [[nodiscard]] static Rect safeArea();
+    [[nodiscard]] static Rect SafeArea();
     static void SetSafeArea(Rect area);
     // Back to 1136 x 640; for tests.
     static void Reset();
