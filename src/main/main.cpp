@@ -31,11 +31,13 @@
 #include "media/AppliSoundManager.h"
 #include "net/api/APIManager.h"
 #include "net/platform/OrbixApi.h"
+#include "pages/download/DownloadController.h"
 #include "pages/title/TopController.h"
 #include "scene/BootScene.h"
 #include "startup/AppliInitializer.h"
 #include "ui/UIPresenter.h"
 #include "ui/WidgetTemplates.h"
+#include "ui/debug/DebugMenu.h"
 
 namespace {
 
@@ -59,6 +61,8 @@ constexpr const char* USAGE =
     "                      root); two data roots sharing one act as two devices\n"
     "  --sdk-content DIR   the sandbox's products and rules (default: the package's platform/)\n"
     "  --auto-start        tap start as soon as the title page takes taps (scripted runs)\n"
+    "  --debug-menu        add the debug menu and console (F1 opens it) to a release build;\n"
+    "                      development builds have it already\n"
     "  --help              show this text\n"
     "`make run` opens the window when $DISPLAY or $WAYLAND_DISPLAY is set; otherwise it runs\n"
     "headless and writes a screenshot every 60 frames to <data root>/screenshots/.\n";
@@ -74,6 +78,7 @@ struct Options {
     std::string sdkSandbox;
     std::string sdkContent;
     bool autoStart = false;
+    bool debugMenu = CLIENT_DEBUG_MENU != 0;
     Engine::RenderOptions renderOptions;
 };
 
@@ -111,7 +116,16 @@ void AddStartUp(Engine::GameObject& root, bool autoStart) {
     auto* initializer = root.AddComponent<AppliInitializer>();
     initializer->topPrefab = Engine::Resources::Load<Engine::TemplateAsset>(AppliInitializer::TOP_PAGE);
     root.AddComponent<AppliNotification>();
+    AppliInitializer::AddStartUpAnimation();
     if (autoStart) root.AddComponent<AutoStart>();
+}
+
+// The debug menu and the framework log to the engine console and the menu's console.
+void AddDebugMenu(Engine::GameObject& root) {
+    Zelvin::Debug::RegisterDebugMenuTemplates();
+    Zelvin::Debug::Logger::SetWriter(std::make_shared<Zelvin::Debug::KilnConsoleWriter>(),
+                                     std::make_shared<Zelvin::Debug::LogTextWriter>());
+    root.AddComponent<ZelvinDebugGameSample::DebugMenuSample>();
 }
 
 bool ParseCount(const char* text, std::uint64_t& out) {
@@ -207,6 +221,8 @@ int main(int argc, char** argv) {
             options.sdkSandbox = value("--sdk-sandbox");
         } else if (arg == "--auto-start") {
             options.autoStart = true;
+        } else if (arg == "--debug-menu") {
+            options.debugMenu = true;
         } else if (arg == "--sdk-content") {
             options.sdkContent = value("--sdk-content");
         } else {
@@ -239,8 +255,12 @@ int main(int argc, char** argv) {
     RegisterWidgetTemplates();
     UIPresenter::Install();
     Page::Top::TopController::RegisterTemplate();
+    Page::Download::DownloadController::RegisterTemplate();
     Zelvin::Game::Scene::BootScene::Register(
-        nullptr, [autoStart = options.autoStart](Engine::GameObject& root) { AddStartUp(root, autoStart); });
+        nullptr, [autoStart = options.autoStart, debugMenu = options.debugMenu](Engine::GameObject& root) {
+            AddStartUp(root, autoStart);
+            if (debugMenu) AddDebugMenu(root);
+        });
     Engine::SceneManager::LoadScene(Zelvin::Game::Scene::BootScene::NAME);
     Engine::Debug::Log("client " + Engine::Application::Version() + " started; data in " +
                        Engine::Application::DataRoot());

@@ -107,14 +107,18 @@ Engine::Status ResolveDependencies(std::vector<PlannedBundle>& bundles) {
 
 }  // namespace
 
-bool IsValidBundleName(std::string_view name) {
+bool IsValidPath(std::string_view name, bool lowerOnly) {
     if (name.empty() || name.front() == '/' || name.back() == '/') return false;
     while (true) {
         auto slash = name.find('/');
-        if (!IsValidSegment(name.substr(0, slash), true)) return false;
+        if (!IsValidSegment(name.substr(0, slash), lowerOnly)) return false;
         if (slash == std::string_view::npos) return true;
         name.remove_prefix(slash + 1);
     }
+}
+
+bool IsValidBundleName(std::string_view name) {
+    return IsValidPath(name, true);
 }
 
 Engine::AssetBundleBuilder& ResourceSet::AddAssetBundle(std::string name, std::string catalogue,
@@ -171,7 +175,8 @@ Engine::Result<ContentReport> ContentBuilder::Build(const std::string& outputRoo
             {report.settingsPath, std::vector<std::uint8_t>(_settings->begin(), _settings->end())});
     }
     for (const auto& [path, bytes] : _builtIns) {
-        if (!IsValidBundleName(path))
+        // Built-in resources keep the engine's mixed-case folder names.
+        if (!IsValidPath(path, false))
             return Fail(ContentError::BadSource, "bad built-in resource path: " + path);
         report.builtInPaths.push_back(JoinPath({PACKAGE_RESOURCES_FOLDER, path}));
         files.push_back({report.builtInPaths.back(), bytes});

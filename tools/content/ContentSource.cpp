@@ -186,6 +186,41 @@ std::vector<std::string> Strings(const Json& json, const char* key) {
     return out;
 }
 
+// The download page's character slideshow reads built-in pictures per character; the dev
+// content gives each a placeholder of the size the slideshow shows it at.
+Engine::Result<bool> AddGallanProfilePictures(ContentBuilder& builder, const std::string& charaTable) {
+    struct Picture {
+        const char* folder;
+        bool twoDigits;
+        const char* suffix;
+        int width, height;
+    };
+    static constexpr Picture PICTURES[] = {
+        {"member/", false, "", 280, 420},  {"name/", false, "", 400, 72},
+        {"comment/", false, "", 460, 110}, {"detail_download/", false, "", 460, 160},
+        {"sd/", true, "_1", 110, 110},     {"sd/", true, "_2", 110, 110},
+    };
+    std::size_t start = charaTable.find('\n');
+    while (start != std::string::npos && start + 1 < charaTable.size()) {
+        const std::size_t end = charaTable.find('\n', start + 1);
+        const std::string line =
+            charaTable.substr(start + 1, end == std::string::npos ? end : end - start - 1);
+        start = end;
+        const std::string id = line.substr(0, line.find(','));
+        if (id.empty() || id.find_first_not_of("0123456789") != std::string::npos) continue;
+        const std::string two = id.size() < 2 ? "0" + id : id;
+        for (const auto& picture : PICTURES) {
+            const std::string path = std::string("components/gallan_profile/Textures/") + picture.folder +
+                                     (picture.twoDigits ? two : id) + picture.suffix;
+            auto bytes =
+                PlaceholderPicture(path.substr(path.find("Textures/") + 9), picture.width, picture.height);
+            if (!bytes) return bytes.GetError();
+            builder.AddBuiltInResource(path + ".png", std::move(bytes.Value()));
+        }
+    }
+    return true;
+}
+
 }  // namespace
 
 Engine::Result<ContentBuilder> LoadContentSource(const std::string& folder, ContentOptions options) {
@@ -233,6 +268,9 @@ Engine::Result<ContentBuilder> LoadContentSource(const std::string& folder, Cont
     const auto& tables = master.Value().tables;
     for (const auto& [path, bytes] : master.Value().builtIns)
         builder.AddBuiltInResource(path, bytes);
+    if (auto chara = csvTables.find("chara"); chara != csvTables.end()) {
+        if (auto added = AddGallanProfilePictures(builder, chara->second); !added) return added.GetError();
+    }
 
     // Story scripts: stories/<kind>/<id>.csv becomes the bundle "partial/script/story/<kind>/<id>".
     std::map<std::string, std::string> scripts;

@@ -85,17 +85,23 @@ private:
 // Awaitables. A routine resumes in a later frame's routine pass unless noted.
 struct NextFrame {};
 // Scaled time; WaitForSeconds(0) still waits one frame.
+// The constructors let callers write WaitForSeconds(x) with compilers that cannot yet build an
+// aggregate from parentheses.
 struct WaitForSeconds {
+    explicit WaitForSeconds(float s) : seconds(s) {}
     float seconds;
 };
 struct WaitForSecondsRealtime {
+    explicit WaitForSecondsRealtime(float s) : seconds(s) {}
     float seconds;
 };
 // Checked at once: a predicate that already holds costs no frame.
 struct WaitUntil {
+    explicit WaitUntil(std::function<bool()> p) : predicate(std::move(p)) {}
     std::function<bool()> predicate;
 };
 struct WaitWhile {
+    explicit WaitWhile(std::function<bool()> p) : predicate(std::move(p)) {}
     std::function<bool()> predicate;
 };
 // Resumes in the end-of-frame pass of the same frame.

@@ -24,6 +24,7 @@
 #include "net/api/messages/SessionCreateRequest.h"
 #include "net/api/messages/UserAuthRequest.h"
 #include "net/assets/AppliDownloadAssetManager.h"
+#include "net/assets/AssetBundleDownloadErrorDialog.h"
 #include "net/assets/DownloadAssetManager.h"
 #include "net/platform/OrbixErrorManager.h"
 #include "net/platform/OrbixManeger.h"
@@ -172,6 +173,7 @@ void AC::CheckTutorilaOrUserLogin() {
             const std::string version = response.Client->Version->front().resourceVersion;
             auto& assets = Zelvin::Game::DownloadAssetManager::Instance();
             assets.Initialize(Zelvin::Game::DownloadAssetManager::DownloadLocation::Remote);
+            AssetBundleDownloadErrorDialog::RegisterOnControllers();
             Zelvin::Game::DownloadAssetManager::initial()->SetResourceVersion(version);
             Zelvin::Game::DownloadAssetManager::partial()->SetResourceVersion(version);
             if (LocalData::Url) LocalData::Url->UpdateURL();

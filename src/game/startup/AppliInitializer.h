@@ -6,8 +6,9 @@
 #include "scene/SceneRoot.h"
 
 namespace Engine {
+class GameObject;
 class TemplateAsset;
-}
+}  // namespace Engine
 
 // The boot scene's root: runs the start-up sequence, then opens the title page.
 class AppliInitializer : public Zelvin::Game::Scene::BootSceneRoot {
@@ -15,6 +16,10 @@ public:
     static constexpr const char* TOP_PAGE = "page/top/Prefabs/MainContent";
     // The title page; none leaves the boot scene as it is.
     std::shared_ptr<const Engine::TemplateAsset> topPrefab;
+
+    // The splash of the boot scene, "StartUpAnimation": it covers the screen until the first title
+    // page plays it out ("Show") and it hides itself.
+    static Engine::GameObject* AddStartUpAnimation();
 
 protected:
     void Start() override;

@@ -166,7 +166,7 @@ protected:
     }
 
     void TakeAnimator() {
-        animator = GetGameObject()->GetComponent<Engine::Animator>();
+        animator = GetGameObject()->template GetComponent<Engine::Animator>();
         auto* anim = animator.Get();
         if (!anim) return;
         Engine::ObjectRef<Derived> self = Self();
@@ -257,7 +257,7 @@ private:
         --AC::activePopupCount;
     }
     Engine::Canvas* UiCanvas() {
-        auto* canvas = GetGameObject()->GetComponent<Engine::Canvas>();
+        auto* canvas = GetGameObject()->template GetComponent<Engine::Canvas>();
         if (canvas) canvas->overrideSorting = true;
         return canvas;
     }

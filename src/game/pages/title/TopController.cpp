@@ -14,13 +14,16 @@
 #include "model/LocalData.h"
 #include "net/api/front/AppliAPIManager.h"
 #include "net/api/messages/MaintenanceRequest.h"
+#include "net/assets/DownloadAssetManager.h"
 #include "net/platform/OrbixManeger.h"
+#include "ui/Popup.h"
+#include "ui/PopupOptions.h"
 
 namespace Page::Top {
 
 void TopController::Create() {
     setIsLoadingFinish(false);
-    if (auto* go = _topAnimation.Get()) go->SetActive(false);
+    if (auto* logo = _topAnimation.Get()) logo->GetGameObject()->SetActive(false);
     if (auto* go = _frontCanvas.Get()) go->SetActive(false);
     if (auto* text = _verText.Get()) text->SetText(Engine::Application::Version());
     const std::string& playerId = Zelvin::Game::ZelvinSaveData::Data().playerID;
@@ -42,10 +45,59 @@ void TopController::Create() {
 }
 
 void TopController::StartTitle(int index) {
-    if (auto* go = _topAnimation.Get()) go->SetActive(true);
-    Zelvin::Game::AppliSoundManager::Instance()->PlaySound(CUE_SHEET,
-                                                           TITLE_CALLS[static_cast<std::size_t>(index)]);
-    if (auto* go = _frontCanvas.Get()) go->SetActive(true);
+    auto* startUp = Engine::GameObject::Find(START_UP_ANIMATION);
+    auto* animation =
+        startUp && startUp->ActiveInHierarchy() ? startUp->GetComponent<AnimationController>() : nullptr;
+    if (!animation) {
+        // Later titles of a run have no white cover to fade.
+        if (auto* mask = whiteMask.Get()) mask->GetGameObject()->SetActive(false);
+        ShowLogo(index);
+        return;
+    }
+    Engine::ObjectRef<TopController> self(this);
+    animation->AnimationStart(
+        "Show",
+        [self, index] {
+            auto fadeOut = std::make_shared<bool>(false);
+            auto afterBgm = [self, index, fadeOut](std::shared_ptr<Zelvin::Game::Sound::IAudioCtrl>) {
+                if (*fadeOut) return;
+                *fadeOut = true;
+                auto* live = self.Get();
+                if (!live) return;
+                auto* mask = live->whiteMask.Get();
+                if (!mask) {
+                    live->ShowLogo(index);
+                    return;
+                }
+                mask->AnimationStart(
+                    "FadeOut",
+                    [self, index] {
+                        if (auto* alive = self.Get()) alive->ShowLogo(index);
+                    },
+                    true, false);
+            };
+            Zelvin::Game::AppliSoundManager::Instance()->PlayBGM(BGM_SHEET, BGM_CUE, afterBgm);
+            // Sound that is not ready never answers: the title goes on without its music.
+            if (!*fadeOut) afterBgm(nullptr);
+        },
+        true, true);
+}
+
+void TopController::ShowLogo(int index) {
+    Engine::ObjectRef<TopController> self(this);
+    auto callAndFront = [self, index] {
+        auto* live = self.Get();
+        if (!live) return;
+        Zelvin::Game::AppliSoundManager::Instance()->PlaySound(CUE_SHEET,
+                                                               TITLE_CALLS[static_cast<std::size_t>(index)]);
+        if (auto* go = live->_frontCanvas.Get()) go->SetActive(true);
+    };
+    auto* logo = _topAnimation.Get();
+    if (!logo) {
+        callAndFront();
+        return;
+    }
+    logo->AnimationStart(callAndFront, false, false);
 }
 
 bool TopController::IsInteractive() const {
@@ -117,13 +169,33 @@ void TopController::OnClickMigration() {
         [] { Engine::Debug::Log("title: data transfer is not available yet"); });
 }
 void TopController::OnClickClearCache() {
-    Engine::Debug::Log("title: cache clear is not available yet");
+    auto* popup = AC::Popup(CACHE_CLEAR_TITLE, CACHE_CLEAR_TEXT);
+    if (!popup) return;
+    PopupOptions options;
+    options.cancelButtonTitle = "キャンセル";
+    options.okButtonTitle = "OK";
+    options.okButtonDelegate = [] {
+        Zelvin::Game::DownloadAssetManager::Instance().DestoryCache();
+        CompleteDestroyCache();
+    };
+    popup->SetOptions(std::move(options));
+    popup->Open();
+}
+
+void TopController::CompleteDestroyCache() {
+    auto* popup = AC::Popup(CACHE_CLEAR_TITLE, "キャッシュクリアしました");
+    if (!popup) return;
+    PopupOptions options;
+    options.okButtonTitle = "OK";
+    options.okButtonDelegate = [] { AC::BackTopPage(); };
+    popup->SetOptions(std::move(options));
+    popup->Open();
 }
 void TopController::OnClickSupport() {
-    AC::Instance()->DownloadSettingFile([] { Engine::Application::OpenURL(Config::APPLI_URL_SUPPORT()); });
+    AC::Instance()->DownloadSettingFile([] { AC::ShowSupport(); });
 }
 void TopController::OnClickInfo() {
-    AC::Instance()->DownloadSettingFile([] { Engine::Application::OpenURL(Config::APPLI_URL_INFO_ALL()); });
+    AC::Instance()->DownloadSettingFile([] { AC::ShowInformation(); });
 }
 
 }  // namespace Page::Top

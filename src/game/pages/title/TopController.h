@@ -5,6 +5,7 @@
 #include <string>
 
 #include "Core/Object.h"
+#include "scene/AnimationController.h"
 #include "scene/SceneRoot.h"
 
 namespace Engine {
@@ -20,6 +21,16 @@ class TopController : public Zelvin::Game::Scene::PrefabSceneRoot<> {
 public:
     static constexpr const char* PAGE = "page/top/Prefabs/MainContent";
     static constexpr const char* CUE_SHEET = "00_gameTop";
+    // The boot scene's start-up animation, which only the first title of a run finds.
+    static constexpr const char* START_UP_ANIMATION = "StartUpAnimation";
+    static constexpr const char* BGM_SHEET = "outgame";
+    static constexpr const char* BGM_CUE = "mypage";
+    static constexpr const char* CACHE_CLEAR_TITLE = "キャッシュクリア";
+    static constexpr const char* CACHE_CLEAR_TEXT =
+        "キャッシュクリアするとゲームTOPに戻されます。\nよろしいですか？\n\n<size=16>"
+        "※ユーザーデータや所持カード、王子教育進捗などはクリアされません"
+        "\u3000\u3000\u3000\u3000\u3000\u3000\u3000\u3000\u3000\n"
+        "※キャッシュを削除すると、写真やサウンドなどのファイルを再度取得する必要があります</size>";
     static constexpr int TITLE_CALL_COUNT = 15;
     static constexpr std::array<const char*, TITLE_CALL_COUNT> TITLE_CALLS = {
         "901104", "902104", "903104", "904104", "905104", "906104", "907104", "908104",
@@ -28,7 +39,8 @@ public:
     Engine::ObjectRef<Engine::GameObject> _frontCanvas;
     Engine::ObjectRef<Engine::Text> _verText;
     Engine::ObjectRef<Engine::Text> _idText;
-    Engine::ObjectRef<Engine::GameObject> _topAnimation;
+    Engine::ObjectRef<AnimationController> _topAnimation;
+    Engine::ObjectRef<AnimationController> whiteMask;
 
     bool isStartClicked = false;
     int latestPolicyVer = 1;
@@ -41,8 +53,12 @@ public:
     void OnClickClearCache();
     void OnClickSupport();
     void OnClickInfo();
+    // The second popup of the cache clear; its OK builds the title page anew.
+    static void CompleteDestroyCache();
 
     void StartTitle(int index);
+    // The logo, then the title call and the front layer.
+    void ShowLogo(int index);
     void StartLogin();
     [[nodiscard]] bool IsPolicyAccepted() const;
     void ShowPolicy(std::function<void()> continuation);

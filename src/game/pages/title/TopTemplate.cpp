@@ -1,7 +1,11 @@
+#include "Animation/Animator.h"
+#include "Animation/AnimatorController.h"
+#include "Animation/UITracks.h"
 #include "Core/GameObject.h"
 #include "Core/RectTransform.h"
 #include "Core/Templates.h"
 #include "UI/Button.h"
+#include "UI/CanvasGroup.h"
 #include "UI/Image.h"
 #include "UI/Text.h"
 #include "pages/title/TopController.h"
@@ -51,6 +55,29 @@ GameObject* MenuButton(Engine::Transform* parent, const char* name, const char* 
     return go;
 }
 
+constexpr float LOGO_TIME = 0.8f;
+constexpr float WHITE_FADE_TIME = 0.6f;
+
+// The logo grows in and fades in once, then stays.
+AnimationController* LogoAnimation(GameObject& logo) {
+    logo.AddComponent<Engine::CanvasGroup>();
+    auto controller = std::make_shared<Engine::AnimatorController>();
+    controller->name = "TitleLogo";
+    auto& layer = controller->AddLayer("Base");
+    layer.AddState("In", LOGO_TIME)
+        .AddTrack(
+            Engine::UITracks::CanvasGroupAlpha("", Engine::AnimationCurve::Linear(0.0f, 0.0f, 1.0f, 1.0f)))
+        .AddTrack(
+            Engine::AnimationTrack::Scale("", {{0.0f, {0.92f, 0.92f, 1.0f}}, {1.0f, {1.0f, 1.0f, 1.0f}}}))
+        .AddEvent(1.0f, AnimationController::END_EVENT)
+        .AddTransition("Stay")
+        .ExitTime(1.0f);
+    layer.AddState("Stay", 1.0f, true);
+    layer.defaultState = "In";
+    logo.AddComponent<Engine::Animator>()->SetRuntimeAnimatorController(controller);
+    return logo.AddComponent<AnimationController>();
+}
+
 void Build(GameObject& root) {
     auto* rt = root.GetTransform()->AsRect();
     if (!rt) rt = root.AddComponent<Engine::RectTransform>();
@@ -70,7 +97,7 @@ void Build(GameObject& root) {
     auto* subtitle = GameObject::CreateUI("Subtitle", logo->GetTransform());
     Place(subtitle, {0, 0}, {1, 0}, {0, -10}, {0, 40});
     Label(subtitle->GetTransform(), "Label", "Romance Card Game", 24, Color{0.55f, 0.16f, 0.38f, 0.8f});
-    top->_topAnimation = logo;
+    top->_topAnimation = LogoAnimation(*logo);
 
     auto* front = GameObject::CreateUI("FrontCanvas", root.GetTransform());
     Place(front, {0, 0}, {1, 1}, {0, 0}, {0, 0});
@@ -102,6 +129,27 @@ void Build(GameObject& root) {
     auto* id = GameObject::CreateUI("IdText", front->GetTransform());
     Place(id, {0, 0}, {0, 0}, {170, 18}, {320, 28});
     top->_idText = Label(id->GetTransform(), "Label", "", 18, Color{0.4f, 0.2f, 0.3f, 1});
+
+    // Over everything: the white the start-up animation ends on, faded out once the music is in.
+    auto* mask = GameObject::CreateUI("WhiteMask", root.GetTransform());
+    Place(mask, {0, 0}, {1, 1}, {0, 0}, {0, 0});
+    mask->AddComponent<Engine::Image>()->SetColor(Color::white());
+    mask->AddComponent<Engine::CanvasGroup>();
+    auto fade = std::make_shared<Engine::AnimatorController>();
+    fade->name = "TitleWhiteMask";
+    fade->AddParameter("FadeOut", Engine::AnimatorControllerParameterType::Trigger);
+    auto& layer = fade->AddLayer("Base");
+    layer.AddState("Idle", 1.0f, true);
+    layer.AddState("FadeOut", WHITE_FADE_TIME)
+        .AddTrack(
+            Engine::UITracks::CanvasGroupAlpha("", Engine::AnimationCurve::Linear(0.0f, 1.0f, 1.0f, 0.0f)))
+        .AddEvent(1.0f, AnimationController::END_EVENT);
+    layer.AddAnyStateTransition("FadeOut")
+        .When(Engine::AnimatorConditionMode::If, "FadeOut")
+        .canTransitionToSelf = false;
+    layer.defaultState = "Idle";
+    mask->AddComponent<Engine::Animator>()->SetRuntimeAnimatorController(fade);
+    top->whiteMask = mask->AddComponent<AnimationController>();
 }
 
 }  // namespace
