@@ -317,7 +317,7 @@ void Application::Run(std::uint64_t maxFrames) {
             next = std::chrono::steady_clock::now();
             continue;
         }
-        // The wait runs no game code: completions are left to the next frame's pump.
+        // The wait runs no game code, unless the network is set to complete transfers there.
         if (auto& wait = Settings().networkIdleWait) wait(next);
         std::this_thread::sleep_until(next);
     }

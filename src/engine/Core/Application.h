@@ -55,8 +55,8 @@ public:
     static void SetNetworkPump(Pump pump);
     static void RunNetworkPump();
     // Spends the idle rest of a real-time frame, up to `deadline`, waiting on the network and
-    // moving transfers as their data arrives; their completions still wait for the pump. It may
-    // return early (nothing to wait on): the loop then sleeps the rest.
+    // moving transfers as their data arrives; their completions wait for the pump (or are pumped there when
+    // so set). It may return early (nothing to wait on): the loop then sleeps the rest.
     using IdleWait = std::function<void(std::chrono::steady_clock::time_point deadline)>;
     static void SetNetworkIdleWait(IdleWait wait);
 

@@ -410,6 +410,7 @@ struct WebRequestManager::Impl {
     // Completions not yet delivered; a callback that throws leaves the rest for the next pump.
     std::deque<std::shared_ptr<WebRequestState>> completions;
     bool pumping = false;
+    bool completeInIdle = false;
     Clock::time_point pumpDeadline;
     std::chrono::microseconds receiveBudget = DEFAULT_RECEIVE_BUDGET;
     std::string defaultCaFile;
@@ -584,10 +585,22 @@ void WebRequestManager::Wait(int timeoutMs) {
     curl_multi_poll(impl.multi, nullptr, 0, timeoutMs, nullptr);
 }
 
+// The least idle time left for which ended transfers are completed in the idle wait.
+constexpr std::chrono::milliseconds IDLE_COMPLETION_RESERVE{2};
+
 void WebRequestManager::IdleUntil(std::chrono::steady_clock::time_point deadline) {
     auto& impl = *_impl;
     if (impl.pumping) return;
-    for (auto now = Clock::now(); now < deadline && !impl.transfers.empty(); now = Clock::now()) {
+    for (auto now = Clock::now(); now < deadline; now = Clock::now()) {
+        if (impl.completeInIdle && (!impl.drained.empty() || !impl.endedAtStart.empty())) {
+            // Ended transfers are reported now, so their callers can start the next ones within
+            // this idle time instead of a frame later; too close to the deadline, the frame's
+            // pump takes them, so callbacks do not make the next frame late.
+            if (deadline - now < IDLE_COMPLETION_RESERVE) return;
+            Pump();
+            continue;
+        }
+        if (impl.transfers.empty()) return;
         if (!impl.HasPausedTransfer()) {
             // The poll counts whole milliseconds; the last fraction is left to the loop's sleep
             // (the sockets keep what arrives meanwhile for the next pump).
@@ -599,6 +612,10 @@ void WebRequestManager::IdleUntil(std::chrono::steady_clock::time_point deadline
         }
         impl.Perform(std::min(now + impl.receiveBudget, deadline));
     }
+}
+
+void WebRequestManager::SetCompleteInIdle(bool value) {
+    _impl->completeInIdle = value;
 }
 
 std::size_t WebRequestManager::ActiveCount() const {

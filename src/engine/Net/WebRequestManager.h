@@ -27,10 +27,14 @@ public:
     // to be reported). For frame loops of tools, tests and benchmarks.
     void Wait(int timeoutMs);
     // The real-time frame loop's idle time: until `deadline`, waits on the sockets and moves the
-    // transfers as data arrives, each move bounded like a pump. Runs no callbacks and marks
-    // nothing done: transfers that end here are reported by the next Pump(). Returns at once
-    // when nothing is running.
+    // transfers as data arrives, each move bounded like a pump. Unless completing in the idle
+    // time is set, runs no callbacks and marks nothing done: transfers that end here are
+    // reported by the next Pump(). Returns at once when nothing is running.
     void IdleUntil(std::chrono::steady_clock::time_point deadline);
+    // When set, the idle wait also reports: a transfer that ends there is completed at once by a
+    // pump (callbacks included, which may start the next transfers) while time is left. For a
+    // client whose transfers follow one another (a bulk download); off unless set.
+    void SetCompleteInIdle(bool value);
 
     [[nodiscard]] std::size_t ActiveCount() const;
 

@@ -31,6 +31,7 @@
 #include "scene/AppliSceneManager.h"
 #include "scene/PageParams.h"
 #include "startup/LoginRouting.h"
+#include "startup/MasterDataStep.h"
 
 namespace {
 
@@ -190,7 +191,7 @@ void AC::RenewResources(std::function<void()> closePopup) {
         if (closePopup) closePopup();
         if (auto* scenes = AppliSceneManager::Instance()) scenes->AbortSceneTransition();
         Engine::ObjectRef<AC> self(&ac);
-        AppliDownloadAssetManager::Instance().IsExistInitialDownloadAsset([self](bool missing) {
+        MasterDataStep::IsExistInitialDownloadAsset([self](bool missing) {
             auto* ac = self.Get();
             if (!ac) return;
             // Nothing to fetch: offering a "0.0MB" download would only delay the login.
@@ -208,7 +209,8 @@ void AC::CheckTutorilaOrUserLogin() {
     UseServerResourceVersion(Engine::ObjectRef<AC>(this), [tutorial](AC& ac) {
         if (tutorial) AppliDownloadAssetManager::Initialize();
         Engine::ObjectRef<AC> self(&ac);
-        AppliDownloadAssetManager::Instance().IsExistInitialDownloadAsset([self, tutorial](bool missing) {
+        // The master bundle comes between the catalogues and the other initial bundles.
+        MasterDataStep::IsExistInitialDownloadAsset([self, tutorial](bool missing) {
             auto* ac = self.Get();
             if (!ac) return;
             if (missing) {

@@ -5,6 +5,7 @@
 #include "Base/Debug.h"
 #include "Core/Application.h"
 #include "Core/Resources.h"
+#include "Net/WebRequestManager.h"
 #include "Notifications/PushMessages.h"
 #include "UI/Camera.h"
 #include "app/AC.h"
@@ -80,6 +81,8 @@ void AC::InitializeApp(std::function<void()> callback) {
     downloads.SetConnectionType(Zelvin::Game::ConnectionType::KILN_WEB_REQUEST);
     downloads.timeout = Config::TIME_OUT;
     downloads.SetMaxConnection(5);
+    // A bulk download refills its slots within the frame's idle time, not a frame later.
+    Engine::WebRequestManager::Instance().SetCompleteInIdle(true);
     if (auto started = AppliAPIManager::Initialize(); !started) {
         Engine::Debug::LogError("start-up: API store: " + started.GetError().message);
     }

@@ -451,6 +451,28 @@ TEST_F(WebRequestTest, TransfersThatEndInTheIdleWaitAreReportedByTheNextPump) {
     }
 }
 
+// Set to complete in the idle time, the wait reports what ends there at once, and a request sent
+// from that callback is carried and reported within the same wait.
+TEST_F(WebRequestTest, TheIdleWaitCanCompleteTransfersAndCarryTheOnesTheyStart) {
+    auto& manager = WebRequestManager::Instance();
+    manager.SetCompleteInIdle(true);
+    WebRequest first(Url("/small.bin"));
+    WebRequest second(Url("/hello.txt"));
+    std::vector<std::string> order;
+    first.SetOnCompleted([&] {
+        order.push_back("first");
+        EXPECT_TRUE(second.Send().Ok());
+    });
+    second.SetOnCompleted([&] { order.push_back("second"); });
+    ASSERT_TRUE(first.Send().Ok());
+    manager.IdleUntil(std::chrono::steady_clock::now() + std::chrono::seconds(5));
+    EXPECT_EQ(order, (std::vector<std::string>{"first", "second"}));
+    EXPECT_EQ(first.TakeData(), _small);
+    EXPECT_EQ(second.Text(), "hello\n");
+    EXPECT_EQ(manager.ActiveCount(), 0u);
+    manager.SetCompleteInIdle(false);
+}
+
 // A pump that ends a large body is bounded like any other: the idle wait and the later pumps
 // take what one pump leaves, and the body comes out whole.
 TEST_F(WebRequestTest, IdleWaitsAndPumpsTogetherCarryAHeldBodyIntact) {

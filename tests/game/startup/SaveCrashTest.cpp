@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <iostream>
 #include <string>
@@ -20,6 +21,7 @@
 #include "app/storage/ZelvinSaveData.h"
 #include "model/AppliTemporarySaveDataObject.h"
 #include "net/api/APISaveData.h"
+#include "net/assets/DownloadAssetSaveWriter.h"
 #include "net/assets/DownloadAssetVersionManager.h"
 
 namespace {
@@ -51,14 +53,16 @@ std::string NotificationFile() {
     return Engine::Application::PersistentDataPath() + "/notifications.json";
 }
 
+std::string VersionsFile() {
+    return Engine::Application::PersistentDataPath() + "/crash-versions.json";
+}
+
 std::vector<SavedFile> SavedFiles() {
     using Zelvin::Networking::API::APISaveData;
-    using Zelvin::Networking::DownloadAsset::DownloadAssetSaveDataController;
     auto apiStore = [] {
         return Zelvin::Storage::PersistentSaveDataController<APISaveData>(
             APISaveData::FILE_NAME, true, std::string(Zelvin::Storage::SAVE_PASS_PHRASE));
     };
-    const std::string versions = "crash-versions";
     return {
         {"main record and backup",
          [](int n) {
@@ -112,18 +116,23 @@ std::vector<SavedFile> SavedFiles() {
              const int n = AppliTemporarySaveData::Data().policyVer;
              return n > 0 ? n : BROKEN;
          }},
+        // Version saves are written by the save writer's thread. A forked child has only the
+        // thread that forked, so the child makes a writer of its own and hands it finished bytes,
+        // as the version controller does.
         {"version save data",
-         [versions](int n) {
-             DownloadAssetSaveDataController save(versions);
-             (void)save.Load();
-             save.data().resourceVersion = "v" + std::to_string(n);
-             save.data().csvFileName = std::string(static_cast<std::size_t>(n * 31 % 90 + 1), 'c');
-             (void)save.Save();
+         [](int n) {
+             std::filesystem::create_directories(std::filesystem::path(VersionsFile()).parent_path());
+             Zelvin::Networking::DownloadAsset::DownloadAssetSaveWriter writer;
+             const std::string bytes =
+                 "v" + std::to_string(n) + "\n" + std::string(static_cast<std::size_t>(n * 31 % 90 + 1), 'c');
+             (void)writer.Write(VersionsFile(), bytes);
+             (void)writer.Flush();
          },
-         [versions] {
-             DownloadAssetSaveDataController save(versions);
-             if (!save.Load()) return BROKEN;
-             return NumberIn(save.data().resourceVersion, "v");
+         [] {
+             std::ifstream in(VersionsFile());
+             std::string line;
+             if (!in || !std::getline(in, line)) return BROKEN;
+             return NumberIn(line, "v");
          }},
         {"notification schedule",
          [](int n) {

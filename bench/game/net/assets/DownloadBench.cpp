@@ -153,9 +153,16 @@ struct FrameFigures {
     int frames = 0;
     double longestWorkMs = 0.0;
     double longestWorkCpuMs = 0.0;
+    // From one frame's start to the next: callbacks run in the idle time (completions) make a
+    // frame late even when its own work is short.
+    double longestPeriodMs = 0.0;
+    // How far the idle wait ran past the frame's deadline.
+    double longestIdleOverrunMs = 0.0;
 
     void Worst(const FrameFigures& other) {
         frames = std::max(frames, other.frames);
+        longestPeriodMs = std::max(longestPeriodMs, other.longestPeriodMs);
+        longestIdleOverrunMs = std::max(longestIdleOverrunMs, other.longestIdleOverrunMs);
         longestWorkMs = std::max(longestWorkMs, other.longestWorkMs);
         longestWorkCpuMs = std::max(longestWorkCpuMs, other.longestWorkCpuMs);
     }
@@ -167,11 +174,19 @@ FrameFigures RunFrames(Done&& done) {
     FrameFigures figures;
     auto workStart = Clock::now();
     double workCpuStart = ThreadCpuMs();
-    Engine::Application::SetNetworkIdleWait([&](Clock::time_point deadline) { web.IdleUntil(deadline); });
+    // As the client sets it at start-up.
+    web.SetCompleteInIdle(true);
+    Engine::Application::SetNetworkIdleWait([&](Clock::time_point deadline) {
+        web.IdleUntil(deadline);
+        figures.longestIdleOverrunMs = std::max(figures.longestIdleOverrunMs, Ms(Clock::now() - deadline));
+    });
     const int begin = Engine::Application::AddFrameHook(
         Engine::FramePhase::Input,
         [&] {
-            workStart = Clock::now();
+            const auto now = Clock::now();
+            if (figures.frames > 0)
+                figures.longestPeriodMs = std::max(figures.longestPeriodMs, Ms(now - workStart));
+            workStart = now;
             workCpuStart = ThreadCpuMs();
         },
         std::numeric_limits<int>::min());
@@ -195,6 +210,8 @@ void SetFrameCounters(benchmark::State& state, const FrameFigures& worst) {
     state.counters["frames"] = worst.frames;
     state.counters["longest frame ms"] = worst.longestWorkMs;
     state.counters["longest frame cpu ms"] = worst.longestWorkCpuMs;
+    state.counters["longest frame period ms"] = worst.longestPeriodMs;
+    state.counters["longest idle overrun ms"] = worst.longestIdleOverrunMs;
 }
 
 // The first-start bulk download of the whole initial catalogue, catalogue step included.

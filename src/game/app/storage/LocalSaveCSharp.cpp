@@ -14,10 +14,6 @@ struct WipeOnExit {
     ~WipeOnExit() { OPENSSL_cleanse(text.data(), text.size()); }
 };
 
-std::string JsonText(const Engine::Json& json) {
-    return json.dump(-1, ' ', false, Engine::Json::error_handler_t::replace);
-}
-
 Engine::Result<std::optional<Engine::Json>> ParseRecord(std::string_view text) {
     Engine::Json json = Engine::Json::parse(text, nullptr, false);
     if (json.is_discarded()) {
@@ -48,6 +44,10 @@ std::string LocalSaveCSharp::IvSeedOf(std::string_view path) {
         if ((static_cast<unsigned char>(path[begin]) & 0xC0) != 0x80) ++characters;
     }
     return std::string(path.substr(begin));
+}
+
+std::string LocalSaveCSharp::JsonText(const Engine::Json& json) {
+    return json.dump(-1, ' ', false, Engine::Json::error_handler_t::replace);
 }
 
 Engine::Status LocalSaveCSharp::SaveJson(const std::string& path, const Engine::Json& json) {

@@ -43,6 +43,9 @@ public:
     static Engine::Result<std::optional<Engine::Json>> LoadJsonEncrypt(const std::string& path,
                                                                        std::string_view password);
 
+    // The text a JSON value is saved as.
+    static std::string JsonText(const Engine::Json& json);
+
     // The last five characters (code points) of the path, or all of a shorter path.
     static std::string IvSeedOf(std::string_view path);
 

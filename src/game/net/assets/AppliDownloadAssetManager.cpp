@@ -89,6 +89,26 @@ void AppliDownloadAssetManager::ExecuteAll(Callback callback) {
     });
 }
 
+void AppliDownloadAssetManager::DownloadMasterBundle(Callback callback) {
+    static constexpr const char* MASTER_BUNDLE = "master";
+    auto& facade = DownloadAssetManager::Instance();
+    if (!facade.FindDownloadAssetInfo(MASTER_BUNDLE)) {
+        if (callback) callback();
+        return;
+    }
+    auto state = _state;
+    facade.DownloadBundle(
+        MASTER_BUNDLE,
+        [callback](const DownloadBundleInfo&) {
+            if (callback) callback();
+        },
+        [state](ErrorType, const std::string&) {
+            // The finish callback stays with the failed transfer, so a retry that succeeds ends
+            // this step.
+            StepErrorPopup(state, [] { DownloadAssetManager::Instance().Retry(); });
+        });
+}
+
 void AppliDownloadAssetManager::DownloadInitBundle(Callback callback) {
     _state->_showError = false;
     DownloadBundle(DownloadAssetManager::initial(), std::move(callback));

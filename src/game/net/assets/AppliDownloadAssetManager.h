@@ -58,6 +58,10 @@ public:
     void DownloadCSV(Callback callback);
     void Prepare(Callback callback);
     void ExecuteAll(Callback callback);
+    // The master bundle alone, ahead of the other initial bundles (master data comes first at a
+    // first start); at once when it is current or no catalogue lists it. A failure opens the
+    // retry popup: OK resumes the failed transfer.
+    void DownloadMasterBundle(Callback callback);
     void DownloadInitBundle(Callback callback);
     void DownloadPartialBundle(Callback callback);
     void DownloadBundle(const std::shared_ptr<Controller>& controller, Callback callback);

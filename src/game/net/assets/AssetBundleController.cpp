@@ -6,6 +6,7 @@
 #include "Core/Resources.h"
 #include "app/storage/CryptoUtil.h"
 #include "app/storage/DeviceUtil.h"
+#include "app/storage/LocalFile.h"
 #include "masterdata/parsers/ParseFailedException.h"
 #include "net/assets/DownloadAssetFileUtil.h"
 
@@ -180,10 +181,10 @@ std::shared_ptr<LoadBundleData> AssetBundleController::Wrap(
         bundleName, std::dynamic_pointer_cast<DownloadAsset::LoadedAssetBundleContainer>(container)));
 }
 
-void AssetBundleController::LoadFromCacheOrDownload(const std::string& bundleName, LoadFinish onFinish,
-                                                    DownloadErrorEvent onErrorFinish) {
+DownloadEventHandler AssetBundleController::LoadingHandler(LoadFinish onFinish,
+                                                           DownloadErrorEvent onErrorFinish) {
     std::weak_ptr<DownloadAssetController> weak = weak_from_this();
-    DownloadEventHandler handler(
+    return DownloadEventHandler(
         [weak, onFinish, onErrorFinish](const DownloadBundleInfo& info) {
             auto alive = std::static_pointer_cast<AssetBundleController>(weak.lock());
             if (!alive) return;
@@ -203,7 +204,17 @@ void AssetBundleController::LoadFromCacheOrDownload(const std::string& bundleNam
             auto alive = std::static_pointer_cast<AssetBundleController>(weak.lock());
             if (alive) alive->OnErrorProcess(onErrorFinish, type, text);
         });
-    DownloadBundle(bundleName, handler);
+}
+
+void AssetBundleController::LoadFromCacheOrDownload(const std::string& bundleName, LoadFinish onFinish,
+                                                    DownloadErrorEvent onErrorFinish) {
+    DownloadBundle(bundleName, LoadingHandler(std::move(onFinish), std::move(onErrorFinish)));
+}
+
+void AssetBundleController::LoadFromCacheOrDownload(const DTODownloadAsset& info, LoadFinish onFinish,
+                                                    DownloadErrorEvent onErrorFinish) {
+    DownloadBundle(std::vector<DTODownloadAsset>{info},
+                   LoadingHandler(std::move(onFinish), std::move(onErrorFinish)), nullptr);
 }
 
 void AssetBundleController::LoadFromCacheOrDownload(
@@ -391,9 +402,50 @@ void LocalAssetBundleController::DownloadBundle(const std::vector<DownloadAsset:
     if (onComplete) onComplete();
 }
 
+std::shared_ptr<DownloadAsset::IDownloadAssetDownloader>
+StreamingAssetsAssetBundlePartsFactory::CreateDownloader() {
+    return std::make_shared<DownloadAsset::StreamingAssetsAssetBundleDownloader>();
+}
+
+std::shared_ptr<DownloadAsset::IBundleCSV> StreamingAssetsAssetBundlePartsFactory::CreateBundleCSV() {
+    return std::make_shared<DownloadAsset::StreamingAssetsAssetBundleCSV>();
+}
+
+std::shared_ptr<DownloadAsset::IDownloadAssetVersionManager>
+InitialStreamingAssetsAssetBundlePartsFactory::CreateVersionManager(const std::string& fileName) {
+    return std::make_shared<DownloadAsset::InitialStreamingAssetsDownloadAssetVersionManager>(fileName);
+}
+
+std::shared_ptr<DownloadAsset::IDownloadAssetLoader>
+InitialStreamingAssetsAssetBundlePartsFactory::CreateLoader() {
+    return std::make_shared<StreamingAssetsAssetBundleLoader>();
+}
+
+std::shared_ptr<DownloadAsset::IDownloadAssetVersionManager>
+PartialStreamingAssetsAssetBundlePartsFactory::CreateVersionManager(const std::string& fileName) {
+    return std::make_shared<DownloadAsset::PartialStreamingAssetsDownloadAssetVersionManager>(fileName);
+}
+
+std::shared_ptr<DownloadAsset::IDownloadAssetLoader>
+PartialStreamingAssetsAssetBundlePartsFactory::CreateLoader() {
+    return std::make_shared<StreamingAssetsAssetBundleLoader>();
+}
+
+bool StreamingAssetsAssetBundleController::IsExistInStorage(const std::string& bundleName) {
+    const std::string path = CreateStreamingPath(bundleName);
+    return !path.empty() && Storage::LocalFile::IsExistsFile(path);
+}
+
+std::string StreamingAssetsAssetBundleController::CreateStreamingPath(const std::string& bundleName) const {
+    auto row = FindAssetInfo(bundleName);
+    return row ? DownloadAssetFileUtil::PrependStreamingAssetsPath(*this, row->hash) : std::string();
+}
+
 std::shared_ptr<AssetBundleController> AssetBundleControllerFactory::CreateInitialController(
     DownloadLocation location) {
     if (location == DownloadLocation::Remote) return std::make_shared<InitialAssetBundleController>();
+    if (location == DownloadLocation::StreamingAsset)
+        return std::make_shared<InitialStreamingAssetsAssetBundleController>();
     if (location == DownloadLocation::Local) return std::make_shared<LocalAssetBundleController>("initial");
     return nullptr;
 }
@@ -401,6 +453,8 @@ std::shared_ptr<AssetBundleController> AssetBundleControllerFactory::CreateIniti
 std::shared_ptr<AssetBundleController> AssetBundleControllerFactory::CreatePartialController(
     DownloadLocation location) {
     if (location == DownloadLocation::Remote) return std::make_shared<PartialAssetBundleController>();
+    if (location == DownloadLocation::StreamingAsset)
+        return std::make_shared<PartialStreamingAssetsAssetBundleController>();
     if (location == DownloadLocation::Local) return std::make_shared<LocalAssetBundleController>("partial");
     return nullptr;
 }

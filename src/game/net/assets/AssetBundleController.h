@@ -53,6 +53,9 @@ public:
 
     void LoadFromCacheOrDownload(const std::string& bundleName, LoadFinish onFinish,
                                  DownloadErrorEvent onErrorFinish) override;
+    // By catalogue row: the row is brought without a lookup by name.
+    virtual void LoadFromCacheOrDownload(const DownloadAsset::DTODownloadAsset& info, LoadFinish onFinish,
+                                         DownloadErrorEvent onErrorFinish);
     virtual void LoadFromCacheOrDownload(
         const std::vector<std::string>& bundleNames,
         std::function<void(const std::map<std::string, LoadBundleData>&)> onFinish,
@@ -73,6 +76,8 @@ protected:
     void CatalogueStep(PrepareFinish next, PrepareError onErrorFinish);
     void LoadManifest(PrepareFinish onFinish, PrepareError onErrorFinish);
     void LoadManifestFromCache();
+    // Loads the bundle once its download finishes; failures go through the error path.
+    DownloadAsset::DownloadEventHandler LoadingHandler(LoadFinish onFinish, DownloadErrorEvent onErrorFinish);
     std::shared_ptr<LoadBundleData> Wrap(
         const std::string& bundleName,
         const std::shared_ptr<DownloadAsset::ILoadedBundleContainer>& container);
@@ -123,6 +128,60 @@ protected:
     }
 };
 
+// Makes the downloader and catalogue of a catalogue shipped inside the application package.
+class StreamingAssetsAssetBundlePartsFactory : public DownloadAsset::IDownloadAssetPartsFactory {
+public:
+    std::shared_ptr<DownloadAsset::IDownloadAssetDownloader> CreateDownloader() override;
+    std::shared_ptr<DownloadAsset::IBundleCSV> CreateBundleCSV() override;
+};
+
+class InitialStreamingAssetsAssetBundlePartsFactory : public StreamingAssetsAssetBundlePartsFactory {
+public:
+    std::shared_ptr<DownloadAsset::IDownloadAssetVersionManager> CreateVersionManager(
+        const std::string& fileName) override;
+    std::shared_ptr<DownloadAsset::IDownloadAssetLoader> CreateLoader() override;
+};
+
+class PartialStreamingAssetsAssetBundlePartsFactory : public StreamingAssetsAssetBundlePartsFactory {
+public:
+    std::shared_ptr<DownloadAsset::IDownloadAssetVersionManager> CreateVersionManager(
+        const std::string& fileName) override;
+    std::shared_ptr<DownloadAsset::IDownloadAssetLoader> CreateLoader() override;
+};
+
+// Catalogue and bundles read from the application package: the catalogue is read anew at
+// every preparation, and a bundle is stored when its package file is there.
+class StreamingAssetsAssetBundleController : public AssetBundleController {
+public:
+    bool IsNeedDownloadCSV() override { return true; }
+    bool IsLoadCSVFromCache() override { return false; }
+    bool IsExistInStorage(const std::string& bundleName) override;
+    // The package path of the bundle's file; empty for a name not in the catalogue.
+    [[nodiscard]] std::string CreateStreamingPath(const std::string& bundleName) const;
+};
+
+class InitialStreamingAssetsAssetBundleController : public StreamingAssetsAssetBundleController {
+public:
+    [[nodiscard]] std::string downloadType() const override { return "initial"; }
+    [[nodiscard]] std::string saveDataFileName() const override { return "InitialAssetBundleSaveData"; }
+
+protected:
+    std::unique_ptr<DownloadAsset::IDownloadAssetPartsFactory> CreateFactory() override {
+        return std::make_unique<InitialStreamingAssetsAssetBundlePartsFactory>();
+    }
+};
+
+class PartialStreamingAssetsAssetBundleController : public StreamingAssetsAssetBundleController {
+public:
+    [[nodiscard]] std::string downloadType() const override { return "partial"; }
+    [[nodiscard]] std::string saveDataFileName() const override { return "PartialBundleSaveData"; }
+
+protected:
+    std::unique_ptr<DownloadAsset::IDownloadAssetPartsFactory> CreateFactory() override {
+        return std::make_unique<PartialStreamingAssetsAssetBundlePartsFactory>();
+    }
+};
+
 // Serves a catalogue from the project's built-in resources: nothing is downloaded, there is no
 // catalogue file, and every bundle name is looked up as a resource path.
 class LocalAssetBundleController : public AssetBundleController {
@@ -160,6 +219,11 @@ public:
     void LoadFromCacheOrDownload(const std::vector<std::string>& bundleNames,
                                  std::function<void(const std::map<std::string, LoadBundleData>&)> onFinish,
                                  DownloadErrorEvent onErrorFinish) override;
+    // The row form loads by the row's name.
+    void LoadFromCacheOrDownload(const DownloadAsset::DTODownloadAsset& info, LoadFinish onFinish,
+                                 DownloadErrorEvent onErrorFinish) override {
+        LoadFromCacheOrDownload(info.name, std::move(onFinish), std::move(onErrorFinish));
+    }
     void DownloadBundle(const std::vector<std::string>& bundleNames,
                         const DownloadAsset::DownloadEventHandler& handler,
                         DownloadAsset::BatchComplete onComplete) override;

@@ -346,7 +346,7 @@ void AssetBundleManager::ClearDownloadRequest() {
 void AssetBundleManager::DestoryCache() {
     DestroyLoadedBundleAll(false);
     Engine::AssetBundle::UnloadAllAssetBundles(false);
-    (void)Storage::LocalFile::DeleteDirectory(DownloadAssetFileUtil::GetDownloadAssetCachePath());
+    (void)DownloadAssetFileUtil::DeleteRootDirectory();
 }
 
 }  // namespace Zelvin::Networking::AssetBundle

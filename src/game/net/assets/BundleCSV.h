@@ -88,6 +88,14 @@ private:
 class AssetBundleCSV : public BundleCSV<DTOAssetBundleContainer> {};
 class DownloadAssetCSV : public BundleCSV<DTODownloadAssetContainer> {};
 
+// A catalogue shipped inside the application package.
+class StreamingAssetsAssetBundleCSV : public BundleCSV<DTOAssetBundleContainer> {
+protected:
+    std::shared_ptr<Download::DownloadRequest> CreateDownloadRequest(
+        const std::string& url, Download::DownloadRequest::OnRequestFinish onFinish,
+        Download::DownloadRequest::OnRequestFinish onErrorFinish) override;
+};
+
 }  // namespace Zelvin::Networking::DownloadAsset
 
 #include "net/assets/BundleCSV.inl"

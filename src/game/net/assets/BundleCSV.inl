@@ -7,6 +7,7 @@
 #include "app/storage/LocalFile.h"
 #include "net/assets/DownloadAssetFileUtil.h"
 #include "net/assets/DownloadManager.h"
+#include "net/transfer/StreamingAssetsDownloadRequest.h"
 
 namespace Zelvin::Networking::DownloadAsset {
 
@@ -16,6 +17,15 @@ std::shared_ptr<Download::DownloadRequest> BundleCSV<Container>::CreateDownloadR
     Download::DownloadRequest::OnRequestFinish onErrorFinish) {
     return Game::DownloadManager::Instance().CreateRequest(url, std::move(onFinish),
                                                            std::move(onErrorFinish));
+}
+
+inline std::shared_ptr<Download::DownloadRequest> StreamingAssetsAssetBundleCSV::CreateDownloadRequest(
+    const std::string& url, Download::DownloadRequest::OnRequestFinish onFinish,
+    Download::DownloadRequest::OnRequestFinish onErrorFinish) {
+    auto request = std::make_shared<Download::StreamingAssetsDownloadRequest>(url, std::move(onFinish),
+                                                                              std::move(onErrorFinish));
+    Game::DownloadManager::Instance().SettingRequestParam(*request);
+    return request;
 }
 
 template <class Container>

@@ -16,4 +16,11 @@ std::string BundleDownloadRequest::BundleUrl(const std::string& baseURL, const s
     return baseURL + "/" + hash;
 }
 
+StreamingAssetsAssetBundleDownloadRequest::StreamingAssetsAssetBundleDownloadRequest(
+    const std::string& baseURL, DTODownloadAsset info, OnRequestFinish onFinish,
+    OnRequestFinish onErrorFinish)
+    : StreamingAssetsDownloadRequest(BundleDownloadRequest::BundleUrl(baseURL, info.hash),
+                                     std::move(onFinish), std::move(onErrorFinish)),
+      info(std::move(info)) {}
+
 }  // namespace Zelvin::Networking::DownloadAsset

@@ -4,6 +4,7 @@
 
 #include "net/assets/DTODownloadAsset.h"
 #include "net/transfer/DownloadRequest.h"
+#include "net/transfer/StreamingAssetsDownloadRequest.h"
 
 namespace Zelvin::Networking::DownloadAsset {
 
@@ -18,6 +19,16 @@ public:
                           OnRequestFinish onFinish, OnRequestFinish onErrorFinish);
 
     static std::string BundleUrl(const std::string& baseURL, const std::string& hash);
+};
+
+// One bundle file read from the application package: `path` is the download root and the row's
+// hash joined as a path.
+class StreamingAssetsAssetBundleDownloadRequest : public Download::StreamingAssetsDownloadRequest {
+public:
+    DTODownloadAsset info;
+
+    StreamingAssetsAssetBundleDownloadRequest(const std::string& baseURL, DTODownloadAsset info,
+                                              OnRequestFinish onFinish, OnRequestFinish onErrorFinish);
 };
 
 }  // namespace Zelvin::Networking::DownloadAsset

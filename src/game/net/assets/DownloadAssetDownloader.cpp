@@ -12,12 +12,6 @@ namespace {
 
 using Storage::LocalFile;
 
-void RemoveFrom(std::vector<std::shared_ptr<BundleDownloadRequest>>& list,
-                const BundleDownloadRequest* request) {
-    list.erase(std::remove_if(list.begin(), list.end(), [&](const auto& r) { return r.get() == request; }),
-               list.end());
-}
-
 }  // namespace
 
 DownloadAssetDownloader::DownloadAssetDownloader() {
@@ -100,48 +94,57 @@ void DownloadAssetDownloader::DownloadBundle(const DTODownloadAsset& info,
     _downloadingBundleHandlers.emplace(name, handler);
     auto request = CreateDownloadReqest(info);
     std::weak_ptr<DownloadAssetDownloader> self = weak_from_this();
-    std::weak_ptr<BundleDownloadRequest> weakRequest = request;
-    request->onRequestFinish = [self, weakRequest](Download::DownloadRequest&) {
+    std::weak_ptr<Download::DownloadRequest> weakRequest = request;
+    request->onRequestFinish = [self, weakRequest, info](Download::DownloadRequest&) {
         auto alive = self.lock();
         auto req = weakRequest.lock();
         if (alive && req)
-            alive->OnRequestFinished(req);
-        else if (req)
-            (void)LocalFile::Delete(req->savePath);
+            alive->OnTransferFinished(info, req);
+        else if (auto bundle = std::dynamic_pointer_cast<BundleDownloadRequest>(req))
+            (void)LocalFile::Delete(bundle->savePath);
     };
-    request->onRequestErrorFinish = [self, weakRequest](Download::DownloadRequest& failed) {
+    request->onRequestErrorFinish = [self, weakRequest, info](Download::DownloadRequest& failed) {
         auto alive = self.lock();
         auto req = weakRequest.lock();
-        if (req) (void)LocalFile::Delete(req->savePath);
-        if (alive && req) alive->OnDownloadError(ToErrorType(failed.error), req);
+        if (auto bundle = std::dynamic_pointer_cast<BundleDownloadRequest>(req))
+            (void)LocalFile::Delete(bundle->savePath);
+        if (alive && req) alive->OnDownloadError(ToErrorType(failed.error), info, req);
     };
-    request->onProgress = [self, weakRequest](Download::DownloadRequest&, float prev, float current) {
-        auto alive = self.lock();
-        auto req = weakRequest.lock();
-        if (alive && req) alive->OnProgress(req, prev, current);
-    };
+    if (ReportsProgress()) {
+        request->onProgress = [self, info](Download::DownloadRequest&, float prev, float current) {
+            if (auto alive = self.lock()) alive->OnProgress(info, prev, current);
+        };
+    }
     request->timeout = _timeout;
     _request.push_back(request);
     Game::DownloadManager::Instance().RegisterRequest(request);
 }
 
-std::shared_ptr<BundleDownloadRequest> DownloadAssetDownloader::CreateDownloadReqest(
+DownloadAssetDownloader::RequestPtr DownloadAssetDownloader::CreateDownloadReqest(
     const DTODownloadAsset& info) {
     return std::make_shared<BundleDownloadRequest>(_baseURL, DownloadAssetFileUtil::StagingPath(info.hash),
                                                    info, nullptr, nullptr);
 }
 
-void DownloadAssetDownloader::OnRequestFinished(const RequestPtr& request) {
-    const auto& info = request->info;
+void DownloadAssetDownloader::OnTransferFinished(const DTODownloadAsset& info, const RequestPtr& request) {
+    const auto& savePath = static_cast<const BundleDownloadRequest&>(*request).savePath;
     const std::string target = DownloadAssetFileUtil::PrependDownloadAssetCachePath(info.hash);
-    if (!DownloadAssetFileUtil::ValidateBundle(info, request->savePath) ||
-        !LocalFile::Move(request->savePath, target)) {
-        (void)LocalFile::Delete(request->savePath);
-        OnDownloadError(ErrorType::ValidateFailed, request);
+    if (!DownloadAssetFileUtil::ValidateBundle(info, savePath) || !LocalFile::Move(savePath, target)) {
+        DiscardTransfer(request);
+        OnDownloadError(ErrorType::ValidateFailed, info, request);
         return;
     }
     DownloadBundlePostProcess(info);
-    RemoveFrom(_request, request.get());
+    RemoveRequest(request);
+}
+
+void DownloadAssetDownloader::DiscardTransfer(const RequestPtr& request) {
+    if (auto bundle = std::dynamic_pointer_cast<BundleDownloadRequest>(request))
+        (void)LocalFile::Delete(bundle->savePath);
+}
+
+void DownloadAssetDownloader::RemoveRequest(const RequestPtr& request) {
+    _request.erase(std::remove(_request.begin(), _request.end(), request), _request.end());
 }
 
 void DownloadAssetDownloader::DownloadBundlePostProcess(const DTODownloadAsset& info) {
@@ -152,21 +155,23 @@ void DownloadAssetDownloader::DownloadBundlePostProcess(const DTODownloadAsset& 
     handler.InvokeFinishEvent(DownloadBundleInfo(info.identify(), info.hash, info.bundleType));
 }
 
-void DownloadAssetDownloader::OnDownloadError(ErrorType type, const RequestPtr& request) {
-    RemoveFrom(_request, request.get());
-    const std::string name = request->info.identify();
+void DownloadAssetDownloader::OnDownloadError(ErrorType type, const DTODownloadAsset& info,
+                                              const RequestPtr& request) {
+    RemoveRequest(request);
+    const std::string name = info.identify();
     auto found = _downloadingBundleHandlers.find(name);
     if (found == _downloadingBundleHandlers.end()) return;
     _errorRequests.push_back(request);
     DownloadEventHandler handler = found->second;
     handler.InvokeErrorFinishEvent(type, name);
+    if (!StopsQueueOnFailure()) return;
     auto& queue = Game::DownloadManager::Instance();
     queue.Abort();
     queue.Pause();
 }
 
-void DownloadAssetDownloader::OnProgress(const RequestPtr& request, float prev, float current) {
-    const std::string name = request->info.identify();
+void DownloadAssetDownloader::OnProgress(const DTODownloadAsset& info, float prev, float current) {
+    const std::string name = info.identify();
     auto found = _downloadingBundleHandlers.find(name);
     if (found == _downloadingBundleHandlers.end()) return;
     DownloadEventHandler handler = found->second;
@@ -194,6 +199,17 @@ void DownloadAssetDownloader::ClearRequest() {
     auto& queue = Game::DownloadManager::Instance();
     for (const auto& request : registered)
         queue.RemoveRequest(*request);
+}
+
+DownloadAssetDownloader::RequestPtr StreamingAssetsAssetBundleDownloader::CreateDownloadReqest(
+    const DTODownloadAsset& info) {
+    return std::make_shared<StreamingAssetsAssetBundleDownloadRequest>(baseURL(), info, nullptr, nullptr);
+}
+
+void StreamingAssetsAssetBundleDownloader::OnTransferFinished(const DTODownloadAsset& info,
+                                                              const RequestPtr& request) {
+    DownloadBundlePostProcess(info);
+    RemoveRequest(request);
 }
 
 }  // namespace Zelvin::Networking::DownloadAsset

@@ -89,17 +89,24 @@ public:
     void ClearRequest() override;
 
 protected:
+    using RequestPtr = std::shared_ptr<Download::DownloadRequest>;
+
     virtual void DownloadBundle(const DTODownloadAsset& info, const DownloadEventHandler& handler);
-    virtual std::shared_ptr<BundleDownloadRequest> CreateDownloadReqest(const DTODownloadAsset& info);
+    virtual RequestPtr CreateDownloadReqest(const DTODownloadAsset& info);
     virtual void DownloadBundlePostProcess(const DTODownloadAsset& info);
+    // A transfer of `info` ended well: the hash test, then the finish step.
+    virtual void OnTransferFinished(const DTODownloadAsset& info, const RequestPtr& request);
+    // Removes what a failed or unwanted transfer left behind.
+    virtual void DiscardTransfer(const RequestPtr& request);
+    [[nodiscard]] virtual bool ReportsProgress() const { return true; }
+    // A failed bundle stops the queue (the failures the queue does not see, such as the hash test).
+    [[nodiscard]] virtual bool StopsQueueOnFailure() const { return true; }
+    void OnDownloadError(ErrorType type, const DTODownloadAsset& info, const RequestPtr& request);
+    void RemoveRequest(const RequestPtr& request);
 
 private:
-    using RequestPtr = std::shared_ptr<BundleDownloadRequest>;
-
     void FinishAtOnce(const DTODownloadAsset& info, const DownloadEventHandler& handler) const;
-    void OnRequestFinished(const RequestPtr& request);
-    void OnDownloadError(ErrorType type, const RequestPtr& request);
-    void OnProgress(const RequestPtr& request, float prev, float current);
+    void OnProgress(const DTODownloadAsset& info, float prev, float current);
     template <class PerRow>
     static void RunBatch(const std::vector<DTODownloadAsset>& infos, const DownloadEventHandler& handler,
                          BatchComplete onComplete, PerRow perRow);
@@ -114,6 +121,18 @@ private:
 };
 
 class AssetBundleDownloader : public DownloadAssetDownloader {};
+
+// Bundles shipped inside the application package: a "download" reads the package file, and
+// nothing is written to the cache or hash-tested (the package is the build's own).
+class StreamingAssetsAssetBundleDownloader : public DownloadAssetDownloader {
+protected:
+    RequestPtr CreateDownloadReqest(const DTODownloadAsset& info) override;
+    void OnTransferFinished(const DTODownloadAsset& info, const RequestPtr& request) override;
+    void DiscardTransfer(const RequestPtr&) override {}
+    [[nodiscard]] bool ReportsProgress() const override { return false; }
+    // Every failure here is a transfer failure, which the queue handles itself.
+    [[nodiscard]] bool StopsQueueOnFailure() const override { return false; }
+};
 
 // Bundles of the project's own resources: everything is there already.
 class LocalDownloadAssetDownloader : public IDownloadAssetDownloader {

@@ -8,6 +8,10 @@
 #include "app/storage/Bytes.h"
 #include "net/assets/DTODownloadAsset.h"
 
+namespace Zelvin::Networking::AssetBundle {
+class AssetBundleController;
+}
+
 namespace Zelvin::Networking::DownloadAsset {
 
 // The bundle cache: one flat folder, one file per content hash; the presence of the file is the
@@ -24,11 +28,26 @@ public:
     // Empty for a malformed hash.
     static std::string PrependDownloadAssetCachePath(std::string_view hash);
     static std::string StagingPath(std::string_view hash);
+    // Both catalogues are downloaded (the facade's locations; Remote before it exists).
+    static bool IsAllRemoteLocation();
+    // Where a bundle is stored: the package copy for a catalogue read from the application
+    // package, else the cache file of its hash. Empty for a name in no catalogue.
+    static std::string PrependStreamingAssetsPath(std::string_view bundleName);
+    // The package copy of `hash` under that controller's download root.
+    static std::string PrependStreamingAssetsPath(const AssetBundle::AssetBundleController& controller,
+                                                  std::string_view hash);
     static std::string PrependDownloadAssetStoragePath(std::string_view bundleName, std::string_view hash);
 
     static bool Exists(std::string_view bundleName, std::string_view hash);
     static bool ExistsInCache(std::string_view hash);
+    static bool ExistsInStreamingAssets(std::string_view bundleName);
+    // A file at a path these operations gave, counting one still on its way to the disk.
+    static bool ExistsAt(const std::string& path);
+    static Engine::Result<Bytes> LoadByteAt(const std::string& path);
     static Engine::Result<Bytes> LoadByte(std::string_view bundleName, std::string_view hash);
+    static Engine::Result<std::string> LoadString(std::string_view bundleName, std::string_view hash);
+    static Engine::Result<Bytes> LoadByteInStreamingAssets(std::string_view bundleName);
+    static Engine::Result<std::string> LoadStringInStreamingAssets(std::string_view bundleName);
     static Engine::Result<Bytes> LoadByteInCache(std::string_view hash);
     static Engine::Result<std::string> LoadStringInCache(std::string_view hash);
     static Engine::Status SaveCache(std::string_view hash, ByteSpan data);

@@ -86,35 +86,39 @@ AssetBundleLoader::ContainerPtr AssetBundleLoader::LoadAssetBundle(const Row& in
 
 std::shared_ptr<Engine::AssetBundle> AssetBundleLoader::LoadAssetBundleFromCache(const Row& info,
                                                                                  ErrorType& error) {
-    error = ErrorType::None;
-    if (!DownloadAssetFileUtil::ExistsInCache(info.hash)) {
-        error = ErrorType::NotExistsBundleInCache;
-        return nullptr;
-    }
-    auto bytes = DownloadAssetFileUtil::LoadByteInCache(info.hash);
-    if (!bytes) {
-        error = ErrorType::LoadFailedBundle;
-        return nullptr;
-    }
-    Bytes data = std::move(bytes).Value();
-    Util::CryptoUtil::Xor(data, BuildConfig::BUNDLE_SCRAMBLE_KEY, BuildConfig::BUNDLE_SCRAMBLE_LENGTH);
-    auto bundle = Engine::AssetBundle::LoadFromMemory(std::move(data));
+    auto bytes = ReadStored(info, error);
+    if (!bytes) return nullptr;
+    Util::CryptoUtil::Xor(*bytes, BuildConfig::BUNDLE_SCRAMBLE_KEY, BuildConfig::BUNDLE_SCRAMBLE_LENGTH);
+    auto bundle = Engine::AssetBundle::LoadFromMemory(std::move(*bytes));
     if (!bundle) error = ErrorType::LoadFailedBundle;
     return bundle;
 }
 
 std::optional<Bytes> AssetBundleLoader::LoadRawDataFromCache(const Row& info, ErrorType& error) {
+    return ReadStored(info, error);
+}
+
+std::string AssetBundleLoader::StoredFilePath(const Row& info) const {
+    return DownloadAssetFileUtil::PrependDownloadAssetCachePath(info.hash);
+}
+
+std::optional<Bytes> AssetBundleLoader::ReadStored(const Row& info, ErrorType& error) const {
     error = ErrorType::None;
-    if (!DownloadAssetFileUtil::ExistsInCache(info.hash)) {
+    const std::string path = StoredFilePath(info);
+    if (path.empty() || !DownloadAssetFileUtil::ExistsAt(path)) {
         error = ErrorType::NotExistsBundleInCache;
         return std::nullopt;
     }
-    auto bytes = DownloadAssetFileUtil::LoadByteInCache(info.hash);
+    auto bytes = DownloadAssetFileUtil::LoadByteAt(path);
     if (!bytes) {
         error = ErrorType::LoadFailedBundle;
         return std::nullopt;
     }
     return std::move(bytes).Value();
+}
+
+std::string StreamingAssetsAssetBundleLoader::CreateStreamingPath(const std::string& bundleName) {
+    return DownloadAssetFileUtil::PrependStreamingAssetsPath(bundleName);
 }
 
 }  // namespace Zelvin::Networking::AssetBundle

@@ -81,6 +81,26 @@ public:
     virtual ContainerPtr LoadAssetBundle(const Row& info, ErrorType& error);
     virtual std::shared_ptr<Engine::AssetBundle> LoadAssetBundleFromCache(const Row& info, ErrorType& error);
     virtual std::optional<Bytes> LoadRawDataFromCache(const Row& info, ErrorType& error);
+
+protected:
+    // Where the row's file is stored; empty when it cannot be.
+    [[nodiscard]] virtual std::string StoredFilePath(const Row& info) const;
+
+private:
+    std::optional<Bytes> ReadStored(const Row& info, ErrorType& error) const;
+};
+
+// Opens the bundles shipped inside the application package, read in place from there (the
+// package downloader copies nothing into the cache).
+class StreamingAssetsAssetBundleLoader : public AssetBundleLoader {
+public:
+    explicit StreamingAssetsAssetBundleLoader(std::string = {}) {}
+    [[nodiscard]] static std::string CreateStreamingPath(const std::string& bundleName);
+
+protected:
+    [[nodiscard]] std::string StoredFilePath(const Row& info) const override {
+        return CreateStreamingPath(info.name);
+    }
 };
 
 }  // namespace Zelvin::Networking::AssetBundle

@@ -1,11 +1,57 @@
 #include "net/assets/DownloadAssetVersionManager.h"
 
+#include "app/storage/FolderFile.h"
+#include "app/storage/LocalFile.h"
+#include "app/storage/LocalSave.h"
+#include "net/assets/DownloadAssetSaveWriter.h"
+
 #include <algorithm>
 #include <utility>
 
 #include "net/assets/DownloadAssetFileUtil.h"
 
 namespace Zelvin::Networking::DownloadAsset {
+
+namespace {
+
+std::string SaveFilePath(const std::string& hashFileName) {
+    auto path = Storage::Detail::FolderFile<Storage::Detail::PersistentFolder>::Append(hashFileName);
+    return path ? path.Value() : std::string();
+}
+
+}  // namespace
+
+Engine::Status DownloadAssetSaveDataController::Deferred::ExecuteSave() {
+    const std::string path = SaveFilePath(HashFileName());
+    if (path.empty()) return PersistentSaveDataController::ExecuteSave();
+    if (auto folder = Storage::LocalFile::CreateParentDirectory(path); !folder) return folder;
+    // One serialisation per frame however many saves: the record is made at the frame's end.
+    return DownloadAssetSaveWriter::Instance().Defer(
+        path, [this] { return Storage::LocalSaveCSharp::JsonText(Storage::LocalSave::ToJson(Data())); });
+}
+
+DownloadAssetSaveDataController::Deferred::~Deferred() {
+    const std::string path = SaveFilePath(HashFileName());
+    if (!path.empty() && DownloadAssetSaveWriter::Alive()) DownloadAssetSaveWriter::Instance().Produce(path);
+}
+
+Engine::Status DownloadAssetSaveDataController::Deferred::ExecuteLoad() {
+    // A write still on its way must land before the file is read.
+    if (auto flushed = Flush(); !flushed) return flushed;
+    return PersistentSaveDataController::ExecuteLoad();
+}
+
+Engine::Status DownloadAssetSaveDataController::Deferred::Delete() {
+    // A pending write must not bring the file back after it is deleted.
+    DownloadAssetSaveWriter::Instance().Cancel(SaveFilePath(HashFileName()));
+    return PersistentSaveDataController::Delete();
+}
+
+Engine::Status DownloadAssetSaveDataController::Deferred::Flush() {
+    const std::string path = SaveFilePath(HashFileName());
+    if (path.empty()) return Engine::Success();
+    return DownloadAssetSaveWriter::Instance().Flush(path);
+}
 
 bool DownloadAssetVersions::TryGetValue(const std::string& bundleName,
                                         DownloadAssetFileSaveData& value) const {
@@ -89,6 +135,8 @@ bool DownloadAssetVersionManager::IsNeedDownloadBundle(const DTODownloadAsset& i
 
 bool DownloadAssetVersionManager::IsNeedDownloadBundle(const DTODownloadAsset& info,
                                                        const CacheListing& fileList) {
+    // The listing is of the cache; bundles read from the package are probed where they lie.
+    if (!DownloadAssetFileUtil::IsAllRemoteLocation()) return IsNeedDownloadBundle(info);
     if (fileList.count(info.hash) == 0) return true;
     return CheckNeedDownloadFromSaveData(info);
 }

@@ -24,7 +24,9 @@ public:
     virtual Engine::Status Delete() = 0;
 };
 
-// The save file in the data folder, unencrypted, named by the SHA-256 of the logical name.
+// The save file in the data folder, unencrypted, named by the SHA-256 of the logical name. Saves
+// are written by the save writer's thread (a read or delete waits for them); a failed write is
+// reported by the next save or load of the file.
 class DownloadAssetSaveDataController : public IDownloadAssetSaveDataController {
 public:
     explicit DownloadAssetSaveDataController(const std::string& fileName) : _controller(fileName) {}
@@ -32,10 +34,27 @@ public:
     bool Load() override { return _controller.Load(); }
     Engine::Status Save() override { return _controller.Save(); }
     Engine::Status Delete() override { return _controller.Delete(); }
+    // Waits until the file holds the last save; its failure, if any.
+    Engine::Status Flush() { return _controller.Flush(); }
     Storage::PersistentSaveDataController<DownloadAssetSaveData>& controller() { return _controller; }
 
 private:
-    Storage::PersistentSaveDataController<DownloadAssetSaveData> _controller;
+    class Deferred : public Storage::PersistentSaveDataController<DownloadAssetSaveData> {
+    public:
+        using PersistentSaveDataController::PersistentSaveDataController;
+        // A save left for the end of the frame is made now.
+        ~Deferred() override;
+        Deferred(const Deferred&) = delete;
+        Deferred& operator=(const Deferred&) = delete;
+        Engine::Status Delete() override;
+        Engine::Status Flush();
+
+    protected:
+        Engine::Status ExecuteLoad() override;
+        Engine::Status ExecuteSave() override;
+    };
+
+    Deferred _controller;
 };
 
 using CacheListing = std::map<std::string, int>;

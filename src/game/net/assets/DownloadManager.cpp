@@ -169,6 +169,9 @@ void DownloadManager::OnDownloadFinish(Networking::Download::IDownloader& downlo
                                        const Networking::HTTP::ResponseData& response) {
     RequestPtr request = downloader.request();
     RemoveRequest(*request);
+    // The freed slot takes the next waiting request now, so the network works while this one's
+    // callers check and record it.
+    if (!_executer.isStopUpdateRequest) _executer.UpdateRequest();
     request->OnReceived(response);
     std::weak_ptr<DownloadManager*> self = _self;
     std::weak_ptr<Networking::Download::IDownloader> finished;

@@ -69,39 +69,59 @@ bool KilnWebRequestConnector::IsSuccess(long statusCode) {
 Engine::Routine KilnWebRequestConnector::Transfer(std::shared_ptr<KilnWebRequestConnector> self) {
     CallbackGuard guard{self.get()};
     float counter = 0.0f;
-    float prevProgress = 0.0f;
     bool isTimeOut = false;
+    if (self->_reportOnCompletion) {
+        std::weak_ptr<KilnWebRequestConnector> weak = self;
+        self->request.SetOnCompleted([weak] {
+            if (auto connector = weak.lock()) connector->Finish(false);
+        });
+    }
     Engine::Status sent = self->request.Send();
     self->_sent = true;
     if (!sent) {
         // Reported from a later frame, never from inside Send.
         co_await Engine::NextFrame{};
+        if (self->_finished) co_return;
+        self->_finished = true;
         self->ReportError(self->CreateErrorResponseData(0, sent.GetError().message, HTTPResult::Error));
         co_return;
     }
-    while (!self->request.IsDone()) {
+    while (!self->request.IsDone() && !self->_finished) {
         counter += Engine::Time::DeltaTime();
-        float current = self->progress();
-        if (current != prevProgress) {
-            if (self->onProgress) self->onProgress(prevProgress, current);
-            counter = 0.0f;
-            prevProgress = current;
-        }
+        if (self->ReportProgress()) counter = 0.0f;
         if (counter >= self->_timeout) {
             isTimeOut = true;
-            self->Abort();
             break;
         }
         co_await Engine::NextFrame{};
     }
     if (isTimeOut) {
-        self->OnNetworkError(true);
-    } else if (self->request.IsNetworkError()) {
-        self->OnNetworkError(false);
+        // Finished first, so the abort's own completion reports nothing more.
+        self->Finish(true);
+        co_return;
+    }
+    self->Finish(false);
+}
+
+bool KilnWebRequestConnector::ReportProgress() {
+    const float current = progress();
+    if (current == _reportedProgress) return false;
+    if (onProgress) onProgress(_reportedProgress, current);
+    _reportedProgress = current;
+    return true;
+}
+
+void KilnWebRequestConnector::Finish(bool isTimeOut) {
+    if (_finished) return;
+    _finished = true;
+    if (isTimeOut) {
+        Abort();
+        OnNetworkError(true);
+    } else if (request.IsNetworkError()) {
+        OnNetworkError(false);
     } else {
-        float current = self->progress();
-        if (current != prevProgress && self->onProgress) self->onProgress(prevProgress, current);
-        self->OnNetworkSuccess();
+        (void)ReportProgress();
+        OnNetworkSuccess();
     }
 }
 

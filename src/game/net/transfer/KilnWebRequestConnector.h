@@ -44,6 +44,10 @@ public:
     // 200 to 299, and 304.
     [[nodiscard]] static bool IsSuccess(long statusCode);
 
+    // Reports from the network pump as soon as the transfer ends, instead of from the next
+    // frame's poll (a queue of transfers then refills its slot at once). Before Send.
+    void ReportOnCompletion() { _reportOnCompletion = true; }
+
 protected:
     // Chooses where the body goes (memory or a file).
     virtual void CreateDownloadHandler() = 0;
@@ -58,9 +62,16 @@ private:
     void ReportSuccess(const ResponseData& response);
     void ReportError(const ErrorResponseData& response);
     void DropCallbacks();
+    // The end of the exchange, reported once.
+    void Finish(bool isTimeOut);
+    // Tells a progress change; whether there was one.
+    bool ReportProgress();
 
     float _timeout = DEFAULT_TIMEOUT;
     bool _sent = false;
+    bool _reportOnCompletion = false;
+    bool _finished = false;
+    float _reportedProgress = 0.0f;
 };
 
 }  // namespace Zelvin::Networking::HTTP

@@ -5,7 +5,11 @@
 namespace Zelvin::Networking::Download {
 
 std::shared_ptr<HTTP::IConnector> KilnWebRequestDownloader::CreateConnector() {
-    return std::make_shared<HTTP::KilnWebRequestBufferConnector>(request()->url, HTTP::HTTPMethod::Get);
+    auto connector =
+        std::make_shared<HTTP::KilnWebRequestBufferConnector>(request()->url, HTTP::HTTPMethod::Get);
+    // The download queue's transfers follow one another: each reports as soon as it ends.
+    connector->ReportOnCompletion();
+    return connector;
 }
 
 }  // namespace Zelvin::Networking::Download

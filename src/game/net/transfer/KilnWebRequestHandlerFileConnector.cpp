@@ -10,6 +10,7 @@ namespace Zelvin::Networking::HTTP {
 KilnWebRequestHandlerFileConnector::KilnWebRequestHandlerFileConnector(std::string url, std::string path,
                                                                        HTTPMethod method)
     : KilnWebRequestConnector(std::move(url), method), _path(std::move(path)) {
+    ReportOnCompletion();
     // A folder that cannot be made shows as the transfer's own file error.
     if (auto made = Storage::LocalFile::CreateParentDirectory(_path); !made)
         Engine::Debug::LogWarning("cannot create the folder of a download: " + made.GetError().message);

@@ -17,6 +17,7 @@
 
 #include "Assets/TextAsset.h"
 #include "BuildConfig/BundleScramble.h"
+#include "Core/Application.h"
 #include "NetTestSupport.h"
 #include "content/ContentBuilder.h"
 #include "content/ContentHashes.h"
@@ -28,6 +29,8 @@ namespace {
 using Zelvin::Game::DownloadAssetManager;
 using Zelvin::Game::DownloadManager;
 using namespace Zelvin::Networking::DownloadAsset;
+using Zelvin::Networking::AssetBundle::DownloadLocation;
+namespace fs = std::filesystem;
 
 // Notes every event a controller's observers receive.
 class NotingObserver : public IDownloadAssetEventHandler {
@@ -315,6 +318,128 @@ TEST_F(DownloadAssetManagerTest, OneFailingDependencyOfThreeStopsTheBundleButNot
     EXPECT_EQ(outcome.front(), "203 initial/components/header");
     EXPECT_EQ(std::count(outcome.begin(), outcome.end(), "loaded"), 0);
     EXPECT_EQ(server.RequestCount("*" + Bundle("1", "page/quest/index").hash), 0u);
+}
+
+// Catalogues and bundles shipped inside the application package (the same tree the content
+// host serves, placed under the package folder).
+class PackageModeTest : public DownloadAssetManagerTest {
+protected:
+    void SetUp() override {
+        DownloadAssetManagerTest::SetUp();
+        _oldPackage = Engine::Application::StreamingAssetsPath();
+        Engine::Application::SetPackagePath(contentRoot.String());
+    }
+    void TearDown() override {
+        DownloadAssetManager::Reset();
+        Engine::Application::SetPackagePath(_oldPackage);
+        DownloadAssetManagerTest::TearDown();
+    }
+    DownloadAssetManager& PackageFacade(DownloadLocation initialAt, DownloadLocation partialAt) {
+        auto& facade = DownloadAssetManager::Instance();
+        facade.Initialize(initialAt, partialAt);
+        facade.SettingConnectParam(
+            initialAt == DownloadLocation::Remote || partialAt == DownloadLocation::Remote
+                ? server.BaseUrl() + "/assets"
+                : "assets",
+            "1");
+        if (partialAt != initialAt) DownloadAssetManager::partial()->SetBaseURL("assets");
+        facade.set_timeout(5.0f);
+        return facade;
+    }
+    std::string PackagePath(const std::string& name) const {
+        return (contentRoot.Path() / Bundle("1", name).path).string();
+    }
+    // Loads one bundle through the facade; its text or raw bytes, or "error <code> <text>".
+    std::string Load(DownloadAssetManager& facade, const std::string& name) {
+        std::string result;
+        facade.LoadFromCacheOrDownload(
+            name,
+            [&](const LoadBundleData& data) {
+                if (auto raw = std::dynamic_pointer_cast<RawBundleAssetLoader>(data.loader))
+                    result = raw->bytes ? std::string(raw->bytes->begin(), raw->bytes->end()) : "";
+                else
+                    result = Text(data);
+            },
+            [&](ErrorType type, const std::string& text) {
+                result = "error " + std::to_string(static_cast<int>(type)) + " " + text;
+            });
+        EXPECT_TRUE(StepUntil([&] { return !result.empty(); })) << name;
+        return result;
+    }
+
+private:
+    std::string _oldPackage;
+};
+
+TEST_F(PackageModeTest, AFirstStartReadsEverythingFromThePackageAndDownloadsNothing) {
+    BuildContent();
+    auto& facade = PackageFacade(DownloadLocation::StreamingAsset, DownloadLocation::StreamingAsset);
+    EXPECT_FALSE(DownloadAssetFileUtil::IsAllRemoteLocation());
+    EXPECT_TRUE(DownloadAssetManager::initial()->IsNeedDownloadCSV());
+    ASSERT_EQ(DownloadCSV(facade), ErrorType::None);
+    EXPECT_TRUE(facade.IsReady());
+    BulkInitial(facade);
+    EXPECT_FALSE(facade.IsExistInitialDownloadAsset());
+
+    EXPECT_EQ(Load(facade, "initial/components/header"), "header");
+    EXPECT_EQ(Load(facade, "page/quest/index"), "quest");
+    EXPECT_EQ(Load(facade, "raw/movie/other"), "ot");
+    // By catalogue row, as by name.
+    std::string byRow;
+    DownloadAssetManager::partial()->LoadFromCacheOrDownload(
+        *DownloadAssetManager::partial()->FindAssetInfo("partial/quest/shared"),
+        [&](const LoadBundleData& data) { byRow = Text(data); },
+        [&](ErrorType, const std::string& text) { byRow = "error " + text; });
+    ASSERT_TRUE(StepUntil([&] { return !byRow.empty(); }));
+    EXPECT_EQ(byRow, "shared");
+    EXPECT_EQ(server.RequestCount(), 0u);
+
+    // Bundles are read in place: the cache holds the two catalogues and no bundle.
+    EXPECT_EQ(DownloadAssetFileUtil::CreateInCacheAssetList().size(), 2u);
+    EXPECT_EQ(facade.GetStoragePath("page/quest/index"), PackagePath("page/quest/index"));
+    EXPECT_EQ(DownloadAssetFileUtil::PrependStreamingAssetsPath("initial/common"),
+              PackagePath("initial/common"));
+    EXPECT_TRUE(DownloadAssetFileUtil::ExistsInStreamingAssets("initial/common"));
+    auto bytes = DownloadAssetFileUtil::LoadByteInStreamingAssets("raw/movie/other");
+    ASSERT_TRUE(bytes);
+    EXPECT_EQ(std::string(bytes.Value().begin(), bytes.Value().end()), "ot");
+    EXPECT_EQ(DownloadAssetFileUtil::PrependStreamingAssetsPath("not/in/any"), "");
+    EXPECT_FALSE(DownloadAssetFileUtil::LoadByteInStreamingAssets("not/in/any"));
+    EXPECT_TRUE(facade.IsExistInStorage("initial/common"));
+
+    // The catalogue is read from the package at every start, even when it is cached.
+    auto& again = PackageFacade(DownloadLocation::StreamingAsset, DownloadLocation::StreamingAsset);
+    fs::remove(contentRoot.Path() / CataloguePath("1", "partial"));
+    EXPECT_NE(DownloadCSV(again), ErrorType::None);
+}
+
+TEST_F(PackageModeTest, AMissingPackageFileIsReportedAndNotStored) {
+    BuildContent();
+    auto& facade = PackageFacade(DownloadLocation::StreamingAsset, DownloadLocation::StreamingAsset);
+    ASSERT_EQ(DownloadCSV(facade), ErrorType::None);
+    fs::remove(PackagePath("partial/quest/shared"));
+    EXPECT_FALSE(facade.IsExistInStorage("partial/quest/shared"));
+    EXPECT_EQ(Load(facade, "partial/quest/shared"),
+              "error " + std::to_string(static_cast<int>(ErrorType::Unknown)) + " partial/quest/shared");
+    EXPECT_TRUE(facade.IsDownloading());
+    EXPECT_FALSE(facade.IsExistInStorageFindFromSaveData("partial/quest/shared"));
+}
+
+TEST_F(PackageModeTest, EachCatalogueIsStoredWhereItsLocationSays) {
+    BuildContent();
+    auto& facade = PackageFacade(DownloadLocation::Remote, DownloadLocation::StreamingAsset);
+    EXPECT_FALSE(DownloadAssetFileUtil::IsAllRemoteLocation());
+    ASSERT_EQ(DownloadCSV(facade), ErrorType::None);
+    BulkInitial(facade);
+    EXPECT_EQ(Load(facade, "page/quest/index"), "quest");
+    // Initial bundles came over the network into the cache, partial ones from the package.
+    const auto& common = Bundle("1", "initial/common");
+    EXPECT_EQ(facade.GetStoragePath("initial/common"),
+              DownloadAssetFileUtil::PrependDownloadAssetCachePath(common.hash));
+    EXPECT_EQ(server.RequestCount("*" + common.hash), 1u);
+    EXPECT_EQ(facade.GetStoragePath("partial/quest/shared"), PackagePath("partial/quest/shared"));
+    EXPECT_EQ(server.RequestCount("*" + Bundle("1", "partial/quest/shared").hash), 0u);
+    EXPECT_FALSE(DownloadAssetFileUtil::ExistsInCache(Bundle("1", "partial/quest/shared").hash));
 }
 
 class DownloadFrontTest : public DownloadAssetManagerTest {

@@ -6,8 +6,10 @@
 #include <string>
 #include <vector>
 
+#include "Net/WebRequestManager.h"
 #include "NetTestSupport.h"
 #include "app/MainThreadDelegator.h"
+#include "net/assets/BundleDownloadRequest.h"
 
 namespace {
 
@@ -119,6 +121,37 @@ TEST_F(DownloadManagerTest, AFinishedTransferCountsAsDownloadingForATenthOfASeco
     EXPECT_TRUE(manager.isDownloading());
     RunFor(0.1);
     EXPECT_FALSE(manager.isDownloading());
+}
+
+// A bundle transfer reports from the network pump and its freed slot starts the next waiting one
+// at once; with the idle time completing transfers, one connection carries a whole queue within
+// a frame instead of a frame or more per file.
+TEST_F(DownloadManagerTest, AFinishedBundleTransferRefillsItsSlotWithinTheIdleTime) {
+    auto& manager = DownloadManager::Instance();
+    manager.SetMaxConnection(1);
+    auto& web = Engine::WebRequestManager::Instance();
+    web.SetCompleteInIdle(true);
+    TestSupport::TempDir saved;
+    std::vector<std::string> finished;
+    for (int i = 0; i < 6; ++i) {
+        Zelvin::Networking::DownloadAsset::DTODownloadAsset row;
+        row.name = "f" + std::to_string(i);
+        row.hash = row.name + ".bin";  // the file's name on the server
+        manager.RegisterRequest(std::make_shared<Zelvin::Networking::DownloadAsset::BundleDownloadRequest>(
+            server.BaseUrl(), (saved.Path() / row.name).string(), row,
+            [&finished, name = row.name](DownloadRequest&) { finished.push_back(name); },
+            [](DownloadRequest& failed) { ADD_FAILURE() << failed.url; }));
+    }
+    Step();  // the runner starts the first transfer
+    int frames = 0;
+    for (; frames < 20 && finished.size() < 6; ++frames) {
+        web.IdleUntil(std::chrono::steady_clock::now() + std::chrono::seconds(2));
+        Step();
+    }
+    EXPECT_EQ(finished, (std::vector<std::string>{"f0", "f1", "f2", "f3", "f4", "f5"}));
+    EXPECT_LE(frames, 2);
+    EXPECT_EQ(server.PeakConnections(), 1);
+    web.SetCompleteInIdle(false);
 }
 
 TEST_F(DownloadManagerTest, ARetriedRequestOvertakesTheWaitingOnes) {

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -10,6 +11,7 @@
 #include "HeadlessApp.h"
 #include "app/storage/PersistentFile.h"
 #include "net/assets/DownloadAssetFileUtil.h"
+#include "net/assets/DownloadAssetSaveWriter.h"
 #include "net/assets/DownloadAssetVersionManager.h"
 
 namespace {
@@ -23,6 +25,7 @@ const std::string HASH_B(64, 'b');
 class VersionManagerTest : public TestSupport::HeadlessApp {
 protected:
     static std::string ReadSave() {
+        EXPECT_TRUE(DownloadAssetSaveWriter::Instance().Flush(ActualSavePath()).Ok());
         std::ifstream in(ActualSavePath(), std::ios::binary);
         std::stringstream text;
         text << in.rdbuf();
@@ -111,14 +114,77 @@ TEST_F(VersionManagerTest, AnAcceptedDownloadIsSavedOnceAndAHashChangeMarksItAga
     ASSERT_TRUE(DownloadAssetFileUtil::SaveCache(HASH_A, Zelvin::Bytes{1}).Ok());
     ASSERT_TRUE(version.UpdateBundleVersion(Row("a", HASH_A)).Ok());
     EXPECT_FALSE(version.IsNeedDownloadBundle(Row("a", HASH_A)));
+    ASSERT_TRUE(DownloadAssetSaveWriter::Instance().Flush(ActualSavePath()).Ok());
     std::filesystem::remove(ActualSavePath());
     // Nothing changed: nothing is written.
     ASSERT_TRUE(version.UpdateBundleVersion(Row("a", HASH_A)).Ok());
+    ASSERT_TRUE(DownloadAssetSaveWriter::Instance().Flush(ActualSavePath()).Ok());
     EXPECT_FALSE(std::filesystem::exists(ActualSavePath()));
     auto csv = Catalogue("id,name,hash,bundleType,size\n1,a," + HASH_B + ",assetBundle,1\n");
     ASSERT_TRUE(version.UpdateNeedDownloadFlag(*csv).Ok());
     EXPECT_EQ(version.FetchHashFromSaveData("a"), HASH_B);
     EXPECT_EQ(version.FindFileSaveData("a")->isNeedownload, 1);
+}
+
+// Saves leave the frame for the writer thread; what is read back, deleted or reported must still
+// follow the order of the calls.
+TEST_F(VersionManagerTest, SavesWrittenAwayFromTheFrameKeepTheirOrder) {
+    {
+        InitialDownloadAssetVersionManager version(SAVE_NAME);
+        for (int i = 0; i < 50; ++i) {
+            std::string hash(64, '0');
+            hash.replace(0, std::to_string(i).size(), std::to_string(i));
+            ASSERT_TRUE(version.UpdateBundleVersion(Row("b" + std::to_string(i), hash)).Ok());
+        }
+        // A new manager right away (no wait) reads every record: the load waits for the writes.
+        InitialDownloadAssetVersionManager again(SAVE_NAME);
+        EXPECT_EQ(again.data().versions.keys().size(), 50u);
+        EXPECT_EQ(again.FindFileSaveData("b49")->isNeedownload, 0);
+        // A delete is not undone by a write still on its way.
+        ASSERT_TRUE(again.UpdateBundleVersion(Row("late", HASH_A)).Ok());
+        again.DestorySaveData();
+        ASSERT_TRUE(DownloadAssetSaveWriter::Instance().Flush(ActualSavePath()).Ok());
+        EXPECT_FALSE(std::filesystem::exists(ActualSavePath()));
+    }
+    // Only whole files: no temporary file is left beside the save.
+    for (const auto& entry :
+         std::filesystem::directory_iterator(Zelvin::Storage::PersistentFile::GetPersistentPath()))
+        EXPECT_EQ(entry.path().string().find(".tmp"), std::string::npos) << entry.path();
+}
+
+// Saves within one frame are made into bytes once, at its end; a manager that goes before then
+// still leaves its last state.
+TEST_F(VersionManagerTest, SavesOfOneFrameAreWrittenOnceAtItsEndAndNoneIsLost) {
+    {
+        InitialDownloadAssetVersionManager version(SAVE_NAME);
+        ASSERT_TRUE(version.UpdateBundleVersion(Row("a", HASH_A)).Ok());
+        ASSERT_TRUE(version.UpdateBundleVersion(Row("b", HASH_B)).Ok());
+        EXPECT_TRUE(DownloadAssetSaveWriter::Instance().PendingPaths().empty());
+        EXPECT_FALSE(std::filesystem::exists(ActualSavePath()));
+        Step();
+        EXPECT_NE(ReadSave().find(HASH_B), std::string::npos);
+        ASSERT_TRUE(version.UpdateBundleVersion(Row("c", HASH_A)).Ok());
+    }
+    EXPECT_NE(ReadSave().find("\"c\""), std::string::npos);
+}
+
+TEST_F(VersionManagerTest, AWriteThatFailedIsReportedByTheNextSave) {
+    auto& writer = DownloadAssetSaveWriter::Instance();
+    const std::string folder = Zelvin::Storage::PersistentFile::GetPersistentPath() + "/gone";
+    // The folder is missing, as after the data root was reset: the write fails and creates nothing.
+    ASSERT_TRUE(writer.Write(folder + "/file", "first").Ok());
+    ASSERT_FALSE(writer.Flush(folder + "/file").Ok());
+    EXPECT_FALSE(std::filesystem::exists(folder));
+    // Each failure is reported once.
+    EXPECT_TRUE(writer.Flush(folder + "/file").Ok());
+    ASSERT_TRUE(writer.Write(folder + "/file", "second").Ok());
+    EXPECT_FALSE(writer.Flush(folder + "/file").Ok());
+    // Once the folder is back, the next write lands whole.
+    std::filesystem::create_directories(folder);
+    ASSERT_TRUE(writer.Write(folder + "/file", "third").Ok());
+    ASSERT_TRUE(writer.Flush(folder + "/file").Ok());
+    std::ifstream in(folder + "/file");
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "third");
 }
 
 TEST_F(VersionManagerTest, DamagedOrUnevenSaveFilesAndDestruction) {

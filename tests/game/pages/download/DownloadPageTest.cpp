@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "Assets/AssetBundle.h"
 #include "Assets/TemplateAsset.h"
 #include "Core/Application.h"
 #include "Core/Resources.h"
@@ -25,6 +26,9 @@
 #include "app/storage/ZelvinSaveData.h"
 #include "devserver/DevServer.h"
 #include "devserver/api/GameApi.h"
+#include "masterdata/accessors/DTOCache.h"
+#include "masterdata/accessors/IAssetDelivery.h"
+#include "masterdata/accessors/MasterDataManager.h"
 #include "model/LocalData.h"
 #include "net/api/APIManager.h"
 #include "net/api/GameDateTime.h"
@@ -133,6 +137,11 @@ protected:
         AppliDownloadAssetManager::Initialize();
         LocalData::Url.reset();
         LocalData::User.reset();
+        // Login switches master data to the delivered bundle.
+        Zelvin::Game::MasterDataManager::Reset();
+        Zelvin::Game::DTOCache::Reset();
+        Zelvin::MasterData::IAssetDelivery::SetCurrent(nullptr);
+        Engine::AssetBundle::UnloadAllAssetBundles(true);
     }
     template <class Predicate>
     bool StepUntil(Predicate&& predicate, int frameLimit = 3000) {
@@ -259,8 +268,12 @@ TEST_F(DownloadPageTest, TheFirstStartDownloadCountsEveryBundleThenLogsInAgain) 
     // At the end the login step runs again and leads to the home page.
     ASSERT_TRUE(StepUntil([&] { return AppliSceneManager::Instance()->pageName == "mypage"; }, 6000))
         << Diagnose();
-    EXPECT_EQ(Endpoints(), (std::vector<std::string>{"user/login", "resource/get", "battle/main/progress",
-                                                     "challenge/progress"}));
+    // Master data now comes from the delivered bundle (the dev content has an event); whether login
+    // challenges are sent depends on the time of day against its daily challenges.
+    auto endpoints = Endpoints();
+    std::erase(endpoints, std::string("challenge/achieve"));
+    EXPECT_EQ(endpoints, (std::vector<std::string>{"user/login", "resource/get", "battle/main/progress",
+                                                   "battle/eventstory/progress", "challenge/progress"}));
     EXPECT_TRUE(TestSupport::OpenPopups().empty());
     auto left = Zelvin::Game::DownloadAssetManager::initial()->CreateNeededDownloadAssetInfo();
     EXPECT_TRUE(!left || left->files.empty());

@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "Assets/AssetBundle.h"
 #include "Assets/TemplateAsset.h"
 #include "Core/Application.h"
 #include "Core/Resources.h"
@@ -20,10 +21,14 @@
 #include "UI/Text.h"
 #include "app/AC.h"
 #include "app/Config.h"
-#include "model/AppliTemporarySaveDataObject.h"
 #include "app/storage/ZelvinSaveData.h"
 #include "devserver/DevServer.h"
 #include "devserver/api/GameApi.h"
+#include "masterdata/accessors/AssetBundleBinaryLoader.h"
+#include "masterdata/accessors/DTOCache.h"
+#include "masterdata/accessors/MasterDataManager.h"
+#include "masterdata/tables/DTOContainers.h"
+#include "model/AppliTemporarySaveDataObject.h"
 #include "model/LocalData.h"
 #include "model/User.h"
 #include "net/api/APIManager.h"
@@ -97,6 +102,11 @@ protected:
         AppliDownloadAssetManager::Initialize();
         LocalData::Reset();
         AppliTemporarySaveData::Reset();
+        // Login switches master data to the delivered bundle.
+        Zelvin::Game::MasterDataManager::Reset();
+        Zelvin::Game::DTOCache::Reset();
+        Zelvin::MasterData::IAssetDelivery::SetCurrent(nullptr);
+        Engine::AssetBundle::UnloadAllAssetBundles(true);
     }
     // The scripted fake; a road that needs the SDK's own account rules installs the sandbox.
     virtual void InstallSdk() {
@@ -191,6 +201,12 @@ protected:
         for (const auto& line : log.Lines())
             text += line.message + "\n";
         return text;
+    }
+    // Whether login challenges are sent depends on the time of day against the dev content's daily
+    // challenges: the rest of the road must not.
+    static std::vector<std::string> WithoutLoginChallenges(std::vector<std::string> names) {
+        std::erase(names, std::string("challenge/achieve"));
+        return names;
     }
     std::vector<std::string> Endpoints() const {
         std::vector<std::string> names;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "LoginRoadFixture.h"
 
 namespace {
@@ -36,9 +38,10 @@ TEST_F(LoginRoadTest, AReturningPlayerLogsInDownloadsTheInitialDataAndReachesThe
     ASSERT_TRUE(StepUntil([&] { return downloaded; }, 6000));
     AC::Instance()->UserLogin();
     ASSERT_TRUE(StepUntil([&] { return AppliSceneManager::Instance()->pageName == "mypage"; })) << Diagnose();
-    EXPECT_EQ(Endpoints(),
+    EXPECT_EQ(WithoutLoginChallenges(Endpoints()),
               (std::vector<std::string>{"maintenance/get", "user/login", "resource/get", "user/login",
-                                        "resource/get", "battle/main/progress", "challenge/progress"}));
+                                        "resource/get", "battle/main/progress", "battle/eventstory/progress",
+                                        "challenge/progress"}));
 
     // Back from the background: the server clock is asked for again (then the login challenges).
     api.ClearCalls();
@@ -48,7 +51,7 @@ TEST_F(LoginRoadTest, AReturningPlayerLogsInDownloadsTheInitialDataAndReachesThe
     Engine::Application::SetPaused(false);
     ASSERT_TRUE(StepUntil([&] { return !api.Calls().empty(); })) << Diagnose();
     Step(30);
-    EXPECT_EQ(Endpoints(), std::vector<std::string>{"time/get"});
+    EXPECT_EQ(WithoutLoginChallenges(Endpoints()), std::vector<std::string>{"time/get"});
 }
 
 // Renewed resources while nothing is missing on the device: straight on to the login, no
@@ -92,6 +95,52 @@ TEST_F(LoginRoadTest, APlayerInTheTutorialIsRoutedToTheTutorial) {
     EXPECT_EQ(OpenPopup(), nullptr);
     EXPECT_TRUE(LocalData::User && LocalData::User->IsTutorial());
     EXPECT_EQ(AppliSceneManager::Instance()->pageName, "");
+}
+
+TEST_F(LoginRoadTest, AFirstStartFetchesTheCataloguesThenMasterDataThenTheInitialBundles) {
+    const std::string playerId = RegisterPlayer();
+    ASSERT_TRUE(api.SetTutorialAt(playerId, "2031-01-01 00:00:00"));
+    auto* top = BootToTitle();
+    ASSERT_TRUE(top);
+    server.ResetCounters();
+    top->OnClickStart();
+    ASSERT_TRUE(StepUntil([&] { return OpenPopup() != nullptr; })) << Diagnose();
+    EXPECT_EQ(OpenPopup()->titleText.Get()->GetText(), "データダウンロード");
+
+    // The content host's files asked for so far, by their last path element.
+    auto fetched = [&] {
+        std::vector<std::string> files;
+        for (const auto& request : server.Requests())
+            if (request.path.find("/Android/") != std::string::npos)
+                files.push_back(request.path.substr(request.path.rfind('/') + 1));
+        return files;
+    };
+    using Zelvin::Game::DownloadAssetManager;
+    auto initial = DownloadAssetManager::initial();
+    auto partial = DownloadAssetManager::partial();
+    auto master = DownloadAssetManager::Instance().FindDownloadAssetInfo("master");
+    ASSERT_TRUE(master && initial->FindAssetInfo("root") && partial->FindAssetInfo("root"));
+    EXPECT_EQ(fetched(), (std::vector<std::string>{
+                             initial->csvFileName(), initial->FindAssetInfo("root")->hash,
+                             partial->csvFileName(), partial->FindAssetInfo("root")->hash, master->hash}))
+        << Diagnose();
+
+    // Master tables now come from the delivered bundle.
+    auto& tables = Zelvin::Game::MasterDataManager::Instance();
+    EXPECT_NE(dynamic_cast<Zelvin::MasterData::AssetBundleBinaryLoader*>(&tables.loader()), nullptr);
+    auto cards = tables.FindOrLoad<::DTO::DTOCardContainer>("card", "");
+    ASSERT_TRUE(cards) << Diagnose();
+    EXPECT_TRUE(cards->ContainsKey(1001));
+
+    // The other initial bundles follow; the master bundle is not fetched again.
+    OpenPopup()->Close();
+    bool downloaded = false;
+    AppliDownloadAssetManager::Instance().ExecuteAll([&] { downloaded = true; });
+    ASSERT_TRUE(StepUntil([&] { return downloaded; }, 6000));
+    const auto files = fetched();
+    EXPECT_EQ(std::count(files.begin(), files.end(), master->hash), 1);
+    EXPECT_GT(files.size(), 5u);
+    EXPECT_FALSE(DownloadAssetManager::Instance().IsExistInitialDownloadAsset());
 }
 
 }  // namespace
