@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
-#include "LoginRoadFixture.h"
+#include "LoginRoad.h"
 
 namespace {
 
-using LoginRoadTest = TitleRoads::LoginRoadFixture;
+using LoginRoadTest = PagesTest::LoginRoad;
 
 TEST_F(LoginRoadTest, AReturningPlayerLogsInDownloadsTheInitialDataAndReachesTheHomePage) {
     const std::string playerId = RegisterPlayer();
