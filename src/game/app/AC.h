@@ -14,6 +14,8 @@
 #include "model/EnumList.h"
 
 class Card;
+class Deck;
+class Icon;
 namespace Engine {
 class GameObject;
 class Transform;
@@ -28,10 +30,15 @@ class Transform;
 }  // namespace Engine
 namespace DTO {
 struct DTOTips;
+struct DTOShopItem;
+}  // namespace DTO
+namespace Logic {
+struct Reward;
 }
 namespace Components {
+class Badge;
 class DownloadProgress;
-}
+}  // namespace Components
 
 // The application facade: one instance, kept across scene loads. Its operations come in groups,
 // each implemented in its own AC<Group>.cpp.
@@ -144,8 +151,20 @@ public:
     static void ShowTipsPopup(Zelvin::Game::EnumList::TipsPageType tipsPageType, bool isCheckFirstAccess,
                               std::function<void()> callback);
 
-    // The resource renewal popup.
+    // The resource renewal popup; its OK runs the renewal step with a way to close the popup.
     static void PopupResourceRenew();
+    using RenewStep = std::function<void(std::function<void()> closePopup)>;
+    // The renewal itself (new version, catalogues, then the download or the login again); the
+    // start-up group, above the API front, installs it.
+    static RenewStep& ResourceRenewStep();
+    // The tabbed AP/BP recovery popup (diamonds, items).
+    static void ShowRecoveryPopup(Zelvin::Game::EnumList::RecoveryItem recovery);
+    // The large card viewer of card master `cardMstId`.
+    static void ViewCardImage(int cardMstId);
+    // Lets the widgets (icons, header, recovery bodies) reach the facade; UIPresenter::Install
+    // calls it unless another is installed.
+    static void InstallWidgetFacade();
+    static void UninstallWidgetFacade();
 
     // ---- web pages (ui/ACWebview.cpp)
 
@@ -172,6 +191,54 @@ public:
     // The bodies of BackTopPage and UserAuth; the start-up group (above the callers) installs them.
     static std::function<void()>& BackTopPageStep();
     static std::function<void()>& UserAuthStep();
+
+    // ---- game popups and widgets (ui/ACGamePopups.cpp)
+
+    // The text alert for too little AP; "AP購入へ" is offered only when an AP shop item exists.
+    static void ApNotEnoughAlertPopup();
+    // The AP shop item the alert offers: a free, unlimited, undated AP point item of the smallest
+    // amount (the later row among equals); none when the table has no such item.
+    [[nodiscard]] static std::optional<int> PickApShopItem(const std::vector<DTO::DTOShopItem>& rows);
+    // The purchase confirmation of shop item `id`, from its bundle.
+    static void ShopConfirmPopup(int id, std::function<void()> purchaseCallback,
+                                 std::function<void()> canselCallback);
+    // Rewards of the same asset and reference merged into the first one's entry, in order.
+    [[nodiscard]] static std::vector<Logic::Reward> GroupSameRewards(
+        const std::vector<Logic::Reward>& rewards);
+    // Loads the shared page bundle ("initial/components/page") that badges and icons come from;
+    // start-up calls it before the first page.
+    static void PreloadPageComponents(std::function<void(bool loaded)> onDone = {});
+    // A badge under `parent`, or none while the shared page bundle is not loaded (callers check).
+    [[nodiscard]] static Components::Badge* CreateBadge(Engine::Transform* parent);
+
+    // Purchase: the "purchase" page over the current one once an age is registered, else the
+    // birth-date popup first.
+    static void PurchasePopup();
+    static void AgeVerificationPopup();
+    // Registers the birth date after the player confirms it; then the purchase again.
+    static void AgeVerificationConfirmPopup(::Popup* ageVerificationPopup, int year, int month, int day);
+    static void ShowShopHistoryPopup();
+    static void TrophyDetailPopup(int trophyMasterId, bool isLocked);
+    static void ShowDeckSkillPopup(std::shared_ptr<Deck> deck, Zelvin::Game::EnumList::DeckType deckType);
+    // "カード育成" goes to the card's detail page and destroys `obj` (the caller's own object).
+    static void ShowCardDetailPopup(std::shared_ptr<Card> card, Engine::GameObject* obj);
+    static void ShowCardIntroductionPopup(int cardMasterId, std::vector<int> switchCardMasterIdList);
+    static void ShowLockedChapterPopup(int chapterId);
+    using PopupAction = std::function<void()>;
+    static void ShowReceiveAssetPopup(std::vector<Logic::Reward> rewardList, const std::string& title,
+                                      const std::string& receiveText, int alertTextType,
+                                      PopupAction okButtonDelegate = {},
+                                      PopupAction openAnimationEndDelegate = {},
+                                      PopupAction closeAnimationEndDelegate = {},
+                                      std::function<void(::Popup*)> onCreatePopup = {},
+                                      bool isGroupingSameRewards = false);
+    // A load error resumes the partial download queue instead.
+    static void ShowAssetDetailPopup(int assetId, int referenceId, int eventId);
+    // The page bundle's "Icon" as the first child of `parent`.
+    static void GetIconPrefab(Engine::Transform* parent, std::function<void(Icon*)> action);
+    // The card's UI figure under `parent` at scale 0.75; `callback` gets it once dressed.
+    static void ShowSdCharaUI(const Card& card, Engine::Transform* parent, FigureCallback callback,
+                              const std::string& animationName = {});
 
     // ---- login chain (ui/ACLogin.cpp)
 
@@ -226,6 +293,9 @@ public:
                                                               const Engine::DateTime& today);
     // The normal branch after the resource check: progress, login challenges, the first page.
     void RunProgressChain();
+    // After the server reported new resources: the new version, then the download of what changed
+    // or, when nothing is missing, the login again.
+    void RenewResources(std::function<void()> closePopup);
 
 private:
     struct TimerEntry {

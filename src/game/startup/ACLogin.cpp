@@ -152,16 +152,18 @@ void AC::AuthorizeAndLogin() {
         nullptr);
 }
 
-void AC::CheckTutorilaOrUserLogin() {
-    const bool tutorial = LocalData::User && LocalData::User->IsTutorial();
+namespace {
+
+// Asks the server for the resource version and points both catalogues and the web addresses at
+// it, then `then` (with the AC still alive).
+void UseServerResourceVersion(Engine::ObjectRef<AC> self, std::function<void(AC&)> then) {
     auto created = AppliAPIManager::CreateRequestNotUsePlayerIdAndSessionKey<API::ResourceGetRequest>();
     if (!created) {
         ServerErrorToTitle(created.GetError().message);
         return;
     }
-    Engine::ObjectRef<AC> self(this);
     created.Value()->Send(
-        [self, tutorial](const API::ResourceGetResponse& response) {
+        [self, then = std::move(then)](const API::ResourceGetResponse& response) {
             auto* ac = self.Get();
             if (!ac) return;
             // Without a version the catalogues cannot be pointed anywhere.
@@ -176,26 +178,54 @@ void AC::CheckTutorilaOrUserLogin() {
             Zelvin::Game::DownloadAssetManager::initial()->SetResourceVersion(version);
             Zelvin::Game::DownloadAssetManager::partial()->SetResourceVersion(version);
             if (LocalData::Url) LocalData::Url->UpdateURL();
-            if (tutorial) AppliDownloadAssetManager::Initialize();
-            AppliDownloadAssetManager::Instance().IsExistInitialDownloadAsset([self, tutorial](bool missing) {
-                auto* ac = self.Get();
-                if (!ac) return;
-                if (missing) {
-                    ac->InitialDownloadConfirmPopup();
-                    return;
-                }
-                if (tutorial) {
-                    if (auto& route = LoginRouting::ChangeTutorialScene()) {
-                        route();
-                    } else {
-                        Engine::Debug::LogWarning("login: the tutorial is not installed");
-                    }
-                    return;
-                }
-                ac->RunProgressChain();
-            });
+            then(*ac);
         },
         nullptr);
+}
+
+}  // namespace
+
+void AC::RenewResources(std::function<void()> closePopup) {
+    UseServerResourceVersion(Engine::ObjectRef<AC>(this), [closePopup](AC& ac) {
+        if (closePopup) closePopup();
+        if (auto* scenes = AppliSceneManager::Instance()) scenes->AbortSceneTransition();
+        Engine::ObjectRef<AC> self(&ac);
+        AppliDownloadAssetManager::Instance().IsExistInitialDownloadAsset([self](bool missing) {
+            auto* ac = self.Get();
+            if (!ac) return;
+            // Nothing to fetch: offering a "0.0MB" download would only delay the login.
+            if (missing) {
+                ac->InitialDownloadConfirmPopup();
+            } else {
+                ac->UserLogin();
+            }
+        });
+    });
+}
+
+void AC::CheckTutorilaOrUserLogin() {
+    const bool tutorial = LocalData::User && LocalData::User->IsTutorial();
+    UseServerResourceVersion(Engine::ObjectRef<AC>(this), [tutorial](AC& ac) {
+        if (tutorial) AppliDownloadAssetManager::Initialize();
+        Engine::ObjectRef<AC> self(&ac);
+        AppliDownloadAssetManager::Instance().IsExistInitialDownloadAsset([self, tutorial](bool missing) {
+            auto* ac = self.Get();
+            if (!ac) return;
+            if (missing) {
+                ac->InitialDownloadConfirmPopup();
+                return;
+            }
+            if (tutorial) {
+                if (auto& route = LoginRouting::ChangeTutorialScene()) {
+                    route();
+                } else {
+                    Engine::Debug::LogWarning("login: the tutorial is not installed");
+                }
+                return;
+            }
+            ac->RunProgressChain();
+        });
+    });
 }
 
 void AC::RunProgressChain() {
@@ -222,12 +252,16 @@ void AC::RunProgressChain() {
                         auto* ac = self.Get();
                         if (!ac) return;
                         ac->SendLoginChallengeAchieveAPI([] {
-                            auto* scenes = AppliSceneManager::Instance();
-                            if (LocalData::User && LocalData::User->HasLoginBonus()) {
-                                scenes->ChangePrefabScene("loginbonus");
-                            } else {
-                                scenes->ChangePrefabSceneHistory("mypage");
-                            }
+                            // Badges and icons come from the shared page bundle: load it before
+                            // the first page, so that they answer within the call.
+                            AC::PreloadPageComponents([](bool) {
+                                auto* scenes = AppliSceneManager::Instance();
+                                if (LocalData::User && LocalData::User->HasLoginBonus()) {
+                                    scenes->ChangePrefabScene("loginbonus");
+                                } else {
+                                    scenes->ChangePrefabSceneHistory("mypage");
+                                }
+                            });
                         });
                     });
                 });

@@ -66,6 +66,9 @@ void AC::InitializeApp(std::function<void()> callback) {
     PauseHandler() = [](AC& self, bool pause) { self.HandleApplicationPause(pause); };
     UserAuthStep() = [] { Instance()->AuthorizeAndLogin(); };
     BackTopPageStep() = [] { OpenTitlePage(); };
+    ResourceRenewStep() = [](std::function<void()> closePopup) {
+        Instance()->RenewResources(std::move(closePopup));
+    };
     ac->SetFPS(60);
     InstallLoginConfig();
     CatalogueLocation::Install();

@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "Assets/TemplateAsset.h"
+#include "Base/Debug.h"
 #include "Core/Templates.h"
 #include "UI/Canvas.h"
 #include "app/AC.h"
@@ -9,12 +10,14 @@
 #include "model/LocalData.h"
 #include "ui/FacadeBundles.h"
 #include "ui/Footer.h"
+#include "ui/GamePopupBodies.h"
 #include "ui/Popup.h"
 #include "ui/PopupTab.h"
 #include "ui/PopupTemplates.h"
 #include "ui/SimpleMessage.h"
 #include "ui/UIPresenter.h"
 #include "ui/header/Header.h"
+#include "ui/popup/RecoveryPopups.h"
 #include "ui/tips/DownloadProgress.h"
 #include "ui/tips/TipsController.h"
 
@@ -217,10 +220,51 @@ void AC::ShowTipsPopup(Zelvin::Game::EnumList::TipsPageType tipsPageType, bool i
     ShowTipsPopup(list, std::move(callback));
 }
 
-// FIXME: the resource renewal popup needs the API front and the login chain's download
-// confirmation; the stand-in records the call.
+AC::RenewStep& AC::ResourceRenewStep() {
+    static RenewStep step;
+    return step;
+}
+
 void AC::PopupResourceRenew() {
     StandInCalls().push_back("PopupResourceRenew");
+    auto* popup = Popup("リソース更新", "リソース更新あります");
+    if (!popup) return;
+    Engine::ObjectRef<::Popup> self(popup);
+    PopupOptions options;
+    options.cancelButtonTitle = "";
+    options.okButtonTitle = "OK";
+    options.okButtonDelegate = [self] {
+        auto& step = ResourceRenewStep();
+        if (!step) {
+            Engine::Debug::LogWarning("resource renewal: no renewal step installed");
+            return;
+        }
+        step([self] {
+            if (auto* p = self.Get()) p->Close();
+        });
+    };
+    popup->SetOptions(std::move(options));
+    popup->Open();
+}
+
+void AC::ShowRecoveryPopup(Zelvin::Game::EnumList::RecoveryItem recovery) {
+    EnsureTemplates();
+    if (!Engine::Templates::Contains(Components::ApBpDiaRecoveryPopup::TEMPLATE))
+        Components::RegisterRecoveryPopupTemplates();
+    (void)Components::OpenRecoveryPopup(recovery, PopupParent());
+}
+
+void AC::ViewCardImage(int cardMstId) {
+    auto* go = Engine::Templates::Contains(ViewCardPop::TEMPLATE)
+                   ? Engine::Instantiate(ViewCardPop::TEMPLATE, PopupParent())
+                   : nullptr;
+    auto* viewer = go ? go->GetComponent<ViewCardPop>() : nullptr;
+    if (!viewer) {
+        Engine::Debug::LogWarning("ViewCardImage: no card viewer template");
+        if (go) Engine::Object::Destroy(go);
+        return;
+    }
+    viewer->SetCard(cardMstId);
 }
 
 std::vector<std::string>& AC::StandInCalls() {

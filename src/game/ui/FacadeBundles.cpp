@@ -14,6 +14,23 @@ FacadeBundles::Pending& FacadeBundles::InstalledPending() {
     return pending;
 }
 
+std::function<void()>& FacadeBundles::InstalledRetry() {
+    static std::function<void()> retry;
+    return retry;
+}
+
+void FacadeBundles::SetRetryPartial(std::function<void()> retry) {
+    InstalledRetry() = std::move(retry);
+}
+
+void FacadeBundles::RetryPartial() {
+    if (auto& retry = InstalledRetry()) {
+        retry();
+        return;
+    }
+    if (auto partial = Zelvin::Game::DownloadAssetManager::partial()) partial->Retry();
+}
+
 void FacadeBundles::SetLoader(Loader loader) {
     InstalledLoader() = std::move(loader);
 }

@@ -25,9 +25,12 @@ public:
     static void Load(const std::string& name, Finish onFinish, Error onError);
     // Bundles the asset layer is downloading now.
     static int PendingDownloads();
+    // Resumes the partial catalogue's download queue.
+    static void RetryPartial();
     // Empty functions restore the download asset manager.
     static void SetLoader(Loader loader);
     static void SetPendingDownloads(Pending pending);
+    static void SetRetryPartial(std::function<void()> retry);
 
     // The bundle's first asset, or the one named, as a template; none for another kind.
     static std::shared_ptr<Engine::TemplateAsset> Template(const Data& data, std::string_view name = {});
@@ -36,4 +39,5 @@ public:
 private:
     static Loader& InstalledLoader();
     static Pending& InstalledPending();
+    static std::function<void()>& InstalledRetry();
 };

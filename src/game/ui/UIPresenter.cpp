@@ -87,11 +87,13 @@ UIPresenter& UIPresenter::Install() {
     static UIPresenter presenter;
     Held() = &presenter;
     AppPresenter::Install(&presenter);
+    AC::InstallWidgetFacade();
     return presenter;
 }
 
 void UIPresenter::Uninstall() {
     if (Held() && AppPresenter::Installed() == Held()) AppPresenter::Install(nullptr);
+    AC::UninstallWidgetFacade();
 }
 
 void UIPresenter::BackTopPage() {

@@ -6,8 +6,11 @@
 #include <string>
 #include <vector>
 
+#include <filesystem>
 #include "Core/Templates.h"
 #include "Json/Json.h"
+#include "app/Config.h"
+#include "model/LocalData.h"
 #include "ui/WidgetTemplates.h"
 
 namespace {
@@ -42,6 +45,24 @@ TEST(DevContentTemplates, WidgetBundlesNameRegisteredBuilders) {
         EXPECT_NE(std::find(bundles.begin(), bundles.end(), needed), bundles.end()) << needed;
     }
     Engine::Templates::Reset();
+}
+
+// Every page the facade opens in the web view is in the dev content's web folder.
+TEST(DevContentTemplates, WebPagesTheFacadeOpensExist) {
+    LocalData::Url = std::make_shared<Logic::Url>();
+    LocalData::Url->webViewUrl = "";
+    const auto web = std::filesystem::path(CONTENT_SOURCE_FILE).parent_path() / "web";
+    for (const auto& page :
+         {Config::APPLI_URL_INFO_ALL(), Config::APPLI_URL_INFO_UPDATE(), Config::APPLI_URL_INFO_BUG(),
+          Config::APPLI_URL_HELP(), Config::APPLI_URL_SUPPORT(), Config::APPLI_URL_CONTACT(),
+          Config::AGREEMENT(), Config::PRIVACYPOLICY(), Config::ROWATTENTION(), Config::CURRENCY()}) {
+        std::ifstream file(web / page.substr(1));
+        ASSERT_TRUE(file) << page;
+        std::stringstream text;
+        text << file.rdbuf();
+        EXPECT_NE(text.str().find("<title>"), std::string::npos) << page;
+    }
+    LocalData::Url.reset();
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "UiFixture.h"
 #include "ui/effects/BgBlurController.h"
 #include "ui/effects/CurtainMove.h"
+#include "ui/effects/ImageAnimation.h"
 #include "ui/effects/TapEffect.h"
 #include "ui/effects/UVSlide.h"
 
@@ -102,6 +103,26 @@ TEST_F(EffectsTest, TextureSlidesByDirectionAndBlurRamps) {
     blur->blurOff();
     Step(40);
     EXPECT_EQ(blur->CurrentSize(), 0.0f);
+}
+
+TEST_F(EffectsTest, ImageSwaysToTenAndBackEveryFourSeconds) {
+    auto* go = GameObject::CreateUI("Arrow", canvas->GetTransform());
+    go->GetTransform()->SetLocalPosition({3.0f, 7.0f, 0.0f});
+    go->AddComponent<ImageAnimation>();
+    struct Sample {
+        float at;  // seconds since the start
+        float x;
+    };
+    // Linear curves: the first leg starts from where the element was.
+    const Sample samples[] = {{0.9f, 3.0f}, {1.5f, 6.5f}, {1.98f, 9.86f}, {2.5f, 5.0f},
+                              {3.5f, 0.0f}, {5.5f, 5.0f}, {5.98f, 9.8f},  {7.5f, 0.0f}};
+    float now = 0.0f;
+    for (const auto& s : samples) {
+        RunFor(s.at - now);
+        now = s.at;
+        EXPECT_NEAR(go->GetTransform()->LocalPosition().x, s.x, 0.5f) << "at " << s.at;
+        EXPECT_EQ(go->GetTransform()->LocalPosition().y, 7.0f);
+    }
 }
 
 }  // namespace

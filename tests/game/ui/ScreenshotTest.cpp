@@ -4,6 +4,7 @@
 #include <string>
 
 #include "Assets/Sprite.h"
+#include "Assets/TemplateAsset.h"
 #include "Assets/Texture2D.h"
 #include "Core/Resources.h"
 #include "Core/Templates.h"
@@ -21,7 +22,9 @@
 #include "masterdata/records/DTOItem.h"
 #include "masterdata/records/DTOLevel.h"
 #include "masterdata/records/DTOPoint.h"
+#include "masterdata/records/DTOQuestMainChapter.h"
 #include "masterdata/records/DTOShopDirect.h"
+#include "masterdata/records/DTOShopItem.h"
 #include "masterdata/records/DTOTips.h"
 #include "model/LocalData.h"
 #include "model/User.h"
@@ -350,6 +353,49 @@ TEST_F(WidgetScreens, RecoveryAndAssetPopups) {
     }
     RunFor(0.2);
     Shot("icons");
+    LocalData::User.reset();
+}
+
+}  // namespace
+
+namespace {
+
+// The facade's game popups as they open from their bundles.
+TEST_F(OverlayScreens, FacadeGamePopups) {
+    Components::RegisterAssetPopupTemplates();
+    bundles.immediate = true;
+    for (const char* name : {"receiveassetpopup", "unlockconditionconfirmpopup"}) {
+        const std::string bundle = std::string("initial/components/popup/") + name;
+        bundles.bundles[bundle] = {std::make_shared<TemplateAsset>(name, bundle)};
+    }
+    master.Put<DTO::DTOItem>("item", {{.id = 11, .type = "Action", .name = "AP回復薬(小)", .rarity = 1}});
+    master.Put<DTO::DTOQuestMainChapter>("quest/main/chapter", {{.id = 3, .openConditionUserLevel = 12}});
+    LocalData::User = std::make_shared<User>();
+
+    AC::AgeVerificationConfirmPopup(nullptr, 2001, 2, 3);
+    RunFor(0.5);
+    Shot("game-age-confirm");
+    Popup::popupList().back()->Close();
+    RunFor(0.5);
+
+    AC::ShowLockedChapterPopup(3);
+    RunFor(0.5);
+    Shot("game-locked-chapter");
+    Popup::popupList().back()->Close();
+    RunFor(0.5);
+
+    AC::ShowReceiveAssetPopup({{.assetId = 4, .referenceId = 11, .assetNumber = 2},
+                               {.assetId = 4, .referenceId = 11, .assetNumber = 3}},
+                              "受け取り", "以下のアイテムを受け取りました", 1, {}, {}, {}, {}, true);
+    RunFor(0.5);
+    Shot("game-receive-grouped");
+    Popup::popupList().back()->Close();
+    RunFor(0.5);
+
+    master.Put<DTO::DTOShopItem>("shop/item", std::vector<DTO::DTOShopItem>{});
+    AC::ApNotEnoughAlertPopup();
+    RunFor(0.5);
+    Shot("game-ap-alert");
     LocalData::User.reset();
 }
 

@@ -167,30 +167,31 @@ void BuildAssetDetail(GameObject& root) {
         Label(root, "Description", {80.0f, -20.0f}, {480.0f, 150.0f}, 22, INK, {}, TextAnchor::UpperLeft);
 }
 
+// The received list opens in the S frame too: its rows fit 744 less the margins.
 void BuildListItem(GameObject& root) {
-    Root(root, {860.0f, 84.0f});
+    Root(root, {680.0f, 84.0f});
     root.AddComponent<Engine::Image>()->SetColor(PALE);
     auto* item = root.AddComponent<ReceiveAssetListItem>();
     item->_iconArea = Box(root, "IconArea", {0.0f, 0.5f}, {60.0f, 0.0f}, {80.0f, 80.0f});
     item->_iconPrefab = std::string(Icon::TEMPLATE);
     item->_iconScale = 0.6f;
     item->_nameText =
-        Label(root, "Name", {-20.0f, 0.0f}, {520.0f, 40.0f}, 26, INK, {}, TextAnchor::MiddleLeft);
+        Label(root, "Name", {-40.0f, 0.0f}, {400.0f, 40.0f}, 26, INK, {}, TextAnchor::MiddleLeft);
     item->_numText =
-        Label(root, "Num", {340.0f, 0.0f}, {140.0f, 40.0f}, 26, INK, {}, TextAnchor::MiddleRight);
+        Label(root, "Num", {250.0f, 0.0f}, {140.0f, 40.0f}, 26, INK, {}, TextAnchor::MiddleRight);
 }
 
 void BuildReceiveAsset(GameObject& root) {
-    Root(root, BODY);
+    Root(root, {700.0f, 300.0f});
     auto* popup = root.AddComponent<ReceiveAssetPopup>();
-    popup->_receiveText = Label(root, "ReceiveText", {0.0f, 125.0f}, {860.0f, 36.0f}, 26, INK, {});
-    auto* list = Box(root, "Scroller", {0.5f, 0.5f}, {0.0f, 18.0f}, {860.0f, 168.0f});
+    popup->_receiveText = Label(root, "ReceiveText", {0.0f, 125.0f}, {680.0f, 36.0f}, 26, INK, {});
+    auto* list = Box(root, "Scroller", {0.5f, 0.5f}, {0.0f, 18.0f}, {680.0f, 168.0f});
     list->AddComponent<Engine::Image>()->SetColor({1.0f, 1.0f, 1.0f, 0.4f});
     Box(*list, "Container", {0.0f, 1.0f}, {0.0f, 0.0f}, {0.0f, 0.0f});
     popup->_scroller = list->AddComponent<Platform::Scroller::Scroller>();
     popup->_listItemPrefab = std::string(ReceiveAssetPopup::LIST_ITEM_TEMPLATE);
     popup->_listItemHeight = 84.0f;
-    popup->_alertText = Label(root, "AlertText", {0.0f, -96.0f}, {860.0f, 44.0f}, 18, WARN, {});
+    popup->_alertText = Label(root, "AlertText", {0.0f, -96.0f}, {680.0f, 44.0f}, 18, WARN, {});
 }
 
 void BuildUnlockCondition(GameObject& root) {

@@ -68,12 +68,16 @@ public:
                        : flickmode == FlickDirectionMode::Vertical ? v.y
                                                                    : -v.y;
         bool isMovable = true;
-        int target = GetMoveIndex(static_cast<int>(std::trunc(amount)), isMovable);
+        const int moveDelta = static_cast<int>(std::trunc(amount));
+        int target = GetMoveIndex(moveDelta, isMovable);
         if (!isMovable) return;
         for (auto& holder : _itemPositions)
             if (auto* h = holder.Get()) h->SetDistance(v);
+        // On a ring the step past the last item lands on the first: `current` stays an index of
+        // the pool, so the page dots and the screens reading it follow.
+        target = GetItemIndex(target, 0);
         if (target >= 0 && target != current) {
-            bool isBack = target < current;
+            const bool isBack = moveDelta <= 0;
             current = target;
             OnIndexChanged(isBack);
             if (_moveOneItemAtSwipe) Release();

@@ -51,6 +51,35 @@ TEST_F(LoginRoadTest, AReturningPlayerLogsInDownloadsTheInitialDataAndReachesThe
     EXPECT_EQ(Endpoints(), std::vector<std::string>{"time/get"});
 }
 
+// Renewed resources while nothing is missing on the device: straight on to the login, no
+// "0.0MB" download offer.
+TEST_F(LoginRoadTest, ResourceRenewalWithNothingMissingLogsInAgain) {
+    const std::string playerId = RegisterPlayer();
+    ASSERT_TRUE(api.SetTutorialAt(playerId, "2031-01-01 00:00:00"));
+    auto* top = BootToTitle();
+    ASSERT_TRUE(top);
+    DownloadInitialBundles();
+    api.ClearCalls();
+
+    AC::PopupResourceRenew();
+    ASSERT_TRUE(StepUntil([&] { return OpenPopup() != nullptr; }));
+    Step(30);
+    Screenshot("resource-renewal");
+    EXPECT_EQ(OpenPopup()->titleText.Get()->GetText(), "リソース更新");
+    EXPECT_EQ(BodyText(*OpenPopup()), "リソース更新あります");
+    OpenPopup()->OnClickButton(0);
+    ASSERT_TRUE(StepUntil([&] { return AppliSceneManager::Instance()->pageName == "mypage"; })) << Diagnose();
+    const auto endpoints = Endpoints();
+    ASSERT_GE(endpoints.size(), 3u);
+    EXPECT_EQ(std::vector<std::string>(endpoints.begin(), endpoints.begin() + 3),
+              (std::vector<std::string>{"resource/get", "user/login", "resource/get"}));
+    for (const auto& ref : Popup::popupList()) {
+        if (auto* popup = ref.Get()) {
+            EXPECT_NE(popup->titleText.Get()->GetText(), "データダウンロード");
+        }
+    }
+}
+
 TEST_F(LoginRoadTest, APlayerInTheTutorialIsRoutedToTheTutorial) {
     const std::string playerId = RegisterPlayer();
     api.ClearCalls();
