@@ -10,6 +10,7 @@
 #include "HeadlessApp.h"
 #include "Movie/UIMovieComponent.h"
 #include "Render/RenderSystem.h"
+#include "Screenshot.h"
 #include "TestMovie.h"
 #include "app/AC.h"
 #include "app/MainThreadDelegator.h"
@@ -54,12 +55,7 @@ protected:
         Engine::RenderSystem::Detach();
         HeadlessApp::TearDown();
     }
-    static void Shot(const std::string& name) {
-        std::filesystem::create_directories(MEDIA_SCREENSHOTS);
-        auto saved =
-            Engine::RenderSystem::SaveScreenshot(std::string(MEDIA_SCREENSHOTS) + "/" + name + ".png");
-        EXPECT_TRUE(saved) << saved.GetError().message;
-    }
+    static void Shot(const std::string& name) { TestSupport::SaveScreenshot(MEDIA_SCREENSHOTS, name); }
     std::string movie;
 };
 

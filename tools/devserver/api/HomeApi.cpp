@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "devserver/api/JsonMembers.h"
+
 namespace Tools {
 namespace {
 
@@ -14,16 +16,6 @@ constexpr int FIRST_SETTING = 1;  // ACTION_POINT
 constexpr int LAST_SWITCH = 3;    // DISABLED_LATE_AT_NIGHT
 constexpr int LAST_VOLUME = 6;    // VOICE
 constexpr int MOVIE_PLAY_TYPE = 7;
-
-int IntOf(const Json& record, const char* member) {
-    auto it = record.find(member);
-    return it != record.end() && it->is_number_integer() ? it->get<int>() : 0;
-}
-
-std::string TextOf(const Json& record, const char* member) {
-    auto it = record.find(member);
-    return it != record.end() && it->is_string() ? it->get<std::string>() : std::string();
-}
 
 // A list of whole numbers, or none when the member is missing or holds anything else.
 std::optional<std::vector<int>> IntList(const Json& post, const char* member) {

@@ -5,6 +5,8 @@
 #include <cstdio>
 #include <ctime>
 
+#include "devserver/api/JsonMembers.h"
+
 namespace Tools::Wallet {
 namespace {
 
@@ -22,16 +24,6 @@ StaminaMembers MembersOf(Stamina kind) {
     return kind == Stamina::Action
                ? StaminaMembers{"actionStock", "actionRecoveryAt", "maxAction", ACTION_POINT}
                : StaminaMembers{"battleStock", "battleRecoveryAt", "maxBattle", BATTLE_POINT};
-}
-
-int IntOf(const Json& record, const char* member) {
-    auto it = record.find(member);
-    return it != record.end() && it->is_number_integer() ? it->get<int>() : 0;
-}
-
-std::string TextOf(const Json& record, const char* member) {
-    auto it = record.find(member);
-    return it != record.end() && it->is_string() ? it->get<std::string>() : std::string();
 }
 
 // Seconds per regained point; 0 when the point table has no interval.

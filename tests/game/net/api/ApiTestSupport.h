@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -112,6 +113,24 @@ protected:
     }
 
     static Zelvin::Game::APIManager& Manager() { return Zelvin::Game::APIManager::Instance(); }
+
+    // Sends and waits; the result code (0 for a good answer, -1 when none came). `good` sees a good
+    // answer.
+    template <class Request, class Post, class Good>
+    int SendAndWait(const Post& post, Good&& good) {
+        auto request = Manager().CreateRequest<Request>().Value();
+        request->SetData(post);
+        std::optional<int> result;
+        request->Send(
+            [&](const auto& response) {
+                result = 0;
+                good(response);
+            },
+            [&](Zelvin::Networking::API::IAPIRequest&,
+                const Zelvin::Networking::API::APIErrorResponseData& error) { result = error.result; });
+        EXPECT_TRUE(StepUntil([&] { return result.has_value(); }));
+        return result.value_or(-1);
+    }
 
     Tools::GameApi api{server, Tools::GameApi::Options{"/api", DEV_API_PRIVATE_KEY, "1"}};
     RecordingHandler handler;

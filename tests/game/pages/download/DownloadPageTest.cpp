@@ -13,6 +13,7 @@
 #include "FakePaymentSdk.h"
 #include "HeadlessApp.h"
 #include "Input/KeyCode.h"
+#include "LoginRoad.h"
 #include "Net/WebRequestManager.h"
 #include "OpenPopups.h"
 #include "Payment/PaymentSdk.h"
@@ -87,98 +88,20 @@ TEST(DownloadGallanProfileControllerNames, VoiceCuesAndPicturesUseTwoDigitIdsWhe
 
 // A returning player on a fresh device: the title, the download question, then the download
 // page against the dev server's bundles, frame by frame.
-class DownloadPageTest : public TestSupport::HeadlessApp {
+class DownloadPageTest : public PagesTest::LoginRoad {
 protected:
-    void SetUp() override {
-        HeadlessApp::SetUp();
-        ResetState();
-        ASSERT_TRUE(server.Start(BUILT_CONTENT).Ok());
-        ASSERT_TRUE(api.Install().Ok());
-        Config::ContentHost() = server.BaseUrl();
-        Engine::Application::SetPackagePath(std::string(BUILT_CONTENT) + "/package");
-        Engine::Application::SetInternetReachability(
-            Engine::NetworkReachability::ReachableViaLocalAreaNetwork);
-        auto fake = std::make_unique<TestSupport::FakePaymentSdk>();
-        sdk = fake.get();
-        Platform::Payment::PaymentSdk::Install(std::move(fake));
-        Platform::SocialLogin::SocialLoginKit::Install(std::make_unique<TestSupport::FakeSocialLogin>());
-        Engine::RenderOptions options;
-        options.width = Config::CANVAS_WIDTH;
-        options.height = Config::CANVAS_HEIGHT;
-        ASSERT_TRUE(Engine::RenderSystem::Attach(options));
-        UIPresenter::Install();
-        Page::Top::TopController::RegisterTemplate();
-        DownloadController::RegisterTemplate();
-        Zelvin::Game::Scene::BootScene::Register(nullptr, [](Engine::GameObject& root) {
-            root.AddComponent<AppliInitializer>()->topPrefab =
-                Engine::Resources::Load<Engine::TemplateAsset>(AppliInitializer::TOP_PAGE);
-        });
-    }
-    void TearDown() override {
-        UIPresenter::Uninstall();
-        Engine::RenderSystem::Detach();
-        Engine::WebRequestManager::Reset();
-        server.Stop();
-        ResetState();
-        HeadlessApp::TearDown();
-    }
-    static void ResetState() {
-        LoginRouting::Reset();
-        Orbix::OrbixManeger::SetInstance(nullptr);
-        Orbix::OrbixApi::initialized = false;
-        Orbix::AppContainer::Reset();
-        Platform::Payment::PaymentSdk::Reset();
-        Platform::SocialLogin::SocialLoginKit::Reset();
-        Zelvin::Game::APIManager::Reset();
-        Zelvin::Game::ZelvinSaveData::Reset();
-        Zelvin::Game::GameDateTime::SetInstance(nullptr);
-        Zelvin::Game::DownloadManager::Reset();
-        Zelvin::Game::DownloadAssetManager::Reset();
-        AppliDownloadAssetManager::Initialize();
-        LocalData::Url.reset();
-        LocalData::User.reset();
-        // Login switches master data to the delivered bundle.
-        Zelvin::Game::MasterDataManager::Reset();
-        Zelvin::Game::DTOCache::Reset();
-        Zelvin::MasterData::IAssetDelivery::SetCurrent(nullptr);
-        Engine::AssetBundle::UnloadAllAssetBundles(true);
-    }
-    template <class Predicate>
-    bool StepUntil(Predicate&& predicate, int frameLimit = 3000) {
-        for (int i = 0; i < frameLimit; ++i) {
-            if (predicate()) return true;
-            Step();
-            auto& manager = Engine::WebRequestManager::Instance();
-            if (manager.ActiveCount() > 0) manager.Wait(2);
-        }
-        return predicate();
-    }
+    void RegisterPages() override { DownloadController::RegisterTemplate(); }
     // A registered player with the tutorial finished, known to the SDK.
-    void RegisterPlayer() {
-        auto& manager = Zelvin::Game::APIManager::Instance();
-        ASSERT_TRUE(manager.Initialize(Zelvin::Networking::API::APISystem::KilnWeb).Ok());
-        manager.SetBaseURL(server.BaseUrl() + "/api");
-        auto request = manager.CreateRegisterRequest().Value();
-        request->SetData({"テスト", "山田", "花子"});
-        bool done = false;
-        request->Send([&](const auto&) { done = true; }, nullptr);
-        ASSERT_TRUE(StepUntil([&] { return done; }));
-        const std::string id = Zelvin::Game::ZelvinSaveData::Data().playerID;
-        sdk->SetDefault("QueryXUserId",
-                        TestSupport::ScriptedAnswer::Value(Platform::Payment::UserIdRecord{id}));
-        sdk->SetDefault("Authorize", TestSupport::ScriptedAnswer::Done());
-        sdk->authorized = true;
+    void RegisterFinishedPlayer() {
+        const std::string id = RegisterPlayer();
+        ASSERT_FALSE(HasFailure());
         ASSERT_TRUE(api.SetTutorialAt(id, "2031-01-01 00:00:00"));
     }
     // From the boot scene to the download question, with the catalogues read.
     void BootToDownloadQuestion() {
-        RegisterPlayer();
-        Engine::SceneManager::LoadScene(Zelvin::Game::Scene::BootScene::NAME);
-        Page::Top::TopController* top = nullptr;
-        ASSERT_TRUE(StepUntil([&] {
-            top = Engine::FindObjectOfType<Page::Top::TopController>();
-            return top && top->IsInteractive();
-        }));
+        RegisterFinishedPlayer();
+        auto* top = BootToTitle();
+        ASSERT_NE(top, nullptr);
         top->OnClickStart();
         ASSERT_TRUE(StepUntil([&] { return !TestSupport::OpenPopups().empty(); })) << Diagnose();
         ASSERT_EQ(TestSupport::OpenPopups().back().title, "データダウンロード");
@@ -206,30 +129,6 @@ protected:
         sim.KeyPress(Engine::KeyCode::Escape);
         sim.Run();
     }
-    static void Screenshot(const std::string& name) {
-        std::filesystem::create_directories(SCREENSHOT_DIR);
-        ASSERT_TRUE(Engine::RenderSystem::SaveScreenshot(std::string(SCREENSHOT_DIR) + "/" + name + ".png"));
-    }
-    std::string Diagnose() const {
-        std::string text;
-        for (const auto& call : api.Calls())
-            text += call.endpoint + " -> " + std::to_string(call.result) + "\n";
-        for (const auto& request : server.Requests())
-            text += request.method + " " + request.path + " " + request.fault + "\n";
-        for (const auto& line : log.Lines())
-            text += line.message + "\n";
-        return text;
-    }
-    std::vector<std::string> Endpoints() const {
-        std::vector<std::string> names;
-        for (const auto& call : api.Calls())
-            names.push_back(call.endpoint);
-        return names;
-    }
-
-    Tools::DevServer server;
-    Tools::GameApi api{server, Tools::GameApi::Options{"/api", DEV_API_PRIVATE_KEY, "1"}};
-    TestSupport::FakePaymentSdk* sdk = nullptr;
     std::vector<std::string> bundles;
 };
 

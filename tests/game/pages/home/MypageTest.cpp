@@ -9,6 +9,7 @@
 #include "MasterDataFixture.h"
 #include "OpenPopups.h"
 #include "Render/RenderSystem.h"
+#include "Screenshot.h"
 #include "Scroller/Scroller.h"
 #include "UI/Canvas.h"
 #include "UI/EventSystem.h"
@@ -124,12 +125,7 @@ protected:
         return text;
     }
 
-    void Shot(const std::string& name) {
-        const std::string dir = std::string(PAGE_SCREENSHOTS);
-        std::filesystem::create_directories(dir);
-        auto saved = Engine::RenderSystem::SaveScreenshot(dir + "/" + name + ".png");
-        EXPECT_TRUE(saved) << saved.GetError().message;
-    }
+    void Shot(const std::string& name) { TestSupport::SaveScreenshot(PAGE_SCREENSHOTS, name); }
 
     TestSupport::MasterDataFixture master;
     Engine::Canvas* canvas = nullptr;

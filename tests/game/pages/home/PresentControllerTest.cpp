@@ -9,6 +9,7 @@
 #include "MasterDataFixture.h"
 #include "OpenPopups.h"
 #include "Render/RenderSystem.h"
+#include "Screenshot.h"
 #include "Scroller/Scroller.h"
 #include "UI/Text.h"
 #include "UI/Toggle.h"
@@ -247,9 +248,7 @@ protected:
     }
     void Shot(const std::string& name) {
         Step(20);
-        std::filesystem::create_directories(PAGE_SCREENSHOTS);
-        EXPECT_TRUE(
-            Engine::RenderSystem::SaveScreenshot(std::string(PAGE_SCREENSHOTS) + "/" + name + ".png"));
+        TestSupport::SaveScreenshot(PAGE_SCREENSHOTS, name);
     }
     PresentController* templated = nullptr;
 };

@@ -9,6 +9,7 @@
 #include "OpenPopups.h"
 #include "Payment/PaymentSdk.h"
 #include "Render/RenderSystem.h"
+#include "Screenshot.h"
 #include "SocialLogin/SocialLoginKit.h"
 #include "UI/Canvas.h"
 #include "UI/EventSystem.h"
@@ -48,9 +49,7 @@ protected:
     }
     void Shot(const std::string& name) {
         Step(2);
-        std::filesystem::create_directories(PAGE_SCREENSHOTS);
-        EXPECT_TRUE(
-            Engine::RenderSystem::SaveScreenshot(std::string(PAGE_SCREENSHOTS) + "/" + name + ".png"));
+        TestSupport::SaveScreenshot(PAGE_SCREENSHOTS, name);
     }
     static std::string TopTitle() {
         const auto popups = TestSupport::OpenPopups();

@@ -9,6 +9,7 @@
 #include "LoggedInTest.h"
 #include "OpenPopups.h"
 #include "Render/RenderSystem.h"
+#include "Screenshot.h"
 #include "UI/Canvas.h"
 #include "UI/EventSystem.h"
 #include "UI/Image.h"
@@ -193,9 +194,7 @@ protected:
     }
     void Shot(const std::string& name) {
         Step(20);
-        std::filesystem::create_directories(PAGE_SCREENSHOTS);
-        EXPECT_TRUE(
-            Engine::RenderSystem::SaveScreenshot(std::string(PAGE_SCREENSHOTS) + "/" + name + ".png"));
+        TestSupport::SaveScreenshot(PAGE_SCREENSHOTS, name);
     }
 
     SettingController* page = nullptr;

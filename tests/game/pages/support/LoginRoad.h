@@ -1,9 +1,13 @@
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 
+#include "Assets/AssetBundle.h"
 #include "Assets/TemplateAsset.h"
 #include "Core/Application.h"
 #include "Core/Resources.h"
@@ -11,8 +15,10 @@
 #include "FakePaymentSdk.h"
 #include "HeadlessApp.h"
 #include "Net/WebRequestManager.h"
+#include "OpenPopups.h"
 #include "Payment/PaymentSdk.h"
 #include "Render/RenderSystem.h"
+#include "Screenshot.h"
 #include "SocialLogin/SocialLoginKit.h"
 #include "UI/Text.h"
 #include "app/AC.h"
@@ -20,6 +26,11 @@
 #include "app/storage/ZelvinSaveData.h"
 #include "devserver/DevServer.h"
 #include "devserver/api/GameApi.h"
+#include "masterdata/accessors/AssetBundleBinaryLoader.h"
+#include "masterdata/accessors/DTOCache.h"
+#include "masterdata/accessors/MasterDataManager.h"
+#include "masterdata/tables/DTOContainers.h"
+#include "model/AppliTemporarySaveDataObject.h"
 #include "model/LocalData.h"
 #include "model/User.h"
 #include "net/api/APIManager.h"
@@ -32,6 +43,7 @@
 #include "net/platform/OrbixApi.h"
 #include "net/platform/OrbixManeger.h"
 #include "pages/title/TopController.h"
+#include "pages/title/UserRegistController.h"
 #include "scene/AppliSceneManager.h"
 #include "scene/BootScene.h"
 #include "startup/AppliInitializer.h"
@@ -40,6 +52,23 @@
 #include "ui/UIPresenter.h"
 
 namespace PagesTest {
+
+// The canvas, the presenter and a boot scene whose start-up opens the title page; `extra` adds
+// to the boot scene's root. False when the canvas cannot be attached.
+inline bool InstallTitleBoot(std::function<void(Engine::GameObject&)> extra = nullptr) {
+    Engine::RenderOptions options;
+    options.width = Config::CANVAS_WIDTH;
+    options.height = Config::CANVAS_HEIGHT;
+    if (!Engine::RenderSystem::Attach(options)) return false;
+    UIPresenter::Install();
+    Page::Top::TopController::RegisterTemplate();
+    Zelvin::Game::Scene::BootScene::Register(nullptr, [extra = std::move(extra)](Engine::GameObject& root) {
+        root.AddComponent<AppliInitializer>()->topPrefab =
+            Engine::Resources::Load<Engine::TemplateAsset>(AppliInitializer::TOP_PAGE);
+        if (extra) extra(root);
+    });
+    return true;
+}
 
 // From the title page through the login chain, against the dev server serving the built content
 // and the game API, frame by frame.
@@ -54,21 +83,12 @@ protected:
         Engine::Application::SetPackagePath(std::string(BUILT_CONTENT) + "/package");
         Engine::Application::SetInternetReachability(
             Engine::NetworkReachability::ReachableViaLocalAreaNetwork);
-        auto fake = std::make_unique<TestSupport::FakePaymentSdk>();
-        sdk = fake.get();
-        Platform::Payment::PaymentSdk::Install(std::move(fake));
+        InstallSdk();
         Platform::SocialLogin::SocialLoginKit::Install(std::make_unique<TestSupport::FakeSocialLogin>());
         LoginRouting::ChangeTutorialScene() = [this] { ++tutorialCalls; };
-        Engine::RenderOptions options;
-        options.width = Config::CANVAS_WIDTH;
-        options.height = Config::CANVAS_HEIGHT;
-        ASSERT_TRUE(Engine::RenderSystem::Attach(options));
-        UIPresenter::Install();
-        Page::Top::TopController::RegisterTemplate();
-        Zelvin::Game::Scene::BootScene::Register(nullptr, [](Engine::GameObject& root) {
-            root.AddComponent<AppliInitializer>()->topPrefab =
-                Engine::Resources::Load<Engine::TemplateAsset>(AppliInitializer::TOP_PAGE);
-        });
+        ASSERT_TRUE(InstallTitleBoot());
+        Page::UserRegist::UserRegistController::RegisterTemplate();
+        RegisterPages();
     }
     void TearDown() override {
         UIPresenter::Uninstall();
@@ -91,8 +111,21 @@ protected:
         Zelvin::Game::DownloadManager::Reset();
         Zelvin::Game::DownloadAssetManager::Reset();
         AppliDownloadAssetManager::Initialize();
-        LocalData::Url.reset();
-        LocalData::User.reset();
+        LocalData::Reset();
+        AppliTemporarySaveData::Reset();
+        // Login switches master data to the delivered bundle.
+        Zelvin::Game::MasterDataManager::Reset();
+        Zelvin::Game::DTOCache::Reset();
+        Zelvin::MasterData::IAssetDelivery::SetCurrent(nullptr);
+        Engine::AssetBundle::UnloadAllAssetBundles(true);
+    }
+    // Further pages a road opens, registered before the boot scene.
+    virtual void RegisterPages() {}
+    // The scripted fake; a road that needs the SDK's own account rules installs the sandbox.
+    virtual void InstallSdk() {
+        auto fake = std::make_unique<TestSupport::FakePaymentSdk>();
+        sdk = fake.get();
+        Platform::Payment::PaymentSdk::Install(std::move(fake));
     }
     template <class Predicate>
     bool StepUntil(Predicate&& predicate, int frameLimit = 3000) {
@@ -131,6 +164,29 @@ protected:
         }));
         return top;
     }
+    // Puts the initial bundles on the device, as an earlier run would have.
+    void DownloadInitialBundles() {
+        bool downloaded = false;
+        AC::Instance()->DownloadSettingFile([&] {
+            Zelvin::Game::DownloadAssetManager::Instance().Initialize(
+                Zelvin::Game::DownloadAssetManager::DownloadLocation::Remote);
+            Zelvin::Game::DownloadAssetManager::initial()->SetResourceVersion("1");
+            Zelvin::Game::DownloadAssetManager::partial()->SetResourceVersion("1");
+            LocalData::Url->UpdateURL();
+            AppliDownloadAssetManager::Instance().ExecuteAll([&] { downloaded = true; });
+        });
+        ASSERT_TRUE(StepUntil([&] { return downloaded; }, 6000));
+    }
+    // The popup opened last, when it has this title.
+    static Popup* PopupTitled(const std::string& title) {
+        const auto& list = Popup::popupList();
+        for (auto it = list.rbegin(); it != list.rend(); ++it) {
+            auto* popup = it->Get();
+            if (!popup) continue;
+            return popup->titleText.Get() && popup->titleText.Get()->GetText() == title ? popup : nullptr;
+        }
+        return nullptr;
+    }
     static Popup* OpenPopup() {
         for (const auto& ref : Popup::popupList())
             if (auto* popup = ref.Get()) return popup;
@@ -143,10 +199,7 @@ protected:
                 text += label->GetText();
         return text;
     }
-    static void Screenshot(const std::string& name) {
-        std::filesystem::create_directories(SCREENSHOT_DIR);
-        ASSERT_TRUE(Engine::RenderSystem::SaveScreenshot(std::string(SCREENSHOT_DIR) + "/" + name + ".png"));
-    }
+    static void Screenshot(const std::string& name) { TestSupport::SaveScreenshot(SCREENSHOT_DIR, name); }
     std::string Diagnose() const {
         std::string text;
         for (const auto& call : api.Calls())
@@ -158,6 +211,12 @@ protected:
         for (const auto& line : log.Lines())
             text += line.message + "\n";
         return text;
+    }
+    // Whether login challenges are sent depends on the time of day against the dev content's daily
+    // challenges: the rest of the road must not.
+    static std::vector<std::string> WithoutLoginChallenges(std::vector<std::string> names) {
+        std::erase(names, std::string("challenge/achieve"));
+        return names;
     }
     std::vector<std::string> Endpoints() const {
         std::vector<std::string> names;

@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
-#include "LoginRoadFixture.h"
+#include "LoginRoad.h"
 
 namespace {
 
-using LoginRoadTest = TitleRoads::LoginRoadFixture;
+using LoginRoadTest = PagesTest::LoginRoad;
 
 TEST_F(LoginRoadTest, AReturningPlayerLogsInDownloadsTheInitialDataAndReachesTheHomePage) {
     const std::string playerId = RegisterPlayer();

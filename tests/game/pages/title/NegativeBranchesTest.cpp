@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
-#include "LoginRoadFixture.h"
+#include "LoginRoad.h"
 
 namespace {
 
 // The start of a known player when the server or the platform says no.
-class NegativeBranchesTest : public TitleRoads::LoginRoadFixture {
+class NegativeBranchesTest : public PagesTest::LoginRoad {
 protected:
     // A known player on a device that has the initial bundles, on the title page.
     Page::Top::TopController* ReturningPlayerAtTheTitle() {

@@ -3,7 +3,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "LoginRoadFixture.h"
+#include "LoginRoad.h"
 #include "Notifications/InstallAttribution.h"
 #include "Payment/SandboxPaymentSdk.h"
 #include "ui/InputFieldBase.h"
@@ -39,7 +39,7 @@ TEST(UserRegistNames, CleaningAndCutting) {
 
 // The road of a device without a player: terms, registration, the platform authorisation,
 // "user/entry" and the session start, against the dev server and the payment sandbox.
-class RegistrationRoadTest : public TitleRoads::LoginRoadFixture {
+class RegistrationRoadTest : public PagesTest::LoginRoad {
 protected:
     void InstallSdk() override {
         auto settings = Platform::Payment::SandboxSettings::Defaults();

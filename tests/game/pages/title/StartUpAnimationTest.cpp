@@ -8,6 +8,7 @@
 #include "Assets/TemplateAsset.h"
 #include "Core/Resources.h"
 #include "Core/Scene.h"
+#include "LoginRoad.h"
 #include "OpenPopups.h"
 #include "Render/RenderSystem.h"
 #include "UI/InputSimulator.h"
@@ -39,17 +40,8 @@ protected:
         WriteContent("App/Client/" + Engine::Application::Version() + "/setting.json", SETTINGS);
         Config::ContentHost() = server.BaseUrl();
         Engine::Application::SetPackagePath(PACKAGE_DIR);
-        Engine::RenderOptions options;
-        options.width = Config::CANVAS_WIDTH;
-        options.height = Config::CANVAS_HEIGHT;
-        ASSERT_TRUE(Engine::RenderSystem::Attach(options));
-        UIPresenter::Install();
-        Page::Top::TopController::RegisterTemplate();
-        Zelvin::Game::Scene::BootScene::Register(nullptr, [](Engine::GameObject& root) {
-            root.AddComponent<AppliInitializer>()->topPrefab =
-                Engine::Resources::Load<Engine::TemplateAsset>(AppliInitializer::TOP_PAGE);
-            AppliInitializer::AddStartUpAnimation();
-        });
+        ASSERT_TRUE(PagesTest::InstallTitleBoot(
+            [](Engine::GameObject&) { AppliInitializer::AddStartUpAnimation(); }));
         Engine::SceneManager::LoadScene(Zelvin::Game::Scene::BootScene::NAME);
         ASSERT_TRUE(StepUntil(
             [] { return Engine::GameObject::Find(Page::Top::TopController::START_UP_ANIMATION); }, 10));

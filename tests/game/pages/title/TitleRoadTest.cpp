@@ -7,6 +7,7 @@
 #include "Assets/TemplateAsset.h"
 #include "Core/Resources.h"
 #include "Core/Scene.h"
+#include "LoginRoad.h"
 #include "Render/RenderSystem.h"
 #include "app/Config.h"
 #include "app/storage/ZelvinSaveData.h"
@@ -29,17 +30,8 @@ protected:
         WriteContent("App/Client/" + Engine::Application::Version() + "/setting.json", SETTINGS);
         Config::ContentHost() = server.BaseUrl();
         Engine::Application::SetPackagePath(PACKAGE_DIR);
-        Engine::RenderOptions options;
-        options.width = Config::CANVAS_WIDTH;
-        options.height = Config::CANVAS_HEIGHT;
-        ASSERT_TRUE(Engine::RenderSystem::Attach(options));
-        UIPresenter::Install();
-        Page::Top::TopController::RegisterTemplate();
-        Zelvin::Game::Scene::BootScene::Register(nullptr, [](Engine::GameObject& root) {
-            root.AddComponent<AppliInitializer>()->topPrefab =
-                Engine::Resources::Load<Engine::TemplateAsset>(AppliInitializer::TOP_PAGE);
-            root.AddComponent<AppliNotification>();
-        });
+        ASSERT_TRUE(PagesTest::InstallTitleBoot(
+            [](Engine::GameObject& root) { root.AddComponent<AppliNotification>(); }));
         Engine::SceneManager::LoadScene(Zelvin::Game::Scene::BootScene::NAME);
     }
     void TearDown() override {

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "LoginRoadFixture.h"
+#include "LoginRoad.h"
 #include "pages/title/MigrationTopPopup.h"
 #include "ui/InputFieldBase.h"
 
@@ -13,7 +13,7 @@ using Platform::Payment::MigrationResult;
 using TestSupport::ScriptedAnswer;
 
 // Taking an account over on the title page, against the dev server, with a scripted SDK.
-class TransferRoadTest : public TitleRoads::LoginRoadFixture {
+class TransferRoadTest : public PagesTest::LoginRoad {
 protected:
     MigrationTopPopup* OpenTransfer(Page::Top::TopController& top) {
         top.OnClickMigration();

@@ -104,19 +104,11 @@ protected:
     // Sends and waits; the result code (0 for a good answer). A good answer's User is merged.
     template <class Request, class Post>
     int Call(const Post& post, std::optional<typename Request::ResponseType>* heard = nullptr) {
-        auto request = Manager().CreateRequest<Request>().Value();
-        request->SetData(post);
-        std::optional<int> result;
-        request->Send(
-            [&](const auto& response) {
-                result = 0;
-                if constexpr (requires { response.User; })
-                    if (response.User) held->UpdateValue(response.User);
-                if (heard) *heard = response;
-            },
-            [&](IAPIRequest&, const APIErrorResponseData& error) { result = error.result; });
-        EXPECT_TRUE(StepUntil([&] { return result.has_value(); }));
-        return result.value_or(-1);
+        return SendAndWait<Request>(post, [&](const auto& response) {
+            if constexpr (requires { response.User; })
+                if (response.User) held->UpdateValue(response.User);
+            if (heard) *heard = response;
+        });
     }
     // The server's User of the caller.
     [[nodiscard]] nlohmann::ordered_json ServerUser() const {

@@ -43,17 +43,9 @@ protected:
     // Sends and waits; the result code (0 for a good answer).
     template <class Request, class Post>
     int Call(const Post& post, std::optional<typename Request::ResponseType>* heard = nullptr) {
-        auto request = Manager().CreateRequest<Request>().Value();
-        request->SetData(post);
-        std::optional<int> result;
-        request->Send(
-            [&](const auto& response) {
-                result = 0;
-                if (heard) *heard = response;
-            },
-            [&](IAPIRequest&, const APIErrorResponseData& error) { result = error.result; });
-        EXPECT_TRUE(StepUntil([&] { return result.has_value(); }));
-        return result.value_or(-1);
+        return SendAndWait<Request>(post, [&](const auto& response) {
+            if (heard) *heard = response;
+        });
     }
     [[nodiscard]] int ActionPoint() const {
         return api.StaminaOf(playerId).value_or(Tools::GameApi::Stamina{}).action;
