@@ -176,8 +176,8 @@ void BuildMypage(GameObject& root) {
     page->_shopBadgeParent = BadgeParent(*shop);
 
     // Opaque, so the button's own label does not show through the lock.
-    auto* lock =
-        Box("PatrolLock", *patrol->GetGameObject(), {60.0f, 42.0f}, {120.0f, 84.0f}, {0.42f, 0.4f, 0.44f, 1.0f});
+    auto* lock = Box("PatrolLock", *patrol->GetGameObject(), {60.0f, 42.0f}, {120.0f, 84.0f},
+                     {0.42f, 0.4f, 0.44f, 1.0f});
     Label("Label", *lock, "Rank5で解放", 18, Color::white());
     page->_patrolLock = lock;
     auto* done = Box("PatrolBadge", *patrol->GetGameObject(), {100.0f, 84.0f}, {56.0f, 28.0f},
@@ -196,7 +196,8 @@ void BuildMypage(GameObject& root) {
     page->_challengeButtonSpriteNormal = TemplateParts::FlatSprite(PINK, "challenge_normal");
 
     auto* birthday = MenuButton("BirthdayEventButton", "誕生日", root, {1068.0f, 440.0f}, {130.0f, 70.0f});
-    auto* chara = Box("CharaIcon", *birthday->GetGameObject(), {24.0f, 35.0f}, {40.0f, 56.0f}, Color::white());
+    auto* chara =
+        Box("CharaIcon", *birthday->GetGameObject(), {24.0f, 35.0f}, {40.0f, 56.0f}, Color::white());
     page->_birthdayEventButton = birthday;
     page->_birthdayCharaIcon = chara->GetComponent<Engine::Image>();
     birthday->GetGameObject()->SetActive(false);

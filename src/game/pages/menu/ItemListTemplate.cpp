@@ -34,7 +34,8 @@ ItemView* BuildRow(GameObject& parent) {
         auto* go =
             Box(*row, "ItemCell" + std::to_string(i + 1), LEFT, {60.0f + 118.0f * i, 0.0f}, {96.0f, 96.0f});
         auto* cell = go->AddComponent<ItemCell>();
-        auto* mark = Panel(*go, "Selected", {0.5f, 0.5f}, {0.0f, 0.0f}, {104.0f, 104.0f}, PINK)->GetGameObject();
+        auto* mark =
+            Panel(*go, "Selected", {0.5f, 0.5f}, {0.0f, 0.0f}, {104.0f, 104.0f}, PINK)->GetGameObject();
         mark->SetActive(false);
         cell->Selected = mark;
         auto* icon = Engine::InstantiateAs<Icon>(Icon::TEMPLATE, go->GetTransform());

@@ -41,8 +41,8 @@ public:
 Components::MemoryButton* Tab(GameObject& root, const char* name, const char* label, float x) {
     auto* button = Button(root, name, {x, 200.0f}, {220.0f, 56.0f}, OFF, "");
     auto* memory = button->GetGameObject()->AddComponent<Components::MemoryButton>();
-    auto* active =
-        Panel(*button->GetGameObject(), "Active", CENTRE, {0.0f, 0.0f}, {220.0f, 56.0f}, PINK)->GetGameObject();
+    auto* active = Panel(*button->GetGameObject(), "Active", CENTRE, {0.0f, 0.0f}, {220.0f, 56.0f}, PINK)
+                       ->GetGameObject();
     memory->_activeImage = active;
     memory->_text =
         Label(*button->GetGameObject(), "Text", {0.0f, 0.0f}, {210.0f, 50.0f}, 22, Color::white(), label);

@@ -157,9 +157,9 @@ TEST_F(MigrationSettingTest, TheLinkedMarksAreRightFromTheStartAndFollowLinking)
     top->RequestMirationButton(Kind::LINE);
     ASSERT_TRUE(
         RunUntil([] { return Engine::FindObjectOfType<Page::Menu::MigrationUserDataPopup>() != nullptr; }));
-    EXPECT_NE(
-        Engine::FindObjectOfType<Page::Menu::MigrationUserDataPopup>()->TitleText.Get()->GetText().find("解除"),
-        std::string::npos);
+    EXPECT_NE(Engine::FindObjectOfType<Page::Menu::MigrationUserDataPopup>()->TitleText.Get()->GetText().find(
+                  "解除"),
+              std::string::npos);
     sdk->SetDefault("LinkedSocialAccounts", ScriptedAnswer::Value(std::vector<LinkedAccount>{}));
     EXPECT_TRUE(TestSupport::PressButton("OK"));
     ASSERT_TRUE(RunUntil([] { return LastTitle() == "引き継ぎ設定解除"; }));
