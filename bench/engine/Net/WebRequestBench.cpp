@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "BenchTime.h"
 #include "Core/Application.h"
 #include "Net/WebRequest.h"
 #include "Net/WebRequestManager.h"
@@ -23,23 +24,13 @@ extern char** environ;
 namespace {
 
 namespace fs = std::filesystem;
-using Clock = std::chrono::steady_clock;
+using Bench::Clock;
+using Bench::Ms;
+using Bench::ThreadCpuMs;
 
 constexpr std::size_t LARGE = 64u << 20;
 constexpr std::size_t PARALLEL_SIZE = 8u << 20;
 constexpr int PARALLEL = 5;
-
-double Ms(Clock::duration d) {
-    return std::chrono::duration<double, std::milli>(d).count();
-}
-
-// This thread's processor time: on the shared machine a pump's wall time also holds the time
-// other processes had the processor.
-double ThreadCpuMs() {
-    timespec now{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
-}
 
 // One server and its files for the whole run; every benchmark reads the same files. The server
 // runs as its own process, as it does for the client, so its threads do not share this address

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "AllocationCount.h"
+#include "BenchTime.h"
 #include "LoginRoad.h"
 #include "net/api/front/AppliAPIManager.h"
 #include "pages/home/MypageController.h"
@@ -15,12 +16,9 @@
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
+using Bench::Clock;
+using Bench::Ms;
 constexpr double FRAME_BUDGET_MS = 1000.0 / 60.0;
-
-double Ms(Clock::duration d) {
-    return std::chrono::duration<double, std::milli>(d).count();
-}
 
 // The login road of the tests, driven from a benchmark: a returning player against the dev
 // server and the built content, headless.

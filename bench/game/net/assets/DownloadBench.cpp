@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "BenchTime.h"
 #include "BuildConfig/BundleScramble.h"
 #include "Core/Application.h"
 #include "Net/WebRequestManager.h"
@@ -31,7 +32,9 @@ extern char** environ;
 namespace {
 
 namespace fs = std::filesystem;
-using Clock = std::chrono::steady_clock;
+using Bench::Clock;
+using Bench::Ms;
+using Bench::ThreadCpuMs;
 using Zelvin::Game::DownloadAssetManager;
 using Zelvin::Game::DownloadManager;
 using namespace Zelvin::Networking::DownloadAsset;
@@ -42,18 +45,6 @@ constexpr std::size_t SMALLEST = 16u << 10;
 constexpr std::size_t LARGEST = 2u << 20;
 constexpr std::size_t VALIDATE_BYTES = 64u << 20;
 constexpr int CURL_PARALLEL = 5;
-
-double Ms(Clock::duration d) {
-    return std::chrono::duration<double, std::milli>(d).count();
-}
-
-// This thread's processor time: on the shared machine a frame's wall time also holds the time
-// other processes had the processor.
-double ThreadCpuMs() {
-    timespec now{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
-}
 
 std::vector<std::uint8_t> RandomBytes(std::size_t size, std::uint64_t seed) {
     std::vector<std::uint8_t> bytes(size);

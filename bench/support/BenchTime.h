@@ -1,0 +1,23 @@
+#pragma once
+
+#include <time.h>
+
+#include <chrono>
+
+namespace Bench {
+
+using Clock = std::chrono::steady_clock;
+
+inline double Ms(Clock::duration d) {
+    return std::chrono::duration<double, std::milli>(d).count();
+}
+
+// This thread's processor time: on the shared machine a wall time also holds the time other
+// processes had the processor.
+inline double ThreadCpuMs() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
+}
+
+}  // namespace Bench
