@@ -427,6 +427,7 @@ void SceneDrawer::DrawText(Text& text, const Corners& corners, const std::option
     struct Segment {
         std::string text;
         const TextRun* run;
+        bool tab = false;  // room only: the font has no glyph for it
     };
     std::vector<Segment> segments;
     std::vector<const Shadow*> effects;
@@ -445,7 +446,9 @@ void SceneDrawer::DrawText(Text& text, const Corners& corners, const std::option
             if (!run) break;
             if (line.text.compare(matched, ch.size(), ch) != 0) continue;  // a line feed between lines
             matched += ch.size();
-            if (segments.empty() || segments.back().run != run)
+            if (ch == "\t")
+                segments.push_back({"", run, true});
+            else if (segments.empty() || segments.back().run != run || segments.back().tab)
                 segments.push_back({ch, run});
             else
                 segments.back().text += ch;
@@ -461,6 +464,14 @@ void SceneDrawer::DrawText(Text& text, const Corners& corners, const std::option
                               text.fontStyle == FontStyle::BoldAndItalic;
             const bool italic = seg.run->italic || text.fontStyle == FontStyle::Italic ||
                                 text.fontStyle == FontStyle::BoldAndItalic;
+            if (seg.tab) {
+                const FontStyle style = bold && italic ? FontStyle::BoldAndItalic
+                                        : bold         ? FontStyle::Bold
+                                        : italic       ? FontStyle::Italic
+                                                       : FontStyle::Normal;
+                x += TextGenerator::Advance(U'\t', size, style);
+                continue;
+            }
             const int pixelSize = static_cast<int>(std::lround(static_cast<float>(size) * scale));
             const TextRenderer::Run& glyphs = _text->Get(seg.text, pixelSize, bold, italic);
             if (!glyphs.texture) continue;

@@ -25,6 +25,11 @@ bool IsWide(char32_t cp) {
            (cp >= 0xFFE0 && cp <= 0xFFE6) || cp >= 0x20000;
 }
 
+// Spaces and tabs: a line may break after them and drops them at its end.
+bool IsBlank(char32_t cp) {
+    return cp == U' ' || cp == U'\t';
+}
+
 struct Glyph {
     char32_t cp;
     float advance;
@@ -64,7 +69,7 @@ TextLine MakeLine(const std::vector<Glyph>& glyphs, std::size_t begin, std::size
     std::u32string cps;
     int size = 0;
     std::size_t visibleEnd = end;
-    while (visibleEnd > begin && glyphs[visibleEnd - 1].cp == U' ')
+    while (visibleEnd > begin && IsBlank(glyphs[visibleEnd - 1].cp))
         --visibleEnd;
     for (std::size_t i = begin; i < end; ++i) {
         cps.push_back(glyphs[i].cp);
@@ -88,6 +93,8 @@ std::uint64_t TextGenerator::MeasureGeneration() {
 }
 
 float TextGenerator::Advance(char32_t codePoint, int fontSize, FontStyle style) {
+    // Fonts have no tab glyph: a tab takes the room of a space and draws nothing.
+    if (codePoint == U'\t') codePoint = U' ';
     if (M()) return M()(codePoint, fontSize, style);
     return static_cast<float>(fontSize) * (IsWide(codePoint) ? 1.0f : 0.5f);
 }
@@ -100,12 +107,12 @@ std::vector<TextLine> TextGenerator::Layout(std::string_view text, const TextGen
     std::vector<TextLine> lines;
     for (auto& glyphs : Paragraphs(text, s)) {
         std::size_t begin = 0;
-        float width = 0.0f;       // of glyphs[begin, i) without trailing spaces
-        float pending = 0.0f;     // trailing spaces of the current line
-        std::size_t breakAt = 0;  // just after the last space of this line, 0 when none
+        float width = 0.0f;       // of glyphs[begin, i) without trailing blanks
+        float pending = 0.0f;     // trailing blanks of the current line
+        std::size_t breakAt = 0;  // just after the last blank of this line, 0 when none
         for (std::size_t i = 0; i < glyphs.size(); ++i) {
             const Glyph& g = glyphs[i];
-            if (g.cp == U' ') {
+            if (IsBlank(g.cp)) {
                 pending += g.advance;
                 breakAt = i + 1;
                 continue;

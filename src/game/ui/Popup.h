@@ -23,4 +23,7 @@ public:
         PopupBase::RemapReferences(map);
         map.Remap(bodyInstanceObject);
     }
+
+private:
+    void FitTextBody();
 };

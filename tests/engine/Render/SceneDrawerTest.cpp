@@ -357,6 +357,28 @@ TEST_F(Drawing, RichTextColourTagColoursItsRun) {
     EXPECT_LT(whiteMaxX, redMinX);
 }
 
+// The font has no tab glyph: a tab draws as the blank of a space, never as a box, and the text
+// after it still draws.
+TEST_F(Drawing, ATabDrawsAsTheRoomOfASpace) {
+    auto* canvas = MakeCanvas("canvas");
+    auto place = [&](const char* name, float y, const char* content) {
+        auto* text = Place(canvas->GetTransform(), name, 0, y, WIDTH, 40)->AddComponent<Text>();
+        text->SetColor(Color::white());
+        text->fontSize = 24;
+        text->horizontalOverflow = HorizontalWrapMode::Overflow;
+        text->SetText(content);
+    };
+    place("tabs", 10, "山田\t\tはなこ");
+    place("spaces", 60, "山田  はなこ");
+    Step();
+    Shot("tab-text");
+    std::vector<Color32> tabs, spaces;
+    ASSERT_TRUE(RenderSystem::Device()->ReadPixels(0, 10, WIDTH, 40, tabs));
+    ASSERT_TRUE(RenderSystem::Device()->ReadPixels(0, 60, WIDTH, 40, spaces));
+    EXPECT_GT(CountNotBackground(0, 10, WIDTH, 50), 50);
+    EXPECT_TRUE(tabs == spaces) << "the tab line differs from the space line";
+}
+
 TEST_F(Drawing, OutlineDrawsAroundText) {
     auto* canvas = MakeCanvas("canvas");
     Solid(canvas->GetTransform(), "white", Color::white(), 0, 0, WIDTH, HEIGHT);

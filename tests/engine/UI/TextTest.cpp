@@ -94,6 +94,8 @@ TEST_F(Texts, LinesBreakAtSpacesButNotAtNoBreakSpaces) {
         {"Japanese wraps by character", "あいうえお", 30, {"あいう", "えお"}},
         {"line feed forces a break", "ab\ncd", 100, {"ab", "cd"}},
         {"tags take no room", "<b>ab</b> <color=red>cd</color>", 50, {"ab cd"}},
+        {"a tab is a blank like a space", "ab\tcd", 40, {"ab\t", "cd"}},
+        {"two tabs fit where two spaces fit", "ab\t\tcd", 60, {"ab\t\tcd"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -104,6 +106,15 @@ TEST_F(Texts, LinesBreakAtSpacesButNotAtNoBreakSpaces) {
             lines.push_back(line.text);
         EXPECT_EQ(lines, c.lines);
     }
+}
+
+TEST_F(Texts, ATabTakesTheRoomOfASpace) {
+    TextGenerationSettings s;
+    s.wrap = false;
+    EXPECT_FLOAT_EQ(TextGenerator::PreferredWidth("山田\t\tはなこ", s),
+                    TextGenerator::PreferredWidth("山田  はなこ", s));
+    // Blanks at the end of a line take no room.
+    EXPECT_FLOAT_EQ(TextGenerator::PreferredWidth("山田\t", s), TextGenerator::PreferredWidth("山田", s));
 }
 
 TEST_F(Texts, LabelReportsVisibleTextAndRunsByItsRichTextFlag) {

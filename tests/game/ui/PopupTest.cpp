@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
 #include "Core/Templates.h"
+#include "UI/Text.h"
 #include "UiFixture.h"
 #include "ui/Popup.h"
 #include "ui/PopupTab.h"
@@ -138,6 +140,44 @@ TEST_F(PopupTest, FrameFollowsTheSize) {
     auto* tab = MakeTab({"a", "b"}, 2);
     tab->SetOptions(PopupTabOptions{});
     EXPECT_EQ(tab->popupObject->GetTransform()->AsRect()->SizeDelta(), (Vector2{955, 453}));
+}
+
+// A text body keeps the frame of its size while it fits; a longer text grows the frame so its last
+// line still shows, never past the canvas.
+TEST_F(PopupTest, ATextBodyGrowsTheFrameUntilItsLastLineFits) {
+    struct Case {
+        const char* name;
+        int lines;
+        float height;  // 0: the size's own height
+    };
+    const Case cases[] = {{"one line", 1, 0.0f},
+                          {"eight lines", 8, 0.0f},
+                          {"nine lines", 9, 0.0f},
+                          {"fifty lines", 50, 600.0f}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::string text = "一行目";
+        for (int i = 1; i < c.lines; ++i)
+            text += "\n<color='red'>行</color>";
+        auto* p = InstantiateAs<Popup>(PopupTemplates::POPUP, canvas->GetTransform());
+        p->Initialize("確認", PopupTemplates::CreateTextBody(text));
+        p->SetOptions(PopupOptions{});
+        const Vector2 frame = p->popupObject->GetTransform()->AsRect()->SizeDelta();
+        EXPECT_FLOAT_EQ(frame.x, 744.0f);
+        if (c.height > 0.0f) {
+            EXPECT_FLOAT_EQ(frame.y, c.height);
+            continue;
+        }
+        EXPECT_GE(frame.y, 453.0f);
+        // Every line is drawn: the body holds as many whole lines as the text has.
+        auto* label = p->bodyInstanceObject->GetComponent<Text>();
+        const float lineHeight = TextGenerator::LineHeight(label->fontSize, label->lineSpacing);
+        const float body = frame.y + p->bodyObject->GetTransform()->AsRect()->SizeDelta().y;
+        EXPECT_GE(std::floor(body / lineHeight + 1e-3f), static_cast<float>(c.lines));
+        if (c.lines <= 8) {
+            EXPECT_FLOAT_EQ(frame.y, 453.0f);
+        }
+    }
 }
 
 TEST_F(PopupTest, ButtonPressOrderDependsOnTheKindAndAutoClose) {

@@ -1,5 +1,7 @@
 #include "net/assets/AppliDownloadAssetManager.h"
 
+#include <algorithm>
+
 #include "app/IAppPresenter.h"
 #include "net/assets/DownloadAssetFileUtil.h"
 
@@ -54,6 +56,9 @@ void AppliDownloadAssetManager::DownloadCSV(Callback callback) {
     auto state = _state;
     DownloadAssetManager::Instance().DownloadCSV(
         [state, callback] {
+            // The catalogue step is the one finished step the download page counts on top of the
+            // bundles; without it a finished download stops short of the whole.
+            state->downloadAsset = std::max(state->downloadAsset, 1);
             state->Tell();
             if (callback) callback();
         },

@@ -195,9 +195,19 @@ void DownloadManager::OnDownloadError(Networking::Download::IDownloader& downloa
     const bool held = std::any_of(_connectingDownloader.begin(), _connectingDownloader.end(),
                                   [&](const auto& d) { return d.get() == &downloader; });
     if (!held) {
-        // Dropped by Abort(): the queue has moved on (perhaps to another page's transfers), so
-        // this late report reaches its own callers only.
+        // Dropped by Abort(): the report comes a frame or more later. When the queue was started
+        // again meanwhile (a retry pressed at once) and the request is still queued, that abort
+        // belongs to a stop already answered: send the request again instead of failing it, which
+        // would stop the queue a second time.
+        auto queued = _requests.find(request->url);
+        const bool stillQueued = queued != _requests.end() && queued->second == request;
         RemoveRequest(*request);
+        if (stillQueued && !_executer.isStopUpdateRequest) {
+            RetryDownload(request);
+            return;
+        }
+        // Otherwise the queue has moved on (perhaps to another page's transfers), so this late
+        // report reaches its own callers only.
         request->OnErrorReceived(response);
         return;
     }

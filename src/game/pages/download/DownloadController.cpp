@@ -1,6 +1,6 @@
 #include "pages/download/DownloadController.h"
 
-#include <cmath>
+#include <algorithm>
 
 #include "Assets/TemplateAsset.h"
 #include "Core/GameObject.h"
@@ -23,11 +23,15 @@ namespace Page::Download {
 
 DownloadController::Progress DownloadController::ProgressOf(std::int32_t downloaded, std::int32_t total) {
     Progress progress;
-    // Nothing counted yet: an empty gauge rather than a division by zero.
-    progress.gauge = total > 0 ? static_cast<float>(downloaded) / static_cast<float>(total) : 0.0f;
-    const float share = static_cast<float>(downloaded) / static_cast<float>(total + 1) * 100.0f;
-    progress.percent = std::to_string(static_cast<int>(std::floor(share))) + "%";
-    progress.count = "(" + std::to_string(downloaded) + "/" + std::to_string(total + 1) + ")";
+    // Until a list is counted the catalogue step alone would read as the whole: show nothing done.
+    const std::int32_t steps = total + 1;
+    const std::int32_t done = total > 0 ? std::clamp(downloaded, 0, steps) : 0;
+    // The gauge and the texts share one fraction, so the bar is full exactly when the text says 100%.
+    progress.gauge = static_cast<float>(done) / static_cast<float>(steps);
+    // Whole numbers, so no rounding shows 99% for a finished list.
+    const auto percent = static_cast<std::int64_t>(done) * 100 / steps;
+    progress.percent = std::to_string(percent) + "%";
+    progress.count = "(" + std::to_string(done) + "/" + std::to_string(steps) + ")";
     return progress;
 }
 

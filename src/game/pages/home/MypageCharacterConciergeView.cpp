@@ -1,6 +1,7 @@
 #include "pages/home/MypageCharacterConciergeView.h"
 
 #include <cstdio>
+#include <utility>
 
 #include "Core/GameObject.h"
 #include "Time/Time.h"
@@ -125,22 +126,26 @@ void MypageCharacterConciergeView::PlayVoice(const DTO::DTOCharaConciergeHome& c
     const std::string cue = conciergeMaster.voice;
     Engine::ObjectRef<MypageCharacterConciergeView> self(this);
     auto* sound = Zelvin::Game::AppliSoundManager::Instance();
-    // Either the preload's success or its error calls back, exactly once.
+    // A sheet that fails to load reports its error and then the preload's finish as well: the
+    // caller hears the first of them only.
     auto done = std::make_shared<OnFinish>(std::move(onFinishLoading));
+    auto once = [done] {
+        if (auto run = std::exchange(*done, nullptr)) run();
+    };
     sound->PreLoad(
-        [self, sheet, cue, done] {
+        [self, sheet, cue, once] {
             Zelvin::Game::AppliSoundManager::Instance()->PlaySound(
                 sheet, cue, nullptr, false,
-                [self, done](std::shared_ptr<Zelvin::Game::Sound::IAudioCtrl> ctrl) {
+                [self, once](std::shared_ptr<Zelvin::Game::Sound::IAudioCtrl> ctrl) {
                     if (!self) return;
                     self->_voiceAudioCtrl = std::move(ctrl);
-                    if (*done) (*done)();
+                    once();
                 });
         },
-        [self, done](const auto&...) {
+        [self, once](const auto&...) {
             if (!self) return;
             self->_voiceAudioCtrl.reset();
-            if (*done) (*done)();
+            once();
         },
         std::vector<std::string>{sheet});
 }

@@ -2,6 +2,7 @@
 
 #include "RecordingPresenter.h"
 #include "net/assets/AppliDownloadAssetManager.h"
+#include "net/assets/AssetBundleDownloadErrorDialog.h"
 #include "net/assets/DownloadAssetMasterDataDelivery.h"
 #include "net/assets/DownloadAssetSoundDelivery.h"
 
@@ -474,7 +475,7 @@ TEST_F(DownloadFrontTest, TheBulkDownloadCountsBundlesAndBytesAndSkipsWhatIsCurr
         static_cast<std::int64_t>(Bundle("1", "initial/common").size +
                                   Bundle("1", "initial/components/header").size + Bundle("1", "master").size);
     EXPECT_EQ(front.totalAsset(), 3);
-    EXPECT_EQ(front.downloadAsset(), 3);
+    EXPECT_EQ(front.downloadAsset(), 4);  // the catalogue step and three bundles
     EXPECT_EQ(front.totalSize(), size);
     EXPECT_EQ(front.downloadSize(), size);
     EXPECT_EQ(told, 5);  // catalogue step, list, three bundles
@@ -503,7 +504,40 @@ TEST_F(DownloadFrontTest, TwoFailuresOpenOnePopupAndOkResumes) {
     presenter.PressOk();
     ASSERT_TRUE(StepUntil([&] { return calls == 1; }));
     EXPECT_EQ(presenter.popups.size(), 1u);
-    EXPECT_EQ(AppliDownloadAssetManager::Instance().downloadAsset(), 3);
+    EXPECT_EQ(AppliDownloadAssetManager::Instance().downloadAsset(), 4);
+}
+
+// The other transfers a failure stops report their abort from a later frame. An OK pressed in the
+// frame the popup opens must still retry everything once: no popup comes back.
+TEST_F(DownloadFrontTest, OkPressedInTheFrameThePopupOpensRetriesOnce) {
+    for (const bool dialog : {false, true}) {
+        SCOPED_TRACE(dialog ? "with the error dialog" : "bulk popup alone");
+        // A fresh start: nothing cached, a new queue, facade and front.
+        DownloadManager::Reset();
+        DownloadAssetManager::Reset();
+        (void)DownloadAssetFileUtil::DeleteRootDirectory();
+        Facade();
+        AppliDownloadAssetManager::Initialize();
+        presenter.Clear();
+        server.ClearFaults();
+        server.ResetCounters();
+        if (dialog) AssetBundleDownloadErrorDialog::RegisterOnControllers();
+        const std::string header = "*" + Bundle("1", "initial/components/header").hash;
+        server.InjectFault(Tools::DevFault::WithStatus("*" + Bundle("1", "initial/common").hash, 404));
+        server.InjectFault(Tools::DevFault::Stall(header, 0.5));
+        int calls = 0;
+        ASSERT_TRUE(ExecuteAll(calls));
+        const std::size_t expected = dialog ? 2u : 1u;
+        ASSERT_EQ(presenter.open.size(), expected);
+        while (!presenter.open.empty())
+            presenter.PressOk();
+        ASSERT_TRUE(StepUntil([&] { return calls == 1 || !presenter.open.empty(); }));
+        EXPECT_EQ(calls, 1);
+        EXPECT_EQ(presenter.popups.size(), expected);
+        EXPECT_EQ(AppliDownloadAssetManager::Instance().downloadAsset(), 4);
+        // The stalled transfer was sent again once, not dropped and not sent twice.
+        EXPECT_EQ(server.RequestCount(header), 2u);
+    }
 }
 
 TEST_F(DownloadFrontTest, ACatalogueFailureIsRetriedOrAbandoned) {

@@ -3,10 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "NetTestSupport.h"
@@ -136,6 +139,24 @@ TEST_F(BundleDownloaderTest, AFailureStopsTheBatchAndOneRetryResumesItAheadOfThe
     auto e = Serve("initial/e", "eee");
     server.InjectFault(DevFault::Stall(Path(a), 5.0));
     server.InjectFault(DevFault::Stall(Path(b), 5.0));
+    // The failure is answered only once the server holds the two stalled requests: otherwise the
+    // abort it causes can overtake them on a loaded machine, so that one reaches the server after
+    // the counters are reset, or never takes its stall and meets it on the retry instead.
+    auto missingServed = std::make_shared<std::atomic<bool>>(false);
+    server.Route("GET", Path(missing), [this, a, b, missingServed](const Tools::DevRequest&) {
+        Tools::DevResponse response;
+        response.contentType = "application/octet-stream";
+        if (missingServed->load()) {
+            response.body = "mmm";
+            return response;
+        }
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+        while (server.RequestCount(Path(a)) + server.RequestCount(Path(b)) < 2 &&
+               std::chrono::steady_clock::now() < deadline)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        response.status = 404;
+        return response;
+    });
     int completes = 0;
     downloader->Download(std::vector<DTODownloadAsset>{a, b, missing, d, e}, Noting("batch"),
                          [&] { ++completes; });
@@ -147,7 +168,7 @@ TEST_F(BundleDownloaderTest, AFailureStopsTheBatchAndOneRetryResumesItAheadOfThe
     EXPECT_TRUE(downloader->isDownloading());
     EXPECT_EQ(completes, 0);
 
-    WriteContent("bundles/" + missing.hash, "mmm");
+    missingServed->store(true);
     server.ResetCounters();
     // One transfer at a time from here, so the server sees the requests in the order they start.
     DownloadManager::Instance().SetMaxConnection(1);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -62,10 +63,16 @@ TEST(DownloadControllerProgress, TextsFollowTheFrontsCounters) {
         const char* percent;
         const char* count;
     };
+    // The catalogue step counts as one done step ahead of the bundles.
     const Case cases[] = {
-        {3, 5, 0.6f, "50%", "(3/6)"}, {0, 0, 0.0f, "0%", "(0/1)"},  // before any list is counted
-        {0, 4, 0.0f, "0%", "(0/5)"},  {4, 4, 1.0f, "80%", "(4/5)"},
-        {1, 2, 0.5f, "33%", "(1/3)"}, {2, 1, 2.0f, "100%", "(2/2)"},
+        {3, 5, 0.5f, "50%", "(3/6)"},
+        {0, 0, 0.0f, "0%", "(0/1)"},  // before any list is counted
+        {1, 0, 0.0f, "0%", "(0/1)"},  // the catalogue step alone is not the whole
+        {1, 4, 0.2f, "20%", "(1/5)"},
+        {1, 2, 1.0f / 3.0f, "33%", "(1/3)"},
+        {14, 14, 14.0f / 15.0f, "93%", "(14/15)"},  // the last bundle still to come
+        {15, 14, 1.0f, "100%", "(15/15)"},
+        {7, 4, 1.0f, "100%", "(5/5)"},  // never past the whole
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.downloaded) + "/" + std::to_string(c.total));
@@ -148,21 +155,39 @@ TEST_F(DownloadPageTest, TheFirstStartDownloadCountsEveryBundleThenLogsInAgain) 
     EXPECT_FALSE(page->_background.Get()->ActiveSelf());
 
     const int total = static_cast<int>(bundles.size());
+    auto& front = AppliDownloadAssetManager::Instance();
     std::vector<std::string> counts;
-    ASSERT_TRUE(StepUntil([&] {
+    std::vector<float> gauges;
+    const auto watch = [&] {
         const std::string count = page->_downloadSize.Get()->GetText();
         if (counts.empty() || counts.back() != count) counts.push_back(count);
-        return AppliDownloadAssetManager::Instance().downloadAsset() == total - 1;
+        gauges.push_back(page->_progressGuage.Get()->Value());
+    };
+    // The catalogue step and every bundle but the stalled one.
+    ASSERT_TRUE(StepUntil([&] {
+        watch();
+        return front.downloadAsset() == total;
     })) << Diagnose();
     Step(20);
     Screenshot("download-page-progress");
-    const auto expected = DownloadController::ProgressOf(total - 1, total);
+    const auto expected = DownloadController::ProgressOf(total, total);
     EXPECT_EQ(page->_downloadSize.Get()->GetText(), expected.count);
     EXPECT_EQ(page->_progressText.Get()->GetText(), expected.percent);
     EXPECT_FLOAT_EQ(page->_progressGuage.Get()->Value(), expected.gauge);
-    EXPECT_EQ(AppliDownloadAssetManager::Instance().totalAsset(), total);
-    // Every bundle moved the count on by one.
+    EXPECT_LT(expected.gauge, 1.0f);
+    EXPECT_EQ(front.totalAsset(), total);
     EXPECT_EQ(counts.back(), expected.count);
+
+    // The stalled bundle ends the download: the page reads the whole, and never went back on the way.
+    ASSERT_TRUE(StepUntil([&] {
+        watch();
+        return front.downloadAsset() == total + 1;
+    })) << Diagnose();
+    EXPECT_EQ(page->_progressText.Get()->GetText(), "100%");
+    EXPECT_FLOAT_EQ(page->_progressGuage.Get()->Value(), 1.0f);
+    const std::string whole = "(" + std::to_string(total + 1) + "/" + std::to_string(total + 1) + ")";
+    EXPECT_EQ(page->_downloadSize.Get()->GetText(), whole);
+    EXPECT_TRUE(std::is_sorted(gauges.begin(), gauges.end()));
 
     // At the end the login step runs again and leads to the home page.
     ASSERT_TRUE(StepUntil([&] { return AppliSceneManager::Instance()->pageName == "mypage"; }, 6000))
@@ -312,9 +337,10 @@ TEST_F(DownloadPageTest, ThePartialDownloadOverAPageReportsTheEndAndGoesBack) {
     // The front is not made anew for this mode: its counters go on from the first download.
     auto& front = AppliDownloadAssetManager::Instance();
     EXPECT_EQ(front.totalAsset(), static_cast<int>(bundles.size() + partial->files.size()));
-    EXPECT_EQ(front.downloadAsset(), front.totalAsset());
-    EXPECT_EQ(page->_downloadSize.Get()->GetText(),
-              DownloadController::ProgressOf(front.totalAsset(), front.totalAsset()).count);
+    // The catalogue step counted ahead of the bundles: the page ends on the whole.
+    EXPECT_EQ(front.downloadAsset(), front.totalAsset() + 1);
+    EXPECT_EQ(page->_progressText.Get()->GetText(), "100%");
+    EXPECT_FLOAT_EQ(page->_progressGuage.Get()->Value(), 1.0f);
     auto left = Zelvin::Game::DownloadAssetManager::partial()->CreateNeededDownloadAssetInfo();
     EXPECT_TRUE(!left || left->files.empty());
 

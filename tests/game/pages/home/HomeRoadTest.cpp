@@ -12,6 +12,7 @@
 #include "ui/Footer.h"
 #include "ui/WidgetTemplates.h"
 #include "ui/header/Header.h"
+#include "ui/header/HeaderItem.h"
 
 namespace {
 
@@ -23,6 +24,9 @@ class HomeRoadTest : public PagesTest::LoginRoad {
 protected:
     void SetUp() override {
         LoginRoad::SetUp();
+        // Players are made from the dev content's account states, as the dev server makes them.
+        ASSERT_TRUE(api.LoadGameData(CONTENT_MASTER).Ok());
+        ASSERT_TRUE(api.LoadApiContent(CONTENT_API).Ok());
         AC::ResetOverlays();
         RegisterWidgetTemplates();
         Page::Mypage::RegisterMypageTemplate();
@@ -52,8 +56,9 @@ protected:
 };
 
 TEST_F(HomeRoadTest, AReturningPlayerReachesTheHomeScreenFromItsPageBundle) {
+    // A player past the tutorial, from the dev content's named state.
+    ASSERT_TRUE(api.SetNewPlayerState("tutorialDone").Ok());
     const std::string playerId = RegisterPlayer();
-    ASSERT_TRUE(api.SetTutorialAt(playerId, "2031-01-01 00:00:00"));
     api.EditHome(playerId, [](Tools::DevHomeState& home) {
         home.AddPresent({{"kindId", 10}, {"assetId", 4}});
         home.AddPresent({{"kindId", 10}, {"assetId", 4}});
@@ -97,6 +102,17 @@ TEST_F(HomeRoadTest, AReturningPlayerReachesTheHomeScreenFromItsPageBundle) {
     }
     ASSERT_TRUE(home->_presentBoxBadge);
     EXPECT_TRUE(home->_presentBoxBadge->GetGameObject()->ActiveSelf());
+    // The header shows the state's player: level 1 with its experience, and its free diamonds.
+    ASSERT_TRUE(LocalData::User);
+    EXPECT_EQ(LocalData::User->Level(), 1);
+    EXPECT_EQ(LocalData::User->nominateCharaId, 1);
+    auto* level = Engine::FindObjectOfType<Components::HeaderLevel>();
+    ASSERT_TRUE(level && level->_levelText.Get() && level->_expText.Get());
+    EXPECT_EQ(level->_levelText.Get()->GetText(), "1");
+    EXPECT_EQ(level->_expText.Get()->GetText().rfind("40/", 0), 0u) << level->_expText.Get()->GetText();
+    auto* gem = Engine::FindObjectOfType<Components::HeaderDiamond>();
+    ASSERT_TRUE(gem && gem->_text.Get());
+    EXPECT_EQ(gem->_text.Get()->GetText(), "150");
     Screenshot("home");
 }
 

@@ -8,6 +8,7 @@
 #include "LoggedInTest.h"
 #include "MasterDataFixture.h"
 #include "OpenPopups.h"
+#include "PageCanvas.h"
 #include "Render/RenderSystem.h"
 #include "Screenshot.h"
 #include "Scroller/Scroller.h"
@@ -51,10 +52,7 @@ class MypageTest : public PagesTest::LoggedInTest {
 protected:
     void SetUp() override {
         LoggedInTest::SetUp();
-        Engine::RenderOptions options;
-        options.width = 1136;
-        options.height = 640;
-        auto attached = Engine::RenderSystem::Attach(options);
+        auto attached = PagesTest::AttachCanvas();
         ASSERT_TRUE(attached) << attached.GetError().message;
         Page::Mypage::BannerPictureCache::Reset();
         Page::Mypage::BannerPictureCache::Instance().trustedHost = "127.0.0.1";

@@ -8,6 +8,7 @@
 #include "LoggedInTest.h"
 #include "MasterDataFixture.h"
 #include "OpenPopups.h"
+#include "PageCanvas.h"
 #include "Render/RenderSystem.h"
 #include "Screenshot.h"
 #include "Scroller/Scroller.h"
@@ -225,10 +226,7 @@ class PresentPopupTest : public PresentControllerTest {
 protected:
     void SetUp() override {
         PresentControllerTest::SetUp();
-        Engine::RenderOptions options;
-        options.width = 1136;
-        options.height = 640;
-        ASSERT_TRUE(Engine::RenderSystem::Attach(options));
+        ASSERT_TRUE(PagesTest::AttachCanvas());
         Page::PresentBox::RegisterPresentTemplate();
         auto* body = Engine::Instantiate(Page::PresentBox::PRESENT_TEMPLATE);
         templated = body->GetComponent<PresentController>();

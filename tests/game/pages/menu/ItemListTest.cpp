@@ -6,6 +6,7 @@
 #include "Core/GameObject.h"
 #include "Core/Templates.h"
 #include "MasterDataFixture.h"
+#include "PageCanvas.h"
 #include "Render/RenderSystem.h"
 #include "Scroller/Scroller.h"
 #include "UI/Canvas.h"
@@ -111,10 +112,7 @@ protected:
     void SetUp() override {
         Engine::Application::Shutdown();
         Engine::Application::SetHeadless(true);
-        Engine::RenderOptions options;
-        options.width = 1136;
-        options.height = 640;
-        ASSERT_TRUE(Engine::RenderSystem::Attach(options));
+        ASSERT_TRUE(PagesTest::AttachCanvas());
         Zelvin::Game::GameDateTime::Reset(NOW);
         master.Put<DTO::DTOItem>("item", {{.id = 1, .name = "お守り", .description = "練習で使えるお守り。"},
                                           {.id = 2, .name = "花束", .description = "贈り物の花束。"}});

@@ -7,6 +7,7 @@
 #include "FakePaymentSdk.h"
 #include "LoggedInTest.h"
 #include "OpenPopups.h"
+#include "PageCanvas.h"
 #include "Payment/PaymentSdk.h"
 #include "Render/RenderSystem.h"
 #include "Screenshot.h"
@@ -29,10 +30,7 @@ class MenuTest : public PagesTest::LoggedInTest {
 protected:
     void SetUp() override {
         LoggedInTest::SetUp();
-        Engine::RenderOptions options;
-        options.width = 1136;
-        options.height = 640;
-        ASSERT_TRUE(Engine::RenderSystem::Attach(options));
+        ASSERT_TRUE(PagesTest::AttachCanvas());
         Page::Menu::RegisterMenuTemplate();
         Engine::GameObject::Create("EventSystem")->AddComponent<Engine::EventSystem>();
         auto* canvas = Engine::GameObject::CreateUI("Canvas")->AddComponent<Engine::Canvas>();

@@ -10,6 +10,7 @@
 #include "FakePaymentSdk.h"
 #include "HeadlessApp.h"
 #include "OpenPopups.h"
+#include "PageCanvas.h"
 #include "Payment/PaymentSdk.h"
 #include "Render/RenderSystem.h"
 #include "SocialLogin/SocialLoginKit.h"
@@ -40,10 +41,7 @@ protected:
         Platform::Payment::PaymentSdk::Install(std::move(fake));
         auto social = std::make_unique<TestSupport::FakeSocialLogin>();
         Platform::SocialLogin::SocialLoginKit::Install(std::move(social));
-        Engine::RenderOptions options;
-        options.width = Config::CANVAS_WIDTH;
-        options.height = Config::CANVAS_HEIGHT;
-        ASSERT_TRUE(Engine::RenderSystem::Attach(options));
+        ASSERT_TRUE(PagesTest::AttachCanvas());
         UIPresenter::Install();
         MigrationSettingTopPopup::RegisterTemplates();
         LocalData::User = std::make_shared<::User>();

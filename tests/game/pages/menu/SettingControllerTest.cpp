@@ -8,6 +8,7 @@
 #include "Core/Templates.h"
 #include "LoggedInTest.h"
 #include "OpenPopups.h"
+#include "PageCanvas.h"
 #include "Render/RenderSystem.h"
 #include "Screenshot.h"
 #include "UI/Canvas.h"
@@ -174,10 +175,7 @@ class SettingPageTest : public PagesTest::LoggedInTest {
 protected:
     void SetUp() override {
         LoggedInTest::SetUp();
-        Engine::RenderOptions options;
-        options.width = 1136;
-        options.height = 640;
-        ASSERT_TRUE(Engine::RenderSystem::Attach(options));
+        ASSERT_TRUE(PagesTest::AttachCanvas());
         Page::RegisterSettingTemplate();
         GameObject::Create("EventSystem")->AddComponent<Engine::EventSystem>();
         auto* canvas = GameObject::CreateUI("Canvas")->AddComponent<Engine::Canvas>();

@@ -16,6 +16,7 @@
 #include "HeadlessApp.h"
 #include "Net/WebRequestManager.h"
 #include "OpenPopups.h"
+#include "PageCanvas.h"
 #include "Payment/PaymentSdk.h"
 #include "Render/RenderSystem.h"
 #include "Screenshot.h"
@@ -56,10 +57,7 @@ namespace PagesTest {
 // The canvas, the presenter and a boot scene whose start-up opens the title page; `extra` adds
 // to the boot scene's root. False when the canvas cannot be attached.
 inline bool InstallTitleBoot(std::function<void(Engine::GameObject&)> extra = nullptr) {
-    Engine::RenderOptions options;
-    options.width = Config::CANVAS_WIDTH;
-    options.height = Config::CANVAS_HEIGHT;
-    if (!Engine::RenderSystem::Attach(options)) return false;
+    if (!AttachCanvas()) return false;
     UIPresenter::Install();
     Page::Top::TopController::RegisterTemplate();
     Zelvin::Game::Scene::BootScene::Register(nullptr, [extra = std::move(extra)](Engine::GameObject& root) {

@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <fstream>
 #include <sstream>
 
 #include "LoginRoad.h"
 #include "Notifications/InstallAttribution.h"
 #include "Payment/SandboxPaymentSdk.h"
+#include "Render/RenderDevice.h"
 #include "ui/InputFieldBase.h"
 
 namespace {
@@ -132,8 +135,15 @@ TEST_F(RegistrationRoadTest, ANewPlayerRegistersAndReachesTheTutorial) {
     EXPECT_NE(confirm.find("ユーザー名：あいうえおかき\n"), std::string::npos) << confirm;
     EXPECT_NE(confirm.find("苗字：山田\t\t名前：はなこさん\n"), std::string::npos) << confirm;
     EXPECT_NE(confirm.find("<color='red'>※あとから変更可能です</color>"), std::string::npos);
-    Step(5);
+    Step(20);
     Screenshot("registration-confirm");
+    // The last line, in red, is drawn: the popup fits the whole text.
+    std::vector<Engine::Color32> pixels;
+    ASSERT_TRUE(Engine::RenderSystem::Device()->ReadPixels(0, 0, Config::CANVAS_WIDTH, Config::CANVAS_HEIGHT,
+                                                           pixels));
+    EXPECT_GT(std::count_if(pixels.begin(), pixels.end(),
+                            [](const Engine::Color32& p) { return p.r > 180 && p.g < 80 && p.b < 80; }),
+              30);
     // Cancel keeps the texts as typed.
     EXPECT_TRUE(TestSupport::PressButton("キャンセル"));
     ASSERT_TRUE(StepUntil([&] { return page->_userRegistPopup.Get()->GetGameObject()->ActiveSelf(); }));
