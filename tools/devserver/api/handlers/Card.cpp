@@ -1,5 +1,7 @@
 #include <algorithm>
+#include <map>
 #include <set>
+#include <utility>
 
 #include "devserver/api/GameApi.h"
 #include "devserver/api/PotentialBoard.h"
@@ -68,86 +70,6 @@ ApiAnswer Train(ApiCall& call) {
     return answer;
 }
 
-// Training points a parted card gives, by its rarity and talent.
-int SellPoints(const ApiCall& call, const Json& card) {
-    const DevTable* cards = call.data.Table("card");
-    const DevTable* sell = call.data.Table("card/sell");
-    const DevTable::Row* master = cards ? cards->FindById(card.value("masterId", 0)) : nullptr;
-    if (!master || !sell) return 0;
-    const int rarity = cards->Int(*master, "rarity");
-    for (const auto& row : sell->Rows())
-        if (sell->Int(row, "rarity") == rarity && sell->Int(row, "talent") == card.value("talent", 0))
-            return sell->Int(row, "number");
-    return 0;
-}
-
-// Parts with cards for training points; a locked card or one in a team is refused.
-ApiAnswer Sell(ApiCall& call) {
-    const auto list = call.post.find("userCardIdList");
-    if (list == call.post.end() || !list->is_array() || list->empty())
-        return Refuse(GameApiCode::UNKNOWN_ID, "カードが選ばれていません");
-    std::set<int> ids;
-    int points = 0;
-    for (const Json& id : *list) {
-        const int userCardId = id.is_number_integer() ? id.get<int>() : 0;
-        const Json* card = FindCard(call, userCardId);
-        if (!card || !ids.insert(userCardId).second)
-            return Refuse(GameApiCode::UNKNOWN_ID, "そのカードはありません");
-        if (card->value("flagProtection", 0) != 0 || InAnyDeck(call, userCardId))
-            return Refuse(GameApiCode::UNKNOWN_ID, "保護中または編成中のカードです");
-        points += SellPoints(call, *card);
-    }
-    Json parted = Json::array();
-    Json& cards = Cards(call);
-    for (auto it = cards.begin(); it != cards.end();) {
-        if (ids.count(it->value("id", 0)) == 0) {
-            ++it;
-            continue;
-        }
-        Json row = *it;
-        row["deletedAt"] = call.now;
-        parted.push_back(std::move(row));
-        it = cards.erase(it);
-    }
-    Wallet::AddPoints(call.User(), "training", points);
-    ApiAnswer answer;
-    answer.payload["User"] = call.ChangedUser({{"Card", parted}});
-    return answer;
-}
-
-// Saves a team: five slots, the leader first and held; a card at most once.
-ApiAnswer EditDeck(ApiCall& call) {
-    if (!FindDeck(call, call.post.value("masterId", 0), call.post.value("deckNo", 0)))
-        return Refuse(GameApiCode::UNKNOWN_ID, "そのチームはありません");
-    const auto list = call.post.find("userCardIdList");
-    if (list == call.post.end() || !list->is_array() || list->size() != DECK_SIZE)
-        return Refuse(GameApiCode::UNKNOWN_ID, "チームは5枠です");
-    std::set<int> used;
-    for (std::size_t slot = 0; slot < DECK_SIZE; ++slot) {
-        const int id = (*list)[slot].is_number_integer() ? (*list)[slot].get<int>() : -1;
-        if (id == 0 && slot > 0) continue;
-        if (!FindCard(call, id) || !used.insert(id).second)
-            return Refuse(GameApiCode::UNKNOWN_ID, "そのカードは編成できません");
-    }
-    // Found again: looking cards up may have added the card list to the User, which moves its members.
-    Json* deck = FindDeck(call, call.post.value("masterId", 0), call.post.value("deckNo", 0));
-    for (std::size_t slot = 0; slot < DECK_SIZE; ++slot)
-        (*deck)["userCardId" + std::to_string(slot + 1)] = (*list)[slot];
-    if (const std::string name = call.post.value("name", ""); !name.empty()) (*deck)["name"] = name;
-    ApiAnswer answer;
-    answer.payload["User"] = call.ChangedUser({{"Deck", Json::array({*deck})}});
-    return answer;
-}
-
-ApiAnswer NameDeck(ApiCall& call) {
-    Json* deck = FindDeck(call, call.post.value("masterId", 0), call.post.value("deckNo", 0));
-    if (!deck) return Refuse(GameApiCode::UNKNOWN_ID, "そのチームはありません");
-    (*deck)["name"] = call.post.value("name", "");
-    ApiAnswer answer;
-    answer.payload["User"] = call.ChangedUser({{"Deck", Json::array({*deck})}});
-    return answer;
-}
-
 // The highest talent a card reaches: the constant row 2, 4 when the table lacks it.
 int MaxTalent(const GameData& data) {
     const DevTable* constants = data.Table("constant");
@@ -186,6 +108,96 @@ int CardMasterInt(const GameData& data, const Json& card, const char* column) {
     const DevTable* cards = data.Table("card");
     const DevTable::Row* row = cards ? cards->FindById(card.value("masterId", 0)) : nullptr;
     return row ? cards->Int(*row, column) : 0;
+}
+
+// The talent item a parted card yields, and how many: its attribute and rarity's, as many as the
+// farewell table gives for its rarity and talent.
+std::pair<int, int> SellYield(const ApiCall& call, const Json& card) {
+    const DevTable* sell = call.data.Table("card/sell");
+    const int rarity = CardMasterInt(call.data, card, "rarity");
+    const int rose = ItemOf(call.data, "Rose", CardMasterInt(call.data, card, "attribute"), rarity);
+    if (!sell || rose == 0) return {0, 0};
+    for (const auto& row : sell->Rows())
+        if (sell->Int(row, "rarity") == rarity && sell->Int(row, "talent") == card.value("talent", 0))
+            return {rose, sell->Int(row, "number")};
+    return {rose, 0};
+}
+
+// Parts with cards for talent items; a locked card or one in a team is refused. What would pass an
+// item's upper limit is not given (the farewell screen shows the limit as the count after).
+ApiAnswer Sell(ApiCall& call) {
+    const auto list = call.post.find("userCardIdList");
+    if (list == call.post.end() || !list->is_array() || list->empty())
+        return Refuse(GameApiCode::UNKNOWN_ID, "カードが選ばれていません");
+    std::set<int> ids;
+    std::map<int, int> yields;
+    for (const Json& id : *list) {
+        const int userCardId = id.is_number_integer() ? id.get<int>() : 0;
+        const Json* card = FindCard(call, userCardId);
+        if (!card || !ids.insert(userCardId).second)
+            return Refuse(GameApiCode::UNKNOWN_ID, "そのカードはありません");
+        const auto [rose, number] = SellYield(call, *card);
+        if (card->value("flagProtection", 0) != 0 || InAnyDeck(call, userCardId))
+            return Refuse(GameApiCode::UNKNOWN_ID, "保護中または編成中のカードです");
+        if (rose != 0) yields[rose] += number;
+    }
+    Json parted = Json::array();
+    Json& cards = Cards(call);
+    for (auto it = cards.begin(); it != cards.end();) {
+        if (ids.count(it->value("id", 0)) == 0) {
+            ++it;
+            continue;
+        }
+        Json row = *it;
+        row["deletedAt"] = call.now;
+        parted.push_back(std::move(row));
+        it = cards.erase(it);
+    }
+    std::set<int> items;
+    const DevTable* table = call.data.Table("item");
+    for (const auto& [rose, number] : yields) {
+        const DevTable::Row* row = table ? table->FindById(rose) : nullptr;
+        const int limit = row ? table->Int(*row, "upperLimit") : 0;
+        const int held = Wallet::ItemCount(call.User(), rose);
+        const int given = limit > 0 ? std::min(number, std::max(0, limit - held)) : number;
+        if (given > 0 && Wallet::AddItems(call.User(), call.data, rose, given)) items.insert(rose);
+    }
+    ApiAnswer answer;
+    answer.payload["User"] = call.ChangedUser({{"Card", parted}, {"Item", ItemRows(call, items)}});
+    return answer;
+}
+
+// Saves a team: five slots, the leader first and held; a card at most once.
+ApiAnswer EditDeck(ApiCall& call) {
+    if (!FindDeck(call, call.post.value("masterId", 0), call.post.value("deckNo", 0)))
+        return Refuse(GameApiCode::UNKNOWN_ID, "そのチームはありません");
+    const auto list = call.post.find("userCardIdList");
+    if (list == call.post.end() || !list->is_array() || list->size() != DECK_SIZE)
+        return Refuse(GameApiCode::UNKNOWN_ID, "チームは5枠です");
+    std::set<int> used;
+    for (std::size_t slot = 0; slot < DECK_SIZE; ++slot) {
+        const int id = (*list)[slot].is_number_integer() ? (*list)[slot].get<int>() : -1;
+        if (id == 0 && slot > 0) continue;
+        if (!FindCard(call, id) || !used.insert(id).second)
+            return Refuse(GameApiCode::UNKNOWN_ID, "そのカードは編成できません");
+    }
+    // Found again: looking cards up may have added the card list to the User, which moves its members.
+    Json* deck = FindDeck(call, call.post.value("masterId", 0), call.post.value("deckNo", 0));
+    for (std::size_t slot = 0; slot < DECK_SIZE; ++slot)
+        (*deck)["userCardId" + std::to_string(slot + 1)] = (*list)[slot];
+    if (const std::string name = call.post.value("name", ""); !name.empty()) (*deck)["name"] = name;
+    ApiAnswer answer;
+    answer.payload["User"] = call.ChangedUser({{"Deck", Json::array({*deck})}});
+    return answer;
+}
+
+ApiAnswer NameDeck(ApiCall& call) {
+    Json* deck = FindDeck(call, call.post.value("masterId", 0), call.post.value("deckNo", 0));
+    if (!deck) return Refuse(GameApiCode::UNKNOWN_ID, "そのチームはありません");
+    (*deck)["name"] = call.post.value("name", "");
+    ApiAnswer answer;
+    answer.payload["User"] = call.ChangedUser({{"Deck", Json::array({*deck})}});
+    return answer;
 }
 
 // Raises a card's talent with duplicates of it: each gives its own talent + 1 steps, up to the

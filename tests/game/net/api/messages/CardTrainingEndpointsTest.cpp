@@ -4,7 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -14,6 +13,7 @@
 #include "MasterDataFixture.h"
 #include "model/BitFlgMng.h"
 #include "model/User.h"
+#include "net/api/messages/CardByeRequest.h"
 #include "net/api/messages/CardTalentByCardRequest.h"
 #include "net/api/messages/CardTalentByItemRequest.h"
 #include "net/api/messages/DeckLabelRequest.h"
@@ -72,6 +72,22 @@ protected:
             if (heard) *heard = response;
         });
     }
+    template <class Post>
+    struct Refusal {
+        const char* why;
+        Post post;
+        int code;
+    };
+    // Each post is refused with its code and leaves the server's User as it was.
+    template <class Request, class Post>
+    void Refused(const std::vector<Refusal<Post>>& cases) {
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::string(Request::API_NAME) + ": " + c.why);
+            const auto before = ServerUser();
+            EXPECT_EQ(Call<Request>(c.post), c.code);
+            EXPECT_EQ(ServerUser(), before);
+        }
+    }
     [[nodiscard]] nlohmann::ordered_json ServerUser() const {
         return api.FindGameState(playerId).value_or(Tools::DevGameState{}).user;
     }
@@ -119,6 +135,15 @@ TEST_F(CardTrainingTest, TalentItemsOfTheCardsAttributeAndRarityPayTheStepAtItsT
     EXPECT_EQ(HeldCard(8)->talent, 4);
     EXPECT_EQ(HeldItems(132), 2);
     EXPECT_EQ(ServerUser()["Card"][7]["talent"], 4);
+}
+
+TEST_F(CardTrainingTest, AFarewellPastTheTalentItemsLimitPartsWithTheCardAndKeepsTheLimit) {
+    // Card 11 (master 2001: attribute 1, rarity 1) yields one rose 111; the player holds its 9999.
+    ASSERT_EQ(HeldItems(111), 9999);
+    ASSERT_EQ((Call<API::CardByeRequest>(API::CardByePost{{11}})), 0);
+    EXPECT_FALSE(HeldCard(11));
+    EXPECT_EQ(HeldItems(111), 9999);
+    EXPECT_EQ(ServerUser()["Item"][7]["number"], 9999);
 }
 
 TEST_F(CardTrainingTest, TheServersBoardIsTheLayoutTheClientBuilds) {
@@ -221,151 +246,44 @@ TEST_F(CardTrainingTest, GachaNoticesInTheirTermComeHighestPriorityFirst) {
 }
 
 TEST_F(CardTrainingTest, ABrokenRuleAnswersItsCodeAndChangesNothing) {
-    using API::CardTalentPost;
-    using API::LabelPost;
-    using API::PotentialPost;
-    struct Case {
-        const char* why;
-        std::function<int()> send;
-        int code;
-    };
-    auto byCard = [&](CardTalentPost post) { return Call<API::CardTalentByCardRequest>(post); };
-    auto byItem = [&](CardTalentPost post) { return Call<API::CardTalentByItemRequest>(post); };
-    auto open = [&](PotentialPost post) { return Call<API::PotentialRequest>(post); };
-    const Case cases[] = {
-        {"talent: unknown card",
-         [&] {
-             return byCard({99, {5}, 0});
-         },
-         10001},
-        {"talent: no duplicate",
-         [&] {
-             return byCard({4, {}, 0});
-         },
-         10001},
-        {"talent: the card itself",
-         [&] {
-             return byCard({4, {4}, 0});
-         },
-         10001},
-        {"talent: another master",
-         [&] {
-             return byCard({4, {11}, 0});
-         },
-         10001},
-        {"talent: a duplicate twice",
-         [&] {
-             return byCard({4, {5, 5}});
-         },
-         10001},
-        {"talent: a duplicate not held",
-         [&] {
-             return byCard({4, {5, 99}, 0});
-         },
-         10001},
-        {"talent: a locked duplicate",
-         [&] {
-             return byCard({4, {5, 6}, 0});
-         },
-         10001},
-        {"talent: a duplicate in a team",
-         [&] {
-             return byCard({4, {7}, 0});
-         },
-         10001},
-        {"items: no step",
-         [&] {
-             return byItem({8, {}, 0});
-         },
-         10001},
-        {"items: past the highest talent",
-         [&] {
-             return byItem({8, {}, 2});
-         },
-         10002},
-        {"items: too few roses",
-         [&] {
-             return byItem({9, {}, 1});
-         },
-         10002},
-        {"items: unknown card",
-         [&] {
-             return byItem({99, {}, 1});
-         },
-         10001},
-        {"board: unknown card",
-         [&] {
-             return open({99, 1, 1, false});
-         },
-         10001},
-        {"board: no such block",
-         [&] {
-             return open({9, 7, 1, false});
-         },
-         10001},
-        {"board: no such position",
-         [&] {
-             return open({9, 1, 6, false});
-         },
-         10001},
-        {"board: before its predecessor",
-         [&] {
-             return open({9, 1, 3, false});
-         },
-         10001},
-        {"board: next block too early",
-         [&] {
-             return open({9, 2, 1, false});
-         },
-         10001},
-        {"board: block locked by talent",
-         [&] {
-             return open({10, 4, 1, false});
-         },
-         10001},
-        {"board: already open",
-         [&] {
-             return open({10, 1, 1, false});
-         },
-         10001},
-        {"board: reward cell without a reward",
-         [&] {
-             return open({9, 1, 5, true});
-         },
-         10001},
-        {"board: too few jewels",
-         [&] {
-             return open({10, 1, 5, false});
-         },
-         10002},
-        {"boards: unknown card",
-         [&] {
-             return Call<API::PotentialDataRequest>(API::PotentialDataPost{{9, 99}});
-         },
-         10001},
-        {"boards: none", [&] { return Call<API::PotentialDataRequest>(API::PotentialDataPost{}); }, 10001},
-        {"label: unknown team",
-         [&] {
-             return Call<API::DeckLabelRequest>(LabelPost{1, 9, 1});
-         },
-         10001},
-        {"label: unknown attribute",
-         [&] {
-             return Call<API::DeckLabelRequest>(LabelPost{1, 1, 4});
-         },
-         10001},
-        {"label: negative attribute",
-         [&] {
-             return Call<API::DeckLabelRequest>(LabelPost{1, 1, -1});
-         },
-         10001},
-    };
     const auto before = ServerUser();
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.why);
-        EXPECT_EQ(c.send(), c.code);
-        EXPECT_EQ(ServerUser(), before);
-    }
+    Refused<API::CardTalentByCardRequest, API::CardTalentPost>({
+        {"unknown card", {99, {5}, 0}, 10001},
+        {"no duplicate", {4, {}, 0}, 10001},
+        {"the card itself", {4, {4}, 0}, 10001},
+        {"another master", {4, {11}, 0}, 10001},
+        {"a duplicate twice", {4, {5, 5}, 0}, 10001},
+        {"a duplicate not held", {4, {5, 99}, 0}, 10001},
+        {"a locked duplicate", {4, {5, 6}, 0}, 10001},
+        {"a duplicate in a team", {4, {7}, 0}, 10001},
+    });
+    Refused<API::CardTalentByItemRequest, API::CardTalentPost>({
+        {"no step", {8, {}, 0}, 10001},
+        {"past the highest talent", {8, {}, 2}, 10002},
+        {"too few roses", {4, {}, 1}, 10002},
+        {"unknown card", {99, {}, 1}, 10001},
+    });
+    Refused<API::PotentialRequest, API::PotentialPost>({
+        {"unknown card", {99, 1, 1, false}, 10001},
+        {"no such block", {9, 7, 1, false}, 10001},
+        {"no such position", {9, 1, 6, false}, 10001},
+        {"before its predecessor", {9, 1, 3, false}, 10001},
+        {"next block too early", {9, 2, 1, false}, 10001},
+        {"block locked by talent", {10, 4, 1, false}, 10001},
+        {"already open", {10, 1, 1, false}, 10001},
+        {"reward cell without a reward", {9, 1, 5, true}, 10001},
+        {"too few jewels", {10, 1, 5, false}, 10002},
+    });
+    Refused<API::PotentialDataRequest, API::PotentialDataPost>({
+        {"unknown card", {{9, 99}}, 10001},
+        {"none", {}, 10001},
+    });
+    Refused<API::DeckLabelRequest, API::LabelPost>({
+        {"unknown team", {1, 9, 1}, 10001},
+        {"unknown attribute", {1, 1, 4}, 10001},
+        {"negative attribute", {1, 1, -1}, 10001},
+    });
+    EXPECT_EQ(ServerUser(), before);
 }
 
 }  // namespace
