@@ -45,6 +45,23 @@ Json* FindDeck(ApiCall& call, int masterId, int deckNo) {
     return nullptr;
 }
 
+// Takes the cards `ids` from the player; their rows with deletedAt, as an answer lists them.
+Json PartWith(ApiCall& call, const std::set<int>& ids) {
+    Json parted = Json::array();
+    Json& cards = Cards(call);
+    for (auto it = cards.begin(); it != cards.end();) {
+        if (ids.count(it->value("id", 0)) == 0) {
+            ++it;
+            continue;
+        }
+        Json row = *it;
+        row["deletedAt"] = call.now;
+        parted.push_back(std::move(row));
+        it = cards.erase(it);
+    }
+    return parted;
+}
+
 ApiAnswer Lock(ApiCall& call) {
     Json* card = FindCard(call, call.post.value("userCardId", 0));
     if (!card) return Refuse(GameApiCode::UNKNOWN_ID, "そのカードはありません");
@@ -141,18 +158,7 @@ ApiAnswer Sell(ApiCall& call) {
             return Refuse(GameApiCode::UNKNOWN_ID, "保護中または編成中のカードです");
         if (rose != 0) yields[rose] += number;
     }
-    Json parted = Json::array();
-    Json& cards = Cards(call);
-    for (auto it = cards.begin(); it != cards.end();) {
-        if (ids.count(it->value("id", 0)) == 0) {
-            ++it;
-            continue;
-        }
-        Json row = *it;
-        row["deletedAt"] = call.now;
-        parted.push_back(std::move(row));
-        it = cards.erase(it);
-    }
+    Json parted = PartWith(call, ids);
     std::set<int> items;
     const DevTable* table = call.data.Table("item");
     for (const auto& [rose, number] : yields) {
@@ -225,18 +231,7 @@ ApiAnswer TalentByCard(ApiCall& call) {
         if (material->value("flagProtection", 0) != 0 || InAnyDeck(call, spendId))
             return Refuse(GameApiCode::UNKNOWN_ID, "保護中または編成中のカードです");
     }
-    Json parted = Json::array();
-    Json& cards = Cards(call);
-    for (auto it = cards.begin(); it != cards.end();) {
-        if (spent.count(it->value("id", 0)) == 0) {
-            ++it;
-            continue;
-        }
-        Json row = *it;
-        row["deletedAt"] = call.now;
-        parted.push_back(std::move(row));
-        it = cards.erase(it);
-    }
+    Json parted = PartWith(call, spent);
     // Found again: erasing moved the cards.
     Json* raised = FindCard(call, userCardId);
     (*raised)["talent"] = std::min(maxTalent, talent + steps);
