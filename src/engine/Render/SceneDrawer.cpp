@@ -189,6 +189,7 @@ void SceneDrawer::DrawNativeView(const NativeOverlayView& view) {
         FillRect({area.x, top - height, area.width, height}, block.background);
         int lineTop = top - block.padding;
         for (const std::string& line : lines) {
+            if (lineTop <= area.y) break;  // below the view: clipped anyway
             if (_text && !line.empty()) {
                 const TextRenderer::Run& run = _text->Get(line, block.fontSize, block.bold, false);
                 if (run.texture) {

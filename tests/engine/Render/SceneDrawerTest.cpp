@@ -486,6 +486,21 @@ TEST_F(Drawing, NativeViewsDrawAboveCanvasesInsideTheirMargins) {
     EXPECT_TRUE(text);
     Shot("native-view");
 
+    // A line longer than the view goes on below instead of running out of it.
+    NativeOverlayBlock paragraph;
+    paragraph.text = "WWWWWWWWWWWWWWWWWWWW";
+    paragraph.color = Color::white();
+    paragraph.padding = 0;
+    shown.blocks = {paragraph};
+    view->Set(shown);
+    Step();
+    bool wrapped = false;
+    for (int x = 12; x < 120 && !wrapped; ++x)
+        for (int y = 42; y < 54 && !wrapped; ++y)
+            wrapped = !Near(Pixel(x, y), BLUE, 40);
+    EXPECT_TRUE(wrapped);
+    Shot("native-view-wrapped");
+
     shown.visible = false;
     view->Set(shown);
     Step();
