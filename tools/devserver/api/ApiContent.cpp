@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <fstream>
 #include <set>
+#include <string_view>
 #include <utility>
 
 namespace Tools {
@@ -21,6 +22,11 @@ int IntMember(const Json& row, const char* name) {
     return found != row.end() && found->is_number_integer() ? found->get<int>() : 0;
 }
 
+bool HasRow(const GameData& data, std::string_view table, int id) {
+    const DevTable* rows = data.Table(table);
+    return rows && rows->FindById(id);
+}
+
 // The master ids of one User, and its teams' cards against its own cards.
 Engine::Status CheckUser(const Json& user, const GameData& data, const std::string& where) {
     if (!user.is_object()) return Engine::Error{1, where + ": not a JSON object"};
@@ -32,10 +38,25 @@ Engine::Status CheckUser(const Json& user, const GameData& data, const std::stri
         if (!rows->is_array()) return Engine::Error{1, where + ": " + list + " is not a list"};
         for (const auto& row : *rows) {
             const int masterId = IntMember(row, "masterId");
+            // An item of an event is a row of the event items.
+            if (std::string_view(list) == "Item" && IntMember(row, "eventId") != 0) {
+                if (!HasRow(data, "event/item", masterId))
+                    return Engine::Error{1, where + ": Item masterId " + std::to_string(masterId) +
+                                                " is not in the master table event/item"};
+                continue;
+            }
             if (!data.Has(table, masterId))
                 return Engine::Error{1, where + ": " + list + " masterId " + std::to_string(masterId) +
                                             " is not in the master table " + table};
         }
+    }
+    if (auto rows = user.find("Trophy"); rows != user.end()) {
+        if (!rows->is_array()) return Engine::Error{1, where + ": Trophy is not a list"};
+        for (const auto& row : *rows)
+            if (!HasRow(data, "trophy", IntMember(row, "masterId")))
+                return Engine::Error{1, where + ": Trophy masterId " +
+                                            std::to_string(IntMember(row, "masterId")) +
+                                            " is not in the master table trophy"};
     }
     std::set<int> cards;
     if (auto rows = user.find("Card"); rows != user.end())

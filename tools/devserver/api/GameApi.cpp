@@ -19,6 +19,7 @@
 #include "devserver/api/EndpointRegistry.h"
 #include "devserver/api/StateFile.h"
 #include "devserver/api/Wallet.h"
+#include "devserver/api/handlers/Handlers.h"
 
 namespace Tools {
 namespace {
@@ -338,6 +339,9 @@ std::variant<Json, Failure> GameApi::State::Run(const Endpoint& endpoint, const 
     // A refusal changes nothing: the caller's state goes back to what it was.
     std::optional<std::pair<DevPlayer, DevGameState>> before;
     if (player) before.emplace(*player, states.Of(player->playerId));
+    // Friend gifts whose time has come arrive with the call (and go back with a refusal).
+    std::optional<Json> gifts;
+    if (player && ApiHandlers::CarriesGifts(endpoint)) gifts = ApiHandlers::TakeArrivedGifts(call);
     ApiAnswer answer = endpoint.handler(call);
     if (answer.refusal) {
         if (before && player) {
@@ -345,6 +349,11 @@ std::variant<Json, Failure> GameApi::State::Run(const Endpoint& endpoint, const 
             states.Of(player->playerId) = std::move(before->second);
         }
         return Failure{answer.refusal->code, answer.refusal->ed};
+    }
+    if (gifts) {
+        answer.payload["Gift"] = std::move(*gifts);
+        // The friend points already hold what arrived.
+        if (!answer.payload.contains("User")) answer.payload["User"] = call.ChangedUser(Json::object());
     }
     return std::move(answer.payload);
 }

@@ -29,6 +29,9 @@ Json GameJson(const DevGameState& state) {
                  {"friends", state.friends},
                  {"eventLogins", state.eventLogins}};
     game["playingStage"] = state.playingStage ? Json(*state.playingStage) : Json(nullptr);
+    // Friend gifts and opened event stories.
+    game["gifts"] = state.gifts;
+    game["eventStories"] = state.eventStories;
     return game;
 }
 
@@ -88,6 +91,9 @@ Engine::Result<Contents> Read(const Json& json) {
                 const Json friends = game->value("friends", Json::object());
                 for (const auto& [other, status] : friends.items())
                     if (status.is_number_integer()) state.friends[other] = status.get<int>();
+                // Friend gifts and opened event stories.
+                state.gifts = game->value("gifts", Json::array());
+                state.eventStories = game->value("eventStories", std::map<int, Json>{});
             }
             if (auto ledger = entry.find("ledger"); ledger != entry.end()) {
                 DevLedger& kept = contents.ledgers[player.playerId];

@@ -42,6 +42,11 @@ int ItemCount(const Json& user, int masterId);
 // upper limit in the master table.
 bool AddItems(Json& user, const GameData& data, int masterId, int delta);
 
+// Event items (the "event/item" table) are Item rows with their event's id: counted and changed
+// per event, within 0 and the event item's upper limit.
+int EventItemCount(const Json& user, int masterId, int eventId);
+bool AddEventItems(Json& user, const GameData& data, int masterId, int eventId, int delta);
+
 // "story", "training" or "friend".
 int Points(const Json& user, std::string_view member);
 bool AddPoints(Json& user, std::string_view member, int delta);
