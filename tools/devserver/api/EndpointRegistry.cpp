@@ -1,5 +1,6 @@
 #include "devserver/api/EndpointRegistry.h"
 
+#include "devserver/api/handlers/Challenge.h"
 #include "devserver/api/handlers/Handlers.h"
 
 namespace Tools {
@@ -17,6 +18,7 @@ const EndpointRegistry& EndpointRegistry::Game() {
         ApiHandlers::RegisterEvent(built);
         ApiHandlers::RegisterMemory(built);
         ApiHandlers::RegisterHome(built);
+        ApiHandlers::RegisterChallenge(built);
         return built;
     }();
     return registry;

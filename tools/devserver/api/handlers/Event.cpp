@@ -129,9 +129,8 @@ ApiAnswer Ranking(ApiCall& call) {
 void RegisterEvent(EndpointRegistry& registry) {
     registry.Add("eventstory/login", ApiKind::Session, Login);
     registry.Add("eventstory/ranking", ApiKind::Session, Ranking);
-    // FIXME: event stories and challenges answer empty.
-    RegisterStateless(
-        registry, {"eventstory/openstory", "challenge/progress", "challenge/receive", "challenge/achieve"});
+    // FIXME: event stories answer empty.
+    RegisterStateless(registry, {"eventstory/openstory"});
 }
 
 }  // namespace Tools::ApiHandlers

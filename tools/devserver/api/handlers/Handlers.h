@@ -20,6 +20,9 @@ void RegisterEvent(EndpointRegistry& registry);
 void RegisterMemory(EndpointRegistry& registry);
 void RegisterHome(EndpointRegistry& registry);
 
+// The practice game of a quest stage, as "quest/*/prepare" answers it.
+ApiCall::Json QuestGame(const DevQuestStage& stage);
+
 // A rule the post breaks: the code and text the client shows; nothing changes.
 inline ApiAnswer Refuse(GameApiCode code, std::string ed) {
     return ApiAnswer::Refuse(static_cast<int>(code), std::move(ed));
