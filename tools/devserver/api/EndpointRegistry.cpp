@@ -1,5 +1,6 @@
 #include "devserver/api/EndpointRegistry.h"
 
+#include "devserver/api/handlers/Challenge.h"
 #include "devserver/api/handlers/Handlers.h"
 
 namespace Tools {
@@ -18,6 +19,7 @@ const EndpointRegistry& EndpointRegistry::Game() {
         ApiHandlers::RegisterEventStory(built);
         ApiHandlers::RegisterMemory(built);
         ApiHandlers::RegisterHome(built);
+        ApiHandlers::RegisterChallenge(built);
         return built;
     }();
     return registry;

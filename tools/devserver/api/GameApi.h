@@ -33,6 +33,8 @@ enum class GameApiCode {
     UNKNOWN_ID = 10001,
     NOT_ENOUGH = 10002,
     NOTHING_TO_PLAY = 10003,
+    // Done once already (a reward received, a goal achieved).
+    ALREADY_DONE = 10004,
     MAINTENANCE = 9003,
 };
 

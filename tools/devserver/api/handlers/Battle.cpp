@@ -1,5 +1,6 @@
 #include "devserver/api/GameApi.h"
 #include "devserver/api/Wallet.h"
+#include "devserver/api/handlers/Challenge.h"
 #include "devserver/api/handlers/Handlers.h"
 
 namespace Tools::ApiHandlers {
@@ -52,6 +53,7 @@ ApiHandler Play(bool event) {
         answer.payload["Battle"] = {
             {"Skill", Json::array()},
             {"Result", Json::array({{{"isWin", true}, {"addEventPoint", eventPoint}}})}};
+        CountChallenge(call, answer, "Rehearsal");
         return answer;
     };
 }

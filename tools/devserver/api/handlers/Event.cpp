@@ -126,8 +126,6 @@ ApiAnswer Ranking(ApiCall& call) {
 void RegisterEvent(EndpointRegistry& registry) {
     registry.Add("eventstory/login", ApiKind::Session, Login);
     registry.Add("eventstory/ranking", ApiKind::Session, Ranking);
-    // FIXME: challenges answer empty.
-    RegisterStateless(registry, {"challenge/progress", "challenge/receive", "challenge/achieve"});
 }
 
 }  // namespace Tools::ApiHandlers

@@ -5,6 +5,7 @@
 #include "devserver/api/GameApi.h"
 #include "devserver/api/JsonMembers.h"
 #include "devserver/api/Wallet.h"
+#include "devserver/api/handlers/Challenge.h"
 #include "devserver/api/handlers/Handlers.h"
 
 namespace Tools::ApiHandlers {
@@ -207,7 +208,11 @@ ApiHandler Step(std::optional<int> from, std::optional<int> to) {
             mine[id] = *to;
             call.states.Of(id).friends[call.player->playerId] = *to == REQUEST_SENT ? REQUEST_RECEIVED : *to;
         }
-        return Answer(call);
+        ApiAnswer answer = Answer(call);
+        ReachChallenge(call, answer, "Friend",
+                       static_cast<int>(std::count_if(mine.begin(), mine.end(),
+                                                      [](const auto& f) { return f.second == FRIENDS; })));
+        return answer;
     };
 }
 

@@ -36,6 +36,9 @@ bool CarriesGifts(const ApiEndpoint& endpoint);
 // when nothing arrived.
 std::optional<nlohmann::ordered_json> TakeArrivedGifts(ApiCall& call);
 
+// The practice game of a quest stage, as "quest/*/prepare" answers it.
+ApiCall::Json QuestGame(const DevQuestStage& stage);
+
 // A rule the post breaks: the code and text the client shows; nothing changes.
 inline ApiAnswer Refuse(GameApiCode code, std::string ed) {
     return ApiAnswer::Refuse(static_cast<int>(code), std::move(ed));

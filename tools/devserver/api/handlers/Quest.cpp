@@ -1,5 +1,6 @@
 #include "devserver/api/GameApi.h"
 #include "devserver/api/Wallet.h"
+#include "devserver/api/handlers/Challenge.h"
 #include "devserver/api/handlers/Handlers.h"
 
 namespace Tools::ApiHandlers {
@@ -147,6 +148,7 @@ ApiHandler Play(std::string kind) {
         answer.payload["Reward"] = Json::array();
         answer.payload["Game"] = {
             {"Event", {{"Result", Json::array({{{"hitEventBattle", false}, {"eventPoint", eventPoint}}})}}}};
+        if (!state.playingStage) CountChallenge(call, answer, QuestTask(kind));
         return answer;
     };
 }
@@ -163,6 +165,10 @@ ApiAnswer Progress(ApiCall&) {
 }
 
 }  // namespace
+
+ApiCall::Json QuestGame(const DevQuestStage& stage) {
+    return BuildGame(stage);
+}
 
 void RegisterQuest(EndpointRegistry& registry) {
     for (const char* kind : {"main", "daily", "eventstory", "eventbirthday"}) {

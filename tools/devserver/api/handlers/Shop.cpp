@@ -4,6 +4,7 @@
 #include "devserver/api/GameApi.h"
 #include "devserver/api/JsonMembers.h"
 #include "devserver/api/Wallet.h"
+#include "devserver/api/handlers/Challenge.h"
 #include "devserver/api/handlers/Handlers.h"
 
 namespace Tools::ApiHandlers {
@@ -154,6 +155,7 @@ ApiAnswer Draw(ApiCall& call) {
     answer.payload["User"] = call.ChangedUser(std::move(blocks));
     answer.payload["Gacha"] = {{"Direction", directions}};
     answer.payload["Reward"] = rewardList;
+    CountChallenge(call, answer, "Gacha", static_cast<int>(added.size()));
     return answer;
 }
 
