@@ -441,7 +441,7 @@ DevResponse GameApi::State::Handle(const Endpoint& endpoint, const DevRequest& r
             return fail(
                 {static_cast<int>(GameApiCode::BAD_MASK_DATA), "mask data differs from the first call"});
         call.replayed = true;
-        // Signed again under the current session: after a restart the player logged in anew.
+        // Signed again under the current session: the player may have logged in anew since.
         DevResponse response = kept->second.response;
         for (auto& [name, value] : response.headers)
             if (name == ANSWER_SIGNATURE && player && !player->sessionKey.empty())

@@ -9,6 +9,8 @@
 #include <fstream>
 #include <utility>
 
+#include "devserver/api/Wallet.h"
+
 namespace Tools::StateFile {
 namespace {
 
@@ -95,6 +97,12 @@ Engine::Result<Contents> Read(const Json& json) {
             }
             if (auto ledger = entry.find("ledger"); ledger != entry.end()) {
                 DevLedger& kept = contents.ledgers[player.playerId];
+                // A file of an earlier server kept the credited balance beside the Currency: it
+                // joins the Currency now (the file written next no longer has it).
+                const auto paid = ledger->value("paid", std::int64_t{0});
+                const auto free = ledger->value("free", std::int64_t{0});
+                if (paid != 0 || free != 0)
+                    Wallet::AddDiamonds(contents.states.Of(player.playerId).user, paid, free);
                 kept.receipts = ledger->value("receipts", std::vector<std::string>{});
                 for (const auto& row : ledger->value("rows", Json::array()))
                     kept.rows.push_back({row.value("dateTime", ""), row.value("reason", ""),

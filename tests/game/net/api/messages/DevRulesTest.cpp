@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
-#include "ApiTestSupport.h"
+#include "HeldUserTest.h"
 #include "devserver/api/ApiCrypto.h"
 #include "devserver/api/Wallet.h"
 #include "model/User.h"
@@ -35,7 +37,7 @@ constexpr int LEVEL_ONE_REWARD = 10;
 
 // The rules the dev server plays by across calls (level, rehearsal outcome, restarts, purchases),
 // each answer's User merged into the User the client holds since login, as the screens do.
-class DevRulesTest : public ApiTest::ApiLoopbackTest {
+class DevRulesTest : public ApiTest::HeldUserTest {
 protected:
     void SetUp() override {
         ApiLoopbackTest::SetUp();
@@ -48,40 +50,11 @@ protected:
     }
 
     // A new player in the content's state `state`, logged in.
-    void Join(const char* state) {
+    void JoinAs(const char* state) {
         ASSERT_TRUE(api.SetNewPlayerState(state).Ok());
-        auto entry = Manager().CreateRegisterRequest().Value();
-        entry->SetData({"規則", "", ""});
-        bool done = false;
-        entry->Send([&](const auto&) { done = true; }, nullptr);
-        ASSERT_TRUE(StepUntil([&] { return done; }));
-        playerId = Zelvin::Game::ZelvinSaveData::Data().playerID;
-        LogIn();
-    }
-    void LogIn() {
-        bool done = false;
-        Manager().CreateSessionCreateRequest().Value()->Send(
-            [&](const API::SessionCreateResponse& response) {
-                held = response.User;
-                done = true;
-            },
-            [&](IAPIRequest&, const APIErrorResponseData& error) {
-                ADD_FAILURE() << "login refused: " << error.result << " " << error.message();
-                done = true;
-            });
-        ASSERT_TRUE(StepUntil([&] { return done; }));
-        ASSERT_TRUE(held);
+        Join("規則");
     }
 
-    // Sends and waits; the result code (0 for a good answer). A good answer's User is merged.
-    template <class Request, class Post>
-    int Call(const Post& post, std::optional<typename Request::ResponseType>* heard = nullptr) {
-        return SendAndWait<Request>(post, [&](const auto& response) {
-            if constexpr (requires { response.User; })
-                if (response.User) held->UpdateValue(response.User);
-            if (heard) *heard = response;
-        });
-    }
     // Plays main stage 1 through (7 AP, five turns, 70 experience).
     void ClearStageOne() {
         ASSERT_EQ((Call<API::Game::GamePrepare>(API::Game::GamePreparePost{1, 1, 0})), 0);
@@ -119,14 +92,11 @@ protected:
                 {"price", 610},    {"paid", 300},          {"free", 10},
                 {"dateTime", NOW}, {"reason", "購入"}};
     }
-
-    std::shared_ptr<::User> held;
-    std::string playerId;
 };
 
 TEST_F(DevRulesTest, ReachingALevelFillsApToTheNewMaximumOnceAtTheCrossing) {
     // Level 1 (62 AP) up to 99 experience, level 2 (64 AP) from 100; stage 1 pays 70 a clear.
-    Join("new");
+    JoinAs("new");
     struct Round {
         int experience;
         int level;
@@ -162,7 +132,7 @@ TEST_F(DevRulesTest, ARehearsalIsWonOnlyWhenTheTeamBringsTheRaidDown) {
     const Case cases[] = {{1, false}, {2, false}, {3, true}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.battlePoint);
-        Join("wellStocked");
+        JoinAs("wellStocked");
         const int bp = Stamina().battle;
         const int training = held->training;
         const int free = held->FreeDiamond();
@@ -201,7 +171,7 @@ TEST_F(DevRulesTest, ARehearsalIsWonOnlyWhenTheTeamBringsTheRaidDown) {
 }
 
 TEST_F(DevRulesTest, ALostRaidKeepsItsDamageUntilItIsWonOrEscapes) {
-    Join("wellStocked");
+    JoinAs("wellStocked");
     ASSERT_EQ(Rehearse(1), 0);
     ASSERT_TRUE(HeldRaid(0));
     const int firstRaid = HeldRaid(0)->id;
@@ -247,7 +217,7 @@ TEST_F(DevRulesTest, ALostRaidKeepsItsDamageUntilItIsWonOrEscapes) {
 TEST_F(DevRulesTest, AnEventRaidComesBackInTheEventRowsAndCanBeGivenUp) {
     // Event 1 runs in December; its stage 1 (Beauty, no escape time) has a 700 hp rival.
     api.SetServerTime(std::string("2026-12-10 12:00:00"));
-    Join("wellStocked");
+    JoinAs("wellStocked");
     std::optional<API::BattleMainPlayResponse> answer;
     ASSERT_EQ((Call<API::BattleEventPlay>(API::BattleMainPlayPost{1, 1, 1, 1, true, ""}, &answer)), 0);
     EXPECT_FALSE((*answer->Battle->Result)[0].isWin);
@@ -275,7 +245,7 @@ TEST_F(DevRulesTest, ASessionCallResentAcrossARestartWithTheStateFileIsAnsweredN
     TestSupport::TempDir stateDir;
     const std::string stateFile = (stateDir.Path() / "players.json").string();
     ASSERT_TRUE(api.UseStateFile(stateFile).Ok());
-    Join("new");
+    JoinAs("new");
     const int ap = Stamina().action;
     // The server spends the AP; the answer is cut off on the way.
     server.InjectFault(Tools::DevFault::Reset("/api/quest/main/prepare"));
@@ -312,7 +282,7 @@ TEST_F(DevRulesTest, ACreditedReceiptIsInTheCurrencyTheGameSpends) {
     TestSupport::TempDir stateDir;
     const std::string stateFile = (stateDir.Path() / "players.json").string();
     ASSERT_TRUE(api.UseStateFile(stateFile).Ok());
-    Join("wellStocked");
+    JoinAs("wellStocked");
     const int paid = held->PaidDiamond();
     const int free = held->FreeDiamond();
 
@@ -343,6 +313,24 @@ TEST_F(DevRulesTest, ACreditedReceiptIsInTheCurrencyTheGameSpends) {
     EXPECT_EQ(repeated["paid"], paid + 300);
     EXPECT_EQ(repeated["free"], free + 10 - 100);
     ASSERT_EQ(again.Ledger(playerId)->rows.size(), 1u);
+}
+
+TEST_F(DevRulesTest, AnEarlierStateFilesCreditedBalanceJoinsTheCurrencyOnce) {
+    TestSupport::TempDir stateDir;
+    const std::string stateFile = (stateDir.Path() / "players.json").string();
+    // An earlier server kept credited diamonds beside the Currency.
+    std::ofstream(stateFile) << R"({"version":1,"players":[{"playerId":"1234567890","commonKey":"k",
+        "game":{"user":{"Currency":[{"id":1,"masterId":1,"paid":5,"free":7}]}},
+        "ledger":{"paid":300,"free":10,"rows":[],"receipts":["r-1"]}}]})";
+    for (int start = 0; start < 2; ++start) {
+        SCOPED_TRACE(start);
+        Tools::GameApi again{server, Tools::GameApi::Options{"/api", DEV_API_PRIVATE_KEY, "1"}};
+        ASSERT_TRUE(again.UseStateFile(stateFile).Ok());
+        ASSERT_TRUE(again.Ledger("1234567890"));
+        EXPECT_EQ(again.Ledger("1234567890")->paid, 305);
+        EXPECT_EQ(again.Ledger("1234567890")->free, 17);
+        EXPECT_EQ(again.Ledger("1234567890")->receipts, std::vector<std::string>{"r-1"});
+    }
 }
 
 }  // namespace
