@@ -108,6 +108,14 @@ int Level(const Json& user, const GameData& data) {
     return level;
 }
 
+bool AddExperience(Json& user, const GameData& data, int amount, const std::string& now) {
+    const int before = Level(user, data);
+    user["experience"] = IntOf(user, "experience") + amount;
+    if (Level(user, data) <= before) return false;
+    user[MembersOf(Stamina::Action).recoveryAt] = now;
+    return true;
+}
+
 int MaxStamina(const Json& user, const GameData& data, Stamina kind) {
     const DevTable* levels = data.Table("level");
     const DevTable::Row* row = levels ? levels->FindById(Level(user, data)) : nullptr;
@@ -170,6 +178,14 @@ bool SpendDiamonds(Json& user, long long amount, bool paidOnly) {
 void AddFreeDiamonds(Json& user, long long amount) {
     const long long free = FreeDiamonds(user);
     Currency(user)["free"] = free + amount;
+}
+
+void AddDiamonds(Json& user, long long paid, long long free) {
+    const long long heldPaid = PaidDiamonds(user);
+    const long long heldFree = FreeDiamonds(user);
+    Json& currency = Currency(user);
+    currency["paid"] = heldPaid + paid;
+    currency["free"] = heldFree + free;
 }
 
 namespace {
