@@ -38,6 +38,7 @@
 #include "pages/menu/ItemListTemplate.h"
 #include "pages/menu/MenuTemplate.h"
 #include "pages/menu/SettingTemplate.h"
+#include "pages/purchase/PurchaseController.h"
 #include "pages/title/TopController.h"
 #include "pages/title/UserRegistController.h"
 #include "scene/BootScene.h"
@@ -313,6 +314,7 @@ int RunClient(int argc, char** argv) {
     Page::Menu::RegisterMenuTemplate();
     Page::ItemList::RegisterItemListTemplate();
     Page::RegisterSettingTemplate();
+    Page::Purchase::PurchaseController::RegisterTemplate();
     Zelvin::Game::Scene::BootScene::Register(
         nullptr, [autoStart = options.autoStart, debugMenu = options.debugMenu](Engine::GameObject& root) {
             AddStartUp(root, autoStart);

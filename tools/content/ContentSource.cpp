@@ -1,9 +1,11 @@
 #include "content/ContentSource.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <map>
+#include <set>
 
 #include "Assets/Texture2D.h"
 #include "Json/Json.h"
@@ -221,6 +223,46 @@ Engine::Result<bool> AddGallanProfilePictures(ContentBuilder& builder, const std
     return true;
 }
 
+// Tip pictures are built-in resources named by the tips table's `image` column; the dev content
+// gives each a placeholder of the size the download overlay shows it at.
+Engine::Result<bool> AddTipsPictures(ContentBuilder& builder, const std::string& tipsTable) {
+    constexpr int WIDTH = 704, HEIGHT = 280;
+    std::vector<std::vector<std::string>> rows;
+    std::size_t start = 0;
+    while (start < tipsTable.size()) {
+        std::size_t end = tipsTable.find('\n', start);
+        if (end == std::string::npos) end = tipsTable.size();
+        std::string line = tipsTable.substr(start, end - start);
+        start = end + 1;
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        if (line.empty()) continue;
+        std::vector<std::string> cells;
+        std::size_t from = 0;
+        while (true) {
+            const std::size_t comma = line.find(',', from);
+            cells.push_back(line.substr(from, comma == std::string::npos ? comma : comma - from));
+            if (comma == std::string::npos) break;
+            from = comma + 1;
+        }
+        rows.push_back(std::move(cells));
+    }
+    if (rows.empty()) return true;
+    const auto& header = rows.front();
+    const auto column = std::find(header.begin(), header.end(), "image");
+    if (column == header.end()) return true;
+    const auto index = static_cast<std::size_t>(column - header.begin());
+    std::set<std::string> done;
+    for (std::size_t r = 1; r < rows.size(); ++r) {
+        if (index >= rows[r].size()) continue;
+        const std::string& image = rows[r][index];
+        if (image.empty() || !done.insert(image).second) continue;
+        auto bytes = PlaceholderPicture("tips/" + image, WIDTH, HEIGHT);
+        if (!bytes) return bytes.GetError();
+        builder.AddBuiltInResource("textures/tips/" + image + ".png", std::move(bytes.Value()));
+    }
+    return true;
+}
+
 }  // namespace
 
 Engine::Result<ContentBuilder> LoadContentSource(const std::string& folder, ContentOptions options) {
@@ -270,6 +312,9 @@ Engine::Result<ContentBuilder> LoadContentSource(const std::string& folder, Cont
         builder.AddBuiltInResource(path, bytes);
     if (auto chara = csvTables.find("chara"); chara != csvTables.end()) {
         if (auto added = AddGallanProfilePictures(builder, chara->second); !added) return added.GetError();
+    }
+    if (auto tips = csvTables.find("tips"); tips != csvTables.end()) {
+        if (auto added = AddTipsPictures(builder, tips->second); !added) return added.GetError();
     }
 
     // Story scripts: stories/<kind>/<id>.csv becomes the bundle "partial/script/story/<kind>/<id>".

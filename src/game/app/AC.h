@@ -159,8 +159,8 @@ public:
     static RenewStep& ResourceRenewStep();
     // The tabbed AP/BP recovery popup (diamonds, items).
     static void ShowRecoveryPopup(Zelvin::Game::EnumList::RecoveryItem recovery);
-    // The large card viewer of card master `cardMstId`.
-    static void ViewCardImage(int cardMstId);
+    // The large card picture `cardMstId` (an image id as text: "1001", "1001_2") over the screen.
+    static void ViewCardImage(const std::string& cardMstId);
     // Lets the widgets (icons, header, recovery bodies) reach the facade; UIPresenter::Install
     // calls it unless another is installed.
     static void InstallWidgetFacade();

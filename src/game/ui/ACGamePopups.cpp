@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "Assets/SkeletonData.h"
 #include "Assets/TemplateAsset.h"
 #include "Base/Debug.h"
 #include "Core/Templates.h"
@@ -25,6 +26,7 @@
 #include "ui/FacadeBundles.h"
 #include "ui/GamePopupBodies.h"
 #include "ui/Popup.h"
+#include "ui/UIBaseCharacter.h"
 #include "ui/icon/Icon.h"
 #include "ui/popup/AssetPopups.h"
 
@@ -94,6 +96,8 @@ PopupTypes::ButtonInfo Closing(std::string title, PopupTypes::ButtonImageTypes l
 
 constexpr const char* POPUP_BUNDLES = "initial/components/popup/";
 constexpr const char* UI_BASE_SD = "initial/sdchara/basesd/uisd";
+// The base figure bundles carry the figure's skeleton beside the template.
+constexpr const char* UI_BASE_SD_SKELETON = "sd_figure";
 constexpr float UI_FIGURE_SCALE = 0.75f;
 
 }  // namespace
@@ -327,6 +331,7 @@ void AC::ShowSdCharaUI(const Card& card, Engine::Transform* parent, FigureCallba
     const auto& master = MasterDataAccessor::card->Find(card.masterId);
     const int charaId = master.charaId;
     const int textureId = master.sdTextureId;
+    if (!Engine::Templates::Contains(UIBaseCharacter::TEMPLATE)) UIBaseCharacter::RegisterTemplate();
     Engine::ObjectRef<Engine::Transform> at(parent);
     FacadeBundles::Load(
         UI_BASE_SD,
@@ -340,6 +345,8 @@ void AC::ShowSdCharaUI(const Card& card, Engine::Transform* parent, FigureCallba
                 if (figure) Engine::Object::Destroy(figure);
                 return;
             }
+            if (auto loader = data.assetBundleLoader())
+                character->TakeSkeletonData(loader->LoadAsset<Engine::SkeletonData>(UI_BASE_SD_SKELETON));
             figure->GetTransform()->SetLocalPosition({0.0f, 0.0f, 0.0f});
             figure->GetTransform()->SetLocalScale({UI_FIGURE_SCALE, UI_FIGURE_SCALE, UI_FIGURE_SCALE});
             Engine::ObjectRef<Engine::GameObject> made(figure);

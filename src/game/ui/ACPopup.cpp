@@ -16,6 +16,7 @@
 #include "ui/PopupTemplates.h"
 #include "ui/SimpleMessage.h"
 #include "ui/UIPresenter.h"
+#include "ui/ViewCardPop.h"
 #include "ui/header/Header.h"
 #include "ui/popup/RecoveryPopups.h"
 #include "ui/tips/DownloadProgress.h"
@@ -254,14 +255,11 @@ void AC::ShowRecoveryPopup(Zelvin::Game::EnumList::RecoveryItem recovery) {
     (void)Components::OpenRecoveryPopup(recovery, PopupParent());
 }
 
-void AC::ViewCardImage(int cardMstId) {
-    auto* go = Engine::Templates::Contains(ViewCardPop::TEMPLATE)
-                   ? Engine::Instantiate(ViewCardPop::TEMPLATE, PopupParent())
-                   : nullptr;
-    auto* viewer = go ? go->GetComponent<ViewCardPop>() : nullptr;
+void AC::ViewCardImage(const std::string& cardMstId) {
+    if (!Engine::Templates::Contains(ViewCardPop::TEMPLATE)) ViewCardPop::RegisterTemplate();
+    auto* viewer = Engine::InstantiateAs<ViewCardPop>(ViewCardPop::TEMPLATE, PopupParent());
     if (!viewer) {
-        Engine::Debug::LogWarning("ViewCardImage: no card viewer template");
-        if (go) Engine::Object::Destroy(go);
+        Engine::Debug::LogWarning("ViewCardImage: no card viewer");
         return;
     }
     viewer->SetCard(cardMstId);

@@ -60,17 +60,3 @@ class CardIntroductionPopup : public Engine::Behaviour {
 public:
     virtual void Create(int cardMasterId, const std::vector<int>& switchCardMasterIdList) = 0;
 };
-
-// The large card viewer; made anew per call, it removes itself when closed.
-class ViewCardPop : public Engine::Behaviour {
-public:
-    static constexpr std::string_view TEMPLATE = "components/ViewCardImage";
-    virtual void SetCard(int cardMstId) = 0;
-};
-
-// The small character figure of the UI.
-class UIBaseCharacter : public Engine::Behaviour {
-public:
-    virtual void SetSkinByCardId(int charaId, int chapterId, int textureId,
-                                 std::function<void()> callback) = 0;
-};

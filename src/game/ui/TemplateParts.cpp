@@ -4,6 +4,7 @@
 #include "Assets/Texture2D.h"
 #include "Core/GameObject.h"
 #include "Core/RectTransform.h"
+#include "UI/Canvas.h"
 #include "UI/Image.h"
 #include "UI/Text.h"
 #include "ui/ButtonBase.h"
@@ -38,6 +39,14 @@ Engine::RectTransform* UiRoot(Engine::GameObject& root) {
     rt->SetAnchorMax({1.0f, 1.0f});
     rt->SetSizeDelta({0.0f, 0.0f});
     return rt;
+}
+
+Engine::Canvas* OverlayRoot(Engine::GameObject& root, int sortingOrder) {
+    UiRoot(root);
+    auto* canvas = root.AddComponent<Engine::Canvas>();
+    canvas->overrideSorting = true;
+    canvas->sortingOrder = sortingOrder;
+    return canvas;
 }
 
 Engine::Text* Label(Engine::GameObject& go, int size, Engine::Color color, Engine::TextAnchor align) {

@@ -10,6 +10,7 @@
 #include "UI/TextAnchor.h"
 
 namespace Engine {
+class Canvas;
 class Image;
 class RectTransform;
 class Sprite;
@@ -32,6 +33,8 @@ Engine::GameObject* Centred(Engine::GameObject& parent, const std::string& name,
 Engine::GameObject* Stretch(Engine::GameObject& parent, const std::string& name);
 // Makes the template root a full-screen rectangle.
 Engine::RectTransform* UiRoot(Engine::GameObject& root);
+// A full-screen root with a canvas of its own, drawn in `sortingOrder` above or below the rest.
+Engine::Canvas* OverlayRoot(Engine::GameObject& root, int sortingOrder);
 Engine::Text* Label(Engine::GameObject& go, int size, Engine::Color color, Engine::TextAnchor align);
 Engine::Image* Fill(Engine::GameObject& go, Engine::Color color);
 

@@ -3,6 +3,8 @@
 #include "ui/Footer.h"
 #include "ui/PopupTemplates.h"
 #include "ui/SimpleMessage.h"
+#include "ui/UIBaseCharacter.h"
+#include "ui/ViewCardPop.h"
 #include "ui/header/Header.h"
 #include "ui/popup/AssetPopups.h"
 #include "ui/popup/RecoveryPopups.h"
@@ -14,4 +16,6 @@ void RegisterWidgetTemplates() {
     Footer::RegisterTemplate();
     Components::RegisterAssetPopupTemplates();
     Components::RegisterRecoveryPopupTemplates();
+    ViewCardPop::RegisterTemplate();
+    UIBaseCharacter::RegisterTemplate();
 }

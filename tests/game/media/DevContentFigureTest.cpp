@@ -2,70 +2,29 @@
 
 #include <string>
 
-#include "Assets/AssetBundle.h"
 #include "Assets/Material.h"
 #include "Assets/Texture2D.h"
 #include "Core/GameObject.h"
 #include "Core/Transform.h"
-#include "HeadlessApp.h"
+#include "LoopbackContent.h"
 #include "MasterDataFixture.h"
-#include "Net/WebRequestManager.h"
 #include "Skeleton/AnimationState.h"
 #include "Skeleton/SkeletonAnimation.h"
 #include "Skeleton/SkeletonDataAsset.h"
 #include "UI/MeshRenderer.h"
 #include "app/AC.h"
-#include "devserver/DevServer.h"
 #include "masterdata/records/DTOCard.h"
 #include "masterdata/records/DTOSdMotion.h"
 #include "media/MarrowGenerator.h"
 #include "media/SkeletonAnimationController.h"
 #include "model/Card.h"
-#include "net/assets/DownloadAssetManager.h"
-#include "net/assets/DownloadManager.h"
 
 namespace {
 
 using QuestType = Zelvin::Game::EnumList::QuestType;
-using Zelvin::Game::DownloadAssetManager;
 
 // Figures dressed from the built dev content, fetched from the loopback content host.
-class DevContentFigureTest : public TestSupport::HeadlessApp {
-protected:
-    void SetUp() override {
-        HeadlessApp::SetUp();
-        ASSERT_TRUE(server.Start(BUILT_CONTENT_DIR).Ok());
-        Zelvin::Game::DownloadManager::Reset();
-        DownloadAssetManager::Reset();
-        auto& facade = DownloadAssetManager::Instance();
-        facade.Initialize(DownloadAssetManager::DownloadLocation::Remote);
-        facade.SettingConnectParam(server.BaseUrl() + "/assets", "1");
-        facade.set_timeout(5.0f);
-        bool done = false, failed = false;
-        facade.DownloadCSV([&] { done = true; }, [&](auto) { failed = done = true; });
-        ASSERT_TRUE(StepUntil([&] { return done; }));
-        ASSERT_FALSE(failed);
-    }
-    void TearDown() override {
-        DownloadAssetManager::Reset();
-        Zelvin::Game::DownloadManager::Reset();
-        Engine::AssetBundle::UnloadAllAssetBundles(true);
-        Engine::WebRequestManager::Reset();
-        server.Stop();
-        HeadlessApp::TearDown();
-    }
-    template <class Predicate>
-    bool StepUntil(Predicate&& predicate, int limit = 3000) {
-        for (int i = 0; i < limit; ++i) {
-            if (predicate()) return true;
-            Step();
-            auto& manager = Engine::WebRequestManager::Instance();
-            if (manager.ActiveCount() > 0) manager.Wait(2);
-        }
-        return predicate();
-    }
-    Tools::DevServer server;
-};
+using DevContentFigureTest = TestSupport::LoopbackContentTest;
 
 TEST_F(DevContentFigureTest, StageFigureIsDressedAndPlaysTheMotionsByName) {
     auto* go = Engine::GameObject::Create("SdChara");

@@ -27,6 +27,7 @@
 #include "ui/Popup.h"
 #include "ui/PopupTab.h"
 #include "ui/PopupTemplates.h"
+#include "ui/UIBaseCharacter.h"
 #include "ui/UIPresenter.h"
 #include "ui/WidgetFacade.h"
 #include "ui/icon/Icon.h"
@@ -179,10 +180,6 @@ public:
     void Create(int id, const std::vector<int>& list) override {
         BodyLog().push_back("intro:" + std::to_string(id) + ":" + std::to_string(list.size()));
     }
-};
-class FakeViewer : public Engine::Copyable<FakeViewer, ViewCardPop> {
-public:
-    void SetCard(int id) override { BodyLog().push_back("view:" + std::to_string(id)); }
 };
 
 template <class Body>
@@ -474,7 +471,7 @@ TEST_F(GamePopupsTest, RenewalPopupHasOnlyOkAndRunsTheInstalledStep) {
     AC::ResourceRenewStep() = {};
 }
 
-TEST_F(GamePopupsTest, RecoveryPopupAndCardViewerOpenThroughTheFacade) {
+TEST_F(GamePopupsTest, RecoveryPopupOpensThroughTheFacade) {
     TestSupport::MasterDataFixture recoveryMaster;
     LocalData::User = std::make_shared<User>();
     AC::ShowRecoveryPopup(Zelvin::Game::EnumList::RecoveryItem::AP);
@@ -484,13 +481,6 @@ TEST_F(GamePopupsTest, RecoveryPopupAndCardViewerOpenThroughTheFacade) {
     EXPECT_NE(tab->bodyInstanceObjectList[1]->GetComponent<Components::ApBpItemRecoveryPopup>(), nullptr);
     PopupTab::ResetOpenList();
     LocalData::User.reset();
-
-    BodyLog().clear();
-    AC::ViewCardImage(9);
-    EXPECT_TRUE(BodyLog().empty()) << "no viewer template: nothing";
-    RegisterBody<FakeViewer>(std::string(ViewCardPop::TEMPLATE));
-    AC::ViewCardImage(9);
-    EXPECT_EQ(BodyLog(), std::vector<std::string>{"view:9"});
 }
 
 TEST_F(GamePopupsTest, WidgetsReachTheFacadeUnlessAnotherIsInstalled) {

@@ -109,10 +109,7 @@ void DownloadProgress::SetTipsImage() {
 void DownloadProgress::RegisterTemplate() {
     using namespace TemplateParts;
     Engine::Templates::Register(std::string(TEMPLATE), [](Engine::GameObject& root) {
-        UiRoot(root);
-        auto* canvas = root.AddComponent<Engine::Canvas>();
-        canvas->overrideSorting = true;
-        canvas->sortingOrder = SORTING_ORDER;
+        OverlayRoot(root, SORTING_ORDER);
         auto* group = root.AddComponent<Engine::CanvasGroup>();
         auto* dim = Stretch(root, "Back");
         Fill(*dim, {0.08f, 0.05f, 0.1f, 0.85f});

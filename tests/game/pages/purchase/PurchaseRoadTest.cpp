@@ -1,0 +1,163 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "Assets/TemplateAsset.h"
+#include "Core/Templates.h"
+#include "FakeBundles.h"
+#include "LoginRoad.h"
+#include "net/api/front/AppliAPIManager.h"
+#include "pages/home/MypageController.h"
+#include "pages/home/MypageTemplate.h"
+#include "pages/purchase/PurchaseController.h"
+#include "scene/SceneManager.h"
+#include "ui/ButtonBase.h"
+#include "ui/FacadeBundles.h"
+#include "ui/GamePopupBodies.h"
+#include "ui/WidgetTemplates.h"
+#include "ui/header/Header.h"
+
+namespace {
+
+using Page::Mypage::MypageController;
+using Page::Purchase::PurchaseController;
+
+constexpr const char* AGE_BUNDLE = "initial/components/popup/ageverification";
+constexpr const char* AGE_BODY = "test/ageverification";
+
+// The birth-date body belongs to the shop screens; this one always holds 2001-02-03.
+class BirthDate : public Engine::Copyable<BirthDate, AgeVerificationPopup> {
+public:
+    static int& made() {
+        static int count = 0;
+        return count;
+    }
+    void Initialize(ButtonBase*) override { ++made(); }
+    int Year() const override { return 2001; }
+    int Month() const override { return 2; }
+    int Day() const override { return 3; }
+};
+
+// A player at home presses the header's diamond button; the page "purchase" comes from its
+// bundle in the built dev content and is added over the home page.
+class PurchaseRoadTest : public PagesTest::LoginRoad {
+protected:
+    void SetUp() override {
+        LoginRoad::SetUp();
+        AC::ResetOverlays();
+        RegisterWidgetTemplates();
+        Page::Mypage::RegisterMypageTemplate();
+        PurchaseController::RegisterTemplate();
+        BirthDate::made() = 0;
+        Engine::Templates::Register(AGE_BODY, [](Engine::GameObject& root) {
+            root.AddComponent<Engine::RectTransform>();
+            root.AddComponent<BirthDate>();
+        });
+        // Every other bundle comes from the dev content through the asset layer.
+        FacadeBundles::SetLoader([](const std::string& name, FacadeBundles::Finish onFinish,
+                                    FacadeBundles::Error onError) {
+            if (name == AGE_BUNDLE) {
+                FacadeBundles::Data data(
+                    std::make_shared<UiTest::FakeBundleLoader>(std::vector<std::shared_ptr<Engine::Asset>>{
+                        std::make_shared<Engine::TemplateAsset>("ageverification", AGE_BODY)}));
+                onFinish(data);
+                return;
+            }
+            Zelvin::Game::DownloadAssetManager::Instance().LoadFromCacheOrDownload(
+                name, std::move(onFinish), Zelvin::Game::DownloadAssetManager::TextError(std::move(onError)));
+        });
+    }
+    void TearDown() override {
+        FacadeBundles::SetLoader({});
+        AppliAPIManager::Reset();
+        AC::ResetOverlays();
+        LoginRoad::TearDown();
+    }
+
+    static MypageController* InteractiveHome() {
+        auto* page = Engine::FindObjectOfType<MypageController>();
+        if (!page || !page->isLoadingFinish()) return nullptr;
+        auto* scenes = Zelvin::Game::SceneManager::Instance();
+        if (scenes && scenes->isProgressing()) return nullptr;
+        return page;
+    }
+    bool ReachHome() {
+        const std::string playerId = RegisterPlayer();
+        if (!api.SetTutorialAt(playerId, "2031-01-01 00:00:00")) return false;
+        auto* top = BootToTitle();
+        if (!top) return false;
+        top->OnClickStart();
+        if (!StepUntil([&] { return OpenPopup() != nullptr; })) return false;
+        OpenPopup()->Close();
+        bool downloaded = false;
+        AppliDownloadAssetManager::Instance().ExecuteAll([&] { downloaded = true; });
+        if (!StepUntil([&] { return downloaded; }, 6000)) return false;
+        AC::Instance()->UserLogin();
+        return StepUntil([&] { return InteractiveHome() != nullptr; }, 6000) &&
+               StepUntil([] { return Components::Header::Instance() != nullptr; });
+    }
+    static std::string TopPage() {
+        auto roots = Zelvin::Game::SceneManager::Instance()->prefabSceneController()->sceneRoots();
+        return roots.empty() ? std::string() : roots.back().rootName;
+    }
+    static std::string TopTitle() {
+        const auto popups = TestSupport::OpenPopups();
+        return popups.empty() ? std::string() : popups.back().title;
+    }
+    static std::string TopText() {
+        const auto popups = TestSupport::OpenPopups();
+        return popups.empty() ? std::string() : popups.back().text;
+    }
+    // The button at `index` of the popup opened last, left to right.
+    static bool Press(std::size_t index) {
+        const auto& list = Popup::popupList();
+        if (list.empty() || !list.back().Get()) return false;
+        list.back()->OnClickButton(index);
+        Step(30);
+        return true;
+    }
+    int Calls(const std::string& operation) const {
+        const auto operations = sdk->Operations();
+        return static_cast<int>(std::count(operations.begin(), operations.end(), operation));
+    }
+};
+
+TEST_F(PurchaseRoadTest, TheAgeIsAskedOnceThenThePurchasePageOpensOverHome) {
+    ASSERT_TRUE(ReachHome()) << Diagnose();
+    sdk->Script("VerifyAge", TestSupport::ScriptedAnswer::Value(Platform::Payment::AgeRecord{0}));
+    sdk->SetDefault("VerifyAge", TestSupport::ScriptedAnswer::Value(Platform::Payment::AgeRecord{2}));
+    sdk->SetDefault("Balance",
+                    TestSupport::ScriptedAnswer::Value(Platform::Payment::BalanceRecord{130, 100, 30}));
+    sdk->SetDefault("IsTransactionUnfinished", TestSupport::ScriptedAnswer::Value(false));
+
+    Components::Header::Instance()->OnPurchase();
+    ASSERT_TRUE(StepUntil([] { return TopTitle() == "年齢確認"; })) << Diagnose();
+    EXPECT_EQ(BirthDate::made(), 1);
+    ASSERT_TRUE(Press(1));
+    ASSERT_NE(TopText().find("2001年2月3日"), std::string::npos) << TopText();
+    ASSERT_TRUE(Press(1));
+
+    PurchaseController* page = nullptr;
+    ASSERT_TRUE(StepUntil([&] { return (page = Engine::FindObjectOfType<PurchaseController>()) != nullptr; }))
+        << Diagnose();
+    ASSERT_TRUE(StepUntil([] { return TopTitle() == "ダイヤ購入"; })) << Diagnose();
+    Step(30);
+    EXPECT_EQ(BirthDate::made(), 1) << "a registered age is not asked again";
+    EXPECT_EQ(Calls("VerifyAge"), 2);
+    EXPECT_EQ(Calls("RegisterAge"), 1);
+    EXPECT_EQ(TopPage(), "purchase");
+    EXPECT_TRUE(Engine::FindObjectOfType<MypageController>()) << "the page is added over home";
+    EXPECT_EQ(page->_totalDia->GetText(), "130");
+    EXPECT_EQ(page->_chargeDia->GetText(), "100");
+    EXPECT_EQ(page->_freeDia->GetText(), "30");
+    Screenshot("purchase-over-home");
+
+    EXPECT_EQ(TestSupport::OpenPopups().back().buttons, std::vector<std::string>{"OK"});
+    ASSERT_TRUE(Press(0));
+    ASSERT_TRUE(StepUntil([] { return Engine::FindObjectOfType<PurchaseController>() == nullptr; }));
+    ASSERT_TRUE(StepUntil([] { return !Zelvin::Game::SceneManager::Instance()->isProgressing(); }));
+    EXPECT_EQ(TopPage(), "mypage");
+    EXPECT_TRUE(TestSupport::OpenPopups().empty());
+}
+
+}  // namespace
