@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "ApiTestSupport.h"
+#include "DevPlayerTest.h"
 #include "model/User.h"
 #include "net/api/messages/BattleEventPlay.h"
 #include "net/api/messages/CardByeRequest.h"
@@ -46,46 +46,11 @@ namespace {
 using Zelvin::Networking::API::APIErrorResponseData;
 using Zelvin::Networking::API::IAPIRequest;
 
-constexpr const char* NOW = "2026-03-01 12:00:00";
+constexpr const char* NOW = ApiTest::DEV_PLAYER_NOW;
 
-// The game endpoints of the dev server against the dev content, each answer's User merged into
-// the User the client holds since login, as the screens do.
-class GameEndpointsTest : public ApiTest::ApiLoopbackTest {
+// The game endpoints of the dev server against the dev content.
+class GameEndpointsTest : public ApiTest::DevPlayerTest {
 protected:
-    void SetUp() override {
-        ApiLoopbackTest::SetUp();
-        ASSERT_TRUE(api.LoadGameData(std::string(CONTENT_MASTER)).Ok());
-        ASSERT_TRUE(api.LoadApiContent(std::string(CONTENT_API)).Ok());
-        api.SetServerTime(std::string(NOW));
-        ASSERT_TRUE(api.SetNewPlayerState("wellStocked").Ok());
-        Join("主人公");
-    }
-
-    // Registers a new player on this device and logs in; the held User becomes the login's.
-    void Join(const std::string& nickName) {
-        auto entry = Manager().CreateRegisterRequest().Value();
-        entry->SetData({nickName, "", ""});
-        bool done = false;
-        entry->Send([&](const auto&) { done = true; }, nullptr);
-        ASSERT_TRUE(StepUntil([&] { return done; }));
-        LogIn();
-    }
-    // Logs in as the player the save data names; the held User becomes the login's.
-    void LogIn() {
-        bool done = false;
-        Manager().CreateSessionCreateRequest().Value()->Send(
-            [&](const API::SessionCreateResponse& response) {
-                held = response.User;
-                done = true;
-            },
-            [&](IAPIRequest&, const APIErrorResponseData& error) {
-                ADD_FAILURE() << "login refused: " << error.result << " " << error.message();
-                done = true;
-            });
-        ASSERT_TRUE(StepUntil([&] { return done; }));
-        ASSERT_TRUE(held);
-        playerId = Zelvin::Game::ZelvinSaveData::Data().playerID;
-    }
     // Plays on as another stored player: its id and key in the save data, read by a fresh API
     // manager, then a login.
     void SwitchTo(const std::pair<std::string, std::string>& account) {
@@ -101,27 +66,11 @@ protected:
         return {save.playerID, save.commonKey};
     }
 
-    // Sends and waits; the result code (0 for a good answer). A good answer's User is merged.
-    template <class Request, class Post>
-    int Call(const Post& post, std::optional<typename Request::ResponseType>* heard = nullptr) {
-        return SendAndWait<Request>(post, [&](const auto& response) {
-            if constexpr (requires { response.User; })
-                if (response.User) held->UpdateValue(response.User);
-            if (heard) *heard = response;
-        });
-    }
-    // The server's User of the caller.
-    [[nodiscard]] nlohmann::ordered_json ServerUser() const {
-        return api.FindGameState(playerId).value_or(Tools::DevGameState{}).user;
-    }
     [[nodiscard]] const User::UserItem* HeldItem(int masterId) const {
         for (const auto& item : held->Item)
             if (item && item->masterId == masterId) return item.get();
         return nullptr;
     }
-
-    std::shared_ptr<::User> held;
-    std::string playerId;
 };
 
 TEST_F(GameEndpointsTest, AQuestPlayedThroughChangesTheHeldUser) {

@@ -1,0 +1,78 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <string>
+
+#include "ApiTestSupport.h"
+#include "model/User.h"
+#include "net/api/messages/SessionCreateRequest.h"
+#include "net/api/messages/UserRegisterRequest.h"
+
+namespace ApiTest {
+
+// The server time the dev player's tests start at.
+inline constexpr const char* DEV_PLAYER_NOW = "2026-03-01 12:00:00";
+
+// A player of the dev server with the dev content, at a fixed server time: each good answer's User
+// is merged into the User the client holds since login, as the screens do.
+class DevPlayerTest : public ApiLoopbackTest {
+protected:
+    void SetUp() override {
+        ApiLoopbackTest::SetUp();
+        ASSERT_TRUE(api.LoadGameData(std::string(CONTENT_MASTER)).Ok());
+        ASSERT_TRUE(api.LoadApiContent(std::string(CONTENT_API)).Ok());
+        api.SetServerTime(std::string(DEV_PLAYER_NOW));
+        ASSERT_TRUE(api.SetNewPlayerState("wellStocked").Ok());
+        Join("主人公");
+    }
+
+    // Registers a new player on this device and logs in; the held User becomes the login's.
+    void Join(const std::string& nickName) {
+        auto entry = Manager().CreateRegisterRequest().Value();
+        entry->SetData({nickName, "", ""});
+        bool done = false;
+        entry->Send([&](const auto&) { done = true; }, nullptr);
+        ASSERT_TRUE(StepUntil([&] { return done; }));
+        LogIn();
+    }
+    // Logs in as the player the save data names; the held User becomes the login's.
+    void LogIn() {
+        bool done = false;
+        Manager().CreateSessionCreateRequest().Value()->Send(
+            [&](const API::SessionCreateResponse& response) {
+                held = response.User;
+                done = true;
+            },
+            [&](Zelvin::Networking::API::IAPIRequest&,
+                const Zelvin::Networking::API::APIErrorResponseData& error) {
+                ADD_FAILURE() << "login refused: " << error.result << " " << error.message();
+                done = true;
+            });
+        ASSERT_TRUE(StepUntil([&] { return done; }));
+        ASSERT_TRUE(held);
+        playerId = Zelvin::Game::ZelvinSaveData::Data().playerID;
+    }
+
+    // Sends and waits; the result code (0 for a good answer). A good answer's User is merged.
+    template <class Request, class Post>
+    int Call(const Post& post, std::optional<typename Request::ResponseType>* heard = nullptr) {
+        return SendAndWait<Request>(post, [&](const auto& response) {
+            if constexpr (requires { response.User; })
+                if (response.User) held->UpdateValue(response.User);
+            if (heard) *heard = response;
+        });
+    }
+    // The server's User of the caller.
+    [[nodiscard]] nlohmann::ordered_json ServerUser() const {
+        return api.FindGameState(playerId).value_or(Tools::DevGameState{}).user;
+    }
+
+    std::shared_ptr<::User> held;
+    std::string playerId;
+};
+
+}  // namespace ApiTest
