@@ -16,6 +16,7 @@ const EndpointRegistry& EndpointRegistry::Game() {
         ApiHandlers::RegisterFriend(built);
         ApiHandlers::RegisterPatrol(built);
         ApiHandlers::RegisterEvent(built);
+        ApiHandlers::RegisterEventStory(built);
         ApiHandlers::RegisterMemory(built);
         ApiHandlers::RegisterHome(built);
         ApiHandlers::RegisterChallenge(built);

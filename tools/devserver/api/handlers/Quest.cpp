@@ -85,7 +85,7 @@ Json ClearStage(ApiCall& call, const std::string& kind, int eventId, const DevQu
     // it is held across them).
     if (const DevTable* table = call.data.Table(TableOf(kind, eventId))) {
         if (const DevTable::Row* master = table->FindById(stage.id)) {
-            user["experience"] = user.value("experience", 0) + table->Int(*master, "experienceUser");
+            Wallet::AddExperience(user, call.data, table->Int(*master, "experienceUser"), call.now);
             Wallet::AddPoints(user, "training", table->Int(*master, "rewardTrainingPoint"));
             eventPoint = IsEvent(kind) ? table->Int(*master, "rewardEventPoint") : 0;
         }

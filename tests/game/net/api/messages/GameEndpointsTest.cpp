@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "DevPlayerTest.h"
+#include "GameEndpointsFixture.h"
 #include "model/User.h"
 #include "net/api/messages/BattleEventPlay.h"
 #include "net/api/messages/CardByeRequest.h"
@@ -43,35 +43,8 @@
 
 namespace {
 
-using Zelvin::Networking::API::APIErrorResponseData;
-using Zelvin::Networking::API::IAPIRequest;
-
-constexpr const char* NOW = ApiTest::DEV_PLAYER_NOW;
-
-// The game endpoints of the dev server against the dev content.
-class GameEndpointsTest : public ApiTest::DevPlayerTest {
-protected:
-    // Plays on as another stored player: its id and key in the save data, read by a fresh API
-    // manager, then a login.
-    void SwitchTo(const std::pair<std::string, std::string>& account) {
-        Zelvin::Game::ZelvinSaveData::Data().playerID = account.first;
-        Zelvin::Game::ZelvinSaveData::Data().commonKey = account.second;
-        Zelvin::Game::APIManager::Reset();
-        Manager().SetBaseURL(server.BaseUrl() + "/api");
-        Manager().AddEventHandler(&handler);
-        LogIn();
-    }
-    [[nodiscard]] static std::pair<std::string, std::string> Account() {
-        const auto& save = Zelvin::Game::ZelvinSaveData::Data();
-        return {save.playerID, save.commonKey};
-    }
-
-    [[nodiscard]] const User::UserItem* HeldItem(int masterId) const {
-        for (const auto& item : held->Item)
-            if (item && item->masterId == masterId) return item.get();
-        return nullptr;
-    }
-};
+using ApiTest::GameEndpointsTest;
+using ApiTest::NOW;
 
 TEST_F(GameEndpointsTest, AQuestPlayedThroughChangesTheHeldUser) {
     const int ap = api.StaminaOf(playerId)->action;
@@ -111,7 +84,7 @@ TEST_F(GameEndpointsTest, TutorialStepsSetFlagsAndTheLastOneFinishesTheTutorial)
 }
 
 TEST_F(GameEndpointsTest, CardsArePartedLockedAndTeamedByTheRules) {
-    // Card 4 is locked, cards 1-3 are in the teams; card 5 (rarity 2, talent 1) gives 4 points.
+    // Card 4 is locked, cards 1-3 are in the teams.
     struct Refused {
         const char* why;
         std::vector<int> cards;
@@ -126,13 +99,18 @@ TEST_F(GameEndpointsTest, CardsArePartedLockedAndTeamedByTheRules) {
     const int training = held->training;
     ASSERT_EQ((Call<API::CardByeRequest>(API::CardByePost{{5, 6}})), 0);
     EXPECT_EQ(held->Card.size(), 4u);
-    EXPECT_EQ(held->training, training + 4 + 3);
+    // The roses of each card's attribute and rarity: card 5 (3, rarity 2, talent 1) gives 4 of
+    // item 132, card 6 (1, rarity 3, talent 0) 3 of item 113.
+    ASSERT_TRUE(HeldItem(132) && HeldItem(113));
+    EXPECT_EQ(HeldItem(132)->number, 4);
+    EXPECT_EQ(HeldItem(113)->number, 3);
+    EXPECT_EQ(held->training, training);
 
     // Training points become experience of a held card.
-    EXPECT_EQ((Call<API::CardLevelUpRequest>(API::CardLevelUpPost{4, training + 8})), 10002);
+    EXPECT_EQ((Call<API::CardLevelUpRequest>(API::CardLevelUpPost{4, training + 1})), 10002);
     EXPECT_EQ((Call<API::CardLevelUpRequest>(API::CardLevelUpPost{77, 1})), 10001);
     ASSERT_EQ((Call<API::CardLevelUpRequest>(API::CardLevelUpPost{4, 5})), 0);
-    EXPECT_EQ(held->training, training + 7 - 5);
+    EXPECT_EQ(held->training, training - 5);
     EXPECT_EQ(ServerUser()["Card"][3]["experience"], 1200 + 5);
 
     // Unlocking card 4 lets it be parted.

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <memory>
-#include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
 
@@ -14,22 +13,10 @@
 
 namespace ApiTest {
 
-// The server time the dev player's tests start at.
-inline constexpr const char* DEV_PLAYER_NOW = "2026-03-01 12:00:00";
-
-// A player of the dev server with the dev content, at a fixed server time: each good answer's User
-// is merged into the User the client holds since login, as the screens do.
-class DevPlayerTest : public ApiLoopbackTest {
+// The dev server's game endpoints as the screens use them: a player registered and logged in on
+// this device, and each good answer's User merged into the User held since login.
+class HeldUserTest : public ApiLoopbackTest {
 protected:
-    void SetUp() override {
-        ApiLoopbackTest::SetUp();
-        ASSERT_TRUE(api.LoadGameData(std::string(CONTENT_MASTER)).Ok());
-        ASSERT_TRUE(api.LoadApiContent(std::string(CONTENT_API)).Ok());
-        api.SetServerTime(std::string(DEV_PLAYER_NOW));
-        ASSERT_TRUE(api.SetNewPlayerState("wellStocked").Ok());
-        Join("主人公");
-    }
-
     // Registers a new player on this device and logs in; the held User becomes the login's.
     void Join(const std::string& nickName) {
         auto entry = Manager().CreateRegisterRequest().Value();
@@ -65,10 +52,6 @@ protected:
                 if (response.User) held->UpdateValue(response.User);
             if (heard) *heard = response;
         });
-    }
-    // The server's User of the caller.
-    [[nodiscard]] nlohmann::ordered_json ServerUser() const {
-        return api.FindGameState(playerId).value_or(Tools::DevGameState{}).user;
     }
 
     std::shared_ptr<::User> held;
