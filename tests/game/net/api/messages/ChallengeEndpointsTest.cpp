@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "DevPlayerTest.h"
+#include "GameEndpointsFixture.h"
 #include "model/User.h"
 #include "net/api/messages/BattleMainPlay.h"
 #include "net/api/messages/ChallengeAchive.h"
@@ -37,7 +37,7 @@ constexpr int FRIENDS = 8;
 constexpr int PATROLS = 9;
 
 // The challenges of the dev server against the dev content.
-class ChallengeEndpointsTest : public ApiTest::DevPlayerTest {
+class ChallengeEndpointsTest : public ApiTest::GameEndpointsTest {
 protected:
     int Receive(int challengeId, std::vector<int> settings,
                 std::optional<API::ChallengeReceiveResponse>* heard = nullptr) {
