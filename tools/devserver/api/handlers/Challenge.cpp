@@ -362,6 +362,18 @@ void ReachChallenge(ApiCall& call, ApiAnswer& answer, std::string_view task, int
     Count(call, answer, task, value, condition, Measure::Reach);
 }
 
+void ChallengeBadge(ApiCall& call, ApiAnswer& answer) {
+    Json& badges = answer.payload["Badge"];
+    if (answer.refusal || !badges.is_array() || badges.empty() ||
+        badges[0].contains("hasNotReceiveChallengeReward"))
+        return;
+    Rows rows(call);
+    bool waiting = false;
+    for (const Json& row : rows.Achieve())
+        waiting = waiting || row.value("receivedAt", "").empty();
+    badges[0]["hasNotReceiveChallengeReward"] = waiting;
+}
+
 std::string QuestTask(std::string_view kind) {
     if (kind == "daily") return "QuestDaily";
     if (kind == "eventstory") return "QuestEvent";

@@ -23,6 +23,10 @@ void ReachChallenge(ApiCall& call, ApiAnswer& answer, std::string_view task, int
 // "QuestEvent", "eventbirthday" "QuestBirthday".
 std::string QuestTask(std::string_view kind);
 
+// Fills the home badge's "hasNotReceiveChallengeReward" from the caller's achievements, unless the
+// badge already names it (a test fixed it).
+void ChallengeBadge(ApiCall& call, ApiAnswer& answer);
+
 // What a tutorial step brings beyond its flag: the tutorial game, the rehearsal result, the card
 // of the chosen character, the tutorial draw. `first` when the step's flag was not set before; a
 // rule the step breaks turns `answer` into a refusal.

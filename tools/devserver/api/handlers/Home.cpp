@@ -1,4 +1,5 @@
 #include "devserver/api/HomeApi.h"
+#include "devserver/api/handlers/Challenge.h"
 #include "devserver/api/handlers/Handlers.h"
 
 namespace Tools::ApiHandlers {
@@ -12,6 +13,7 @@ void RegisterHome(EndpointRegistry& registry) {
             ApiAnswer answer;
             answer.payload = HomeApi::Answer(name, call.post, home, call.now, refusal);
             if (refusal) return ApiAnswer::Refuse(refusal->code, refusal->ed);
+            if (std::string_view(name) == "home/notice") ChallengeBadge(call, answer);
             return answer;
         });
     }

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "ApiTestSupport.h"
+#include "GameEndpointsFixture.h"
 #include "model/User.h"
 #include "net/api/messages/BattleMainPlay.h"
 #include "net/api/messages/ChallengeAchive.h"
@@ -16,18 +16,13 @@
 #include "net/api/messages/GachaDraw.h"
 #include "net/api/messages/GamePlay.h"
 #include "net/api/messages/GamePrepare.h"
+#include "net/api/messages/HomeNoticeRequest.h"
 #include "net/api/messages/IntroductionRequest.h"
 #include "net/api/messages/PatrolStartRequest.h"
-#include "net/api/messages/SessionCreateRequest.h"
-#include "net/api/messages/UserRegisterRequest.h"
 
 namespace {
 
-using Zelvin::Networking::API::APIErrorResponseData;
-using Zelvin::Networking::API::IAPIRequest;
 using Json = nlohmann::ordered_json;
-
-constexpr const char* NOW = "2026-03-01 12:00:00";
 
 // Challenge ids and contents of the dev content.
 constexpr int COMMON = 1;
@@ -41,52 +36,9 @@ constexpr int LOGIN_DAYS = 7;
 constexpr int FRIENDS = 8;
 constexpr int PATROLS = 9;
 
-// The challenges of the dev server against the dev content, each answer's User merged into the
-// User the client holds since login.
-class ChallengeEndpointsTest : public ApiTest::ApiLoopbackTest {
+// The challenges of the dev server against the dev content.
+class ChallengeEndpointsTest : public ApiTest::GameEndpointsTest {
 protected:
-    void SetUp() override {
-        ApiLoopbackTest::SetUp();
-        ASSERT_TRUE(api.LoadGameData(std::string(CONTENT_MASTER)).Ok());
-        ASSERT_TRUE(api.LoadApiContent(std::string(CONTENT_API)).Ok());
-        api.SetServerTime(std::string(NOW));
-        ASSERT_TRUE(api.SetNewPlayerState("wellStocked").Ok());
-        Join();
-    }
-
-    void Join() {
-        auto entry = Manager().CreateRegisterRequest().Value();
-        entry->SetData({"主人公", "", ""});
-        bool done = false;
-        entry->Send([&](const auto&) { done = true; }, nullptr);
-        ASSERT_TRUE(StepUntil([&] { return done; }));
-        LogIn();
-        playerId = Zelvin::Game::ZelvinSaveData::Data().playerID;
-    }
-    void LogIn() {
-        bool done = false;
-        Manager().CreateSessionCreateRequest().Value()->Send(
-            [&](const API::SessionCreateResponse& response) {
-                held = response.User;
-                done = true;
-            },
-            [&](IAPIRequest&, const APIErrorResponseData& error) {
-                ADD_FAILURE() << "login refused: " << error.result << " " << error.message();
-                done = true;
-            });
-        ASSERT_TRUE(StepUntil([&] { return done; }));
-        ASSERT_TRUE(held);
-    }
-
-    // Sends and waits; the result code (0 for a good answer). A good answer's User is merged.
-    template <class Request, class Post>
-    int Call(const Post& post, std::optional<typename Request::ResponseType>* heard = nullptr) {
-        return SendAndWait<Request>(post, [&](const auto& response) {
-            if constexpr (requires { response.User; })
-                if (response.User) held->UpdateValue(response.User);
-            if (heard) *heard = response;
-        });
-    }
     int Receive(int challengeId, std::vector<int> settings,
                 std::optional<API::ChallengeReceiveResponse>* heard = nullptr) {
         return Call<API::ChallengeReceive>(API::ChallengeReceivePost{challengeId, std::move(settings)},
@@ -101,8 +53,11 @@ protected:
             ASSERT_EQ((Call<API::Game::GamePlay>(API::Game::GamePlayPost{turn, 0, 0, 0})), 0);
     }
 
-    [[nodiscard]] Json ServerUser() const {
-        return api.FindGameState(playerId).value_or(Tools::DevGameState{}).user;
+    bool BadgeShowsAWaitingReward() {
+        std::optional<API::HomeNoticeResponse> notice;
+        EXPECT_EQ((Call<API::HomeNoticeRequest>(Zelvin::Networking::API::NullPost{}, &notice)), 0);
+        return notice && notice->Badge && !notice->Badge->empty() &&
+               (*notice->Badge)[0].hasNotReceiveChallengeReward;
     }
     [[nodiscard]] int Count(int challengeId, int contentId) const {
         return held->GetChallengeProgressCount(challengeId, contentId, std::nullopt);
@@ -113,9 +68,6 @@ protected:
             if (currency) free += currency->free;
         return free;
     }
-
-    std::shared_ptr<::User> held;
-    std::string playerId;
 };
 
 TEST_F(ChallengeEndpointsTest, AClearedLessonCountsAndItsRewardIsPaidOnce) {
@@ -147,6 +99,8 @@ TEST_F(ChallengeEndpointsTest, AClearedLessonCountsAndItsRewardIsPaidOnce) {
         EXPECT_EQ(ServerUser(), before);
     }
 
+    // The home badge tells of a waiting reward.
+    EXPECT_TRUE(BadgeShowsAWaitingReward());
     const int diamonds = FreeDiamonds();
     std::optional<API::ChallengeReceiveResponse> received;
     ASSERT_EQ(Receive(BEGINNER, {1}, &received), 0);
@@ -162,6 +116,7 @@ TEST_F(ChallengeEndpointsTest, AClearedLessonCountsAndItsRewardIsPaidOnce) {
     EXPECT_EQ(Receive(BEGINNER, {1}), 10004);
     EXPECT_EQ(ServerUser(), paid);
     EXPECT_EQ(FreeDiamonds(), diamonds + 50);
+    EXPECT_FALSE(BadgeShowsAWaitingReward());
 }
 
 TEST_F(ChallengeEndpointsTest, ProgressListsTheCountsAndADailyChallengeStartsAgainAfterTheReset) {
@@ -288,7 +243,7 @@ TEST_F(ChallengeEndpointsTest, LoginsCountOnceAChallengeDay) {
 
 TEST_F(ChallengeEndpointsTest, TutorialStepsAnswerTheGameTheRehearsalTheChosenCardAndTheDraw) {
     ASSERT_TRUE(api.SetNewPlayerState("new").Ok());
-    Join();
+    Join("新人");
     ASSERT_TRUE(held->IsTutorial());
     const std::size_t cards = held->Card.size();
 
