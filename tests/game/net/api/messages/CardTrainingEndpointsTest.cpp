@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "ApiTestSupport.h"
+#include "HeldUserTest.h"
 #include "MasterDataFixture.h"
 #include "model/BitFlgMng.h"
 #include "model/User.h"
@@ -20,13 +20,8 @@
 #include "net/api/messages/GetInformation.h"
 #include "net/api/messages/PotentialDataRequest.h"
 #include "net/api/messages/PotentialRequest.h"
-#include "net/api/messages/SessionCreateRequest.h"
-#include "net/api/messages/UserRegisterRequest.h"
 
 namespace {
-
-using Zelvin::Networking::API::APIErrorResponseData;
-using Zelvin::Networking::API::IAPIRequest;
 
 constexpr const char* NOW = "2026-03-01 12:00:00";
 
@@ -35,43 +30,17 @@ int JewelOf(int attribute, int rarity) {
     return 10 * attribute + rarity;
 }
 
-class CardTrainingTest : public ApiTest::ApiLoopbackTest {
+class CardTrainingTest : public ApiTest::HeldUserTest {
 protected:
     void SetUp() override {
-        ApiLoopbackTest::SetUp();
+        HeldUserTest::SetUp();
         ASSERT_TRUE(api.LoadGameData(std::string(CONTENT_MASTER)).Ok());
         ASSERT_TRUE(api.LoadApiContent(std::string(CONTENT_API)).Ok());
         api.SetServerTime(std::string(NOW));
         ASSERT_TRUE(api.SetNewPlayerState("cardTraining").Ok());
-        auto entry = Manager().CreateRegisterRequest().Value();
-        entry->SetData({"育成係", "", ""});
-        bool registered = false;
-        entry->Send([&](const auto&) { registered = true; }, nullptr);
-        ASSERT_TRUE(StepUntil([&] { return registered; }));
-        bool done = false;
-        Manager().CreateSessionCreateRequest().Value()->Send(
-            [&](const API::SessionCreateResponse& response) {
-                held = response.User;
-                done = true;
-            },
-            [&](IAPIRequest&, const APIErrorResponseData& error) {
-                ADD_FAILURE() << "login refused: " << error.result << " " << error.message();
-                done = true;
-            });
-        ASSERT_TRUE(StepUntil([&] { return done; }));
-        ASSERT_TRUE(held);
-        playerId = Zelvin::Game::ZelvinSaveData::Data().playerID;
+        Join("育成係");
     }
 
-    // Sends and waits; the result code (0 for a good answer). A good answer's User is merged.
-    template <class Request, class Post>
-    int Call(const Post& post, std::optional<typename Request::ResponseType>* heard = nullptr) {
-        return SendAndWait<Request>(post, [&](const auto& response) {
-            if constexpr (requires { response.User; })
-                if (response.User) held->UpdateValue(response.User);
-            if (heard) *heard = response;
-        });
-    }
     template <class Post>
     struct Refusal {
         const char* why;
@@ -104,8 +73,6 @@ protected:
 
     // The client's model reads the merged cards from the built dev content.
     TestSupport::BuiltContentMasterData master{BUILT_CONTENT_DIR};
-    std::shared_ptr<::User> held;
-    std::string playerId;
 };
 
 TEST_F(CardTrainingTest, DuplicatesRaiseTheTalentByTheirOwnTalentPlusOneAndLeaveThePlayer) {
