@@ -1,6 +1,8 @@
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
+#include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <random>
@@ -9,6 +11,7 @@
 
 #include "Assets/Sprite.h"
 #include "Assets/Texture2D.h"
+#include "BenchTime.h"
 #include "BuildConfig/BundleScramble.h"
 #include "Core/Application.h"
 #include "Core/GameObject.h"
@@ -65,6 +68,7 @@ void Build(bool overlay) {
 void RunFrames(benchmark::State& state, bool overlay) {
     Build(overlay);
     const auto start = std::chrono::steady_clock::now();
+    const double cpuStart = Bench::ThreadCpuMs();
     int frame = 0;
     for (auto _ : state) {
         if (++frame % 2 == 0 && pending > 0) --pending;
@@ -72,7 +76,9 @@ void RunFrames(benchmark::State& state, bool overlay) {
         Application::Step();
     }
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    state.counters["budget_pct"] = seconds / static_cast<double>(state.iterations()) / FRAME_BUDGET * 100.0;
+    const auto frames = static_cast<double>(state.iterations());
+    state.counters["budget_pct"] = seconds / frames / FRAME_BUDGET * 100.0;
+    state.counters["cpu_us"] = (Bench::ThreadCpuMs() - cpuStart) * 1e3 / frames;
     AC::ResetOverlays();
     UIPresenter::Uninstall();
     FacadeBundles::SetPendingDownloads({});
@@ -144,71 +150,119 @@ std::shared_ptr<Engine::Sprite> TipPicture() {
     return Engine::Sprite::Create(texture, {0, 0, 64, 64}, {0.5f, 0.5f});
 }
 
+struct Download {
+    double wallMs = 0.0;
+    double cpuMs = 0.0;  // this process, every thread
+    int frames = 0;
+    bool finished = false;
+};
+
 // The whole initial catalogue downloaded at 60 frames a second, with or without the download
-// overlay and the tips viewer on screen. The CPU column is this process's work; the wall time
-// also holds the server's and the machine's.
-void BulkDownload(benchmark::State& state, bool overlay) {
+// overlay and the tips viewer on screen. The CPU time is this process's work; the wall time also
+// holds the server's and the machine's.
+Download DownloadOnce(bool overlay) {
     auto& content = Content();
     if (!Engine::FindObjectOfType<Engine::EventSystem>()) {
         Engine::GameObject::Create("EventSystem")->AddComponent<Engine::EventSystem>();
         Engine::GameObject::CreateUI("Canvas")->AddComponent<Engine::Canvas>();
     }
-    int frames = 0;
-    for (auto _ : state) {
-        // A data root of its own for every run: no cache from the last one.
-        Engine::Application::SetDataRoot((content.root / ("data" + std::to_string(++content.run))).string());
-        DownloadManager::Reset();
-        DownloadAssetManager::Reset();
-        AppliDownloadAssetManager::Initialize();
-        auto& assets = DownloadAssetManager::Instance();
-        assets.Initialize(DownloadAssetManager::DownloadLocation::Remote);
-        assets.SettingConnectParam(content.server.BaseUrl() + "/assets", "1");
-        assets.set_timeout(30.0f);
-        if (overlay) {
-            Engine::Resources::Register("textures/tips/tips_01", TipPicture());
-            ShowOverlayAndTips();
-        }
-        bool finished = false;
-        auto& web = Engine::WebRequestManager::Instance();
-        Engine::Application::SetNetworkIdleWait([&](Clock::time_point deadline) { web.IdleUntil(deadline); });
-        const int end = Engine::Application::AddFrameHook(Engine::FramePhase::Render, [&] {
-            ++frames;
-            if (finished) Engine::Application::Quit();
-        });
-        const auto start = Clock::now();
-        AppliDownloadAssetManager::Instance().ExecuteAll([&] { finished = true; });
-        Engine::Application::SetHeadless(false);
-        Engine::Application::SetTargetFrameRate(60);
-        Engine::Application::Run(1000000);
-        Engine::Application::SetHeadless(true);
-        Engine::Application::RemoveFrameHook(end);
-        Engine::Application::SetNetworkIdleWait(nullptr);
-        state.SetIterationTime(std::chrono::duration<double>(Clock::now() - start).count());
-        if (!finished) {
-            state.SkipWithError("the download did not finish");
-            break;
-        }
-        AC::ResetOverlays();
-        UIPresenter::Uninstall();
+    Download result;
+    // A data root of its own for every run: no cache from the last one.
+    Engine::Application::SetDataRoot((content.root / ("data" + std::to_string(++content.run))).string());
+    DownloadManager::Reset();
+    DownloadAssetManager::Reset();
+    AppliDownloadAssetManager::Initialize();
+    auto& assets = DownloadAssetManager::Instance();
+    assets.Initialize(DownloadAssetManager::DownloadLocation::Remote);
+    assets.SettingConnectParam(content.server.BaseUrl() + "/assets", "1");
+    assets.set_timeout(30.0f);
+    if (overlay) {
+        Engine::Resources::Register("textures/tips/tips_01", TipPicture());
+        ShowOverlayAndTips();
     }
+    auto& web = Engine::WebRequestManager::Instance();
+    Engine::Application::SetNetworkIdleWait([&](Clock::time_point deadline) { web.IdleUntil(deadline); });
+    const int end = Engine::Application::AddFrameHook(Engine::FramePhase::Render, [&] {
+        ++result.frames;
+        if (result.finished) Engine::Application::Quit();
+    });
+    const auto start = Clock::now();
+    const double cpuStart = Bench::ProcessCpuMs();
+    AppliDownloadAssetManager::Instance().ExecuteAll([&] { result.finished = true; });
+    Engine::Application::SetHeadless(false);
+    Engine::Application::SetTargetFrameRate(60);
+    Engine::Application::Run(1000000);
+    Engine::Application::SetHeadless(true);
+    result.cpuMs = Bench::ProcessCpuMs() - cpuStart;
+    result.wallMs = Bench::Ms(Clock::now() - start);
+    Engine::Application::RemoveFrameHook(end);
+    Engine::Application::SetNetworkIdleWait(nullptr);
+    AC::ResetOverlays();
+    UIPresenter::Uninstall();
     DownloadAssetManager::Reset();
     AppliDownloadAssetManager::Initialize();
     DownloadManager::Reset();
-    state.counters["frames"] = frames;
-    state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(content.bytes));
+    return result;
 }
 
-void BM_BulkDownload300_Plain(benchmark::State& state) {
-    BulkDownload(state, false);
+double Median(std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    const std::size_t n = values.size();
+    return n == 0 ? 0.0 : n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2.0;
 }
-BENCHMARK(BM_BulkDownload300_Plain)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
 
-void BM_BulkDownload300_WithOverlayAndTips(benchmark::State& state) {
-    BulkDownload(state, true);
+// The two cases interleaved in pairs, so both see the same load of the shared machine: a run
+// without the overlay, one with it, the next pair the other way round (so neither case always
+// runs second, on warmer caches). Each pair gives a throughput ratio; its median is the figure.
+void BM_BulkDownload300_Interleaved(benchmark::State& state) {
+    const int pairs = static_cast<int>(state.range(0));
+    const double megabytes = static_cast<double>(Content().bytes) / 1e6;
+    for (auto _ : state) {
+        std::vector<double> plainMs, overlayMs, ratio, plainCpu, overlayCpu, plainFrames, overlayFrames;
+        for (int pair = 0; pair < pairs; ++pair) {
+            const bool overlayFirst = pair % 2 == 1;
+            const Download first = DownloadOnce(overlayFirst);
+            const Download second = DownloadOnce(!overlayFirst);
+            const Download& plain = overlayFirst ? second : first;
+            const Download& overlay = overlayFirst ? first : second;
+            if (!plain.finished || !overlay.finished) {
+                state.SkipWithError("a download did not finish");
+                return;
+            }
+            plainMs.push_back(plain.wallMs);
+            overlayMs.push_back(overlay.wallMs);
+            // Throughput with the overlay over throughput without it, same bytes.
+            ratio.push_back(plain.wallMs / overlay.wallMs);
+            plainCpu.push_back(plain.cpuMs);
+            overlayCpu.push_back(overlay.cpuMs);
+            plainFrames.push_back(plain.frames);
+            overlayFrames.push_back(overlay.frames);
+            std::fprintf(
+                stderr,
+                "pair %d (%s first): plain %.0f ms %.2f MB/s cpu %.0f ms %d frames | overlay %.0f ms "
+                "%.2f MB/s cpu %.0f ms %d frames | ratio %.3f\n",
+                pair + 1, overlayFirst ? "overlay" : "plain", plain.wallMs, megabytes / plain.wallMs * 1e3,
+                plain.cpuMs, plain.frames, overlay.wallMs, megabytes / overlay.wallMs * 1e3, overlay.cpuMs,
+                overlay.frames, ratio.back());
+        }
+        const double medianRatio = Median(ratio);
+        state.SetIterationTime((Median(plainMs) + Median(overlayMs)) / 2e3);
+        state.counters["plain_MBps"] = megabytes / Median(plainMs) * 1e3;
+        state.counters["overlay_MBps"] = megabytes / Median(overlayMs) * 1e3;
+        state.counters["ratio_median"] = medianRatio;
+        state.counters["ratio_min"] = *std::min_element(ratio.begin(), ratio.end());
+        state.counters["ratio_max"] = *std::max_element(ratio.begin(), ratio.end());
+        state.counters["cost_pct"] = (1.0 - medianRatio) * 100.0;
+        state.counters["plain_cpu_ms"] = Median(plainCpu);
+        state.counters["overlay_cpu_ms"] = Median(overlayCpu);
+        state.counters["plain_frames"] = Median(plainFrames);
+        state.counters["overlay_frames"] = Median(overlayFrames);
+    }
 }
-BENCHMARK(BM_BulkDownload300_WithOverlayAndTips)
+BENCHMARK(BM_BulkDownload300_Interleaved)
+    ->Arg(6)
+    ->Iterations(1)
     ->UseManualTime()
-    ->Unit(benchmark::kMillisecond)
-    ->Iterations(3);
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -114,6 +114,10 @@ const std::string& WebRequest::Url() const {
     return _state->url;
 }
 
+const std::string& WebRequest::EffectiveUrl() const {
+    return _state->effectiveUrl.empty() ? _state->url : _state->effectiveUrl;
+}
+
 const std::string& WebRequest::Method() const {
     return _state->method;
 }

@@ -67,6 +67,8 @@ public:
     WebRequest& operator=(const WebRequest&) = delete;
 
     [[nodiscard]] const std::string& Url() const;
+    // Where the answer came from once the request is done: Url() unless redirects were followed.
+    [[nodiscard]] const std::string& EffectiveUrl() const;
     [[nodiscard]] const std::string& Method() const;
 
     // Replaces a header of the same name whatever its case. Only before Send().

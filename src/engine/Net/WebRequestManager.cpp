@@ -259,6 +259,9 @@ void Transfer::Finish(CURLcode code) {
     long status = 0;
     if (curl_easy_getinfo(_easy, CURLINFO_RESPONSE_CODE, &status) == CURLE_OK && status != 0)
         s.responseCode = status;
+    if (char* effective = nullptr;
+        curl_easy_getinfo(_easy, CURLINFO_EFFECTIVE_URL, &effective) == CURLE_OK && effective)
+        s.effectiveUrl = effective;
     if (code != CURLE_OK) {
         std::string detail =
             _errorBuffer[0] ? std::string(_errorBuffer) : std::string(curl_easy_strerror(code));

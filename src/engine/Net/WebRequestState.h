@@ -33,6 +33,7 @@ struct WebRequestState {
     std::uint64_t uploaded = 0;
     std::uint64_t uploadTotal = 0;
     long responseCode = 0;
+    std::string effectiveUrl;  // after redirects; empty before an answer
     std::string statusLine;
     WebHeaders responseHeaders;
     std::vector<std::uint8_t> data;

@@ -16,6 +16,7 @@
 #include "UI/Image.h"
 #include "UI/Mask.h"
 #include "UI/MeshRenderer.h"
+#include "UI/NativeOverlay.h"
 #include "UI/Outline.h"
 #include "UI/ParticleSystem.h"
 #include "UI/ParticleSystemRenderer.h"
@@ -135,7 +136,85 @@ void SceneDrawer::DrawScreen() {
         if (overlayMode) AddCanvasItems(overlay, root, sequence);
     }
     DrawItems(overlay, nullptr);
+    for (const NativeOverlayView* view : NativeOverlay::Visible())
+        DrawNativeView(*view);
     _device.SetClip(std::nullopt);
+}
+
+void SceneDrawer::FillRect(const PixelRect& rect, Color color) {
+    if (rect.Empty() || color.a <= 0.0f) return;
+    const auto x0 = static_cast<float>(rect.x), y0 = static_cast<float>(rect.y);
+    const auto x1 = static_cast<float>(rect.x + rect.width), y1 = static_cast<float>(rect.y + rect.height);
+    _vertices = {{{x0, y0}, {0, 0}, color},
+                 {{x0, y1}, {0, 1}, color},
+                 {{x1, y1}, {1, 1}, color},
+                 {{x1, y0}, {1, 0}, color}};
+    _indices = {0, 1, 2, 0, 2, 3};
+    _device.DrawTriangles(nullptr, _vertices, _indices, BlendMode::Alpha);
+}
+
+void SceneDrawer::DrawNativeView(const NativeOverlayView& view) {
+    const PixelRect area{view.left, view.bottom, _device.Width() - view.left - view.right,
+                         _device.Height() - view.top - view.bottom};
+    const PixelRect shown = area.Intersect({0, 0, _device.Width(), _device.Height()});
+    if (shown.Empty()) return;
+    _device.SetClip(shown);
+    FillRect(area, view.background);
+    int top = area.y + area.height;
+    for (const NativeOverlayBlock& block : view.blocks) {
+        if (top <= area.y) break;
+        const int lineHeight = static_cast<int>(std::lround(static_cast<float>(block.fontSize) * 1.3f));
+        const float width = static_cast<float>(area.width - 2 * block.padding);
+        // Broken at line feeds, then wherever the next character would pass the width: page
+        // text is mostly Japanese, which breaks between any two characters.
+        std::vector<std::string> lines(1);
+        float lineWidth = 0.0f;
+        for (std::size_t at = 0; at < block.text.size();) {
+            const std::size_t start = at;
+            const char32_t cp = Utf8::NextCodePoint(block.text, at);
+            if (cp == U'\n') {
+                lines.emplace_back();
+                lineWidth = 0.0f;
+                continue;
+            }
+            const float advance = _text ? _text->Advance(cp, block.fontSize, block.bold) : 0.0f;
+            if (lineWidth + advance > width && !lines.back().empty()) {
+                lines.emplace_back();
+                lineWidth = 0.0f;
+            }
+            lines.back().append(block.text, start, at - start);
+            lineWidth += advance;
+        }
+        const int height = 2 * block.padding + lineHeight * static_cast<int>(lines.size());
+        FillRect({area.x, top - height, area.width, height}, block.background);
+        int lineTop = top - block.padding;
+        for (const std::string& line : lines) {
+            if (lineTop <= area.y) break;  // below the view: clipped anyway
+            if (_text && !line.empty()) {
+                const TextRenderer::Run& run = _text->Get(line, block.fontSize, block.bold, false);
+                if (run.texture) {
+                    const float x0 = static_cast<float>(area.x + block.padding);
+                    const float y1 =
+                        static_cast<float>(lineTop) - static_cast<float>(lineHeight - run.height) * 0.5f;
+                    const float x1 = x0 + static_cast<float>(run.width);
+                    const float y0 = y1 - static_cast<float>(run.height);
+                    _vertices = {{{x0, y0}, {0, 0}, block.color},
+                                 {{x0, y1}, {0, 1}, block.color},
+                                 {{x1, y1}, {1, 1}, block.color},
+                                 {{x1, y0}, {1, 0}, block.color}};
+                    _indices = {0, 1, 2, 0, 2, 3};
+                    _device.DrawTriangles(run.texture, _vertices, _indices, BlendMode::Alpha);
+                }
+            }
+            lineTop -= lineHeight;
+        }
+        top -= height;
+    }
+    if (view.progress > 0.0f) {
+        const int barWidth = static_cast<int>(static_cast<float>(area.width) * std::min(view.progress, 1.0f));
+        FillRect({area.x, area.y + area.height - 3, barWidth, 3}, Color{0.2f, 0.5f, 1.0f, 1.0f});
+    }
+    ++_drawn;
 }
 
 void SceneDrawer::DrawCamera(Camera& camera) {

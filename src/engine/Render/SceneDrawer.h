@@ -23,6 +23,7 @@ class MeshRenderer;
 class Renderer;
 class Text;
 class TextRenderer;
+struct NativeOverlayView;
 
 // Draws the scene into a RenderDevice. Draw order:
 //  1. cameras (enabled, without a target texture) by ascending depth; each clears by its clear
@@ -30,7 +31,8 @@ class TextRenderer;
 //     it (and world-space canvases on layers it sees), by sorting layer, then sorting order, then
 //     creation order (renderers) and hierarchy order (canvases);
 //  2. overlay canvases (and camera-space canvases without a camera) by sorting layer, sorting
-//     order, then hierarchy order.
+//     order, then hierarchy order;
+//  3. the visible native views (NativeOverlay), in the order they were made.
 // A nested canvas with overrideSorting sorts on its own among its root's kind. Inside a canvas
 // objects draw in hierarchy order, parents before children; inactive objects, disabled canvases
 // and disabled graphics draw nothing. RectMask2D and Mask clip their subtree to their rectangle
@@ -66,6 +68,8 @@ private:
     bool BuildImage(const Image& image, Rect rect, UIMesh& mesh) const;
     void DrawText(Text& text, const Corners& corners, const std::optional<PixelRect>& clip);
     void DrawRenderer(Renderer& renderer, Camera& camera);
+    void DrawNativeView(const NativeOverlayView& view);
+    void FillRect(const PixelRect& rect, Color color);
     void DrawSubMeshes(MeshRenderer& renderer, Camera& camera);
 
     // The mesh in the rect's local space placed by the rect's screen corners.

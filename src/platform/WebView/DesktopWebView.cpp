@@ -1,6 +1,7 @@
 #include "WebView/DesktopWebView.h"
 
 #include <algorithm>
+#include <cctype>
 #include <utility>
 
 #include "Base/Debug.h"
@@ -28,6 +29,46 @@ std::string Trim(std::string_view text) {
     return std::string(text.substr(first, last - first + 1));
 }
 
+std::string Lower(std::string_view text) {
+    std::string out(text);
+    std::transform(out.begin(), out.end(), out.begin(), [](unsigned char c) { return std::tolower(c); });
+    return out;
+}
+
+// The few character references our pages use; others stay as written.
+std::string DecodeEntities(std::string_view text) {
+    static constexpr std::pair<std::string_view, std::string_view> NAMED[] = {
+        {"&amp;", "&"}, {"&lt;", "<"},   {"&gt;", ">"},  {"&quot;", "\""},
+        {"&#39;", "'"}, {"&apos;", "'"}, {"&nbsp;", " "}};
+    std::string out;
+    out.reserve(text.size());
+    for (std::size_t at = 0; at < text.size();) {
+        bool replaced = false;
+        if (text[at] == '&') {
+            for (auto [name, value] : NAMED) {
+                if (text.substr(at, name.size()) == name) {
+                    out += value;
+                    at += name.size();
+                    replaced = true;
+                    break;
+                }
+            }
+        }
+        if (!replaced) out += text[at++];
+    }
+    return out;
+}
+
+bool IsBlockTag(std::string_view name) {
+    static constexpr std::string_view BLOCKS[] = {"p",  "br", "div", "h1", "h2", "h3",      "h4",      "h5",
+                                                  "h6", "li", "tr",  "ul", "ol", "section", "article", "hr"};
+    return std::find(std::begin(BLOCKS), std::end(BLOCKS), name) != std::end(BLOCKS);
+}
+
+constexpr Engine::Color ADDRESS_BAR{0.91f, 0.92f, 0.94f, 1.0f};
+constexpr Engine::Color ADDRESS_TEXT{0.30f, 0.32f, 0.36f, 1.0f};
+constexpr Engine::Color PAGE_TEXT{0.12f, 0.12f, 0.14f, 1.0f};
+
 }  // namespace
 
 DesktopWebView::DesktopWebView() = default;
@@ -37,6 +78,17 @@ DesktopWebView::~DesktopWebView() {
 
 void DesktopWebView::Init(WebViewInit init) {
     _init = std::move(init);
+    Repaint();
+}
+
+void DesktopWebView::SetMargins(WebViewMargins margins) {
+    _margins = margins;
+    Repaint();
+}
+
+void DesktopWebView::SetVisibility(bool visible) {
+    _visible = visible;
+    Repaint();
 }
 
 void DesktopWebView::LoadURL(const std::string& url) {
@@ -49,7 +101,8 @@ void DesktopWebView::LoadHTML(const std::string& html, const std::string& baseUr
         _request.reset();
     }
     // Reported at the next frame, like a fetched page.
-    _pendingHtml = Page{baseUrl, html};
+    _pendingHtml = Page{baseUrl, html, 0, {}, {}};
+    Repaint();
 }
 
 void DesktopWebView::Fetch(const std::string& url, bool addToHistory) {
@@ -60,8 +113,11 @@ void DesktopWebView::Fetch(const std::string& url, bool addToHistory) {
     _requestAddsHistory = addToHistory;
     if (auto sent = _request->Send(); !sent) {
         _request.reset();
+        Repaint();
         if (_init.onError) _init.onError(sent.GetError().message);
+        return;
     }
+    Repaint();
 }
 
 void DesktopWebView::Tick() {
@@ -71,8 +127,13 @@ void DesktopWebView::Tick() {
         Show(std::move(page), true);
         return;
     }
-    if (!_request || !_request->IsDone()) return;
+    if (!_request) return;
+    if (!_request->IsDone()) {
+        Repaint();  // the bar follows the download
+        return;
+    }
     auto request = std::move(_request);
+    Repaint();
     if (request->IsNetworkError()) {
         if (_init.onError) _init.onError(request->ErrorText() + ": " + request->Url());
         return;
@@ -82,10 +143,14 @@ void DesktopWebView::Tick() {
             _init.onError("HTTP " + std::to_string(request->ResponseCode()) + ": " + request->Url());
         return;
     }
-    Show(Page{request->Url(), request->Text()}, _requestAddsHistory);
+    // A native view reports the page it ended on, after redirects; the bridge goes by that.
+    Show(Page{request->EffectiveUrl(), request->Text(), static_cast<int>(request->ResponseCode()), {}, {}},
+         _requestAddsHistory);
 }
 
 void DesktopWebView::Show(Page page, bool addToHistory) {
+    page.title = DecodeEntities(Trim(Between(page.html, "<title", "</title>")));
+    page.text = VisibleText(page.html);
     if (addToHistory) {
         if (!_history.empty()) _history.resize(_current + 1);
         _history.push_back(std::move(page));
@@ -94,8 +159,47 @@ void DesktopWebView::Show(Page page, bool addToHistory) {
         _history[_current] = std::move(page);
     }
     _bridgeOnPage = false;
+    Repaint();
     std::string url = _history[_current].url;
     if (_init.onLoadEnd) _init.onLoadEnd(url);
+}
+
+void DesktopWebView::Repaint() {
+    Engine::NativeOverlayView view;
+    view.visible = _visible;
+    view.left = _margins.left;
+    view.top = _margins.top;
+    view.right = _margins.right;
+    view.bottom = _margins.bottom;
+    if (!_init.transparent) view.background = Engine::Color::white();
+    std::string address = _request ? _request->Url() : CurrentUrl();
+    if (!address.empty()) {
+        Engine::NativeOverlayBlock bar;
+        bar.text = std::move(address);
+        bar.fontSize = 14;
+        bar.color = ADDRESS_TEXT;
+        bar.background = ADDRESS_BAR;
+        bar.padding = 6;
+        view.blocks.push_back(std::move(bar));
+    }
+    if (!_history.empty()) {
+        const Page& page = _history[_current];
+        Engine::NativeOverlayBlock title;
+        title.text = page.title;
+        title.fontSize = 22;
+        title.bold = true;
+        title.color = PAGE_TEXT;
+        title.padding = 12;
+        if (!title.text.empty()) view.blocks.push_back(std::move(title));
+        Engine::NativeOverlayBlock body;
+        body.text = page.text;
+        body.fontSize = 16;
+        body.color = PAGE_TEXT;
+        body.padding = 12;
+        view.blocks.push_back(std::move(body));
+    }
+    view.progress = static_cast<float>(Progress()) / 100.0f;
+    _overlay.Set(std::move(view));
 }
 
 int DesktopWebView::Progress() const {
@@ -141,7 +245,11 @@ void DesktopWebView::PostMessageFromPage(const std::string& text) {
 }
 
 std::string DesktopWebView::Title() const {
-    return _history.empty() ? std::string{} : Trim(Between(_history[_current].html, "<title", "</title>"));
+    return _history.empty() ? std::string{} : _history[_current].title;
+}
+
+int DesktopWebView::StatusCode() const {
+    return _history.empty() ? 0 : _history[_current].status;
 }
 
 std::string DesktopWebView::PageText() const {
@@ -173,6 +281,68 @@ std::vector<std::string> DesktopWebView::ParseDeclaredMessages(const std::string
         at = bodyEnd;
     }
     return messages;
+}
+
+std::string DesktopWebView::VisibleText(const std::string& html) {
+    const std::string lower = Lower(html);
+    // Regions a reader never sees.
+    struct Hidden {
+        std::string_view open, close;
+    };
+    static constexpr Hidden HIDDEN[] = {
+        {"<!--", "-->"}, {"<head", "</head>"}, {"<script", "</script>"}, {"<style", "</style>"}};
+    std::string text;
+    bool space = false;
+    for (std::size_t at = 0; at < html.size();) {
+        bool skipped = false;
+        for (auto [open, close] : HIDDEN) {
+            if (lower.compare(at, open.size(), open) != 0) continue;
+            // "<head" must not take "<header".
+            const std::size_t next = at + open.size();
+            if (open[1] != '!' && next < lower.size() &&
+                std::string_view(" \t\r\n>/").find(lower[next]) == std::string_view::npos)
+                continue;
+            auto end = lower.find(close, at + open.size());
+            at = end == std::string::npos ? html.size() : end + close.size();
+            skipped = true;
+            break;
+        }
+        if (skipped) continue;
+        if (html[at] == '<') {
+            auto end = html.find('>', at);
+            if (end == std::string::npos) break;
+            std::string_view tag(lower.data() + at + 1, end - at - 1);
+            if (tag.starts_with('/')) tag.remove_prefix(1);
+            tag = tag.substr(0, tag.find_first_of(" \t\r\n/"));
+            if (IsBlockTag(tag)) {
+                text += '\n';
+                space = false;
+            }
+            at = end + 1;
+            continue;
+        }
+        const char c = html[at++];
+        if (c == ' ' || c == '\t' || c == '\r' || c == '\n') {
+            space = true;
+            continue;
+        }
+        if (space && !text.empty() && text.back() != '\n') text += ' ';
+        space = false;
+        text += c;
+    }
+    std::string out;
+    std::size_t lineStart = 0;
+    while (lineStart <= text.size()) {
+        auto lineEnd = text.find('\n', lineStart);
+        if (lineEnd == std::string::npos) lineEnd = text.size();
+        auto line = Trim(std::string_view(text).substr(lineStart, lineEnd - lineStart));
+        if (!line.empty()) {
+            if (!out.empty()) out += '\n';
+            out += DecodeEntities(line);
+        }
+        lineStart = lineEnd + 1;
+    }
+    return out;
 }
 
 }  // namespace Platform::WebView

@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "Core/Routine.h"
 #include "Render/TextRenderer.h"
 #include "RenderTestSupport.h"
 #include "Time/Time.h"
 #include "UI/CanvasGroup.h"
 #include "UI/Mask.h"
+#include "UI/NativeOverlay.h"
 #include "UI/Outline.h"
 #include "UI/RawImage.h"
 #include "UI/RectMask2D.h"
@@ -445,6 +448,68 @@ TEST_F(Drawing, TiledImageRepeatsItsSpriteAndKeepsABorderedSpritesEdges) {
         }
     }
     Shot("tiled");
+}
+
+// A native view sits above every canvas, inside its margins, only while visible and alive.
+TEST_F(Drawing, NativeViewsDrawAboveCanvasesInsideTheirMargins) {
+    Solid(MakeCanvas("top", 30000)->GetTransform(), "red", Color::red(), 0, 0, WIDTH, HEIGHT);
+    auto view = std::make_unique<NativeOverlay>();
+    NativeOverlayView shown;
+    shown.visible = true;
+    shown.left = 10;
+    shown.top = 20;
+    shown.right = 30;
+    shown.bottom = 40;
+    shown.background = Color::blue();
+    NativeOverlayBlock strip;
+    strip.background = Color::green();
+    strip.color = Color::white();
+    strip.text = "Title";
+    strip.padding = 2;
+    shown.blocks.push_back(strip);
+    view->Set(shown);
+    Step();
+    // The view spans x 10..129, y 40..79; its first strip runs along its top edge.
+    struct Probe {
+        int x, y;
+        Color32 color;
+    } probes[] = {{5, 50, RED},  {10, 41, BLUE}, {129, 41, BLUE}, {130, 50, RED},
+                  {60, 39, RED}, {60, 45, BLUE}, {60, 80, RED},   {125, 78, GREEN}};
+    for (auto p : probes) {
+        EXPECT_TRUE(Near(Pixel(p.x, p.y), p.color)) << p.x << "," << p.y << " " << Describe(Pixel(p.x, p.y));
+    }
+    // The strip's text is drawn in it.
+    bool text = false;
+    for (int x = 12; x < 60 && !text; ++x)
+        for (int y = 60; y < 80 && !text; ++y)
+            text = !Near(Pixel(x, y), GREEN, 40) && !Near(Pixel(x, y), BLUE, 40);
+    EXPECT_TRUE(text);
+    Shot("native-view");
+
+    // A line longer than the view goes on below instead of running out of it.
+    NativeOverlayBlock paragraph;
+    paragraph.text = "WWWWWWWWWWWWWWWWWWWW";
+    paragraph.color = Color::white();
+    paragraph.padding = 0;
+    shown.blocks = {paragraph};
+    view->Set(shown);
+    Step();
+    bool wrapped = false;
+    for (int x = 12; x < 120 && !wrapped; ++x)
+        for (int y = 42; y < 54 && !wrapped; ++y)
+            wrapped = !Near(Pixel(x, y), BLUE, 40);
+    EXPECT_TRUE(wrapped);
+    Shot("native-view-wrapped");
+
+    shown.visible = false;
+    view->Set(shown);
+    Step();
+    EXPECT_TRUE(Near(Pixel(60, 45), RED)) << "hidden";
+    shown.visible = true;
+    view->Set(shown);
+    view.reset();
+    Step();
+    EXPECT_TRUE(Near(Pixel(60, 45), RED)) << "gone with its handle";
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "Input/Input.h"
 #include "Render/Window.h"
 #include "RenderTestSupport.h"
+#include "UI/NativeOverlay.h"
 
 using namespace Engine;
 using namespace RenderTest;
@@ -134,6 +135,16 @@ TEST_F(WindowInput, WindowFrameDrawsLikeHeadless) {
     Step();
     EXPECT_TRUE(Near(Pixel(10, 10), RED));
     EXPECT_TRUE(Near(Pixel(100, 50), BLACK));
+    // A native view over its margins, as in a headless frame.
+    NativeOverlay view;
+    NativeOverlayView shown;
+    shown.visible = true;
+    shown.left = 80;
+    shown.background = Color::blue();
+    view.Set(shown);
+    Step();
+    EXPECT_TRUE(Near(Pixel(10, 10), RED));
+    EXPECT_TRUE(Near(Pixel(100, 50), BLUE));
 }
 
 }  // namespace

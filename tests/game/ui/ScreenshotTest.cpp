@@ -1,24 +1,30 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <string>
 
 #include "Assets/Sprite.h"
 #include "Assets/TemplateAsset.h"
 #include "Assets/Texture2D.h"
+#include "Core/Application.h"
 #include "Core/Resources.h"
 #include "Core/Templates.h"
 #include "FakeBundles.h"
 #include "FakeHeaderPlayer.h"
 #include "FakeWidgetFacade.h"
 #include "MasterDataFixture.h"
+#include "Net/WebRequestManager.h"
 #include "Render/RenderSystem.h"
 #include "UI/CanvasGroup.h"
 #include "UI/Slider.h"
 #include "UI/Text.h"
 #include "UiFixture.h"
+#include "WebView/DesktopWebView.h"
 #include "WebView/FakeWebView.h"
 #include "WebView/WebViewObject.h"
+#include "app/Config.h"
+#include "devserver/DevServer.h"
 #include "masterdata/records/DTOItem.h"
 #include "masterdata/records/DTOLevel.h"
 #include "masterdata/records/DTOPoint.h"
@@ -42,6 +48,8 @@
 #include "ui/slider/ZelvinSliderBase.h"
 #include "ui/tips/DownloadProgress.h"
 #include "ui/tips/TipsController.h"
+#include "ui/webview/WebViewPopup.h"
+#include "ui/webview/ZelvinWebView.h"
 
 using namespace Engine;
 
@@ -234,6 +242,63 @@ TEST_F(OverlayScreens, WebViewPopup) {
     Shot("webview-popup");
     LocalData::Url.reset();
     Platform::WebView::WebViewObject::SetBackendFactory({});
+}
+
+// The desktop web view over the dev content's own pages: what a player sees of a page.
+TEST_F(OverlayScreens, WebViewPopupOverTheDevContentPages) {
+    Tools::DevServer server;
+    ASSERT_TRUE(server.Start(std::filesystem::path(CONTENT_SOURCE_FILE).parent_path().string()));
+    LocalData::Url = std::make_shared<Logic::Url>();
+    LocalData::Url->webViewUrl = server.BaseUrl() + "/web";
+    Application::ResetSettings();
+    auto until = [](auto done) {
+        for (int frame = 0; frame < 500 && !done(); ++frame) {
+            Step();
+            WebRequestManager::Instance().Pump();
+            WebRequestManager::Instance().Wait(10);
+        }
+        return done();
+    };
+    struct Case {
+        const char* shot;
+        std::function<void()> open;
+        std::string url;
+        const char* title;
+    } cases[] = {
+        {"webview-support", [] { AC::ShowSupport(); }, server.BaseUrl() + "/web/faq/index.html", "サポート"},
+        {"webview-contact", [] { AC::ShowWebview(Config::APPLI_URL_CONTACT(), "お問い合わせ", {}); },
+         server.BaseUrl() + "/web/contact/index.html", "お問い合わせ"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.shot);
+        c.open();
+        Platform::WebView::DesktopWebView* desktop = nullptr;
+        ASSERT_TRUE(until([&] {
+            auto* popup = FindObjectOfType<Zelvin::Game::WebViewPopup>();
+            auto* view = popup && popup->webViewObject ? popup->webViewObject->WebView() : nullptr;
+            desktop = view ? dynamic_cast<Platform::WebView::DesktopWebView*>(view->Backend()) : nullptr;
+            return desktop && desktop->CurrentUrl() == c.url && !popup->_loading->ActiveSelf();
+        }));
+        Step();
+        const auto& drawn = desktop->Drawn();
+        ASSERT_TRUE(drawn.visible);
+        ASSERT_GE(drawn.blocks.size(), 2u);
+        EXPECT_EQ(drawn.blocks[0].text, c.url);
+        EXPECT_EQ(drawn.blocks[1].text, c.title);
+        EXPECT_GT(drawn.left, 0) << "inside the popup";
+        EXPECT_GT(drawn.top, 0);
+        Shot(c.shot);
+        for (auto open : std::vector<ObjectRef<Popup>>(Popup::popupList()))
+            if (auto* popup = open.Get()) popup->Close();
+        RunFor(0.5);
+    }
+    // The contact page's declared message reached the mail composer.
+    ASSERT_EQ(Application::OpenedURLs().size(), 1u);
+    EXPECT_EQ(Application::OpenedURLs()[0].rfind("mailto:", 0), 0u);
+    EXPECT_NE(Application::OpenedURLs()[0].find("?subject=%E3%81%8A%E5%95%8F"), std::string::npos);
+    Application::ResetSettings();
+    LocalData::Url.reset();
+    server.Stop();
 }
 
 }  // namespace

@@ -234,8 +234,21 @@ TEST_F(DesktopWebViewTest, LoadsRealPagesReportsMissingOnesAndKeepsHistory) {
     EXPECT_EQ(events, Texts{"end " + server.BaseUrl() + "/web/faq/index.html"});
     EXPECT_FALSE(popup->_loading->ActiveSelf());
     EXPECT_EQ(Desktop(popup).Title(), "よくある質問");
+    EXPECT_EQ(Desktop(popup).StatusCode(), 200);
     // The page's own messages arrived through the bridge: only the https link opened.
     EXPECT_EQ(Application::OpenedURLs(), Texts{"https://example.com/help"});
+
+    // Scripts the app runs are recorded and answered by the handlers a test registers.
+    auto& desktop = Desktop(popup);
+    desktop.AddScriptHandler([&desktop](const std::string& js) {
+        if (js == "ask()") desktop.PostMessageFromPage("answer");
+    });
+    Texts heard;
+    web->OnMsg = [&](const std::string& m) { heard.push_back(m); };
+    web->EvaluateJS("ask()");
+    web->EvaluateJS("other()");
+    EXPECT_EQ(heard, Texts{"answer"});
+    EXPECT_EQ(desktop.EvaluatedScripts().back(), "other()");
 
     web->LoadURL(server.BaseUrl() + "/web/b.html");
     ASSERT_TRUE(Until([&] { return events.size() == 2; }));
@@ -269,6 +282,111 @@ TEST_F(DesktopWebViewTest, PagesOutsideTheGamesWebGetNoBridge) {
     ASSERT_TRUE(ended) << error;
     EXPECT_TRUE(Desktop(popup).EvaluatedScripts().empty());
     EXPECT_TRUE(Application::OpenedURLs().empty()) << "no mail composer for a foreign page";
+}
+
+// A native view reports the page a load ended on; the bridge goes by that page, not by the
+// address first asked for.
+TEST_F(DesktopWebViewTest, RedirectsEndOnTheFinalPageAndTheBridgeFollowsIt) {
+    Tools::DevServer other;
+    ASSERT_TRUE(other.Start(server.Root()));
+    std::vector<std::string> agents;
+    auto jump = [&](std::string to) {
+        return [&agents, to](const Tools::DevRequest& request) {
+            auto agent = request.headers.find("User-Agent");
+            agents.push_back(agent == request.headers.end() ? "" : agent->second);
+            Tools::DevResponse response;
+            response.status = 302;
+            response.contentType = "text/html";
+            response.headers.emplace_back("Location", to);
+            return response;
+        };
+    };
+    server.Route("GET", "/web/in", jump(server.BaseUrl() + "/web/b.html"));
+    server.Route("GET", "/web/out", jump(other.BaseUrl() + "/other.html"));
+    struct Case {
+        const char* path;
+        std::string endsOn;
+        bool bridge;
+    } cases[] = {
+        {"/web/in", server.BaseUrl() + "/web/b.html", true},
+        {"/web/out", other.BaseUrl() + "/other.html", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.path);
+        auto* popup = MakePopup();
+        std::string ended;
+        popup->webViewObject->onPageChangeEnd = [&](const std::string& url) { ended = url; };
+        popup->Create(server.BaseUrl() + c.path);
+        ASSERT_TRUE(Until([&] { return !ended.empty(); }));
+        EXPECT_EQ(ended, c.endsOn);
+        EXPECT_EQ(popup->webViewObject->WebView()->CurrentUrl(), c.endsOn);
+        EXPECT_EQ(Desktop(popup).StatusCode(), 200);
+        EXPECT_EQ(Desktop(popup).EvaluatedScripts().size(), c.bridge ? 1u : 0u);
+        EXPECT_TRUE(Application::OpenedURLs().empty()) << "the foreign page's mail stays unsent";
+        Object::Destroy(popup->GetGameObject());
+        Step();
+    }
+    EXPECT_EQ(agents, (Texts{"ZelvinWebView", "ZelvinWebView"}));
+}
+
+// What the view draws over the popup: the address, the title and the page's text, inside its
+// margins, only while shown.
+TEST_F(DesktopWebViewTest, DrawsTheAddressTitleAndTextInsideItsMargins) {
+    auto* popup = MakePopup();
+    auto* web = popup->webViewObject.Get();
+    const std::string url = server.BaseUrl() + "/web/faq/index.html";
+    popup->Create(url);
+    EXPECT_FALSE(Desktop(popup).Drawn().visible) << "hidden until the page is there";
+    EXPECT_EQ(Desktop(popup).Drawn().blocks.at(0).text, url) << "the address while loading";
+    EXPECT_GT(Desktop(popup).Drawn().progress, 0.0f);
+    ASSERT_TRUE(Until([&] { return !popup->_loading->ActiveSelf(); }));
+    web->SetMargins(10, 20, 30, 40);
+    const auto& drawn = Desktop(popup).Drawn();
+    EXPECT_TRUE(drawn.visible);
+    EXPECT_EQ(drawn.progress, 0.0f);
+    EXPECT_EQ((std::vector<int>{drawn.left, drawn.top, drawn.right, drawn.bottom}),
+              (std::vector<int>{10, 20, 30, 40}));
+    Texts blocks;
+    for (const auto& block : drawn.blocks)
+        blocks.push_back(block.text);
+    EXPECT_EQ(blocks, (Texts{url, "よくある質問", "FAQ"})) << "no script text";
+    web->Hide();
+    EXPECT_FALSE(Desktop(popup).Drawn().visible);
+    web->Show();
+    EXPECT_TRUE(Desktop(popup).Drawn().visible);
+    auto& desktop = Desktop(popup);
+    web->Close();
+    EXPECT_FALSE(desktop.Drawn().visible) << "a closed view draws nothing";
+    Step(2);
+}
+
+TEST(DesktopWebViewText, ATransparentViewDrawsNoBackground) {
+    for (bool transparent : {false, true}) {
+        DesktopWebView view;
+        Platform::WebView::WebViewInit init;
+        init.transparent = transparent;
+        view.Init(init);
+        EXPECT_EQ(view.Drawn().background.a, transparent ? 0.0f : 1.0f) << transparent;
+        EXPECT_TRUE(view.Drawn().blocks.empty()) << "nothing loaded, nothing written";
+    }
+}
+
+TEST(DesktopWebViewText, ReadersSeeTextWithoutMarkup) {
+    struct Case {
+        const char* html;
+        const char* text;
+    } cases[] = {
+        {"<html><head><title>T</title></head><body><h2>見出し</h2><p>本文です。</p></body></html>",
+         "見出し\n本文です。"},
+        {"<p>a <b>bold</b>\n  word</p><br>next", "a bold word\nnext"},
+        {"<script type=\"text/x-zelvin-messages\">[fn:close]</script>shown<!-- note -->", "shown"},
+        {"<style>p{}</style>&lt;tag&gt; &amp; &quot;q&quot;", "<tag> & \"q\""},
+        {"<SCRIPT>x()</SCRIPT><P>upper</P>", "upper"},
+        {"<header>top</header><p>end</p>", "top\nend"},
+        {"cut <a href=", "cut"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(DesktopWebView::VisibleText(c.html), c.text) << c.html;
 }
 
 }  // namespace

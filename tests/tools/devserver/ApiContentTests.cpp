@@ -89,4 +89,39 @@ TEST(ApiContent, NpcPlayersNeedAnIdAndAMasterCard) {
     }
 }
 
+TEST(ApiContent, GachaNoticesNeedAnIdAMasterGachaAndAnInformationType) {
+    auto data = Tools::GameData::Load(CONTENT_MASTER);
+    ASSERT_TRUE(data.Ok());
+    auto content = Tools::ApiContent::Load(CONTENT_API, data.Value());
+    ASSERT_TRUE(content.Ok());
+    EXPECT_FALSE(content.Value().GachaInformation().empty());
+    const Json good = {{"id", 7}, {"typeId", 1}, {"referenceId", 2}};
+    struct Case {
+        const char* name;
+        Json shop;
+        std::string error;
+    };
+    const Case cases[] = {
+        {"no list", Json::object(), "shop.json: needs a list gachaInformation"},
+        {"no id",
+         {{"gachaInformation", {{{"typeId", 1}, {"referenceId", 2}}}}},
+         "shop.json: a gacha notice without an id"},
+        {"unknown gacha",
+         {{"gachaInformation", {good, {{"id", 8}, {"typeId", 1}, {"referenceId", 999}}}}},
+         "shop.json: gacha notice 8 referenceId 999 is not in the master table gacha"},
+        {"unknown type",
+         {{"gachaInformation", {{{"id", 9}, {"typeId", 77}, {"referenceId", 2}}}}},
+         "shop.json: gacha notice 9 typeId 77 is not in the master table information/type"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Tools::ApiContent fresh;
+        auto added = fresh.AddShop(c.shop, data.Value(), "shop.json");
+        ASSERT_FALSE(added.Ok());
+        EXPECT_EQ(added.GetError().message, c.error);
+        // A file with one bad notice adds none of them.
+        EXPECT_TRUE(fresh.GachaInformation().empty());
+    }
+}
+
 }  // namespace

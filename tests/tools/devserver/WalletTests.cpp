@@ -77,6 +77,35 @@ TEST_F(WalletTest, RegainedPointsOverTheMaximumAreStockThatIsSpentFirst) {
     EXPECT_EQ(Tools::Wallet::StaminaAt(user, *data, Stamina::Action, "2026-03-01 12:15:00"), 62);
 }
 
+TEST_F(WalletTest, ExperienceThatReachesAHigherLevelFillsApAndKeepsTheStock) {
+    // Levels 1, 2, 3 begin at 0, 100 and 300 experience and hold 62, 64 and 66 AP.
+    ASSERT_TRUE(Tools::Wallet::SpendStamina(user, *data, Stamina::Action, 40, T0));
+    ASSERT_TRUE(Tools::Wallet::SpendStamina(user, *data, Stamina::Battle, 3, T0));
+    user["actionStock"] = 5;
+    struct Case {
+        int experience;
+        bool levelled;
+        int ap;
+    };
+    const Case cases[] = {
+        {99, false, 22 + 5},
+        {100, true, 64 + 5},
+        // Two levels at once fill once, to the higher maximum.
+        {1000, true, 70 + 5},
+        {1001, false, 70 + 5},
+    };
+    const std::string later = "2026-03-01 12:00:00";
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.experience);
+        const int gained = c.experience - user["experience"].get<int>();
+        EXPECT_EQ(Tools::Wallet::AddExperience(user, *data, gained, later), c.levelled);
+        EXPECT_EQ(user["experience"], c.experience);
+        EXPECT_EQ(Tools::Wallet::StaminaAt(user, *data, Stamina::Action, later), c.ap);
+    }
+    // BP is left to its clock.
+    EXPECT_EQ(user["battleRecoveryAt"], "2026-03-01 13:00:00");
+}
+
 TEST_F(WalletTest, DiamondsAreSpentFreeBeforePaid) {
     struct Case {
         long long paid;

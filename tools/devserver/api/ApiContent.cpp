@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <fstream>
 #include <set>
+#include <string_view>
 #include <utility>
 
 namespace Tools {
@@ -21,6 +22,11 @@ int IntMember(const Json& row, const char* name) {
     return found != row.end() && found->is_number_integer() ? found->get<int>() : 0;
 }
 
+bool HasRow(const GameData& data, std::string_view table, int id) {
+    const DevTable* rows = data.Table(table);
+    return rows && rows->FindById(id);
+}
+
 // The master ids of one User, and its teams' cards against its own cards.
 Engine::Status CheckUser(const Json& user, const GameData& data, const std::string& where) {
     if (!user.is_object()) return Engine::Error{1, where + ": not a JSON object"};
@@ -32,10 +38,25 @@ Engine::Status CheckUser(const Json& user, const GameData& data, const std::stri
         if (!rows->is_array()) return Engine::Error{1, where + ": " + list + " is not a list"};
         for (const auto& row : *rows) {
             const int masterId = IntMember(row, "masterId");
+            // An item of an event is a row of the event items.
+            if (std::string_view(list) == "Item" && IntMember(row, "eventId") != 0) {
+                if (!HasRow(data, "event/item", masterId))
+                    return Engine::Error{1, where + ": Item masterId " + std::to_string(masterId) +
+                                                " is not in the master table event/item"};
+                continue;
+            }
             if (!data.Has(table, masterId))
                 return Engine::Error{1, where + ": " + list + " masterId " + std::to_string(masterId) +
                                             " is not in the master table " + table};
         }
+    }
+    if (auto rows = user.find("Trophy"); rows != user.end()) {
+        if (!rows->is_array()) return Engine::Error{1, where + ": Trophy is not a list"};
+        for (const auto& row : *rows)
+            if (!HasRow(data, "trophy", IntMember(row, "masterId")))
+                return Engine::Error{1, where + ": Trophy masterId " +
+                                            std::to_string(IntMember(row, "masterId")) +
+                                            " is not in the master table trophy"};
     }
     std::set<int> cards;
     if (auto rows = user.find("Card"); rows != user.end())
@@ -97,6 +118,31 @@ Engine::Status ApiContent::AddFriends(const Json& friends, const GameData& data,
     return Engine::Success();
 }
 
+Engine::Status ApiContent::AddShop(const Json& shop, const GameData& data, const std::string& file) {
+    auto notices = shop.is_object() ? shop.find("gachaInformation") : shop.end();
+    if (notices == shop.end() || !notices->is_array())
+        return Engine::Error{1, file + ": needs a list gachaInformation"};
+    const DevTable* gachas = data.Table("gacha");
+    const DevTable* types = data.Table("information/type");
+    std::vector<Json> checked;
+    for (const auto& notice : *notices) {
+        if (!notice.is_object() || IntMember(notice, "id") <= 0)
+            return Engine::Error{1, file + ": a gacha notice without an id"};
+        const std::string where = file + ": gacha notice " + std::to_string(IntMember(notice, "id"));
+        const int gacha = IntMember(notice, "referenceId");
+        if (!gachas || !gachas->FindById(gacha))
+            return Engine::Error{
+                1, where + " referenceId " + std::to_string(gacha) + " is not in the master table gacha"};
+        const int type = IntMember(notice, "typeId");
+        if (!types || !types->FindById(type))
+            return Engine::Error{1, where + " typeId " + std::to_string(type) +
+                                        " is not in the master table information/type"};
+        checked.push_back(notice);
+    }
+    _gachaInformation.insert(_gachaInformation.end(), checked.begin(), checked.end());
+    return Engine::Success();
+}
+
 const Json* ApiContent::FindNpc(std::string_view playerId) const {
     for (const auto& npc : _npcs)
         if (npc.value("playerId", "") == playerId) return &npc;
@@ -116,17 +162,23 @@ Engine::Result<ApiContent> ApiContent::Load(const std::string& apiRoot, const Ga
     if (!account) return account.GetError();
     auto content = FromAccount(account.Value(), data, accountFile.string());
     if (!content) return content;
-    // The NPC players are optional content.
+    ApiContent loaded = std::move(content).Value();
+    // The NPC players and the gacha notices are optional content.
     const auto friendFile = std::filesystem::path(apiRoot) / "friend.json";
     if (std::filesystem::exists(friendFile)) {
         auto friends = read(friendFile);
         if (!friends) return friends.GetError();
-        ApiContent loaded = std::move(content).Value();
         if (auto added = loaded.AddFriends(friends.Value(), data, friendFile.string()); !added)
             return added.GetError();
-        return loaded;
     }
-    return content;
+    const auto shopFile = std::filesystem::path(apiRoot) / "shop.json";
+    if (std::filesystem::exists(shopFile)) {
+        auto shop = read(shopFile);
+        if (!shop) return shop.GetError();
+        if (auto added = loaded.AddShop(shop.Value(), data, shopFile.string()); !added)
+            return added.GetError();
+    }
+    return loaded;
 }
 
 std::optional<Json> ApiContent::StartingUser(std::string_view state) const {

@@ -40,7 +40,14 @@ public:
     [[nodiscard]] const std::vector<Json>& Npcs() const { return _npcs; }
     [[nodiscard]] const Json* FindNpc(std::string_view playerId) const;
 
+    // "shop.json": {"gachaInformation": [gacha notices: id, title, typeId (an information type),
+    // referenceId (the gacha described), isImportant, thumbnail, content, osType (0: every device),
+    // priority, displayAt, startAt, endAt]}.
+    Engine::Status AddShop(const Json& shop, const GameData& data, const std::string& file);
+    [[nodiscard]] const std::vector<Json>& GachaInformation() const { return _gachaInformation; }
+
 private:
+    std::vector<Json> _gachaInformation;
     std::vector<Json> _npcs;
     Json _newPlayer = Json::object();
     std::map<std::string, Json, std::less<>> _states;

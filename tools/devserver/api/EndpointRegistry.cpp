@@ -1,5 +1,6 @@
 #include "devserver/api/EndpointRegistry.h"
 
+#include "devserver/api/handlers/Challenge.h"
 #include "devserver/api/handlers/Handlers.h"
 
 namespace Tools {
@@ -15,8 +16,10 @@ const EndpointRegistry& EndpointRegistry::Game() {
         ApiHandlers::RegisterFriend(built);
         ApiHandlers::RegisterPatrol(built);
         ApiHandlers::RegisterEvent(built);
+        ApiHandlers::RegisterEventStory(built);
         ApiHandlers::RegisterMemory(built);
         ApiHandlers::RegisterHome(built);
+        ApiHandlers::RegisterChallenge(built);
         return built;
     }();
     return registry;

@@ -19,6 +19,7 @@
 #include "devserver/api/EndpointRegistry.h"
 #include "devserver/api/StateFile.h"
 #include "devserver/api/Wallet.h"
+#include "devserver/api/handlers/Handlers.h"
 
 namespace Tools {
 namespace {
@@ -338,6 +339,9 @@ std::variant<Json, Failure> GameApi::State::Run(const Endpoint& endpoint, const 
     // A refusal changes nothing: the caller's state goes back to what it was.
     std::optional<std::pair<DevPlayer, DevGameState>> before;
     if (player) before.emplace(*player, states.Of(player->playerId));
+    // Friend gifts whose time has come arrive with the call (and go back with a refusal).
+    std::optional<Json> gifts;
+    if (player && ApiHandlers::CarriesGifts(endpoint)) gifts = ApiHandlers::TakeArrivedGifts(call);
     ApiAnswer answer = endpoint.handler(call);
     if (answer.refusal) {
         if (before && player) {
@@ -345,6 +349,11 @@ std::variant<Json, Failure> GameApi::State::Run(const Endpoint& endpoint, const 
             states.Of(player->playerId) = std::move(before->second);
         }
         return Failure{answer.refusal->code, answer.refusal->ed};
+    }
+    if (gifts) {
+        answer.payload["Gift"] = std::move(*gifts);
+        // The friend points already hold what arrived.
+        if (!answer.payload.contains("User")) answer.payload["User"] = call.ChangedUser(Json::object());
     }
     return std::move(answer.payload);
 }
@@ -441,7 +450,7 @@ DevResponse GameApi::State::Handle(const Endpoint& endpoint, const DevRequest& r
             return fail(
                 {static_cast<int>(GameApiCode::BAD_MASK_DATA), "mask data differs from the first call"});
         call.replayed = true;
-        // Signed again under the current session: after a restart the player logged in anew.
+        // Signed again under the current session: the player may have logged in anew since.
         DevResponse response = kept->second.response;
         for (auto& [name, value] : response.headers)
             if (name == ANSWER_SIGNATURE && player && !player->sessionKey.empty())
@@ -564,18 +573,25 @@ DevResponse GameApi::State::PlatformRoute(const std::string& route, const DevReq
     const std::string playerId = body["playerId"].get<std::string>();
     if (!players.Find(playerId)) return answer(GameApiCode::UNKNOWN_PLAYER);
     DevLedger& ledger = ledgers[playerId];
+    // The balance is the player's Currency; reading it makes no game state.
+    auto balance = [&](Json body) {
+        const DevGameState* state = states.Find(playerId);
+        body["paid"] = state ? Wallet::PaidDiamonds(state->user) : 0;
+        body["free"] = state ? Wallet::FreeDiamonds(state->user) : 0;
+        return body;
+    };
     if (route == "ledger") {
         Json rows = Json::array();
         for (const auto& row : ledger.rows)
             rows.push_back(
                 {{"dateTime", row.dateTime}, {"reason", row.reason}, {"paid", row.paid}, {"free", row.free}});
-        return answer(GameApiCode::OK, {{"paid", ledger.paid}, {"free", ledger.free}, {"history", rows}});
+        return answer(GameApiCode::OK, balance({{"history", rows}}));
     }
     const std::string receiptId = body.value("receiptId", "");
     if (receiptId.empty() || !body.contains("storeProductId") || !body["storeProductId"].is_string())
         return answer(GameApiCode::BAD_REQUEST);
     if (std::find(ledger.receipts.begin(), ledger.receipts.end(), receiptId) != ledger.receipts.end())
-        return answer(GameApiCode::OK, {{"credited", false}, {"paid", ledger.paid}, {"free", ledger.free}});
+        return answer(GameApiCode::OK, balance({{"credited", false}}));
     const Json* product = nullptr;
     for (const auto& candidate : platformProducts) {
         if (candidate.value("storeProductId", "") == body["storeProductId"]) product = &candidate;
@@ -589,12 +605,11 @@ DevResponse GameApi::State::PlatformRoute(const std::string& route, const DevReq
     DevLedgerRow row{body.value("dateTime", ""), body.value("reason", ""),
                      static_cast<std::int64_t>(number(body, "paid")),
                      static_cast<std::int64_t>(number(body, "free"))};
-    ledger.paid += row.paid;
-    ledger.free += row.free;
+    Wallet::AddDiamonds(states.Of(playerId).user, row.paid, row.free);
     ledger.rows.push_back(row);
     ledger.receipts.push_back(receiptId);
     Persist();
-    return answer(GameApiCode::OK, {{"credited", true}, {"paid", ledger.paid}, {"free", ledger.free}});
+    return answer(GameApiCode::OK, balance({{"credited", true}}));
 }
 
 GameApi::GameApi(DevServer& server, Options options) : _server(server), _state(std::make_shared<State>()) {
@@ -645,7 +660,13 @@ Engine::Status GameApi::LoadPlatformProducts(const std::string& productsJsonPath
 std::optional<DevLedger> GameApi::Ledger(const std::string& playerId) const {
     std::lock_guard lock(_state->mutex);
     auto it = _state->ledgers.find(playerId);
-    return it == _state->ledgers.end() ? std::nullopt : std::optional<DevLedger>(it->second);
+    if (it == _state->ledgers.end()) return std::nullopt;
+    DevLedger ledger = it->second;
+    if (const DevGameState* state = _state->states.Find(playerId)) {
+        ledger.paid = Wallet::PaidDiamonds(state->user);
+        ledger.free = Wallet::FreeDiamonds(state->user);
+    }
+    return ledger;
 }
 
 const std::vector<std::string>& GameApi::Endpoints() {

@@ -33,6 +33,8 @@ enum class GameApiCode {
     UNKNOWN_ID = 10001,
     NOT_ENOUGH = 10002,
     NOTHING_TO_PLAY = 10003,
+    // Done once already (a reward received, a goal achieved).
+    ALREADY_DONE = 10004,
     MAINTENANCE = 9003,
 };
 
@@ -44,7 +46,9 @@ struct DevLedgerRow {
     std::int64_t free = 0;
 };
 
-// A player's diamonds as the server keeps them, and the receipts already credited.
+// A player's credited purchases and the receipts already credited. The balance is the player's
+// `Currency` (one diamond record for the game and the payment sandbox): `paid` and `free` are
+// filled from it when the ledger is read.
 struct DevLedger {
     std::int64_t paid = 0;
     std::int64_t free = 0;
@@ -96,8 +100,8 @@ struct GameApiCall {
 // in X-ORBIX-SIGNATURE (Base64 HMAC-SHA256 of the body under the app secret):
 //   POST <prefix>/platform/receipt {"receiptId","playerId","storeProductId","price","paid","free",
 //        "dateTime","reason"} -> {"result":0,"credited":bool,"paid","free"}: credits the player's
-//        ledger once per receipt id (a repeated receipt credits nothing and answers credited false);
-//        the product and amounts must match the product list.
+//        Currency once per receipt id (a repeated receipt credits nothing and answers credited
+//        false); the product and amounts must match the product list.
 //   POST <prefix>/platform/ledger {"playerId"} -> {"result":0,"paid","free","history":[rows,
 //        oldest first]}.
 // A refused body answers {"result": code} with a GameApiCode.

@@ -33,6 +33,12 @@ struct DevGameState {
     std::vector<std::string> behaviorLog;
     // The present box, settings, banners and badge of the home screen.
     DevHomeState home;
+
+    // Friend gifts this player sent and received, oldest first: {"playerId" (the other player),
+    // "sent", "at", "giftId", "point", "arrived" (a received gift once paid out)}.
+    nlohmann::ordered_json gifts = nlohmann::ordered_json::array();
+    // The open episodes of each story event, by event id: rows {id, masterId, viewedAt, updatedAt}.
+    std::map<int, nlohmann::ordered_json> eventStories;
 };
 
 // Game states by player id; a player's state is made on first use.

@@ -1,6 +1,7 @@
 #include "devserver/api/StateFile.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -8,16 +9,19 @@
 #include <fstream>
 #include <utility>
 
+#include "devserver/api/Wallet.h"
+
 namespace Tools::StateFile {
 namespace {
 
 constexpr int VERSION = 1;
 
 Json PlayerJson(const DevPlayer& player) {
-    return {{"playerId", player.playerId},     {"deviceId", player.deviceId},
-            {"commonKey", player.commonKey},   {"nickName", player.nickName},
-            {"lastName", player.lastName},     {"firstName", player.firstName},
-            {"tutorialAt", player.tutorialAt}, {"loginCount", player.loginCount}};
+    return {{"playerId", player.playerId},    {"deviceId", player.deviceId},
+            {"commonKey", player.commonKey},  {"sessionKey", player.sessionKey},
+            {"nickName", player.nickName},    {"lastName", player.lastName},
+            {"firstName", player.firstName},  {"tutorialAt", player.tutorialAt},
+            {"loginCount", player.loginCount}};
 }
 
 Json GameJson(const DevGameState& state) {
@@ -29,6 +33,9 @@ Json GameJson(const DevGameState& state) {
                  {"friends", state.friends},
                  {"eventLogins", state.eventLogins}};
     game["playingStage"] = state.playingStage ? Json(*state.playingStage) : Json(nullptr);
+    // Friend gifts and opened event stories.
+    game["gifts"] = state.gifts;
+    game["eventStories"] = state.eventStories;
     return game;
 }
 
@@ -37,7 +44,8 @@ Json LedgerJson(const DevLedger& ledger) {
     for (const auto& row : ledger.rows)
         rows.push_back(
             {{"dateTime", row.dateTime}, {"reason", row.reason}, {"paid", row.paid}, {"free", row.free}});
-    return {{"paid", ledger.paid}, {"free", ledger.free}, {"rows", rows}, {"receipts", ledger.receipts}};
+    // The balance lives in the player's Currency.
+    return {{"rows", rows}, {"receipts", ledger.receipts}};
 }
 
 }  // namespace
@@ -69,6 +77,7 @@ Engine::Result<Contents> Read(const Json& json) {
             player.playerId = entry.at("playerId").get<std::string>();
             player.deviceId = entry.value("deviceId", "");
             player.commonKey = entry.at("commonKey").get<std::string>();
+            player.sessionKey = entry.value("sessionKey", "");
             player.nickName = entry.value("nickName", "");
             player.lastName = entry.value("lastName", "");
             player.firstName = entry.value("firstName", "");
@@ -88,11 +97,18 @@ Engine::Result<Contents> Read(const Json& json) {
                 const Json friends = game->value("friends", Json::object());
                 for (const auto& [other, status] : friends.items())
                     if (status.is_number_integer()) state.friends[other] = status.get<int>();
+                // Friend gifts and opened event stories.
+                state.gifts = game->value("gifts", Json::array());
+                state.eventStories = game->value("eventStories", std::map<int, Json>{});
             }
             if (auto ledger = entry.find("ledger"); ledger != entry.end()) {
                 DevLedger& kept = contents.ledgers[player.playerId];
-                kept.paid = ledger->value("paid", std::int64_t{0});
-                kept.free = ledger->value("free", std::int64_t{0});
+                // A file of an earlier server kept the credited balance beside the Currency: it
+                // joins the Currency now (the file written next no longer has it).
+                const auto paid = ledger->value("paid", std::int64_t{0});
+                const auto free = ledger->value("free", std::int64_t{0});
+                if (paid != 0 || free != 0)
+                    Wallet::AddDiamonds(contents.states.Of(player.playerId).user, paid, free);
                 kept.receipts = ledger->value("receipts", std::vector<std::string>{});
                 for (const auto& row : ledger->value("rows", Json::array()))
                     kept.rows.push_back({row.value("dateTime", ""), row.value("reason", ""),
@@ -124,6 +140,13 @@ Engine::Status Save(const std::string& path, const Json& json) {
     const std::string text = json.dump(1);
     const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
     if (fd < 0) return Engine::Error{1, "cannot write " + temporary};
+    // A temporary left by an earlier run keeps its mode through O_CREAT: the keys inside are
+    // for the owner only whatever it was.
+    if (::fchmod(fd, 0600) != 0) {
+        ::close(fd);
+        std::remove(temporary.c_str());
+        return Engine::Error{1, "cannot restrict " + temporary};
+    }
     std::size_t written = 0;
     while (written < text.size()) {
         const ssize_t n = ::write(fd, text.data() + written, text.size() - written);

@@ -11,8 +11,8 @@
 #include "devserver/api/PlayerStore.h"
 
 // The players of the dev server across restarts: one JSON file, replaced whole after each change.
-// Session keys are not kept (a restarted server asks the client to log in again); the file holds
-// the players' common keys, so it is readable by its owner only.
+// It holds the players' common and session keys (so a session outlives a restart and a resend is
+// answered), so it is readable by its owner only and its contents are never logged.
 namespace Tools::StateFile {
 
 using Json = nlohmann::ordered_json;

@@ -108,6 +108,14 @@ int Level(const Json& user, const GameData& data) {
     return level;
 }
 
+bool AddExperience(Json& user, const GameData& data, int amount, const std::string& now) {
+    const int before = Level(user, data);
+    user["experience"] = IntOf(user, "experience") + amount;
+    if (Level(user, data) <= before) return false;
+    user[MembersOf(Stamina::Action).recoveryAt] = now;
+    return true;
+}
+
 int MaxStamina(const Json& user, const GameData& data, Stamina kind) {
     const DevTable* levels = data.Table("level");
     const DevTable::Row* row = levels ? levels->FindById(Level(user, data)) : nullptr;
@@ -172,30 +180,59 @@ void AddFreeDiamonds(Json& user, long long amount) {
     Currency(user)["free"] = free + amount;
 }
 
-int ItemCount(const Json& user, int masterId) {
+void AddDiamonds(Json& user, long long paid, long long free) {
+    const long long heldPaid = PaidDiamonds(user);
+    const long long heldFree = FreeDiamonds(user);
+    Json& currency = Currency(user);
+    currency["paid"] = heldPaid + paid;
+    currency["free"] = heldFree + free;
+}
+
+namespace {
+
+// Item rows are keyed by master id and event (0 for ordinary items); `table` holds the limits.
+int CountOf(const Json& user, int masterId, int eventId) {
     auto items = user.find("Item");
     if (items == user.end() || !items->is_array()) return 0;
     for (const Json& item : *items)
-        if (IntOf(item, "masterId") == masterId && IntOf(item, "eventId") == 0) return IntOf(item, "number");
+        if (IntOf(item, "masterId") == masterId && IntOf(item, "eventId") == eventId)
+            return IntOf(item, "number");
     return 0;
 }
 
-bool AddItems(Json& user, const GameData& data, int masterId, int delta) {
-    const int count = ItemCount(user, masterId) + delta;
-    const DevTable* table = data.Table("item");
+bool AddToRow(Json& user, const DevTable* table, int masterId, int eventId, int delta) {
+    const int count = CountOf(user, masterId, eventId) + delta;
     const DevTable::Row* row = table ? table->FindById(masterId) : nullptr;
     if (!row || count < 0) return false;
     const int limit = table->Int(*row, "upperLimit");
     if (limit > 0 && count > limit) return false;
     Json& items = ListOf(user, "Item");
     for (Json& item : items) {
-        if (IntOf(item, "masterId") == masterId && IntOf(item, "eventId") == 0) {
+        if (IntOf(item, "masterId") == masterId && IntOf(item, "eventId") == eventId) {
             item["number"] = count;
             return true;
         }
     }
-    items.push_back({{"id", NextId(items)}, {"masterId", masterId}, {"number", count}, {"eventId", 0}});
+    items.push_back({{"id", NextId(items)}, {"masterId", masterId}, {"number", count}, {"eventId", eventId}});
     return true;
+}
+
+}  // namespace
+
+int ItemCount(const Json& user, int masterId) {
+    return CountOf(user, masterId, 0);
+}
+
+bool AddItems(Json& user, const GameData& data, int masterId, int delta) {
+    return AddToRow(user, data.Table("item"), masterId, 0, delta);
+}
+
+int EventItemCount(const Json& user, int masterId, int eventId) {
+    return CountOf(user, masterId, eventId);
+}
+
+bool AddEventItems(Json& user, const GameData& data, int masterId, int eventId, int delta) {
+    return eventId != 0 && AddToRow(user, data.Table("event/item"), masterId, eventId, delta);
 }
 
 int Points(const Json& user, std::string_view member) {

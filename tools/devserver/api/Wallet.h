@@ -23,6 +23,9 @@ std::optional<long long> ParseTime(std::string_view text);
 std::string FormatTime(long long seconds);
 
 int Level(const Json& user, const GameData& data);
+// Adds player experience. Reaching a higher level fills AP to that level's maximum at `now` (the
+// stock above it is kept); true when the level rose.
+bool AddExperience(Json& user, const GameData& data, int amount, const std::string& now);
 int MaxStamina(const Json& user, const GameData& data, Stamina kind);
 // Points held at `now`: the maximum less the points still to regain, plus the stock above it.
 int StaminaAt(const Json& user, const GameData& data, Stamina kind, const std::string& now);
@@ -36,11 +39,18 @@ long long PaidDiamonds(const Json& user);
 // Spends free diamonds first, then paid ones; `paidOnly` spends paid ones alone.
 bool SpendDiamonds(Json& user, long long amount, bool paidOnly = false);
 void AddFreeDiamonds(Json& user, long long amount);
+// A credited purchase: paid and free diamonds as the receipt gives them.
+void AddDiamonds(Json& user, long long paid, long long free);
 
 int ItemCount(const Json& user, int masterId);
 // Adds (or, negative, spends) items; false when that would go below 0 or above the item's
 // upper limit in the master table.
 bool AddItems(Json& user, const GameData& data, int masterId, int delta);
+
+// Event items (the "event/item" table) are Item rows with their event's id: counted and changed
+// per event, within 0 and the event item's upper limit.
+int EventItemCount(const Json& user, int masterId, int eventId);
+bool AddEventItems(Json& user, const GameData& data, int masterId, int eventId, int delta);
 
 // "story", "training" or "friend".
 int Points(const Json& user, std::string_view member);

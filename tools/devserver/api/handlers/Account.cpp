@@ -3,6 +3,7 @@
 
 #include "devserver/api/ApiCrypto.h"
 #include "devserver/api/GameApi.h"
+#include "devserver/api/handlers/Challenge.h"
 #include "devserver/api/handlers/Handlers.h"
 
 namespace Tools::ApiHandlers {
@@ -55,6 +56,7 @@ ApiAnswer Login(ApiCall& call) {
     call.headers.emplace_back(ANSWER_SESSION_KEY, ApiCrypto::Base64Encode(masked));
     ApiAnswer answer;
     answer.payload["User"] = call.states.WholeUser(player);
+    CountChallenge(call, answer, "Login");
     return answer;
 }
 
@@ -122,6 +124,7 @@ ApiAnswer IntroductionStep(ApiCall& call) {
     answer.payload["User"] = call.ChangedUser({{"Tutorial", changed}});
     answer.payload["Game"] = Json::array();
     answer.payload["Reward"] = Json::array();
+    TutorialStep(call, answer, step, chara, (flags & (1u << ((step - 1) % 32))) == 0);
     return answer;
 }
 

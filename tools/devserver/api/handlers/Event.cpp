@@ -11,12 +11,6 @@ using Json = ApiCall::Json;
 
 constexpr int RANKING_PAGE = 20;
 
-bool EventRunning(const ApiCall& call, int eventId) {
-    const DevTable* events = call.data.Table("event/master");
-    const DevTable::Row* event = events ? events->FindById(eventId) : nullptr;
-    return event && events->Text(*event, "startAt") <= call.now && call.now <= events->Text(*event, "endAt");
-}
-
 int EventPointsOf(const Json& user) {
     const auto event = user.find("Event");
     if (event == user.end() || !event->contains("Status") || !(*event)["Status"].is_array() ||
@@ -59,6 +53,9 @@ ApiAnswer Login(ApiCall& call) {
         }
     }
     Json blocks = {{"Event", {{"Status", user["Event"]["Status"]}}}};
+    // The episodes that come with the login, played at once: only those opened now.
+    if (Json opened = OpenLoginEpisodes(call, eventId); !opened.empty())
+        blocks["Event"]["Memory"] = {{"Story", std::move(opened)}};
     if (user.contains("Currency")) blocks["Currency"] = user["Currency"];
     if (user.contains("Item")) blocks["Item"] = user["Item"];
     ApiAnswer answer;
@@ -129,9 +126,6 @@ ApiAnswer Ranking(ApiCall& call) {
 void RegisterEvent(EndpointRegistry& registry) {
     registry.Add("eventstory/login", ApiKind::Session, Login);
     registry.Add("eventstory/ranking", ApiKind::Session, Ranking);
-    // FIXME: event stories and challenges answer empty.
-    RegisterStateless(
-        registry, {"eventstory/openstory", "challenge/progress", "challenge/receive", "challenge/achieve"});
 }
 
 }  // namespace Tools::ApiHandlers

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <initializer_list>
+#include <nlohmann/json.hpp>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -19,6 +21,23 @@ void RegisterPatrol(EndpointRegistry& registry);
 void RegisterEvent(EndpointRegistry& registry);
 void RegisterMemory(EndpointRegistry& registry);
 void RegisterHome(EndpointRegistry& registry);
+
+// Friend gifts and event stories, as other groups and the registry use them.
+void RegisterEventStory(EndpointRegistry& registry);
+// Whether the event's term (event/master) holds the server time.
+bool EventRunning(const ApiCall& call, int eventId);
+// Opens the episodes of `eventId` that come with its login; the rows opened now.
+nlohmann::ordered_json OpenLoginEpisodes(ApiCall& call, int eventId);
+// Marks an open episode of a running event viewed (the first view counts).
+void MarkEventEpisodeViewed(ApiCall& call, int masterId);
+// Whether the endpoint's answer is one whose Gift list the client reads.
+bool CarriesGifts(const ApiEndpoint& endpoint);
+// Pays out the gifts sent to the caller whose arrival time has come; the answer's Gift list, none
+// when nothing arrived.
+std::optional<nlohmann::ordered_json> TakeArrivedGifts(ApiCall& call);
+
+// The practice game of a quest stage, as "quest/*/prepare" answers it.
+ApiCall::Json QuestGame(const DevQuestStage& stage);
 
 // A rule the post breaks: the code and text the client shows; nothing changes.
 inline ApiAnswer Refuse(GameApiCode code, std::string ed) {

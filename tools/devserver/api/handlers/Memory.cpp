@@ -10,6 +10,7 @@ using Json = ApiCall::Json;
 
 constexpr int MAIN_STORY = 1;
 constexpr int LOVE_STORY = 2;
+constexpr int EVENT_STORY = 5;
 
 Json& MemoryList(ApiCall& call, const char* list) {
     Json& rows = call.User()["Memory"][list];
@@ -46,8 +47,11 @@ ApiHandler View(const char* list, std::string table) {
         if (masterId <= 0 || (!table.empty() && (!rows || !rows->FindById(masterId))))
             return Refuse(GameApiCode::UNKNOWN_ID, "その思い出はありません");
         Json extra = Json::object();
-        if (std::string_view(list) == "Story")
+        if (std::string_view(list) == "Story") {
             extra["storyTypeId"] = call.post.value("storyTypeId", MAIN_STORY);
+            // Watching an event episode lets the next one open.
+            if (extra["storyTypeId"] == EVENT_STORY) MarkEventEpisodeViewed(call, masterId);
+        }
         return Changed(call, list, Json::array({MarkViewed(call, list, masterId, std::move(extra))}));
     };
 }
@@ -115,7 +119,6 @@ void RegisterMemory(EndpointRegistry& registry) {
     registry.Add("memory/movie/view", ApiKind::Session, View("Movie", "memory/movie"));
     registry.Add("memory/voice/view", ApiKind::Session, View("Voice", ""));
     registry.Add("memory/story/view", ApiKind::Session, View("Story", ""));
-    registry.Add("memory/story/eventProgress", ApiKind::Session, Empty);
     registry.Add("story/main/read", ApiKind::Session,
                  [](ApiCall& call) { return ReadStory(call, MAIN_STORY); });
     registry.Add("story/love/read", ApiKind::Session,

@@ -3,6 +3,7 @@
 
 #include "devserver/api/GameApi.h"
 #include "devserver/api/Wallet.h"
+#include "devserver/api/handlers/Challenge.h"
 #include "devserver/api/handlers/Handlers.h"
 
 namespace Tools::ApiHandlers {
@@ -110,7 +111,9 @@ ApiAnswer Start(ApiCall& call) {
                                       {"finishedAt", Wallet::FormatTime(now + stages->Int(*row, "time"))},
                                       {"receivedAt", ""}}});
     treasure["PatrolReward"] = Json::array();
-    return Answer(call, Json::array());
+    ApiAnswer answer = Answer(call, Json::array());
+    CountChallenge(call, answer, "Treasure");
+    return answer;
 }
 
 // Diamonds to finish a patrol with `rest` seconds to go: the shortening row whose range holds it.

@@ -1,5 +1,6 @@
 #include "devserver/api/GameApi.h"
 #include "devserver/api/Wallet.h"
+#include "devserver/api/handlers/Challenge.h"
 #include "devserver/api/handlers/Handlers.h"
 
 namespace Tools::ApiHandlers {
@@ -84,7 +85,7 @@ Json ClearStage(ApiCall& call, const std::string& kind, int eventId, const DevQu
     // it is held across them).
     if (const DevTable* table = call.data.Table(TableOf(kind, eventId))) {
         if (const DevTable::Row* master = table->FindById(stage.id)) {
-            user["experience"] = user.value("experience", 0) + table->Int(*master, "experienceUser");
+            Wallet::AddExperience(user, call.data, table->Int(*master, "experienceUser"), call.now);
             Wallet::AddPoints(user, "training", table->Int(*master, "rewardTrainingPoint"));
             eventPoint = IsEvent(kind) ? table->Int(*master, "rewardEventPoint") : 0;
         }
@@ -147,6 +148,7 @@ ApiHandler Play(std::string kind) {
         answer.payload["Reward"] = Json::array();
         answer.payload["Game"] = {
             {"Event", {{"Result", Json::array({{{"hitEventBattle", false}, {"eventPoint", eventPoint}}})}}}};
+        if (!state.playingStage) CountChallenge(call, answer, QuestTask(kind));
         return answer;
     };
 }
@@ -163,6 +165,10 @@ ApiAnswer Progress(ApiCall&) {
 }
 
 }  // namespace
+
+ApiCall::Json QuestGame(const DevQuestStage& stage) {
+    return BuildGame(stage);
+}
 
 void RegisterQuest(EndpointRegistry& registry) {
     for (const char* kind : {"main", "daily", "eventstory", "eventbirthday"}) {

@@ -2,7 +2,9 @@
 #include <random>
 
 #include "devserver/api/GameApi.h"
+#include "devserver/api/JsonMembers.h"
 #include "devserver/api/Wallet.h"
+#include "devserver/api/handlers/Challenge.h"
 #include "devserver/api/handlers/Handlers.h"
 
 namespace Tools::ApiHandlers {
@@ -153,6 +155,7 @@ ApiAnswer Draw(ApiCall& call) {
     answer.payload["User"] = call.ChangedUser(std::move(blocks));
     answer.payload["Gacha"] = {{"Direction", directions}};
     answer.payload["Reward"] = rewardList;
+    CountChallenge(call, answer, "Gacha", static_cast<int>(added.size()));
     return answer;
 }
 
@@ -295,6 +298,27 @@ ApiAnswer Trade(ApiCall& call) {
     return answer;
 }
 
+// The gacha notices in their term at the server time (an empty bound does not limit), for every
+// device or the caller's, highest priority first.
+ApiAnswer Information(ApiCall& call) {
+    const int osType = IntOf(call.User(), "osType");
+    std::vector<Json> shown;
+    for (const Json& notice : call.content.GachaInformation()) {
+        const std::string startAt = TextOf(notice, "startAt");
+        const std::string endAt = TextOf(notice, "endAt");
+        const int noticeOs = IntOf(notice, "osType");
+        if ((startAt.empty() || startAt <= call.now) && (endAt.empty() || call.now <= endAt) &&
+            (noticeOs == 0 || noticeOs == osType))
+            shown.push_back(notice);
+    }
+    std::stable_sort(shown.begin(), shown.end(), [](const Json& a, const Json& b) {
+        return IntOf(a, "priority") > IntOf(b, "priority");
+    });
+    ApiAnswer answer;
+    answer.payload["Information"] = shown;
+    return answer;
+}
+
 }  // namespace
 
 void RegisterShop(EndpointRegistry& registry) {
@@ -302,8 +326,7 @@ void RegisterShop(EndpointRegistry& registry) {
     registry.Add("item/consume", ApiKind::Session, ConsumeItem);
     registry.Add("shop/buy", ApiKind::Session, Buy);
     registry.Add("exchange/trade", ApiKind::Session, Trade);
-    // FIXME: the gacha notices need their content.
-    RegisterStateless(registry, {"gacha/information"});
+    registry.Add("gacha/information", ApiKind::Session, Information);
 }
 
 }  // namespace Tools::ApiHandlers

@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "ApiTestSupport.h"
+#include "GameEndpointsFixture.h"
 #include "model/User.h"
 #include "net/api/messages/BattleEventPlay.h"
 #include "net/api/messages/CardByeRequest.h"
@@ -43,86 +43,8 @@
 
 namespace {
 
-using Zelvin::Networking::API::APIErrorResponseData;
-using Zelvin::Networking::API::IAPIRequest;
-
-constexpr const char* NOW = "2026-03-01 12:00:00";
-
-// The game endpoints of the dev server against the dev content, each answer's User merged into
-// the User the client holds since login, as the screens do.
-class GameEndpointsTest : public ApiTest::ApiLoopbackTest {
-protected:
-    void SetUp() override {
-        ApiLoopbackTest::SetUp();
-        ASSERT_TRUE(api.LoadGameData(std::string(CONTENT_MASTER)).Ok());
-        ASSERT_TRUE(api.LoadApiContent(std::string(CONTENT_API)).Ok());
-        api.SetServerTime(std::string(NOW));
-        ASSERT_TRUE(api.SetNewPlayerState("wellStocked").Ok());
-        Join("主人公");
-    }
-
-    // Registers a new player on this device and logs in; the held User becomes the login's.
-    void Join(const std::string& nickName) {
-        auto entry = Manager().CreateRegisterRequest().Value();
-        entry->SetData({nickName, "", ""});
-        bool done = false;
-        entry->Send([&](const auto&) { done = true; }, nullptr);
-        ASSERT_TRUE(StepUntil([&] { return done; }));
-        LogIn();
-    }
-    // Logs in as the player the save data names; the held User becomes the login's.
-    void LogIn() {
-        bool done = false;
-        Manager().CreateSessionCreateRequest().Value()->Send(
-            [&](const API::SessionCreateResponse& response) {
-                held = response.User;
-                done = true;
-            },
-            [&](IAPIRequest&, const APIErrorResponseData& error) {
-                ADD_FAILURE() << "login refused: " << error.result << " " << error.message();
-                done = true;
-            });
-        ASSERT_TRUE(StepUntil([&] { return done; }));
-        ASSERT_TRUE(held);
-        playerId = Zelvin::Game::ZelvinSaveData::Data().playerID;
-    }
-    // Plays on as another stored player: its id and key in the save data, read by a fresh API
-    // manager, then a login.
-    void SwitchTo(const std::pair<std::string, std::string>& account) {
-        Zelvin::Game::ZelvinSaveData::Data().playerID = account.first;
-        Zelvin::Game::ZelvinSaveData::Data().commonKey = account.second;
-        Zelvin::Game::APIManager::Reset();
-        Manager().SetBaseURL(server.BaseUrl() + "/api");
-        Manager().AddEventHandler(&handler);
-        LogIn();
-    }
-    [[nodiscard]] static std::pair<std::string, std::string> Account() {
-        const auto& save = Zelvin::Game::ZelvinSaveData::Data();
-        return {save.playerID, save.commonKey};
-    }
-
-    // Sends and waits; the result code (0 for a good answer). A good answer's User is merged.
-    template <class Request, class Post>
-    int Call(const Post& post, std::optional<typename Request::ResponseType>* heard = nullptr) {
-        return SendAndWait<Request>(post, [&](const auto& response) {
-            if constexpr (requires { response.User; })
-                if (response.User) held->UpdateValue(response.User);
-            if (heard) *heard = response;
-        });
-    }
-    // The server's User of the caller.
-    [[nodiscard]] nlohmann::ordered_json ServerUser() const {
-        return api.FindGameState(playerId).value_or(Tools::DevGameState{}).user;
-    }
-    [[nodiscard]] const User::UserItem* HeldItem(int masterId) const {
-        for (const auto& item : held->Item)
-            if (item && item->masterId == masterId) return item.get();
-        return nullptr;
-    }
-
-    std::shared_ptr<::User> held;
-    std::string playerId;
-};
+using ApiTest::GameEndpointsTest;
+using ApiTest::NOW;
 
 TEST_F(GameEndpointsTest, AQuestPlayedThroughChangesTheHeldUser) {
     const int ap = api.StaminaOf(playerId)->action;
@@ -162,7 +84,7 @@ TEST_F(GameEndpointsTest, TutorialStepsSetFlagsAndTheLastOneFinishesTheTutorial)
 }
 
 TEST_F(GameEndpointsTest, CardsArePartedLockedAndTeamedByTheRules) {
-    // Card 4 is locked, cards 1-3 are in the teams; card 5 (rarity 2, talent 1) gives 4 points.
+    // Card 4 is locked, cards 1-3 are in the teams.
     struct Refused {
         const char* why;
         std::vector<int> cards;
@@ -177,13 +99,18 @@ TEST_F(GameEndpointsTest, CardsArePartedLockedAndTeamedByTheRules) {
     const int training = held->training;
     ASSERT_EQ((Call<API::CardByeRequest>(API::CardByePost{{5, 6}})), 0);
     EXPECT_EQ(held->Card.size(), 4u);
-    EXPECT_EQ(held->training, training + 4 + 3);
+    // The roses of each card's attribute and rarity: card 5 (3, rarity 2, talent 1) gives 4 of
+    // item 132, card 6 (1, rarity 3, talent 0) 3 of item 113.
+    ASSERT_TRUE(HeldItem(132) && HeldItem(113));
+    EXPECT_EQ(HeldItem(132)->number, 4);
+    EXPECT_EQ(HeldItem(113)->number, 3);
+    EXPECT_EQ(held->training, training);
 
     // Training points become experience of a held card.
-    EXPECT_EQ((Call<API::CardLevelUpRequest>(API::CardLevelUpPost{4, training + 8})), 10002);
+    EXPECT_EQ((Call<API::CardLevelUpRequest>(API::CardLevelUpPost{4, training + 1})), 10002);
     EXPECT_EQ((Call<API::CardLevelUpRequest>(API::CardLevelUpPost{77, 1})), 10001);
     ASSERT_EQ((Call<API::CardLevelUpRequest>(API::CardLevelUpPost{4, 5})), 0);
-    EXPECT_EQ(held->training, training + 7 - 5);
+    EXPECT_EQ(held->training, training - 5);
     EXPECT_EQ(ServerUser()["Card"][3]["experience"], 1200 + 5);
 
     // Unlocking card 4 lets it be parted.
