@@ -1,12 +1,14 @@
 #include "Net/WebRequestManager.h"
 
 #include <curl/curl.h>
+#include <pthread.h>
 
 #include <cctype>
 #include <chrono>
 #include <cstdio>
 #include <deque>
 #include <filesystem>
+#include <mutex>
 #include <optional>
 #include <string_view>
 #include <system_error>
@@ -400,6 +402,49 @@ std::unique_ptr<WebRequestManager>& Slot() {
     return ProcessState<std::unique_ptr<WebRequestManager>>();
 }
 
+// Results posted from other threads, kept apart from any one manager: a worker may post while
+// the manager is being replaced (tests) or gone (exit).
+struct ResultMailbox {
+    std::mutex mutex;
+    std::size_t expected = 0;
+    std::deque<std::function<void()>> posted;
+    // The live manager's multi handle, woken by a post so its waits return.
+    CURLM* wake = nullptr;
+
+    ResultMailbox() {
+        // A fork copies the lock as it is: taken around the fork, it is free in both processes.
+        pthread_atfork([] { Mailbox().mutex.lock(); }, [] { Mailbox().mutex.unlock(); },
+                       [] { Mailbox().mutex.unlock(); });
+    }
+    static ResultMailbox& Mailbox() { return ProcessState<ResultMailbox>(); }
+
+    bool HasPosted() {
+        std::lock_guard lock(mutex);
+        return !posted.empty();
+    }
+    bool IsExpecting() {
+        std::lock_guard lock(mutex);
+        return expected > 0;
+    }
+    std::size_t Count() {
+        std::lock_guard lock(mutex);
+        return expected + posted.size();
+    }
+    // Runs what is posted, in order, one at a time, so a result may post more.
+    void RunPosted() {
+        for (;;) {
+            std::function<void()> result;
+            {
+                std::lock_guard lock(mutex);
+                if (posted.empty()) return;
+                result = std::move(posted.front());
+                posted.pop_front();
+            }
+            if (result) result();
+        }
+    }
+};
+
 }  // namespace
 
 struct WebRequestManager::Impl {
@@ -428,6 +473,7 @@ struct WebRequestManager::Impl {
     // Something a pump would act on without waiting for a socket.
     bool HasPendingWork() const {
         if (!endedAtStart.empty() || !completions.empty() || !drained.empty()) return true;
+        if (ResultMailbox::Mailbox().HasPosted()) return true;
         for (const auto& [easy, transfer] : transfers) {
             if (transfer->State()->abortRequested || transfer->IsPaused()) return true;
         }
@@ -476,9 +522,17 @@ WebRequestManager::WebRequestManager() : _impl(std::make_unique<Impl>()) {
     EnsureCurlGlobal();
     _impl->multi = curl_multi_init();
     CLIENT_ASSERT(_impl->multi != nullptr);
+    auto& mailbox = ResultMailbox::Mailbox();
+    std::lock_guard lock(mailbox.mutex);
+    mailbox.wake = _impl->multi;
 }
 
 WebRequestManager::~WebRequestManager() {
+    {
+        auto& mailbox = ResultMailbox::Mailbox();
+        std::lock_guard lock(mailbox.mutex);
+        if (mailbox.wake == _impl->multi) mailbox.wake = nullptr;
+    }
     for (auto& [easy, transfer] : _impl->transfers) {
         curl_multi_remove_handle(_impl->multi, easy);
         auto& state = *transfer->State();
@@ -580,11 +634,26 @@ void WebRequestManager::Pump() {
         state->onCompleted = nullptr;
         if (callback) callback();
     }
+    ResultMailbox::Mailbox().RunPosted();
+}
+
+void WebRequestManager::ExpectResult() {
+    auto& mailbox = ResultMailbox::Mailbox();
+    std::lock_guard lock(mailbox.mutex);
+    ++mailbox.expected;
+}
+
+void WebRequestManager::PostResult(std::function<void()> result) {
+    auto& mailbox = ResultMailbox::Mailbox();
+    std::lock_guard lock(mailbox.mutex);
+    if (mailbox.expected > 0) --mailbox.expected;
+    mailbox.posted.push_back(std::move(result));
+    if (mailbox.wake) curl_multi_wakeup(mailbox.wake);
 }
 
 void WebRequestManager::Wait(int timeoutMs) {
     auto& impl = *_impl;
-    if (impl.transfers.empty() || impl.HasPendingWork()) return;
+    if ((impl.transfers.empty() && !ResultMailbox::Mailbox().IsExpecting()) || impl.HasPendingWork()) return;
     curl_multi_poll(impl.multi, nullptr, 0, timeoutMs, nullptr);
 }
 
@@ -594,8 +663,10 @@ constexpr std::chrono::milliseconds IDLE_COMPLETION_RESERVE{2};
 void WebRequestManager::IdleUntil(std::chrono::steady_clock::time_point deadline) {
     auto& impl = *_impl;
     if (impl.pumping) return;
+    auto& mailbox = ResultMailbox::Mailbox();
     for (auto now = Clock::now(); now < deadline; now = Clock::now()) {
-        if (impl.completeInIdle && (!impl.drained.empty() || !impl.endedAtStart.empty())) {
+        if (impl.completeInIdle &&
+            (!impl.drained.empty() || !impl.endedAtStart.empty() || mailbox.HasPosted())) {
             // Ended transfers are reported now, so their callers can start the next ones within
             // this idle time instead of a frame later; too close to the deadline, the frame's
             // pump takes them, so callbacks do not make the next frame late.
@@ -603,7 +674,8 @@ void WebRequestManager::IdleUntil(std::chrono::steady_clock::time_point deadline
             Pump();
             continue;
         }
-        if (impl.transfers.empty()) return;
+        // Results still to come are waited for only when they would be pumped here.
+        if (impl.transfers.empty() && !(impl.completeInIdle && mailbox.IsExpecting())) return;
         if (!impl.HasPausedTransfer()) {
             // The poll counts whole milliseconds; the last fraction is left to the loop's sleep
             // (the sockets keep what arrives meanwhile for the next pump).
@@ -613,7 +685,7 @@ void WebRequestManager::IdleUntil(std::chrono::steady_clock::time_point deadline
             now = Clock::now();
             if (now >= deadline) return;
         }
-        impl.Perform(std::min(now + impl.receiveBudget, deadline));
+        if (!impl.transfers.empty()) impl.Perform(std::min(now + impl.receiveBudget, deadline));
     }
 }
 
@@ -622,7 +694,8 @@ void WebRequestManager::SetCompleteInIdle(bool value) {
 }
 
 std::size_t WebRequestManager::ActiveCount() const {
-    return _impl->transfers.size() + _impl->drained.size() + _impl->endedAtStart.size();
+    return _impl->transfers.size() + _impl->drained.size() + _impl->endedAtStart.size() +
+           ResultMailbox::Mailbox().Count();
 }
 
 void WebRequestManager::SetReceiveBudget(std::chrono::microseconds budget) {

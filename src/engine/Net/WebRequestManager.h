@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <cstddef>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -23,8 +24,8 @@ public:
     // completion callbacks of the transfers that ended. Requests sent by a callback start
     // moving in the next pump.
     void Pump();
-    // Blocks up to `timeoutMs` until some transfer's socket is ready (or a request is waiting
-    // to be reported). For frame loops of tools, tests and benchmarks.
+    // Blocks up to `timeoutMs` until some transfer's socket is ready or a result is posted (or
+    // something is waiting to be reported). For frame loops of tools, tests and benchmarks.
     void Wait(int timeoutMs);
     // The real-time frame loop's idle time: until `deadline`, waits on the sockets and moves the
     // transfers as data arrives, each move bounded like a pump. Unless completing in the idle
@@ -36,6 +37,16 @@ public:
     // client whose transfers follow one another (a bulk download); off unless set.
     void SetCompleteInIdle(bool value);
 
+    // Results of work that the owners of transfers finish on other threads (a downloaded file
+    // checked on a worker). Main thread: ExpectResult() before the work is handed over; it counts
+    // as active (ActiveCount(), and the waits wait for it) until its result is posted. Any thread:
+    // PostResult() once per expected result; the results run on the main thread in a pump, in the
+    // order posted, after the transfers' completions (the idle wait pumps for them as for an
+    // ended transfer when completing there). They outlive a Reset(): the next manager runs them.
+    static void ExpectResult();
+    static void PostResult(std::function<void()> result);
+
+    // Running transfers, ended ones not yet reported, and expected or posted results.
     [[nodiscard]] std::size_t ActiveCount() const;
 
     // How long one pump may spend receiving before held transfers wait for the idle time or the

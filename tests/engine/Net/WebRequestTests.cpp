@@ -7,11 +7,13 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <future>
 #include <iterator>
 #include <memory>
 #include <random>
 #include <set>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "Core/Application.h"
@@ -471,6 +473,57 @@ TEST_F(WebRequestTest, TheIdleWaitCanCompleteTransfersAndCarryTheOnesTheyStart) 
     EXPECT_EQ(second.Text(), "hello\n");
     EXPECT_EQ(manager.ActiveCount(), 0u);
     manager.SetCompleteInIdle(false);
+}
+
+// Work finished on another thread reports through the manager: it counts as active until its
+// result is posted, a post wakes the waits, and the results run only in a pump, in the order
+// posted; the idle wait runs them at once when set to complete there, and a result posted
+// across a Reset() is run by the next manager.
+TEST_F(WebRequestTest, ResultsPostedFromOtherThreadsRunInThePumpInOrder) {
+    using Clock = std::chrono::steady_clock;
+    auto& manager = WebRequestManager::Instance();
+    std::vector<std::string> order;
+    WebRequestManager::ExpectResult();
+    WebRequestManager::ExpectResult();
+    EXPECT_EQ(manager.ActiveCount(), 2u);
+    std::promise<void> go;
+    std::thread worker([&order, ready = go.get_future()] {
+        ready.wait();
+        WebRequestManager::PostResult([&order] { order.push_back("first"); });
+        WebRequestManager::PostResult([&order] { order.push_back("second"); });
+    });
+    manager.Pump();
+    EXPECT_TRUE(order.empty());
+    const auto start = Clock::now();
+    go.set_value();
+    manager.Wait(20000);
+    EXPECT_LT(Clock::now() - start, std::chrono::seconds(10));
+    worker.join();
+    EXPECT_TRUE(order.empty());
+    EXPECT_EQ(manager.ActiveCount(), 2u);
+    manager.Pump();
+    EXPECT_EQ(order, (std::vector<std::string>{"first", "second"}));
+    EXPECT_EQ(manager.ActiveCount(), 0u);
+
+    manager.SetCompleteInIdle(true);
+    WebRequestManager::ExpectResult();
+    std::thread late([&order] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        WebRequestManager::PostResult([&order] { order.push_back("idle"); });
+    });
+    const auto idleStart = Clock::now();
+    manager.IdleUntil(idleStart + std::chrono::seconds(20));
+    late.join();
+    EXPECT_LT(Clock::now() - idleStart, std::chrono::seconds(10));
+    EXPECT_EQ(order.back(), "idle");
+    manager.SetCompleteInIdle(false);
+
+    WebRequestManager::ExpectResult();
+    WebRequestManager::PostResult([&order] { order.push_back("after reset"); });
+    WebRequestManager::Reset();
+    WebRequestManager::Instance().Pump();
+    EXPECT_EQ(order.back(), "after reset");
+    EXPECT_EQ(WebRequestManager::Instance().ActiveCount(), 0u);
 }
 
 // A pump that ends a large body is bounded like any other: the idle wait and the later pumps

@@ -205,87 +205,141 @@ void SetFrameCounters(benchmark::State& state, const FrameFigures& worst) {
     state.counters["longest idle overrun ms"] = worst.longestIdleOverrunMs;
 }
 
-// The first-start bulk download of the whole initial catalogue, catalogue step included.
+// The first-start bulk download of the whole initial catalogue, catalogue step included, from
+// a fresh data root. False when it did not finish.
+bool RunBulkDownload(BulkContent& content, double& ms, FrameFigures& figures) {
+    content.FreshDataRoot();
+    DownloadManager::Reset();
+    DownloadAssetManager::Reset();
+    AppliDownloadAssetManager::Initialize();
+    auto& facade = DownloadAssetManager::Instance();
+    facade.Initialize(DownloadAssetManager::DownloadLocation::Remote);
+    facade.SettingConnectParam(content.server.BaseUrl() + "/assets", "1");
+    facade.set_timeout(30.0f);
+    bool finished = false;
+    const auto start = Clock::now();
+    AppliDownloadAssetManager::Instance().ExecuteAll([&] { finished = true; });
+    figures = RunFrames([&] { return finished; });
+    ms = Ms(Clock::now() - start);
+    auto& front = AppliDownloadAssetManager::Instance();
+    const bool complete = finished && front.downloadAsset() == front.totalAsset() &&
+                          front.downloadAsset() == static_cast<int>(content.urls.size());
+    DownloadAssetManager::Reset();
+    AppliDownloadAssetManager::Initialize();
+    DownloadManager::Reset();
+    return complete;
+}
+
+// Anchor: the command-line tool fetching the same bundle files to disk, five at a time. False
+// when it could not run or failed.
+bool RunCurl(BulkContent& content, double& ms) {
+    const fs::path out = content.root / "curl";
+    std::error_code ec;
+    fs::remove_all(out, ec);
+    std::vector<std::string> args = {
+        "curl", "-s", "-f", "--create-dirs", "--parallel", "--parallel-max", std::to_string(CURL_PARALLEL)};
+    for (std::size_t i = 0; i < content.urls.size(); ++i) {
+        args.push_back("-o");
+        args.push_back((out / std::to_string(i)).string());
+        args.push_back(content.urls[i]);
+    }
+    std::vector<char*> argv;
+    for (auto& a : args)
+        argv.push_back(a.data());
+    argv.push_back(nullptr);
+    const auto start = Clock::now();
+    posix_spawn_file_actions_t quiet;
+    posix_spawn_file_actions_init(&quiet);
+    posix_spawn_file_actions_addopen(&quiet, 2, "/dev/null", O_WRONLY, 0);
+    pid_t pid;
+    const int spawned = posix_spawnp(&pid, "curl", &quiet, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&quiet);
+    if (spawned != 0) return false;
+    int status = 0;
+    waitpid(pid, &status, 0);
+    ms = Ms(Clock::now() - start);
+    fs::remove_all(out, ec);
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
 void BM_BulkDownload_ExecuteAll_60fps(benchmark::State& state) {
     auto& content = Content();
     FrameFigures worst;
     for (auto _ : state) {
-        content.FreshDataRoot();
-        DownloadManager::Reset();
-        DownloadAssetManager::Reset();
-        AppliDownloadAssetManager::Initialize();
-        auto& facade = DownloadAssetManager::Instance();
-        facade.Initialize(DownloadAssetManager::DownloadLocation::Remote);
-        facade.SettingConnectParam(content.server.BaseUrl() + "/assets", "1");
-        facade.set_timeout(30.0f);
-        bool finished = false;
-        const auto start = Clock::now();
-        AppliDownloadAssetManager::Instance().ExecuteAll([&] { finished = true; });
-        auto figures = RunFrames([&] { return finished; });
-        state.SetIterationTime(std::chrono::duration<double>(Clock::now() - start).count());
-        if (!finished || AppliDownloadAssetManager::Instance().downloadAsset() !=
-                             AppliDownloadAssetManager::Instance().totalAsset()) {
+        double ms = 0.0;
+        FrameFigures figures;
+        if (!RunBulkDownload(content, ms, figures)) {
             state.SkipWithError("the bulk download did not finish");
             break;
         }
+        state.SetIterationTime(ms / 1e3);
         worst.Worst(figures);
-        state.counters["bundles"] = AppliDownloadAssetManager::Instance().downloadAsset();
+        state.counters["bundles"] = static_cast<double>(content.urls.size());
     }
-    DownloadAssetManager::Reset();
-    AppliDownloadAssetManager::Initialize();
-    DownloadManager::Reset();
     SetFrameCounters(state, worst);
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(content.bytes));
 }
 BENCHMARK(BM_BulkDownload_ExecuteAll_60fps)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
 
-// Anchor: the command-line tool fetching the same bundle files to disk, five at a time.
 void BM_BulkDownload_CurlParallel5(benchmark::State& state) {
     auto& content = Content();
-    const fs::path out = content.root / "curl";
     for (auto _ : state) {
-        std::error_code ec;
-        fs::remove_all(out, ec);
-        std::vector<std::string> args = {"curl",
-                                         "-s",
-                                         "-f",
-                                         "--create-dirs",
-                                         "--parallel",
-                                         "--parallel-max",
-                                         std::to_string(CURL_PARALLEL)};
-        for (std::size_t i = 0; i < content.urls.size(); ++i) {
-            args.push_back("-o");
-            args.push_back((out / std::to_string(i)).string());
-            args.push_back(content.urls[i]);
-        }
-        std::vector<char*> argv;
-        for (auto& a : args)
-            argv.push_back(a.data());
-        argv.push_back(nullptr);
-        const auto start = Clock::now();
-        posix_spawn_file_actions_t quiet;
-        posix_spawn_file_actions_init(&quiet);
-        posix_spawn_file_actions_addopen(&quiet, 2, "/dev/null", O_WRONLY, 0);
-        pid_t pid;
-        const int spawned = posix_spawnp(&pid, "curl", &quiet, nullptr, argv.data(), environ);
-        posix_spawn_file_actions_destroy(&quiet);
-        if (spawned != 0) {
-            state.SkipWithError("cannot run curl");
-            break;
-        }
-        int status = 0;
-        waitpid(pid, &status, 0);
-        state.SetIterationTime(std::chrono::duration<double>(Clock::now() - start).count());
-        if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+        double ms = 0.0;
+        if (!RunCurl(content, ms)) {
             state.SkipWithError("curl failed");
             break;
         }
+        state.SetIterationTime(ms / 1e3);
     }
-    std::error_code ec;
-    fs::remove_all(out, ec);
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(content.bytes));
 }
 BENCHMARK(BM_BulkDownload_CurlParallel5)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
+
+double Median(std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    const std::size_t n = values.size();
+    return n % 2 == 1 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2.0;
+}
+
+// The goal's figure: the client and the anchor in turn within one run, the order swapped at
+// every repetition so that neither always runs right after the other, and both reported by their
+// medians (the machine is shared: a slow moment then moves one repetition, not the figure).
+void BM_BulkDownload_ClientVsCurl_Interleaved(benchmark::State& state) {
+    auto& content = Content();
+    std::vector<double> client;
+    std::vector<double> curl;
+    std::vector<double> pairs;
+    FrameFigures worst;
+    for (auto _ : state) {
+        double clientMs = 0.0;
+        double curlMs = 0.0;
+        FrameFigures figures;
+        const bool curlFirst = client.size() % 2 == 0;
+        bool ok = !curlFirst || RunCurl(content, curlMs);
+        ok = ok && RunBulkDownload(content, clientMs, figures);
+        ok = ok && (curlFirst || RunCurl(content, curlMs));
+        if (!ok) {
+            state.SkipWithError("a bulk download did not finish");
+            break;
+        }
+        state.SetIterationTime(clientMs / 1e3);
+        client.push_back(clientMs);
+        curl.push_back(curlMs);
+        pairs.push_back(curlMs / clientMs);
+        worst.Worst(figures);
+    }
+    if (client.empty()) return;
+    SetFrameCounters(state, worst);
+    state.counters["client median ms"] = Median(client);
+    state.counters["curl median ms"] = Median(curl);
+    state.counters["curl/client of medians"] = Median(curl) / Median(client);
+    state.counters["curl/client median of pairs"] = Median(pairs);
+    state.counters["curl/client worst pair"] = *std::min_element(pairs.begin(), pairs.end());
+}
+BENCHMARK(BM_BulkDownload_ClientVsCurl_Interleaved)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(9);
 
 // Anchor for the frame figures: the same frames with nothing to do.
 void BM_EmptyFrames_60fps(benchmark::State& state) {

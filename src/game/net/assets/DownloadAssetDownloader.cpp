@@ -5,6 +5,7 @@
 
 #include "app/storage/LocalFile.h"
 #include "net/assets/DownloadAssetFileUtil.h"
+#include "net/assets/DownloadAssetValidator.h"
 #include "net/assets/DownloadManager.h"
 
 namespace Zelvin::Networking::DownloadAsset {
@@ -15,8 +16,12 @@ using Storage::LocalFile;
 }  // namespace
 
 DownloadAssetDownloader::DownloadAssetDownloader() {
-    // Staging files of transfers that no longer run (a crash, or a dropped transfer).
-    if (!Game::DownloadManager::Instance().isDownloading()) DownloadAssetFileUtil::SweepStagingFiles();
+    // Staging files of transfers that no longer run (a crash, or a dropped transfer); files still
+    // being hash-tested are renamed or deleted first.
+    if (!Game::DownloadManager::Instance().isDownloading()) {
+        DownloadAssetValidator::Instance().WaitForFiles();
+        DownloadAssetFileUtil::SweepStagingFiles();
+    }
 }
 
 template <class PerRow>
@@ -108,7 +113,11 @@ void DownloadAssetDownloader::DownloadBundle(const DTODownloadAsset& info,
         auto req = weakRequest.lock();
         if (auto bundle = std::dynamic_pointer_cast<BundleDownloadRequest>(req))
             (void)LocalFile::Delete(bundle->savePath);
-        if (alive && req) alive->OnDownloadError(ToErrorType(failed.error), info, req);
+        if (!alive || !req) return;
+        // Behind the hash tests of transfers that ended before this one.
+        DownloadAssetValidator::Instance().After([self, req, info, type = ToErrorType(failed.error)] {
+            if (auto downloader = self.lock()) downloader->OnDownloadError(type, info, req);
+        });
     };
     if (ReportsProgress()) {
         request->onProgress = [self, info](Download::DownloadRequest&, float prev, float current) {
@@ -122,25 +131,31 @@ void DownloadAssetDownloader::DownloadBundle(const DTODownloadAsset& info,
 
 DownloadAssetDownloader::RequestPtr DownloadAssetDownloader::CreateDownloadReqest(
     const DTODownloadAsset& info) {
-    return std::make_shared<BundleDownloadRequest>(_baseURL, DownloadAssetFileUtil::StagingPath(info.hash),
-                                                   info, nullptr, nullptr);
+    // A staging file of its own per transfer: a bundle asked for again (after ClearRequest) while
+    // the last transfer's file is still being tested never shares that file.
+    static std::uint64_t transfers = 0;
+    return std::make_shared<BundleDownloadRequest>(
+        _baseURL, DownloadAssetFileUtil::StagingPath(info.hash, ++transfers), info, nullptr, nullptr);
 }
 
 void DownloadAssetDownloader::OnTransferFinished(const DTODownloadAsset& info, const RequestPtr& request) {
-    const auto& savePath = static_cast<const BundleDownloadRequest&>(*request).savePath;
-    const std::string target = DownloadAssetFileUtil::PrependDownloadAssetCachePath(info.hash);
-    if (!DownloadAssetFileUtil::ValidateBundle(info, savePath) || !LocalFile::Move(savePath, target)) {
-        DiscardTransfer(request);
-        OnDownloadError(ErrorType::ValidateFailed, info, request);
-        return;
-    }
-    DownloadBundlePostProcess(info);
-    RemoveRequest(request);
-}
-
-void DownloadAssetDownloader::DiscardTransfer(const RequestPtr& request) {
-    if (auto bundle = std::dynamic_pointer_cast<BundleDownloadRequest>(request))
-        (void)LocalFile::Delete(bundle->savePath);
+    // The queue has refilled the slot already; the test runs on the worker while the next
+    // transfers move, and its verdict comes back in the order the transfers ended.
+    std::weak_ptr<DownloadAssetDownloader> self = weak_from_this();
+    DownloadAssetValidator::Instance().Validate(
+        info, static_cast<const BundleDownloadRequest&>(*request).savePath,
+        DownloadAssetFileUtil::PrependDownloadAssetCachePath(info.hash),
+        [self, info, request](bool accepted) {
+            auto alive = self.lock();
+            if (!alive) return;
+            if (!accepted) {
+                alive->OnDownloadError(ErrorType::ValidateFailed, info, request);
+                return;
+            }
+            alive->DownloadBundlePostProcess(info);
+            alive->RemoveRequest(request);
+            Game::DownloadManager::Instance().StartWaiting();
+        });
 }
 
 void DownloadAssetDownloader::RemoveRequest(const RequestPtr& request) {
@@ -208,8 +223,14 @@ DownloadAssetDownloader::RequestPtr StreamingAssetsAssetBundleDownloader::Create
 
 void StreamingAssetsAssetBundleDownloader::OnTransferFinished(const DTODownloadAsset& info,
                                                               const RequestPtr& request) {
-    DownloadBundlePostProcess(info);
-    RemoveRequest(request);
+    // In its turn among the bundles still being tested.
+    std::weak_ptr<DownloadAssetDownloader> self = weak_from_this();
+    DownloadAssetValidator::Instance().After([self, info, request] {
+        auto alive = std::static_pointer_cast<StreamingAssetsAssetBundleDownloader>(self.lock());
+        if (!alive) return;
+        alive->DownloadBundlePostProcess(info);
+        alive->RemoveRequest(request);
+    });
 }
 
 }  // namespace Zelvin::Networking::DownloadAsset

@@ -48,8 +48,9 @@ public:
 };
 
 // Writes each body to a staging file beside the cache; the file gets its hash name only after
-// the hash test passed. Request callbacks hold a weak handle, so a downloader replaced while
-// its transfers run is never reached.
+// the hash test passed, which runs off the main thread (DownloadAssetValidator) with its verdict
+// and every failure reported in the order the transfers ended. Request callbacks hold a weak
+// handle, so a downloader replaced while its transfers run is never reached.
 class DownloadAssetDownloader : public IDownloadAssetDownloader,
                                 public std::enable_shared_from_this<DownloadAssetDownloader> {
 public:
@@ -96,8 +97,6 @@ protected:
     virtual void DownloadBundlePostProcess(const DTODownloadAsset& info);
     // A transfer of `info` ended well: the hash test, then the finish step.
     virtual void OnTransferFinished(const DTODownloadAsset& info, const RequestPtr& request);
-    // Removes what a failed or unwanted transfer left behind.
-    virtual void DiscardTransfer(const RequestPtr& request);
     [[nodiscard]] virtual bool ReportsProgress() const { return true; }
     // A failed bundle stops the queue (the failures the queue does not see, such as the hash test).
     [[nodiscard]] virtual bool StopsQueueOnFailure() const { return true; }
@@ -128,7 +127,6 @@ class StreamingAssetsAssetBundleDownloader : public DownloadAssetDownloader {
 protected:
     RequestPtr CreateDownloadReqest(const DTODownloadAsset& info) override;
     void OnTransferFinished(const DTODownloadAsset& info, const RequestPtr& request) override;
-    void DiscardTransfer(const RequestPtr&) override {}
     [[nodiscard]] bool ReportsProgress() const override { return false; }
     // Every failure here is a transfer failure, which the queue handles itself.
     [[nodiscard]] bool StopsQueueOnFailure() const override { return false; }

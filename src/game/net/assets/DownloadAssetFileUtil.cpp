@@ -7,6 +7,7 @@
 #include "app/storage/TemporaryFile.h"
 #include "net/assets/DownloadAssetManager.h"
 #include "net/assets/DownloadAssetSaveWriter.h"
+#include "net/assets/DownloadAssetValidator.h"
 
 namespace Zelvin::Networking::DownloadAsset {
 namespace {
@@ -69,6 +70,12 @@ std::string DownloadAssetFileUtil::PrependDownloadAssetCachePath(std::string_vie
 std::string DownloadAssetFileUtil::StagingPath(std::string_view hash) {
     std::string path = PrependDownloadAssetCachePath(hash);
     if (!path.empty()) path += STAGING_SUFFIX;
+    return path;
+}
+
+std::string DownloadAssetFileUtil::StagingPath(std::string_view hash, std::uint64_t transfer) {
+    std::string path = PrependDownloadAssetCachePath(hash);
+    if (!path.empty()) path += "." + std::to_string(transfer) + std::string(STAGING_SUFFIX);
     return path;
 }
 
@@ -192,6 +199,7 @@ Engine::Status DownloadAssetFileUtil::DeleteCache(std::string_view hash) {
 Engine::Status DownloadAssetFileUtil::DeleteRootDirectory() {
     // Nothing still queued may land in the folder after it is gone.
     (void)DownloadAssetSaveWriter::Instance().Flush();
+    DownloadAssetValidator::Instance().WaitForFiles();
     return LocalFile::DeleteDirectory(GetDownloadAssetCachePath());
 }
 
@@ -226,9 +234,14 @@ void DownloadAssetFileUtil::SweepStagingFiles() {
 }
 
 bool DownloadAssetFileUtil::ValidateBundle(const DTODownloadAsset& info, const std::string& path) {
-    if (!IsValidHash(info.hash)) return false;
-    auto digest = Util::CryptoUtil::Sha256File(info.identify(), path);
-    return digest && digest.Value() == info.hash;
+    return ValidateFile(info.identify(), info.hash, path);
+}
+
+bool DownloadAssetFileUtil::ValidateFile(std::string_view identify, std::string_view hash,
+                                         const std::string& path) {
+    if (!IsValidHash(hash)) return false;
+    auto digest = Util::CryptoUtil::Sha256File(identify, path);
+    return digest && digest.Value() == hash;
 }
 
 }  // namespace Zelvin::Networking::DownloadAsset

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <string>
 #include <string_view>
@@ -28,6 +29,8 @@ public:
     // Empty for a malformed hash.
     static std::string PrependDownloadAssetCachePath(std::string_view hash);
     static std::string StagingPath(std::string_view hash);
+    // The staging file of one transfer of `hash`: "<hash>.<transfer>.download".
+    static std::string StagingPath(std::string_view hash, std::uint64_t transfer);
     // Both catalogues are downloaded (the facade's locations; Remote before it exists).
     static bool IsAllRemoteLocation();
     // Where a bundle is stored: the package copy for a catalogue read from the application
@@ -62,6 +65,8 @@ public:
 
     // SHA-256 of the row's identify followed by the file's bytes equals the row's hash exactly.
     static bool ValidateBundle(const DTODownloadAsset& info, const std::string& path);
+    // The same test by the row's identify and hash; safe on any thread.
+    static bool ValidateFile(std::string_view identify, std::string_view hash, const std::string& path);
 };
 
 }  // namespace Zelvin::Networking::DownloadAsset

@@ -118,6 +118,10 @@ void DownloadManager::RetryDownload(const RequestPtr& request) {
     RegisterRequest(request);
 }
 
+void DownloadManager::StartWaiting() {
+    if (!_executer.isStopUpdateRequest) _executer.UpdateRequest();
+}
+
 void DownloadManager::Pause() {
     _executer.isStopUpdateRequest = true;
 }
@@ -171,8 +175,11 @@ void DownloadManager::OnDownloadFinish(Networking::Download::IDownloader& downlo
     RemoveRequest(*request);
     // The freed slot takes the next waiting request now, so the network works while this one's
     // callers check and record it.
-    if (!_executer.isStopUpdateRequest) _executer.UpdateRequest();
+    StartWaiting();
     request->OnReceived(response);
+    // What the callers registered in turn (the next step of a chain) starts now too, not a
+    // frame later.
+    StartWaiting();
     std::weak_ptr<DownloadManager*> self = _self;
     std::weak_ptr<Networking::Download::IDownloader> finished;
     for (const auto& running : _connectingDownloader) {

@@ -60,6 +60,9 @@ public:
     void RegisterRequest(const std::vector<RequestPtr>& requests);
     void RetryDownload(const RequestPtr& request);
 
+    // Unless paused, starts waiting requests while there is room, as the runner's frame step
+    // would; for callers answering a finished transfer, so what they registered need not wait.
+    void StartWaiting();
     void Pause();
     void Restart();
     // Aborts every running transfer (each then reports Aborted) and forgets them.

@@ -154,6 +154,22 @@ TEST_F(DownloadManagerTest, AFinishedBundleTransferRefillsItsSlotWithinTheIdleTi
     web.SetCompleteInIdle(false);
 }
 
+// A caller answering a finished transfer often registers the next step of a chain (a catalogue,
+// then its manifest): that request starts from the same answer, not a frame later.
+TEST_F(DownloadManagerTest, ARequestRegisteredByAFinishCallbackStartsAtOnce) {
+    auto& manager = DownloadManager::Instance();
+    auto next = Noting("/f1.bin", "next");
+    auto first = Noting("/f0.bin", "first");
+    first->onRequestFinish = [&](DownloadRequest&) {
+        events.push_back("first ok");
+        manager.RegisterRequest(next);
+    };
+    manager.RegisterRequest(first);
+    ASSERT_TRUE(StepUntil([&] { return Count("first ok") == 1; }));
+    EXPECT_TRUE(manager.IsConnectionRequest(*next));
+    ASSERT_TRUE(StepUntil([&] { return Count("next ok") == 1; }));
+}
+
 TEST_F(DownloadManagerTest, ARetriedRequestOvertakesTheWaitingOnes) {
     auto& manager = DownloadManager::Instance();
     manager.SetMaxConnection(1);

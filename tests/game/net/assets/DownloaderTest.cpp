@@ -15,6 +15,7 @@
 #include "NetTestSupport.h"
 #include "content/ContentHashes.h"
 #include "net/assets/DownloadAssetFileUtil.h"
+#include "net/assets/DownloadAssetValidator.h"
 #include "net/assets/DownloadManager.h"
 
 namespace {
@@ -35,6 +36,7 @@ protected:
         downloader->set_timeout(5.0f);
     }
     void TearDown() override {
+        DownloadAssetValidator::Instance().Hold(false);
         downloader.reset();
         DownloadManager::Reset();
         LoopbackTest::TearDown();
@@ -55,8 +57,16 @@ protected:
     static bool Stored(const DTODownloadAsset& row) {
         return std::filesystem::exists(DownloadAssetFileUtil::PrependDownloadAssetCachePath(row.hash));
     }
+    // Any staging file of the row's hash (each transfer has one of its own).
     static bool Staged(const DTODownloadAsset& row) {
-        return std::filesystem::exists(DownloadAssetFileUtil::StagingPath(row.hash));
+        std::error_code ec;
+        for (const auto& entry :
+             std::filesystem::directory_iterator(DownloadAssetFileUtil::GetDownloadAssetCachePath(), ec)) {
+            const std::string name = entry.path().filename().string();
+            if (name.rfind(row.hash, 0) == 0 && name.ends_with(DownloadAssetFileUtil::STAGING_SUFFIX))
+                return true;
+        }
+        return false;
     }
     // A handler noting "<tag> finish <name>" and "<tag> error <code> <name>".
     DownloadEventHandler Noting(const std::string& tag) {
@@ -224,6 +234,52 @@ TEST_F(BundleDownloaderTest, BrokenTransfersLeaveNoFile) {
         EXPECT_FALSE(Stored(row)) << c.what;
         EXPECT_FALSE(Staged(row)) << c.what;
     }
+}
+
+// The hash test runs off the main thread; a transfer that fails while an earlier bundle is still
+// being tested is reported after that bundle, as the transfers ended.
+TEST_F(BundleDownloaderTest, AFailureBehindABundleStillBeingTestedIsReportedAfterIt) {
+    DownloadManager::Instance().SetMaxConnection(1);
+    auto a = Serve("initial/a", "aaa");
+    auto missing = Serve("initial/missing", "mmm", false);
+    auto& validator = DownloadAssetValidator::Instance();
+    validator.Hold(true);
+    downloader->Download(std::vector<DTODownloadAsset>{a, missing}, Noting("batch"), {});
+    ASSERT_TRUE(StepUntil([&] {
+        return server.RequestCount(Path(missing)) == 1 && DownloadManager::Instance().requestQuantity() == 0;
+    }));
+    Step(3);
+    EXPECT_TRUE(events.empty());
+    EXPECT_TRUE(downloader->isDownloading());
+    validator.Hold(false);
+    ASSERT_TRUE(StepUntil([&] { return events.size() == 2; }));
+    EXPECT_EQ(events,
+              (std::vector<std::string>{"batch finish initial/a", "batch error 203 initial/missing"}));
+    EXPECT_TRUE(Stored(a));
+}
+
+// Asked for again after ClearRequest while the last transfer's file still waits for its test,
+// a bundle is transferred into a file of its own: a broken second transfer never replaces the
+// file the first test reads (nor could it be renamed into the cache by that test).
+TEST_F(BundleDownloaderTest, ABundleAskedForAgainWhileItsLastFileIsTestedGetsAFileOfItsOwn) {
+    auto a = Serve("initial/a", std::string(64 * 1024, 'a'));
+    auto& validator = DownloadAssetValidator::Instance();
+    validator.Hold(true);
+    downloader->Download(a, Noting("first"));
+    ASSERT_TRUE(StepUntil([&] { return validator.Waiting() == 1; }));
+    downloader->ClearRequest();
+    server.InjectFault(DevFault::FlipBytes(Path(a)));
+    downloader->Download(a, Noting("second"));
+    ASSERT_TRUE(StepUntil([&] { return validator.Waiting() == 2; }));
+    EXPECT_EQ(server.RequestCount(Path(a)), 2u);
+    validator.Hold(false);
+    ASSERT_TRUE(StepUntil([&] { return validator.Waiting() == 0; }));
+    // The first file passes and answers the bundle's caller (callers are kept by name); the
+    // broken second one is then dropped.
+    EXPECT_EQ(events, (std::vector<std::string>{"second finish initial/a"}));
+    EXPECT_TRUE(Stored(a));
+    EXPECT_FALSE(Staged(a));
+    EXPECT_FALSE(downloader->isDownloading());
 }
 
 TEST_F(BundleDownloaderTest, AMalformedHashFailsAtOnceAndNeverBecomesAPath) {

@@ -1,0 +1,151 @@
+#include "net/assets/DownloadAssetValidator.h"
+
+#include <pthread.h>
+
+#include <optional>
+#include <utility>
+
+#include "Net/WebRequestManager.h"
+#include "app/storage/LocalFile.h"
+#include "net/assets/DownloadAssetFileUtil.h"
+
+namespace Zelvin::Networking::DownloadAsset {
+
+namespace {
+
+using Storage::LocalFile;
+
+// Clears a flag however the block is left, so a callback that throws does not stop delivery.
+struct FlagGuard {
+    bool& flag;
+    ~FlagGuard() { flag = false; }
+};
+
+}  // namespace
+
+DownloadAssetValidator& DownloadAssetValidator::Instance() {
+    static DownloadAssetValidator validator;
+    // A fork copies the lock as it is and none of the threads: taken around the fork, it is free
+    // in both processes, and the child forgets a worker it does not have.
+    static const int registered =
+        pthread_atfork([] { validator._mutex.lock(); }, [] { validator._mutex.unlock(); },
+                       [] {
+                           validator._mutex.unlock();
+                           validator.OnForkedChild();
+                       });
+    (void)registered;
+    return validator;
+}
+
+DownloadAssetValidator::DownloadAssetValidator()
+    : _self(std::make_shared<DownloadAssetValidator*>(this)), _weakSelf(_self) {}
+
+DownloadAssetValidator::~DownloadAssetValidator() {
+    _self.reset();
+    {
+        std::lock_guard lock(_mutex);
+        _stop = true;
+    }
+    _wake.notify_all();
+    if (_thread && _thread->joinable()) _thread->join();
+}
+
+void DownloadAssetValidator::Validate(const DTODownloadAsset& info, std::string staged, std::string target,
+                                      Verdict onVerdict) {
+    const std::uint64_t id = _nextId++;
+    _steps.push_back(Step{id, std::move(onVerdict), nullptr});
+    Engine::WebRequestManager::ExpectResult();
+    {
+        std::lock_guard lock(_mutex);
+        _jobs.push_back(Job{id, info.identify(), info.hash, std::move(staged), std::move(target)});
+        StartWorkerIfGone();
+    }
+    _wake.notify_one();
+}
+
+void DownloadAssetValidator::After(std::function<void()> step) {
+    if (_steps.empty()) {
+        if (step) step();
+        return;
+    }
+    _steps.push_back(Step{0, nullptr, std::move(step)});
+}
+
+void DownloadAssetValidator::WaitForFiles() {
+    std::unique_lock lock(_mutex);
+    if (!_jobs.empty()) StartWorkerIfGone();
+    _idle.wait(lock, [&] { return _jobs.empty() && !_busy; });
+}
+
+void DownloadAssetValidator::Hold(bool held) {
+    {
+        std::lock_guard lock(_mutex);
+        _held = held;
+    }
+    _wake.notify_all();
+}
+
+void DownloadAssetValidator::Deliver() {
+    if (_delivering) return;
+    _delivering = true;
+    FlagGuard guard{_delivering};
+    while (!_steps.empty()) {
+        std::optional<bool> verdict;
+        if (_steps.front().id != 0) {
+            std::lock_guard lock(_mutex);
+            auto found = _verdicts.find(_steps.front().id);
+            if (found == _verdicts.end()) return;
+            verdict = found->second;
+            _verdicts.erase(found);
+        }
+        Step step = std::move(_steps.front());
+        _steps.pop_front();
+        if (verdict) {
+            if (step.onVerdict) step.onVerdict(*verdict);
+        } else if (step.run) {
+            step.run();
+        }
+    }
+}
+
+void DownloadAssetValidator::StartWorkerIfGone() {
+    if (_thread) return;
+    _thread = std::make_unique<std::thread>([this] { Run(); });
+}
+
+void DownloadAssetValidator::OnForkedChild() {
+    // The parent's worker goes on with the parent's files; the child drops what was handed over
+    // (its callbacks never run) and starts a worker of its own when it needs one.
+    (void)_thread.release();
+    _jobs.clear();
+    _verdicts.clear();
+    _busy = false;
+    _steps.clear();
+}
+
+void DownloadAssetValidator::Run() {
+    std::unique_lock lock(_mutex);
+    for (;;) {
+        _wake.wait(lock, [&] { return _stop || (!_held && !_jobs.empty()); });
+        if (_stop) return;
+        Job job = std::move(_jobs.front());
+        _jobs.pop_front();
+        _busy = true;
+        lock.unlock();
+        const bool accepted = DownloadAssetFileUtil::ValidateFile(job.name, job.hash, job.staged) &&
+                              LocalFile::Move(job.staged, job.target).Ok();
+        if (!accepted) (void)LocalFile::Delete(job.staged);
+        lock.lock();
+        _verdicts[job.id] = accepted;
+        _busy = false;
+        _idle.notify_all();
+        // Posted without the lock: the pump that runs it takes the lock too.
+        lock.unlock();
+        Engine::WebRequestManager::PostResult([self = _weakSelf] {
+            if (auto alive = self.lock()) (*alive)->Deliver();
+        });
+        lock.lock();
+    }
+}
+
+}  // namespace Zelvin::Networking::DownloadAsset

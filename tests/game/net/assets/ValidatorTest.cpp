@@ -1,0 +1,120 @@
+#include "net/assets/DownloadAssetValidator.h"
+
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "HeadlessApp.h"
+#include "Net/WebRequestManager.h"
+#include "content/ContentHashes.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using Zelvin::Networking::DownloadAsset::DownloadAssetValidator;
+using Zelvin::Networking::DownloadAsset::DTOAssetBundle;
+
+class DownloadAssetValidatorTest : public ::testing::Test {
+protected:
+    void TearDown() override {
+        DownloadAssetValidator::Instance().Hold(false);
+        DownloadAssetValidator::Instance().WaitForFiles();
+        Engine::WebRequestManager::Instance().Pump();
+        Engine::WebRequestManager::Reset();
+    }
+
+    // A staged file and its row; `matching` false stores other bytes than the row's hash names.
+    DTOAssetBundle Stage(const std::string& name, std::size_t size, bool matching = true) {
+        std::string content(size, static_cast<char>('a' + name.size() % 26));
+        DTOAssetBundle row;
+        row.name = name;
+        row.hash = Tools::AcceptanceHash(name, std::vector<std::uint8_t>(content.begin(), content.end()));
+        if (!matching) content[size / 2] ^= 1;
+        std::ofstream(Staged(row), std::ios::binary) << content;
+        return row;
+    }
+    std::string Staged(const DTOAssetBundle& row) const {
+        return (folder.Path() / (row.hash + ".1.download")).string();
+    }
+    std::string Target(const DTOAssetBundle& row) const { return (folder.Path() / row.hash).string(); }
+    // Pumps until nothing is handed over any more.
+    static bool PumpUntilDelivered() {
+        auto& web = Engine::WebRequestManager::Instance();
+        for (int i = 0; i < 3000 && DownloadAssetValidator::Instance().Waiting() > 0; ++i) {
+            web.Pump();
+            web.Wait(2);
+        }
+        return DownloadAssetValidator::Instance().Waiting() == 0;
+    }
+
+    TestSupport::TempDir folder;
+    std::vector<std::string> events;
+};
+
+// Verdicts come back in the order the files were handed over, and a step queued after them waits
+// its turn even though it has nothing to wait for itself; a passed file gets its name, a failed one
+// is gone.
+TEST_F(DownloadAssetValidatorTest, VerdictsAndStepsComeBackInTheOrderHandedOver) {
+    auto& validator = DownloadAssetValidator::Instance();
+    const auto large = Stage("initial/large", 8u << 20);
+    const auto broken = Stage("initial/broken", 1000, false);
+    const auto small = Stage("initial/small", 10);
+    validator.Hold(true);
+    auto note = [&](std::string name) {
+        return [&, name](bool ok) { events.push_back(name + (ok ? " ok" : " no")); };
+    };
+    validator.Validate(large, Staged(large), Target(large), note("large"));
+    validator.Validate(broken, Staged(broken), Target(broken), note("broken"));
+    validator.After([&] { events.push_back("step"); });
+    validator.Validate(small, Staged(small), Target(small), note("small"));
+    EXPECT_EQ(validator.Waiting(), 4u);
+    EXPECT_EQ(Engine::WebRequestManager::Instance().ActiveCount(), 3u);
+    Engine::WebRequestManager::Instance().Pump();
+    EXPECT_TRUE(events.empty());
+    validator.Hold(false);
+    ASSERT_TRUE(PumpUntilDelivered());
+    EXPECT_EQ(events, (std::vector<std::string>{"large ok", "broken no", "step", "small ok"}));
+    for (const auto* row : {&large, &small}) {
+        EXPECT_TRUE(fs::exists(Target(*row))) << row->name;
+        EXPECT_FALSE(fs::exists(Staged(*row))) << row->name;
+    }
+    EXPECT_FALSE(fs::exists(Target(broken)));
+    EXPECT_FALSE(fs::exists(Staged(broken)));
+    // Nothing waiting: a step runs at once.
+    validator.After([&] { events.push_back("now"); });
+    EXPECT_EQ(events.back(), "now");
+}
+
+// A forked child (the crash tests) has none of the parent's threads: its validator must start a
+// worker of its own instead of waiting for one that does not exist.
+TEST_F(DownloadAssetValidatorTest, AForkedChildTestsFilesWithAWorkerOfItsOwn) {
+    auto& validator = DownloadAssetValidator::Instance();
+    const auto before = Stage("initial/before", 100);
+    validator.Validate(before, Staged(before), Target(before),
+                       [&](bool ok) { events.push_back(ok ? "ok" : "no"); });
+    validator.WaitForFiles();
+    ASSERT_TRUE(PumpUntilDelivered());
+    ASSERT_EQ(events, (std::vector<std::string>{"ok"}));
+
+    const auto inChild = Stage("initial/child", 100);
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        ::alarm(20);  // a worker that never comes ends the child instead of the run
+        validator.Validate(inChild, Staged(inChild), Target(inChild), nullptr);
+        validator.WaitForFiles();
+        ::_exit(fs::exists(Target(inChild)) ? 0 : 1);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status)) << "the child hung or crashed";
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+    EXPECT_TRUE(fs::exists(Target(inChild)));
+}
+
+}  // namespace
