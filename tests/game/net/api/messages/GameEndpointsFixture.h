@@ -54,7 +54,6 @@ protected:
             if (item && item->masterId == masterId) return item.get();
         return nullptr;
     }
-
 };
 
 }  // namespace ApiTest
