@@ -191,7 +191,8 @@ Download DownloadOnce(bool overlay) {
     AppliDownloadAssetManager::Instance().ExecuteAll([&] { result.finished = true; });
     Engine::Application::SetHeadless(false);
     Engine::Application::SetTargetFrameRate(60);
-    Engine::Application::Run(1000000);
+    // A minute at 60 fps (a download takes about 70 frames): a stalled one fails the run.
+    Engine::Application::Run(3600);
     Engine::Application::SetHeadless(true);
     result.cpuMs = Bench::ProcessCpuMs() - cpuStart;
     result.wallMs = Bench::Ms(Clock::now() - start);
