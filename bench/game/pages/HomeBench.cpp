@@ -49,13 +49,7 @@ public:
                 home.banners.push_back({{"imageUrl", ""}, {"transition", "gacha_top"}});
         });
         auto* top = BootToTitle();
-        if (!top) return false;
-        top->OnClickStart();
-        if (!StepUntil([&] { return OpenPopup() != nullptr; })) return false;
-        OpenPopup()->Close();
-        bool downloaded = false;
-        AppliDownloadAssetManager::Instance().ExecuteAll([&] { downloaded = true; });
-        return StepUntil([&] { return downloaded; }, 6000);
+        return top && TakeFirstDownload(*top);
     }
     static bool Interactive() {
         auto* page = Engine::FindObjectOfType<Page::Mypage::MypageController>();

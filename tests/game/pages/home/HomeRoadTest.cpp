@@ -65,13 +65,8 @@ TEST_F(HomeRoadTest, AReturningPlayerReachesTheHomeScreenFromItsPageBundle) {
     });
     auto* top = BootToTitle();
     ASSERT_TRUE(top);
-    top->OnClickStart();
     // The first run on this device downloads the initial data (the page bundles among it).
-    ASSERT_TRUE(StepUntil([&] { return OpenPopup() != nullptr; })) << Diagnose();
-    OpenPopup()->Close();
-    bool downloaded = false;
-    AppliDownloadAssetManager::Instance().ExecuteAll([&] { downloaded = true; });
-    ASSERT_TRUE(StepUntil([&] { return downloaded; }, 6000));
+    ASSERT_TRUE(TakeFirstDownload(*top)) << Diagnose();
     api.ClearCalls();
     AC::Instance()->UserLogin();
 

@@ -85,13 +85,7 @@ protected:
         const std::string playerId = RegisterPlayer();
         if (!api.SetTutorialAt(playerId, "2031-01-01 00:00:00")) return false;
         auto* top = BootToTitle();
-        if (!top) return false;
-        top->OnClickStart();
-        if (!StepUntil([&] { return OpenPopup() != nullptr; })) return false;
-        OpenPopup()->Close();
-        bool downloaded = false;
-        AppliDownloadAssetManager::Instance().ExecuteAll([&] { downloaded = true; });
-        if (!StepUntil([&] { return downloaded; }, 6000)) return false;
+        if (!top || !TakeFirstDownload(*top)) return false;
         AC::Instance()->UserLogin();
         return StepUntil([&] { return InteractiveHome() != nullptr; }, 6000) &&
                StepUntil([] { return Components::Header::Instance() != nullptr; });

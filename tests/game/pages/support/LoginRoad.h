@@ -162,6 +162,15 @@ protected:
         }));
         return top;
     }
+    // Presses start on the title and takes the first-run download it offers; false when either stalls.
+    bool TakeFirstDownload(Page::Top::TopController& top) {
+        top.OnClickStart();
+        if (!StepUntil([&] { return OpenPopup() != nullptr; })) return false;
+        OpenPopup()->Close();
+        bool downloaded = false;
+        AppliDownloadAssetManager::Instance().ExecuteAll([&] { downloaded = true; });
+        return StepUntil([&] { return downloaded; }, 6000);
+    }
     // Puts the initial bundles on the device, as an earlier run would have.
     void DownloadInitialBundles() {
         bool downloaded = false;
