@@ -1,6 +1,5 @@
 #pragma once
 
-#include <initializer_list>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
@@ -42,13 +41,6 @@ ApiCall::Json QuestGame(const DevQuestStage& stage);
 // A rule the post breaks: the code and text the client shows; nothing changes.
 inline ApiAnswer Refuse(GameApiCode code, std::string ed) {
     return ApiAnswer::Refuse(static_cast<int>(code), std::move(ed));
-}
-
-// FIXME: the groups without player state yet answer a good empty payload (tests give the exact
-// payload); their handlers replace this one by one.
-inline void RegisterStateless(EndpointRegistry& registry, std::initializer_list<const char*> names) {
-    for (const char* name : names)
-        registry.Add(name, ApiKind::Session, [](ApiCall&) { return ApiAnswer{}; });
 }
 
 }  // namespace Tools::ApiHandlers
