@@ -17,6 +17,7 @@
 #include "net/api/APIManager.h"
 #include "net/api/front/AppliAPIManager.h"
 #include "net/api/messages/TimeGetRequest.h"
+#include "net/assets/DownloadAssetManager.h"
 #include "net/assets/DownloadManager.h"
 #include "net/assets/ScenePageBundles.h"
 #include "net/platform/AppContainer.h"
@@ -87,6 +88,17 @@ void AC::InitializeApp(std::function<void()> callback) {
         Engine::Debug::LogError("start-up: API store: " + started.GetError().message);
     }
     Zelvin::Game::APIManager::Instance().SetTimeout(Config::API_TIME_OUT);
+    // Requests name the initial catalogue's version: the one stored on the device for normal
+    // kinds, the one being connected with for GUID and authorisation kinds.
+    Zelvin::Game::APIManager::Instance().SetResourceVersionReaders(
+        [] {
+            auto initial = Zelvin::Game::DownloadAssetManager::initial();
+            return initial && initial->version ? initial->version->resourceVersion() : std::string();
+        },
+        [] {
+            auto initial = Zelvin::Game::DownloadAssetManager::initial();
+            return initial ? initial->resourceVersion() : std::string();
+        });
     LocalData::Load();
     ac->CameraFit();
     Engine::Application::SetMultiTouchEnabled(false);

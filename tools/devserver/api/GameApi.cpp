@@ -34,6 +34,7 @@ constexpr std::string_view HEADER_MASK_DATA = "X-MASK-DATA";
 constexpr std::string_view HEADER_AUTHORIZATION = "X-AUTHORIZATION";
 constexpr std::string_view HEADER_SIGNATURE = "X-SIGNATURE";
 constexpr std::string_view HEADER_ORBIX_SIGNATURE = "X-ORBIX-SIGNATURE";
+constexpr std::string_view HEADER_RESOURCE_VERSION = "X-RESOURCE-VERSION";
 constexpr std::string_view ANSWER_AUTHORIZATION_KEY = "x-authorization-key";
 constexpr std::string_view ANSWER_SESSION_KEY = "x-session-key";
 constexpr std::string_view ANSWER_SIGNATURE = "x-signature";
@@ -421,6 +422,7 @@ DevResponse GameApi::State::Handle(const Endpoint& endpoint, const DevRequest& r
     call.endpoint = endpoint.name;
     call.requestId = HeaderValue(request, HEADER_REQUEST_ID);
     call.playerIdHeader = HeaderValue(request, HEADER_PLAYER_ID);
+    call.resourceVersionHeader = HeaderValue(request, HEADER_RESOURCE_VERSION);
     call.encrypted = HeaderValue(request, HEADER_ENCRYPTED) == "1";
     call.hasSignature = request.headers.count(HEADER_SIGNATURE) != 0;
     call.rawBody = request.body;

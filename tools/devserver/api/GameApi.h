@@ -80,6 +80,7 @@ struct GameApiCall {
     std::string endpoint;
     std::string requestId;
     std::string playerIdHeader;
+    std::string resourceVersionHeader;  // empty when the request named none
     bool encrypted = false;
     bool hasSignature = false;
     OrbixSignatureCheck orbixSignature = OrbixSignatureCheck::NotChecked;

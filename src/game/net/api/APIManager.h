@@ -92,8 +92,7 @@ public:
     // The signer of the platform SDK; without one the signature is the empty text.
     void SetRequestSigner(RequestSigner signer) { _requestSigner = std::move(signer); }
     [[nodiscard]] std::string SignRequest(std::string_view text) const;
-    // FIXME: the asset catalogue controllers supply these once asset delivery is built; until
-    // then whoever owns the catalogues installs them, and both read as empty.
+    // Installed by the start-up, which owns the catalogues; without them both read as empty.
     void SetResourceVersionReaders(ResourceVersionReader stored, ResourceVersionReader connecting);
     // The version of the catalogue stored on the device (normal kinds and Send).
     [[nodiscard]] std::string StoredResourceVersion() const;

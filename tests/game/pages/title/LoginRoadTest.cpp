@@ -141,6 +141,19 @@ TEST_F(LoginRoadTest, AFirstStartFetchesTheCataloguesThenMasterDataThenTheInitia
     EXPECT_EQ(std::count(files.begin(), files.end(), master->hash), 1);
     EXPECT_GT(files.size(), 5u);
     EXPECT_FALSE(DownloadAssetManager::Instance().IsExistInitialDownloadAsset());
+
+    // With a catalogue stored, the next request names its version.
+    const std::string stored = initial->version->resourceVersion();
+    ASSERT_FALSE(stored.empty());
+    api.ClearCalls();
+    AC::Instance()->UserLogin();
+    ASSERT_TRUE(StepUntil([&] { return AppliSceneManager::Instance()->pageName == "mypage"; })) << Diagnose();
+    int named = 0;
+    for (const auto& call : api.Calls()) {
+        EXPECT_EQ(call.resourceVersionHeader, stored) << call.endpoint;
+        ++named;
+    }
+    EXPECT_GT(named, 0);
 }
 
 }  // namespace
