@@ -171,17 +171,32 @@ int main(int argc, char** argv) {
     }
     Tools::GameApi api(server, Tools::GameApi::Options{"/api", apiKey, "1"});
     api.SetOrbixAppSecret(OrbixAppSecret(root));
-    if (const auto master =
-            masterRoot.empty() ? std::filesystem::path(root) / "master" : std::filesystem::path(masterRoot);
-        std::filesystem::exists(master / "quest" / "main.csv")) {
+    const auto master =
+        masterRoot.empty() ? std::filesystem::path(root) / "master" : std::filesystem::path(masterRoot);
+    const auto apiContent = std::filesystem::path(root) / "api";
+    const bool hasMaster = std::filesystem::exists(master / "quest" / "main.csv");
+    const bool hasApiContent = std::filesystem::exists(apiContent / "account.json");
+    // A built content tree holds the API content but not the master tables it names, and a
+    // --master folder without tables would leave every id unknown: say which folder is missing.
+    if (!hasMaster && (!masterRoot.empty() || hasApiContent)) {
+        const std::string needed = masterRoot.empty()
+                                       ? "the API content in " + apiContent.string() + " needs them"
+                                       : "--master names no folder of master tables";
+        std::fprintf(stderr,
+                     "devserver: no master tables in %s (no %s); %s: pass --master DIR with the master "
+                     "tables (content/master of the source tree)\n",
+                     master.string().c_str(), (master / "quest" / "main.csv").string().c_str(),
+                     needed.c_str());
+        return 2;
+    }
+    if (hasMaster) {
         if (auto loaded = api.LoadGameData(master.string()); !loaded) {
             std::fprintf(stderr, "devserver: %s\n", loaded.GetError().message.c_str());
             return 1;
         }
     }
     // Ids of the API content are checked against the master tables: a content error stops the start.
-    if (const auto apiContent = std::filesystem::path(root) / "api";
-        std::filesystem::exists(apiContent / "account.json")) {
+    if (hasApiContent) {
         if (auto loaded = api.LoadApiContent(apiContent.string()); !loaded) {
             std::fprintf(stderr, "devserver: %s\n", loaded.GetError().message.c_str());
             return 1;

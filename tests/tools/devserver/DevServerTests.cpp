@@ -6,12 +6,15 @@
 #include <stdlib.h>
 #include <sys/socket.h>
 #include <sys/time.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <string>
+#include <utility>
 
 #include "Net/WebRequest.h"
 #include "Net/WebRequestManager.h"
@@ -327,6 +330,48 @@ TEST_F(DevServerTest, TheExecutableServesUntilTerminated) {
     WebRequestManager::Reset();
     EXPECT_EQ(process.Stop(), 0);
     EXPECT_FALSE(process.IsRunning());
+}
+
+// The exit status and everything the executable printed, for a run that ends by itself.
+std::pair<int, std::string> RunToExit(const std::string& arguments) {
+    std::FILE* pipe = popen((std::string(DEVSERVER_EXECUTABLE) + " " + arguments + " 2>&1").c_str(), "r");
+    if (!pipe) return {-1, ""};
+    std::string output;
+    char buffer[256];
+    while (std::size_t n = std::fread(buffer, 1, sizeof(buffer), pipe))
+        output.append(buffer, n);
+    const int status = pclose(pipe);
+    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, output};
+}
+
+TEST_F(DevServerTest, WithoutMasterTablesTheExecutableSaysWhichFolderItNeeds) {
+    // A built content tree: the API content, no master tables.
+    fs::copy(CONTENT_API, _root / "api", fs::copy_options::recursive);
+    const fs::path empty = _root / "nomaster";
+    fs::create_directories(empty);
+    struct Case {
+        std::string arguments;
+        fs::path missing;
+        std::string reason;
+    };
+    const Case cases[] = {
+        {"", _root / "master", "the API content in " + (_root / "api").string() + " needs them"},
+        {"--master " + empty.string(), empty, "--master names no folder of master tables"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.arguments);
+        auto [status, output] = RunToExit("--root " + _root.string() + " --port 0 --quiet " + c.arguments);
+        EXPECT_EQ(status, 2);
+        EXPECT_EQ(output,
+                  "devserver: no master tables in " + c.missing.string() + " (no " +
+                      (c.missing / "quest" / "main.csv").string() + "); " + c.reason +
+                      ": pass --master DIR with the master tables (content/master of the source tree)\n");
+    }
+    // With them it starts.
+    DevServerProcess process;
+    ASSERT_TRUE(process.Start(DEVSERVER_EXECUTABLE, _root.string(), {"--master", CONTENT_MASTER}).Ok());
+    WebRequestManager::Reset();
+    EXPECT_EQ(process.Stop(), 0);
 }
 
 TEST_F(DevServerTest, FetchSettingsPrintsTheSettingsFileOfAVersion) {
