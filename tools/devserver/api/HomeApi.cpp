@@ -1,8 +1,11 @@
 #include "devserver/api/HomeApi.h"
 
 #include <algorithm>
+#include <set>
 
+#include "devserver/api/GameData.h"
 #include "devserver/api/JsonMembers.h"
+#include "devserver/api/Wallet.h"
 
 namespace Tools {
 namespace {
@@ -27,13 +30,6 @@ std::optional<std::vector<int>> IntList(const Json& post, const char* member) {
         values.push_back(value.get<int>());
     }
     return values;
-}
-
-Json SettingList(const DevHomeState& state) {
-    Json list = Json::array();
-    for (const auto& [id, value] : state.settings)
-        list.push_back({{"id", id}, {"masterId", id}, {"value", value}});
-    return list;
 }
 
 Json Find(const Json& post, DevHomeState& state, std::optional<HomeRefusal>& refusal) {
@@ -62,7 +58,24 @@ Json Find(const Json& post, DevHomeState& state, std::optional<HomeRefusal>& ref
     return payload;
 }
 
-Json Receive(const Json& post, DevHomeState& state, const std::string& now,
+// What a present hands over: itself, or a bundle's contents from the master table; none for a
+// bundle the table does not know.
+std::vector<Json> Contents(const Json& present, const GameData& data) {
+    if (IntOf(present, "assetId") != BUNDLE_ASSET) return {present};
+    std::vector<Json> contents;
+    const DevTable* details = data.Table("bundle/asset/detail");
+    if (!details) return contents;
+    const int bundle = IntOf(present, "referenceId");
+    for (const auto& row : details->Rows())
+        if (details->Int(row, "masterId") == bundle)
+            contents.push_back({{"id", IntOf(present, "id")},
+                                {"assetId", details->Int(row, "assetId")},
+                                {"referenceId", details->Int(row, "referenceId")},
+                                {"assetNumber", details->Int(row, "assetNumber")}});
+    return contents;
+}
+
+Json Receive(const Json& post, DevHomeState& state, Json& user, const GameData& data, const std::string& now,
              std::optional<HomeRefusal>& refusal) {
     auto ids = IntList(post, "userPresentIdList");
     if (!ids) {
@@ -70,21 +83,25 @@ Json Receive(const Json& post, DevHomeState& state, const std::string& now,
         return {};
     }
     Json rewards = Json::array();
+    std::set<std::string> changed;
     for (int id : *ids) {
         auto it = std::find_if(state.presents.begin(), state.presents.end(),
                                [&](const Json& present) { return IntOf(present, "id") == id; });
         if (it == state.presents.end()) continue;
-        const int asset = IntOf(*it, "assetId");
-        const int reference = IntOf(*it, "referenceId");
-        if (state.atLimit.count({asset, reference})) continue;
-        if (asset == BUNDLE_ASSET) {
-            for (const Json& content : state.bundles[reference]) {
-                Json reward = content;
-                reward["id"] = id;
-                rewards.push_back(reward);
-            }
-        } else {
-            rewards.push_back(*it);
+        const std::vector<Json> contents = Contents(*it, data);
+        // A present is handed over whole or stays in the box: a bundle whose one content does
+        // not fit leaves the others uncredited too.
+        Json credited = user;
+        const bool fits =
+            !contents.empty() && std::all_of(contents.begin(), contents.end(), [&](const Json& c) {
+                return Wallet::GrantWithinLimits(credited, data, IntOf(c, "assetId"), IntOf(c, "referenceId"),
+                                                 IntOf(c, "assetNumber"), now);
+            });
+        if (!fits) continue;
+        user = std::move(credited);
+        for (const Json& content : contents) {
+            if (const char* block = Wallet::BlockOf(IntOf(content, "assetId"))) changed.insert(block);
+            rewards.push_back(content);
         }
         Json received = *it;
         received["receivedAt"] = now;
@@ -93,6 +110,8 @@ Json Receive(const Json& post, DevHomeState& state, const std::string& now,
     }
     Json payload;
     payload["User"] = {{"Present", state.presents}};
+    for (const std::string& block : changed)
+        payload["User"][block] = user[block];
     payload["Reward"] = rewards;
     return payload;
 }
@@ -112,7 +131,7 @@ Json UpdateSetting(const Json& post, DevHomeState& state, std::optional<HomeRefu
     }
     state.settings[id] = v;
     Json payload;
-    payload["User"] = {{"Setting", SettingList(state)}};
+    payload["User"] = {{"Setting", state.SettingRows()}};
     return payload;
 }
 
@@ -139,12 +158,19 @@ int DevHomeState::AddPresent(Json present) {
     return id;
 }
 
+Json DevHomeState::SettingRows() const {
+    Json list = Json::array();
+    for (const auto& [id, value] : settings)
+        list.push_back({{"id", id}, {"masterId", id}, {"value", value}});
+    return list;
+}
+
 namespace HomeApi {
 
-Json Answer(std::string_view endpoint, const Json& post, DevHomeState& state, const std::string& now,
-            std::optional<HomeRefusal>& refusal) {
+Json Answer(std::string_view endpoint, const Json& post, DevHomeState& state, Json& user,
+            const GameData& data, const std::string& now, std::optional<HomeRefusal>& refusal) {
     if (endpoint == "present/find") return Find(post, state, refusal);
-    if (endpoint == "present/receive") return Receive(post, state, now, refusal);
+    if (endpoint == "present/receive") return Receive(post, state, user, data, now, refusal);
     if (endpoint == "setting/update") return UpdateSetting(post, state, refusal);
     return Notice(state);
 }

@@ -3,12 +3,13 @@
 #include <map>
 #include <nlohmann/json.hpp>
 #include <optional>
-#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace Tools {
+
+class GameData;
 
 // What the home screen's endpoints keep per player: the present box, its history, the settings,
 // the banners and the badge the home notice answers. Tests fill it through GameApi::EditHome.
@@ -19,12 +20,6 @@ struct DevHomeState {
     std::vector<Json> presents;
     // Received presents, newest last, each with its receivedAt.
     std::vector<Json> history;
-    // Contents of bundle assets (asset 16) by the bundle's reference id: {assetId, referenceId,
-    // assetNumber} each. A received bundle is handed over as its contents.
-    std::map<int, std::vector<Json>> bundles;
-    // Asset (assetId, referenceId) pairs the player holds at their possession limit: presents of
-    // them stay in the box when received.
-    std::set<std::pair<int, int>> atLimit;
     // Setting values by setting id (masterId).
     std::map<int, int> settings;
     // The banners the home notice sends, and the badge members it sends besides presentCount.
@@ -36,6 +31,8 @@ struct DevHomeState {
 
     // Adds a waiting present; a missing or taken id gets the next free one. Returns the id.
     int AddPresent(Json present);
+    // The settings as the User's Setting rows.
+    [[nodiscard]] Json SettingRows() const;
 };
 
 // A refused call of a home endpoint.
@@ -49,8 +46,10 @@ namespace HomeApi {
 using Json = nlohmann::ordered_json;
 
 // The payload for `post`, or a refusal (nothing changed then). `now` is the server time text.
-[[nodiscard]] Json Answer(std::string_view endpoint, const Json& post, DevHomeState& state,
-                          const std::string& now, std::optional<HomeRefusal>& refusal);
+// Received presents are credited to `user` within the possession limits of `data`'s tables;
+// what does not fit stays in the box.
+[[nodiscard]] Json Answer(std::string_view endpoint, const Json& post, DevHomeState& state, Json& user,
+                          const GameData& data, const std::string& now, std::optional<HomeRefusal>& refusal);
 }  // namespace HomeApi
 
 }  // namespace Tools

@@ -283,13 +283,19 @@ Json AddEventPoints(Json& user, int points, const std::string& now) {
     return status;
 }
 
+namespace {
+
+constexpr int CURRENCY = 1;
+constexpr int CARD = 2;
+constexpr int POINT = 3;
+constexpr int ITEM = 4;
+constexpr int TICKET = 5;
+constexpr int DIAMOND = 1;
+
+}  // namespace
+
 bool Grant(Json& user, const GameData& data, int assetId, int referenceId, int number,
            const std::string& now) {
-    constexpr int CURRENCY = 1;
-    constexpr int CARD = 2;
-    constexpr int POINT = 3;
-    constexpr int ITEM = 4;
-    constexpr int TICKET = 5;
     switch (assetId) {
         case CURRENCY:
             AddFreeDiamonds(user, number);
@@ -335,6 +341,39 @@ bool Grant(Json& user, const GameData& data, int assetId, int referenceId, int n
         default:
             return false;
     }
+}
+
+const char* BlockOf(int assetId) {
+    switch (assetId) {
+        case CURRENCY:
+            return "Currency";
+        case CARD:
+            return "Card";
+        case ITEM:
+            return "Item";
+        case TICKET:
+            return "Ticket";
+        default:
+            return nullptr;
+    }
+}
+
+bool GrantWithinLimits(Json& user, const GameData& data, int assetId, int referenceId, int number,
+                       const std::string& now) {
+    if (assetId == CURRENCY) {
+        const DevTable* currencies = data.Table("currency");
+        const DevTable::Row* row = currencies ? currencies->FindById(DIAMOND) : nullptr;
+        const long long limit = row ? currencies->Int(*row, "upperLimit") : 0;
+        if (limit > 0 && FreeDiamonds(user) + PaidDiamonds(user) + number > limit) return false;
+    }
+    if (assetId == CARD) {
+        const int capacity = IntOf(user, "card");
+        auto held = user.find("Card");
+        const long long count =
+            held != user.end() && held->is_array() ? static_cast<long long>(held->size()) : 0;
+        if (capacity > 0 && count + number > capacity) return false;
+    }
+    return Grant(user, data, assetId, referenceId, number, now);
 }
 
 }  // namespace Tools::Wallet

@@ -69,5 +69,14 @@ Json AddEventPoints(Json& user, int points, const std::string& now);
 // an unknown id, or an item over its limit (nothing granted then).
 bool Grant(Json& user, const GameData& data, int assetId, int referenceId, int number,
            const std::string& now);
+// The User list an asset kind is kept in ("Currency", "Card", "Item", "Ticket"); none for points,
+// which are profile members, and for kinds Grant refuses.
+const char* BlockOf(int assetId);
+
+// Grant within the possession limits as well: diamonds (paid and free together) up to the
+// currency table's upper limit, cards up to the player's card capacity ("card"). False, with
+// nothing granted, when the asset does not fit or Grant refuses it.
+bool GrantWithinLimits(Json& user, const GameData& data, int assetId, int referenceId, int number,
+                       const std::string& now);
 
 }  // namespace Tools::Wallet

@@ -30,19 +30,27 @@ using Engine::GameObject;
 using Page::PresentBox::PresentController;
 using Page::PresentBox::PresentItem;
 
+// Dev content masters: bundle 1 holds 300 diamonds and 5 stamina drinks; a player holds at most
+// 99 story passes.
+constexpr int STARTER_BUNDLE = 1;
+constexpr int STORY_PASS = 1;
+constexpr int STORY_PASS_LIMIT = 99;
+
 // The present box body over the dev server's box, with its list, texts and receive-all button.
 class PresentControllerTest : public PagesTest::LoggedInTest {
 protected:
     void SetUp() override {
         LoggedInTest::SetUp();
+        // The server credits what is received against the dev content's tables.
+        ASSERT_TRUE(api.LoadGameData(CONTENT_MASTER).Ok());
         master.Put<DTO::DTOPresentKind>("present/kind", {{.id = 1, .name = "履歴"},
                                                          {.id = 10, .name = "アイテム"},
                                                          {.id = 11, .name = "アイテム(期限)", .isExpired = 1},
                                                          {.id = 20, .name = "カード"},
                                                          {.id = 21, .name = "カード(期限)", .isExpired = 1}});
         master.Put<DTO::DTOReason>("reason", {{.id = 1, .message = "[:event:]の報酬"}});
-        master.Put<DTO::DTOBundleAssetDetail>("bundle/asset/detail",
-                                              {{1, 500, 4, 1, 2}, {2, 500, 5, 3, 1}, {3, 500, 3, 305, 100}});
+        master.Put<DTO::DTOBundleAssetDetail>(
+            "bundle/asset/detail", {{1, STARTER_BUNDLE, 1, 1, 300}, {2, STARTER_BUNDLE, 4, 201, 5}});
 
         auto* root = GameObject::CreateUI("PresentBox");
         box = root->AddComponent<PresentController>();
@@ -76,14 +84,15 @@ protected:
         };
     }
 
-    void Add(int id, int kind, int asset, int reference, std::string createdAt, std::string json = "{}") {
+    void Add(int id, int kind, int asset, int reference, std::string createdAt, std::string json = "{}",
+             int number = 1) {
         api.EditHome(playerId, [&](Tools::DevHomeState& home) {
             home.AddPresent({{"id", id},
                              {"kindId", kind},
                              {"reasonId", 1},
                              {"assetId", asset},
                              {"referenceId", reference},
-                             {"assetNumber", 1},
+                             {"assetNumber", number},
                              {"jsonMessage", json},
                              {"expiredAt", "2031-02-01 12:34:56"},
                              {"createdAt", createdAt}});
@@ -133,13 +142,8 @@ TEST_F(PresentControllerTest, ListsNewestFirstAndTheOrderButtonFlipsIt) {
 
 TEST_F(PresentControllerTest, ReceivingOneOrAllEmptiesTheBoxOnTheServer) {
     Add(1, 10, 4, 1, "2031-01-01 00:00:00");
-    Add(2, 10, 16, 500, "2031-01-01 00:00:01");
-    Add(3, 11, 4, 3, "2031-01-01 00:00:02");
-    api.EditHome(playerId, [](Tools::DevHomeState& home) {
-        home.bundles[500] = {{{"assetId", 4}, {"referenceId", 1}, {"assetNumber", 2}},
-                             {{"assetId", 5}, {"referenceId", 3}, {"assetNumber", 1}},
-                             {{"assetId", 3}, {"referenceId", 305}, {"assetNumber", 100}}};
-    });
+    Add(2, 10, 16, STARTER_BUNDLE, "2031-01-01 00:00:01");
+    Add(3, 11, 4, 11, "2031-01-01 00:00:02");
     box->Create();
     ASSERT_TRUE(Settle());
     auto* row = dynamic_cast<PresentItem*>(box->scroller->GetCellViewAtDataIndex(0));
@@ -150,11 +154,11 @@ TEST_F(PresentControllerTest, ReceivingOneOrAllEmptiesTheBoxOnTheServer) {
     EXPECT_EQ(popups, 1);
     EXPECT_TRUE(shownAll);
 
-    // The bundle arrives as its three contents: still all received.
+    // The bundle arrives as its two contents: still all received.
     box->ReceivePresentOnce();
     ASSERT_TRUE(Settle());
     EXPECT_TRUE(Listed().empty());
-    EXPECT_EQ(shownRewards.size(), 4u);
+    EXPECT_EQ(shownRewards.size(), 3u);
     EXPECT_TRUE(shownAll);
     EXPECT_TRUE(box->NothingToPresentText->ActiveSelf());
     EXPECT_EQ(api.Home(playerId).history.size(), 3u);
@@ -165,8 +169,7 @@ TEST_F(PresentControllerTest, ReceivingOneOrAllEmptiesTheBoxOnTheServer) {
 
 TEST_F(PresentControllerTest, ItemsAtTheirLimitStayAndThePopupSaysSo) {
     Add(1, 10, 4, 1, "2031-01-01 00:00:00");
-    Add(2, 10, 4, 2, "2031-01-01 00:00:01");
-    api.EditHome(playerId, [](Tools::DevHomeState& home) { home.atLimit.insert({4, 2}); });
+    Add(2, 10, 4, STORY_PASS, "2031-01-01 00:00:01", "{}", STORY_PASS_LIMIT + 1);
     box->Create();
     ASSERT_TRUE(Settle());
     box->ReceivePresentOnce();
