@@ -837,6 +837,7 @@ Engine::Status GameApi::SetGifts(std::string endpointPattern, const std::string&
 void GameApi::EditHome(const std::string& playerId, const std::function<void(DevHomeState&)>& edit) {
     std::lock_guard lock(_state->mutex);
     edit(_state->states.Of(playerId).home);
+    _state->Persist();
 }
 
 DevHomeState GameApi::Home(const std::string& playerId) const {

@@ -160,7 +160,8 @@ public:
     // "Session"), in registration order.
     static std::vector<std::pair<std::string, std::string>> EndpointKinds();
 
-    // Changes what the home endpoints keep for a player (created empty on first use).
+    // Changes what the home endpoints keep for a player (created empty on first use); kept in the
+    // state file like a change by a call.
     void EditHome(const std::string& playerId, const std::function<void(DevHomeState&)>& edit);
     [[nodiscard]] DevHomeState Home(const std::string& playerId) const;
 

@@ -55,9 +55,12 @@ public:
     }
     [[nodiscard]] const std::map<std::string, DevGameState, std::less<>>& All() const { return _states; }
 
-    // The whole User of `player`: the held state with the profile the identity keeps.
+    // The whole User of `player`: the held state with the profile the identity keeps and the
+    // settings the home endpoints keep.
     nlohmann::ordered_json WholeUser(const DevPlayer& player) {
-        nlohmann::ordered_json user = Of(player.playerId).user;
+        const DevGameState& state = Of(player.playerId);
+        nlohmann::ordered_json user = state.user;
+        user["Setting"] = state.home.SettingRows();
         user["playerId"] = player.playerId;
         user["nickName"] = player.nickName;
         user["lastName"] = player.lastName;

@@ -4,11 +4,13 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <utility>
 
+#include "devserver/api/JsonMembers.h"
 #include "devserver/api/Wallet.h"
 
 namespace Tools::StateFile {
@@ -24,6 +26,27 @@ Json PlayerJson(const DevPlayer& player) {
             {"loginCount", player.loginCount}};
 }
 
+// The present box, its history and the settings; the notice's badge and banners are test controls.
+Json HomeJson(const DevHomeState& home) {
+    return {{"presents", home.presents},
+            {"history", home.history},
+            {"settings", home.SettingRows()},
+            {"nextPresentId", home.nextPresentId}};
+}
+
+// A file of an earlier server has no home: an empty box and no settings.
+void ReadHome(const Json& json, DevHomeState& home) {
+    home.presents = json.value("presents", std::vector<Json>{});
+    home.history = json.value("history", std::vector<Json>{});
+    for (const Json& row : json.value("settings", Json::array()))
+        home.settings[row.at("masterId").get<int>()] = row.at("value").get<int>();
+    // Ids stay unique even when the counter is missing or behind the kept presents.
+    home.nextPresentId = json.value("nextPresentId", 1);
+    for (const auto* list : {&home.presents, &home.history})
+        for (const Json& present : *list)
+            home.nextPresentId = std::max(home.nextPresentId, IntOf(present, "id") + 1);
+}
+
 Json GameJson(const DevGameState& state) {
     Json game = {{"playingKind", state.playingKind},
                  {"playingEventId", state.playingEventId},
@@ -36,6 +59,7 @@ Json GameJson(const DevGameState& state) {
     // Friend gifts and opened event stories.
     game["gifts"] = state.gifts;
     game["eventStories"] = state.eventStories;
+    game["home"] = HomeJson(state.home);
     return game;
 }
 
@@ -100,6 +124,7 @@ Engine::Result<Contents> Read(const Json& json) {
                 // Friend gifts and opened event stories.
                 state.gifts = game->value("gifts", Json::array());
                 state.eventStories = game->value("eventStories", std::map<int, Json>{});
+                ReadHome(game->value("home", Json::object()), state.home);
             }
             if (auto ledger = entry.find("ledger"); ledger != entry.end()) {
                 DevLedger& kept = contents.ledgers[player.playerId];

@@ -1,17 +1,24 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "GameEndpointsFixture.h"
+#include "HeadlessApp.h"
+#include "Net/WebRequestManager.h"
 #include "net/api/messages/HomeNoticeRequest.h"
 #include "net/api/messages/PresentReceiveRequesst.h"
 #include "net/api/messages/SettingRequest.h"
 #include "net/api/messages/UserPresentRequest.h"
 
 namespace {
+
+using Json = nlohmann::ordered_json;
 
 // Dev content masters: the diamond limit, the story pass item and its limit, the stamina drink
 // and its limit, and bundle 1 (300 diamonds and 5 stamina drinks).
@@ -192,6 +199,66 @@ TEST_F(HomeEndpointsTest, SettingsPersistAndOutOfRangeValuesAreRefused) {
     ASSERT_EQ((Call<API::SettingRequest>(API::SettingPost{5, 30}, &heard)), 0);
     ASSERT_TRUE(heard->User);
     EXPECT_EQ(heard->User->Setting.size(), 4u);
+}
+
+// The settings a User holds, by setting id.
+std::map<int, int> SettingsOf(const ::User& user) {
+    std::map<int, int> settings;
+    for (const auto& setting : user.Setting)
+        if (setting) settings[setting->masterId] = setting->value;
+    return settings;
+}
+
+TEST_F(HomeEndpointsTest, SettingsPresentsAndTheHistorySurviveARestartAndTheNextLoginHasTheSettings) {
+    TestSupport::TempDir stateDir;
+    const std::string stateFile = (stateDir.Path() / "players.json").string();
+    ASSERT_TRUE(api.UseStateFile(stateFile).Ok());
+    ASSERT_EQ((Call<API::SettingRequest>(API::SettingPost{4, 45})), 0);
+    ASSERT_EQ((Call<API::SettingRequest>(API::SettingPost{2, 0})), 0);
+    AddPresent(1, 10, ITEM, JEWEL, 1);
+    AddPresent(2, 11, ITEM, JEWEL, 2);
+    ASSERT_EQ(Receive({1}).size(), 1u);
+    const std::map<int, int> saved{{2, 0}, {4, 45}};
+    LogIn();
+    EXPECT_EQ(SettingsOf(*held), saved);
+
+    // A new server on the same file.
+    auto restarted = std::make_unique<Tools::DevServer>();
+    ASSERT_TRUE(restarted->Start(contentRoot.String()).Ok());
+    auto again = std::make_unique<Tools::GameApi>(*restarted,
+                                                  Tools::GameApi::Options{"/api", DEV_API_PRIVATE_KEY, "1"});
+    ASSERT_TRUE(again->LoadGameData(CONTENT_MASTER).Ok());
+    ASSERT_TRUE(again->LoadApiContent(CONTENT_API).Ok());
+    ASSERT_TRUE(again->UseStateFile(stateFile).Ok());
+    ASSERT_TRUE(again->Install().Ok());
+    again->SetServerTime(std::string(ApiTest::NOW));
+    Manager().SetBaseURL(restarted->BaseUrl() + "/api");
+    LogIn();
+    EXPECT_EQ(SettingsOf(*held), saved);
+    EXPECT_EQ(Waiting(), (std::vector<int>{2}));
+    EXPECT_EQ(Find({1}), (std::vector<int>{1}));
+    // A present added after the restart gets an id of its own.
+    again->EditHome(playerId, [](Tools::DevHomeState& home) {
+        EXPECT_EQ(home.AddPresent({{"kindId", 10}}), 3);
+    });
+    Manager().SetBaseURL(server.BaseUrl() + "/api");
+    Engine::WebRequestManager::Reset();
+    again.reset();
+    restarted->Stop();
+
+    // A file of an earlier server, without the home members, still loads: an empty box.
+    Json old;
+    std::ifstream(stateFile) >> old;
+    for (Json& player : old["players"])
+        player["game"].erase("home");
+    const std::string oldFile = (stateDir.Path() / "old.json").string();
+    std::ofstream(oldFile) << old.dump();
+    Tools::GameApi third{server, Tools::GameApi::Options{"/api", DEV_API_PRIVATE_KEY, "1"}};
+    ASSERT_TRUE(third.UseStateFile(oldFile).Ok());
+    ASSERT_TRUE(third.FindPlayer(playerId));
+    const auto home = third.Home(playerId);
+    EXPECT_TRUE(home.presents.empty());
+    EXPECT_TRUE(home.settings.empty());
 }
 
 }  // namespace
