@@ -332,9 +332,9 @@ TEST_F(DevServerTest, TheExecutableServesUntilTerminated) {
     EXPECT_FALSE(process.IsRunning());
 }
 
-// The exit status and everything the executable printed, for a run that ends by itself.
-std::pair<int, std::string> RunToExit(const std::string& arguments) {
-    std::FILE* pipe = popen((std::string(DEVSERVER_EXECUTABLE) + " " + arguments + " 2>&1").c_str(), "r");
+// The exit status and the output of a shell command that ends by itself.
+std::pair<int, std::string> RunToExit(const std::string& command) {
+    std::FILE* pipe = popen(command.c_str(), "r");
     if (!pipe) return {-1, ""};
     std::string output;
     char buffer[256];
@@ -360,7 +360,8 @@ TEST_F(DevServerTest, WithoutMasterTablesTheExecutableSaysWhichFolderItNeeds) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.arguments);
-        auto [status, output] = RunToExit("--root " + _root.string() + " --port 0 --quiet " + c.arguments);
+        auto [status, output] = RunToExit(std::string(DEVSERVER_EXECUTABLE) + " --root " + _root.string() +
+                                          " --port 0 --quiet " + c.arguments + " 2>&1");
         EXPECT_EQ(status, 2);
         EXPECT_EQ(output,
                   "devserver: no master tables in " + c.missing.string() + " (no " +
@@ -378,13 +379,8 @@ TEST_F(DevServerTest, FetchSettingsPrintsTheSettingsFileOfAVersion) {
     ASSERT_TRUE(_server.Start(_root.string()).Ok());
     std::string command = std::string(FETCH_SETTINGS_EXECUTABLE) + " --content-host " + _server.BaseUrl() +
                           "/ --app-version 1.0.0";
-    std::FILE* pipe = popen(command.c_str(), "r");
-    ASSERT_NE(pipe, nullptr);
-    std::string output;
-    char buffer[256];
-    while (std::size_t n = std::fread(buffer, 1, sizeof(buffer), pipe))
-        output.append(buffer, n);
-    EXPECT_EQ(pclose(pipe), 0);
+    auto [status, output] = RunToExit(command);
+    EXPECT_EQ(status, 0);
     EXPECT_EQ(output,
               R"({"resourceUrl":")" + _server.BaseUrl() + R"(/assets","x":")" + _server.BaseUrl() + "\"}\n");
 }
