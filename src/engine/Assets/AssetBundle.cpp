@@ -30,8 +30,6 @@ namespace {
 constexpr zip_uint64_t MAX_DEFLATE_RATIO = 1032;
 constexpr zip_uint64_t DEFLATE_SLACK_BYTES = 64;
 
-enum class BundleError { NotABundle = 1, TooLarge = 2 };
-
 // Every entry's claimed sizes against the archive's real size and the caps; an error text when
 // one does not keep to them.
 std::string CheckEntries(zip_t* archive, std::size_t archiveBytes) {
@@ -321,11 +319,12 @@ AssetBundle::~AssetBundle() = default;
 Status AssetBundle::CheckArchive(const std::vector<std::uint8_t>& bytes) {
     std::string problem;
     zip_t* archive = OpenArchive(bytes, problem);
-    if (!archive) return Error::From(BundleError::NotABundle, "the data is not a bundle (" + problem + ")");
+    if (!archive)
+        return Error::From(AssetBundleError::NotABundle, "the data is not a bundle (" + problem + ")");
     problem = CheckEntries(archive, bytes.size());
     zip_discard(archive);
     if (!problem.empty())
-        return Error::From(BundleError::TooLarge, "the bundle is refused (" + problem + ")");
+        return Error::From(AssetBundleError::TooLarge, "the bundle is refused (" + problem + ")");
     return Success();
 }
 

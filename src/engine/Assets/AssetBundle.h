@@ -16,6 +16,8 @@ namespace Engine {
 class AssetBundle;
 class AssetBundleRequest;
 
+enum class AssetBundleError { NotABundle = 1, TooLarge = 2 };
+
 // A polled bundle load; the loads here finish within the call, so IsDone() is true at once.
 class AssetBundleCreateRequest {
 public:
@@ -56,7 +58,7 @@ public:
     static constexpr std::uint64_t MAX_TOTAL_BYTES = std::uint64_t{256} << 20;
 
     // Whether `bytes` are an archive whose entries keep within the limits, from its directory
-    // alone (nothing is inflated); the error names the entry and the limit. Any thread.
+    // alone (nothing is inflated): NotABundle, or TooLarge with the entry and the limit. Any thread.
     static Status CheckArchive(const std::vector<std::uint8_t>& bytes);
 
     // None (and an error in the log) for bytes that are not a bundle, a bundle past the limits,

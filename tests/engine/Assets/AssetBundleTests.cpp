@@ -18,6 +18,7 @@
 #include "Assets/TextAsset.h"
 #include "Assets/Texture2D.h"
 #include "Base/Debug.h"
+#include "LyingBundles.h"
 
 namespace Engine {
 namespace {
@@ -226,70 +227,13 @@ TEST_F(AssetBundleTest, DataThatIsNotABundleGivesNone) {
     EXPECT_TRUE(AssetBundle::GetAllLoadedAssetBundles().empty());
 }
 
-void PutU32(std::vector<std::uint8_t>& bytes, std::size_t at, std::uint32_t value) {
-    for (int i = 0; i < 4; ++i)
-        bytes[at + i] = static_cast<std::uint8_t>(value >> (8 * i));
-}
-
-// The archive with `entry`'s sizes in its local and central headers replaced, as a host that
-// lies about them would write it (a field left 0 keeps its value).
-std::vector<std::uint8_t> WithClaimedSizes(std::vector<std::uint8_t> bytes, const std::string& entry,
-                                           std::uint32_t stored, std::uint32_t inflated) {
-    struct Header {
-        std::uint8_t kind;  // the signature's third byte
-        std::size_t sizes;  // offset of the stored size; the inflated size follows
-        std::size_t nameLength;
-        std::size_t name;
-    };
-    int patched = 0;
-    for (const Header& h : {Header{3, 18, 26, 30}, Header{1, 20, 28, 46}}) {
-        for (std::size_t at = 0; at + h.name <= bytes.size(); ++at) {
-            if (bytes[at] != 'P' || bytes[at + 1] != 'K' || bytes[at + 2] != h.kind ||
-                bytes[at + 3] != h.kind + 1)
-                continue;
-            const std::size_t length = bytes[at + h.nameLength] | (bytes[at + h.nameLength + 1] << 8);
-            if (std::string(bytes.begin() + at + h.name, bytes.begin() + at + h.name + length) != entry)
-                continue;
-            if (stored) PutU32(bytes, at + h.sizes, stored);
-            if (inflated) PutU32(bytes, at + h.sizes + 4, inflated);
-            ++patched;
-        }
-    }
-    EXPECT_EQ(patched, 2) << entry;
-    return bytes;
-}
-
-std::vector<std::uint8_t> NoiseBytes(std::size_t size, unsigned seed) {
-    std::vector<std::uint8_t> bytes(size);
-    for (auto& b : bytes) {
-        seed = seed * 1103515245u + 12345u;
-        b = static_cast<std::uint8_t>(seed >> 16);
-    }
-    return bytes;
-}
-
 // A bundle comes from the same host as the catalogue that names its hash, so its sizes prove
 // nothing: one that would inflate past the limits is refused from its directory, before any
 // memory is taken for it.
 TEST_F(AssetBundleTest, BundlesThatClaimTooMuchAreRefusedBeforeInflating) {
-    constexpr std::uint32_t MIB = 1u << 20;
-    AssetBundleBuilder small("partial/lying");
-    small.AddBytes("text", std::vector<std::uint8_t>(4096, 'a'));
-    small.AddBytes("plain", NoiseBytes(200, 1));
-    const auto honest = small.Build().Value();
-
-    AssetBundleBuilder many("partial/many");
-    for (int i = 0; i < 5; ++i)
-        many.AddBytes("part" + std::to_string(i), NoiseBytes(80 * 1024, 10 + i));
-    auto summing = many.Build().Value();
-    for (int i = 0; i < 5; ++i)
-        summing = WithClaimedSizes(std::move(summing), Detail::BundleDataEntry(static_cast<std::size_t>(i)),
-                                   0, 60 * MIB);
-
-    AssetBundleBuilder bomb("partial/bomb");
-    bomb.AddBytes("zeros", std::vector<std::uint8_t>(65 * MIB, 0));
-    const auto bombBytes = bomb.Build().Value();
-
+    using namespace TestSupport::LyingBundles;
+    const auto honest = Honest("partial/lying");
+    const auto bombBytes = Bomb("partial/bomb");
     struct Case {
         const char* name;
         std::vector<std::uint8_t> bytes;
@@ -303,7 +247,8 @@ TEST_F(AssetBundleTest, BundlesThatClaimTooMuchAreRefusedBeforeInflating) {
          "claims more than its stored bytes can hold"},
         {"stored entry claiming more than it stores", WithClaimedSizes(honest, "data/1", 0, 100 * MIB),
          "claims more than its stored bytes can hold"},
-        {"entries summing past the total", summing, "the entries are larger than 268435456 bytes"},
+        {"entries summing past the total", SummingPastTheTotal("partial/many"),
+         "the entries are larger than 268435456 bytes"},
         {"zip bomb", bombBytes, "entry data/0 is larger than 67108864 bytes"},
     };
     ASSERT_LT(bombBytes.size(), MIB);

@@ -19,13 +19,16 @@ namespace {
 using Storage::LocalFile;
 
 // The catalogue comes from the host that serves the bundle, so a matching hash does not make a
-// bundle sound: one that would inflate past the loader's limits never enters the cache.
+// bundle sound: one that would inflate past the loader's limits never enters the cache. Bytes
+// that are no archive at all are the loader's to refuse, as before.
 bool KeepsToBundleLimits(const std::string& staged) {
     auto bytes = LocalFile::LoadByte(staged);
     if (!bytes) return false;
     Bytes stored = std::move(bytes).Value();
     Util::CryptoUtil::Xor(stored, BuildConfig::BUNDLE_SCRAMBLE_KEY, BuildConfig::BUNDLE_SCRAMBLE_LENGTH);
-    return Engine::AssetBundle::CheckArchive(stored).Ok();
+    const Engine::Status checked = Engine::AssetBundle::CheckArchive(stored);
+    return checked ||
+           checked.GetError().Code<Engine::AssetBundleError>() != Engine::AssetBundleError::TooLarge;
 }
 
 // Clears a flag however the block is left, so a callback that throws does not stop delivery.
