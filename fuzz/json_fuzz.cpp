@@ -1,5 +1,6 @@
 // The JSON reader and the record reader on any text. The fast reader must agree with the
-// library reader it stands in for: the same document, or both refusing.
+// library reader it stands in for: the same document, or both refusing (ours also refuses what
+// nests deeper than its bound, and only that).
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -48,6 +49,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         library = Engine::Json::parse(text);
     } catch (const Engine::Json::exception&) {
     }
+    if (Engine::JsonReader::NestsTooDeep(text)) library.reset();
+    if (Engine::JsonReader::ParseOrDiscard(text).is_discarded() == library.has_value()) std::abort();
     std::optional<Engine::Json> ours;
     try {
         ours = Engine::JsonReader::Parse(text);

@@ -41,7 +41,17 @@ constexpr int SLOW_TICKS_PER_SECOND = 10;
 constexpr std::string_view HOST_PLACEHOLDER = "{host}";
 constexpr std::string_view SETTINGS_FILE_NAME = "setting.json";
 
-enum class BodyFault { None, Reset, Truncate, FlipBytes, Slow, StallAfter, CutWithoutLength };
+enum class BodyFault {
+    None,
+    Reset,
+    Truncate,
+    FlipBytes,
+    Slow,
+    StallAfter,
+    CutWithoutLength,
+    Oversize,
+    OversizeWithoutLength
+};
 
 // The connection being served by this thread, so a body fault can cut it with a reset.
 struct Connection {
@@ -105,6 +115,12 @@ DevFault DevFault::StallAfter(std::string pattern, std::size_t bytes, double sec
 DevFault DevFault::CutWithoutLength(std::string pattern, int count) {
     return DevFault{Kind::CutWithoutLength, std::move(pattern), count, 0, 0.0, 0};
 }
+DevFault DevFault::Oversize(std::string pattern, std::size_t extraBytes, int count) {
+    return DevFault{Kind::Oversize, std::move(pattern), count, 0, 0.0, 0, extraBytes};
+}
+DevFault DevFault::OversizeWithoutLength(std::string pattern, std::size_t extraBytes, int count) {
+    return DevFault{Kind::OversizeWithoutLength, std::move(pattern), count, 0, 0.0, 0, extraBytes};
+}
 
 const char* DevFaultKindName(DevFault::Kind kind) {
     switch (kind) {
@@ -126,6 +142,10 @@ const char* DevFaultKindName(DevFault::Kind kind) {
             return "stall-after";
         case DevFault::Kind::CutWithoutLength:
             return "cut-without-length";
+        case DevFault::Kind::Oversize:
+            return "oversize";
+        case DevFault::Kind::OversizeWithoutLength:
+            return "oversize-without-length";
     }
     return "unknown";
 }
@@ -307,13 +327,21 @@ private:
     DevServer::Shared& _shared;
 };
 
-// Where a response body comes from: memory or a file read in chunks.
+// Where a response body comes from: memory or a file read in chunks, then `padding` spaces
+// made as they are sent.
 struct BodySource {
     std::shared_ptr<const std::string> memory;
     std::shared_ptr<std::FILE> file;
     size_t size = 0;
+    size_t padding = 0;
 
     bool Read(size_t offset, char* out, size_t length) const {
+        if (offset + length > size) {
+            const size_t real = offset < size ? size - offset : 0;
+            std::fill(out + real, out + length, ' ');
+            if (real == 0) return true;
+            length = real;
+        }
         if (memory) {
             std::copy_n(memory->data() + offset, length, out);
             return true;
@@ -325,7 +353,11 @@ struct BodySource {
 
 void SendBody(httplib::Response& res, BodySource source, const std::string& contentType, BodyFault fault,
               const DevFault& detail, DevServer::Shared& shared) {
-    const size_t size = source.size;
+    if (fault == BodyFault::Oversize || fault == BodyFault::OversizeWithoutLength)
+        source.padding = detail.bytes;
+    const size_t size = source.size + source.padding;
+    const bool withoutLength =
+        fault == BodyFault::CutWithoutLength || fault == BodyFault::OversizeWithoutLength;
     const bool halved =
         fault == BodyFault::Reset || fault == BodyFault::Truncate || fault == BodyFault::CutWithoutLength;
     const size_t limit = halved ? size / 2 : size;
@@ -335,11 +367,11 @@ void SendBody(httplib::Response& res, BodySource source, const std::string& cont
     const size_t bytesPerSecond = detail.bytesPerSecond;
     auto buffer = std::make_shared<std::vector<char>>();
     auto stalled = std::make_shared<bool>(false);
-    auto provider = [source, size, limit, stallAt, stallFor, fault, bytesPerSecond, buffer, stalled, &shared](
-                        size_t offset, size_t length, httplib::DataSink& sink) {
+    auto provider = [source, size, limit, stallAt, stallFor, fault, withoutLength, bytesPerSecond, buffer,
+                     stalled, &shared](size_t offset, size_t length, httplib::DataSink& sink) {
         if (offset >= limit) {
             if (fault == BodyFault::Reset && t_connection) t_connection->reset = true;
-            if (fault == BodyFault::CutWithoutLength) {
+            if (withoutLength) {
                 if (t_connection) t_connection->close = true;
                 sink.done();
                 return true;
@@ -368,7 +400,7 @@ void SendBody(httplib::Response& res, BodySource source, const std::string& cont
         return sink.write(buffer->data(), chunk);
     };
     if (size == 0 && fault == BodyFault::Reset && t_connection) t_connection->reset = true;
-    if (fault == BodyFault::CutWithoutLength) {
+    if (withoutLength) {
         // Without a length the end of the body is the close of the connection.
         res.set_content_provider(contentType, [provider = std::move(provider), size](
                                                   size_t offset, httplib::DataSink& sink) mutable {
@@ -440,6 +472,12 @@ void Dispatch(DevServer::Shared& shared, const httplib::Request& req, httplib::R
                 break;
             case DevFault::Kind::CutWithoutLength:
                 bodyFault = BodyFault::CutWithoutLength;
+                break;
+            case DevFault::Kind::Oversize:
+                bodyFault = BodyFault::Oversize;
+                break;
+            case DevFault::Kind::OversizeWithoutLength:
+                bodyFault = BodyFault::OversizeWithoutLength;
                 break;
         }
     }

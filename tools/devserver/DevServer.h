@@ -46,7 +46,9 @@ struct DevFault {
         Slow,        // the body at `bytesPerSecond`
         StallAfter,  // the first `bytes` of the body, then nothing for `seconds` (connection held), then the
                      // rest
-        CutWithoutLength,  // no Content-Length, half the body, then a normal close
+        CutWithoutLength,       // no Content-Length, half the body, then a normal close
+        Oversize,               // the body followed by `bytes` spaces, all counted in Content-Length
+        OversizeWithoutLength,  // the same without Content-Length, ended by a normal close
     };
     static constexpr int EVERY_REQUEST = -1;
 
@@ -67,6 +69,9 @@ struct DevFault {
     static DevFault Slow(std::string pattern, std::size_t bytesPerSecond, int count = 1);
     static DevFault StallAfter(std::string pattern, std::size_t bytes, double seconds, int count = 1);
     static DevFault CutWithoutLength(std::string pattern, int count = 1);
+    // Spaces keep a JSON body valid: only a limit on the size can refuse it.
+    static DevFault Oversize(std::string pattern, std::size_t extraBytes, int count = 1);
+    static DevFault OversizeWithoutLength(std::string pattern, std::size_t extraBytes, int count = 1);
 };
 
 const char* DevFaultKindName(DevFault::Kind kind);

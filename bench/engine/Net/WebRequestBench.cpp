@@ -108,6 +108,8 @@ std::vector<Engine::WebRequest> SendAll(benchmark::State& state, const Loopback&
     for (std::size_t i = 0; i < d.names.size(); ++i) {
         requests.emplace_back(loopback.Url(d.names[i]));
         if (d.toFile) requests.back().SetDownloadFile(loopback.Output("copy" + std::to_string(i)).string());
+        // The large body is past the default limit of a body kept in memory.
+        if (d.size > 0) requests.back().SetMaxBodyBytes(d.size);
         if (!requests.back().Send().Ok()) state.SkipWithError("send failed");
     }
     return requests;

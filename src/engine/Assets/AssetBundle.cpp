@@ -21,12 +21,57 @@
 #include "Base/Debug.h"
 #include "Base/ProcessState.h"
 #include "Json/Json.h"
+#include "Json/JsonReader.h"
 
 namespace Engine {
 namespace {
 
-// Bounds what one entry may inflate to, whatever its header claims.
-constexpr zip_uint64_t MAX_ENTRY_BYTES = zip_uint64_t{512} << 20;
+// Deflate gives at most about 1032 bytes per byte stored; an entry claiming more is lying.
+constexpr zip_uint64_t MAX_DEFLATE_RATIO = 1032;
+constexpr zip_uint64_t DEFLATE_SLACK_BYTES = 64;
+
+// Every entry's claimed sizes against the archive's real size and the caps; an error text when
+// one does not keep to them.
+std::string CheckEntries(zip_t* archive, std::size_t archiveBytes) {
+    const zip_int64_t count = zip_get_num_entries(archive, 0);
+    if (count < 0) return "unreadable directory";
+    zip_uint64_t total = 0;
+    for (zip_int64_t i = 0; i < count; ++i) {
+        zip_stat_t stat;
+        zip_stat_init(&stat);
+        if (zip_stat_index(archive, static_cast<zip_uint64_t>(i), 0, &stat) != 0) return "unreadable entry";
+        const std::string name = (stat.valid & ZIP_STAT_NAME) && stat.name ? stat.name : std::to_string(i);
+        if (!(stat.valid & ZIP_STAT_SIZE) || !(stat.valid & ZIP_STAT_COMP_SIZE) ||
+            !(stat.valid & ZIP_STAT_COMP_METHOD))
+            return "entry " + name + " without sizes";
+        if (stat.comp_size > archiveBytes) return "entry " + name + " is larger than the bundle";
+        const bool stored = stat.comp_method == ZIP_CM_STORE;
+        if ((stored && stat.size != stat.comp_size) ||
+            (!stored && stat.size > stat.comp_size * MAX_DEFLATE_RATIO + DEFLATE_SLACK_BYTES))
+            return "entry " + name + " claims more than its stored bytes can hold";
+        if (stat.size > AssetBundle::MAX_ENTRY_BYTES)
+            return "entry " + name + " is larger than " + std::to_string(AssetBundle::MAX_ENTRY_BYTES) +
+                   " bytes";
+        total += stat.size;
+        if (total > AssetBundle::MAX_TOTAL_BYTES)
+            return "the entries are larger than " + std::to_string(AssetBundle::MAX_TOTAL_BYTES) + " bytes";
+    }
+    return {};
+}
+
+// The archive over `bytes` (which must outlive it), or the library's reason it is none.
+zip_t* OpenArchive(const std::vector<std::uint8_t>& bytes, std::string& problem) {
+    zip_error_t error;
+    zip_error_init(&error);
+    zip_source_t* source = zip_source_buffer_create(bytes.data(), bytes.size(), 0, &error);
+    zip_t* archive = source ? zip_open_from_source(source, ZIP_RDONLY | ZIP_CHECKCONS, &error) : nullptr;
+    if (!archive) {
+        if (source) zip_source_free(source);
+        problem = zip_error_strerror(&error);
+    }
+    zip_error_fini(&error);
+    return archive;
+}
 
 std::string Lower(std::string_view text) {
     std::string out(text);
@@ -109,7 +154,7 @@ struct AssetBundle::Contents {
         zip_stat_t stat;
         zip_stat_init(&stat);
         if (zip_stat_index(archive, static_cast<zip_uint64_t>(entry), 0, &stat) != 0 ||
-            !(stat.valid & ZIP_STAT_SIZE) || stat.size > MAX_ENTRY_BYTES)
+            !(stat.valid & ZIP_STAT_SIZE) || stat.size > AssetBundle::MAX_ENTRY_BYTES)
             return std::nullopt;
         zip_file_t* file = zip_fopen_index(archive, static_cast<zip_uint64_t>(entry), 0);
         if (!file) return std::nullopt;
@@ -141,7 +186,9 @@ std::string ParseIndex(AssetBundle::Contents& contents, std::string& bundleName)
     if (indexEntry < 0) return "no index entry";
     auto indexBytes = contents.Read(indexEntry);
     if (!indexBytes) return "unreadable index entry";
-    Json index = Json::parse(indexBytes->begin(), indexBytes->end(), nullptr, false);
+    const std::string_view indexText(reinterpret_cast<const char*>(indexBytes->data()), indexBytes->size());
+    if (JsonReader::NestsTooDeep(indexText)) return "index with " + JsonReader::TooDeepText();
+    Json index = JsonReader::ParseOrDiscard(indexText);
     if (index.is_discarded() || !index.is_object()) return "malformed index";
     auto format = index.find("format");
     if (format == index.end() || !format->is_number_integer() || format->get<int>() != Detail::BUNDLE_FORMAT)
@@ -269,25 +316,34 @@ AssetBundle::AssetBundle(std::string name, std::unique_ptr<Contents> contents)
 
 AssetBundle::~AssetBundle() = default;
 
+Status AssetBundle::CheckArchive(const std::vector<std::uint8_t>& bytes) {
+    std::string problem;
+    zip_t* archive = OpenArchive(bytes, problem);
+    if (!archive)
+        return Error::From(AssetBundleError::NotABundle, "the data is not a bundle (" + problem + ")");
+    problem = CheckEntries(archive, bytes.size());
+    zip_discard(archive);
+    if (!problem.empty())
+        return Error::From(AssetBundleError::TooLarge, "the bundle is refused (" + problem + ")");
+    return Success();
+}
+
 std::shared_ptr<AssetBundle> AssetBundle::LoadFromMemory(std::vector<std::uint8_t> bytes) {
     auto contents = std::make_unique<Contents>();
     contents->bytes = std::move(bytes);
-    zip_error_t error;
-    zip_error_init(&error);
-    zip_source_t* source =
-        zip_source_buffer_create(contents->bytes.data(), contents->bytes.size(), 0, &error);
-    if (source) contents->archive = zip_open_from_source(source, ZIP_RDONLY | ZIP_CHECKCONS, &error);
+    std::string problem;
+    contents->archive = OpenArchive(contents->bytes, problem);
     if (!contents->archive) {
-        if (source) zip_source_free(source);
-        Debug::LogError(std::string("AssetBundle: the data is not a bundle (") + zip_error_strerror(&error) +
-                        ")");
-        zip_error_fini(&error);
+        Debug::LogError("AssetBundle: the data is not a bundle (" + problem + ")");
         return nullptr;
     }
-    zip_error_fini(&error);
+    if (problem = CheckEntries(contents->archive, contents->bytes.size()); !problem.empty()) {
+        Debug::LogError("AssetBundle: the bundle is refused (" + problem + ")");
+        return nullptr;
+    }
 
     std::string name;
-    if (std::string problem = ParseIndex(*contents, name); !problem.empty()) {
+    if (problem = ParseIndex(*contents, name); !problem.empty()) {
         Debug::LogError("AssetBundle: the data is not a bundle (" + problem + ")");
         return nullptr;
     }

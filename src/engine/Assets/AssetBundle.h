@@ -9,11 +9,14 @@
 #include <vector>
 
 #include "Assets/Asset.h"
+#include "Base/Result.h"
 
 namespace Engine {
 
 class AssetBundle;
 class AssetBundleRequest;
+
+enum class AssetBundleError { NotABundle = 1, TooLarge = 2 };
 
 // A polled bundle load; the loads here finish within the call, so IsDone() is true at once.
 class AssetBundleCreateRequest {
@@ -49,8 +52,17 @@ private:
 // or by its last path element without the extension.
 class AssetBundle {
 public:
-    // None (and an error in the log) for bytes that are not a bundle, or when a bundle of the
-    // same name is open.
+    // What a bundle's entries may inflate to, one and all, whatever their headers claim: the
+    // largest asset of the content is a few MiB, the largest bundle tens of MiB.
+    static constexpr std::uint64_t MAX_ENTRY_BYTES = std::uint64_t{64} << 20;
+    static constexpr std::uint64_t MAX_TOTAL_BYTES = std::uint64_t{256} << 20;
+
+    // Whether `bytes` are an archive whose entries keep within the limits, from its directory
+    // alone (nothing is inflated): NotABundle, or TooLarge with the entry and the limit. Any thread.
+    static Status CheckArchive(const std::vector<std::uint8_t>& bytes);
+
+    // None (and an error in the log) for bytes that are not a bundle, a bundle past the limits,
+    // or when a bundle of the same name is open.
     static std::shared_ptr<AssetBundle> LoadFromMemory(std::vector<std::uint8_t> bytes);
     static std::shared_ptr<AssetBundle> LoadFromFile(const std::string& path);
     static std::shared_ptr<AssetBundleCreateRequest> LoadFromMemoryAsync(std::vector<std::uint8_t> bytes);

@@ -1,6 +1,7 @@
 #include "Assets/AssetBundleManifest.h"
 
 #include "Json/Json.h"
+#include "Json/JsonReader.h"
 
 namespace Engine {
 namespace {
@@ -63,7 +64,7 @@ std::string AssetBundleManifest::ToJson(const std::vector<AssetBundleManifestEnt
 }
 
 std::shared_ptr<AssetBundleManifest> AssetBundleManifest::FromJson(std::string name, std::string_view text) {
-    Json json = Json::parse(text, nullptr, false);
+    Json json = JsonReader::ParseOrDiscard(text);
     if (json.is_discarded() || !json.is_object()) return nullptr;
     auto bundles = json.find("bundles");
     if (bundles == json.end() || !bundles->is_array()) return nullptr;

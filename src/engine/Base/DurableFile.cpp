@@ -1,11 +1,14 @@
 #include "Base/DurableFile.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstdio>
 #include <filesystem>
+
+#include "Base/PrivateFiles.h"
 
 namespace Engine {
 namespace {
@@ -61,8 +64,11 @@ Status WriteAll(int fd, std::string_view bytes) {
 
 Status DurableFile::Write(const std::string& path, std::string_view bytes) {
     const std::string temporary = path + std::string(TEMPORARY_SUFFIX);
-    const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    const int fd =
+        ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, PrivateFiles::FILE_MODE);
     if (fd < 0) return StepFailed(errno, "create");
+    // A temporary file left by a crash keeps its mode through O_TRUNC.
+    (void)::fchmod(fd, PrivateFiles::FILE_MODE);
     Reached(Step::Created);
     Status written = WriteAll(fd, bytes);
     if (::close(fd) != 0 && written) written = StepFailed(errno, "write");

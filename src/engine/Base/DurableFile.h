@@ -9,7 +9,8 @@ namespace Engine {
 
 // Whole-file replacement that survives a crash: the bytes go to a temporary sibling, which is
 // synced and renamed over the target, then the folder is synced. A failure at any step leaves the
-// old file whole and removes the temporary one. The target's folder must exist.
+// old file whole and removes the temporary one. The target's folder must exist. The file is
+// readable by its owner only.
 class DurableFile {
 public:
     static constexpr std::string_view TEMPORARY_SUFFIX = ".tmp";

@@ -14,7 +14,9 @@
 #include <thread>
 
 #include "Base/Debug.h"
+#include "Base/DurableFile.h"
 #include "Base/Guard.h"
+#include "Base/PrivateFiles.h"
 #include "Base/ProcessState.h"
 #include "Core/Resources.h"
 #include "Core/Routine.h"
@@ -34,6 +36,7 @@ struct AppSettings {
     std::string temporary;
     std::string package;
     std::string deviceId;
+    bool rootSecured = false;
     NetworkReachability reachability = NetworkReachability::ReachableViaLocalAreaNetwork;
     Application::Pump networkPump;
     Application::IdleWait networkIdleWait;
@@ -51,12 +54,18 @@ std::string DefaultDataRoot() {
     return (std::filesystem::temp_directory_path() / Settings().dataFolderName).string();
 }
 
+// On the first ask for a path under a root, so nothing under it is written before it is private.
 void EnsureRoot() {
     auto& s = Settings();
-    if (!s.dataRoot.empty()) return;
-    s.dataRoot = DefaultDataRoot();
-    s.persistent = s.dataRoot + "/persistent";
-    s.temporary = s.dataRoot + "/cache";
+    if (s.dataRoot.empty()) {
+        s.dataRoot = DefaultDataRoot();
+        s.persistent = s.dataRoot + "/persistent";
+        s.temporary = s.dataRoot + "/cache";
+    }
+    if (!s.rootSecured) {
+        s.rootSecured = true;
+        PrivateFiles::SecureTree(s.dataRoot);
+    }
 }
 
 }  // namespace
@@ -94,6 +103,7 @@ void Application::SetDataRoot(std::string root) {
     s.persistent = s.dataRoot + "/persistent";
     s.temporary = s.dataRoot + "/cache";
     s.deviceId.clear();
+    s.rootSecured = false;
 }
 
 void Application::SetDataFolderName(std::string name) {
@@ -134,9 +144,7 @@ const std::string& Application::DeviceUniqueIdentifier() {
     std::string id(32, '0');
     for (auto& c : id)
         c = HEX[rd() % 16];
-    std::error_code ec;
-    std::filesystem::create_directories(file.parent_path(), ec);
-    std::ofstream(file) << id << '\n';
+    (void)DurableFile::Write(file.string(), id + "\n");
     s.deviceId = id;
     return s.deviceId;
 }

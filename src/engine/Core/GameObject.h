@@ -9,6 +9,7 @@
 
 #include "Core/Component.h"
 #include "Core/Object.h"
+#include "Core/Scene.h"
 
 namespace Engine {
 
@@ -26,7 +27,7 @@ public:
     ~GameObject() override;
 
     [[nodiscard]] Transform* GetTransform() const { return _transform; }
-    [[nodiscard]] Scene* GetScene() const { return _scene; }
+    [[nodiscard]] SceneRef GetScene() const { return SceneRef(_scene); }
 
     [[nodiscard]] const std::string& Tag() const { return _tag; }
     void SetTag(std::string tag) { _tag = std::move(tag); }

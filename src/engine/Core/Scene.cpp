@@ -37,6 +37,22 @@ SceneState& S() {
     return ProcessState<SceneState>();
 }
 
+Scene* FindByName(const std::string& name) {
+    for (auto& scene : S().scenes) {
+        if (scene->Name() == name) return scene.get();
+    }
+    return nullptr;
+}
+
+Scene* FindByHandle(int handle) {
+    auto& s = S();
+    for (auto& scene : s.scenes) {
+        if (scene->Handle() == handle) return scene.get();
+    }
+    if (s.keepAlive && s.keepAlive->Handle() == handle) return s.keepAlive.get();
+    return nullptr;
+}
+
 void Complete(const std::shared_ptr<AsyncOperation::State>& state) {
     state->progress = 1.0f;
     state->isDone = true;
@@ -112,7 +128,12 @@ SceneRef Scene::Ref() const {
 SceneRef::SceneRef(const Scene* scene) : _handle(scene ? scene->Handle() : 0) {}
 
 Scene* SceneRef::Get() const {
-    return _handle == 0 ? nullptr : SceneManager::GetSceneByHandle(_handle);
+    return _handle == 0 ? nullptr : FindByHandle(_handle);
+}
+
+bool SceneRef::IsLoaded() const {
+    const Scene* scene = Get();
+    return scene && scene->IsLoaded();
 }
 
 std::vector<GameObject*> Scene::GetRootGameObjects() const {
@@ -155,53 +176,46 @@ AsyncOperation SceneManager::UnloadSceneAsync(const std::string& name) {
     return op;
 }
 
-Scene* SceneManager::GetActiveScene() {
+SceneRef SceneManager::GetActiveScene() {
     auto& s = S();
     if (!s.active) {
         if (s.scenes.empty()) s.scenes.push_back(std::make_unique<Scene>("Untitled", s.nextHandle++));
         s.active = s.scenes.front().get();
     }
-    return s.active;
+    return SceneRef(s.active);
 }
 
-bool SceneManager::SetActiveScene(Scene* scene) {
+bool SceneManager::SetActiveScene(SceneRef ref) {
     auto& s = S();
+    Scene* scene = ref.Get();
     bool known = std::any_of(s.scenes.begin(), s.scenes.end(), [&](auto& p) { return p.get() == scene; });
-    if (!known) return false;
+    if (!scene || !known) return false;
     s.active = scene;
     return true;
 }
 
-Scene* SceneManager::GetSceneByName(const std::string& name) {
-    for (auto& scene : S().scenes) {
-        if (scene->Name() == name) return scene.get();
-    }
-    return nullptr;
+SceneRef SceneManager::GetSceneByName(const std::string& name) {
+    return SceneRef(FindByName(name));
 }
 
-Scene* SceneManager::GetSceneByHandle(int handle) {
-    auto& s = S();
-    for (auto& scene : s.scenes) {
-        if (scene->Handle() == handle) return scene.get();
-    }
-    if (s.keepAlive && s.keepAlive->Handle() == handle) return s.keepAlive.get();
-    return nullptr;
+SceneRef SceneManager::GetSceneByHandle(int handle) {
+    return SceneRef(FindByHandle(handle));
 }
 
 int SceneManager::SceneCount() {
     return static_cast<int>(S().scenes.size());
 }
 
-Scene* SceneManager::GetSceneAt(int index) {
+SceneRef SceneManager::GetSceneAt(int index) {
     auto& scenes = S().scenes;
-    if (index < 0 || index >= static_cast<int>(scenes.size())) return nullptr;
-    return scenes[static_cast<std::size_t>(index)].get();
+    if (index < 0 || index >= static_cast<int>(scenes.size())) return {};
+    return SceneRef(scenes[static_cast<std::size_t>(index)].get());
 }
 
-Scene* SceneManager::KeepAliveScene() {
+SceneRef SceneManager::KeepAliveScene() {
     auto& s = S();
     if (!s.keepAlive) s.keepAlive = std::make_unique<Scene>("DontDestroyOnLoad", -1);
-    return s.keepAlive.get();
+    return SceneRef(s.keepAlive.get());
 }
 
 void SceneManager::ProcessPending() {
@@ -212,7 +226,7 @@ void SceneManager::ProcessPending() {
     for (auto& op : ops) {
         if (op.load) {
             Load(op);
-        } else if (Scene* scene = GetSceneByName(op.name)) {
+        } else if (Scene* scene = FindByName(op.name)) {
             Unload(scene);
         } else {
             Debug::LogError("Scene to unload is invalid: " + op.name);

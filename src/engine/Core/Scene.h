@@ -10,15 +10,17 @@ namespace Engine {
 class GameObject;
 class Scene;
 
-// A scene named by its handle, to keep across frames: reads null once the scene is unloaded,
-// where a Scene* would dangle. Handles are never reused.
+// A scene named by its handle, the only form in which the engine hands scenes out: reads null
+// once the scene is unloaded, where a Scene* would dangle. Handles are never reused.
 class SceneRef {
 public:
     SceneRef() = default;
     SceneRef(const Scene* scene);
 
+    // Borrowed for the current call only.
     [[nodiscard]] Scene* Get() const;
-    [[nodiscard]] bool IsLoaded() const { return Get() != nullptr; }
+    // False once the scene is unloaded, and while it is being unloaded.
+    [[nodiscard]] bool IsLoaded() const;
     [[nodiscard]] bool IsValid() const { return _handle != 0; }
     [[nodiscard]] int Handle() const { return _handle; }
     Scene* operator->() const { return Get(); }
@@ -94,15 +96,15 @@ public:
     static AsyncOperation LoadSceneAsync(const std::string& name, LoadSceneMode mode = LoadSceneMode::Single);
     static AsyncOperation UnloadSceneAsync(const std::string& name);
 
-    [[nodiscard]] static Scene* GetActiveScene();
-    static bool SetActiveScene(Scene* scene);
-    [[nodiscard]] static Scene* GetSceneByName(const std::string& name);
+    [[nodiscard]] static SceneRef GetActiveScene();
+    static bool SetActiveScene(SceneRef scene);
+    [[nodiscard]] static SceneRef GetSceneByName(const std::string& name);
     // Null once that scene is unloaded.
-    [[nodiscard]] static Scene* GetSceneByHandle(int handle);
+    [[nodiscard]] static SceneRef GetSceneByHandle(int handle);
     [[nodiscard]] static int SceneCount();
-    [[nodiscard]] static Scene* GetSceneAt(int index);
+    [[nodiscard]] static SceneRef GetSceneAt(int index);
     // The keep-alive scene of DontDestroyOnLoad (created on first use).
-    [[nodiscard]] static Scene* KeepAliveScene();
+    [[nodiscard]] static SceneRef KeepAliveScene();
 
     // Carries out the loads and unloads asked for so far (the frame loop calls this).
     static void ProcessPending();

@@ -19,7 +19,7 @@ Vector3 SafeInverse(Vector3 s) {
 
 int Transform::SiblingCount() const {
     const GameObject* go = GetGameObject();
-    return static_cast<int>(go->_parent ? go->_parent->Children().size() : go->GetScene()->_roots.size());
+    return static_cast<int>(go->_parent ? go->_parent->Children().size() : go->_scene->_roots.size());
 }
 
 Transform* Transform::Parent() const {
@@ -46,7 +46,7 @@ Transform* Transform::GetChild(int index) const {
 
 int Transform::GetSiblingIndex() const {
     const GameObject* go = GetGameObject();
-    const auto& list = go->_parent ? go->_parent->Children() : go->GetScene()->_roots;
+    const auto& list = go->_parent ? go->_parent->Children() : go->_scene->_roots;
     for (std::size_t i = 0; i < list.size(); ++i) {
         if (list[i].get() == GetGameObject()) return static_cast<int>(i);
     }
@@ -110,7 +110,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     if (parent) {
         World::Attach(std::move(owned), parent->GetGameObject());
     } else {
-        World::AttachRoot(std::move(owned), go->GetScene());
+        World::AttachRoot(std::move(owned), go->_scene);
     }
     if (worldPositionStays) {
         SetPosition(worldPosition);

@@ -189,7 +189,7 @@ GameObject* World::NewObject(std::string name, GameObject* parent, bool rect, bo
         parent->_children.push_back(std::move(owned));
     } else {
         auto& w = W();
-        Scene* scene = w.buildingScene ? w.buildingScene : SceneManager::GetActiveScene();
+        Scene* scene = w.buildingScene ? w.buildingScene : SceneManager::GetActiveScene().Get();
         go->_scene = scene;
         go->_constructing = constructing || w.buildingScene != nullptr || w.constructionDepth > 0;
         scene->_roots.push_back(std::move(owned));
@@ -207,7 +207,7 @@ GameObject* World::CloneTree(const GameObject& original) {
     }
     CloneMap map;
     std::vector<Component*> copies;
-    Scene* scene = SceneManager::GetActiveScene();
+    Scene* scene = SceneManager::GetActiveScene().Get();
     std::unique_ptr<GameObject> root;
     // Pre-order, so a copy's parent exists before it; objects being destroyed are left out.
     ForEachInSubtree(original, SubtreePolicy::SkipDestroyPending, [&](const GameObject& src) {
@@ -253,7 +253,7 @@ GameObject* World::CloneTree(const GameObject& original) {
 }
 
 void World::MoveToKeepAlive(GameObject& root) {
-    Scene* keep = SceneManager::KeepAliveScene();
+    Scene* keep = SceneManager::KeepAliveScene().Get();
     Scene* from = root._scene;
     if (from == keep || !from) return;
     std::unique_ptr<GameObject> owned = Detach(root);
@@ -284,7 +284,7 @@ void World::AttachRoot(std::unique_ptr<GameObject> go, Scene* scene) {
     StructureChanged();
     GameObject* raw = go.get();
     raw->_parent = nullptr;
-    if (!scene) scene = SceneManager::GetActiveScene();
+    if (!scene) scene = SceneManager::GetActiveScene().Get();
     scene->_roots.push_back(std::move(go));
     if (raw->_scene != scene) SetScene(*raw, scene);
 }

@@ -75,6 +75,8 @@ const char* WebRequestErrorText(WebRequestError error) {
             return "Request already sent";
         case WebRequestError::InvalidHeader:
             return "Invalid request header";
+        case WebRequestError::BodyTooLarge:
+            return "Received more data than allowed";
         case WebRequestError::Unknown:
             return "Unknown error";
     }
@@ -160,6 +162,15 @@ void WebRequest::SetDownloadFile(std::string path) {
 
 const std::string& WebRequest::DownloadFile() const {
     return _state->downloadFile;
+}
+
+void WebRequest::SetMaxBodyBytes(std::uint64_t bytes) {
+    CLIENT_ASSERT(_state->phase == WebRequestState::Phase::Created);
+    _state->maxBodyBytes = bytes;
+}
+
+std::uint64_t WebRequest::MaxBodyBytes() const {
+    return _state->BodyLimit();
 }
 
 void WebRequest::SetCaFile(std::string path) {

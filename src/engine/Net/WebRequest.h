@@ -37,6 +37,9 @@ enum class WebRequestError {
     // A header name that is not an HTTP token, or a control character in a name or value: the
     // request ends at its first pump without any network traffic.
     InvalidHeader = 17,
+    // The answer's body is larger than the request allows (by its Content-Length, or as it came):
+    // the transfer ends before buffering past the limit.
+    BodyTooLarge = 18,
     Unknown = 99,
 };
 
@@ -58,6 +61,11 @@ struct WebRequestState;
 class WebRequest {
 public:
     using OnCompleted = std::function<void()>;
+
+    // What a body may take unless the caller sets a limit: answers kept in memory are API answers,
+    // settings and small pictures; files are bounded too, so a host cannot fill the disk.
+    static constexpr std::uint64_t DEFAULT_MAX_BODY_BYTES = std::uint64_t{16} << 20;
+    static constexpr std::uint64_t DEFAULT_MAX_FILE_BYTES = std::uint64_t{256} << 20;
 
     explicit WebRequest(std::string url, std::string method = "GET");
     ~WebRequest();
@@ -81,6 +89,10 @@ public:
     // appears (replacing an older one) only when the transfer ends with a 2xx status.
     void SetDownloadFile(std::string path);
     [[nodiscard]] const std::string& DownloadFile() const;
+    // The largest body accepted; a larger one fails with BodyTooLarge. Only before Send().
+    void SetMaxBodyBytes(std::uint64_t bytes);
+    // The caller's limit, else the default for memory or for a file download.
+    [[nodiscard]] std::uint64_t MaxBodyBytes() const;
     // A PEM file of trusted certificates for this request; the manager's default otherwise.
     void SetCaFile(std::string path);
     // Runs once, from the pump after the transfer's end is drained (never inside Send or Abort).

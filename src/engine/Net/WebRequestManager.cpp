@@ -1,7 +1,9 @@
 #include "Net/WebRequestManager.h"
 
 #include <curl/curl.h>
+#include <fcntl.h>
 #include <pthread.h>
+#include <unistd.h>
 
 #include <cctype>
 #include <chrono>
@@ -16,7 +18,9 @@
 #include <vector>
 
 #include "Base/Debug.h"
+#include "Base/Guard.h"
 #include "Base/LargeBuffer.h"
+#include "Base/PrivateFiles.h"
 #include "Base/ProcessState.h"
 #include "Core/Application.h"
 #include "Net/WebRequestState.h"
@@ -83,6 +87,8 @@ WebRequestError MapCurlCode(CURLcode code) {
         case CURLE_FILE_COULDNT_READ_FILE:
         case CURLE_READ_ERROR:
             return WebRequestError::FileReadFailed;
+        case CURLE_FILESIZE_EXCEEDED:
+            return WebRequestError::BodyTooLarge;
         default:
             return WebRequestError::Unknown;
     }
@@ -152,6 +158,7 @@ private:
     std::string _tempPath;
     bool _writeFailed = false;
     bool _storeFailed = false;
+    bool _tooLarge = false;
     bool _reserved = false;
     bool _paused = false;
     bool _receivedThisPump = false;
@@ -185,6 +192,8 @@ bool Transfer::Configure(const std::string& defaultCaFile) {
     curl_easy_setopt(_easy, CURLOPT_SSL_VERIFYHOST, 2L);
     const std::string& caFile = s.caFile.empty() ? defaultCaFile : s.caFile;
     if (!caFile.empty()) curl_easy_setopt(_easy, CURLOPT_CAINFO, caFile.c_str());
+    // curl refuses a Content-Length past the limit before any of the body; OnBody bounds the rest.
+    curl_easy_setopt(_easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(s.BodyLimit()));
 
     // Never a null pointer: with POSTFIELDS null curl would read the body from stdin.
     static const char EMPTY_BODY[] = "";
@@ -233,7 +242,11 @@ bool Transfer::OpenFile() {
     auto parent = std::filesystem::path(s.downloadFile).parent_path();
     if (!parent.empty()) std::filesystem::create_directories(parent, ec);
     _tempPath = s.downloadFile + TEMP_SUFFIX;
-    _file = std::fopen(_tempPath.c_str(), "wb");
+    // The download cache is the player's own, like the saves.
+    const int fd =
+        ::open(_tempPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, PrivateFiles::FILE_MODE);
+    _file = fd >= 0 ? ::fdopen(fd, "wb") : nullptr;
+    if (!_file && fd >= 0) ::close(fd);
     if (!_file) {
         s.Fail(WebRequestError::FileWriteFailed, "cannot create " + _tempPath);
         return false;
@@ -265,7 +278,12 @@ void Transfer::Finish(CURLcode code) {
     if (code != CURLE_OK) {
         std::string detail =
             _errorBuffer[0] ? std::string(_errorBuffer) : std::string(curl_easy_strerror(code));
-        if (_writeFailed)
+        if (_tooLarge || code == CURLE_FILESIZE_EXCEEDED) {
+            // What came of a body that is refused is of no use to anyone.
+            std::vector<std::uint8_t>().swap(s.data);
+            s.Fail(WebRequestError::BodyTooLarge,
+                   "the body is larger than " + std::to_string(s.BodyLimit()) + " bytes");
+        } else if (_writeFailed)
             s.Fail(WebRequestError::FileWriteFailed, std::move(detail));
         else if (_storeFailed)
             s.Fail(WebRequestError::Unknown, "out of memory for the body");
@@ -295,6 +313,12 @@ size_t Transfer::OnBody(char* data, size_t size, size_t count, void* user) {
     self->_receivedThisPump = true;
     try {
         auto& s = *self->_state;
+        // Ended before the chunk is kept, so a body never takes more than its limit.
+        const std::uint64_t limit = s.BodyLimit();
+        if (bytes > limit - std::min(limit, s.downloaded)) {
+            self->_tooLarge = true;
+            return 0;
+        }
         if (self->_file) {
             if (std::fwrite(data, 1, bytes, self->_file) != bytes) {
                 self->_writeFailed = true;
@@ -398,6 +422,20 @@ bool IsFileUrl(const std::string& url) {
     return url.size() >= 7 && (url.compare(0, 7, "file://") == 0 || url.compare(0, 7, "FILE://") == 0);
 }
 
+// Whatever goes wrong while a result is written (memory for the body's headers or texts, a file
+// that cannot be moved) ends that request as failed instead of leaving the pump.
+void FinishGuarded(Transfer& transfer, CURLcode code) {
+    try {
+        transfer.Finish(code);
+    } catch (const std::exception& error) {
+        transfer.Discard();
+        transfer.State()->Fail(WebRequestError::Unknown, error.what());
+    } catch (...) {
+        transfer.Discard();
+        transfer.State()->Fail(WebRequestError::Unknown, "the transfer could not be completed");
+    }
+}
+
 std::unique_ptr<WebRequestManager>& Slot() {
     return ProcessState<std::unique_ptr<WebRequestManager>>();
 }
@@ -440,7 +478,7 @@ struct ResultMailbox {
                 result = std::move(posted.front());
                 posted.pop_front();
             }
-            if (result) result();
+            if (result) RunGuarded("a posted web result", result);
         }
     }
 };
@@ -455,7 +493,7 @@ struct WebRequestManager::Impl {
     // Transfers that curl reported ended (in a pump or the idle wait) and the pump has not yet
     // finished: their results are written and reported only by a pump.
     std::vector<std::pair<std::unique_ptr<Transfer>, CURLcode>> drained;
-    // Completions not yet delivered; a callback that throws leaves the rest for the next pump.
+    // Completions not yet delivered, in the order their transfers ended.
     std::deque<std::shared_ptr<WebRequestState>> completions;
     bool pumping = false;
     bool completeInIdle = false;
@@ -616,7 +654,7 @@ void WebRequestManager::Pump() {
             transfer->Discard();
             transfer->State()->Fail(WebRequestError::Aborted);
         } else {
-            transfer->Finish(code);
+            FinishGuarded(*transfer, code);
         }
         ended.push_back(transfer->State());
     }
@@ -632,7 +670,8 @@ void WebRequestManager::Pump() {
         impl.completions.pop_front();
         auto callback = std::move(state->onCompleted);
         state->onCompleted = nullptr;
-        if (callback) callback();
+        // The pump never throws: a callback that does is reported and the others still run.
+        if (callback) RunGuarded("a web request's completion callback", callback);
     }
     ResultMailbox::Mailbox().RunPosted();
 }

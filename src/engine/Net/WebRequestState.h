@@ -22,6 +22,7 @@ struct WebRequestState {
     std::vector<std::uint8_t> body;
     bool hasBody = false;
     std::string downloadFile;
+    std::uint64_t maxBodyBytes = 0;  // 0: the default for memory or for a file
     std::string caFile;
     WebRequest::OnCompleted onCompleted;
 
@@ -40,6 +41,11 @@ struct WebRequestState {
     WebRequestError error = WebRequestError::None;
     std::string errorText;
     std::string errorDetail;
+
+    [[nodiscard]] std::uint64_t BodyLimit() const {
+        if (maxBodyBytes > 0) return maxBodyBytes;
+        return downloadFile.empty() ? WebRequest::DEFAULT_MAX_BODY_BYTES : WebRequest::DEFAULT_MAX_FILE_BYTES;
+    }
 
     void Fail(WebRequestError code, std::string detail = {}) {
         error = code;

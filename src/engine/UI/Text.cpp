@@ -2,6 +2,19 @@
 
 namespace Engine {
 
+void Text::CapLength(std::string& text) {
+    // Fewer bytes than the limit are fewer characters too.
+    if (text.size() <= MAX_CHARACTERS) return;
+    std::size_t characters = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const bool starts = (static_cast<unsigned char>(text[i]) & 0xC0) != 0x80;
+        if (starts && characters++ == MAX_CHARACTERS) {
+            text.resize(i);
+            return;
+        }
+    }
+}
+
 TextGenerationSettings Text::GenerationSettings(float width) const {
     TextGenerationSettings s;
     s.fontSize = fontSize;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <vector>
@@ -25,11 +26,17 @@ class Text : public Copyable<Text, Graphic>, public ILayoutElement {
 public:
     static constexpr Color DEFAULT_COLOR{50.0f / 255.0f, 50.0f / 255.0f, 50.0f / 255.0f, 1.0f};
 
+    // A label keeps at most this many characters (code points, tags included): laying out and
+    // drawing a text of megabytes would hold one frame for seconds.
+    static constexpr std::size_t MAX_CHARACTERS = 8192;
+
     Text() { SetColor(DEFAULT_COLOR); }
     Text(const Text& other) = default;
 
     [[nodiscard]] const std::string& GetText() const { return _text; }
+    // Cut to MAX_CHARACTERS at a character's boundary.
     void SetText(std::string text) {
+        CapLength(text);
         if (text == _text) return;
         _text = std::move(text);
         ++_textVersion;
@@ -75,6 +82,7 @@ private:
         float value = 0.0f;
     };
     float CachedSize(SizeCache& cache, const TextGenerationSettings& settings, bool height) const;
+    static void CapLength(std::string& text);
 
     std::string _text;
     std::uint64_t _textVersion = 0;  // grows with every change of _text

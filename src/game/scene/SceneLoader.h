@@ -130,7 +130,7 @@ public:
 template <class T>
 std::vector<T*> Zelvin::Game::Scene::SceneLoaderBase::FindClassInScene(const std::string& sceneName) {
     std::vector<T*> out;
-    Engine::Scene* scene = Engine::SceneManager::GetSceneByName(sceneName);
+    Engine::Scene* scene = Engine::SceneManager::GetSceneByName(sceneName).Get();
     if (!scene) return out;
     for (Engine::GameObject* root : scene->GetRootGameObjects()) {
         for (T* found : root->GetComponentsInChildren<T>(false))

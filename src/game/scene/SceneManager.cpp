@@ -239,7 +239,7 @@ void SceneManager::BackOrPopPrefabScene(AnimaterPtr animater) {
 namespace Zelvin::Game::Scene {
 
 void BootSceneRoot::Awake() {
-    Engine::Scene* active = Engine::SceneManager::GetActiveScene();
+    Engine::Scene* active = Engine::SceneManager::GetActiveScene().Get();
     Zelvin::Game::SceneManager::Instance()->PushBootSceneStack(active ? active->Name() : std::string(),
                                                                nullptr);
     Create();

@@ -3,6 +3,7 @@
 #include <set>
 
 #include "Json/Json.h"
+#include "Json/JsonReader.h"
 
 namespace Platform::Audio {
 
@@ -10,7 +11,8 @@ using Engine::Error;
 using Engine::Json;
 
 Engine::Result<AudioConfigData> ParseAudioConfig(const std::vector<std::uint8_t>& bytes) {
-    Json json = Json::parse(bytes.begin(), bytes.end(), nullptr, false);
+    Json json = Engine::JsonReader::ParseOrDiscard(
+        std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
     if (json.is_discarded() || !json.is_object())
         return Error::From(ConfigError::NotJson, "the configuration is not a JSON object");
     auto format = json.find("format");

@@ -4,6 +4,7 @@
 #include <set>
 
 #include "Json/Json.h"
+#include "Json/JsonReader.h"
 
 namespace Platform::Audio {
 
@@ -46,7 +47,8 @@ Engine::Result<CueSheetData> ParseCueSheet(const std::vector<std::uint8_t>& byte
     if (indexSize > bytes.size() - indexStart)
         return Error::From(CueSheetFormatError::Truncated, "the cue sheet's index runs past its end");
     auto begin = bytes.begin() + static_cast<std::ptrdiff_t>(indexStart);
-    Json index = Json::parse(begin, begin + indexSize, nullptr, false);
+    Json index = Engine::JsonReader::ParseOrDiscard(
+        std::string_view(reinterpret_cast<const char*>(bytes.data() + indexStart), indexSize));
     if (index.is_discarded() || !index.is_object() || !index.contains("cues") || !index["cues"].is_array())
         return Error::From(CueSheetFormatError::BadIndex, "the cue sheet's index is not valid JSON");
     CueSheetData out;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <nlohmann/json.hpp>
 
+#include "Json/JsonReader.h"
 #include "Text/ColorUtility.h"
 
 namespace Platform::Skeleton {
@@ -244,6 +245,8 @@ const RegionAttachment* SkinData::Find(int slot, std::string_view attachmentName
 }
 
 Engine::Result<std::shared_ptr<const SkeletonData>> SkeletonData::Parse(std::string_view text) {
+    if (Engine::JsonReader::NestsTooDeep(text))
+        return Engine::Error::From(SkeletonError::BadJson, Engine::JsonReader::TooDeepText());
     try {
         auto root = json::parse(text);
         return std::shared_ptr<const SkeletonData>(Read(root));

@@ -20,6 +20,12 @@ int DefaultPort(std::string_view scheme) {
     return 0;
 }
 
+// The schemes for which browsers read "\\" as "/" (the URL standard's special schemes).
+bool IsSpecial(std::string_view scheme) {
+    return scheme == "http" || scheme == "https" || scheme == "ws" || scheme == "wss" || scheme == "ftp" ||
+           scheme == "file";
+}
+
 }  // namespace
 
 WebOrigin WebOrigin::Of(std::string_view url) {
@@ -30,12 +36,14 @@ WebOrigin WebOrigin::Of(std::string_view url) {
     if (!std::all_of(scheme.begin(), scheme.end(),
                      [](unsigned char c) { return std::isalnum(c) || c == '+' || c == '-' || c == '.'; }))
         return origin;
-    if (url.substr(colon + 1, 2) != "//") {
+    const bool special = IsSpecial(Lower(scheme));
+    const auto isSlash = [special](char c) { return c == '/' || (special && c == '\\'); };
+    if (url.size() < colon + 3 || !isSlash(url[colon + 1]) || !isSlash(url[colon + 2])) {
         origin.scheme = Lower(scheme);
         return origin;
     }
     auto rest = url.substr(colon + 3);
-    auto end = rest.find_first_of("/?#");
+    auto end = rest.find_first_of(special ? "/\\?#" : "/?#");
     auto authority = rest.substr(0, end);
     // Credentials before '@' are not part of the host.
     if (auto at = authority.rfind('@'); at != std::string_view::npos) authority = authority.substr(at + 1);

@@ -7,6 +7,7 @@
 #include <fstream>
 
 #include "Assets/AssetBundleBuilder.h"
+#include "Assets/AssetBundleFormat.h"
 #include "Assets/AssetBundleManifest.h"
 #include "Assets/AudioClip.h"
 #include "Assets/Font.h"
@@ -17,6 +18,7 @@
 #include "Assets/TextAsset.h"
 #include "Assets/Texture2D.h"
 #include "Base/Debug.h"
+#include "LyingBundles.h"
 
 namespace Engine {
 namespace {
@@ -225,6 +227,45 @@ TEST_F(AssetBundleTest, DataThatIsNotABundleGivesNone) {
     EXPECT_TRUE(AssetBundle::GetAllLoadedAssetBundles().empty());
 }
 
+// A bundle comes from the same host as the catalogue that names its hash, so its sizes prove
+// nothing: one that would inflate past the limits is refused from its directory, before any
+// memory is taken for it.
+TEST_F(AssetBundleTest, BundlesThatClaimTooMuchAreRefusedBeforeInflating) {
+    using namespace TestSupport::LyingBundles;
+    const auto honest = Honest("partial/lying");
+    const auto bombBytes = Bomb("partial/bomb");
+    struct Case {
+        const char* name;
+        std::vector<std::uint8_t> bytes;
+        const char* reason;
+    };
+    const Case cases[] = {
+        // The archive library's own checks see this one first.
+        {"stored entry larger than the bundle", WithClaimedSizes(honest, "data/1", 600 * MIB, 600 * MIB),
+         "the data is not a bundle"},
+        {"inflated size past what deflate can give", WithClaimedSizes(honest, "data/0", 0, 500 * MIB),
+         "claims more than its stored bytes can hold"},
+        {"stored entry claiming more than it stores", WithClaimedSizes(honest, "data/1", 0, 100 * MIB),
+         "claims more than its stored bytes can hold"},
+        {"entries summing past the total", SummingPastTheTotal("partial/many"),
+         "the entries are larger than 268435456 bytes"},
+        {"zip bomb", bombBytes, "entry data/0 is larger than 67108864 bytes"},
+    };
+    ASSERT_LT(bombBytes.size(), MIB);
+    ASSERT_TRUE(AssetBundle::CheckArchive(honest).Ok());
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto checked = AssetBundle::CheckArchive(c.bytes);
+        ASSERT_FALSE(checked.Ok());
+        EXPECT_NE(checked.GetError().message.find(c.reason), std::string::npos) << checked.GetError().message;
+        _errors.clear();
+        EXPECT_FALSE(AssetBundle::LoadFromMemory(c.bytes));
+        ASSERT_EQ(_errors.size(), 1u);
+        EXPECT_NE(_errors[0].find(c.reason), std::string::npos) << _errors[0];
+    }
+    EXPECT_TRUE(AssetBundle::GetAllLoadedAssetBundles().empty());
+}
+
 TEST_F(AssetBundleTest, ACorruptedAssetFailsItsLoadOnly) {
     AssetBundleBuilder builder("initial/corrupt");
     builder.AddText("good", "fine");
@@ -290,6 +331,8 @@ TEST_F(AssetBundleTest, ManifestAnswersDependenciesInItsOwnOrder) {
     EXPECT_EQ(manifest->GetAssetBundleHash("unknown"), "");
     EXPECT_FALSE(AssetBundleManifest::FromJson("m", "{\"bundles\": [{\"hash\": \"x\"}]}"));
     EXPECT_FALSE(AssetBundleManifest::FromJson("m", "[1, 2"));
+    EXPECT_FALSE(AssetBundleManifest::FromJson(
+        "m", "{\"bundles\": [], \"x\": " + std::string(1000, '[') + std::string(1000, ']') + "}"));
 }
 
 TEST(AssetBundleBuilder, RejectsWhatCannotBeLoadedBack) {

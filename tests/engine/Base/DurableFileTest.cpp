@@ -42,6 +42,24 @@ TEST_F(DurableFileTest, ReplacesTheWholeContentAndLeavesNoTemporaryFile) {
     EXPECT_FALSE(fs::exists(path + std::string(DurableFile::TEMPORARY_SUFFIX)));
 }
 
+// The file is the player's only, also where an older one (or a crash's temporary file) was not.
+TEST_F(DurableFileTest, TheFileIsReadableByItsOwnerOnly) {
+    const fs::perms wide =
+        fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read | fs::perms::others_read;
+    const fs::perms own = fs::perms::owner_read | fs::perms::owner_write;
+    const std::string path = (folder / "save.dat").string();
+    const std::string temporary = path + std::string(DurableFile::TEMPORARY_SUFFIX);
+    for (const std::string& left : {path, temporary}) {
+        std::ofstream(left) << "old";
+        fs::permissions(left, wide);
+    }
+    ASSERT_TRUE(DurableFile::Write(path, "new"));
+    EXPECT_EQ(fs::status(path).permissions() & fs::perms::all, own);
+    const std::string fresh = (folder / "fresh.dat").string();
+    ASSERT_TRUE(DurableFile::Write(fresh, "new"));
+    EXPECT_EQ(fs::status(fresh).permissions() & fs::perms::all, own);
+}
+
 TEST_F(DurableFileTest, AFailedWriteKeepsTheOldFileWhole) {
     struct Case {
         const char* name;

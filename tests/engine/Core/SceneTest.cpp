@@ -25,7 +25,7 @@ protected:
             });
         }
     }
-    static std::vector<std::string> RootNames(Scene* scene) {
+    static std::vector<std::string> RootNames(SceneRef scene) {
         std::vector<std::string> names;
         for (auto* go : scene->GetRootGameObjects())
             names.push_back(go->Name());
@@ -58,6 +58,29 @@ TEST_F(Scenes, LoadHappensNextFrameAndSingleModeKeepsOnlyKeepAlive) {
                                       "title-a.OnEnable",  "title-a.Start",    "title-a.Update",
                                       "title-a.LateUpdate"};
     EXPECT_EQ(Journal(), expected);
+}
+
+// Every way of getting a scene hands out a handle: kept across a single-mode load that frees
+// the scene, each reads as not loaded (a kept Scene* was a use after free here).
+TEST_F(Scenes, ScenesKeptAcrossASingleLoadReadAsUnloaded) {
+    SceneManager::LoadScene("boot");
+    Step();
+    GameObject* root = GameObject::Find("boot-a");
+    ASSERT_NE(root, nullptr);
+    const SceneRef kept[] = {SceneManager::GetActiveScene(), SceneManager::GetSceneByName("boot"),
+                             SceneManager::GetSceneAt(0), root->GetScene()};
+    for (const SceneRef& ref : kept)
+        ASSERT_TRUE(ref.IsLoaded());
+    const int handle = kept[0].Handle();
+    SceneManager::LoadScene("title");
+    Step();
+    for (const SceneRef& ref : kept) {
+        EXPECT_FALSE(ref.IsLoaded());
+        EXPECT_EQ(ref.Get(), nullptr);
+    }
+    EXPECT_FALSE(SceneManager::GetSceneByHandle(handle).IsLoaded());
+    EXPECT_FALSE(SceneManager::SetActiveScene(kept[0]));
+    EXPECT_EQ(SceneManager::GetActiveScene()->Name(), "title");
 }
 
 TEST_F(Scenes, AdditiveLoadAndUnloadByName) {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "Json/JsonUtility.h"
+
 #include <string>
 #include <string_view>
 
@@ -45,7 +47,7 @@ TEST(JsonReader, ReadsWhatTheLibraryReadsWithTheSameTypes) {
         {"repeated key", R"({"a":1,"a":2})", false},
         {"too large for 64 bits", "[18446744073709551616,-9223372036854775809]", false},
         {"byte-order mark", "\xEF\xBB\xBF{\"a\":1}", false},
-        {"deep nesting", std::string(300, '[') + std::string(300, ']'), false},
+        {"nesting at the bound", std::string(256, '[') + std::string(256, ']'), true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.name));
@@ -78,6 +80,49 @@ TEST(JsonReader, RefusesWhatTheLibraryRefusesWithItsError) {
             ADD_FAILURE() << "no error: " << parsed.dump();
         } catch (const Json::exception& e) {
             EXPECT_EQ(std::string(e.what()), expected);
+        }
+    }
+}
+
+std::string Nested(int depth, char open, const std::string& inner) {
+    const std::string prefix = open == '[' ? "[" : "{\"k\":";
+    std::string text;
+    for (int i = 0; i < depth; ++i)
+        text += prefix;
+    text += inner;
+    text.append(static_cast<std::size_t>(depth), open == '[' ? ']' : '}');
+    return text;
+}
+
+// Writing or comparing a document recurses once per level, so a reader of outside text refuses
+// one nested past the bound, whichever way it is read; brackets inside strings do not count.
+TEST(JsonReader, DocumentsNestedPastTheBoundAreRefusedWithTheReason) {
+    const std::string deepText = std::string(1000, '[');
+    struct Case {
+        const char* name;
+        std::string text;
+        bool refused;
+    };
+    const Case cases[] = {
+        {"arrays of 1,000 levels", Nested(1000, '[', "1"), true},
+        {"objects of 1,000 levels", Nested(1000, '{', "1"), true},
+        {"one level past the bound", Nested(JsonReader::MAX_DEPTH + 1, '[', "\"\\u0041\""), true},
+        {"the bound itself", Nested(JsonReader::MAX_DEPTH, '[', "\"\\u0041\""), false},
+        {"brackets in a string", "[\"" + deepText + "\\\"" + deepText + "\"]", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(JsonReader::NestsTooDeep(c.text), c.refused);
+        EXPECT_EQ(JsonReader::ParseOrDiscard(c.text).is_discarded(), c.refused);
+        auto parsed = JsonUtility::Parse(c.text);
+        ASSERT_EQ(parsed.Ok(), !c.refused);
+        if (c.refused) {
+            EXPECT_EQ(parsed.GetError().Code<JsonError>(), JsonError::Malformed);
+            EXPECT_NE(parsed.GetError().message.find("nesting deeper than 256 levels"), std::string::npos)
+                << parsed.GetError().message;
+            EXPECT_THROW((void)JsonReader::Parse(c.text), Json::parse_error);
+        } else {
+            EXPECT_EQ(parsed.Value().dump(), Json::parse(c.text).dump());
         }
     }
 }

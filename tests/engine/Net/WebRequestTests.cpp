@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -10,6 +11,7 @@
 #include <future>
 #include <iterator>
 #include <memory>
+#include <optional>
 #include <random>
 #include <set>
 #include <string>
@@ -203,6 +205,9 @@ TEST_F(WebRequestTest, LargeDownloadToFileReportsProgressAndAppearsOnlyWhenCompl
     EXPECT_TRUE(request.Data().empty());
     EXPECT_EQ(request.DownloadedBytes(), BIG_SIZE);
     EXPECT_EQ(ReadFile(target), _big);
+    // A download is the player's own, as the saves are.
+    EXPECT_EQ(fs::status(target).permissions() & fs::perms::all,
+              fs::perms::owner_read | fs::perms::owner_write);
     EXPECT_FALSE(fs::exists(target.string() + ".download"));
     EXPECT_TRUE(std::is_sorted(progress.begin(), progress.end()));
     EXPECT_FLOAT_EQ(request.DownloadProgress(), 1.0f);
@@ -313,6 +318,99 @@ TEST_F(WebRequestTest, FailedFileDownloadLeavesTheOldFileAndNoTemporary) {
         EXPECT_EQ(ReadFile(target), (std::vector<std::uint8_t>{1, 2, 3}));
         EXPECT_FALSE(fs::exists(target.string() + ".download"));
     }
+}
+
+// A body past its limit ends the transfer before more than the limit is kept, through the
+// request's own failure, whether the length is announced or only seen as the bytes come; the
+// connection is fine for the next request.
+TEST_F(WebRequestTest, BodiesPastTheirLimitFailBeforeTheLimitIsBuffered) {
+    constexpr std::uint64_t SMALL_LIMIT = 64 * 1024;
+    constexpr std::size_t EXTRA = std::size_t{64} << 20;
+    struct Case {
+        const char* name;
+        std::optional<DevFault> fault;
+        std::uint64_t limit;  // 0: the default
+        bool toFile;
+        bool refused;
+        bool beforeAnyByte;  // refused by the announced length
+    };
+    const Case cases[] = {
+        {"announced past the default", DevFault::Oversize("/small.bin", EXTRA), 0, false, true, true},
+        {"streamed past the default", DevFault::OversizeWithoutLength("/small.bin", EXTRA), 0, false, true,
+         false},
+        {"announced past the caller's", std::nullopt, SMALL_LIMIT, false, true, true},
+        {"streamed past the caller's", DevFault::CutWithoutLength("/small.bin"), SMALL_LIMIT / 2, false, true,
+         false},
+        {"exactly the caller's", std::nullopt, 100 * 1024, false, false, false},
+        {"file streamed past the caller's", DevFault::OversizeWithoutLength("/small.bin", EXTRA), SMALL_LIMIT,
+         true, true, false},
+        {"file announced past the default", DevFault::Oversize("/small.bin", std::size_t{300} << 20), 0, true,
+         true, true},
+    };
+    const fs::path target = _temp / "cache" / "limited.bin";
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.fault) _server.InjectFault(*c.fault);
+        WebRequest request(Url("/small.bin"));
+        if (c.toFile) request.SetDownloadFile(target.string());
+        if (c.limit) request.SetMaxBodyBytes(c.limit);
+        const std::uint64_t limit = request.MaxBodyBytes();
+        EXPECT_EQ(limit, c.limit    ? c.limit
+                         : c.toFile ? WebRequest::DEFAULT_MAX_FILE_BYTES
+                                    : WebRequest::DEFAULT_MAX_BODY_BYTES);
+        int completions = 0;
+        request.SetOnCompleted([&] { ++completions; });
+        ASSERT_TRUE(request.Send().Ok());
+        std::uint64_t most = 0;
+        ASSERT_TRUE(PumpUntil([&] {
+            most = std::max<std::uint64_t>(most, request.Data().size());
+            return request.IsDone();
+        }));
+        EXPECT_EQ(completions, 1);
+        EXPECT_LE(most, limit);
+        EXPECT_LE(request.DownloadedBytes(), limit);
+        if (c.refused) {
+            EXPECT_TRUE(request.IsNetworkError());
+            EXPECT_EQ(request.Error(), WebRequestError::BodyTooLarge) << request.ErrorDetail();
+            EXPECT_EQ(request.ErrorText(), "Received more data than allowed");
+            EXPECT_TRUE(request.Data().empty());
+            if (c.beforeAnyByte) {
+                EXPECT_EQ(request.DownloadedBytes(), 0u);
+            }
+        } else {
+            EXPECT_FALSE(request.IsNetworkError()) << request.ErrorDetail();
+            EXPECT_EQ(request.Data(), _small);
+        }
+        EXPECT_FALSE(fs::exists(target));
+        EXPECT_FALSE(fs::exists(target.string() + ".download"));
+
+        WebRequest next(Url("/small.bin"));
+        ASSERT_TRUE(next.Send().Ok());
+        ASSERT_TRUE(PumpUntilDone(next));
+        EXPECT_FALSE(next.IsNetworkError()) << next.ErrorDetail();
+        EXPECT_EQ(next.Data(), _small);
+    }
+}
+
+// Whatever a completion callback throws stays out of the frame: the pump returns normally and
+// the callbacks of the other requests that ended with it still run.
+TEST_F(WebRequestTest, ACallbackThatThrowsLeavesThePumpAndTheOtherCallbacks) {
+    WebRequest first(Url("/hello.txt"));
+    WebRequest second(Url("/hello.txt"));
+    int secondRuns = 0;
+    first.SetOnCompleted([] { throw std::bad_alloc(); });
+    second.SetOnCompleted([&] { ++secondRuns; });
+    ASSERT_TRUE(first.Send().Ok());
+    ASSERT_TRUE(second.Send().Ok());
+    auto& manager = WebRequestManager::Instance();
+    for (int frame = 0; frame < FRAME_LIMIT && !(first.IsDone() && second.IsDone()); ++frame) {
+        ASSERT_NO_THROW(manager.Pump());
+        manager.Wait(WAIT_MS);
+    }
+    ASSERT_NO_THROW(manager.Pump());
+    EXPECT_TRUE(first.IsDone());
+    EXPECT_EQ(secondRuns, 1);
+    EXPECT_EQ(manager.ActiveCount(), 0u);
 }
 
 TEST_F(WebRequestTest, StalledTransferShowsNoProgressUntilAborted) {

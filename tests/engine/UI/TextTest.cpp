@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "Core/RectTransform.h"
+#include "Text/Utf8.h"
 #include "UI/RichText.h"
 #include "UI/Text.h"
 #include "UI/TextGenerator.h"
@@ -126,4 +128,39 @@ TEST_F(Texts, LabelReportsVisibleTextAndRunsByItsRichTextFlag) {
     EXPECT_EQ(text->VisibleText(), "<b>bold</b> plain");
     EXPECT_EQ(text->Runs().size(), 1u);
     EXPECT_FLOAT_EQ(text->PreferredWidth(), 170);
+}
+
+// A label keeps a bounded number of characters, cut between characters, so a text of megabytes
+// from outside lays out as fast as a page of text does.
+TEST_F(Texts, ALabelKeepsAtMostItsCharacterLimitCutBetweenCharacters) {
+    auto* text = GameObject::CreateUI("label")->AddComponent<Text>();
+    text->GetTransform()->AsRect()->SetSizeDelta({800, 400});
+    const std::size_t limit = Text::MAX_CHARACTERS;
+    struct Case {
+        const char* name;
+        std::string text;
+        std::size_t keptBytes;
+    };
+    const auto repeat = [](std::string_view unit, std::size_t bytes) {
+        std::string out;
+        while (out.size() < bytes)
+            out += unit;
+        return out;
+    };
+    // "a" and a three-byte kana.
+    const std::string eightMegabytes = repeat("a\xE3\x81\x82", std::size_t{8} << 20);
+    const Case cases[] = {
+        {"8 MB", eightMegabytes, limit / 2 * 4},
+        {"exactly the limit of kana", repeat("\xE3\x81\x82", limit * 3), limit * 3},
+        {"one past the limit", std::string(limit + 1, 'x'), limit},
+        {"the limit in bytes", std::string(limit, 'x'), limit},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        text->SetText(c.text);
+        EXPECT_EQ(text->GetText().size(), c.keptBytes);
+        EXPECT_TRUE(Utf8::IsValid(text->GetText()));
+        EXPECT_EQ(text->GetText(), c.text.substr(0, c.keptBytes));
+        EXPECT_FALSE(text->Lines().empty());
+    }
 }

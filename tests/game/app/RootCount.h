@@ -10,7 +10,7 @@ namespace AppTest {
 // Root objects named `name` in every loaded scene and the keep-alive scene.
 inline int CountRootsNamed(const std::string& name) {
     int n = 0;
-    auto count = [&](Engine::Scene* scene) {
+    auto count = [&](Engine::SceneRef scene) {
         for (auto* root : scene->GetRootGameObjects())
             n += root->Name() == name ? 1 : 0;
     };

@@ -186,6 +186,9 @@ namespace {
 // The downloaded settings: fields read by name, anything that is not a settings object refused
 // rather than half read.
 TEST(SettingsFileRead, ReadsFieldsAndRefusesWhatIsNotSettings) {
+    // Refused however little of it the reader would look at.
+    const std::string nested =
+        R"({"isCrypto":1,"unknown":)" + std::string(1000, '[') + std::string(1000, ']') + "}";
     struct Case {
         const char* body;
         bool ok;
@@ -207,11 +210,15 @@ TEST(SettingsFileRead, ReadsFieldsAndRefusesWhatIsNotSettings) {
         {R"({"isCrypto":1e400})", false, "", 0},
         {R"({"apiServerUrl":7})", false, "", 0},
         {R"({"apiServerUrl":"a"} trailing)", false, "", 0},
+        {nested.c_str(), false, "", 0},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.body);
+        SCOPED_TRACE(std::string(c.body).substr(0, 80));
         auto read = Logic::Url::Read(c.body);
         ASSERT_EQ(read.Ok(), c.ok);
+        if (std::string_view(c.body) == nested) {
+            EXPECT_NE(read.GetError().message.find("nesting deeper than 256 levels"), std::string::npos);
+        }
         if (!c.ok) continue;
         EXPECT_EQ(read.Value().apiServerUrl, c.api);
         EXPECT_EQ(read.Value().isCrypto, c.crypto);

@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 
+#include "Net/WebRequest.h"
 #include "devserver/DevServer.h"
 
 namespace NetTest {
@@ -21,12 +22,19 @@ enum class NetFault {
     CutWithoutLength,
     // Well-formed bytes that are not the ones the catalogue's hash names (downloads only).
     WrongHash,
+    // The body and then far more than any transfer of the client takes, with and without a length.
+    Oversize,
+    OversizeWithoutLength,
 };
+
+// Past every limit a transfer of the client sets by at least 64 MiB.
+inline constexpr std::size_t OVERSIZE_EXTRA_BYTES =
+    Engine::WebRequest::DEFAULT_MAX_BODY_BYTES + (std::size_t{64} << 20);
 
 inline constexpr NetFault ALL_NET_FAULTS[] = {
     NetFault::Status500,         NetFault::Status404, NetFault::Reset,        NetFault::StallPastTimeout,
     NetFault::SlowWithinTimeout, NetFault::Truncated, NetFault::FlippedBytes, NetFault::EmptyBody,
-    NetFault::CutWithoutLength,  NetFault::WrongHash,
+    NetFault::CutWithoutLength,  NetFault::WrongHash, NetFault::Oversize,     NetFault::OversizeWithoutLength,
 };
 
 inline const char* NetFaultName(NetFault fault) {
@@ -51,6 +59,10 @@ inline const char* NetFaultName(NetFault fault) {
             return "cut without length";
         case NetFault::WrongHash:
             return "wrong hash";
+        case NetFault::Oversize:
+            return "oversize";
+        case NetFault::OversizeWithoutLength:
+            return "oversize without length";
     }
     return "?";
 }
@@ -80,6 +92,10 @@ inline std::optional<Tools::DevFault> DevFaultFor(NetFault fault, const std::str
             return DevFault::CutWithoutLength(pattern);
         case NetFault::WrongHash:
             return std::nullopt;
+        case NetFault::Oversize:
+            return DevFault::Oversize(pattern, OVERSIZE_EXTRA_BYTES);
+        case NetFault::OversizeWithoutLength:
+            return DevFault::OversizeWithoutLength(pattern, OVERSIZE_EXTRA_BYTES);
     }
     return std::nullopt;
 }

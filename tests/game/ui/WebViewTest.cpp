@@ -108,8 +108,12 @@ TEST_F(WebViewTest, BridgeOnlyOnTheGamesOwnPages) {
     Fake().PostMessageFromPage("[fn:openURL]https://x");
     Fake().PostMessageFromPage("hello");
     EXPECT_TRUE(journal.empty());
-    // Same host on another port or scheme is another origin too.
-    for (const char* url : {"http://127.0.0.1:9999/web/a.html", "https://127.0.0.1:8421/web/a.html"}) {
+    // Same host on another port or scheme is another origin too; and a browser reads a backslash
+    // as a slash, so these pages are on another host whatever follows it.
+    for (const char* url : {"http://127.0.0.1:9999/web/a.html", "https://127.0.0.1:8421/web/a.html",
+                            "http://elsewhere.example\\@127.0.0.1:8421/web/a.html",
+                            "http:\\\\elsewhere.example\\@127.0.0.1:8421/web/a.html",
+                            "http:/\\elsewhere.example\\.127.0.0.1:8421/web/a.html"}) {
         Fake().FinishLoad(url);
         Fake().PostMessageFromPage("hello");
     }

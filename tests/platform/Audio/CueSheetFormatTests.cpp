@@ -75,11 +75,15 @@ TEST(AudioConfigFormat, CategoriesKeepTheirOrderAndSettings) {
     EXPECT_FLOAT_EQ(config.Value().categories[2].releaseTime, 0.25f);
     EXPECT_EQ(config.Value().selectorCount, 2);
 
+    // Whatever the rest would say, a document nested past the reader's bound is not read.
+    const std::string nested =
+        text.substr(0, text.rfind('}')) + R"(,"x":)" + std::string(1000, '[') + std::string(1000, ']') + "}";
     struct Case {
         const char* text;
         ConfigError code;
     } bad[] = {
         {"not json", ConfigError::NotJson},
+        {nested.c_str(), ConfigError::NotJson},
         {"[]", ConfigError::NotJson},
         {R"({"format":"other","version":1})", ConfigError::WrongFormat},
         {R"({"format":"sound-config","version":2})", ConfigError::WrongFormat},

@@ -209,12 +209,15 @@ TEST_F(SkeletonTest, MissingAnimationAndBadDataGiveClearErrors) {
     EXPECT_NE(missing.GetError().message.find("no_such_motion"), std::string::npos);
     EXPECT_EQ(State().GetCurrent(1), nullptr);
 
+    const std::string nested =
+        R"({"bones": [{"name": "root"}], "x": )" + std::string(1000, '[') + std::string(1000, ']') + "}";
     struct Case {
         const char* what;
         const char* json;
         SkeletonError code;
     } cases[] = {
         {"not json", "{", SkeletonError::BadJson},
+        {"nested 1,000 levels", nested.c_str(), SkeletonError::BadJson},
         {"no bones", R"({"bones": []})", SkeletonError::BadBone},
         {"parent after child",
          R"({"bones": [{"name": "root"}, {"name": "a", "parent": "b"}, {"name": "b", "parent": "root"}]})",

@@ -11,6 +11,7 @@
 #include <utility>
 
 #include "Base/LargeBuffer.h"
+#include "Base/PrivateFiles.h"
 #include "app/storage/StorageError.h"
 #include "app/storage/StringUtil.h"
 
@@ -71,7 +72,7 @@ File::~File() {
 }
 
 Engine::Result<File> File::OpenWith(std::string path, int flags, bool truncate) {
-    const int fd = ::open(path.c_str(), flags | O_CLOEXEC, 0644);
+    const int fd = ::open(path.c_str(), flags | O_CLOEXEC, Engine::PrivateFiles::FILE_MODE);
     if (fd < 0) return FileError(errno, "open", path);
     File file(std::move(path), fd);
     if (::flock(fd, LOCK_EX | LOCK_NB) != 0) return FileError(errno, "open", file._path);

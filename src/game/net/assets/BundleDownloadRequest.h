@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "net/assets/DTODownloadAsset.h"
@@ -19,6 +20,9 @@ public:
                           OnRequestFinish onFinish, OnRequestFinish onErrorFinish);
 
     static std::string BundleUrl(const std::string& baseURL, const std::string& hash);
+    // The most the transfer may write: the size the catalogue declares and a margin (0, the
+    // transfer's default, for a row that declares none).
+    [[nodiscard]] std::uint64_t MaxBodyBytes() const;
 };
 
 // One bundle file read from the application package: `path` is the download root and the row's

@@ -5,7 +5,10 @@
 #include <optional>
 #include <utility>
 
+#include "Assets/AssetBundle.h"
+#include "BuildConfig/BundleScramble.h"
 #include "Net/WebRequestManager.h"
+#include "app/storage/CryptoUtil.h"
 #include "app/storage/LocalFile.h"
 #include "net/assets/DownloadAssetFileUtil.h"
 
@@ -14,6 +17,19 @@ namespace Zelvin::Networking::DownloadAsset {
 namespace {
 
 using Storage::LocalFile;
+
+// The catalogue comes from the host that serves the bundle, so a matching hash does not make a
+// bundle sound: one that would inflate past the loader's limits never enters the cache. Bytes
+// that are no archive at all are the loader's to refuse, as before.
+bool KeepsToBundleLimits(const std::string& staged) {
+    auto bytes = LocalFile::LoadByte(staged);
+    if (!bytes) return false;
+    Bytes stored = std::move(bytes).Value();
+    Util::CryptoUtil::Xor(stored, BuildConfig::BUNDLE_SCRAMBLE_KEY, BuildConfig::BUNDLE_SCRAMBLE_LENGTH);
+    const Engine::Status checked = Engine::AssetBundle::CheckArchive(stored);
+    return checked ||
+           checked.GetError().Code<Engine::AssetBundleError>() != Engine::AssetBundleError::TooLarge;
+}
 
 // Clears a flag however the block is left, so a callback that throws does not stop delivery.
 struct FlagGuard {
@@ -57,7 +73,8 @@ void DownloadAssetValidator::Validate(const DTODownloadAsset& info, std::string 
     Engine::WebRequestManager::ExpectResult();
     {
         std::lock_guard lock(_mutex);
-        _jobs.push_back(Job{id, info.identify(), info.hash, std::move(staged), std::move(target)});
+        _jobs.push_back(Job{id, info.identify(), info.hash, std::move(staged), std::move(target),
+                            info.bundleType != "raw"});
         StartWorkerIfGone();
     }
     _wake.notify_one();
@@ -133,6 +150,7 @@ void DownloadAssetValidator::Run() {
         _busy = true;
         lock.unlock();
         const bool accepted = DownloadAssetFileUtil::ValidateFile(job.name, job.hash, job.staged) &&
+                              (!job.isAssetBundle || KeepsToBundleLimits(job.staged)) &&
                               LocalFile::Move(job.staged, job.target).Ok();
         if (!accepted) (void)LocalFile::Delete(job.staged);
         lock.lock();

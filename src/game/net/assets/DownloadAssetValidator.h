@@ -56,6 +56,7 @@ private:
         std::string hash;
         std::string staged;
         std::string target;
+        bool isAssetBundle = false;
     };
     struct Step {
         std::uint64_t id = 0;  // 0: a plain step, ready at once

@@ -9,8 +9,10 @@ KilnWebRequestBundleDownloader::KilnWebRequestBundleDownloader(
     : Downloader(request), _bundleRequest(std::move(request)) {}
 
 std::shared_ptr<HTTP::IConnector> KilnWebRequestBundleDownloader::CreateConnector() {
-    return std::make_shared<HTTP::KilnWebRequestHandlerFileConnector>(
+    auto connector = std::make_shared<HTTP::KilnWebRequestHandlerFileConnector>(
         _bundleRequest->url, _bundleRequest->savePath, HTTP::HTTPMethod::Get);
+    connector->request.SetMaxBodyBytes(_bundleRequest->MaxBodyBytes());
+    return connector;
 }
 
 }  // namespace Zelvin::Networking::Download

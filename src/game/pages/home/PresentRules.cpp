@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <nlohmann/json.hpp>
 
+#include "Json/JsonReader.h"
 #include "Time/DateTime.h"
 #include "masterdata/records/DTOBundleAssetDetail.h"
 #include "masterdata/records/DTOPresentKind.h"
@@ -96,7 +97,7 @@ std::string SortText(const SortInfo& info, const KindTextList& kindTextList) {
 }
 
 std::string ReasonText(std::string message, const Engine::OptionalText& jsonMessage) {
-    if (jsonMessage && !jsonMessage->empty()) {
+    if (jsonMessage && !jsonMessage->empty() && !Engine::JsonReader::NestsTooDeep(*jsonMessage)) {
         const auto parameters = nlohmann::json::parse(*jsonMessage, nullptr, false);
         if (parameters.is_object()) {
             for (const auto& [name, value] : parameters.items()) {

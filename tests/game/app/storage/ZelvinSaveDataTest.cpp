@@ -75,6 +75,50 @@ TEST_F(ZelvinSaveDataTest, FreshInstallGivesEmptyRecordAndWritesTheBackupAtOnce)
               R"({"playerID":"","commonKey":"","registerType":0,"gameSaveDataInfos":[],"_deviceID":""})");
 }
 
+// Another user of the machine could decrypt the records with the built-in pass phrase, so the
+// data root and every record in it are the player's only; what an older client left readable
+// by others is tightened when the client starts.
+TEST_F(ZelvinSaveDataTest, RecordsAndTheDataRootAreThePlayersOnlyAndWiderModesAreTightenedAtStart) {
+    namespace fs = std::filesystem;
+    const auto mode = [](const std::string& path) {
+        return fs::symlink_status(path).permissions() & fs::perms::all;
+    };
+    const fs::perms file = fs::perms::owner_read | fs::perms::owner_write;
+    const fs::perms folder = fs::perms::owner_all;
+    const std::string root = Engine::Application::DataRoot();
+    const std::string older = DataFolder() + "/older-record";
+    const std::string cached = CacheFolder() + "/cached";
+    const std::string outside = root + "-outside";
+    WriteRaw(older, "old");
+    WriteRaw(cached, "cache");
+    WriteRaw(outside, "not ours");
+    fs::create_symlink(outside, root + "/link");
+    for (const std::string& path : {older, cached, outside})
+        fs::permissions(path, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read |
+                                  fs::perms::others_read);
+    for (const std::string& path : {root, DataFolder()})
+        fs::permissions(path, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                                  fs::perms::others_read | fs::perms::others_exec);
+
+    Engine::Application::SetDataRoot(root);  // the next start
+    ZelvinSaveData::Reset();
+    (void)ZelvinSaveData::Data();
+    ASSERT_TRUE(ZelvinSaveData::IsLoaded());
+    EXPECT_EQ(mode(Backup()), file) << "the first start's backup";
+    SaveRegisteredPlayer();
+    for (const std::string& path : {Primary(), Backup(), older, cached}) {
+        SCOPED_TRACE(path);
+        EXPECT_EQ(mode(path), file);
+    }
+    for (const std::string& path : {root, DataFolder()}) {
+        SCOPED_TRACE(path);
+        EXPECT_EQ(mode(path), folder);
+    }
+    EXPECT_EQ(mode(outside), file | fs::perms::group_read | fs::perms::others_read)
+        << "links are not followed";
+    fs::remove(outside);
+}
+
 TEST_F(ZelvinSaveDataTest, SaveWritesBothEncryptedFilesAndTheyLoadAfterARestart) {
     SaveRegisteredPlayer();
     const std::string expected = R"({"playerID":"player-1","commonKey":"common-key","registerType":1,)"

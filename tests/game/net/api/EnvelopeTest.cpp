@@ -112,6 +112,11 @@ TEST_F(EnvelopeTest, UnreadableAnswersBecomeDeserializeErrorsWithoutTheHook) {
          {{"X-ENCRYPTED", "1"}},
          UNEXPECTED},
         {"d an object while encrypted", R"({"r":0,"d":{"value":1}})", {{"X-ENCRYPTED", "1"}}, UNEXPECTED},
+        // Unread keys too: the document is refused before anything reads it.
+        {"nested 1,000 levels",
+         R"({"r":0,"t":"","x":)" + std::string(1000, '[') + std::string(1000, ']') + R"(,"d":{"value":7}})",
+         {},
+         UNEXPECTED},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

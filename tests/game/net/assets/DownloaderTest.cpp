@@ -12,7 +12,10 @@
 #include <thread>
 #include <vector>
 
+#include "BuildConfig/BundleScramble.h"
+#include "LyingBundles.h"
 #include "NetTestSupport.h"
+#include "app/storage/CryptoUtil.h"
 #include "content/ContentHashes.h"
 #include "net/assets/DownloadAssetFileUtil.h"
 #include "net/assets/DownloadAssetValidator.h"
@@ -233,6 +236,54 @@ TEST_F(BundleDownloaderTest, BrokenTransfersLeaveNoFile) {
         }
         EXPECT_FALSE(Stored(row)) << c.what;
         EXPECT_FALSE(Staged(row)) << c.what;
+    }
+}
+
+// The catalogue comes from the host that serves the bundles, so its hash and size vouch for
+// nothing: a bundle that would inflate past the reader's limits fails its test with the
+// validator's code, a body past the declared size (and its margin) fails as a transfer, and
+// neither reaches the cache.
+TEST_F(BundleDownloaderTest, BundlesThatClaimTooMuchAreRefusedAndNeverCached) {
+    using namespace TestSupport::LyingBundles;
+    const auto stored = [](std::vector<std::uint8_t> bytes) {
+        Zelvin::Util::CryptoUtil::Xor(bytes, BuildConfig::BUNDLE_SCRAMBLE_KEY,
+                                      BuildConfig::BUNDLE_SCRAMBLE_LENGTH);
+        return std::string(bytes.begin(), bytes.end());
+    };
+    struct Case {
+        const char* what;
+        std::string content;
+        int declaredSize;  // 0: the content's own size
+        int code;          // 0: stored
+    };
+    const int validateFailed = static_cast<int>(ErrorType::ValidateFailed);
+    const Case cases[] = {
+        {"honest", stored(Honest("initial/honest")), 0, 0},
+        {"claims past what deflate gives",
+         stored(WithClaimedSizes(Honest("initial/claims"), "data/0", 0, 500 * MIB)), 0, validateFailed},
+        {"entries summing past the total", stored(SummingPastTheTotal("initial/summing")), 0, validateFailed},
+        {"zip bomb", stored(Bomb("initial/bomb")), 0, validateFailed},
+        {"body past the declared size", std::string(3 * MIB, 'x'), 1000,
+         static_cast<int>(ErrorType::Unknown)},
+    };
+    int n = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto row = Serve("initial/lying" + std::to_string(n++), c.content);
+        if (c.declaredSize) row.size = c.declaredSize;
+        events.clear();
+        downloader->ClearRequest();
+        downloader->Download(row, Noting("one"));
+        ASSERT_TRUE(StepUntil([&] { return !events.empty(); }));
+        ASSERT_EQ(events.size(), 1u);
+        if (c.code == 0) {
+            EXPECT_EQ(events[0], "one finish " + row.name);
+            EXPECT_TRUE(Stored(row));
+            continue;
+        }
+        EXPECT_EQ(Count("one error " + std::to_string(c.code) + " "), 1u) << events[0];
+        EXPECT_FALSE(Stored(row));
+        EXPECT_FALSE(Staged(row));
     }
 }
 
