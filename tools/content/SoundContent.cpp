@@ -213,8 +213,9 @@ Engine::Result<std::vector<std::uint8_t>> EncodeVorbis(const std::vector<std::in
     return out;
 }
 
-Engine::Result<std::vector<SoundSheet>> ReadSoundSource(std::string_view json,
-                                                        const std::vector<int>& charaIds) {
+namespace {
+
+Engine::Result<std::vector<SoundSheet>> ReadSheets(std::string_view json, const std::vector<int>& charaIds) {
     const Json source = Json::parse(json.begin(), json.end(), nullptr, false);
     if (source.is_discarded() || !source.is_object()) return Fail("not a JSON object");
     const Json sheets = source.value("sheets", Json());
@@ -277,6 +278,18 @@ Engine::Result<std::vector<SoundSheet>> ReadSoundSource(std::string_view json,
         }
     }
     return out;
+}
+
+}  // namespace
+
+Engine::Result<std::vector<SoundSheet>> ReadSoundSource(std::string_view json,
+                                                        const std::vector<int>& charaIds) {
+    try {
+        return ReadSheets(json, charaIds);
+    } catch (const Json::type_error& error) {
+        // A field of the wrong type ("seconds": "long").
+        return Fail(std::string("a field has the wrong type: ") + error.what());
+    }
 }
 
 std::vector<SoundName> ClientSoundNames(const MasterContent& master) {

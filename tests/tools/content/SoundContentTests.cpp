@@ -163,12 +163,14 @@ TEST(SoundContent, BadSoundSourcesAreRefusedNamingTheFault) {
          R"(sound.json: sheet "a", cue "x": no category BGM, SE or VOICE)"},
         {R"({"sheets": [{"name": "a", "cues": [{"name": "x", "seconds": 60}]}]})",
          R"(sound.json: sheet "a", cue "x": placeholders last 5 seconds at most)"},
+        {R"({"sheets": [{"name": "a", "cues": [{"name": "x", "seconds": "long"}]}]})",
+         "sound.json: a field has the wrong type: "},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.source);
         auto sheets = Tools::ReadSoundSource(c.source, {1, 2});
         ASSERT_FALSE(sheets);
-        EXPECT_EQ(sheets.GetError().message, c.message);
+        EXPECT_EQ(sheets.GetError().message.rfind(c.message, 0), 0u) << sheets.GetError().message;
     }
 }
 
