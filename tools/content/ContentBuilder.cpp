@@ -181,6 +181,11 @@ Engine::Result<ContentReport> ContentBuilder::Build(const std::string& outputRoo
         report.builtInPaths.push_back(JoinPath({PACKAGE_RESOURCES_FOLDER, path}));
         files.push_back({report.builtInPaths.back(), bytes});
     }
+    for (const auto& [path, bytes] : _packageFiles) {
+        if (!IsValidPath(path, false)) return Fail(ContentError::BadSource, "bad package file path: " + path);
+        report.builtInPaths.push_back(JoinPath({PACKAGE_FOLDER, path}));
+        files.push_back({report.builtInPaths.back(), bytes});
+    }
     std::string resourceRoot = _options.resourceRoot;
     while (!resourceRoot.empty() && resourceRoot.back() == '/')
         resourceRoot.pop_back();

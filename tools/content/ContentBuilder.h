@@ -25,6 +25,7 @@ inline constexpr std::string_view MASTER_ASSET_PREFIX = "Assets/AssetBundle/init
 inline constexpr std::string_view MASTER_ASSET_SUFFIX = ".bytes";
 inline constexpr std::string_view CATALOGUE_HEADER = "id,name,hash,bundleType,size";
 // The package's built-in resources, below the output root (the client's package path).
+inline constexpr std::string_view PACKAGE_FOLDER = "package";
 inline constexpr std::string_view PACKAGE_RESOURCES_FOLDER = "package/Resources";
 
 enum class ContentError {
@@ -136,6 +137,10 @@ public:
     void AddBuiltInResource(std::string path, std::vector<std::uint8_t> bytes) {
         _builtIns[std::move(path)] = std::move(bytes);
     }
+    // A file of the package itself ("QVT/audio/outgame.acb"), written below PACKAGE_FOLDER.
+    void AddPackageFile(std::string path, std::vector<std::uint8_t> bytes) {
+        _packageFiles[std::move(path)] = std::move(bytes);
+    }
     ResourceSet& AddResourceVersion(std::string version);
     [[nodiscard]] std::vector<ResourceSet*> ResourceVersions() const {
         std::vector<ResourceSet*> out;
@@ -153,6 +158,7 @@ private:
     ContentOptions _options;
     std::optional<std::string> _settings;
     std::map<std::string, std::vector<std::uint8_t>> _builtIns;
+    std::map<std::string, std::vector<std::uint8_t>> _packageFiles;
     std::vector<std::unique_ptr<ResourceSet>> _versions;
 };
 

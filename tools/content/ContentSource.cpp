@@ -12,6 +12,7 @@
 #include "content/MasterTables.h"
 #include "content/MovieContent.h"
 #include "content/PlaceholderPicture.h"
+#include "content/SoundContent.h"
 
 namespace Tools {
 namespace {
@@ -307,6 +308,10 @@ Engine::Result<ContentBuilder> LoadContentSource(const std::string& folder, Cont
     if (!master.Value().tables.empty()) {
         if (auto complete = CheckEveryCatalogueTable(master.Value()); !complete) return complete.GetError();
     }
+    std::optional<std::string> soundSource;
+    if (auto bytes = ReadFile(root / SOURCE_SOUND_FILE)) soundSource.emplace(bytes->begin(), bytes->end());
+    auto sound = ReadCheckedSoundSource(soundSource, master.Value());
+    if (!sound) return sound.GetError();
     const auto& tables = master.Value().tables;
     for (const auto& [path, bytes] : master.Value().builtIns)
         builder.AddBuiltInResource(path, bytes);
@@ -377,6 +382,7 @@ Engine::Result<ContentBuilder> LoadContentSource(const std::string& folder, Cont
             }
         }
     }
+    if (auto added = AddSound(builder, sound.Value()); !added) return added.GetError();
     return builder;
 }
 

@@ -20,6 +20,8 @@ inline constexpr std::string_view STORY_SCRIPT_ASSET = "script";
 //   master/<folder>/<name>.csv    master tables, keyed "<folder>/<name>", header = column names
 //   master/<folder>/<name>.bytes  ready master tables
 //   stories/<kind>/<id>.csv       story scripts, one partial bundle each
+//   sound.json                    the dev cue sheets (SoundContent.h); a content with master
+//                                 tables must hold every sheet and cue the client names
 // Each bundle: {"name", "catalogue", "type" (default "assetBundle"), "dependencies": [...],
 // "assets": [...]} or, for "raw", {"file"} or {"text"}. Each asset: {"name", "kind", ...} with
 // "text" or "file" for data kinds, "width"/"height"/"color" for a generated texture, "texture"

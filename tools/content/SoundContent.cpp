@@ -5,96 +5,132 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
-#include <filesystem>
-#include <fstream>
+#include <map>
+#include <set>
 
 #include "Assets/AudioClip.h"
 #include "Audio/AudioConfigFormat.h"
 #include "Audio/CueSheetFormat.h"
+#include "Json/Json.h"
+#include "masterdata/accessors/TableAccessors.h"
+#include "masterdata/parsers/BinaryParser.h"
+#include "masterdata/records/DTOBgm.h"
+#include "masterdata/records/DTOChara.h"
+#include "masterdata/records/DTOCharaConciergeHome.h"
+#include "masterdata/records/DTOLoginBonusSetting.h"
+#include "masterdata/records/DTOMemoryVoice.h"
+#include "media/CueSheetNames.h"
 
 namespace Tools {
 namespace {
 
+using Engine::Json;
+using Names = Zelvin::Game::Sound::CueSheetNames;
+
 constexpr int RATE = 22050;
 constexpr double PI = 3.14159265358979323846;
-// Characters with voice sheets in the dev content.
-constexpr int CHARAS[] = {1, 2, 3};
+constexpr std::string_view CHARA_MARK = "{chara}";
+
+Engine::Error Fail(std::string message) {
+    return Engine::Error::From(ContentError::BadSource,
+                               std::string(SOURCE_SOUND_FILE) + ": " + std::move(message));
+}
 
 std::string Two(int n) {
-    char b[8];
+    char b[16];
     std::snprintf(b, sizeof b, "%02d", n);
     return b;
 }
 
-// "9{chara:00}{line:000}"
-std::string VoiceCue(int chara, int line) {
-    char b[16];
-    std::snprintf(b, sizeof b, "9%02d%03d", chara, line);
-    return b;
+std::string WithChara(std::string text, int chara) {
+    for (auto at = text.find(CHARA_MARK); at != std::string::npos; at = text.find(CHARA_MARK))
+        text.replace(at, CHARA_MARK.size(), Two(chara));
+    return text;
 }
 
-Engine::Error Fail(std::string message) {
-    return Engine::Error::From(ContentError::BadSource, std::move(message));
+double DefaultSeconds(const std::string& category) {
+    if (category == "BGM") return 2.0;
+    if (category == "SE") return 0.12;
+    return 0.5;
 }
 
-struct CueSpec {
-    std::string name;
-    std::string category;
-    bool loop = false;
-    double seconds = 0.3;
-    double frequency = 440.0;
-    bool ogg = false;
-    bool streamed = false;
-};
+// A pitch of its own for each cue, so two placeholders are told apart by ear.
+double Pitch(const std::string& name) {
+    std::uint32_t h = 2166136261u;
+    for (unsigned char c : name)
+        h = (h ^ c) * 16777619u;
+    return 220.0 + static_cast<double>(h % 660u);
+}
 
-Engine::Result<std::vector<std::uint8_t>> Encode(const CueSpec& cue) {
-    auto samples = SynthesizeTone(cue.seconds, RATE, cue.frequency);
-    if (cue.ogg) return EncodeVorbis(samples, RATE);
+Engine::Result<std::vector<std::uint8_t>> Encode(const SoundCue& cue) {
+    auto samples = SynthesizeTone(cue.seconds, RATE, Pitch(cue.name));
+    // Effects as WAV, music and voices as Ogg Vorbis: the middleware reads both.
+    if (cue.category != "SE") return EncodeVorbis(samples, RATE);
     return Engine::AudioClip::Create(cue.name, std::move(samples), 1, RATE)->EncodeToWav();
 }
 
-Engine::Status AddSheet(std::vector<SoundFile>& out, const std::string& sheet,
-                        const std::vector<CueSpec>& cues) {
-    Platform::Audio::CueSheetWriter writer(sheet);
+Engine::Status AddSheetFiles(std::vector<SoundFile>& out, const SoundSheet& sheet) {
+    Platform::Audio::CueSheetWriter writer(sheet.name);
     int id = 0;
-    for (const auto& cue : cues) {
+    for (const auto& cue : sheet.cues) {
         auto bytes = Encode(cue);
         if (!bytes) return bytes.GetError();
-        writer.AddCue(cue.name, id++, cue.category, cue.loop, static_cast<float>(cue.seconds),
+        writer.AddCue(cue.name, id++, cue.category, cue.category == "BGM", static_cast<float>(cue.seconds),
                       std::move(bytes).Value(), cue.streamed);
     }
-    out.push_back({sheet + ".acb", writer.SheetBytes()});
-    if (writer.HasStreamedCues()) out.push_back({sheet + ".awb", writer.WavesBytes()});
+    out.push_back({sheet.name + ".acb", writer.SheetBytes()});
+    if (writer.HasStreamedCues()) out.push_back({sheet.name + ".awb", writer.WavesBytes()});
     return Engine::Success();
 }
 
-CueSpec Bgm(std::string name, double frequency) {
-    return {std::move(name), "BGM", true, 2.0, frequency, true, false};
-}
-CueSpec Se(std::string name, double frequency, double seconds = 0.12) {
-    return {std::move(name), "SE", false, seconds, frequency, false, false};
-}
-CueSpec Voice(int chara, int line, bool streamed = false) {
-    return {
-        VoiceCue(chara, line), "VOICE", false, 0.6, 300.0 + 40.0 * chara + line % 7 * 10.0, true, streamed};
-}
-
-std::vector<CueSpec> Voices(std::initializer_list<int> lines, bool streamLast = false) {
-    std::vector<CueSpec> out;
-    for (int chara : CHARAS) {
-        std::size_t i = 0;
-        for (int line : lines)
-            out.push_back(Voice(chara, line, streamLast && ++i == lines.size()));
+Engine::Result<SoundCue> ReadCue(const Json& item, const std::string& sheet, const std::string& category) {
+    SoundCue cue;
+    cue.category = category;
+    if (item.is_string()) {
+        cue.name = item.get<std::string>();
+    } else if (item.is_object() && item.contains("name") && item["name"].is_string()) {
+        cue.name = item["name"].get<std::string>();
+        cue.category = item.value("category", category);
+        cue.seconds = item.value("seconds", 0.0);
+        cue.streamed = item.value("streamed", false);
+    } else {
+        return Fail("sheet \"" + sheet + "\": a cue is a name or an object with a \"name\"");
     }
+    if (cue.name.empty()) return Fail("sheet \"" + sheet + "\": a cue has an empty name");
+    if (cue.category != "BGM" && cue.category != "SE" && cue.category != "VOICE")
+        return Fail("sheet \"" + sheet + "\", cue \"" + cue.name + "\": no category BGM, SE or VOICE");
+    if (cue.seconds <= 0.0) cue.seconds = DefaultSeconds(cue.category);
+    if (cue.seconds > 5.0)
+        return Fail("sheet \"" + sheet + "\", cue \"" + cue.name + "\": placeholders last 5 seconds at most");
+    return cue;
+}
+
+template <class R>
+std::vector<R> Rows(const std::vector<std::uint8_t>& bytes) {
+    return Zelvin::DTO::BinaryParser<R>().Parse(bytes);
+}
+
+// The tables of a numbered family ("chara/concierge/home/#"), with their numbers.
+std::vector<std::pair<int, const std::vector<std::uint8_t>*>> Family(const MasterContent& master,
+                                                                     std::string_view pattern) {
+    std::vector<std::pair<int, const std::vector<std::uint8_t>*>> out;
+    const std::string_view folder = pattern.substr(0, pattern.size() - 1);
+    for (const auto& [key, bytes] : master.tables) {
+        if (Zelvin::MasterData::MatchTablePattern(pattern, key))
+            out.emplace_back(std::atoi(key.c_str() + folder.size()), &bytes);
+    }
+    std::sort(out.begin(), out.end());
     return out;
 }
 
-std::vector<CueSpec> ButtonSounds() {
-    std::vector<CueSpec> out = {Se("top", 880),          Se("common_tap", 660),     Se("common_yes", 990),
-                                Se("common_no", 330),    Se("mimawari_move", 520),  Se("mimawari_story", 600),
-                                Se("mimawari_end", 700), Se("mimawari_photo", 1200)};
-    return out;
+std::string Row(std::string_view table, int id) {
+    return "master table " + std::string(table) + " (id " + std::to_string(id) + ")";
+}
+
+const char* DeliveryText(SoundDelivery delivery) {
+    return delivery == SoundDelivery::BuiltIn ? "built in" : "downloaded";
 }
 
 }  // namespace
@@ -177,48 +213,164 @@ Engine::Result<std::vector<std::uint8_t>> EncodeVorbis(const std::vector<std::in
     return out;
 }
 
-Engine::Result<std::vector<SoundFile>> BuildSoundFiles(bool builtIn) {
+namespace {
+
+Engine::Result<std::vector<SoundSheet>> ReadSheets(std::string_view json, const std::vector<int>& charaIds) {
+    const Json source = Json::parse(json.begin(), json.end(), nullptr, false);
+    if (source.is_discarded() || !source.is_object()) return Fail("not a JSON object");
+    const Json sheets = source.value("sheets", Json());
+    if (!sheets.is_array()) return Fail("\"sheets\" is not a list");
+    std::vector<SoundSheet> out;
+    std::set<std::string> seen;
+    for (const auto& item : sheets) {
+        if (!item.is_object() || !item.contains("name") || !item["name"].is_string())
+            return Fail("a sheet is an object with a \"name\"");
+        const std::string name = item["name"].get<std::string>();
+        const std::string delivery = item.value("delivery", std::string("download"));
+        if (delivery != "builtIn" && delivery != "download" && delivery != "both")
+            return Fail("sheet \"" + name + "\": delivery is builtIn, download or both");
+        const Json cues = item.value("cues", Json());
+        if (!cues.is_array() || cues.empty()) return Fail("sheet \"" + name + "\" lists no cues");
+        SoundSheet sheet;
+        sheet.builtIn = delivery != "download";
+        sheet.download = delivery != "builtIn";
+        const std::string category = item.value("category", std::string("VOICE"));
+        for (const auto& entry : cues) {
+            auto cue = ReadCue(entry, name, category);
+            if (!cue) return cue.GetError();
+            sheet.cues.push_back(std::move(cue).Value());
+        }
+        const bool perChara = name.find(CHARA_MARK) != std::string::npos;
+        std::vector<SoundSheet> made;
+        if (perChara) {
+            for (int chara : charaIds) {
+                SoundSheet one = sheet;
+                one.name = WithChara(name, chara);
+                for (auto& cue : one.cues)
+                    cue.name = WithChara(cue.name, chara);
+                made.push_back(std::move(one));
+            }
+        } else {
+            sheet.name = name;
+            std::vector<SoundCue> expanded;
+            for (const auto& cue : sheet.cues) {
+                if (cue.name.find(CHARA_MARK) == std::string::npos) {
+                    expanded.push_back(cue);
+                    continue;
+                }
+                for (int chara : charaIds) {
+                    SoundCue one = cue;
+                    one.name = WithChara(cue.name, chara);
+                    expanded.push_back(std::move(one));
+                }
+            }
+            sheet.cues = std::move(expanded);
+            made.push_back(std::move(sheet));
+        }
+        for (auto& one : made) {
+            if (!seen.insert(one.name).second) return Fail("sheet \"" + one.name + "\" is declared twice");
+            std::set<std::string> cueNames;
+            for (const auto& cue : one.cues) {
+                if (!cueNames.insert(cue.name).second)
+                    return Fail("sheet \"" + one.name + "\" lists the cue \"" + cue.name + "\" twice");
+            }
+            out.push_back(std::move(one));
+        }
+    }
+    return out;
+}
+
+}  // namespace
+
+Engine::Result<std::vector<SoundSheet>> ReadSoundSource(std::string_view json,
+                                                        const std::vector<int>& charaIds) {
+    try {
+        return ReadSheets(json, charaIds);
+    } catch (const Json::type_error& error) {
+        // A field of the wrong type ("seconds": "long").
+        return Fail(std::string("a field has the wrong type: ") + error.what());
+    }
+}
+
+std::vector<SoundName> ClientSoundNames(const MasterContent& master) {
+    std::vector<SoundName> out;
+    auto add = [&out](std::string sheet, std::string cue, SoundDelivery delivery, std::string by) {
+        out.push_back({std::move(sheet), std::move(cue), delivery, std::move(by)});
+    };
+    // The title runs on the built-in sheets, home on downloaded ones.
+    for (const char* call : Names::TITLE_CALLS)
+        add(Names::TITLE_CALL_SHEET, call, SoundDelivery::BuiltIn, "the title page's calls");
+    for (auto delivery : {SoundDelivery::BuiltIn, SoundDelivery::Download}) {
+        const std::string page = delivery == SoundDelivery::BuiltIn ? "the title page" : "the home page";
+        add(Names::OUTGAME, Names::OUTGAME_BGM, delivery, page + "'s music");
+        for (const char* button : Names::BUTTON_SOUNDS)
+            add(Names::GAME_SE, button, delivery, page + "'s buttons");
+    }
+    add(Names::INGAME, "", SoundDelivery::Download, "the home page's preload");
+    if (auto it = master.tables.find("chara"); it != master.tables.end()) {
+        for (const auto& chara : Rows<::DTO::DTOChara>(it->second))
+            add(Names::INTRODUCTION, Names::IntroductionCue(chara.id), SoundDelivery::BuiltIn,
+                "the download page's profile of " + Row("chara", chara.id));
+    }
+    for (const auto& [chara, bytes] : Family(master, "chara/concierge/home/#")) {
+        const std::string table = "chara/concierge/home/" + std::to_string(chara);
+        for (const auto& line : Rows<::DTO::DTOCharaConciergeHome>(*bytes)) {
+            if (!line.voice.empty())
+                add(Names::HomeVoiceSheet(chara), line.voice, SoundDelivery::Download, Row(table, line.id));
+        }
+    }
+    for (const auto& [number, bytes] : Family(master, "login/bonus/setting/#")) {
+        const std::string table = "login/bonus/setting/" + std::to_string(number);
+        for (const auto& setting : Rows<::DTO::DTOLoginBonusSetting>(*bytes)) {
+            if (!setting.voice.empty())
+                add(Names::LOGIN_BONUS, setting.voice, SoundDelivery::Download, Row(table, setting.id));
+        }
+    }
+    if (auto it = master.tables.find("bgm"); it != master.tables.end()) {
+        for (const auto& bgm : Rows<::DTO::DTOBgm>(it->second)) {
+            if (!bgm.cueSheetName.empty())
+                add(bgm.cueSheetName, bgm.cueName, SoundDelivery::Download, Row("bgm", bgm.id));
+        }
+    }
+    for (const auto& [chara, bytes] : Family(master, "memory/voice/#")) {
+        const std::string table = "memory/voice/" + std::to_string(chara);
+        for (const auto& voice : Rows<::DTO::DTOMemoryVoice>(*bytes)) {
+            if (!voice.cueSheetName.empty())
+                add(voice.cueSheetName, voice.cueName, SoundDelivery::Download, Row(table, voice.id));
+        }
+    }
+    return out;
+}
+
+Engine::Status CheckSoundNames(const std::vector<SoundSheet>& sheets, const std::vector<SoundName>& names) {
+    std::map<std::string, const SoundSheet*> byName;
+    for (const auto& sheet : sheets)
+        byName[sheet.name] = &sheet;
+    for (const auto& name : names) {
+        auto it = byName.find(name.sheet);
+        if (it == byName.end() || !it->second->In(name.delivery))
+            return Fail("no " + std::string(DeliveryText(name.delivery)) + " cue sheet \"" + name.sheet +
+                        "\", which " + name.by + " names");
+        if (name.cue.empty()) continue;
+        const auto& cues = it->second->cues;
+        if (std::none_of(cues.begin(), cues.end(), [&](const SoundCue& c) { return c.name == name.cue; }))
+            return Fail("cue sheet \"" + name.sheet + "\" has no cue \"" + name.cue + "\", which " + name.by +
+                        " names");
+    }
+    return Engine::Success();
+}
+
+Engine::Result<std::vector<SoundFile>> BuildSoundFiles(const std::vector<SoundSheet>& sheets,
+                                                       SoundDelivery delivery) {
     std::vector<SoundFile> out;
     Platform::Audio::AudioConfigData config;
     config.categories = {{"SE", 1.0f, 0.0f}, {"VOICE", 1.0f, 0.1f}, {"BGM", 1.0f, 0.5f}};
     config.selectorCount = 1;
     std::string text = Platform::Audio::WriteAudioConfig(config);
     out.push_back({std::string(SOUND_CONFIG_FILE), std::vector<std::uint8_t>(text.begin(), text.end())});
-
-    std::vector<std::pair<std::string, std::vector<CueSpec>>> sheets;
-    sheets.emplace_back("outgame", std::vector<CueSpec>{Bgm("mypage", 262)});
-    sheets.emplace_back("game_se", ButtonSounds());
-    sheets.emplace_back("01_introduction", Voices({67}));
-    if (builtIn) {
-        sheets.emplace_back("00_gameTop", Voices({104}));
-    } else {
-        std::vector<CueSpec> se = ButtonSounds();
-        se.push_back(Se("practice_up", 1040));
-        se.push_back(Se("practice_jewel", 1320));
-        // Named with the character's id, as the practice screen forms it.
-        for (int chara : CHARAS)
-            se.push_back(Se("practice_skill" + Two(chara), 700.0 + 50.0 * chara));
-        sheets.back() = {"01_introduction", Voices({67})};
-        sheets[1] = {"game_se", se};
-        sheets.emplace_back("ingame", std::vector<CueSpec>{Bgm("practice", 294), Bgm("rehearsal", 330),
-                                                           Bgm("rehearsalWin", 349), Bgm("mimawari", 392),
-                                                           Se("rehearsalLose", 220, 1.0)});
-        sheets.emplace_back("03_practice", Voices({105}));
-        for (int chara : CHARAS) {
-            sheets.emplace_back("02_mypage" + Two(chara),
-                                std::vector<CueSpec>{Voice(chara, 201), Voice(chara, 202, true)});
-            sheets.emplace_back("04_rehearsal" + Two(chara) + "_normal",
-                                std::vector<CueSpec>{Voice(chara, 301)});
-            sheets.emplace_back("04_rehearsal" + Two(chara) + "_event",
-                                std::vector<CueSpec>{Voice(chara, 302)});
-        }
-        sheets.emplace_back("05_growth", Voices({1, 2}));
-        sheets.emplace_back("06_challenge", Voices({39}));
-        sheets.emplace_back("07_loveStoryOpen", Voices({42}));
-        sheets.emplace_back("09_loginBonus", Voices({401}));
-    }
-    for (const auto& [sheet, cues] : sheets) {
-        if (auto added = AddSheet(out, sheet, cues); !added) return added.GetError();
+    for (const auto& sheet : sheets) {
+        if (!sheet.In(delivery)) continue;
+        if (auto added = AddSheetFiles(out, sheet); !added) return added.GetError();
     }
     return out;
 }
@@ -230,31 +382,36 @@ std::string RawSoundBundleName(const std::string& fileName) {
     return name;
 }
 
-Engine::Status AddSoundBundles(ContentBuilder& builder) {
-    auto files = BuildSoundFiles(false);
-    if (!files) return files.GetError();
+Engine::Status AddSound(ContentBuilder& builder, const std::vector<SoundSheet>& sheets) {
+    auto downloaded = BuildSoundFiles(sheets, SoundDelivery::Download);
+    if (!downloaded) return downloaded.GetError();
     for (auto* set : builder.ResourceVersions()) {
-        for (const auto& file : files.Value())
+        for (const auto& file : downloaded.Value())
             set->AddRawBundle(RawSoundBundleName(file.name), std::string(CATALOGUE_PARTIAL), file.bytes);
     }
+    auto builtIn = BuildSoundFiles(sheets, SoundDelivery::BuiltIn);
+    if (!builtIn) return builtIn.GetError();
+    for (auto& file : builtIn.Value())
+        builder.AddPackageFile(std::string(SOUND_BUILT_IN_FOLDER) + "/" + file.name, std::move(file.bytes));
     return Engine::Success();
 }
 
-Engine::Status WriteBuiltInSound(const std::string& packageFolder) {
-    auto files = BuildSoundFiles(true);
-    if (!files) return files.GetError();
-    std::filesystem::path folder = std::filesystem::path(packageFolder) / std::string(SOUND_BUILT_IN_FOLDER);
-    std::error_code ec;
-    std::filesystem::create_directories(folder, ec);
-    for (const auto& file : files.Value()) {
-        std::ofstream out(folder / file.name, std::ios::binary);
-        out.write(reinterpret_cast<const char*>(file.bytes.data()),
-                  static_cast<std::streamsize>(file.bytes.size()));
-        if (!out)
-            return Engine::Error::From(ContentError::WriteFailed,
-                                       "cannot write " + (folder / file.name).string());
+Engine::Result<std::vector<SoundSheet>> ReadCheckedSoundSource(const std::optional<std::string>& source,
+                                                               const MasterContent& master) {
+    if (!source && master.tables.empty()) return std::vector<SoundSheet>{};
+    std::vector<int> charaIds;
+    if (auto it = master.tables.find("chara"); it != master.tables.end()) {
+        for (const auto& chara : Rows<::DTO::DTOChara>(it->second))
+            charaIds.push_back(chara.id);
     }
-    return Engine::Success();
+    std::vector<SoundSheet> sheets;
+    if (source) {
+        auto read = ReadSoundSource(*source, charaIds);
+        if (!read) return read.GetError();
+        sheets = std::move(read).Value();
+    }
+    if (auto checked = CheckSoundNames(sheets, ClientSoundNames(master)); !checked) return checked.GetError();
+    return sheets;
 }
 
 }  // namespace Tools

@@ -5,7 +5,6 @@
 #include <string>
 
 #include "content/ContentSource.h"
-#include "content/SoundContent.h"
 
 namespace {
 
@@ -69,10 +68,6 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "content-build: %s\n", builder.GetError().message.c_str());
         return 1;
     }
-    if (auto sound = Tools::AddSoundBundles(builder.Value()); !sound) {
-        std::fprintf(stderr, "content-build: %s\n", sound.GetError().message.c_str());
-        return 1;
-    }
     fs::path target = fs::absolute(output);
     fs::path staging = target;
     staging += ".tmp";
@@ -89,11 +84,6 @@ int main(int argc, char** argv) {
     auto report = builder.Value().Build(staging.string());
     if (!report) {
         std::fprintf(stderr, "content-build: %s\n", report.GetError().message.c_str());
-        fs::remove_all(staging, ec);
-        return 1;
-    }
-    if (auto sound = Tools::WriteBuiltInSound((staging / "package").string()); !sound) {
-        std::fprintf(stderr, "content-build: %s\n", sound.GetError().message.c_str());
         fs::remove_all(staging, ec);
         return 1;
     }

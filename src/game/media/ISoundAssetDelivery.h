@@ -7,8 +7,7 @@
 namespace Zelvin::Game::Sound {
 
 // What sound needs of the asset layer: whether the catalogue lists a raw asset, and its download
-// to local storage. FIXME: served by the download asset manager once that layer exists; until
-// then the start-up installs a folder of raw files.
+// to local storage. The start-up installs the download facade's (DownloadAssetSoundDelivery).
 class ISoundAssetDelivery {
 public:
     using OnDownloaded = std::function<void(const std::string& localPath)>;

@@ -9,6 +9,7 @@
 #include "masterdata/records/DTOLoginBonus.h"
 #include "masterdata/records/DTOLoginBonusReward.h"
 #include "masterdata/records/DTOLoginBonusSetting.h"
+#include "media/CueSheetNames.h"
 
 namespace Logic {
 
@@ -22,7 +23,7 @@ struct LoginBonus {
     DTO::DTOEventBirthdayLoginBonusSetting birthdaySetting{};
     std::vector<DTO::DTOLoginBonusReward> reward;
 
-    static constexpr std::string_view VOICE_QUE_SHEET = "09_loginBonus";
+    static constexpr std::string_view VOICE_QUE_SHEET = Zelvin::Game::Sound::CueSheetNames::LOGIN_BONUS;
 
     const DTO::DTOLoginBonus& Master();
     // The granted day, else the day of the last setting; 0 without either.

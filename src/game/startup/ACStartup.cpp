@@ -1,5 +1,6 @@
 #include <cinttypes>
 #include <cstdio>
+#include <memory>
 
 #include "Assets/TemplateAsset.h"
 #include "Base/Debug.h"
@@ -12,12 +13,14 @@
 #include "app/Config.h"
 #include "masterdata/accessors/MasterDataManager.h"
 #include "media/AppliSoundManager.h"
+#include "media/ISoundAssetDelivery.h"
 #include "model/LocalData.h"
 #include "model/User.h"
 #include "net/api/APIManager.h"
 #include "net/api/front/AppliAPIManager.h"
 #include "net/api/messages/TimeGetRequest.h"
 #include "net/assets/DownloadAssetManager.h"
+#include "net/assets/DownloadAssetSoundDelivery.h"
 #include "net/assets/DownloadManager.h"
 #include "net/assets/ScenePageBundles.h"
 #include "net/platform/AppContainer.h"
@@ -103,6 +106,10 @@ void AC::InitializeApp(std::function<void()> callback) {
     ac->CameraFit();
     Engine::Application::SetMultiTouchEnabled(false);
     NotificationManager::Instance()->Initialize();
+    // Downloaded cue sheets come through the asset layer; a test may have put its own in place.
+    if (!Zelvin::Game::Sound::ISoundAssetDelivery::Current())
+        Zelvin::Game::Sound::ISoundAssetDelivery::Install(
+            std::make_shared<Zelvin::Game::DownloadAssetSoundDelivery>());
     Zelvin::Game::AppliSoundManager::Instance()->Initialize(
         [callback = std::move(callback)] {
             if (callback) callback();

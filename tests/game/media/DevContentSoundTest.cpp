@@ -102,7 +102,7 @@ TEST_F(DevContentSoundTest, TheTitlePlaysFromTheBuiltInSheets) {
     ASSERT_TRUE(tap && call);
     EXPECT_TRUE(SoundManager::Instance()->BGMCtrl(SoundManager::BGMType::Main)->IsPlaying());
     EXPECT_TRUE(call->IsPlaying());
-    EXPECT_TRUE(RunUntil([&] { return call->IsPlayEnd(); }, 60));  // a 0.6 s line
+    EXPECT_TRUE(RunUntil([&] { return call->IsPlayEnd(); }, 60));  // a half-second line
 }
 
 TEST_F(DevContentSoundTest, DownloadModeFetchesTheConfigurationAndPlaysDownloadedSheets) {
@@ -120,7 +120,7 @@ TEST_F(DevContentSoundTest, DownloadModeFetchesTheConfigurationAndPlaysDownloade
     facade->PlayBGM("ingame", "practice");
     auto skill = facade->PlaySe("practice_skill02");
     std::shared_ptr<IAudioCtrl> streamed, love;
-    facade->PlaySound("02_mypage02", "902202", nullptr, false, [&](auto c) { streamed = c; });
+    facade->PlaySound("02_mypage02", "home_02_20", nullptr, false, [&](auto c) { streamed = c; });
     facade->PlaySound("07_loveStoryOpen", "902042", nullptr, false, [&](auto c) { love = c; });
     Step();
     ASSERT_TRUE(skill && streamed && love);

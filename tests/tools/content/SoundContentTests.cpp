@@ -2,14 +2,18 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <map>
-#include <regex>
 #include <set>
 
 #include "Assets/AudioClip.h"
 #include "Audio/AudioConfigFormat.h"
 #include "Audio/CueSheetFormat.h"
+#include "HeadlessApp.h"
+#include "content/ContentSource.h"
 
 using namespace Platform::Audio;
 
@@ -46,61 +50,154 @@ std::map<std::string, std::set<std::string>> DecodeAll(const std::vector<Tools::
     return out;
 }
 
+std::string ReadText(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+void WriteText(const std::filesystem::path& path, const std::string& text) {
+    std::ofstream(path, std::ios::binary) << text;
+}
+
+// Replaces the first `from` of a file by `to`; false when the file lacks it.
+bool Edit(const std::filesystem::path& path, const std::string& from, const std::string& to) {
+    std::string text = ReadText(path);
+    auto at = text.find(from);
+    if (at == std::string::npos) return false;
+    text.replace(at, from.size(), to);
+    WriteText(path, text);
+    return true;
+}
+
+std::vector<Tools::SoundSheet> DevSheets() {
+    std::vector<int> charas;
+    for (int id = 1; id <= 12; ++id)
+        charas.push_back(id);
+    auto sheets =
+        Tools::ReadSoundSource(ReadText(std::filesystem::path(CONTENT_SOURCE_DIR) / "sound.json"), charas);
+    EXPECT_TRUE(sheets) << sheets.GetError().message;
+    return sheets ? sheets.Value() : std::vector<Tools::SoundSheet>{};
+}
+
+class SoundSourceTest : public ::testing::Test {
+protected:
+    // A fresh copy of the dev content source.
+    std::filesystem::path CopyOfDevContent() {
+        std::filesystem::path copy = _temp.Path() / "content";
+        std::error_code ec;
+        std::filesystem::remove_all(copy, ec);
+        std::filesystem::copy(CONTENT_SOURCE_DIR, copy, std::filesystem::copy_options::recursive);
+        return copy;
+    }
+    static Tools::ContentOptions Options() {
+        Tools::ContentOptions options;
+        options.appVersion = "1.0.3";
+        return options;
+    }
+    TestSupport::TempDir _temp;
+};
+
 }  // namespace
 
-TEST(SoundContent, TheDownloadableSheetsHoldTheCuesTheGameNames) {
-    auto files = Tools::BuildSoundFiles(false);
-    ASSERT_TRUE(files) << files.GetError().message;
-    auto sheets = DecodeAll(files.Value());
-    for (const char* sheet : {"outgame", "game_se", "01_introduction", "ingame", "03_practice", "02_mypage01",
-                              "04_rehearsal01_normal", "04_rehearsal01_event", "05_growth", "06_challenge",
-                              "07_loveStoryOpen", "09_loginBonus"}) {
-        SCOPED_TRACE(sheet);
-        EXPECT_TRUE(sheets.contains(sheet));
-    }
+TEST_F(SoundSourceTest, AContentLackingASheetOrCueTheClientNamesIsRefusedNamingIt) {
     struct Case {
-        const char* sheet;
-        const char* cue;
-    } cues[] = {{"outgame", "mypage"},
-                {"game_se", "common_tap"},
-                {"game_se", "common_yes"},
-                {"game_se", "common_no"},
-                {"game_se", "top"},
-                {"game_se", "practice_skill02"},
-                {"ingame", "rehearsalLose"},
-                {"05_growth", "901001"},
-                {"05_growth", "903002"},
-                {"06_challenge", "902039"},
-                {"07_loveStoryOpen", "901042"},
-                {"01_introduction", "903067"},
-                {"03_practice", "901105"}};
-    for (auto& c : cues) {
-        SCOPED_TRACE(std::string(c.sheet) + "/" + c.cue);
-        EXPECT_TRUE(sheets[c.sheet].contains(c.cue));
+        const char* name;
+        const char* file;  // edited in the copy; "" removes sound.json
+        const char* from;
+        const char* to;
+        const char* message;
+    } cases[] = {
+        {"a title call", "sound.json", R"(, "916104")", "",
+         R"(cue sheet "00_gameTop" has no cue "916104", which the title page's calls names)"},
+        {"the title's music only downloaded", "sound.json", R"("outgame", "delivery": "both")",
+         R"("outgame", "delivery": "download")",
+         R"(no built in cue sheet "outgame", which the title page's music names)"},
+        {"a button sound", "sound.json", R"("common_yes", )", "",
+         R"(cue sheet "game_se" has no cue "common_yes", which the title page's buttons names)"},
+        {"the sheet home preloads", "sound.json", R"("name": "ingame")", R"("name": "ingame_x")",
+         R"(no downloaded cue sheet "ingame", which the home page's preload names)"},
+        {"a home line", "master/chara/concierge/home/4.csv", "home_04_05", "home_04_06",
+         R"(cue sheet "02_mypage04" has no cue "home_04_06", which master table chara/concierge/home/4 (id 5) names)"},
+        {"a character's home sheet", "sound.json", R"("02_mypage{chara}")", R"("02_home{chara}")",
+         R"(no downloaded cue sheet "02_mypage01", which master table chara/concierge/home/1 (id 1) names)"},
+        {"a login bonus voice", "master/login/bonus/setting/1.csv", "login_03", "login_99",
+         R"(cue sheet "09_loginBonus" has no cue "login_99", which master table login/bonus/setting/1 (id 31) names)"},
+        {"a music row", "master/bgm.csv", "2,bgm_common,bgm_story", "2,bgm_event,bgm_story",
+         R"(no downloaded cue sheet "bgm_event", which master table bgm (id 2) names)"},
+        {"a memory voice", "master/memory/voice/7.csv", "voice_07,memory_02", "voice_07,memory_03",
+         R"(cue sheet "voice_07" has no cue "memory_03", which master table memory/voice/7 (id 107002) names)"},
+        {"no sound source", "", "", "",
+         R"(no built in cue sheet "00_gameTop", which the title page's calls names)"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto source = CopyOfDevContent();
+        if (std::string(c.file).empty()) {
+            std::filesystem::remove(source / "sound.json");
+        } else {
+            ASSERT_TRUE(Edit(source / c.file, c.from, c.to));
+        }
+        auto builder = Tools::LoadContentSource(source.string(), Options());
+        ASSERT_FALSE(builder.Ok());
+        EXPECT_EQ(builder.GetError().Code<Tools::ContentError>(), Tools::ContentError::BadSource);
+        EXPECT_EQ(builder.GetError().message, std::string("sound.json: ") + c.message);
     }
-    const std::regex voice("9[0-9]{2}[0-9]{3}");
-    for (const auto& cue : sheets["02_mypage02"])
-        EXPECT_TRUE(std::regex_match(cue, voice)) << cue;
+}
+
+TEST(SoundContent, BadSoundSourcesAreRefusedNamingTheFault) {
+    struct Case {
+        const char* source;
+        const char* message;
+    } cases[] = {
+        {"[]", "sound.json: not a JSON object"},
+        {R"({"sheets": [{"name": "a", "delivery": "sometimes", "cues": ["x"]}]})",
+         R"(sound.json: sheet "a": delivery is builtIn, download or both)"},
+        {R"({"sheets": [{"name": "a", "cues": []}]})", R"(sound.json: sheet "a" lists no cues)"},
+        {R"({"sheets": [{"name": "a", "cues": ["x"]}, {"name": "a", "cues": ["y"]}]})",
+         R"(sound.json: sheet "a" is declared twice)"},
+        {R"({"sheets": [{"name": "v{chara}", "cues": ["x"]}, {"name": "v02", "cues": ["y"]}]})",
+         R"(sound.json: sheet "v02" is declared twice)"},
+        {R"({"sheets": [{"name": "a", "cues": ["x{chara}", "x01"]}]})",
+         R"(sound.json: sheet "a" lists the cue "x01" twice)"},
+        {R"({"sheets": [{"name": "a", "category": "MUSIC", "cues": ["x"]}]})",
+         R"(sound.json: sheet "a", cue "x": no category BGM, SE or VOICE)"},
+        {R"({"sheets": [{"name": "a", "cues": [{"name": "x", "seconds": 60}]}]})",
+         R"(sound.json: sheet "a", cue "x": placeholders last 5 seconds at most)"},
+        {R"({"sheets": [{"name": "a", "cues": [{"name": "x", "seconds": "long"}]}]})",
+         "sound.json: a field has the wrong type: "},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.source);
+        auto sheets = Tools::ReadSoundSource(c.source, {1, 2});
+        ASSERT_FALSE(sheets);
+        EXPECT_EQ(sheets.GetError().message.rfind(c.message, 0), 0u) << sheets.GetError().message;
+    }
+}
+
+TEST(SoundContent, TheDevSheetsDecodeAsTheMiddlewareReadsThem) {
+    const auto sheets = DevSheets();
+    auto downloaded = Tools::BuildSoundFiles(sheets, Tools::SoundDelivery::Download);
+    ASSERT_TRUE(downloaded) << downloaded.GetError().message;
+    auto decoded = DecodeAll(downloaded.Value());
+    // Per-character sheets and cues, the id in two digits.
+    EXPECT_TRUE(decoded["02_mypage12"].contains("home_12_20"));
+    EXPECT_TRUE(decoded["game_se"].contains("practice_skill07"));
+    EXPECT_TRUE(decoded["01_introduction"].contains("911067"));
+    EXPECT_FALSE(decoded.contains("00_gameTop"));  // built in only
     std::set<std::string> names;
-    for (const auto& f : files.Value())
+    for (const auto& f : downloaded.Value())
         names.insert(f.name);
     EXPECT_TRUE(names.contains("sound.acf"));
     EXPECT_TRUE(names.contains("02_mypage01.awb"));  // a streamed line
+    EXPECT_FALSE(names.contains("outgame.awb"));
     EXPECT_EQ(Tools::RawSoundBundleName("07_loveStoryOpen.acb"), "raw/audio/07_lovestoryopen.acb");
-}
 
-TEST(SoundContent, TheBuiltInSheetsAreInTheBuiltPackageFolder) {
-    std::filesystem::path folder = std::filesystem::path(BUILT_CONTENT_DIR) / "package" / "QVT" / "audio";
-    for (const char* file :
-         {"sound.acf", "00_gameTop.acb", "outgame.acb", "game_se.acb", "01_introduction.acb"}) {
-        SCOPED_TRACE(file);
-        EXPECT_TRUE(std::filesystem::is_regular_file(folder / file));
-    }
-    auto files = Tools::BuildSoundFiles(true);
-    ASSERT_TRUE(files);
-    auto sheets = DecodeAll(files.Value());
-    EXPECT_TRUE(sheets["00_gameTop"].contains("902104"));
-    const auto& config = files.Value().front();
+    auto builtIn = Tools::BuildSoundFiles(sheets, Tools::SoundDelivery::BuiltIn);
+    ASSERT_TRUE(builtIn);
+    auto local = DecodeAll(builtIn.Value());
+    EXPECT_EQ(local["00_gameTop"].size(), 15u);
+    EXPECT_FALSE(local.contains("02_mypage01"));
+    const auto& config = builtIn.Value().front();
     ASSERT_EQ(config.name, "sound.acf");
     auto parsed = ParseAudioConfig(config.bytes);
     ASSERT_TRUE(parsed);
@@ -108,4 +205,34 @@ TEST(SoundContent, TheBuiltInSheetsAreInTheBuiltPackageFolder) {
     for (auto& c : parsed.Value().categories)
         categories.push_back(c.name);
     EXPECT_EQ(categories, (std::vector<std::string>{"SE", "VOICE", "BGM"}));
+    // Music loops, effects and voices play once.
+    auto sheet =
+        ParseCueSheet(std::find_if(builtIn.Value().begin(), builtIn.Value().end(), [](const auto& f) {
+                          return f.name == "outgame.acb";
+                      })->bytes);
+    ASSERT_TRUE(sheet);
+    EXPECT_TRUE(sheet.Value().cues.at(0).loop);
+}
+
+TEST(SoundContent, TheBuiltTreeHoldsTheBuiltInSheetsInThePackageAndTheRestAsRawBundles) {
+    std::filesystem::path root(BUILT_CONTENT_DIR);
+    std::filesystem::path folder = root / "package" / "QVT" / "audio";
+    for (const char* file :
+         {"sound.acf", "00_gameTop.acb", "outgame.acb", "game_se.acb", "01_introduction.acb"}) {
+        SCOPED_TRACE(file);
+        EXPECT_TRUE(std::filesystem::is_regular_file(folder / file));
+    }
+    EXPECT_FALSE(std::filesystem::exists(folder / "02_mypage01.acb"));
+    std::string partial;
+    for (const auto& entry :
+         std::filesystem::directory_iterator(root / "assets" / "1" / "Android" / "partial")) {
+        std::string text = ReadText(entry.path());
+        if (text.rfind("id,name,hash,bundleType,size", 0) == 0) partial = text;
+    }
+    for (const char* bundle : {"raw/audio/sound.acf,", "raw/audio/outgame.acb,", "raw/audio/02_mypage04.acb,",
+                               "raw/audio/02_mypage04.awb,", "raw/audio/09_loginbonus.acb,"}) {
+        SCOPED_TRACE(bundle);
+        EXPECT_NE(partial.find(bundle), std::string::npos);
+    }
+    EXPECT_EQ(partial.find("raw/audio/00_gametop.acb"), std::string::npos);
 }

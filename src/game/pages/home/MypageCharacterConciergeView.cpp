@@ -1,6 +1,5 @@
 #include "pages/home/MypageCharacterConciergeView.h"
 
-#include <cstdio>
 #include <utility>
 
 #include "Core/GameObject.h"
@@ -8,6 +7,7 @@
 #include "UI/Text.h"
 #include "masterdata/accessors/MasterDataAccessor.h"
 #include "media/AppliSoundManager.h"
+#include "media/CueSheetNames.h"
 #include "media/IAudioCtrl.h"
 #include "model/LocalData.h"
 #include "model/User.h"
@@ -31,9 +31,7 @@ std::string MypageCharacterConciergeView::MemberStoryImageName(int charaId, int 
 }
 
 std::string MypageCharacterConciergeView::VoiceSheetName(int charaId) {
-    char name[32];
-    std::snprintf(name, sizeof(name), "02_mypage%02d", charaId);
-    return name;
+    return Zelvin::Game::Sound::CueSheetNames::HomeVoiceSheet(charaId);
 }
 
 int MypageCharacterConciergeView::GetCurrentTimeType() {

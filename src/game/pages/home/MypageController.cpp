@@ -16,6 +16,7 @@
 #include "app/AC.h"
 #include "app/Config.h"
 #include "media/AppliSoundManager.h"
+#include "media/CueSheetNames.h"
 #include "model/AppliEventManager.h"
 #include "model/Challenge.h"
 #include "model/LocalData.h"
@@ -197,6 +198,7 @@ void MypageController::AfterNotice(std::function<void()> callback) {
 }
 
 void MypageController::PlayBGM(std::function<void()> callback) {
+    using Names = Zelvin::Game::Sound::CueSheetNames;
     auto* sound = Zelvin::Game::AppliSoundManager::Instance();
     auto shared = std::make_shared<std::function<void()>>(std::move(callback));
     auto once = [shared] {
@@ -212,10 +214,10 @@ void MypageController::PlayBGM(std::function<void()> callback) {
             Zelvin::Game::Sound::CueSheetLoadParam{},
             [once] {
                 if (auto* music = Zelvin::Game::AppliSoundManager::Instance())
-                    music->PlayBGM("outgame", "mypage");
+                    music->PlayBGM(Names::OUTGAME, Names::OUTGAME_BGM);
                 once();
             },
-            [once](const std::string&) { once(); }, {"outgame", "ingame", "game_se"});
+            [once](const std::string&) { once(); }, {Names::OUTGAME, Names::INGAME, Names::GAME_SE});
     };
     if (!sound) {
         once();

@@ -42,7 +42,7 @@ void TopController::Create() {
     };
     Zelvin::Game::AppliSoundManager::Instance()->PreLoad(
         next, [next](const std::string&) { next(); },
-        std::vector<std::string>{CUE_SHEET, "outgame", "game_se"});
+        std::vector<std::string>{CUE_SHEET, BGM_SHEET, Zelvin::Game::Sound::CueSheetNames::GAME_SE});
     AC::Instance()->DownloadSettingFile([] { Orbix::OrbixManeger::Instance().Initialize(); });
 }
 

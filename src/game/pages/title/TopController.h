@@ -5,6 +5,7 @@
 #include <string>
 
 #include "Core/Object.h"
+#include "media/CueSheetNames.h"
 #include "scene/AnimationController.h"
 #include "scene/SceneRoot.h"
 
@@ -21,21 +22,19 @@ namespace Page::Top {
 class TopController : public Zelvin::Game::Scene::PrefabSceneRoot<> {
 public:
     static constexpr const char* PAGE = "page/top/Prefabs/MainContent";
-    static constexpr const char* CUE_SHEET = "00_gameTop";
+    static constexpr const char* CUE_SHEET = Zelvin::Game::Sound::CueSheetNames::TITLE_CALL_SHEET;
     // The boot scene's start-up animation, which only the first title of a run finds.
     static constexpr const char* START_UP_ANIMATION = "StartUpAnimation";
-    static constexpr const char* BGM_SHEET = "outgame";
-    static constexpr const char* BGM_CUE = "mypage";
+    static constexpr const char* BGM_SHEET = Zelvin::Game::Sound::CueSheetNames::OUTGAME;
+    static constexpr const char* BGM_CUE = Zelvin::Game::Sound::CueSheetNames::OUTGAME_BGM;
     static constexpr const char* CACHE_CLEAR_TITLE = "キャッシュクリア";
     static constexpr const char* CACHE_CLEAR_TEXT =
         "キャッシュクリアするとゲームTOPに戻されます。\nよろしいですか？\n\n<size=16>"
         "※ユーザーデータや所持カード、王子教育進捗などはクリアされません"
         "\u3000\u3000\u3000\u3000\u3000\u3000\u3000\u3000\u3000\n"
         "※キャッシュを削除すると、写真やサウンドなどのファイルを再度取得する必要があります</size>";
-    static constexpr int TITLE_CALL_COUNT = 15;
-    static constexpr std::array<const char*, TITLE_CALL_COUNT> TITLE_CALLS = {
-        "901104", "902104", "903104", "904104", "905104", "906104", "907104", "908104",
-        "910104", "911104", "912104", "913104", "914104", "915104", "916104"};
+    static constexpr int TITLE_CALL_COUNT = Zelvin::Game::Sound::CueSheetNames::TITLE_CALL_COUNT;
+    static constexpr auto TITLE_CALLS = Zelvin::Game::Sound::CueSheetNames::TITLE_CALLS;
 
     Engine::ObjectRef<Engine::GameObject> _frontCanvas;
     Engine::ObjectRef<Engine::Text> _verText;

@@ -33,9 +33,7 @@ void ShowPicture(const Engine::ObjectRef<Engine::Image>& ref, const std::string&
 }  // namespace
 
 std::string DownloadGallanProfileController::VoiceCue(int charaId) {
-    char cue[32];
-    std::snprintf(cue, sizeof cue, "9%02d067", charaId);
-    return cue;
+    return Zelvin::Game::Sound::CueSheetNames::IntroductionCue(charaId);
 }
 
 std::vector<std::string> DownloadGallanProfileController::PicturePaths(int charaId) {

@@ -8,6 +8,7 @@
 #include "Core/Behaviour.h"
 #include "Core/Object.h"
 #include "masterdata/records/DTOChara.h"
+#include "media/CueSheetNames.h"
 
 namespace Engine {
 class Animator;
@@ -29,7 +30,7 @@ public:
     static constexpr std::string_view TEMPLATE = "components/gallan_profile/DownloadGallanProfile";
     static constexpr const char* TEXTURE_BASE_PATH = "components/gallan_profile/Textures/";
     static constexpr const char* CHARA_TABLE = "master/chara";
-    static constexpr const char* VOICE_SHEET = "01_introduction";
+    static constexpr const char* VOICE_SHEET = Zelvin::Game::Sound::CueSheetNames::INTRODUCTION;
     static constexpr const char* SD_TAP_TRIGGER = "tap";
 
     Engine::ObjectRef<ButtonBase> _prevBtn;

@@ -2,8 +2,11 @@
 
 #include <algorithm>
 
+#include "Audio/AudioLibrary.h"
 #include "LoginRoad.h"
+#include "media/SoundManager.h"
 #include "net/api/front/AppliAPIManager.h"
+#include "pages/home/MypageCharacterConciergeView.h"
 #include "pages/home/MypageController.h"
 #include "pages/home/MypageTemplate.h"
 #include "pages/home/PresentTemplate.h"
@@ -109,6 +112,54 @@ TEST_F(HomeRoadTest, AReturningPlayerReachesTheHomeScreenFromItsPageBundle) {
     ASSERT_TRUE(gem && gem->_text.Get());
     EXPECT_EQ(gem->_text.Get()->GetText(), "150");
     Screenshot("home");
+}
+
+// The same road from the start-up animation, as the real program boots.
+class HomeRoadFromStartUpTest : public HomeRoadTest {
+protected:
+    void ExtendBoot(Engine::GameObject&) override { AppliInitializer::AddStartUpAnimation(); }
+};
+
+TEST_F(HomeRoadFromStartUpTest, TheTitleAndHomePlayTheirMusicAndVoicesFromTheDevContent) {
+    // Sheets load and cues decode as ever; the fake only keeps them playing until they are stopped.
+    Platform::Audio::FakeAudio audio;
+    using Zelvin::Game::Sound::SoundManager;
+    ASSERT_TRUE(api.SetNewPlayerState("tutorialDone").Ok());
+    RegisterPlayer();
+    auto* top = BootToTitle();
+    ASSERT_TRUE(top);
+    Step(2);
+    // The title plays from the built-in sheets: its music and the call it drew.
+    const char* call = Page::Top::TopController::TITLE_CALLS[static_cast<std::size_t>(top->titleCallIndex)];
+    EXPECT_TRUE(SoundManager::Instance()->isLocalMode());
+    EXPECT_EQ(audio.PlayingCount("outgame", "mypage"), 1) << Diagnose();
+    EXPECT_EQ(audio.PlayingCount("00_gameTop", call), 1) << call << "\n" << Diagnose();
+
+    ASSERT_TRUE(TakeFirstDownload(*top)) << Diagnose();
+    AC::Instance()->UserLogin();
+    MypageController* home = nullptr;
+    ASSERT_TRUE(StepUntil([&] { return (home = InteractiveHome()) != nullptr; }, 6000))
+        << Steps() << Diagnose();
+    Page::Mypage::MypageCharacterConciergeView* view = nullptr;
+    ASSERT_TRUE(StepUntil([&] {
+        view = home->_characterConciergeView.Get();
+        return view && view->_voiceAudioCtrl != nullptr;
+    })) << Diagnose();
+    Step(2);
+    // Home restarts sound on the downloaded sheets: the music again and the character's line.
+    EXPECT_FALSE(SoundManager::Instance()->isLocalMode());
+    EXPECT_EQ(audio.PlayingCount("outgame", "mypage"), 1) << Diagnose();
+    EXPECT_TRUE(SoundManager::Instance()->BGMCtrl(SoundManager::BGMType::Main)->IsPlaying());
+    const std::string sheet = Page::Mypage::MypageCharacterConciergeView::VoiceSheetName(view->_chara.id);
+    const std::string& line = view->_currentConciergeMaster.voice;
+    ASSERT_FALSE(line.empty());
+    EXPECT_EQ(audio.PlayingCount(sheet, line), 1) << sheet << "/" << line << "\n" << Diagnose();
+    EXPECT_TRUE(view->_voiceAudioCtrl->IsPlaying());
+    // Nothing on the way asked for a sheet or cue the content lacks.
+    for (const auto& entry : log.Lines()) {
+        EXPECT_EQ(entry.message.find("Audio:"), std::string::npos) << entry.message;
+        EXPECT_EQ(entry.message.find("Fail to"), std::string::npos) << entry.message;
+    }
 }
 
 }  // namespace

@@ -31,6 +31,7 @@
 #include "masterdata/accessors/DTOCache.h"
 #include "masterdata/accessors/MasterDataManager.h"
 #include "masterdata/tables/DTOContainers.h"
+#include "media/ISoundAssetDelivery.h"
 #include "model/AppliTemporarySaveDataObject.h"
 #include "model/LocalData.h"
 #include "model/User.h"
@@ -84,7 +85,7 @@ protected:
         InstallSdk();
         Platform::SocialLogin::SocialLoginKit::Install(std::make_unique<TestSupport::FakeSocialLogin>());
         LoginRouting::ChangeTutorialScene() = [this] { ++tutorialCalls; };
-        ASSERT_TRUE(InstallTitleBoot());
+        ASSERT_TRUE(InstallTitleBoot([this](Engine::GameObject& root) { ExtendBoot(root); }));
         Page::UserRegist::UserRegistController::RegisterTemplate();
         RegisterPages();
     }
@@ -115,10 +116,13 @@ protected:
         Zelvin::Game::MasterDataManager::Reset();
         Zelvin::Game::DTOCache::Reset();
         Zelvin::MasterData::IAssetDelivery::SetCurrent(nullptr);
+        Zelvin::Game::Sound::ISoundAssetDelivery::Install(nullptr);
         Engine::AssetBundle::UnloadAllAssetBundles(true);
     }
     // Further pages a road opens, registered before the boot scene.
     virtual void RegisterPages() {}
+    // Adds to the boot scene's root (the start-up animation of the real program).
+    virtual void ExtendBoot(Engine::GameObject&) {}
     // The scripted fake; a road that needs the SDK's own account rules installs the sandbox.
     virtual void InstallSdk() {
         auto fake = std::make_unique<TestSupport::FakePaymentSdk>();
