@@ -31,6 +31,7 @@
 #include "scene/BootScene.h"
 #include "startup/AppliInitializer.h"
 #include "ui/UIPresenter.h"
+#include "ui/UISceneHooks.h"
 #include "ui/WidgetTemplates.h"
 #include "ui/debug/DebugMenu.h"
 
@@ -141,6 +142,8 @@ Engine::Status ClientApp::Compose(const ClientOptions& options) {
     InstallPaymentSdk(options);
     RegisterPageTemplates();
     UIPresenter::Install();
+    // The header's and footer's page changes and the popups' share of the back key.
+    UISceneHooks::Install();
     state.eventSystem = Engine::ObjectRef<Engine::EventSystem>(CreateEventSystem());
     Zelvin::Game::Scene::BootScene::Register(nullptr,
                                              [debugMenu = options.debugMenu](Engine::GameObject& root) {
@@ -179,6 +182,7 @@ void ClientApp::Shutdown() {
     // The API manager's request runner is registered with the update hub, an engine object: it
     // must go while the world still exists, not among the static destructors after it.
     Zelvin::Game::APIManager::Reset();
+    UISceneHooks::Uninstall();
     UIPresenter::Uninstall();
     Engine::Application::Shutdown();
     if (state.renderAttached) Engine::RenderSystem::Detach();
