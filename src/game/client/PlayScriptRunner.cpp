@@ -1,5 +1,6 @@
 #include "client/PlayScriptRunner.h"
 
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -34,6 +35,12 @@ constexpr int LABEL_STEADY_FRAMES = 5;
 constexpr double SIGNAL_TIMEOUT_SECONDS = 60.0;
 // Texts named in a failure, at most.
 constexpr std::size_t MAX_LISTED_TEXTS = 40;
+
+// The wall clock, not the frame clock: headless frames take no time on the frame clock, while the
+// driver of a walk and the cost of a frame are measured in real seconds.
+double WallSeconds() {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
 
 Engine::Vector2 ToScreen(Engine::Vector2 design) {
     const float sx = static_cast<float>(Engine::Screen::Width()) / PlayScript::DESIGN_WIDTH;
@@ -196,11 +203,26 @@ std::vector<std::string> PlayScriptRunner::VisibleTexts() {
 }
 
 void PlayScriptRunner::Tick() {
+    if (_state == State::Running) {
+        // Frames spent waiting on the driver of a walk are not the program's own.
+        const double now = WallSeconds();
+        const bool signalling =
+            _index < _script.steps.size() && _script.steps[_index].kind == PlayStep::Kind::Signal;
+        if (_lastTick >= 0.0 && !signalling && now - _lastTick > _heaviest) {
+            _heaviest = now - _lastTick;
+            _heaviestFrame = Engine::Time::FrameCount();
+        }
+        _lastTick = now;
+    }
     // Steps that need no frame of their own (shot, limit) run on in the same frame.
     while (_state == State::Running) {
         if (_index >= _script.steps.size()) {
             _state = State::Passed;
-            Engine::Debug::Log("play: " + _script.name + ": every step done");
+            char heaviest[96];
+            std::snprintf(heaviest, sizeof heaviest, "; heaviest frame %.2f ms (frame %llu)",
+                          _heaviest * 1000.0, static_cast<unsigned long long>(_heaviestFrame));
+            Engine::Debug::Log("play: " + _script.name + ": every step done in " +
+                               std::to_string(Engine::Time::FrameCount()) + " frames" + heaviest);
             if (_options.quitAtEnd) Engine::Application::Quit();
             return;
         }
@@ -329,12 +351,12 @@ PlayScriptRunner::Progress PlayScriptRunner::AwaitSignal(const PlayStep& step) {
         fs::remove(mark.string() + ".done", ec);
         std::ofstream(mark) << step.line << '\n';
         _queued = true;
-        _signalSince = Engine::Time::RealtimeSinceStartupAsDouble();
+        _signalSince = WallSeconds();
         return Progress::Pending;
     }
     std::error_code ec;
     if (fs::exists(mark.string() + ".done", ec)) return Progress::Done;
-    if (Engine::Time::RealtimeSinceStartupAsDouble() - _signalSince > SIGNAL_TIMEOUT_SECONDS)
+    if (WallSeconds() - _signalSince > SIGNAL_TIMEOUT_SECONDS)
         return Fail(step, "signal " + step.text + ": no answer (" + step.text + ".done) in " +
                               std::to_string(static_cast<int>(SIGNAL_TIMEOUT_SECONDS)) + " seconds");
     return Progress::Pending;

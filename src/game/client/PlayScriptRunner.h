@@ -38,6 +38,9 @@ public:
     // "walk.play:12: expect text ..." once failed.
     [[nodiscard]] const std::string& Failure() const { return _failure; }
     [[nodiscard]] int FailedLine() const { return _failedLine; }
+    // The longest wall time between two ends of frames while the script ran, and its frame.
+    [[nodiscard]] double HeaviestFrameSeconds() const { return _heaviest; }
+    [[nodiscard]] std::uint64_t HeaviestFrame() const { return _heaviestFrame; }
 
     // What a player sees: the name of the page in front (its template's folder: "mypage" for
     // "page/mypage/MainContent"), and the texts drawn (a web view's too).
@@ -72,4 +75,7 @@ private:
     Engine::Vector2 _labelPoint{};
     int _labelSteady = 0;
     double _signalSince = 0.0;
+    double _lastTick = -1.0;
+    double _heaviest = 0.0;
+    std::uint64_t _heaviestFrame = 0;
 };

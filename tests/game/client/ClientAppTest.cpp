@@ -145,7 +145,7 @@ TEST_F(ClientAppTest, WithoutItsEventSystemTheNewPlayerWalkFailsAtItsFirstTap) {
 TEST_F(ClientAppTest, ABadScriptStopsTheRunAtItsLineSayingWhatWasWrong) {
     // A second "お知らせ" button on the title, above the first.
     const auto addDecoy = [] {
-        Engine::Application::AddFrameHook(Engine::FramePhase::EndOfFrame, [] {
+        (void)Engine::Application::AddFrameHook(Engine::FramePhase::EndOfFrame, [] {
             auto* top = Engine::FindObjectOfType<Page::Top::TopController>();
             if (!top || !top->IsInteractive() || Engine::GameObject::Find("InfoButtonCopy")) return;
             for (auto* text : Engine::FindObjectsOfType<Engine::Text>()) {
