@@ -5,34 +5,19 @@
 #include <algorithm>
 #include <string>
 
-#include "Assets/AssetBundle.h"
 #include "Core/Application.h"
 #include "Core/GameObject.h"
 #include "Core/RectTransform.h"
 #include "Core/Templates.h"
 #include "HeadlessApp.h"
+#include "LoginState.h"
 #include "Net/WebRequestManager.h"
-#include "Payment/PaymentSdk.h"
 #include "UI/EventSystem.h"
 #include "UI/Text.h"
-#include "app/storage/ZelvinSaveData.h"
 #include "client/PlayScriptRunner.h"
 #include "devserver/DevServer.h"
 #include "devserver/api/GameApi.h"
-#include "masterdata/accessors/DTOCache.h"
-#include "masterdata/accessors/MasterDataManager.h"
-#include "model/AppliTemporarySaveDataObject.h"
-#include "model/LocalData.h"
-#include "net/api/APIManager.h"
-#include "net/api/GameDateTime.h"
-#include "net/assets/AppliDownloadAssetManager.h"
-#include "net/assets/DownloadAssetManager.h"
-#include "net/assets/DownloadManager.h"
-#include "net/platform/AppContainer.h"
-#include "net/platform/OrbixApi.h"
-#include "net/platform/OrbixManeger.h"
 #include "pages/title/TopController.h"
-#include "startup/LoginRouting.h"
 
 namespace {
 
@@ -60,24 +45,7 @@ protected:
         ResetState();
         HeadlessApp::TearDown();
     }
-    static void ResetState() {
-        LoginRouting::Reset();
-        Orbix::OrbixManeger::SetInstance(nullptr);
-        Orbix::OrbixApi::initialized = false;
-        Orbix::AppContainer::Reset();
-        Platform::Payment::PaymentSdk::Reset();
-        Zelvin::Game::APIManager::Reset();
-        Zelvin::Game::ZelvinSaveData::Reset();
-        Zelvin::Game::GameDateTime::SetInstance(nullptr);
-        Zelvin::Game::DownloadManager::Reset();
-        Zelvin::Game::DownloadAssetManager::Reset();
-        AppliDownloadAssetManager::Initialize();
-        LocalData::Reset();
-        AppliTemporarySaveData::Reset();
-        Zelvin::Game::MasterDataManager::Reset();
-        Zelvin::Game::DTOCache::Reset();
-        Engine::AssetBundle::UnloadAllAssetBundles(true);
-    }
+    static void ResetState() { PagesTest::ResetLoginState(); }
     // Composes the client with the script, runs it to its end and answers the run's status.
     int Play(PlayScript script) {
         options.play = std::move(script);
