@@ -42,6 +42,9 @@ tap "タップしてスタート"
 tap "同意する"
 tap "ランダムで決める"
 tap "OK"
+expect text "以下の内容で設定しますか"
+tap "OK"
+expect text "データダウンロード"
 tap "OK"
 )";
 

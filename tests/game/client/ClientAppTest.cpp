@@ -14,6 +14,7 @@
 #include "Net/WebRequestManager.h"
 #include "UI/EventSystem.h"
 #include "UI/Text.h"
+#include "app/storage/ZelvinSaveData.h"
 #include "client/PlayScriptRunner.h"
 #include "devserver/DevServer.h"
 #include "devserver/api/GameApi.h"
@@ -92,6 +93,14 @@ PlayScript FirstTapOf(PlayScript walk, int& tapLine) {
 TEST_F(ClientAppTest, TheFirstTapOfTheNewPlayerWalkReachesTheTitleThroughTheEventSystem) {
     int tapLine = 0;
     EXPECT_EQ(Play(FirstTapOf(NewPlayerWalk(), tapLine)), 0) << ClientApp::Player()->Failure();
+}
+
+TEST_F(ClientAppTest, TheBuiltInAutoStartTakesANewPlayerThroughRegistrationToTheDownload) {
+    EXPECT_EQ(Play(ClientApp::AutoStartScript()), 0) << ClientApp::Player()->Failure();
+    EXPECT_FALSE(Zelvin::Game::ZelvinSaveData::Data().playerID.empty());
+    // The download was accepted: its page follows.
+    EXPECT_TRUE(RunUntil([] { return PlayScriptRunner::TopPageName() == "download"; }, 1200))
+        << PlayScriptRunner::TopPageName();
 }
 
 TEST_F(ClientAppTest, WithoutItsEventSystemTheNewPlayerWalkFailsAtItsFirstTap) {
