@@ -6,6 +6,8 @@ JOBS ?= $(shell nproc)
 MEM_GIB := $(shell awk '/MemTotal/ {print int($$2 / 1048576)}' /proc/meminfo)
 ASAN_JOBS ?= $(shell j=$$(( $(MEM_GIB) / 3 )); [ $$j -lt 1 ] && j=1; [ $$j -gt $(JOBS) ] && j=$(JOBS); echo $$j)
 RUN_ARGS ?=
+# A named player state for the first registration (make run PLAYER=tutorialDone).
+PLAYER ?=
 # Inputs per fuzz program in make test; seconds per program in make fuzz.
 FUZZ_RUNS ?= 20000
 FUZZ_SECONDS ?= 60
@@ -16,7 +18,7 @@ run:
 	./scripts/setup
 	cmake --preset $(PRESET)
 	cmake --build --preset $(PRESET) -j $(JOBS)
-	./scripts/run-dev $(PRESET) $(RUN_ARGS)
+	PLAYER=$(PLAYER) ./scripts/run-dev $(PRESET) $(RUN_ARGS)
 
 # Also: the whole suite under ASan/UBSan, a short run of every fuzz program, and a plain Release build (no presets, so no -Werror;
 # the libraries where GCC's -O3 warned) that must compile.

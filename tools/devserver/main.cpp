@@ -22,7 +22,7 @@ void Usage() {
     std::puts(
         "usage: devserver --root DIR [--port N] [--port-file PATH] [--api-key PEM]\n"
         "                 [--extra-payload ENDPOINT=JSONFILE]... [--master DIR] [--state FILE] [--quiet]\n"
-        "                 [--maintenance TEXT] [--inject PATTERN=CODE[,COUNT[,TEXT]]]...\n"
+        "                 [--maintenance TEXT] [--inject PATTERN=CODE[,COUNT[,TEXT]]]... [--player STATE]\n"
         "Serves the content tree DIR on 127.0.0.1 (port 0 or none: a free port) until SIGINT or SIGTERM.\n"
         "Prints \"devserver listening on http://127.0.0.1:<port>\" once it accepts connections;\n"
         "--port-file also writes the port number to PATH; --api-key answers the game API under /api\n"
@@ -34,7 +34,9 @@ void Usage() {
         "--maintenance answers every API call with 9003 and TEXT (maintenance); --inject answers the\n"
         "next COUNT (default 1) calls of endpoints matching PATTERN (a glob) with CODE and TEXT, such as\n"
         "--inject 'user/login=9002,1,リソースを更新しました' (new resources) or\n"
-        "--inject 'maintenance/get=109001' (application update).");
+        "--inject 'maintenance/get=109001' (application update).\n"
+        "--player registers new players in the API content's named state STATE (account.json \"states\",\n"
+        "such as tutorialDone, wellStocked or cardTraining) instead of as a new player.");
 }
 
 // The platform SDK app secret of the first settings file under <root>/App/Client; "" when none.
@@ -100,6 +102,7 @@ int main(int argc, char** argv) {
     bool quiet = false;
     std::optional<std::string> maintenance;
     std::vector<Injection> injections;
+    std::string playerState;
     for (int i = 1; i < argc; ++i) {
         std::string arg = argv[i];
         auto value = [&]() -> std::string {
@@ -141,6 +144,8 @@ int main(int argc, char** argv) {
                 return 2;
             }
             injections.push_back(std::move(*injection));
+        } else if (arg == "--player") {
+            playerState = value();
         } else if (arg == "--quiet") {
             quiet = true;
         } else if (arg == "--help") {
@@ -200,6 +205,12 @@ int main(int argc, char** argv) {
         if (auto loaded = api.LoadApiContent(apiContent.string()); !loaded) {
             std::fprintf(stderr, "devserver: %s\n", loaded.GetError().message.c_str());
             return 1;
+        }
+    }
+    if (!playerState.empty()) {
+        if (auto chosen = api.SetNewPlayerState(playerState); !chosen) {
+            std::fprintf(stderr, "devserver: --player: %s\n", chosen.GetError().message.c_str());
+            return 2;
         }
     }
     if (const auto products = std::filesystem::path(root) / "platform" / "products.json";

@@ -12,6 +12,7 @@
 #include "scene/AppliSceneManager.h"
 #include "ui/FacadeBundles.h"
 #include "ui/Footer.h"
+#include "ui/Popup.h"
 #include "ui/header/Header.h"
 
 namespace {
@@ -74,6 +75,11 @@ void AC::BackTopPage() {
     StandInCalls().push_back("BackTopPage");
     auto* navigator = AppliSceneManager::Instance();
     if (navigator) navigator->AbortSceneTransition();
+    // The popups of the pages left behind do not stay over the title. A snapshot: closing
+    // takes a popup off the list.
+    const auto open = Popup::popupList();
+    for (const auto& ref : open)
+        if (auto* popup = ref.Get()) popup->Close();
     if (IsHeaderCreated()) {
         if (auto* header = Components::Header::Instance()) header->SetVisible(false, false);
     }

@@ -14,6 +14,7 @@
 #include "Core/Scene.h"
 #include "FakePaymentSdk.h"
 #include "HeadlessApp.h"
+#include "LoginState.h"
 #include "Net/WebRequestManager.h"
 #include "OpenPopups.h"
 #include "PageCanvas.h"
@@ -98,26 +99,8 @@ protected:
         HeadlessApp::TearDown();
     }
     static void ResetState() {
-        LoginRouting::Reset();
-        Orbix::OrbixManeger::SetInstance(nullptr);
-        Orbix::OrbixApi::initialized = false;
-        Orbix::AppContainer::Reset();
-        Platform::Payment::PaymentSdk::Reset();
+        ResetLoginState();
         Platform::SocialLogin::SocialLoginKit::Reset();
-        Zelvin::Game::APIManager::Reset();
-        Zelvin::Game::ZelvinSaveData::Reset();
-        Zelvin::Game::GameDateTime::SetInstance(nullptr);
-        Zelvin::Game::DownloadManager::Reset();
-        Zelvin::Game::DownloadAssetManager::Reset();
-        AppliDownloadAssetManager::Initialize();
-        LocalData::Reset();
-        AppliTemporarySaveData::Reset();
-        // Login switches master data to the delivered bundle.
-        Zelvin::Game::MasterDataManager::Reset();
-        Zelvin::Game::DTOCache::Reset();
-        Zelvin::MasterData::IAssetDelivery::SetCurrent(nullptr);
-        Zelvin::Game::Sound::ISoundAssetDelivery::Install(nullptr);
-        Engine::AssetBundle::UnloadAllAssetBundles(true);
     }
     // Further pages a road opens, registered before the boot scene.
     virtual void RegisterPages() {}
