@@ -430,9 +430,6 @@ void FinishGuarded(Transfer& transfer, CURLcode code) {
     } catch (const std::exception& error) {
         transfer.Discard();
         transfer.State()->Fail(WebRequestError::Unknown, error.what());
-    } catch (...) {
-        transfer.Discard();
-        transfer.State()->Fail(WebRequestError::Unknown, "the transfer could not be completed");
     }
 }
 

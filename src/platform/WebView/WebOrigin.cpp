@@ -20,7 +20,7 @@ int DefaultPort(std::string_view scheme) {
     return 0;
 }
 
-// The schemes for which browsers read "\\" as "/" (the URL standard's special schemes).
+// The schemes for which browsers read a backslash as a slash (the URL standard's special schemes).
 bool IsSpecial(std::string_view scheme) {
     return scheme == "http" || scheme == "https" || scheme == "ws" || scheme == "wss" || scheme == "ftp" ||
            scheme == "file";
