@@ -71,7 +71,7 @@ std::function<void()>& AC::BackTopPageStep() {
 }
 
 void AC::BackTopPage() {
-    StandInCalls().push_back("BackTopPage");
+    NoteStandInCall("BackTopPage");
     auto* navigator = AppliSceneManager::Instance();
     if (navigator) navigator->AbortSceneTransition();
     if (IsHeaderCreated()) {

@@ -196,7 +196,8 @@ TEST_F(DownloadPageTest, TheFirstStartDownloadCountsEveryBundleThenLogsInAgain) 
     // challenges are sent depends on the time of day against its daily challenges.
     auto endpoints = Endpoints();
     std::erase(endpoints, std::string("challenge/achieve"));
-    EXPECT_EQ(endpoints, (std::vector<std::string>{"user/login", "resource/get", "battle/main/progress",
+    EXPECT_EQ(endpoints, (std::vector<std::string>{"user/login", "resource/get", "quest/main/progress",
+                                                   "quest/daily/progress", "battle/main/progress",
                                                    "battle/eventstory/progress", "challenge/progress"}));
     EXPECT_TRUE(TestSupport::OpenPopups().empty());
     auto left = Zelvin::Game::DownloadAssetManager::initial()->CreateNeededDownloadAssetInfo();
