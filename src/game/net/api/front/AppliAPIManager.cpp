@@ -207,10 +207,10 @@ void AppliAPIManager::PopupNotCreated(Action retry) {
     PopupRetry("通信エラー", "通信を開始できませんでした。\nリトライしますか？", std::move(retry));
 }
 
-void AppliAPIManager::MergeUser(const std::shared_ptr<::User>& user, MergeSave save) {
+void AppliAPIManager::MergeUser(const std::shared_ptr<::User>& user) {
     if (!LocalData::User) LocalData::User = std::make_shared<::User>();
     LocalData::User->UpdateValue(user);
-    if (save == MergeSave::Save) SaveLocalData();
+    SaveLocalData();
 }
 
 void AppliAPIManager::PopupReturnTitle() {

@@ -94,29 +94,26 @@ public:
     // "はい" runs `retry` and whose "いいえ" leads to the title page. Nothing waits silently.
     static void PopupNotCreated(Action retry);
 
-    enum class MergeSave { Save, Skip };
     // Makes a request with `create` and sends it with a success callback only (failures take the
-    // error popups); the answer's user is merged into the local player, saved unless `save` is
-    // Skip, then `callback` runs. A request that cannot be made takes PopupNotCreated, whose
-    // retry makes it again.
+    // error popups); the answer's user is merged into the local player and saved, then `callback`
+    // runs. A request that cannot be made takes PopupNotCreated, whose retry makes it again.
     template <class T>
-    static void SendMergingUser(std::function<Created<T>()> create, Action callback,
-                                MergeSave save = MergeSave::Save) {
+    static void SendMergingUser(std::function<Created<T>()> create, Action callback) {
         auto created = create();
         if (!created) {
-            PopupNotCreated([create = std::move(create), callback = std::move(callback), save] {
-                SendMergingUser<T>(create, callback, save);
+            PopupNotCreated([create = std::move(create), callback = std::move(callback)] {
+                SendMergingUser<T>(create, callback);
             });
             return;
         }
         created.Value()->Send(
-            [callback = std::move(callback), save](const auto& response) {
-                MergeUser(response.User, save);
+            [callback = std::move(callback)](const auto& response) {
+                MergeUser(response.User);
                 if (callback) callback();
             },
             nullptr);
     }
-    static void MergeUser(const std::shared_ptr<::User>& user, MergeSave save);
+    static void MergeUser(const std::shared_ptr<::User>& user);
     // The usual maker for SendMergingUser: CreateRequest<T>, with `post` as its body when given.
     template <class T>
     static std::function<Created<T>()> Creator() {
