@@ -245,9 +245,12 @@ public:
     // Authorises the stored player id again, then logs in.
     static void UserAuth();
 
-    // The facade entry points reached from below record their calls here ("PopupResourceRenew",
-    // "BackTopPage", "UserAuth", "ShowLoading", "HideLoading") in order, then run their bodies.
+    // Tests: while recording, the facade entry points reached from below ("PopupResourceRenew",
+    // "BackTopPage", "UserAuth", "ShowLoading", "HideLoading") note their calls in StandInCalls, in
+    // order. Off by default, so a running client keeps no log. Switching clears the log.
+    static void RecordStandInCalls(bool on);
     static std::vector<std::string>& StandInCalls();
+    static void NoteStandInCall(const char* name);
 
     // ---- start-up (startup/ACStartup.cpp)
 
@@ -323,7 +326,7 @@ private:
     bool _settingFilePopupShown = false;
     Engine::Coroutine _settingFileRetry;
     bool _settingFileRetryWaiting = false;
-    // Re-authorisations in one login chain; one is allowed.
+    // Re-authorisations since the chain started or a login last succeeded; one is allowed.
     int _chainAuthorizations = 0;
 
     std::vector<TimerEntry> _actionControllerList;

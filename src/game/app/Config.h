@@ -32,6 +32,7 @@ public:
     static constexpr const char* EVENT_TOKEN_TUTORIAL_CLEAR = CLIENT_EVENT_TOKEN_TUTORIAL_CLEAR;
     static constexpr int NORMAL_QUEST_AREA_ID = 1;
     static constexpr float TIME_OUT = 5.0f;
+    // Kept with the other constants; no request reads it: they get the API client's 30 seconds.
     static constexpr float API_TIME_OUT = 10.0f;
     static constexpr int CANVAS_WIDTH = 1136;
     static constexpr int CANVAS_HEIGHT = 640;

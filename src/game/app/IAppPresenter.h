@@ -6,9 +6,12 @@
 
 // What a popup opened from below the UI layer shows: a title, a text and up to two buttons.
 // A button whose title is empty is not shown. Pressing a button closes the popup, then runs its
-// delegate when one is given.
+// delegate when one is given; without automatic close the delegate runs first and the popup
+// closes after it.
 struct PresentedPopup {
     using Delegate = std::function<void()>;
+    // The frame presets of the UI's popups.
+    enum class Size { S = 0, M = 1, L = 2 };
 
     std::string title;
     std::string text;
@@ -16,6 +19,8 @@ struct PresentedPopup {
     Delegate okButtonDelegate;
     std::string cancelButtonTitle;
     Delegate cancelButtonDelegate;
+    bool allowAutoClose = true;
+    Size size = Size::S;
 };
 
 // The facade's screen entry points for layers below the UI (the API client, the platform SDK

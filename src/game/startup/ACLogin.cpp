@@ -16,6 +16,7 @@
 #include "net/api/APIManager.h"
 #include "net/api/GameDateTime.h"
 #include "net/api/front/AppliAPIManager.h"
+#include "net/api/front/QuestStaticClass.h"
 #include "net/api/messages/BattleEventProgress.h"
 #include "net/api/messages/BattleMainProgress.h"
 #include "net/api/messages/ChallengeAchive.h"
@@ -56,18 +57,8 @@ std::function<void()>& LoginRouting::ChangeTutorialScene() {
     static std::function<void()> step;
     return step;
 }
-LoginRouting::Step& LoginRouting::MainQuestProgress() {
-    static Step step;
-    return step;
-}
-LoginRouting::Step& LoginRouting::DailyQuestProgress() {
-    static Step step;
-    return step;
-}
 void LoginRouting::Reset() {
     ChangeTutorialScene() = nullptr;
-    MainQuestProgress() = nullptr;
-    DailyQuestProgress() = nullptr;
 }
 
 void AC::CreateSession(std::function<void()> action) {
@@ -125,6 +116,8 @@ void AC::UserLogin() {
         [self](const API::SessionCreateResponse& response) {
             auto* ac = self.Get();
             if (!ac) return;
+            // A good login ends the chain: the next session expiry may authorise once again.
+            ac->_chainAuthorizations = 0;
             if (!LocalData::User) LocalData::User = std::make_shared<::User>();
             LocalData::User->Reset(response.User);
             if (auto saved = LocalData::Save(); !saved)
@@ -135,7 +128,8 @@ void AC::UserLogin() {
 }
 
 void AC::AuthorizeAndLogin() {
-    // One re-authorisation per chain: a server that keeps refusing ends on the title page.
+    // One re-authorisation per chain (until a login succeeds): a server that keeps refusing ends
+    // on the title page.
     if (++_chainAuthorizations > 1) {
         ServerErrorToTitle("認証に失敗しました。");
         return;
@@ -232,16 +226,11 @@ void AC::CheckTutorilaOrUserLogin() {
 
 void AC::RunProgressChain() {
     if (LocalData::User) LocalData::User->MoveEventItemToUserItem();
+    QuestStaticClass::ResetFlags();
     Engine::ObjectRef<AC> self(this);
-    auto step = [](const LoginRouting::Step& s, std::function<void()> next) {
-        if (s) {
-            s(std::move(next));
-        } else {
-            next();
-        }
-    };
-    step(LoginRouting::MainQuestProgress(), [self, step] {
-        step(LoginRouting::DailyQuestProgress(), [self] {
+    // Each step starts from the previous one's answer; a failed step stops the chain at its popup.
+    QuestStaticClass::GetUserMainQuestProgress([self] {
+        QuestStaticClass::GetUserDailyQuestProgress([self] {
             auto* ac = self.Get();
             if (!ac) return;
             ac->GetRehearsalProgress([self] {
@@ -284,6 +273,8 @@ void AC::InitialDownloadConfirmPopup() {
         "MBのゲームデータをダウンロードします。\nよろしいですか？\n\n<color=" + Config::COLOR_CODE_RED +
         ">※ご利用の通信環境によってはダウンロードに時間がかかる場合がございます。\n"
         "※Wi-Fi環境など、通信環境が良い場所でのダウンロードをオススメいたします。</color>\n";
+    popup.allowAutoClose = false;
+    popup.size = PresentedPopup::Size::L;
     popup.cancelButtonTitle = "キャンセル";
     popup.cancelButtonDelegate = [] { AC::BackTopPage(); };
     popup.okButtonTitle = "OK";
@@ -310,37 +301,13 @@ void AC::UserRegist() {
     AppliSceneManager::Instance()->ChangePrefabScene(page, USER_REGIST_PAGE, param);
 }
 
-namespace {
-
-// Sends a request whose answer carries the user: merged, saved, then `callback`.
-template <class Request>
-void SendMergingUser(Engine::Result<std::shared_ptr<Request>> created, std::function<void()> callback,
-                     bool save = true) {
-    if (!created) {
-        Engine::Debug::LogError("login: " + created.GetError().message);
-        return;
-    }
-    created.Value()->Send(
-        [callback = std::move(callback), save](const auto& response) {
-            if (!LocalData::User) LocalData::User = std::make_shared<::User>();
-            LocalData::User->UpdateValue(response.User);
-            if (save) {
-                if (auto saved = LocalData::Save(); !saved)
-                    Engine::Debug::LogError("login: save failed: " + saved.GetError().message);
-            }
-            if (callback) callback();
-        },
-        nullptr);
-}
-
-}  // namespace
-
 void AC::GetRehearsalProgress(std::function<void()> callback) {
-    SendMergingUser(AppliAPIManager::CreateRequest<API::BattleMainProgress>(), std::move(callback));
+    AppliAPIManager::SendMergingUser(AppliAPIManager::Creator<API::BattleMainProgress>(),
+                                     std::move(callback));
 }
 
 void AC::GetUserChallengeProgress(std::function<void()> callback) {
-    SendMergingUser(AppliAPIManager::CreateRequest<API::ChallengeProgress>(), std::move(callback));
+    AppliAPIManager::SendMergingUser(AppliAPIManager::Creator<API::ChallengeProgress>(), std::move(callback));
 }
 
 void AC::GetEventRehearsalProgress(std::function<void()> callback) {
@@ -350,9 +317,9 @@ void AC::GetEventRehearsalProgress(std::function<void()> callback) {
         if (callback) callback();
         return;
     }
-    auto created = AppliAPIManager::CreateRequest<API::BattleEventProgress>();
-    if (created) created.Value()->SetData({events.front().id});
-    SendMergingUser(std::move(created), std::move(callback));
+    AppliAPIManager::SendMergingUser(
+        AppliAPIManager::Creator<API::BattleEventProgress>(API::BattleEventProgressPost{events.front().id}),
+        std::move(callback));
 }
 
 std::optional<Engine::DateTime> AC::LoginChallengeTime(std::string_view piece,
@@ -392,12 +359,11 @@ void AC::SendLoginChallengeAchieveAPI(std::function<void()> callback) {
             auto start = LoginChallengeTime(condition.substr(0, dash), now);
             auto end = LoginChallengeTime(condition.substr(dash + 1), now);
             if (!start || !end || now < *start || now > *end) continue;
-            auto created = AppliAPIManager::CreateRequest<API::ChallengeAchive>();
-            if (created)
-                created.Value()->SetData(
-                    API::ChallengeAchievePost{setting.challengeContentId, setting.condition});
             // Saved like every other merge, so a restart keeps the achievement.
-            SendMergingUser(std::move(created), std::move(callback));
+            AppliAPIManager::SendMergingUser(
+                AppliAPIManager::Creator<API::ChallengeAchive>(
+                    API::ChallengeAchievePost{setting.challengeContentId, setting.condition}),
+                std::move(callback));
             return;
         }
     }

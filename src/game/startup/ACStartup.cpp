@@ -90,7 +90,7 @@ void AC::InitializeApp(std::function<void()> callback) {
     if (auto started = AppliAPIManager::Initialize(); !started) {
         Engine::Debug::LogError("start-up: API store: " + started.GetError().message);
     }
-    Zelvin::Game::APIManager::Instance().SetTimeout(Config::API_TIME_OUT);
+    // Requests keep the API client's own 30-second stall limit that its initialisation set.
     // Requests name the initial catalogue's version: the one stored on the device for normal
     // kinds, the one being connected with for GUID and authorisation kinds.
     Zelvin::Game::APIManager::Instance().SetResourceVersionReaders(

@@ -2,16 +2,10 @@
 
 #include <functional>
 
-// Where the login chain hands over to screens and rules built in higher layers: the tutorial
-// (continues where the player left it) and the quest progress requests. Start-up installs them;
-// until then the tutorial step only logs and the progress steps go straight on.
+// Where the login chain hands over to the tutorial, built in a higher layer (it continues where
+// the player left it). Start-up installs it; until then the tutorial step only logs.
 class LoginRouting {
 public:
-    using Step = std::function<void(std::function<void()> next)>;
-
     static std::function<void()>& ChangeTutorialScene();
-    // Quest flags reset and the main / daily quest progress, each calling `next` when merged.
-    static Step& MainQuestProgress();
-    static Step& DailyQuestProgress();
     static void Reset();
 };

@@ -6,6 +6,6 @@ std::function<void()>& AC::UserAuthStep() {
 }
 
 void AC::UserAuth() {
-    StandInCalls().push_back("UserAuth");
+    NoteStandInCall("UserAuth");
     if (auto step = UserAuthStep()) step();
 }

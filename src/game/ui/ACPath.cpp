@@ -72,7 +72,7 @@ std::function<void()>& AC::BackTopPageStep() {
 }
 
 void AC::BackTopPage() {
-    StandInCalls().push_back("BackTopPage");
+    NoteStandInCall("BackTopPage");
     auto* navigator = AppliSceneManager::Instance();
     if (navigator) navigator->AbortSceneTransition();
     // The popups of the pages left behind do not stay over the title. A snapshot: closing

@@ -125,12 +125,12 @@ void AC::SimpleMessage(const std::string& msg) {
 
 void AC::ShowLoading() {
     Presenter().ShowLoading();
-    StandInCalls().push_back("ShowLoading");
+    NoteStandInCall("ShowLoading");
 }
 
 void AC::HideLoading() {
     if (auto* installed = dynamic_cast<UIPresenter*>(AppPresenter::Installed())) installed->HideLoading();
-    StandInCalls().push_back("HideLoading");
+    NoteStandInCall("HideLoading");
 }
 
 bool AC::IsLoadingShown() {
@@ -227,7 +227,7 @@ AC::RenewStep& AC::ResourceRenewStep() {
 }
 
 void AC::PopupResourceRenew() {
-    StandInCalls().push_back("PopupResourceRenew");
+    NoteStandInCall("PopupResourceRenew");
     auto* popup = Popup("リソース更新", "リソース更新あります");
     if (!popup) return;
     Engine::ObjectRef<::Popup> self(popup);
@@ -265,7 +265,25 @@ void AC::ViewCardImage(const std::string& cardMstId) {
     viewer->SetCard(cardMstId);
 }
 
+namespace {
+
+bool& RecordingStandInCalls() {
+    static bool on = false;
+    return on;
+}
+
+}  // namespace
+
+void AC::RecordStandInCalls(bool on) {
+    RecordingStandInCalls() = on;
+    StandInCalls().clear();
+}
+
 std::vector<std::string>& AC::StandInCalls() {
     static std::vector<std::string> calls;
     return calls;
+}
+
+void AC::NoteStandInCall(const char* name) {
+    if (RecordingStandInCalls()) StandInCalls().emplace_back(name);
 }

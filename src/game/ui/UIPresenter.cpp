@@ -60,16 +60,31 @@ bool UIPresenter::IsLoadingShown() const {
     return go && go->ActiveSelf();
 }
 
+static_assert(static_cast<int>(PresentedPopup::Size::S) == static_cast<int>(PopupTypes::Size::S) &&
+              static_cast<int>(PresentedPopup::Size::M) == static_cast<int>(PopupTypes::Size::M) &&
+              static_cast<int>(PresentedPopup::Size::L) == static_cast<int>(PopupTypes::Size::L));
+
 void UIPresenter::Popup(PresentedPopup popup) {
     if (!Engine::Templates::Contains(PopupTemplates::POPUP)) PopupTemplates::Register();
     auto* opened = Engine::InstantiateAs<::Popup>(PopupTemplates::POPUP, PopupCanvas()->GetTransform());
     if (!opened) return;
     opened->Initialize(popup.title, PopupTemplates::CreateTextBody(popup.text));
     PopupOptions options;
+    options.allowAutoClose = popup.allowAutoClose;
+    options.size = static_cast<PopupTypes::Size>(popup.size);
+    // Without automatic close the button's delegate runs first, then the popup closes.
+    auto closingAfter = [&popup,
+                         self = Engine::ObjectRef<::Popup>(opened)](PresentedPopup::Delegate delegate) {
+        if (popup.allowAutoClose) return delegate;
+        return PresentedPopup::Delegate([self, delegate = std::move(delegate)] {
+            if (delegate) delegate();
+            if (auto* live = self.Get()) live->Close();
+        });
+    };
     options.cancelButtonTitle = std::move(popup.cancelButtonTitle);
-    options.cancelButtonDelegate = std::move(popup.cancelButtonDelegate);
+    options.cancelButtonDelegate = closingAfter(std::move(popup.cancelButtonDelegate));
     options.okButtonTitle = std::move(popup.okButtonTitle);
-    options.okButtonDelegate = std::move(popup.okButtonDelegate);
+    options.okButtonDelegate = closingAfter(std::move(popup.okButtonDelegate));
     opened->SetOptions(std::move(options));
     opened->Open();
 }

@@ -113,6 +113,28 @@ TEST_F(FacadeTest, LoadingOverlayIsMadeOnceAndHidesOnOneCall) {
     EXPECT_FALSE(AC::IsLoadingShown());
 }
 
+// A running client keeps no log of these calls: only a test that asks for one gets it.
+TEST_F(FacadeTest, EntryPointsFromBelowAreNotedOnlyWhileATestRecords) {
+    const auto callAll = [] {
+        AC::ShowLoading();
+        AC::HideLoading();
+        AC::UserAuth();
+        AC::BackTopPage();
+        AC::PopupResourceRenew();
+    };
+    callAll();
+    EXPECT_TRUE(AC::StandInCalls().empty());
+    AC::RecordStandInCalls(true);
+    callAll();
+    EXPECT_EQ(AC::StandInCalls(), (std::vector<std::string>{"ShowLoading", "HideLoading", "UserAuth",
+                                                            "BackTopPage", "PopupResourceRenew"}));
+    AC::RecordStandInCalls(false);
+    EXPECT_TRUE(AC::StandInCalls().empty());
+    AC::ShowLoading();
+    EXPECT_TRUE(AC::StandInCalls().empty());
+    AC::HideLoading();
+}
+
 TEST_F(FacadeTest, DownloadProgressCountsTheLargestBatchSinceShow) {
     AC::HideDownloadProgress();
     EXPECT_EQ(AC::DownloadProgressOverlay(), nullptr) << "hiding before showing makes nothing";

@@ -26,8 +26,9 @@ DownloadController::Progress DownloadController::ProgressOf(std::int32_t downloa
     // Until a list is counted the catalogue step alone would read as the whole: show nothing done.
     const std::int32_t steps = total + 1;
     const std::int32_t done = total > 0 ? std::clamp(downloaded, 0, steps) : 0;
-    // The gauge and the texts share one fraction, so the bar is full exactly when the text says 100%.
-    progress.gauge = static_cast<float>(done) / static_cast<float>(steps);
+    // The gauge counts the bundles only, so it fills one step before the texts, which count the
+    // catalogue step too; it never goes past full.
+    progress.gauge = total > 0 ? std::min(static_cast<float>(done) / static_cast<float>(total), 1.0f) : 0.0f;
     // Whole numbers, so no rounding shows 99% for a finished list.
     const auto percent = static_cast<std::int64_t>(done) * 100 / steps;
     progress.percent = std::to_string(percent) + "%";

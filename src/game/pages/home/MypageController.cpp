@@ -146,10 +146,16 @@ void MypageController::Initialize(std::function<void()> callback) {
 }
 
 void MypageController::SendNotice(std::function<void()> callback) {
-    _steps.push_back("home/notice");
     auto created = AppliAPIManager::CreateRequest<API::HomeNoticeRequest>();
-    if (!created.Ok()) return;
     Engine::ObjectRef<MypageController> self(this);
+    if (!created.Ok()) {
+        // No session to ask with: offer the retry instead of a page that never becomes ready.
+        AppliAPIManager::PopupNotCreated([self, callback] {
+            if (auto* page = self.Get()) page->SendNotice(callback);
+        });
+        return;
+    }
+    _steps.push_back("home/notice");
     // Failures take the front's error popups and retries; the chain waits for a good answer.
     created.Value()->Send(
         [self, callback](const API::HomeNoticeResponse& notice) {

@@ -238,9 +238,9 @@ void UserRegistController::Regist(const std::string& lastName, const std::string
                 live->UserRegistPopup();
                 return;
             }
-            AppliAPIManager::ErrorPopupCallback = [self] {
+            AppliAPIManager::SetErrorPopupCallback(*created.Value(), [self] {
                 if (auto* again = self.Get()) again->UserRegistPopup();
-            };
+            });
             created.Value()->SetData(live->_post);
             created.Value()->Send(
                 [self](const API::UserRegisterResponse& response) {

@@ -63,16 +63,14 @@ TEST(DownloadControllerProgress, TextsFollowTheFrontsCounters) {
         const char* percent;
         const char* count;
     };
-    // The catalogue step counts as one done step ahead of the bundles.
+    // The texts count the catalogue step as one done step ahead of the bundles; the gauge counts
+    // against the bundles alone.
     const Case cases[] = {
-        {3, 5, 0.5f, "50%", "(3/6)"},
-        {0, 0, 0.0f, "0%", "(0/1)"},  // before any list is counted
+        {3, 5, 0.6f, "50%", "(3/6)"},      {0, 0, 0.0f, "0%", "(0/1)"},  // before any list is counted
         {1, 0, 0.0f, "0%", "(0/1)"},  // the catalogue step alone is not the whole
-        {1, 4, 0.2f, "20%", "(1/5)"},
-        {1, 2, 1.0f / 3.0f, "33%", "(1/3)"},
-        {14, 14, 14.0f / 15.0f, "93%", "(14/15)"},  // the last bundle still to come
-        {15, 14, 1.0f, "100%", "(15/15)"},
-        {7, 4, 1.0f, "100%", "(5/5)"},  // never past the whole
+        {1, 4, 0.25f, "20%", "(1/5)"},     {1, 2, 0.5f, "33%", "(1/3)"},
+        {14, 14, 1.0f, "93%", "(14/15)"},  // the gauge is full while the last bundle comes
+        {15, 14, 1.0f, "100%", "(15/15)"}, {7, 4, 1.0f, "100%", "(5/5)"},  // never past the whole
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.downloaded) + "/" + std::to_string(c.total));
@@ -158,10 +156,12 @@ TEST_F(DownloadPageTest, TheFirstStartDownloadCountsEveryBundleThenLogsInAgain) 
     auto& front = AppliDownloadAssetManager::Instance();
     std::vector<std::string> counts;
     std::vector<float> gauges;
+    std::vector<int> percents;
     const auto watch = [&] {
         const std::string count = page->_downloadSize.Get()->GetText();
         if (counts.empty() || counts.back() != count) counts.push_back(count);
         gauges.push_back(page->_progressGuage.Get()->Value());
+        percents.push_back(std::stoi(page->_progressText.Get()->GetText()));
     };
     // The catalogue step and every bundle but the stalled one.
     ASSERT_TRUE(StepUntil([&] {
@@ -174,7 +174,7 @@ TEST_F(DownloadPageTest, TheFirstStartDownloadCountsEveryBundleThenLogsInAgain) 
     EXPECT_EQ(page->_downloadSize.Get()->GetText(), expected.count);
     EXPECT_EQ(page->_progressText.Get()->GetText(), expected.percent);
     EXPECT_FLOAT_EQ(page->_progressGuage.Get()->Value(), expected.gauge);
-    EXPECT_LT(expected.gauge, 1.0f);
+    EXPECT_NE(expected.percent, "100%");
     EXPECT_EQ(front.totalAsset(), total);
     EXPECT_EQ(counts.back(), expected.count);
 
@@ -188,6 +188,8 @@ TEST_F(DownloadPageTest, TheFirstStartDownloadCountsEveryBundleThenLogsInAgain) 
     const std::string whole = "(" + std::to_string(total + 1) + "/" + std::to_string(total + 1) + ")";
     EXPECT_EQ(page->_downloadSize.Get()->GetText(), whole);
     EXPECT_TRUE(std::is_sorted(gauges.begin(), gauges.end()));
+    EXPECT_TRUE(std::is_sorted(percents.begin(), percents.end()));
+    EXPECT_EQ(percents.back(), 100);
 
     // At the end the login step runs again and leads to the home page.
     ASSERT_TRUE(StepUntil([&] { return AppliSceneManager::Instance()->pageName == "mypage"; }, 6000))
@@ -196,7 +198,8 @@ TEST_F(DownloadPageTest, TheFirstStartDownloadCountsEveryBundleThenLogsInAgain) 
     // challenges are sent depends on the time of day against its daily challenges.
     auto endpoints = Endpoints();
     std::erase(endpoints, std::string("challenge/achieve"));
-    EXPECT_EQ(endpoints, (std::vector<std::string>{"user/login", "resource/get", "battle/main/progress",
+    EXPECT_EQ(endpoints, (std::vector<std::string>{"user/login", "resource/get", "quest/main/progress",
+                                                   "quest/daily/progress", "battle/main/progress",
                                                    "battle/eventstory/progress", "challenge/progress"}));
     EXPECT_TRUE(TestSupport::OpenPopups().empty());
     auto left = Zelvin::Game::DownloadAssetManager::initial()->CreateNeededDownloadAssetInfo();

@@ -17,6 +17,7 @@
 #include "UI/Text.h"
 #include "app/AC.h"
 #include "app/Config.h"
+#include "app/storage/ZelvinSaveData.h"
 #include "masterdata/records/DTOChara.h"
 #include "masterdata/records/DTOCharaConciergeHome.h"
 #include "masterdata/records/DTOCharaConciergeHomeType.h"
@@ -168,6 +169,34 @@ TEST_F(MypageTest, TheNoticeSetsBadgesBannersAndTheCharacterBeforeThePageIsReady
     page->OnClickInfo();
     EXPECT_FALSE(page->_infoNewIcon->ActiveSelf());
     EXPECT_EQ(LocalData::informationLatestDisplayTime, 200);
+}
+
+// A notice request that cannot be made (no player id to ask with) offers the retry; the page
+// waits for it and becomes ready once the retried notice is answered.
+TEST_F(MypageTest, ANoticeThatCannotBeMadeOffersTheRetryAndThePageWaitsForIt) {
+    auto& save = Zelvin::Game::ZelvinSaveData::Data();
+    const std::string id = save.playerID;
+    MypageController::bundleDownload() = [&save](const std::vector<std::string>&,
+                                                 std::function<void()> done) {
+        save.playerID.clear();
+        done();
+    };
+    auto* page = Open();
+    ASSERT_TRUE(StepUntil([] { return !TestSupport::OpenPopups().empty(); })) << Steps(*page);
+    Step(10);
+    EXPECT_FALSE(page->isLoadingFinish());
+    auto open = TestSupport::OpenPopups();
+    ASSERT_EQ(open.size(), 1u);
+    EXPECT_EQ(open[0].title, "通信エラー");
+    EXPECT_EQ(open[0].buttons, (std::vector<std::string>{"いいえ", "はい"}));
+    EXPECT_EQ(page->PreparationSteps(), (std::vector<std::string>{"header", "cards", "bundles"}));
+
+    save.playerID = id;
+    ASSERT_TRUE(TestSupport::PressButton("はい"));
+    ASSERT_TRUE(StepUntil([&] { return page->isLoadingFinish(); })) << Steps(*page);
+    EXPECT_EQ(api.Calls().back().endpoint, "home/notice");
+    EXPECT_EQ(page->PreparationSteps(), (std::vector<std::string>{"header", "cards", "bundles", "home/notice",
+                                                                  "bgm", "concierge", "event banner"}));
 }
 
 TEST_F(MypageTest, ANoticeWithoutBadgeEntryOrPatrolStageShowsNoBadges) {

@@ -182,12 +182,13 @@ protected:
         page = Engine::Instantiate(Page::SETTING_TEMPLATE, canvas->GetTransform())
                    ->GetComponent<SettingController>();
         page->Create(std::make_shared<SceneChangeParam::SettingParam>(), "setting");
-        AC::StandInCalls().clear();
+        AC::RecordStandInCalls(true);
     }
     void TearDown() override {
         for (const auto& popup : Popup::popupList())
             if (popup) Engine::Object::Destroy(popup->GetGameObject());
         Engine::RenderSystem::Detach();
+        AC::RecordStandInCalls(false);
         LoggedInTest::TearDown();
     }
     void Shot(const std::string& name) {

@@ -77,6 +77,7 @@ protected:
     void SetUp() override {
         HeadlessApp::SetUp();
         ResetState();
+        AC::RecordStandInCalls(true);
         ASSERT_TRUE(server.Start(BUILT_CONTENT).Ok());
         ASSERT_TRUE(api.Install().Ok());
         Config::ContentHost() = server.BaseUrl();
@@ -96,6 +97,7 @@ protected:
         Engine::WebRequestManager::Reset();
         server.Stop();
         ResetState();
+        AC::RecordStandInCalls(false);
         HeadlessApp::TearDown();
     }
     static void ResetState() {

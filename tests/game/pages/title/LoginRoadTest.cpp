@@ -3,6 +3,9 @@
 #include <algorithm>
 
 #include "LoginRoad.h"
+#include "net/api/front/AppliAPIManager.h"
+#include "net/api/front/QuestStaticClass.h"
+#include "net/api/messages/ResourceGetRequest.h"
 
 namespace {
 
@@ -40,7 +43,8 @@ TEST_F(LoginRoadTest, AReturningPlayerLogsInDownloadsTheInitialDataAndReachesThe
     ASSERT_TRUE(StepUntil([&] { return AppliSceneManager::Instance()->pageName == "mypage"; })) << Diagnose();
     EXPECT_EQ(WithoutLoginChallenges(Endpoints()),
               (std::vector<std::string>{"maintenance/get", "user/login", "resource/get", "user/login",
-                                        "resource/get", "battle/main/progress", "battle/eventstory/progress",
+                                        "resource/get", "quest/main/progress", "quest/daily/progress",
+                                        "battle/main/progress", "battle/eventstory/progress",
                                         "challenge/progress"}));
 
     // Back from the background: the server clock is asked for again (then the login challenges).
@@ -154,6 +158,170 @@ TEST_F(LoginRoadTest, AFirstStartFetchesTheCataloguesThenMasterDataThenTheInitia
         ++named;
     }
     EXPECT_GT(named, 0);
+}
+
+// The login road of a player with the initial data on the device, to the home page.
+class SessionRoadTest : public LoginRoadTest {
+protected:
+    void LogInToHome() {
+        const std::string playerId = RegisterPlayer();
+        ASSERT_TRUE(api.SetTutorialAt(playerId, "2031-01-01 00:00:00"));
+        auto* top = BootToTitle();
+        ASSERT_TRUE(top);
+        DownloadInitialBundles();
+        top->OnClickStart();
+        ASSERT_TRUE(StepUntil([&] { return AppliSceneManager::Instance()->pageName == "mypage"; }))
+            << Diagnose();
+        ASSERT_TRUE(Settled());
+    }
+    // Every request answered and the login chain through to its last progress request.
+    bool Settled() {
+        const bool ok = StepUntil([&] {
+            const auto names = Endpoints();
+            return Zelvin::Game::APIManager::Instance().RequestCount() == 0 &&
+                   std::find(names.begin(), names.end(), "challenge/progress") != names.end();
+        });
+        Step(30);
+        return ok && Zelvin::Game::APIManager::Instance().RequestCount() == 0;
+    }
+    // The session runs out at the server: the next `endpoint` call answers 40020.
+    void Expire(const std::string& endpoint) { api.InjectResult(endpoint, 40020, "セッション切れ"); }
+};
+
+// Each expiry in a run authorises once and logs in again; none ends on the title page.
+TEST_F(SessionRoadTest, EverySessionExpiryInARunAuthorisesAgainAndLeadsHome) {
+    LogInToHome();
+    // The event progress fetched on the way is forgotten by the next login.
+    int eventCallbacks = 0;
+    QuestStaticClass::GetUserEventQuestProgress(7, [&] { ++eventCallbacks; });
+    ASSERT_TRUE(StepUntil([&] { return eventCallbacks == 1; })) << Diagnose();
+    EXPECT_TRUE(QuestStaticClass::IsGotEventQuestProgress(7));
+    QuestStaticClass::GetUserEventQuestProgress(7, [&] { ++eventCallbacks; });
+    EXPECT_EQ(eventCallbacks, 2);  // fetched since the last reset: at once, no request
+
+    for (int expiry = 1; expiry <= 2; ++expiry) {
+        SCOPED_TRACE("expiry " + std::to_string(expiry));
+        api.ClearCalls();
+        Expire("battle/main/progress");
+        int answered = 0;
+        AC::Instance()->GetRehearsalProgress([&] { ++answered; });
+        ASSERT_TRUE(Settled()) << Diagnose();
+        EXPECT_EQ(answered, 0);  // the refused step's own callback never runs
+        EXPECT_EQ(
+            WithoutLoginChallenges(Endpoints()),
+            (std::vector<std::string>{"battle/main/progress", "user/authorize", "user/login", "resource/get",
+                                      "quest/main/progress", "quest/daily/progress", "battle/main/progress",
+                                      "battle/eventstory/progress", "challenge/progress"}))
+            << Diagnose();
+        EXPECT_TRUE(TestSupport::OpenPopups().empty()) << TestSupport::OpenPopups().front().text;
+        EXPECT_EQ(AppliSceneManager::Instance()->pageName, "mypage");
+        EXPECT_FALSE(QuestStaticClass::IsGotEventQuestProgress(7));
+    }
+}
+
+// A server that refuses again right after a re-authorisation still ends on the title page.
+TEST_F(SessionRoadTest, ALoginRefusedRightAfterItsReauthorisationGoesToTheTitle) {
+    LogInToHome();
+    api.ClearCalls();
+    api.InjectResult("user/login", 40020, "セッション切れ", 2);
+    AC::Instance()->UserLogin();
+    ASSERT_TRUE(StepUntil([] { return !TestSupport::OpenPopups().empty(); })) << Diagnose();
+    Step(10);
+    EXPECT_EQ(Endpoints(), (std::vector<std::string>{"user/login", "user/authorize", "user/login"}));
+    const auto open = TestSupport::OpenPopups();
+    ASSERT_EQ(open.size(), 1u);
+    EXPECT_EQ(open[0].text, "認証に失敗しました。");
+}
+
+// The first start of a device: an expiry before the initial download and another after it each
+// authorise once.
+TEST_F(SessionRoadTest, AnExpiryAfterTheInitialDownloadAuthorisesAgain) {
+    const std::string playerId = RegisterPlayer();
+    ASSERT_TRUE(api.SetTutorialAt(playerId, "2031-01-01 00:00:00"));
+    auto* top = BootToTitle();
+    ASSERT_TRUE(top);
+    api.ClearCalls();
+    Expire("resource/get");
+    top->OnClickStart();
+    ASSERT_TRUE(StepUntil([&] { return PopupTitled("データダウンロード") != nullptr; })) << Diagnose();
+    EXPECT_EQ(Endpoints(), (std::vector<std::string>{"maintenance/get", "user/login", "resource/get",
+                                                     "user/authorize", "user/login", "resource/get"}));
+    // What the download page does: everything initial, then the login again.
+    OpenPopup()->Close();
+    bool downloaded = false;
+    AppliDownloadAssetManager::Instance().ExecuteAll([&] { downloaded = true; });
+    ASSERT_TRUE(StepUntil([&] { return downloaded; }, 6000));
+    api.ClearCalls();
+    Expire("user/login");
+    AC::Instance()->UserLogin();
+    ASSERT_TRUE(Settled()) << Diagnose();
+    EXPECT_EQ(WithoutLoginChallenges(Endpoints()),
+              (std::vector<std::string>{"user/login", "user/authorize", "user/login", "resource/get",
+                                        "quest/main/progress", "quest/daily/progress", "battle/main/progress",
+                                        "battle/eventstory/progress", "challenge/progress"}))
+        << Diagnose();
+    EXPECT_TRUE(TestSupport::OpenPopups().empty());
+    EXPECT_EQ(AppliSceneManager::Instance()->pageName, "mypage");
+}
+
+// A step of the chain whose request cannot be made offers the retry instead of stalling.
+TEST_F(SessionRoadTest, AStepWhoseRequestCannotBeMadeOffersTheRetry) {
+    LogInToHome();
+    api.ClearCalls();
+    auto& save = Zelvin::Game::ZelvinSaveData::Data();
+    const std::string playerId = save.playerID;
+    save.playerID.clear();
+    int answered = 0;
+    AC::Instance()->GetRehearsalProgress([&] { ++answered; });
+    auto open = TestSupport::OpenPopups();
+    ASSERT_EQ(open.size(), 1u);
+    EXPECT_EQ(open[0].title, "通信エラー");
+    EXPECT_EQ(open[0].text, "通信を開始できませんでした。\nリトライしますか？");
+    EXPECT_EQ(open[0].buttons, (std::vector<std::string>{"いいえ", "はい"}));
+    EXPECT_TRUE(api.Calls().empty());
+    save.playerID = playerId;
+    ASSERT_TRUE(TestSupport::PressButton("はい"));
+    ASSERT_TRUE(StepUntil([&] { return answered == 1; })) << Diagnose();
+    EXPECT_EQ(Endpoints(), std::vector<std::string>{"battle/main/progress"});
+}
+
+// Start-up leaves API requests the API client's own stall limit.
+TEST_F(LoginRoadTest, RequestsMadeAfterStartUpWaitThirtySecondsWithoutProgress) {
+    ASSERT_TRUE(BootToTitle());
+    auto created = AppliAPIManager::CreateRequestNotUsePlayerIdAndSessionKey<API::ResourceGetRequest>();
+    ASSERT_TRUE(created);
+    EXPECT_FLOAT_EQ(created.Value()->timeout(), 30.0f);
+}
+
+// The first-start download question: a large frame, and its buttons act before it closes.
+TEST_F(LoginRoadTest, TheInitialDownloadQuestionIsLargeAndActsBeforeItCloses) {
+    const std::string playerId = RegisterPlayer();
+    ASSERT_TRUE(api.SetTutorialAt(playerId, "2031-01-01 00:00:00"));
+    auto* top = BootToTitle();
+    ASSERT_TRUE(top);
+    top->OnClickStart();
+    ASSERT_TRUE(StepUntil([&] { return PopupTitled("データダウンロード") != nullptr; })) << Diagnose();
+    auto* popup = PopupTitled("データダウンロード");
+    ASSERT_TRUE(popup->options);
+    EXPECT_FALSE(popup->options->allowAutoClose);
+    EXPECT_EQ(popup->options->size, PopupTypes::Size::L);
+    auto* frame = popup->popupObject.Get();
+    ASSERT_TRUE(frame);
+    EXPECT_EQ(frame->GetTransform()->AsRect()->SizeDelta().x,
+              PopupTypes::DefaultSizeList()[PopupTypes::Size::L].x);
+    EXPECT_EQ(TestSupport::OpenPopups().back().buttons, (std::vector<std::string>{"キャンセル", "OK"}));
+    // Cancel returns to the title page first; the question closes after it.
+    bool openWhenLeaving = false;
+    const auto before = AC::BackTopPageStep();
+    AC::BackTopPageStep() = [&, before] {
+        openWhenLeaving = Popup::popupList().size() == 1 && Popup::popupList().back().Get() == popup &&
+                          popup->GetGameObject()->ActiveSelf();
+        if (before) before();
+    };
+    ASSERT_TRUE(TestSupport::PressButton("キャンセル"));
+    AC::BackTopPageStep() = before;
+    EXPECT_TRUE(openWhenLeaving);
+    ASSERT_TRUE(StepUntil([] { return TestSupport::OpenPopups().empty(); })) << Diagnose();
 }
 
 }  // namespace

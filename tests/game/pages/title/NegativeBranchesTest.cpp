@@ -17,7 +17,7 @@ protected:
         if (!top) return nullptr;
         DownloadInitialBundles();
         api.ClearCalls();
-        AC::StandInCalls().clear();
+        AC::RecordStandInCalls(true);
         return top;
     }
     bool FacadeCalled(const std::string& name) const {

@@ -66,7 +66,6 @@ void AppliAPIManager::PreSettingCreateRequest() {
 
 void AppliAPIManager::Reset() {
     if (HasInstance() && APIManager::HasInstance()) APIManager::Instance().RemoveEventHandler(&Instance());
-    ErrorPopupCallback = nullptr;
     Singleton<AppliAPIManager>::Reset();
 }
 
@@ -76,6 +75,10 @@ AppliAPIManager::RequestState& AppliAPIManager::StateOf(IAPIRequest& request) {
         if (state.request.lock().get() == &request) return state;
     _states.push_back(RequestState{request.weak_from_this(), nullptr, false});
     return _states.back();
+}
+
+void AppliAPIManager::SetErrorPopupCallback(IAPIRequest& request, Action action) {
+    Instance().StateOf(request).errorPopupCallback = std::move(action);
 }
 
 void AppliAPIManager::RunErrorPopupCallback(const IAPIRequest& request) {
@@ -149,7 +152,6 @@ void AppliAPIManager::OnApplicationUpdate(IAPIRequest&, const std::string&) {
 }
 
 void AppliAPIManager::OnPreConnect(IAPIRequest& request) {
-    if (ErrorPopupCallback) StateOf(request).errorPopupCallback = std::exchange(ErrorPopupCallback, nullptr);
     const bool first = _connecting.empty();
     if (std::find(_connecting.begin(), _connecting.end(), &request) == _connecting.end())
         _connecting.push_back(&request);
@@ -182,21 +184,33 @@ void AppliAPIManager::OnErrorFinished(IAPIRequest& request, const APIErrorRespon
     ErrorPopup(error.result, error.message(), request);
 }
 
-void AppliAPIManager::PopupRetry(IAPIRequest& request, const std::string& title, const std::string& text) {
+void AppliAPIManager::PopupRetry(const std::string& title, const std::string& text, Action retry) {
     PopupOptions options;
     options.cancelButtonTitle = "いいえ";
     options.cancelButtonDelegate = [] { PopupReturnTitle(); };
     options.okButtonTitle = "はい";
-    options.okButtonDelegate = [request = Shared(request)] { Resend(request); };
+    options.okButtonDelegate = std::move(retry);
     OpenPopup(title, text, std::move(options));
 }
 
 void AppliAPIManager::PopupNetworkError(IAPIRequest& request) {
-    PopupRetry(request, "ネットワークエラー", "ネットワークに接続されていません。\nリトライしますか？");
+    PopupRetry("ネットワークエラー", "ネットワークに接続されていません。\nリトライしますか？",
+               [request = Shared(request)] { Resend(request); });
 }
 
 void AppliAPIManager::PopupTimeout(IAPIRequest& request) {
-    PopupRetry(request, "通信タイムアウト", "通信がタイムアウトしました。\nリトライしますか？");
+    PopupRetry("通信タイムアウト", "通信がタイムアウトしました。\nリトライしますか？",
+               [request = Shared(request)] { Resend(request); });
+}
+
+void AppliAPIManager::PopupNotCreated(Action retry) {
+    PopupRetry("通信エラー", "通信を開始できませんでした。\nリトライしますか？", std::move(retry));
+}
+
+void AppliAPIManager::MergeUser(const std::shared_ptr<::User>& user) {
+    if (!LocalData::User) LocalData::User = std::make_shared<::User>();
+    LocalData::User->UpdateValue(user);
+    SaveLocalData();
 }
 
 void AppliAPIManager::PopupReturnTitle() {

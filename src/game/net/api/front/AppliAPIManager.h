@@ -10,6 +10,8 @@
 #include "net/api/APIManager.h"
 #include "net/api/IAPIEventHandler.h"
 
+class User;
+
 namespace API {
 class UserRegisterRequest;
 class SessionCreateRequest;
@@ -28,10 +30,10 @@ public:
     template <class T>
     using Created = Zelvin::Game::APIManager::Created<T>;
 
-    // Set by a screen just before it sends a request whose failure must lead somewhere. The next
-    // request to connect takes it over: only that request's error popup runs it (once, after OK)
-    // and only that request's good answer drops it.
-    static inline Action ErrorPopupCallback;
+    // For a request whose failure must lead somewhere: `action` runs once after the OK of that
+    // request's own error popup, and that request's good answer drops it. Other requests never
+    // see it, whether or not this one ever connects.
+    static void SetErrorPopupCallback(IAPIRequest& request, Action action);
 
     // Whether any request is between its connection start and end; the back key waits meanwhile.
     [[nodiscard]] static bool IsConnecting();
@@ -88,6 +90,44 @@ public:
 
     void OnErrorFinished(IAPIRequest& request, const APIErrorResponseData& error);
 
+    // A request that could not be made (no session yet, no player id): the retry offer, whose
+    // "はい" runs `retry` and whose "いいえ" leads to the title page. Nothing waits silently.
+    static void PopupNotCreated(Action retry);
+
+    // Makes a request with `create` and sends it with a success callback only (failures take the
+    // error popups); the answer's user is merged into the local player and saved, then `callback`
+    // runs. A request that cannot be made takes PopupNotCreated, whose retry makes it again.
+    template <class T>
+    static void SendMergingUser(std::function<Created<T>()> create, Action callback) {
+        auto created = create();
+        if (!created) {
+            PopupNotCreated([create = std::move(create), callback = std::move(callback)] {
+                SendMergingUser<T>(create, callback);
+            });
+            return;
+        }
+        created.Value()->Send(
+            [callback = std::move(callback)](const auto& response) {
+                MergeUser(response.User);
+                if (callback) callback();
+            },
+            nullptr);
+    }
+    static void MergeUser(const std::shared_ptr<::User>& user);
+    // The usual maker for SendMergingUser: CreateRequest<T>, with `post` as its body when given.
+    template <class T>
+    static std::function<Created<T>()> Creator() {
+        return [] { return CreateRequest<T>(); };
+    }
+    template <class T, class Post>
+    static std::function<Created<T>()> Creator(Post post) {
+        return [post = std::move(post)] {
+            auto created = CreateRequest<T>();
+            if (created) created.Value()->SetData(post);
+            return created;
+        };
+    }
+
     void PopupNetworkError(IAPIRequest& request);
     void PopupTimeout(IAPIRequest& request);
     void ErrorPopup(int errorCode, const std::string& ed, IAPIRequest& request);
@@ -103,7 +143,7 @@ public:
     };
     static Navigation& navigation();
 
-    // Tests: unregisters the front from the API client, then drops it and the shared callback.
+    // Tests: unregisters the front from the API client, then drops it.
     static void Reset();
 
 private:
@@ -119,7 +159,7 @@ private:
     RequestState& StateOf(IAPIRequest& request);
     // Runs the request's own error popup callback once, if it has one.
     void RunErrorPopupCallback(const IAPIRequest& request);
-    void PopupRetry(IAPIRequest& request, const std::string& title, const std::string& text);
+    static void PopupRetry(const std::string& title, const std::string& text, Action retry);
     static void PopupReturnTitle();
     static void Resend(const std::shared_ptr<IAPIRequest>& request);
 

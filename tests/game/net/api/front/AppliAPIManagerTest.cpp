@@ -59,6 +59,7 @@ protected:
     }
     void TearDown() override {
         ResetFront();
+        AC::RecordStandInCalls(false);
         ApiLoopbackTest::TearDown();
     }
     static void ResetFront() {
@@ -67,7 +68,7 @@ protected:
         AppliTemporarySaveData::Reset();
         Zelvin::Game::GameTemporarySaveData::Reset();
         Popup::ResetOpenList();
-        AC::StandInCalls().clear();
+        AC::RecordStandInCalls(true);
         sceneCalls().clear();
         AppliAPIManager::navigation() = {[] { sceneCalls().push_back("Abort"); },
                                          [] { sceneCalls().push_back("History:friend"); }};
@@ -363,8 +364,8 @@ TEST_F(AppliAPIManagerTest, ResultCodesOpenTheirPopupsAndButtonsTakeTheirRoutes)
         c.arrange();
 
         int callbackRuns = 0;
-        AppliAPIManager::ErrorPopupCallback = [&callbackRuns] { ++callbackRuns; };
         auto request = Create<API::ResourceGetRequest>();
+        AppliAPIManager::SetErrorPopupCallback(*request, [&callbackRuns] { ++callbackRuns; });
         Heard heard;
         SendHearing(*request, heard);
         request.reset();
@@ -463,40 +464,61 @@ TEST_F(AppliAPIManagerTest, EveryNetworkFaultEndsInTheRetryPopupAndTheRetryLands
     }
 }
 
-TEST_F(AppliAPIManagerTest, TheErrorPopupCallbackBelongsToTheRequestThatConnectedNext) {
-    int runs = 0;
-    AppliAPIManager::ErrorPopupCallback = [&runs] { ++runs; };
-    api.InjectResult("maintenance/get", 15000, "だめ");
-    auto failing = Create<API::MaintenanceRequest>();
-    failing->SetData({""});
-    Heard failed;
-    SendHearing(*failing, failed);
-    Step();
-    // An unrelated good answer on the way does not drop the failing request's action.
-    auto other = Create<API::ResourceGetRequest>();
-    Heard succeeded;
-    SendHearing(*other, succeeded);
+// A request's error popup callback is its own: a request that failed before it connected keeps
+// it to itself, and good answers of other requests leave it.
+TEST_F(AppliAPIManagerTest, TheErrorPopupCallbackBelongsToItsOwnRequest) {
+    Strings runs;
+    // Fails before connecting: no network, so it never reaches its connection start.
+    Engine::Application::SetInternetReachability(Engine::NetworkReachability::NotReachable);
+    auto unsent = Create<API::ResourceGetRequest>();
+    AppliAPIManager::SetErrorPopupCallback(*unsent, [&runs] { runs.push_back("unsent"); });
+    Heard unsentHeard;
+    SendHearing(*unsent, unsentHeard);
     Settle();
-    ASSERT_EQ(failed.errors, 1);
-    ASSERT_EQ(succeeded.successes, 1);
+    ASSERT_EQ(OpenPopups().size(), 1u);
+    EXPECT_EQ(OpenPopups()[0].title, "ネットワークエラー");
+    Engine::Application::SetInternetReachability(Engine::NetworkReachability::ReachableViaLocalAreaNetwork);
+    ASSERT_TRUE(PressButton("いいえ"));
+    Settle();
     ASSERT_TRUE(PressButton("OK"));
-    EXPECT_EQ(runs, 1);
+    Settle();
+    ASSERT_TRUE(OpenPopups().empty());
 
-    // A request's own good answer drops it.
-    AppliAPIManager::ErrorPopupCallback = [&runs] { ++runs; };
-    auto good = Create<API::ResourceGetRequest>();
-    Heard fine;
-    SendHearing(*good, fine);
-    Settle();
-    EXPECT_EQ(fine.successes, 1);
-    EXPECT_FALSE(AppliAPIManager::ErrorPopupCallback);
+    // Unrelated requests fail with an error popup each: only their own callback runs on OK.
+    struct Case {
+        const char* name;
+        bool ownCallback;
+        Strings runs;
+    };
+    const Case cases[] = {{"without a callback", false, {}}, {"with its own", true, {"own"}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        runs.clear();
+        api.InjectResult("maintenance/get", 15000, "だめ");
+        auto failing = Create<API::MaintenanceRequest>();
+        failing->SetData({""});
+        if (c.ownCallback)
+            AppliAPIManager::SetErrorPopupCallback(*failing, [&runs] { runs.push_back("own"); });
+        Heard failed;
+        SendHearing(*failing, failed);
+        // An unrelated good answer on the way does not drop the failing request's action.
+        auto other = Create<API::ResourceGetRequest>();
+        Heard succeeded;
+        SendHearing(*other, succeeded);
+        Settle();
+        ASSERT_EQ(failed.errors, 1);
+        ASSERT_EQ(succeeded.successes, 1);
+        ASSERT_TRUE(PressButton("OK"));
+        EXPECT_EQ(runs, c.runs);
+    }
+
+    // The request that never connected still has its own: resent, refused, OK runs it once.
+    runs.clear();
     api.InjectResult("resource/get", 15000, "だめ");
-    auto later = Create<API::ResourceGetRequest>();
-    Heard laterHeard;
-    SendHearing(*later, laterHeard);
+    SendHearing(*unsent, unsentHeard);
     Settle();
     ASSERT_TRUE(PressButton("OK"));
-    EXPECT_EQ(runs, 1);
+    EXPECT_EQ(runs, Strings{"unsent"});
 }
 
 TEST_F(AppliAPIManagerTest, TheIndicatorStaysUntilTheLastRequestInFlightFinishes) {

@@ -38,13 +38,14 @@ protected:
     }
     void TearDown() override {
         ResetFront();
+        AC::RecordStandInCalls(false);
         ApiLoopbackTest::TearDown();
     }
     static void ResetFront() {
         AppliAPIManager::Reset();
         LocalData::Reset();
         Popup::ResetOpenList();
-        AC::StandInCalls().clear();
+        AC::RecordStandInCalls(true);
         AppliAPIManager::navigation() = {[] {}, [] {}};
     }
     static Engine::Status Load(Tools::GameApi& gameApi) {
