@@ -7,6 +7,7 @@
 #include "UI/Camera.h"
 #include "UI/Canvas.h"
 #include "UI/CanvasScaler.h"
+#include "UI/EventSystem.h"
 #include "scene/AppliSceneManager.h"
 #include "scene/SceneManager.h"
 #include "scene/SceneRoot.h"
@@ -39,6 +40,8 @@ void Build(Engine::Scene& scene, const BootScene::RootAdder& addRoot) {
     // Drawn over the main camera's picture, so it must not clear it.
     AddCamera("PopupCamera", BootScene::POPUP_CAMERA_TAG, 1)->clearFlags = Engine::CameraClearFlags::Depth;
 
+    // Taps reach the widgets only through an event system.
+    Engine::GameObject::Create("EventSystem")->AddComponent<Engine::EventSystem>();
     auto* canvasObject = Engine::GameObject::CreateUI("Canvas");
     auto* canvas = canvasObject->AddComponent<Engine::Canvas>();
     canvas->renderMode = Engine::RenderMode::ScreenSpaceCamera;
