@@ -43,7 +43,7 @@ public:
     static constexpr int USER_ID_RETRIES_OUT = 3000;
     static constexpr int SOCIAL_ACCOUNT_TAKEN = 8044;
     static constexpr int EXCEEDED_MAX_AMOUNT = 16002;
-    // Our own codes for failures found before the SDK is asked.
+    // Our own codes for failures that are not the SDK's.
     static constexpr int NOT_CONFIGURED = 1001;
     static constexpr int PLAYER_ID_NOT_SAVED = 1002;
     static constexpr int BIRTH_UNREADABLE = 9001;
