@@ -4,7 +4,9 @@
 #include <vector>
 
 #include "Core/GameObject.h"
+#include "UI/InputSimulator.h"
 #include "UI/Text.h"
+#include "ui/ButtonBase.h"
 #include "ui/Popup.h"
 
 namespace TestSupport {
@@ -52,6 +54,24 @@ inline bool PressButton(const std::string& label) {
             popup->OnClickButton(i);
             return true;
         }
+    }
+    return false;
+}
+
+// Taps, through the input path, the shown button labelled `label` on the popup opened last and
+// runs the frames the tap takes; false when it has none or the tap cannot land.
+inline bool TapButton(const std::string& label) {
+    const auto& list = Popup::popupList();
+    if (list.empty() || !list.back().Get()) return false;
+    for (const auto& ref : list.back().Get()->buttonList) {
+        auto* button = ref.Get();
+        if (!button || !button->GetGameObject()->ActiveInHierarchy()) continue;
+        auto* text = button->GetGameObject()->GetComponentInChildren<Engine::Text>();
+        if (!text || text->GetText() != label) continue;
+        Engine::InputSimulator sim;
+        if (!sim.Tap(button->GetGameObject())) return false;
+        sim.Run();
+        return true;
     }
     return false;
 }

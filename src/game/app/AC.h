@@ -171,6 +171,11 @@ public:
     // A popup around a web page; gives the page's body object.
     static Engine::GameObject* ShowWebview(const std::string& url, const std::string& title,
                                            std::function<void()> act);
+    // A popup of size M around a page body made from `bodyTemplate` (it must carry a
+    // WebViewPopup), with the one button "閉じる"; gives the body's object, none when the template
+    // makes no page body.
+    static Engine::GameObject* ShowWebviewPopup(const std::string& bodyTemplate, const std::string& url,
+                                                const std::string& title);
     static void ShowSupport();
     static void ShowHelp();
     static void ShowRowAttentionPopup();

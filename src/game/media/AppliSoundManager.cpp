@@ -3,23 +3,13 @@
 #include "Core/GameObject.h"
 #include "media/SoundManager.h"
 #include "media/SoundManagerInitializer.h"
+#include "model/EnumList.h"
+#include "model/LocalData.h"
+#include "model/User.h"
 
 namespace Zelvin::Game {
 
 using Sound::SoundManager;
-
-float AppliSoundManager::DefaultVolume(int settingType) {
-    switch (settingType) {
-        case SETTING_BGM:
-            return DEFAULT_BGM_VOLUME;
-        case SETTING_SE:
-            return DEFAULT_SE_VOLUME;
-        case SETTING_VOICE:
-            return DEFAULT_VOICE_VOLUME;
-        default:
-            return 0.5f;
-    }
-}
 
 std::string AppliSoundManager::CuesheetName(CuesheetType type) {
     switch (type) {
@@ -47,11 +37,16 @@ void AppliSoundManager::Initialize(OnFinish onFinish, bool islocal) {
     SoundManager::Instance()->Initialize(
         templ, islocal,
         [onFinish = std::move(onFinish)] {
-            auto volume = [](int type) { return volumeSetting ? volumeSetting(type) : DefaultVolume(type); };
+            // The volumes as the settings page last saved them, also when a change of mode
+            // restarts the sound.
+            LocalData::Load();
+            const ::User& user = *LocalData::User;
             auto* manager = SoundManager::Instance();
-            manager->SetCategoryVolume(SoundManager::Category::BGM, volume(SETTING_BGM));
-            manager->SetCategoryVolume(SoundManager::Category::SE, volume(SETTING_SE));
-            manager->SetCategoryVolume(SoundManager::Category::VOICE, volume(SETTING_VOICE));
+            manager->SetCategoryVolume(SoundManager::Category::BGM,
+                                       user.GetVolume(EnumList::SettingType::BGM));
+            manager->SetCategoryVolume(SoundManager::Category::SE, user.GetVolume(EnumList::SettingType::SE));
+            manager->SetCategoryVolume(SoundManager::Category::VOICE,
+                                       user.GetVolume(EnumList::SettingType::VOICE));
             if (onFinish) onFinish();
         },
         nullptr, "");

@@ -21,26 +21,14 @@ public:
     using OnFinish = std::function<void()>;
     using OnError = Sound::OnLoadError;
     using OnPlayLoaded = std::function<void(std::shared_ptr<Sound::IAudioCtrl>)>;
-    // The player's volume setting (0..1) of a setting type: BGM 4, SE 5, VOICE 6.
-    using VolumeSetting = std::function<float(int settingType)>;
-
-    static constexpr int SETTING_BGM = 4;
-    static constexpr int SETTING_SE = 5;
-    static constexpr int SETTING_VOICE = 6;
-    static constexpr float DEFAULT_BGM_VOLUME = 0.4f;
-    static constexpr float DEFAULT_SE_VOLUME = 0.4f;
-    static constexpr float DEFAULT_VOICE_VOLUME = 0.7f;
-
-    // Read when a start completes. FIXME: reads the saved player's settings once the player model
-    // exists; until then the defaults, or what the start-up installs.
-    static inline VolumeSetting volumeSetting;
-    [[nodiscard]] static float DefaultVolume(int settingType);
 
     // Carries the sound manager's initializer template.
     Engine::ObjectRef<Engine::GameObject> initializer;
     bool isStartInitialize = false;
     bool isLocalMode = true;
 
+    // A start that completes reloads the session cache and applies the player's saved music,
+    // effects and voice volumes before onFinish.
     void Initialize(OnFinish onFinish, bool islocal);
     void PreLoad(OnFinish onFinish, OnError onError, std::vector<CuesheetType> cuesheetTypes);
     Engine::Routine PreLoadCoroutine(OnFinish onFinish, OnError onError,

@@ -100,23 +100,24 @@ bool IsExpiredRow(int challengeId, const Engine::OptionalText& updatedAt) {
 
 }  // namespace
 
-#define USER_JSON_FIELDS(X)                                                                              \
-    X(playerId)                                                                                          \
-    X(nickName)                                                                                          \
-    X(lastName)                                                                                          \
-    X(firstName)                                                                                         \
-    X(introduction)                                                                                      \
-    X(experience)                                                                                        \
-    X(stamina)                                                                                           \
-    X(staminaRecoveryTime)                                                                               \
-    X(card)                                                                                              \
-    X(Card)                                                                                              \
-    X(Deck)                                                                                              \
-    X(Item)                                                                                              \
-    X(Chara)                                                                                             \
-    X(Present) X(Story) X(Quest) X(Battle) X(Shop) X(Currency) X(Gacha) X(Memory) X(Ticket) X(Challenge) \
-        X(Trophy) X(Count) X(Event) X(Setting) X(CurrentDeckNo) X(Tutorial) X(Treasure) X(Exchange)      \
-            X(Twitter) X(TweetFile) X(osType) X(training) X(story)
+#define USER_JSON_FIELDS(X)                                                                             \
+    X(playerId)                                                                                         \
+    X(nickName)                                                                                         \
+    X(lastName)                                                                                         \
+    X(firstName)                                                                                        \
+    X(introduction)                                                                                     \
+    X(experience)                                                                                       \
+    X(stamina)                                                                                          \
+    X(staminaRecoveryTime)                                                                              \
+    X(card)                                                                                             \
+    X(Card)                                                                                             \
+    X(Deck)                                                                                             \
+    X(Item)                                                                                             \
+    X(Chara)                                                                                            \
+    X(Present)                                                                                          \
+    X(Story) X(Quest) X(Battle) X(Shop) X(Currency) X(Gacha) X(Memory) X(Ticket) X(Challenge) X(Trophy) \
+        X(Count) X(Event) X(Setting) X(CurrentDeckNo) X(Tutorial) X(Treasure) X(Exchange) X(Twitter)    \
+            X(TweetFile) X(osType) X(training) X(story)
 #define USER_JSON_FIELDS_AFTER_FRIEND(X) \
     X(actionStock)                       \
     X(actionRecoveryAt)                  \
@@ -239,7 +240,10 @@ void User::UpdateValue(const std::shared_ptr<User>& updateData) {
 }
 
 void User::Reset(const std::shared_ptr<User>& updateData) {
-    const User& in = updateData ? *updateData : EmptyUser();
+    // Without an answer the records start afresh: a shared empty one would collect later merges
+    // and hand them to the next account.
+    const std::shared_ptr<User> incoming = updateData ? updateData : std::make_shared<User>();
+    const User& in = *incoming;
     if (IsSet(in.playerId)) {
         // Another account's tokens, patrol, presents and counters must not carry over.
         if (IsSet(playerId) && *playerId != *in.playerId) {

@@ -12,6 +12,7 @@
 #include "masterdata/records/DTOChallengeSetting.h"
 #include "masterdata/records/DTOShopItem.h"
 #include "model/Card.h"
+#include "model/CardSortParam.h"
 #include "model/Challenge.h"
 #include "model/Chara.h"
 #include "model/Deck.h"
@@ -305,6 +306,8 @@ public:
     int CurrentDeckNo = 1;
     List<UserTutorial> Tutorial;
     std::shared_ptr<Logic::Treasure> Treasure = std::make_shared<Logic::Treasure>();
+    // The card list's order and filters; client only and not in JSON, so it lives in memory only.
+    std::optional<CardSortParam> CardSort;
     Engine::OptionalText TweetFile;
     std::shared_ptr<UserExchange> Exchange = std::make_shared<UserExchange>();
     std::shared_ptr<Oauth> Twitter;

@@ -16,9 +16,13 @@ using Zelvin::Game::WebViewPopup;
 
 namespace {
 
-WebViewPopup* NewBody() {
-    if (!Engine::Templates::Contains(WebViewTemplates::POPUP_BODY)) WebViewTemplates::Register();
-    return Engine::InstantiateAs<WebViewPopup>(WebViewTemplates::POPUP_BODY);
+WebViewPopup* NewBody(std::string_view bodyTemplate = WebViewTemplates::POPUP_BODY) {
+    if (bodyTemplate == WebViewTemplates::POPUP_BODY && !Engine::Templates::Contains(bodyTemplate))
+        WebViewTemplates::Register();
+    auto* body = Engine::Instantiate(bodyTemplate);
+    auto* page = body ? body->GetComponent<WebViewPopup>() : nullptr;
+    if (body && !page) Engine::Object::Destroy(body);
+    return page;
 }
 
 using ButtonInfo = PopupTypes::ButtonInfo;
@@ -35,8 +39,9 @@ ButtonInfo Button(std::string title, PopupTypes::ButtonImageTypes look, std::fun
 
 // A popup around a web page: the page loads once the popup has opened and closes as it closes.
 Popup* OpenPage(const std::string& title, const std::string& url, PopupTypes::Size size, bool autoClose,
-                std::vector<ButtonInfo> buttons, WebViewPopup** bodyOut = nullptr) {
-    auto* body = NewBody();
+                std::vector<ButtonInfo> buttons, WebViewPopup** bodyOut = nullptr,
+                std::string_view bodyTemplate = WebViewTemplates::POPUP_BODY) {
+    auto* body = NewBody(bodyTemplate);
     if (!body) return nullptr;
     auto* popup = AC::Popup(title, body->GetGameObject(), false);
     if (!popup) return nullptr;
@@ -68,6 +73,14 @@ Engine::GameObject* AC::ShowWebview(const std::string& url, const std::string& t
     OpenPage(title, url, PopupTypes::Size::L, true,
              {Button("閉じる", PopupTypes::ButtonImageTypes::CANCEL_M, {}, true)}, &body);
     (void)act;  // the page popup takes no close action
+    return body ? body->GetGameObject() : nullptr;
+}
+
+Engine::GameObject* AC::ShowWebviewPopup(const std::string& bodyTemplate, const std::string& url,
+                                         const std::string& title) {
+    WebViewPopup* body = nullptr;
+    OpenPage(title, url, PopupTypes::Size::M, true,
+             {Button("閉じる", PopupTypes::ButtonImageTypes::CANCEL_M, {}, true)}, &body, bodyTemplate);
     return body ? body->GetGameObject() : nullptr;
 }
 

@@ -8,18 +8,46 @@
 #include "SoundFixture.h"
 #include "media/QvtAudioSourceBehaviour.h"
 #include "media/SoundManagerInitializer.h"
+#include "model/AppliTemporarySaveDataObject.h"
+#include "model/LocalData.h"
 
 using Zelvin::Game::AppliSoundManager;
 using namespace Zelvin::Game::Sound;
+using Zelvin::Game::EnumList;
+using SettingType = EnumList::SettingType;
 namespace fs = std::filesystem;
 
 namespace {
 
 class AppliSoundManagerTest : public SoundTest::SoundTestBase {
 protected:
+    void SetUp() override {
+        SoundTestBase::SetUp();
+        ForgetSessionCache();
+    }
     void TearDown() override {
-        AppliSoundManager::volumeSetting = nullptr;
+        ForgetSessionCache();
         SoundTestBase::TearDown();
+    }
+    static void ForgetSessionCache() {
+        LocalData::Reset();
+        AppliTemporarySaveData::Reset();
+    }
+    // The volumes as the settings page saves them: whole percentages in the player's settings,
+    // written to the session cache; the statics then forget them, as a new run would.
+    static void SaveVolumes(int bgm, int se, int voice) {
+        LocalData::Load();
+        auto& settings = LocalData::User->Setting;
+        settings.clear();
+        for (auto [type, value] :
+             {std::pair{SettingType::BGM, bgm}, {SettingType::SE, se}, {SettingType::VOICE, voice}}) {
+            auto row = std::make_shared<User::UserSetting>();
+            row->masterId = static_cast<int>(type);
+            row->value = value;
+            settings.push_back(row);
+        }
+        ASSERT_TRUE(LocalData::Save().Ok());
+        LocalData::Reset();
     }
     float Bus(const char* name) {
         auto& mixer = Engine::AudioMixer::Get();
@@ -29,24 +57,26 @@ protected:
 
 }  // namespace
 
-TEST_F(AppliSoundManagerTest, StartsOncePerModeAndAppliesTheVolumes) {
+TEST_F(AppliSoundManagerTest, StartsOncePerModeAndAppliesTheSavedVolumes) {
     auto* facade = AppliSoundManager::Instance();
     int finished = 0;
     facade->Initialize([&] { ++finished; }, true);
     EXPECT_EQ(finished, 1);  // built in: within the call
+    // Nothing saved yet: the defaults.
     EXPECT_FLOAT_EQ(Bus("BGM"), 0.4f);
     EXPECT_FLOAT_EQ(Bus("SE"), 0.4f);
     EXPECT_FLOAT_EQ(Bus("VOICE"), 0.7f);
 
-    AppliSoundManager::volumeSetting = [](int type) {
-        return type == AppliSoundManager::SETTING_BGM ? 0.9f : 0.1f;
-    };
+    // Changed on the settings page since; the change of mode restarts with what was saved.
+    SaveVolumes(90, 10, 0);
     facade->Initialize([&] { ++finished; }, false);
     EXPECT_EQ(finished, 1);
     Step();
     EXPECT_EQ(finished, 2);
     EXPECT_FLOAT_EQ(Bus("BGM"), 0.9f);
     EXPECT_FLOAT_EQ(Bus("SE"), 0.1f);
+    EXPECT_FLOAT_EQ(Bus("VOICE"), 0.0f);
+    ASSERT_TRUE(LocalData::User) << "the start reloaded the session cache";
     auto requests = delivery->requested.size();
     facade->Initialize([&] { ++finished; }, false);
     EXPECT_EQ(finished, 3);  // same mode: at once, no restart

@@ -107,6 +107,33 @@ TEST_F(LocalDataTest, StaticsShareTheRecordsObjectsAndNewValuesRevertWithoutASav
     EXPECT_EQ(LocalData::User->experience, 77) << "the record and the static are one object";
 }
 
+TEST_F(LocalDataTest, TheCardListOrderLivesInMemoryOnly) {
+    LocalData::Load();
+    const CardSortParam chosen{
+        CardOrdrType::LEVEL, {{CardSortType::CHARA, 3}, {CardSortType::ATTRIBUTE, 2}}, false};
+    LocalData::User->CardSort = chosen;
+    // The login merge and a later merge leave it as the card list set it.
+    auto login = User::FromJson(R"({"playerId":"p1","Card":[{"id":5}]})");
+    auto later = User::FromJson(R"({"playerId":"p1","experience":9})");
+    ASSERT_TRUE(login.Ok() && later.Ok());
+    LocalData::User->Reset(login.Value());
+    LocalData::User->UpdateValue(later.Value());
+    ASSERT_TRUE(LocalData::Save().Ok());
+    LocalData::Load();
+    EXPECT_EQ(LocalData::User->CardSort, chosen) << "the same run keeps the same record";
+
+    EXPECT_EQ(LocalData::User->ToJson().find("CardSort"), std::string::npos);
+    EXPECT_FALSE(LocalData::User->Copy()->CardSort);
+    auto named = User::FromJson(R"({"CardSort":{"order":1,"sortList":[],"isAllSelected":false}})");
+    ASSERT_TRUE(named.Ok());
+    EXPECT_FALSE(named.Value()->CardSort) << "not read from a text either";
+
+    Restart();
+    LocalData::Load();
+    EXPECT_EQ(LocalData::User->experience, 9);
+    EXPECT_FALSE(LocalData::User->CardSort);
+}
+
 TEST_F(LocalDataTest, FailingSaveIsLoggedRaisedAndReturned) {
     LocalData::Load();
     // The cache folder cannot be made: a file stands where it should be.

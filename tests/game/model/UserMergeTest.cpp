@@ -252,6 +252,23 @@ TEST_F(UserMerge, ResetKeepsIntroductionAndReplacesTheListsEvenWhenAbsent) {
     EXPECT_FALSE(held->Count);
 }
 
+TEST_F(UserMerge, ResetWithoutAnAnswerGivesEachResetItsOwnRecords) {
+    auto held = Read(R"({"playerId":"p1"})");
+    held->Reset(nullptr);
+    held->UpdateValue(
+        Read(R"({"Exchange":{"Ticket":[{"masterId":7,"number":3}],"Detail":[{"ticketId":7}]}})"));
+    ASSERT_EQ(held->Exchange->Ticket.size(), 1u);
+    auto other = Read(R"({"playerId":"p2"})");
+    other->Reset(nullptr);
+    held->Reset(nullptr);
+    for (const auto* user : {held.get(), other.get()}) {
+        ASSERT_TRUE(user->Exchange);
+        EXPECT_TRUE(user->Exchange->Ticket.empty());
+        EXPECT_TRUE(user->Exchange->Detail.empty());
+    }
+    EXPECT_NE(held->Exchange, other->Exchange);
+}
+
 TEST_F(UserMerge, ChallengeRowsOfAPastDayAreNotMergedAndHeldOnesExpire) {
     // Now 12:00; the day's reset was 05:00.
     auto held = Read(

@@ -58,6 +58,7 @@ constexpr std::string_view BIRTH_FORMAT = "yyyy-MM-dd";
 constexpr const char* BIRTH_UNREADABLE_TEXT = "生年月日が正しくありません。";
 constexpr const char* NOT_CONFIGURED_TEXT = "platform SDK is not configured";
 constexpr const char* USER_ID_EMPTY_TEXT = "the SDK gave an empty user id";
+constexpr const char* PLAYER_ID_NOT_SAVED_TEXT = "the player id was not saved: ";
 
 }  // namespace
 
@@ -89,7 +90,7 @@ void OrbixManeger::Initialize() {
     (void)EnsureInitialized();
 }
 
-void OrbixManeger::Authorized(Action onSuccess, OnFailure onFailure, bool isShow) {
+void OrbixManeger::Authorized(Action onSuccess, OnFailure onFailure, bool isShow, UserIdUse userIdUse) {
     auto fail = [onFailure, isShow](int code, std::string text) {
         if (isShow) OrbixErrorHandler(code, text);
         Call(onFailure, code, text);
@@ -103,19 +104,27 @@ void OrbixManeger::Authorized(Action onSuccess, OnFailure onFailure, bool isShow
         Engine::JsonUtility::ToJson(InitPayload{Zelvin::Game::ZelvinSaveData::Data().playerID});
     Sdk().Authorize(
         payload,
-        [onSuccess, fail, isShow] {
+        [onSuccess, fail, isShow, userIdUse] {
             Sdk().QueryXUserId(
                 USER_ID_RETRY_COUNT,
-                [onSuccess, fail, isShow](UserIdRecord userId) {
+                [onSuccess, fail, isShow, userIdUse](UserIdRecord userId) {
                     // An empty id would wipe the account this device holds.
                     if (userId.ToString().empty()) {
                         fail(USER_ID_RETRIES_OUT, USER_ID_EMPTY_TEXT);
                         return;
                     }
-                    Zelvin::Game::ZelvinSaveData::Data().playerID = userId.ToString();
-                    if (auto saved = Zelvin::Game::ZelvinSaveData::Save(); !saved)
-                        Engine::Debug::LogWarning("player id kept in memory only: " +
-                                                  saved.GetError().message);
+                    if (userIdUse == UserIdUse::Store) {
+                        auto& data = Zelvin::Game::ZelvinSaveData::Data();
+                        const std::string before = data.playerID;
+                        data.playerID = userId.ToString();
+                        // An id only in memory would be lost to the next start while this run
+                        // goes on with it: the device would end up without its player.
+                        if (auto saved = Zelvin::Game::ZelvinSaveData::Save(); !saved) {
+                            data.playerID = before;
+                            fail(PLAYER_ID_NOT_SAVED, PLAYER_ID_NOT_SAVED_TEXT + saved.GetError().message);
+                            return;
+                        }
+                    }
                     OnFinishedOrbix(onSuccess, !isShow);
                 },
                 fail);

@@ -32,6 +32,10 @@ public:
     struct InitPayload {
         std::string playerId;
     };
+    // What an authorisation does with the SDK's user id: store it as the player id (memory and
+    // file), or leave the stored id alone (a look at this device's account that must not adopt an
+    // id the game server has not registered).
+    enum class UserIdUse { Store, Leave };
 
     static constexpr int USER_ID_RETRY_COUNT = 4;
     static constexpr int ADULT_AGE = 20;
@@ -39,8 +43,9 @@ public:
     static constexpr int USER_ID_RETRIES_OUT = 3000;
     static constexpr int SOCIAL_ACCOUNT_TAKEN = 8044;
     static constexpr int EXCEEDED_MAX_AMOUNT = 16002;
-    // Our own codes for failures found before the SDK is asked.
+    // Our own codes for failures that are not the SDK's.
     static constexpr int NOT_CONFIGURED = 1001;
+    static constexpr int PLAYER_ID_NOT_SAVED = 1002;
     static constexpr int BIRTH_UNREADABLE = 9001;
     static constexpr const char* NOT_AGREE = "Not Agree";
 
@@ -54,7 +59,9 @@ public:
 
     // Initialisation and account.
     void Initialize();
-    void Authorized(Action onSuccess, OnFailure onFailure, bool isShow);
+    // A player id that cannot be saved fails with PLAYER_ID_NOT_SAVED and leaves the stored id.
+    void Authorized(Action onSuccess, OnFailure onFailure, bool isShow,
+                    UserIdUse userIdUse = UserIdUse::Store);
     void Login(Action onSuccess);
     void GetUserId(OnValue<Platform::Payment::UserIdRecord> onSuccess, OnFailure onFailure);
     [[nodiscard]] bool IsAuthorize() const;

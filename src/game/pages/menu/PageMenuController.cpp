@@ -12,9 +12,6 @@
 #include "ui/BarsWhenReady.h"
 #include "ui/Popup.h"
 #include "ui/header/Header.h"
-#include "ui/webview/WebViewPopup.h"
-#include "ui/webview/WebViewTemplates.h"
-#include "ui/webview/ZelvinWebView.h"
 
 namespace Page::Menu {
 namespace {
@@ -63,31 +60,7 @@ void CreditPopup::ShowPrivacy() {
 }
 
 void CreditPopup::Show(const std::string& title, const std::string& url) {
-    if (_webview == WebViewTemplates::POPUP_BODY && !Engine::Templates::Contains(_webview))
-        WebViewTemplates::Register();
-    auto* body = Engine::Instantiate(_webview);
-    auto* page = body ? body->GetComponent<Zelvin::Game::WebViewPopup>() : nullptr;
-    if (!page) {
-        if (body) Engine::Object::Destroy(body);
-        return;
-    }
-    auto* popup = AC::Popup(title, body, false);
-    if (!popup) return;
-    Engine::ObjectRef<Zelvin::Game::WebViewPopup> view(page);
-    PopupOptions options;
-    options.size = PopupTypes::Size::M;
-    options.cancelButtonTitle = "閉じる";
-    options.openAnimationEndDelegate = [view, url] {
-        if (auto* live = view.Get()) {
-            live->FitMargin();
-            live->Create(url);
-        }
-    };
-    options.closeAnimationStartDelegate = [view] {
-        if (auto* live = view.Get()) live->Close();
-    };
-    popup->SetOptions(std::move(options));
-    popup->Open();
+    AC::ShowWebviewPopup(_webview, url, title);
 }
 
 void CopyrightNotationPopup::ShowNotice(std::size_t index) {

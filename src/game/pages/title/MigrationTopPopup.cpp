@@ -185,7 +185,9 @@ void MigrationTopPopup::ShowComparison(const MigrationResult& result) {
             },
             nullptr);
     }
-    // The account on this device, as the platform knows it.
+    // The account on this device, as the platform knows it. The SDK's id is not adopted: on a
+    // device without a player it is one the server never registered, and a cancelled transfer
+    // must leave the device to register.
     auto& sdk = Orbix::OrbixManeger::Instance();
     sdk.Authorized(
         [caution] {
@@ -198,7 +200,7 @@ void MigrationTopPopup::ShowComparison(const MigrationResult& result) {
                                            balance.free);
             });
         },
-        [](int, const std::string&) {}, false);
+        [](int, const std::string&) {}, false, Orbix::OrbixManeger::UserIdUse::Leave);
 
     Engine::ObjectRef<MigrationTopPopup> self(this);
     PopupOptions options;

@@ -9,7 +9,6 @@
 #include "UI/Text.h"
 #include "app/AC.h"
 #include "app/Config.h"
-#include "app/IAppPresenter.h"
 #include "app/storage/ZelvinSaveData.h"
 #include "media/AppliSoundManager.h"
 #include "model/LocalData.h"
@@ -145,16 +144,26 @@ bool TopController::IsPolicyAccepted() const {
 }
 
 void TopController::ShowPolicy(std::function<void()> continuation) {
+    auto* body = Engine::Instantiate(_policyPopup);
+    auto* policy = body ? body->GetComponentInChildren<PolicyPopup>(true) : nullptr;
+    auto* popup = policy ? AC::Popup("利用規約", body, false) : nullptr;
+    if (!popup) {
+        if (body) Engine::Object::Destroy(body);
+        Engine::Debug::LogError("title: the terms body is missing");
+        // The player can tap start again rather than face a locked title.
+        isStartClicked = false;
+        return;
+    }
+    policy->Initialize();
     Engine::ObjectRef<TopController> self(this);
-    PresentedPopup popup;
-    popup.title = "利用規約";
-    popup.text = "ご利用の前に利用規約とプライバシーポリシーをお読みください。";
-    popup.cancelButtonTitle = "同意しない";
-    popup.cancelButtonDelegate = [self] {
+    PopupOptions options;
+    options.size = PopupTypes::Size::M;
+    options.cancelButtonTitle = "同意しない";
+    options.cancelButtonDelegate = [self] {
         if (auto* live = self.Get()) live->isStartClicked = false;
     };
-    popup.okButtonTitle = "同意する";
-    popup.okButtonDelegate = [self, continuation = std::move(continuation)] {
+    options.okButtonTitle = "同意する";
+    options.okButtonDelegate = [self, continuation = std::move(continuation)] {
         auto* live = self.Get();
         if (!live) return;
         LocalData::policyVer = live->latestPolicyVer;
@@ -162,7 +171,8 @@ void TopController::ShowPolicy(std::function<void()> continuation) {
             Engine::Debug::LogError("title: terms version not saved: " + saved.GetError().message);
         if (continuation) continuation();
     };
-    AppPresenter::Popup(std::move(popup));
+    popup->SetOptions(std::move(options));
+    popup->Open();
 }
 
 void TopController::OnClickMigration() {

@@ -6,6 +6,7 @@
 
 #include "Core/Object.h"
 #include "media/CueSheetNames.h"
+#include "pages/title/PolicyPopup.h"
 #include "scene/AnimationController.h"
 #include "scene/SceneRoot.h"
 
@@ -45,6 +46,8 @@ public:
     // The body template of the data-transfer popup, and that popup while open.
     std::string migrationRequest = "page/top/Prefabs/MigrationTopPopup";
     Engine::ObjectRef<Popup> migrationPop;
+    // The body template of the terms popup (a PolicyPopup).
+    std::string _policyPopup = PolicyPopup::TEMPLATE;
 
     bool isStartClicked = false;
     int latestPolicyVer = 1;

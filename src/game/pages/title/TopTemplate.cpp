@@ -9,7 +9,10 @@
 #include "UI/Image.h"
 #include "UI/Text.h"
 #include "pages/title/MigrationTopPopup.h"
+#include "pages/title/PolicyPopup.h"
 #include "pages/title/TopController.h"
+#include "ui/ButtonBase.h"
+#include "ui/TemplateParts.h"
 
 namespace Page::Top {
 
@@ -153,10 +156,30 @@ void Build(GameObject& root) {
     top->whiteMask = mask->AddComponent<AnimationController>();
 }
 
+// The request to accept, and a button for each page it names.
+void BuildPolicy(GameObject& root) {
+    TemplateParts::Root(root, {680.0f, 260.0f});
+    auto* policy = root.AddComponent<PolicyPopup>();
+    TemplateParts::Label(root, "Text", {0.0f, 60.0f}, {660.0f, 100.0f}, 22, TemplateParts::INK,
+                         "ご利用の前に利用規約とプライバシーポリシーをお読みください。");
+    struct Page {
+        const char* name;
+        const char* label;
+        float x;
+        Engine::ObjectRef<ButtonBase> PolicyPopup::*button;
+    };
+    const Page pages[] = {{"AgreementButton", "利用規約", -150.0f, &PolicyPopup::_agreementButton},
+                          {"PrivacyButton", "プライバシーポリシー", 150.0f, &PolicyPopup::_privacyButton}};
+    for (const auto& page : pages)
+        policy->*page.button = TemplateParts::Button(root, page.name, {page.x, -50.0f}, {270.0f, 60.0f},
+                                                     TemplateParts::PINK, page.label);
+}
+
 }  // namespace
 
 void TopController::RegisterTemplate() {
     Engine::Templates::Register(PAGE, Build);
+    Engine::Templates::Register(PolicyPopup::TEMPLATE, BuildPolicy);
     MigrationTopPopup::RegisterTemplates();
 }
 

@@ -2,9 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <functional>
 #include <vector>
 
+#include "Core/Application.h"
 #include "Json/Json.h"
 #include "OrbixTestSupport.h"
 #include "Time/DateTime.h"
@@ -515,6 +518,51 @@ TEST_F(OrbixManegerTest, AuthorizedSendsTheStoredIdAndStoresTheSdksUserId) {
         // What was stored is on disk, not only in memory.
         Zelvin::Game::ZelvinSaveData::Reset();
         EXPECT_EQ(Zelvin::Game::ZelvinSaveData::Data().playerID, c.storedAfter);
+    }
+}
+
+TEST_F(OrbixManegerTest, AuthorizedFailsWhenTheIdCannotBeSavedAndCanLeaveTheStoredId) {
+    using Use = OrbixManeger::UserIdUse;
+    struct Case {
+        const char* name;
+        Use use;
+        bool saveFails;
+        bool isShow;
+        Events events;  // the failure's text is cut after its code
+    };
+    const Case cases[] = {
+        {"store, save fails, silent", Use::Store, true, false, {"failure:1002"}},
+        {"store, save fails, shown",
+         Use::Store,
+         true,
+         true,
+         {"ShowLoading", "HideLoading", ERROR_POPUP, "failure:1002"}},
+        {"leave", Use::Leave, false, false, {"success"}},
+        {"leave, nothing to save", Use::Leave, true, false, {"success"}},
+    };
+    const auto folder =
+        std::filesystem::path(Engine::Application::PersistentDataPath()) / "Application" / "Data";
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::filesystem::remove_all(folder);
+        Zelvin::Game::ZelvinSaveData::Reset();
+        Zelvin::Game::ZelvinSaveData::Data().playerID = "p-old";
+        ASSERT_TRUE(Zelvin::Game::ZelvinSaveData::Save());
+        if (c.saveFails) {
+            // A file where the record's folder should be: no save can be written.
+            std::filesystem::remove_all(folder);
+            std::ofstream(folder) << "x";
+        }
+        presenter->Clear();
+        sdk->Script("QueryXUserId", ScriptedAnswer::Value(UserIdRecord{"u-new"}));
+        Orbix().Authorized(Note("success"), NoteFailure(), c.isShow, c.use);
+        Step(10);
+        Events seen = presenter->events;
+        for (auto& event : seen)
+            if (event.rfind("failure:", 0) == 0) event = event.substr(0, event.find(':', 8));
+        EXPECT_EQ(seen, c.events);
+        EXPECT_EQ(Zelvin::Game::ZelvinSaveData::Data().playerID, "p-old") << "kept in memory";
+        std::filesystem::remove_all(folder);
     }
 }
 

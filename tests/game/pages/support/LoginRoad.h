@@ -22,6 +22,7 @@
 #include "Render/RenderSystem.h"
 #include "Screenshot.h"
 #include "SocialLogin/SocialLoginKit.h"
+#include "UI/EventSystem.h"
 #include "UI/Text.h"
 #include "app/AC.h"
 #include "app/Config.h"
@@ -65,6 +66,8 @@ inline bool InstallTitleBoot(std::function<void(Engine::GameObject&)> extra = nu
     Zelvin::Game::Scene::BootScene::Register(nullptr, [extra = std::move(extra)](Engine::GameObject& root) {
         root.AddComponent<AppliInitializer>()->topPrefab =
             Engine::Resources::Load<Engine::TemplateAsset>(AppliInitializer::TOP_PAGE);
+        // The client's composition keeps one event system; the road carries its own so taps land.
+        root.AddComponent<Engine::EventSystem>();
         if (extra) extra(root);
     });
     return true;

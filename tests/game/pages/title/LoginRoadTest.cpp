@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "Audio/AudioMixer.h"
 #include "LoginRoad.h"
 #include "net/api/front/AppliAPIManager.h"
 #include "net/api/front/QuestStaticClass.h"
@@ -10,6 +11,26 @@
 namespace {
 
 using LoginRoadTest = PagesTest::LoginRoad;
+
+TEST_F(LoginRoadTest, TheStartUpAppliesTheVolumesSavedInAnEarlierRun) {
+    using Type = Zelvin::Game::EnumList::SettingType;
+    LocalData::Load();
+    for (auto [type, value] : {std::pair{Type::BGM, 0}, {Type::SE, 25}, {Type::VOICE, 100}}) {
+        auto row = std::make_shared<User::UserSetting>();
+        row->masterId = static_cast<int>(type);
+        row->value = value;
+        LocalData::User->Setting.push_back(row);
+    }
+    ASSERT_TRUE(LocalData::Save().Ok());
+    LocalData::Reset();
+    AppliTemporarySaveData::Reset();
+
+    ASSERT_TRUE(BootToTitle());
+    auto& mixer = Engine::AudioMixer::Get();
+    EXPECT_FLOAT_EQ(mixer.BusVolume(mixer.Bus("BGM")), 0.0f);
+    EXPECT_FLOAT_EQ(mixer.BusVolume(mixer.Bus("SE")), 0.25f);
+    EXPECT_FLOAT_EQ(mixer.BusVolume(mixer.Bus("VOICE")), 1.0f);
+}
 
 TEST_F(LoginRoadTest, AReturningPlayerLogsInDownloadsTheInitialDataAndReachesTheHomePage) {
     const std::string playerId = RegisterPlayer();

@@ -9,7 +9,12 @@
 #include "Notifications/InstallAttribution.h"
 #include "Payment/SandboxPaymentSdk.h"
 #include "Render/RenderDevice.h"
+#include "UI/InputSimulator.h"
+#include "WebView/DesktopWebView.h"
+#include "pages/title/PolicyPopup.h"
 #include "ui/InputFieldBase.h"
+#include "ui/webview/WebViewPopup.h"
+#include "ui/webview/ZelvinWebView.h"
 
 namespace {
 
@@ -89,6 +94,64 @@ protected:
         return Zelvin::Game::ZelvinSaveData::Data().playerID;
     }
 };
+
+TEST_F(RegistrationRoadTest, TheTermsPopupOpensTheTermsAndThePrivacyPolicyByTap) {
+    auto* top = BootToTitle();
+    ASSERT_TRUE(top);
+    top->OnClickStart();
+    ASSERT_TRUE(StepUntil([] { return PopupTitled("利用規約") != nullptr; })) << Seen() << Diagnose();
+    Step(30);
+    Screenshot("title-terms");
+    auto* policy = Engine::FindObjectOfType<PolicyPopup>();
+    ASSERT_TRUE(policy);
+    EXPECT_EQ(TestSupport::OpenPopups().back().buttons, (std::vector<std::string>{"同意しない", "同意する"}));
+
+    struct Case {
+        Engine::ObjectRef<ButtonBase> PolicyPopup::*button;
+        const char* title;
+        std::string url;
+        const char* screenshot;
+    };
+    const Case cases[] = {
+        {&PolicyPopup::_agreementButton, "利用規約", Config::AGREEMENT(), "title-terms-agreement"},
+        {&PolicyPopup::_privacyButton, "プライバシーポリシー", Config::PRIVACYPOLICY(),
+         "title-terms-privacy"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.title);
+        ASSERT_FALSE(c.url.empty());
+        // The body's own button, by a tap that lands where the player sees it.
+        auto* button = (policy->*c.button).Get();
+        ASSERT_TRUE(button);
+        Engine::InputSimulator sim;
+        ASSERT_TRUE(sim.Tap(button->GetGameObject()));
+        sim.Run();
+        ASSERT_TRUE(StepUntil([] { return Popup::popupList().size() == 2; })) << Seen();
+        EXPECT_EQ(TestSupport::OpenPopups().back().title, c.title);
+        EXPECT_EQ(TestSupport::OpenPopups().back().buttons, std::vector<std::string>{"閉じる"});
+        auto* page =
+            Popup::popupList().back()->bodyInstanceObject->GetComponent<Zelvin::Game::WebViewPopup>();
+        ASSERT_TRUE(page && page->webViewObject);
+        auto* web = page->webViewObject.Get();
+        ASSERT_TRUE(StepUntil([&] { return web->WebView() && web->WebView()->CurrentUrl() == c.url; }))
+            << (web->WebView() ? web->WebView()->CurrentUrl() : std::string("no view"));
+        auto* desktop = dynamic_cast<Platform::WebView::DesktopWebView*>(web->WebView()->Backend());
+        ASSERT_TRUE(desktop);
+        EXPECT_EQ(desktop->StatusCode(), 200);
+        EXPECT_EQ(desktop->Title(), c.title);
+        Step(10);
+        Screenshot(c.screenshot);
+        Engine::ObjectRef<Popup> nested(Popup::popupList().back().Get());
+        ASSERT_TRUE(TestSupport::TapButton("閉じる"));
+        ASSERT_TRUE(StepUntil([&] { return !nested.Get(); })) << "gone after its closing animation";
+        EXPECT_EQ(TestSupport::OpenPopups().back().title, "利用規約");
+    }
+
+    // Declining stores nothing and lets the next start ask again.
+    ASSERT_TRUE(TestSupport::TapButton("同意しない"));
+    ASSERT_TRUE(StepUntil([] { return Popup::popupList().empty(); }));
+    EXPECT_EQ(LocalData::policyVer, 0);
+    EXPECT_FALSE(top->isStartClicked);
+}
 
 TEST_F(RegistrationRoadTest, ANewPlayerRegistersAndReachesTheTutorial) {
     auto* page = StartAndAcceptTerms();

@@ -2,6 +2,7 @@
 
 #include "LoginRoad.h"
 #include "pages/title/MigrationTopPopup.h"
+#include "pages/title/UserRegistController.h"
 #include "ui/InputFieldBase.h"
 
 namespace {
@@ -116,6 +117,77 @@ TEST_F(TransferRoadTest, ATransferByIdReplacesThisDevicesAccountAndTheNextStartL
     EXPECT_EQ(calls[0].post, R"({"playerId":")" + source + R"("})");
     EXPECT_EQ(Endpoints()[1], "user/authorize");
     EXPECT_EQ(LocalData::User->playerId.value_or(""), source);
+}
+
+TEST_F(TransferRoadTest, ACancelledComparisonLeavesANewDeviceToRegister) {
+    const std::string source = RegisterPlayer();
+    // This device has no player; the platform knows it under an id the server never registered.
+    Zelvin::Game::ZelvinSaveData::Data().playerID.clear();
+    ASSERT_TRUE(Zelvin::Game::ZelvinSaveData::Save().Ok());
+    sdk->SetDefault("QueryXUserId", ScriptedAnswer::Value(Platform::Payment::UserIdRecord{"sdk-only-id"}));
+    sdk->authorized = false;
+    auto* top = BootToTitle();
+    ASSERT_TRUE(top);
+    DownloadInitialBundles();
+    auto* transfer = OpenTransfer(*top);
+    ASSERT_TRUE(transfer);
+    transfer->MigrationPlatformProc(0);
+    ASSERT_TRUE(StepUntil([] { return PopupTitled("引き継ぎIDを使う") != nullptr; }));
+    sdk->Script("VerifyMigrationCode", ScriptedAnswer::Value(MigrationResult{source, 1, 2, "ticket"}));
+    sdk->SetDefault("Balance", ScriptedAnswer::Value(Platform::Payment::BalanceRecord{0, 0, 7}));
+    EXPECT_TRUE(TestSupport::PressButton("OK"));
+    MigrationCautionPopup* caution = nullptr;
+    ASSERT_TRUE(StepUntil([&] {
+        caution = Engine::FindObjectOfType<MigrationCautionPopup>();
+        return caution && Text(caution->BeforeFree) == "7";
+    })) << Diagnose();
+    EXPECT_GE(sdk->CountOf("QueryXUserId"), 1) << "the device's account was asked for";
+    EXPECT_EQ(Text(caution->BeforeUserId), "");
+    EXPECT_TRUE(TestSupport::PressButton("キャンセル"));
+    ASSERT_TRUE(StepUntil([] { return PopupTitled("データ引き継ぎ") != nullptr; }));
+    EXPECT_TRUE(TestSupport::PressButton("閉じる"));
+    ASSERT_TRUE(StepUntil([] { return Popup::popupList().empty(); }));
+    EXPECT_EQ(Zelvin::Game::ZelvinSaveData::Data().playerID, "") << "not in memory";
+
+    // What a new run finds: the records as stored, and a title page built anew.
+    EXPECT_EQ(StoredPlayerId(), "") << "not in the file";
+    LocalData::Reset();
+    AppliTemporarySaveData::Reset();
+    LocalData::Load();
+    AC::BackTopPage();
+    ASSERT_TRUE(StepUntil([&] {
+        auto* fresh = Engine::FindObjectOfType<Page::Top::TopController>();
+        if (!fresh || fresh == top || !fresh->IsInteractive()) return false;
+        top = fresh;
+        return true;
+    }));
+    EXPECT_EQ(top->_idText.Get()->GetText(), "-");
+    api.ClearCalls();
+    top->OnClickStart();
+    ASSERT_TRUE(StepUntil([] { return PopupTitled("利用規約") != nullptr; })) << Diagnose();
+    EXPECT_TRUE(TestSupport::PressButton("同意する"));
+    Page::UserRegist::UserRegistController* page = nullptr;
+    ASSERT_TRUE(StepUntil([&] {
+        page = Engine::FindObjectOfType<Page::UserRegist::UserRegistController>();
+        return page && PopupTitled("プロフィール設定") && page->Body();
+    })) << Diagnose();
+    page->Body()->nickNameInput.Get()->SetText("あたらしい");
+    page->Body()->lastNameInput.Get()->SetText("山田");
+    page->Body()->firstNameInput.Get()->SetText("花子");
+    EXPECT_TRUE(TestSupport::PressButton("OK"));
+    ASSERT_TRUE(StepUntil([] { return Popup::popupList().size() == 1 && PopupTitled("プロフィール設定"); }));
+    EXPECT_TRUE(TestSupport::PressButton("OK"));
+    // The server registers this device as a new player (the session after it is the registration
+    // road's own business).
+    ASSERT_TRUE(StepUntil([&] { return api.PlayerCount() == 2; })) << Diagnose();
+    const auto endpoints = Endpoints();
+    ASSERT_GE(endpoints.size(), 2u);
+    EXPECT_EQ(endpoints[0], "maintenance/get");
+    EXPECT_EQ(endpoints[1], "user/entry");
+    const auto player = api.FindPlayerByDevice(Zelvin::Game::ZelvinSaveData::Data().DeviceID());
+    ASSERT_TRUE(player);
+    EXPECT_NE(player->playerId, source);
+    EXPECT_EQ(player->nickName, "あたらしい");
 }
 
 TEST_F(TransferRoadTest, ANewDeviceIsWarnedThatItTakesOverAnAccount) {
