@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "Base/ScreenVersion.h"
@@ -31,6 +32,7 @@ class Redraw : public RenderTest::Fixture {
 protected:
     void SetUp() override {
         RenderTest::Fixture::SetUp();
+        nativeView.reset();
         canvas = MakeCanvas("canvas");
         auto* t = canvas->GetTransform();
         background = Solid(t, "background", Color{0.2f, 0.3f, 0.4f, 1.0f}, 0, 0, 160, 100);
@@ -91,6 +93,7 @@ public:
     std::vector<Image*> rows;
     std::shared_ptr<Texture2D> picture;
     RawImage* raw = nullptr;
+    std::optional<NativeOverlay> nativeView;  // goes with the case: views are process-wide
 };
 
 TEST_F(Redraw, EveryChangeIsDrawnAndThePartialPictureEqualsAFullRedraw) {
@@ -160,14 +163,13 @@ TEST_F(Redraw, EveryChangeIsDrawnAndThePartialPictureEqualsAFullRedraw) {
          },
          false},
         {"native view",
-         [](Redraw&) {
-             static NativeOverlay view;
+         [](Redraw& r) {
              NativeOverlayView shown;
              shown.visible = true;
              shown.left = 100;
              shown.bottom = 60;
              shown.background = Color::white();
-             view.Set(shown);
+             r.nativeView.emplace().Set(shown);
          },
          true},
     };
