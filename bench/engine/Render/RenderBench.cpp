@@ -1,7 +1,5 @@
 #include <benchmark/benchmark.h>
 
-#include <SDL.h>
-
 #include <cmath>
 #include <memory>
 #include <string>
@@ -12,6 +10,7 @@
 #include "Core/Application.h"
 #include "Core/GameObject.h"
 #include "Core/RectTransform.h"
+#include "DirectDraw.h"
 #include "Render/RenderDevice.h"
 #include "Render/RenderSystem.h"
 #include "Render/TextRenderer.h"
@@ -92,7 +91,7 @@ void BM_ScreenThroughTree(benchmark::State& state) {
     const auto before = RenderSystem::Text()->Rasterisations();
     std::int64_t frames = 0;
     for (auto _ : state) {
-        RenderSystem::RenderNow();
+        RenderSystem::RedrawAll();
         ++frames;
     }
     state.counters["rasterisations_per_frame"] =
@@ -102,64 +101,16 @@ void BM_ScreenThroughTree(benchmark::State& state) {
 }
 BENCHMARK(BM_ScreenThroughTree)->ArgName("native")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
-// Replays recorded SDL draws on the renderer, nothing else.
-void Replay(SDL_Renderer* sdl, const std::vector<RenderDevice::DrawCall>& calls,
-            const std::vector<std::vector<SDL_Vertex>>& vertices) {
-    using Kind = RenderDevice::DrawCall::Kind;
-    SDL_RenderSetClipRect(sdl, nullptr);
-    SDL_SetRenderDrawBlendMode(sdl, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(sdl, 0, 0, 0, 255);
-    SDL_RenderClear(sdl);
-    for (std::size_t i = 0; i < calls.size(); ++i) {
-        const auto& c = calls[i];
-        const SDL_FRect dst{c.dst[0], c.dst[1], c.dst[2], c.dst[3]};
-        switch (c.kind) {
-            case Kind::Fill:
-                SDL_SetRenderDrawBlendMode(sdl, SDL_BLENDMODE_BLEND);
-                SDL_SetRenderDrawColor(sdl, c.color[0], c.color[1], c.color[2], c.color[3]);
-                SDL_RenderFillRectF(sdl, &dst);
-                break;
-            case Kind::Copy: {
-                const SDL_Rect src{c.src[0], c.src[1], c.src[2], c.src[3]};
-                SDL_SetTextureBlendMode(c.texture, SDL_BLENDMODE_BLEND);
-                SDL_SetTextureColorMod(c.texture, c.color[0], c.color[1], c.color[2]);
-                SDL_SetTextureAlphaMod(c.texture, c.color[3]);
-                SDL_RenderCopyExF(sdl, c.texture, &src, &dst, 0.0, nullptr,
-                                  static_cast<SDL_RendererFlip>(c.flip));
-                break;
-            }
-            case Kind::Triangles:
-                SDL_SetTextureBlendMode(c.texture, SDL_BLENDMODE_BLEND);
-                SDL_SetTextureColorMod(c.texture, 255, 255, 255);
-                SDL_SetTextureAlphaMod(c.texture, 255);
-                SDL_RenderGeometry(sdl, c.texture, vertices[i].data(), static_cast<int>(vertices[i].size()),
-                                   c.indices.data(), static_cast<int>(c.indices.size()));
-                break;
-        }
-    }
-}
-
 // The anchor: the SDL draws of one frame of that screen (recorded) made again on the same
 // renderer directly. `rectangleCopies` off records every quad as triangles.
 void DirectCalls(benchmark::State& state, bool rectangleCopies) {
     BuildScreen(state.range(0) != 0);
     if (!Attach()) return state.SkipWithError("no renderer (font missing?)");
-    RenderDevice* device = RenderSystem::Device();
-    std::vector<RenderDevice::DrawCall> calls;
-    device->SetRectangleCopies(rectangleCopies);
-    device->SetRecorder(&calls);
-    RenderSystem::RenderNow();
-    device->SetRecorder(nullptr);
-    std::vector<std::vector<SDL_Vertex>> vertices(calls.size());
-    for (std::size_t i = 0; i < calls.size(); ++i)
-        for (std::size_t v = 0; v < calls[i].xy.size() / 2; ++v)
-            vertices[i].push_back({{calls[i].xy[v * 2], calls[i].xy[v * 2 + 1]},
-                                   {calls[i].rgba[v * 4], calls[i].rgba[v * 4 + 1], calls[i].rgba[v * 4 + 2],
-                                    calls[i].rgba[v * 4 + 3]},
-                                   {calls[i].uv[v * 2], calls[i].uv[v * 2 + 1]}});
+    RenderSystem::Device()->SetRectangleCopies(rectangleCopies);
+    const auto direct = Bench::DirectDraw::RecordFullFrame();
     for (auto _ : state)
-        Replay(device->Sdl(), calls, vertices);
-    state.counters["sdl_draws"] = static_cast<double>(calls.size());
+        direct.Replay();
+    state.counters["sdl_draws"] = static_cast<double>(direct.Count());
     RenderSystem::Detach();
     Application::Shutdown();
 }
@@ -180,7 +131,7 @@ void BM_EmptyFrame(benchmark::State& state) {
     Application::Shutdown();
     if (!Attach()) return state.SkipWithError("no renderer (font missing?)");
     for (auto _ : state)
-        RenderSystem::RenderNow();
+        RenderSystem::RedrawAll();
     RenderSystem::Detach();
 }
 BENCHMARK(BM_EmptyFrame)->Unit(benchmark::kMillisecond);

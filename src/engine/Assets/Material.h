@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "Assets/Asset.h"
+#include "Base/ScreenVersion.h"
 #include "Math/Color.h"
 
 namespace Engine {
@@ -33,7 +34,10 @@ public:
     Material& operator=(const Material&) = delete;
 
     [[nodiscard]] const std::shared_ptr<Shader>& GetShader() const { return _shader; }
-    void SetShader(std::shared_ptr<Shader> shader) { _shader = std::move(shader); }
+    void SetShader(std::shared_ptr<Shader> shader) {
+        _shader = std::move(shader);
+        ScreenVersion::Bump();
+    }
 
     [[nodiscard]] bool HasProperty(std::string_view property) const {
         return _properties.contains(property) || _colors.contains(property) || _textures.contains(property);
@@ -43,12 +47,18 @@ public:
         auto it = _properties.find(property);
         return it == _properties.end() ? 0.0f : it->second;
     }
-    void SetFloat(std::string property, float value) { _properties[std::move(property)] = value; }
+    void SetFloat(std::string property, float value) {
+        _properties[std::move(property)] = value;
+        ScreenVersion::Bump();
+    }
     [[nodiscard]] const Properties& GetProperties() const { return _properties; }
 
     // White for a colour the material does not have.
     [[nodiscard]] Color GetColor(std::string_view property) const;
-    void SetColor(std::string property, Color color) { _colors[std::move(property)] = color; }
+    void SetColor(std::string property, Color color) {
+        _colors[std::move(property)] = color;
+        ScreenVersion::Bump();
+    }
     [[nodiscard]] Color GetColor() const { return GetColor(MAIN_COLOR); }
     void SetColor(Color color) { SetColor(MAIN_COLOR, color); }
 
@@ -56,6 +66,7 @@ public:
     [[nodiscard]] std::shared_ptr<Texture2D> GetTexture(std::string_view property) const;
     void SetTexture(std::string property, std::shared_ptr<Texture2D> texture) {
         _textures[std::move(property)] = std::move(texture);
+        ScreenVersion::Bump();
     }
     [[nodiscard]] std::shared_ptr<Texture2D> MainTexture() const { return GetTexture(MAIN_TEXTURE); }
     void SetMainTexture(std::shared_ptr<Texture2D> texture) { SetTexture(MAIN_TEXTURE, std::move(texture)); }

@@ -11,7 +11,10 @@ Registry& Shaders() {
     static Registry shaders = [] {
         Registry r;
         for (const char* name : {"UI/Default", "Sprites/Default", "Unlit/Transparent", "Unlit/Texture",
-                                 "Mobile/Particles/Alpha Blended", "Particles/Alpha Blended"})
+                                 "Mobile/Particles/Alpha Blended", "Particles/Alpha Blended",
+                                 // The card list's figures: alpha blended, cut by the canvas masks
+                                 // above them as every renderer is.
+                                 "Custom/Marrow"})
             r.emplace(name, std::make_shared<Shader>(name, BlendMode::Alpha));
         for (const char* name : {"Mobile/Particles/Additive", "Particles/Additive"})
             r.emplace(name, std::make_shared<Shader>(name, BlendMode::Additive));

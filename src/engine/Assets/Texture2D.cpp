@@ -122,6 +122,7 @@ void Texture2D::Resize(int width, int height) {
     _height = height;
     _pixels.assign(static_cast<std::size_t>(width) * static_cast<std::size_t>(height), Color32{});
     ++_revision;
+    ScreenVersion::Bump();
 }
 
 std::size_t Texture2D::Index(int x, int y) const {
@@ -148,6 +149,7 @@ void Texture2D::SetPixel32(int x, int y, Color32 color) {
     if (_format == TextureFormat::RGB24) color.a = 255;
     _pixels[Index(x, y)] = color;
     ++_revision;
+    ScreenVersion::Bump();
 }
 
 void Texture2D::SetReadSource(ReadSource source) {
@@ -182,12 +184,14 @@ void Texture2D::ReadPixels(Rect source, int destX, int destY) {
         }
     }
     ++_revision;
+    ScreenVersion::Bump();
 }
 
 bool Texture2D::LoadImage(const std::vector<std::uint8_t>& bytes) {
     if (IsJpeg(bytes)) {
         if (!DecodeJpeg(bytes, _width, _height, _pixels)) return false;
         ++_revision;
+        ScreenVersion::Bump();
         return true;
     }
     if (!IsPng(bytes)) return false;
@@ -212,6 +216,7 @@ bool Texture2D::LoadImage(const std::vector<std::uint8_t>& bytes) {
     _height = static_cast<int>(image.height);
     _pixels = std::move(pixels);
     ++_revision;
+    ScreenVersion::Bump();
     return true;
 }
 
@@ -237,6 +242,7 @@ void Texture2D::ReleaseData() {
     _height = 0;
     std::vector<Color32>().swap(_pixels);
     ++_revision;
+    ScreenVersion::Bump();
 }
 
 }  // namespace Engine

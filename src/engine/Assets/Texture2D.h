@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "Assets/Asset.h"
+#include "Base/ScreenVersion.h"
 #include "Math/Color.h"
 #include "Math/Rect.h"
 
@@ -48,7 +49,10 @@ public:
     // Counts every change of size or pixels; the renderer re-uploads a texture when it moves.
     [[nodiscard]] std::uint64_t Revision() const { return _revision; }
     // Pixel changes are seen at once; this only marks the texture changed, as engines expect.
-    void Apply() { ++_revision; }
+    void Apply() {
+        ++_revision;
+        ScreenVersion::Bump();
+    }
 
     // Copies `source` (pixels, bottom-left origin) of what was drawn last into this texture at
     // (destX, destY). What "drawn last" is comes from the renderer: the screen's last frame, or

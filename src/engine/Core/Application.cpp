@@ -18,6 +18,7 @@
 #include "Base/Guard.h"
 #include "Base/PrivateFiles.h"
 #include "Base/ProcessState.h"
+#include "Base/ScreenVersion.h"
 #include "Core/Resources.h"
 #include "Core/Routine.h"
 #include "Core/Scene.h"
@@ -40,6 +41,8 @@ struct AppSettings {
     NetworkReachability reachability = NetworkReachability::ReachableViaLocalAreaNetwork;
     Application::Pump networkPump;
     Application::IdleWait networkIdleWait;
+    Application::Probe networkBusy;
+    Application::Probe inputPending;
 };
 
 AppSettings& Settings() {
@@ -179,6 +182,14 @@ void Application::SetNetworkIdleWait(IdleWait wait) {
     Settings().networkIdleWait = std::move(wait);
 }
 
+void Application::SetNetworkBusy(Probe busy) {
+    Settings().networkBusy = std::move(busy);
+}
+
+void Application::SetInputPending(Probe pending) {
+    Settings().inputPending = std::move(pending);
+}
+
 void Application::ResetSettings() {
     auto& s = Settings();
     s.reachability = NetworkReachability::ReachableViaLocalAreaNetwork;
@@ -310,24 +321,42 @@ void Application::Step() {
 }
 
 void Application::Run(std::uint64_t maxFrames) {
+    using Clock = std::chrono::steady_clock;
     auto& loop = L();
+    auto& settings = Settings();
     loop.quitRequested = false;
     std::uint64_t frames = 0;
-    auto next = std::chrono::steady_clock::now();
+    int quietFrames = 0;
+    auto next = Clock::now();
     while (!loop.quitRequested && (maxFrames == 0 || frames < maxFrames)) {
+        const std::uint64_t screen = ScreenVersion::Value();
         Step();
         ++frames;
         if (loop.headless) continue;
-        int fps = loop.targetFrameRate > 0 ? loop.targetFrameRate : 60;
-        next += std::chrono::duration_cast<std::chrono::steady_clock::duration>(
-            std::chrono::duration<double>(1.0 / fps));
-        if (next <= std::chrono::steady_clock::now()) {
-            next = std::chrono::steady_clock::now();
+        quietFrames = ScreenVersion::Value() == screen ? quietFrames + 1 : 0;
+        const int fps = loop.targetFrameRate > 0 ? loop.targetFrameRate : 60;
+        const auto period =
+            std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / fps));
+        next += period;
+        if (next <= Clock::now()) {
+            next = Clock::now();
             continue;
         }
-        // The wait runs no game code, unless the network is set to complete transfers there.
-        if (auto& wait = Settings().networkIdleWait) wait(next);
-        std::this_thread::sleep_until(next);
+        auto deadline = next;
+        const bool networkBusy = settings.networkBusy && settings.networkBusy();
+        if (quietFrames >= fps / 2 && !networkBusy)
+            deadline = std::max(next, next - period +
+                                          std::chrono::duration_cast<Clock::duration>(
+                                              std::chrono::duration<double>(IDLE_FRAME_SECONDS)));
+        // The wait runs no game code, unless the network is set to complete transfers there. It
+        // is spent a frame at a time, so input cuts a long one short.
+        for (auto sliceEnd = std::min(next, deadline);; sliceEnd = std::min(sliceEnd + period, deadline)) {
+            if (auto& wait = settings.networkIdleWait) wait(sliceEnd);
+            std::this_thread::sleep_until(sliceEnd);
+            if (sliceEnd >= deadline) break;
+            if (settings.inputPending && settings.inputPending()) break;
+        }
+        next = std::max(next, Clock::now());
     }
 }
 
@@ -414,6 +443,8 @@ void Application::Shutdown() {
     loop.multiTouch = true;
     Settings().networkPump = nullptr;
     Settings().networkIdleWait = nullptr;
+    Settings().networkBusy = nullptr;
+    Settings().inputPending = nullptr;
     ResetSettings();
 }
 

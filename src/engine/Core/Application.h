@@ -59,6 +59,11 @@ public:
     // so set). It may return early (nothing to wait on): the loop then sleeps the rest.
     using IdleWait = std::function<void(std::chrono::steady_clock::time_point deadline)>;
     static void SetNetworkIdleWait(IdleWait wait);
+    // Whether transfers are in flight: a quiet loop waits longer only while none are.
+    using Probe = std::function<bool()>;
+    static void SetNetworkBusy(Probe busy);
+    // Whether input waits to be read (the window installs it): a long idle wait ends at once.
+    static void SetInputPending(Probe pending);
 
     // The frame loop. One frame, in this order:
     //   1. time advances (headless: a fixed step; real time otherwise)
@@ -79,7 +84,12 @@ public:
     // exception from a hook or routine is logged and the frame goes on.
     static void Step();
     // Runs frames until Quit() (or `maxFrames` frames when not zero). Real-time mode keeps to the
-    // target frame rate and spends the time left in each frame in the network's idle wait.
+    // target frame rate and spends the time left in each frame in the network's idle wait. Once
+    // nothing on the screen has changed for half a second and no transfer is in flight, frames
+    // come at most every IDLE_FRAME_SECONDS instead, a wait that input ends at once: a quiet
+    // screen costs half as much, and a timer comes at most a frame late. Kept under the audio
+    // output's lead (50 ms), which the mixer refills once a frame.
+    static constexpr double IDLE_FRAME_SECONDS = 1.0 / 30.0;
     static void Run(std::uint64_t maxFrames = 0);
     static void Quit();
     [[nodiscard]] static bool IsQuitRequested();

@@ -7,6 +7,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "Base/ScreenVersion.h"
 #include "Core/Component.h"
 #include "Core/Object.h"
 #include "Core/Scene.h"
@@ -33,7 +34,11 @@ public:
     void SetTag(std::string tag) { _tag = std::move(tag); }
     [[nodiscard]] bool CompareTag(std::string_view tag) const { return _tag == tag; }
     [[nodiscard]] int Layer() const { return _layer; }
-    void SetLayer(int layer) { _layer = layer; }
+    void SetLayer(int layer) {
+        if (_layer == layer) return;
+        _layer = layer;
+        ScreenVersion::Bump();
+    }
 
     [[nodiscard]] bool ActiveSelf() const { return _activeSelf; }
     [[nodiscard]] bool ActiveInHierarchy() const { return _activeInHierarchy; }

@@ -41,15 +41,15 @@ Vector3 RectTransform::LocalPosition() const {
 }
 
 void RectTransform::SetLocalPosition(Vector3 position) {
-    _localPosition.z = position.z;
+    Change(_localPosition.z, position.z);
     if (!HasRectParent()) {
-        _anchoredPosition = position.xy();
+        Change(_anchoredPosition, position.xy());
         return;
     }
     Rect parent = ParentRect();
     Vector2 reference =
         parent.position() + Vector2::Scale(parent.size(), LerpUnclamped(_anchorMin, _anchorMax, _pivot));
-    _anchoredPosition = position.xy() - reference;
+    Change(_anchoredPosition, position.xy() - reference);
 }
 
 Vector2 RectTransform::OffsetMin() const {
@@ -62,22 +62,22 @@ Vector2 RectTransform::OffsetMax() const {
 
 void RectTransform::SetOffsetMin(Vector2 value) {
     Vector2 offsetMax = OffsetMax();
-    _sizeDelta = offsetMax - value;
-    _anchoredPosition = value + Vector2::Scale(_sizeDelta, _pivot);
+    Change(_sizeDelta, offsetMax - value);
+    Change(_anchoredPosition, value + Vector2::Scale(_sizeDelta, _pivot));
 }
 
 void RectTransform::SetOffsetMax(Vector2 value) {
     Vector2 offsetMin = OffsetMin();
-    _sizeDelta = value - offsetMin;
-    _anchoredPosition = offsetMin + Vector2::Scale(_sizeDelta, _pivot);
+    Change(_sizeDelta, value - offsetMin);
+    Change(_anchoredPosition, offsetMin + Vector2::Scale(_sizeDelta, _pivot));
 }
 
 void RectTransform::SetSizeWithCurrentAnchors(int axis, float size) {
     Vector2 parent = ParentSize();
     if (axis == 0) {
-        _sizeDelta.x = size - parent.x * (_anchorMax.x - _anchorMin.x);
+        Change(_sizeDelta.x, size - parent.x * (_anchorMax.x - _anchorMin.x));
     } else {
-        _sizeDelta.y = size - parent.y * (_anchorMax.y - _anchorMin.y);
+        Change(_sizeDelta.y, size - parent.y * (_anchorMax.y - _anchorMin.y));
     }
 }
 

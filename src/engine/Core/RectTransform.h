@@ -17,15 +17,15 @@ public:
     }
 
     [[nodiscard]] Vector2 AnchorMin() const { return _anchorMin; }
-    void SetAnchorMin(Vector2 v) { _anchorMin = v; }
+    void SetAnchorMin(Vector2 v) { Change(_anchorMin, v); }
     [[nodiscard]] Vector2 AnchorMax() const { return _anchorMax; }
-    void SetAnchorMax(Vector2 v) { _anchorMax = v; }
+    void SetAnchorMax(Vector2 v) { Change(_anchorMax, v); }
     [[nodiscard]] Vector2 Pivot() const { return _pivot; }
-    void SetPivot(Vector2 v) { _pivot = v; }
+    void SetPivot(Vector2 v) { Change(_pivot, v); }
     [[nodiscard]] Vector2 AnchoredPosition() const { return _anchoredPosition; }
-    void SetAnchoredPosition(Vector2 v) { _anchoredPosition = v; }
+    void SetAnchoredPosition(Vector2 v) { Change(_anchoredPosition, v); }
     [[nodiscard]] Vector2 SizeDelta() const { return _sizeDelta; }
-    void SetSizeDelta(Vector2 v) { _sizeDelta = v; }
+    void SetSizeDelta(Vector2 v) { Change(_sizeDelta, v); }
     // Offsets of the rect's corners from the anchors.
     [[nodiscard]] Vector2 OffsetMin() const;
     void SetOffsetMin(Vector2 v);

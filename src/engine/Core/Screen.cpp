@@ -1,5 +1,7 @@
 #include "Core/Screen.h"
 
+#include "Base/ScreenVersion.h"
+
 #include <algorithm>
 
 #include "Base/ProcessState.h"
@@ -45,6 +47,7 @@ void Screen::SetResolution(int width, int height) {
     s.width = std::max(1, width);
     s.height = std::max(1, height);
     s.safeArea = {0.0f, 0.0f, static_cast<float>(s.width), static_cast<float>(s.height)};
+    ScreenVersion::Bump();
 }
 
 void Screen::Reset() {

@@ -115,9 +115,9 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     if (worldPositionStays) {
         SetPosition(worldPosition);
         Quaternion parentRotation = parent ? parent->Rotation() : Quaternion::identity();
-        _localRotation = parentRotation.Inverse() * worldRotation;
+        Change(_localRotation, parentRotation.Inverse() * worldRotation);
         Vector3 parentScale = parent ? parent->LossyScale() : Vector3::one();
-        _localScale = Vector3::Scale(worldScale, SafeInverse(parentScale));
+        Change(_localScale, Vector3::Scale(worldScale, SafeInverse(parentScale)));
     }
     World::RefreshActivation(*go);
 }
@@ -139,7 +139,7 @@ Quaternion Transform::Rotation() const {
 
 void Transform::SetRotation(Quaternion rotation) {
     Transform* parent = Parent();
-    _localRotation = parent ? parent->Rotation().Inverse() * rotation : rotation;
+    Change(_localRotation, parent ? parent->Rotation().Inverse() * rotation : rotation);
 }
 
 Vector3 Transform::LossyScale() const {

@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "Base/ScreenVersion.h"
 #include "Core/Component.h"
 #include "Math/Quaternion.h"
 #include "Math/Vector.h"
@@ -32,13 +33,13 @@ public:
     void DetachChildren();
 
     [[nodiscard]] virtual Vector3 LocalPosition() const { return _localPosition; }
-    virtual void SetLocalPosition(Vector3 position) { _localPosition = position; }
+    virtual void SetLocalPosition(Vector3 position) { Change(_localPosition, position); }
     [[nodiscard]] Quaternion LocalRotation() const { return _localRotation; }
-    void SetLocalRotation(Quaternion rotation) { _localRotation = rotation; }
+    void SetLocalRotation(Quaternion rotation) { Change(_localRotation, rotation); }
     [[nodiscard]] Vector3 LocalEulerAngles() const { return _localRotation.eulerAngles(); }
-    void SetLocalEulerAngles(Vector3 euler) { _localRotation = Quaternion::Euler(euler); }
+    void SetLocalEulerAngles(Vector3 euler) { Change(_localRotation, Quaternion::Euler(euler)); }
     [[nodiscard]] Vector3 LocalScale() const { return _localScale; }
-    void SetLocalScale(Vector3 scale) { _localScale = scale; }
+    void SetLocalScale(Vector3 scale) { Change(_localScale, scale); }
 
     [[nodiscard]] Vector3 Position() const;
     void SetPosition(Vector3 position);
@@ -55,6 +56,13 @@ public:
 protected:
     // The list this object is in: its parent's children or its scene's roots.
     [[nodiscard]] int SiblingCount() const;
+    // Writes a drawn value; the screen changes only when the value does.
+    template <class T>
+    static void Change(T& field, const T& value) {
+        if (field == value) return;
+        field = value;
+        ScreenVersion::Bump();
+    }
 
     Vector3 _localPosition{};
     Quaternion _localRotation{};

@@ -1,5 +1,7 @@
 #include "Core/World.h"
 
+#include "Base/ScreenVersion.h"
+
 #include <algorithm>
 #include <exception>
 
@@ -33,6 +35,7 @@ std::uint64_t g_structureVersion = 0;
 
 void StructureChanged() {
     ++g_structureVersion;
+    ScreenVersion::Bump();
 }
 
 template <class F>

@@ -545,6 +545,7 @@ WebRequestManager& WebRequestManager::Instance() {
         Application::SetNetworkIdleWait([](std::chrono::steady_clock::time_point deadline) {
             WebRequestManager::Instance().IdleUntil(deadline);
         });
+        Application::SetNetworkBusy([] { return WebRequestManager::Instance().ActiveCount() > 0; });
     }
     return *slot;
 }

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "Assets/Texture2D.h"
 
@@ -120,6 +121,18 @@ void RenderDevice::EndOffscreen() {
 }
 
 void RenderDevice::Clear(Color color, const PixelRect& area) {
+    if (!_recording) return ClearNow(color, area);
+    const PixelRect bounds = area.Intersect({0, 0, _targetWidth, _targetHeight});
+    if (bounds.Empty()) return;
+    Command c;
+    c.kind = Command::Kind::Clear;
+    c.area = area;
+    c.color = color;
+    c.bounds = bounds;
+    _next.commands.push_back(c);
+}
+
+void RenderDevice::ClearNow(Color color, const PixelRect& area) {
     SDL_RenderSetClipRect(_renderer, nullptr);
     SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(_renderer, Byte(color.r), Byte(color.g), Byte(color.b), Byte(color.a));
@@ -128,6 +141,14 @@ void RenderDevice::Clear(Color color, const PixelRect& area) {
 }
 
 void RenderDevice::SetClip(const std::optional<PixelRect>& clip) {
+    if (_recording) {
+        _clip = clip;
+        return;
+    }
+    SetClipNow(clip);
+}
+
+void RenderDevice::SetClipNow(const std::optional<PixelRect>& clip) {
     if (!clip) {
         SDL_RenderSetClipRect(_renderer, nullptr);
         return;
@@ -139,19 +160,19 @@ void RenderDevice::SetClip(const std::optional<PixelRect>& clip) {
     SDL_RenderSetClipRect(_renderer, &r);
 }
 
-bool RenderDevice::CopyUprightQuads(SDL_Texture* texture, const std::vector<Vertex>& vertices,
-                                    const std::vector<std::int32_t>& indices, BlendMode blend) {
+bool RenderDevice::CopyUprightQuads(SDL_Texture* texture, const Vertex* vertices, std::size_t vertexCount,
+                                    const std::int32_t* indices, std::size_t indexCount, BlendMode blend) {
     constexpr float EPS = 1e-3f;
     auto same = [](float a, float b) { return std::abs(a - b) < EPS; };
     auto sameColor = [](const Color& a, const Color& b) {
         return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a;
     };
-    if (indices.size() % 6 != 0) return false;
+    if (indexCount % 6 != 0) return false;
     // Only meshes made of upright quads in AddQuad's order (bottom-left, top-left, top-right,
     // bottom-right), one colour per quad, with upright texture coordinates.
-    for (std::size_t q = 0; q < indices.size(); q += 6) {
+    for (std::size_t q = 0; q < indexCount; q += 6) {
         const std::int32_t a = indices[q];
-        if (a < 0 || static_cast<std::size_t>(a) + 3 >= vertices.size() || indices[q + 1] != a + 1 ||
+        if (a < 0 || static_cast<std::size_t>(a) + 3 >= vertexCount || indices[q + 1] != a + 1 ||
             indices[q + 2] != a + 2 || indices[q + 3] != a || indices[q + 4] != a + 2 ||
             indices[q + 5] != a + 3)
             return false;
@@ -171,18 +192,22 @@ bool RenderDevice::CopyUprightQuads(SDL_Texture* texture, const std::vector<Vert
     const bool flat = texture == _white;
     if (!flat && SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th) != 0) return false;
     const auto h = static_cast<float>(_targetHeight);
-    if (flat)
-        SDL_SetRenderDrawBlendMode(_renderer, SdlBlend(blend));
-    else
-        SDL_SetTextureBlendMode(texture, SdlBlend(blend));
-    for (std::size_t q = 0; q < indices.size(); q += 6) {
+    const bool opaqueTexture = blend == BlendMode::Alpha && IsOpaque(texture);
+    for (std::size_t q = 0; q < indexCount; q += 6) {
         const Vertex* v = &vertices[static_cast<std::size_t>(indices[q])];
         const Color& c = v[0].color;
+        // Opaque pixels at full alpha replace what is below: no blending needed, same result.
+        const SDL_BlendMode mode = opaqueTexture && Byte(c.a) == 255 ? SDL_BLENDMODE_NONE : SdlBlend(blend);
+        if (flat)
+            SDL_SetRenderDrawBlendMode(_renderer, mode);
+        else
+            SDL_SetTextureBlendMode(texture, mode);
         const SDL_FRect dst{v[0].position.x, h - v[1].position.y, v[2].position.x - v[0].position.x,
                             v[1].position.y - v[0].position.y};
         if (flat) {
             if (_recorder) {
                 DrawCall call = Recorded(DrawCall::Kind::Fill, nullptr, blend, c);
+                call.sdlBlend = mode;
                 call.dst[0] = dst.x, call.dst[1] = dst.y, call.dst[2] = dst.w, call.dst[3] = dst.h;
                 _recorder->push_back(std::move(call));
             }
@@ -211,11 +236,12 @@ bool RenderDevice::CopyUprightQuads(SDL_Texture* texture, const std::vector<Vert
             if (SDL_Texture* stretched = StretchedCopy(texture, key, dw, dh)) {
                 drawn = stretched;
                 from = SDL_Rect{0, 0, dw, dh};
-                SDL_SetTextureBlendMode(drawn, SdlBlend(blend));
+                SDL_SetTextureBlendMode(drawn, mode);
             }
         }
         if (_recorder) {
             DrawCall call = Recorded(DrawCall::Kind::Copy, drawn, blend, c);
+            call.sdlBlend = mode;
             call.src[0] = from.x, call.src[1] = from.y, call.src[2] = from.w, call.src[3] = from.h;
             if (drawn != texture)
                 call.dst[0] = std::round(dst.x), call.dst[1] = std::round(dst.y),
@@ -296,33 +322,157 @@ void RenderDevice::DrawTriangles(SDL_Texture* texture, const std::vector<Vertex>
         }
         texture = _white;
     }
+    if (!_recording)
+        return DrawTrianglesNow(texture, vertices.data(), vertices.size(), indices.data(), indices.size(),
+                                blend);
+    float x0 = vertices.front().position.x, x1 = x0, y0 = vertices.front().position.y, y1 = y0;
+    for (const Vertex& v : vertices) {
+        x0 = std::min(x0, v.position.x);
+        x1 = std::max(x1, v.position.x);
+        y0 = std::min(y0, v.position.y);
+        y1 = std::max(y1, v.position.y);
+    }
+    // A pixel of margin: copies and triangles round their edges.
+    const int bx0 = static_cast<int>(std::floor(std::max(x0, -1e6f))) - 1;
+    const int by0 = static_cast<int>(std::floor(std::max(y0, -1e6f))) - 1;
+    const int bx1 = static_cast<int>(std::ceil(std::min(x1, 1e6f))) + 1;
+    const int by1 = static_cast<int>(std::ceil(std::min(y1, 1e6f))) + 1;
+    PixelRect bounds =
+        PixelRect{bx0, by0, bx1 - bx0, by1 - by0}.Intersect({0, 0, _targetWidth, _targetHeight});
+    if (_clip) bounds = bounds.Intersect(*_clip);
+    if (bounds.Empty()) return;
+    Command c;
+    c.kind = Command::Kind::Triangles;
+    c.blend = blend;
+    c.clipped = _clip.has_value();
+    if (_clip) c.clip = *_clip;
+    c.texture = texture;
+    c.firstVertex = static_cast<std::uint32_t>(_next.vertices.size());
+    c.vertexCount = static_cast<std::uint32_t>(vertices.size());
+    c.firstIndex = static_cast<std::uint32_t>(_next.indices.size());
+    c.indexCount = static_cast<std::uint32_t>(indices.size());
+    c.bounds = bounds;
+    _next.vertices.insert(_next.vertices.end(), vertices.begin(), vertices.end());
+    _next.indices.insert(_next.indices.end(), indices.begin(), indices.end());
+    _next.commands.push_back(c);
+}
+
+void RenderDevice::DrawTrianglesNow(SDL_Texture* texture, const Vertex* vertices, std::size_t vertexCount,
+                                    const std::int32_t* indices, std::size_t indexCount, BlendMode blend) {
     // The software renderer fills triangles slowly, pixel by pixel; upright quads (nearly every
     // image and glyph run) go through its rectangle copy instead, with the same result.
-    if (_fastQuads && CopyUprightQuads(texture, vertices, indices, blend)) return;
-    _scratch.resize(vertices.size());
+    if (_fastQuads && CopyUprightQuads(texture, vertices, vertexCount, indices, indexCount, blend)) return;
+    _scratch.resize(vertexCount);
     const auto h = static_cast<float>(_targetHeight);
-    for (std::size_t i = 0; i < vertices.size(); ++i) {
+    bool opaque = blend == BlendMode::Alpha && IsOpaque(texture);
+    for (std::size_t i = 0; i < vertexCount; ++i) {
         const Vertex& v = vertices[i];
         _scratch[i] = SDL_Vertex{{v.position.x, h - v.position.y},
                                  {Byte(v.color.r), Byte(v.color.g), Byte(v.color.b), Byte(v.color.a)},
                                  {v.uv.x, 1.0f - v.uv.y}};
+        opaque = opaque && _scratch[i].color.a == 255;
     }
+    const SDL_BlendMode mode = opaque ? SDL_BLENDMODE_NONE : SdlBlend(blend);
     if (_recorder) {
         DrawCall call = Recorded(DrawCall::Kind::Triangles, texture, blend, Color::white());
+        call.sdlBlend = mode;
         for (const auto& v : _scratch) {
             call.xy.insert(call.xy.end(), {v.position.x, v.position.y});
             call.rgba.insert(call.rgba.end(), {v.color.r, v.color.g, v.color.b, v.color.a});
             call.uv.insert(call.uv.end(), {v.tex_coord.x, v.tex_coord.y});
         }
-        call.indices = indices;
+        call.indices.assign(indices, indices + indexCount);
         _recorder->push_back(std::move(call));
     }
     // The copies above tint through the texture; triangles tint through their vertices.
-    SDL_SetTextureBlendMode(texture, SdlBlend(blend));
+    SDL_SetTextureBlendMode(texture, mode);
     SDL_SetTextureColorMod(texture, 255, 255, 255);
     SDL_SetTextureAlphaMod(texture, 255);
-    SDL_RenderGeometry(_renderer, texture, _scratch.data(), static_cast<int>(_scratch.size()), indices.data(),
-                       static_cast<int>(indices.size()));
+    SDL_RenderGeometry(_renderer, texture, _scratch.data(), static_cast<int>(_scratch.size()), indices,
+                       static_cast<int>(indexCount));
+}
+
+bool RenderDevice::IsOpaque(SDL_Texture* texture) const {
+    if (texture == _white) return true;
+    auto it = _opaque.find(texture);
+    return it != _opaque.end() && it->second;
+}
+
+void RenderDevice::BeginFrame() {
+    _next.Clear();
+    _clip.reset();
+    _recording = true;
+}
+
+namespace {
+
+PixelRect Union(const PixelRect& a, const PixelRect& b) {
+    if (a.Empty()) return b;
+    if (b.Empty()) return a;
+    const int x0 = std::min(a.x, b.x), y0 = std::min(a.y, b.y);
+    const int x1 = std::max(a.x + a.width, b.x + b.width), y1 = std::max(a.y + a.height, b.y + b.height);
+    return {x0, y0, x1 - x0, y1 - y0};
+}
+
+}  // namespace
+
+bool RenderDevice::SameCommand(const Frame& a, const Command& x, const Frame& b, const Command& y) const {
+    if (x.kind != y.kind || x.blend != y.blend || x.clipped != y.clipped || x.texture != y.texture ||
+        x.vertexCount != y.vertexCount || x.indexCount != y.indexCount)
+        return false;
+    if (x.clipped && !(x.clip == y.clip)) return false;
+    if (x.kind == Command::Kind::Clear) return x.area == y.area && x.color == y.color;
+    return std::memcmp(a.vertices.data() + x.firstVertex, b.vertices.data() + y.firstVertex,
+                       sizeof(Vertex) * x.vertexCount) == 0 &&
+           std::memcmp(a.indices.data() + x.firstIndex, b.indices.data() + y.firstIndex,
+                       sizeof(std::int32_t) * x.indexCount) == 0;
+}
+
+void RenderDevice::Execute(const Frame& frame, const Command& c, const PixelRect& area) {
+    if (c.kind == Command::Kind::Clear) return ClearNow(c.color, c.area.Intersect(area));
+    SetClipNow(c.clipped ? c.clip.Intersect(area) : area);
+    DrawTrianglesNow(c.texture, frame.vertices.data() + c.firstVertex, c.vertexCount,
+                     frame.indices.data() + c.firstIndex, c.indexCount, c.blend);
+}
+
+RenderDevice::FrameResult RenderDevice::EndFrame(bool full) {
+    _recording = false;
+    _clip.reset();
+    const PixelRect target{0, 0, _targetWidth, _targetHeight};
+    _next.valid = true;
+    _next.textureEpoch = _textureEpoch;
+    PixelRect area;
+    if (full || !_previous.valid || _previous.textureEpoch != _textureEpoch) {
+        area = target;
+    } else {
+        // What lies before the first and after the last difference draws the same pixels in both
+        // frames; every pixel the differing draws may touch is drawn again.
+        const auto& prev = _previous.commands;
+        const auto& next = _next.commands;
+        std::size_t same = 0;
+        while (same < prev.size() && same < next.size() &&
+               SameCommand(_previous, prev[same], _next, next[same]))
+            ++same;
+        std::size_t tail = 0;
+        while (tail < prev.size() - same && tail < next.size() - same &&
+               SameCommand(_previous, prev[prev.size() - 1 - tail], _next, next[next.size() - 1 - tail]))
+            ++tail;
+        for (std::size_t i = same; i < prev.size() - tail; ++i)
+            area = Union(area, prev[i].bounds);
+        for (std::size_t i = same; i < next.size() - tail; ++i)
+            area = Union(area, next[i].bounds);
+        area = area.Intersect(target);
+    }
+    FrameResult result;
+    if (!area.Empty()) {
+        for (const Command& c : _next.commands)
+            if (!c.bounds.Intersect(area).Empty()) Execute(_next, c, area);
+        SDL_RenderSetClipRect(_renderer, nullptr);
+        result = {true, area};
+    }
+    std::swap(_previous, _next);
+    _next.Clear();
+    return result;
 }
 
 SDL_Texture* RenderDevice::TextureFor(const std::shared_ptr<Texture2D>& texture) {
@@ -330,11 +480,13 @@ SDL_Texture* RenderDevice::TextureFor(const std::shared_ptr<Texture2D>& texture)
     auto& entry = _textures[texture.get()];
     // A freed texture's address may come back as a new one.
     if (entry.texture && entry.source.lock() != texture) {
+        NoteTexturesChanged();
         ForgetUpload(entry.texture);
         SDL_DestroyTexture(entry.texture);
         entry = {};
     }
     if (entry.texture && entry.revision == texture->Revision()) return entry.texture;
+    if (entry.texture) NoteTexturesChanged();  // new pixels under a known pointer
     if (entry.texture && (entry.width != texture->Width() || entry.height != texture->Height())) {
         ForgetUpload(entry.texture);
         SDL_DestroyTexture(entry.texture);
@@ -355,24 +507,30 @@ SDL_Texture* RenderDevice::TextureFor(const std::shared_ptr<Texture2D>& texture)
     const auto w = static_cast<std::size_t>(texture->Width());
     const auto rows = static_cast<std::size_t>(texture->Height());
     _upload.resize(pixels.size());
+    bool opaque = true;
     for (std::size_t y = 0; y < rows; ++y) {
         const Color32* src = pixels.data() + (rows - 1 - y) * w;
         std::uint32_t* dst = _upload.data() + y * w;
-        for (std::size_t x = 0; x < w; ++x)
+        for (std::size_t x = 0; x < w; ++x) {
             dst[x] = (Uint32{src[x].a} << 24) | (Uint32{src[x].r} << 16) | (Uint32{src[x].g} << 8) |
                      Uint32{src[x].b};
+            opaque = opaque && src[x].a == 255;
+        }
     }
     SDL_UpdateTexture(entry.texture, nullptr, _upload.data(), texture->Width() * 4);
 
     entry.source = texture;
     entry.revision = texture->Revision();
     _sources[entry.texture] = texture.get();
+    _opaque[entry.texture] = opaque;
     ++_uploads;
     return entry.texture;
 }
 
 void RenderDevice::ForgetUpload(SDL_Texture* texture) {
+    NoteTexturesChanged();
     _sources.erase(texture);
+    _opaque.erase(texture);
     for (auto it = _stretched.begin(); it != _stretched.end();) {
         if (it->first.texture == texture) {
             if (it->second.texture) SDL_DestroyTexture(it->second.texture);

@@ -72,6 +72,7 @@ public:
         Kind kind = Kind::Triangles;
         SDL_Texture* texture = nullptr;
         BlendMode blend = BlendMode::Alpha;
+        int sdlBlend = 1;  // the SDL_BlendMode drawn with (opaque draws do not blend)
         std::uint8_t color[4] = {255, 255, 255, 255};
         int src[4] = {};
         float dst[4] = {};
@@ -88,6 +89,22 @@ public:
     // Triangles; `texture` may be null (flat colour).
     void DrawTriangles(SDL_Texture* texture, const std::vector<Vertex>& vertices,
                        const std::vector<std::int32_t>& indices, BlendMode blend);
+
+    // A screen frame is recorded between BeginFrame and EndFrame and drawn at EndFrame: compared
+    // with the frame drawn before, only the area where the two differ is drawn again (the rest
+    // of the target keeps the last frame's pixels), and nothing at all when they are the same.
+    void BeginFrame();
+    struct FrameResult {
+        bool drawn = false;
+        PixelRect area;  // what was drawn again
+    };
+    // `full`: draws the whole frame whatever changed.
+    FrameResult EndFrame(bool full);
+    // The next frame is drawn whole (its target lost the last one's pixels).
+    void ForgetFrame() { _previous.Clear(); }
+    // Texture contents replaced or textures freed since the last frame: SDL textures are then
+    // not known by their pointers, and the next frame is drawn whole.
+    void NoteTexturesChanged() { ++_textureEpoch; }
 
     // The GPU/software copy of `texture`, uploaded on first use and again when its Revision moves.
     SDL_Texture* TextureFor(const std::shared_ptr<Texture2D>& texture);
@@ -108,8 +125,41 @@ public:
 
 private:
     RenderDevice() = default;
-    bool CopyUprightQuads(SDL_Texture* texture, const std::vector<Vertex>& vertices,
-                          const std::vector<std::int32_t>& indices, BlendMode blend);
+    // One recorded draw; its vertices and indices live in the frame's arrays.
+    struct Command {
+        enum class Kind : std::uint8_t { Clear = 0, Triangles = 1 };
+        Kind kind = Kind::Triangles;
+        BlendMode blend = BlendMode::Alpha;
+        bool clipped = false;
+        PixelRect clip;
+        PixelRect area;  // Clear: the area
+        Color color;     // Clear: the colour
+        SDL_Texture* texture = nullptr;
+        std::uint32_t firstVertex = 0, vertexCount = 0, firstIndex = 0, indexCount = 0;
+        PixelRect bounds;  // every pixel it may touch
+    };
+    struct Frame {
+        std::vector<Command> commands;
+        std::vector<Vertex> vertices;
+        std::vector<std::int32_t> indices;
+        std::uint64_t textureEpoch = 0;
+        bool valid = false;
+        void Clear() {
+            commands.clear();
+            vertices.clear();
+            indices.clear();
+            valid = false;
+        }
+    };
+    [[nodiscard]] bool SameCommand(const Frame& a, const Command& x, const Frame& b, const Command& y) const;
+    void Execute(const Frame& frame, const Command& command, const PixelRect& area);
+    void ClearNow(Color color, const PixelRect& area);
+    void SetClipNow(const std::optional<PixelRect>& clip);
+    void DrawTrianglesNow(SDL_Texture* texture, const Vertex* vertices, std::size_t vertexCount,
+                          const std::int32_t* indices, std::size_t indexCount, BlendMode blend);
+    [[nodiscard]] bool IsOpaque(SDL_Texture* texture) const;
+    bool CopyUprightQuads(SDL_Texture* texture, const Vertex* vertices, std::size_t vertexCount,
+                          const std::int32_t* indices, std::size_t indexCount, BlendMode blend);
     // A picture drawn stretched on a steady screen is stretched once and then copied 1:1: the
     // software renderer blends unscaled copies many times faster than scaled ones.
     struct StretchKey {
@@ -147,6 +197,7 @@ private:
     int _targetHeight = 0;
     std::map<const Texture2D*, CachedTexture> _textures;
     std::map<SDL_Texture*, const Texture2D*> _sources;  // uploads back to their pictures
+    std::map<SDL_Texture*, bool> _opaque;               // uploads without a transparent pixel
     std::map<StretchKey, Stretched> _stretched;
     std::uint64_t _drawFrame = 0;
     std::uint64_t _uploads = 0;
@@ -154,6 +205,11 @@ private:
     std::vector<std::uint32_t> _upload;
     std::vector<DrawCall>* _recorder = nullptr;
     bool _fastQuads = true;
+    bool _recording = false;
+    std::optional<PixelRect> _clip;  // while recording
+    Frame _previous;
+    Frame _next;
+    std::uint64_t _textureEpoch = 0;
 };
 
 }  // namespace Engine

@@ -9,6 +9,7 @@
 
 #include "Assets/Texture2D.h"
 #include "Base/Debug.h"
+#include "Base/ScreenVersion.h"
 #include "Core/Application.h"
 #include "Core/Screen.h"
 #include "Render/RenderDevice.h"
@@ -34,6 +35,11 @@ struct State {
     std::uint64_t lastFrame = 0;
     bool drawnOnce = false;
     int renderHook = 0;
+    std::uint64_t version = 0;  // ScreenVersion of the last frame looked at
+    std::uint64_t textEvictions = 0;
+    std::uint64_t drawnFrames = 0;
+    std::uint64_t walkedFrames = 0;
+    PixelRect lastArea;
 };
 
 std::unique_ptr<State>& S() {
@@ -81,10 +87,34 @@ void RenderCameraToTexture(Camera& camera) {
     s->device->EndOffscreen();
 }
 
+// Looks at the scene when it changed; true when pixels were drawn.
+bool Draw(bool full) {
+    auto& s = S();
+    const std::uint64_t version = ScreenVersion::Value();
+    s->lastFrame = Time::FrameCount();
+    if (!full && s->drawnOnce && version == s->version) return false;
+    s->version = version;
+    s->drawnOnce = true;
+    ++s->walkedFrames;
+    s->text->NextFrame();
+    s->device->NextFrame();
+    if (s->text->Evictions() != s->textEvictions) {
+        s->textEvictions = s->text->Evictions();
+        s->device->NoteTexturesChanged();
+    }
+    s->device->BeginFrame();
+    s->drawer->DrawScreen();
+    const auto result = s->device->EndFrame(full);
+    if (!result.drawn) return false;
+    ++s->drawnFrames;
+    s->lastArea = result.area;
+    return true;
+}
+
 void OnRender() {
     auto& s = S();
     if (!s) return;
-    RenderSystem::RenderNow();
+    const bool drawn = Draw(false);
     const std::uint64_t frame = Time::FrameCount();
     bool shoot = s->options.screenshotAt.contains(frame) ||
                  (s->options.screenshotEvery > 0 && frame % s->options.screenshotEvery == 0);
@@ -96,7 +126,7 @@ void OnRender() {
         else
             Debug::Log("screenshot " + path);
     }
-    if (s->device) s->device->Present();
+    if (drawn || (s->window && s->window->TakePresentRequest())) s->device->Present();
     // Events that arrived during this frame belong to the next one.
     if (s->window) s->window->PumpEvents();
 }
@@ -161,13 +191,26 @@ bool RenderSystem::IsAttached() {
 }
 
 void RenderSystem::RenderNow() {
+    if (S()) Draw(false);
+}
+
+void RenderSystem::RedrawAll() {
+    if (S()) Draw(true);
+}
+
+std::uint64_t RenderSystem::DrawnFrames() {
     auto& s = S();
-    if (!s) return;
-    s->text->NextFrame();
-    s->device->NextFrame();
-    s->drawer->DrawScreen();
-    s->lastFrame = Time::FrameCount();
-    s->drawnOnce = true;
+    return s ? s->drawnFrames : 0;
+}
+
+std::uint64_t RenderSystem::WalkedFrames() {
+    auto& s = S();
+    return s ? s->walkedFrames : 0;
+}
+
+PixelRect RenderSystem::LastDrawnArea() {
+    auto& s = S();
+    return s ? s->lastArea : PixelRect{};
 }
 
 std::uint64_t RenderSystem::LastRenderedFrame() {

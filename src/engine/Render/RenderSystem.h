@@ -5,10 +5,10 @@
 #include <string>
 
 #include "Base/Result.h"
+#include "Render/RenderDevice.h"
 
 namespace Engine {
 
-class RenderDevice;
 class TextRenderer;
 class Window;
 
@@ -29,7 +29,9 @@ struct RenderOptions {
 };
 
 // Drawing attached to the frame loop: while attached, the screen is drawn as the last step of
-// every frame (after the end-of-frame waits and the destroy flush), Texture2D::ReadPixels and
+// every frame in which something drawn changed (ScreenVersion moved), after the end-of-frame
+// waits and the destroy flush, and only where it changed; a frame without changes is neither
+// drawn nor presented. Texture2D::ReadPixels and
 // ScreenCapture read what was drawn, Camera::Render draws into render textures, and text is laid
 // out with the font's own advances. Nothing of this runs while detached.
 class RenderSystem {
@@ -38,8 +40,16 @@ public:
     static void Detach();
     [[nodiscard]] static bool IsAttached();
 
-    // Draws the current state now (also done by the frame loop).
+    // Draws the current state now when something changed since the last drawn frame (also done
+    // by the frame loop).
     static void RenderNow();
+    // Draws the whole screen again whatever changed.
+    static void RedrawAll();
+    // Frames in which pixels were drawn again, and the area drawn in the last of them.
+    [[nodiscard]] static std::uint64_t DrawnFrames();
+    [[nodiscard]] static PixelRect LastDrawnArea();
+    // Frames looked at because ScreenVersion moved (drawn or found unchanged).
+    [[nodiscard]] static std::uint64_t WalkedFrames();
     // The frame number (Time::frameCount) drawn last; 0 before the first.
     [[nodiscard]] static std::uint64_t LastRenderedFrame();
     // Writes the last drawn frame as PNG; draws first if this frame has not been drawn yet.

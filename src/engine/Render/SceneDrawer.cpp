@@ -30,9 +30,12 @@
 namespace Engine {
 namespace {
 
+BlendMode BlendOfMaterial(const Material& material) {
+    return material.GetShader() ? material.GetShader()->GetBlendMode() : BlendMode::Alpha;
+}
+
 BlendMode BlendOf(const std::shared_ptr<Material>& material) {
-    if (material && material->GetShader()) return material->GetShader()->GetBlendMode();
-    return BlendMode::Alpha;
+    return material ? BlendOfMaterial(*material) : BlendMode::Alpha;
 }
 
 Rect SpriteUv(const Sprite& sprite) {
@@ -323,7 +326,7 @@ void SceneDrawer::Walk(GameObject* go, bool batchRoot, Camera* camera, const std
             own = PixelRect{static_cast<int>(view.x), static_cast<int>(view.y), static_cast<int>(view.width),
                             static_cast<int>(view.height)};
         }
-        DrawGraphic(*graphic, ScreenCorners(*rt, camera), own);
+        DrawGraphic(*graphic, ScreenCorners(*rt, camera), camera, own);
     }
     if (childClip && childClip->Empty()) return;
     Transform* t = go->GetTransform();
@@ -381,8 +384,9 @@ bool SceneDrawer::BuildImage(const Image& image, Rect rect, UIMesh& mesh) const 
     return !mesh.indices.empty();
 }
 
-void SceneDrawer::DrawGraphic(Graphic& graphic, const Corners& corners,
+void SceneDrawer::DrawGraphic(Graphic& graphic, const Corners& corners, const Camera* camera,
                               const std::optional<PixelRect>& clip) {
+    if (const Mesh* mesh = graphic.CanvasMesh()) return DrawCanvasMesh(graphic, *mesh, camera, clip);
     RectTransform* rt = graphic.GetRectTransform();
     const Rect rect = rt->GetRect();
     if (rect.width <= 0.0f || rect.height <= 0.0f) return;
@@ -425,6 +429,73 @@ void SceneDrawer::DrawGraphic(Graphic& graphic, const Corners& corners,
     }
     EmitMesh(_mesh, rect, corners, {}, color, texture, blend);
     ++_drawn;
+}
+
+void SceneDrawer::DrawCanvasMesh(Graphic& graphic, const Mesh& mesh, const Camera* camera,
+                                 const std::optional<PixelRect>& clip) {
+    if (!mesh.IsValid() || mesh.triangles.empty() || (clip && clip->Empty())) return;
+    const Color tint = graphic.EffectiveColor();
+    if (tint.a <= 0.0f) return;
+    Transform* t = graphic.GetTransform();
+    _device.SetClip(clip);
+    const auto total = static_cast<std::int32_t>(mesh.triangles.size());
+    // Each run with the vertices it uses, indices kept in order: quads stay recognisable.
+    auto run = [&](const Material* material, std::int32_t start, std::int32_t count) {
+        if (start < 0 || count <= 0 || start + count > total) return;
+        const auto first = mesh.triangles.begin() + start;
+        const auto [lo, hi] = std::minmax_element(first, first + count);
+        _vertices.clear();
+        _indices.clear();
+        for (std::int32_t k = *lo; k <= *hi; ++k) {
+            const auto i = static_cast<std::size_t>(k);
+            const Color c = mesh.colors.empty() ? tint : Multiply(mesh.colors[i], tint);
+            _vertices.push_back({ToScreen(t->TransformPoint(mesh.vertices[i]), camera), mesh.uv[i], c});
+        }
+        for (auto it = first; it != first + count; ++it)
+            _indices.push_back(*it - *lo);
+        const auto& own = graphic.material.Get();
+        SDL_Texture* texture = _device.TextureFor(graphic.CanvasMeshTexture(material));
+        _device.DrawTriangles(texture, _vertices, _indices,
+                              material ? BlendOfMaterial(*material) : BlendOf(own));
+    };
+    if (mesh.subMeshes.empty()) run(nullptr, 0, total);
+    for (const auto& sub : mesh.subMeshes)
+        run(sub.material.get(), sub.start, sub.count);
+    ++_drawn;
+}
+
+PixelRect SceneDrawer::ViewArea(const Camera& camera) {
+    const Rect view = camera.PixelRect();
+    return {static_cast<int>(std::lround(view.x)), static_cast<int>(std::lround(view.y)),
+            static_cast<int>(std::lround(view.width)), static_cast<int>(std::lround(view.height))};
+}
+
+std::optional<PixelRect> SceneDrawer::RendererClip(const GameObject& go, Camera& camera) const {
+    std::optional<PixelRect> clip = ViewArea(camera);
+    for (Transform* t = go.GetTransform()->Parent(); t; t = t->Parent()) {
+        RectTransform* rt = t->AsRect();
+        if (!rt) continue;
+        GameObject* holder = t->GetGameObject();
+        Vector4 inset{};
+        bool masks = false;
+        if (auto* rect = holder->GetComponent<RectMask2D>(); rect && rect->IsActiveAndEnabled()) {
+            masks = true;
+            inset = rect->padding;
+        } else if (auto* mask = holder->GetComponent<Mask>(); mask && mask->MaskEnabled()) {
+            masks = true;
+        }
+        if (!masks) continue;
+        // The mask is placed by its own canvas: on the screen itself, or through its camera.
+        const Camera* maskCamera = &camera;
+        if (Canvas* canvas = Canvas::FindCanvasFor(holder)) {
+            Canvas* root = canvas->RootCanvas();
+            if (root && root->renderMode == RenderMode::ScreenSpaceOverlay) maskCamera = nullptr;
+            if (root && root->renderMode == RenderMode::ScreenSpaceCamera)
+                maskCamera = root->worldCamera.Get() ? root->worldCamera.Get() : nullptr;
+        }
+        clip = Intersect(clip, Bounds(ScreenCorners(*rt, maskCamera, inset)));
+    }
+    return clip;
 }
 
 void SceneDrawer::EmitMesh(const UIMesh& mesh, Rect rect, const Corners& c, Vector2 offset, Color color,
@@ -491,7 +562,7 @@ void SceneDrawer::DrawText(Text& text, const Corners& corners, const std::option
         if (shown == 0) return;
     }
     const float total = lineHeight * static_cast<float>(shown);
-    const int anchor = static_cast<int>(text.alignment);
+    const int anchor = static_cast<int>(text.alignment.Get());
     const int column = anchor % 3;  // 0 left, 1 centre, 2 right
     const int row = anchor / 3;     // 0 upper, 1 middle, 2 lower
     float top = rect.yMax();
@@ -588,6 +659,10 @@ void SceneDrawer::DrawText(Text& text, const Corners& corners, const std::option
 }
 
 void SceneDrawer::DrawRenderer(Renderer& renderer, Camera& camera) {
+    // Set here: the canvas drawn before may have left a mask's clip.
+    const std::optional<PixelRect> clip = RendererClip(*renderer.GetGameObject(), camera);
+    if (clip && clip->Empty()) return;
+    _device.SetClip(clip);
     Transform* t = renderer.GetTransform();
     const Color tint = renderer.material ? renderer.material->GetColor() : Color::white();
     const BlendMode blend = BlendOf(renderer.material);
@@ -645,7 +720,7 @@ void SceneDrawer::DrawSubMeshes(MeshRenderer& renderer, Camera& camera) {
     const auto total = static_cast<std::int32_t>(mesh.triangles.size());
     for (const auto& sub : mesh.subMeshes) {
         if (sub.start < 0 || sub.count <= 0 || sub.start + sub.count > total) continue;
-        const auto& material = sub.material ? sub.material : renderer.material;
+        const auto& material = sub.material ? sub.material : renderer.material.Get();
         const Color tint = material ? material->GetColor() : Color::white();
         SDL_Texture* texture = material ? _device.TextureFor(material->MainTexture()) : nullptr;
         _vertices.clear();

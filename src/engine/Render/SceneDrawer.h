@@ -23,6 +23,7 @@ class MeshRenderer;
 class Renderer;
 class Text;
 class TextRenderer;
+struct Mesh;
 struct NativeOverlayView;
 
 // Draws the scene into a RenderDevice. Draw order:
@@ -64,7 +65,13 @@ private:
 
     void DrawCanvas(Canvas& canvas, Camera* camera);
     void Walk(GameObject* go, bool batchRoot, Camera* camera, const std::optional<PixelRect>& clip);
-    void DrawGraphic(Graphic& graphic, const Corners& corners, const std::optional<PixelRect>& clip);
+    void DrawGraphic(Graphic& graphic, const Corners& corners, const Camera* camera,
+                     const std::optional<PixelRect>& clip);
+    void DrawCanvasMesh(Graphic& graphic, const Mesh& mesh, const Camera* camera,
+                        const std::optional<PixelRect>& clip);
+    // The camera's view cut by the canvas masks above a world object placed inside a canvas.
+    [[nodiscard]] std::optional<PixelRect> RendererClip(const GameObject& go, Camera& camera) const;
+    [[nodiscard]] static PixelRect ViewArea(const Camera& camera);
     bool BuildImage(const Image& image, Rect rect, UIMesh& mesh) const;
     void DrawText(Text& text, const Corners& corners, const std::optional<PixelRect>& clip);
     void DrawRenderer(Renderer& renderer, Camera& camera);

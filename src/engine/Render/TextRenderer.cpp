@@ -116,6 +116,7 @@ void TextRenderer::NextFrame(int keepFrames) {
         if (_frame - it->second.lastUsed > static_cast<std::uint64_t>(keepFrames)) {
             if (it->second.run.texture) SDL_DestroyTexture(it->second.run.texture);
             it = _runs.erase(it);
+            ++_evictions;
         } else {
             ++it;
         }

@@ -46,6 +46,8 @@ public:
     // Starts a frame: runs unused for `keepFrames` frames are released.
     void NextFrame(int keepFrames = 120);
     [[nodiscard]] std::uint64_t Rasterisations() const { return _rasterisations; }
+    // Runs freed so far (their textures' pointers may come back for new runs).
+    [[nodiscard]] std::uint64_t Evictions() const { return _evictions; }
     [[nodiscard]] std::size_t CachedRuns() const { return _runs.size(); }
 
 private:
@@ -65,6 +67,7 @@ private:
     std::map<std::tuple<char32_t, int, bool>, float> _advances;
     std::uint64_t _frame = 0;
     std::uint64_t _rasterisations = 0;
+    std::uint64_t _evictions = 0;
     Run _empty;
 };
 

@@ -2,6 +2,9 @@
 
 #include <SDL.h>
 
+#include <utility>
+
+#include "Base/ScreenVersion.h"
 #include "Core/Application.h"
 #include "Core/Screen.h"
 #include "Input/KeyCode.h"
@@ -63,6 +66,10 @@ Result<std::unique_ptr<Window>> Window::Open(const std::string& title, int width
                                        height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!window->_window)
         return Error::From(WindowError::SdlFailed, std::string("opening the window: ") + SDL_GetError());
+    Application::SetInputPending([] {
+        SDL_PumpEvents();
+        return SDL_PeepEvents(nullptr, 0, SDL_PEEKEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) > 0;
+    });
     window->_width = width;
     window->_height = height;
     SDL_StartTextInput();
@@ -80,11 +87,16 @@ Result<std::unique_ptr<Window>> Window::Open(const std::string& title, int width
 
 Window::~Window() {
     if (_window) {
+        Application::SetInputPending({});
         Application::SetClipboardBackend({}, {});
         SDL_StopTextInput();
         SDL_DestroyWindow(_window);
     }
     if (_videoStarted) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+bool Window::TakePresentRequest() {
+    return std::exchange(_presentRequested, false);
 }
 
 bool Window::TakeScreenshotRequest() {
@@ -176,10 +188,21 @@ void Window::Handle(const SDL_Event& event) {
                 case SDL_WINDOWEVENT_MAXIMIZED:
                     if (_minimised) Application::SetPaused(false);
                     _minimised = false;
+                    _presentRequested = true;
+                    break;
+                case SDL_WINDOWEVENT_EXPOSED:
+                case SDL_WINDOWEVENT_SIZE_CHANGED:
+                    _presentRequested = true;
                     break;
                 default:
                     break;
             }
+            return;
+        case SDL_RENDER_TARGETS_RESET:
+        case SDL_RENDER_DEVICE_RESET:
+            // The kept frame is gone: the next one is drawn whole.
+            if (_device) _device->ForgetFrame();
+            ScreenVersion::Bump();
             return;
         default:
             return;  // composition (SDL_TEXTEDITING) among others

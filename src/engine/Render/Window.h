@@ -33,6 +33,9 @@ public:
     void PumpEvents();
     // True once after F12 was pressed.
     bool TakeScreenshotRequest();
+    // True once after the desktop showed the window again (exposed, resized, restored): the
+    // kept frame is presented again though nothing changed.
+    bool TakePresentRequest();
 
     // Window coordinates (y down) to screen pixels (y up) through the letterbox.
     [[nodiscard]] Vector2 ToScreen(float windowX, float windowY) const;
@@ -47,6 +50,7 @@ private:
     int _height = 0;
     bool _mouseDown = false;
     bool _screenshotRequested = false;
+    bool _presentRequested = false;
     bool _minimised = false;
     bool _videoStarted = false;
 };

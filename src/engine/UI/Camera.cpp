@@ -17,7 +17,8 @@ Rect Camera::PixelRect() const {
         targetTexture ? static_cast<float>(targetTexture->Width()) : static_cast<float>(Screen::Width());
     float h =
         targetTexture ? static_cast<float>(targetTexture->Height()) : static_cast<float>(Screen::Height());
-    return {rect.x * w, rect.y * h, rect.width * w, rect.height * h};
+    const Rect& r = rect;
+    return {r.x * w, r.y * h, r.width * w, r.height * h};
 }
 
 int Camera::PixelWidth() const {

@@ -4,6 +4,7 @@
 #include <memory>
 #include <vector>
 
+#include "Base/ScreenVersion.h"
 #include "Core/Behaviour.h"
 #include "Math/Color.h"
 #include "Math/Rect.h"
@@ -24,19 +25,19 @@ public:
 
     bool orthographic = true;
     // Half the view height in world units.
-    float orthographicSize = 5.0f;
+    Drawn<float> orthographicSize{5.0f};
     // Vertical, in degrees (perspective only).
     float fieldOfView = 60.0f;
     float nearClipPlane = 0.3f;
     float farClipPlane = 1000.0f;
     // Cameras draw in ascending depth; canvases of a deeper camera are hit first.
-    float depth = 0.0f;
+    Drawn<float> depth{0.0f};
     // Bit i set: objects on layer i are seen.
-    int cullingMask = -1;
+    Drawn<int> cullingMask{-1};
     // Normalised viewport within the target.
-    Rect rect{0.0f, 0.0f, 1.0f, 1.0f};
-    CameraClearFlags clearFlags = CameraClearFlags::SolidColor;
-    Color backgroundColor{0.19215687f, 0.3019608f, 0.4745098f, 0.0f};
+    Drawn<Rect> rect{Rect{0.0f, 0.0f, 1.0f, 1.0f}};
+    Drawn<CameraClearFlags> clearFlags{CameraClearFlags::SolidColor};
+    Drawn<Color> backgroundColor{Color{0.19215687f, 0.3019608f, 0.4745098f, 0.0f}};
     std::shared_ptr<RenderTexture> targetTexture;
 
     [[nodiscard]] Rect PixelRect() const;

@@ -105,7 +105,7 @@ Camera* Canvas::EventCamera() const {
 
 int Canvas::EffectiveSortingLayerValue() const {
     Canvas* parent = ParentCanvas();
-    if (!parent || overrideSorting) return SortingLayer::GetLayerValueFromName(sortingLayerName);
+    if (!parent || overrideSorting) return SortingLayer::GetLayerValueFromName(sortingLayerName.Get());
     return parent->EffectiveSortingLayerValue();
 }
 

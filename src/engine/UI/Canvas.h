@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "Base/ScreenVersion.h"
 #include "Core/Object.h"
 #include "UI/UIBehaviour.h"
 
@@ -25,16 +26,16 @@ public:
     Canvas() : Copyable(KIND_CANVAS) {}
     Canvas(const Canvas& other) = default;
 
-    RenderMode renderMode = RenderMode::ScreenSpaceOverlay;
+    Drawn<RenderMode> renderMode{RenderMode::ScreenSpaceOverlay};
     ObjectRef<Camera> worldCamera;
     float planeDistance = 100.0f;
-    std::string sortingLayerName = "Default";
-    int sortingOrder = 0;
+    Drawn<std::string> sortingLayerName{std::string("Default")};
+    Drawn<int> sortingOrder{0};
     // A nested canvas sorts on its own (sortingLayerName, sortingOrder) only with this set;
     // otherwise it draws with its parent canvas in hierarchy order.
-    bool overrideSorting = false;
+    Drawn<bool> overrideSorting{false};
     // Set by a CanvasScaler on the same object; may be set directly without one.
-    float scaleFactor = 1.0f;
+    Drawn<float> scaleFactor{1.0f};
     float referencePixelsPerUnit = 100.0f;
 
     [[nodiscard]] bool IsRootCanvas() const;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Base/ScreenVersion.h"
 #include "UI/UIBehaviour.h"
 
 namespace Engine {
@@ -14,7 +15,7 @@ public:
     CanvasGroup() : Copyable(KIND_CANVAS_GROUP) {}
     CanvasGroup(const CanvasGroup& other) = default;
 
-    float alpha = 1.0f;
+    Drawn<float> alpha{1.0f};
     bool interactable = true;
     bool blocksRaycasts = true;
     bool ignoreParentGroups = false;

@@ -1,5 +1,7 @@
 #include "UI/Graphic.h"
 
+#include "Assets/Material.h"
+#include "Assets/Texture2D.h"
 #include "UI/Canvas.h"
 #include "UI/CanvasGroup.h"
 
@@ -13,6 +15,11 @@ Color Graphic::EffectiveColor() const {
     Color c = _color * _rendererColor;
     c.a *= CanvasGroup::GroupAlpha(GetGameObject());
     return c;
+}
+
+std::shared_ptr<Texture2D> Graphic::CanvasMeshTexture(const Material* subMaterial) const {
+    const Material* m = subMaterial ? subMaterial : material.Get().get();
+    return m ? m->MainTexture() : nullptr;
 }
 
 bool Graphic::Raycast(Vector2 screenPoint, const Camera* eventCamera) const {

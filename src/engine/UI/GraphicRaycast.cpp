@@ -148,7 +148,7 @@ void Visit(GameObject& go, const Frame& frame, Context& ctx, int layer, int orde
                 auto* canvas = static_cast<Canvas*>(ui);
                 if (!canvas->Enabled()) return;
                 if (&go != ctx.root && canvas->overrideSorting) {
-                    layer = SortingLayer::GetLayerValueFromName(canvas->sortingLayerName);
+                    layer = SortingLayer::GetLayerValueFromName(canvas->sortingLayerName.Get());
                     order = canvas->sortingOrder;
                 }
                 break;
@@ -260,7 +260,8 @@ void RaycastGraphics(Vector2 screenPoint, std::vector<RaycastResult>& results) {
         bool blocks = CanvasGroup::AllowsRaycasts(canvas->GetGameObject());
         // The root's own groups were folded into `blocks`; Visit applies them again harmlessly.
         Visit(*canvas->GetGameObject(), RootFrame(*canvas->GetTransform()), ctx,
-              SortingLayer::GetLayerValueFromName(canvas->sortingLayerName), canvas->sortingOrder, blocks);
+              SortingLayer::GetLayerValueFromName(canvas->sortingLayerName.Get()), canvas->sortingOrder,
+              blocks);
     }
     std::stable_sort(hits.begin(), hits.end(), Above);
     results.reserve(hits.size());

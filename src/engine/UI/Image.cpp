@@ -7,7 +7,7 @@
 namespace Engine {
 
 void Image::SetFillAmount(float amount) {
-    _fillAmount = Mathf::Clamp01(amount);
+    Change(_fillAmount, Mathf::Clamp01(amount));
 }
 
 float Image::PixelsPerUnit() const {

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "Base/ScreenVersion.h"
 #include "UI/Graphic.h"
 #include "UI/ILayoutElement.h"
 
@@ -19,21 +20,21 @@ public:
     Image(const Image& other) = default;
 
     [[nodiscard]] const std::shared_ptr<Sprite>& GetSprite() const { return _sprite; }
-    void SetSprite(std::shared_ptr<Sprite> sprite) { _sprite = std::move(sprite); }
+    void SetSprite(std::shared_ptr<Sprite> sprite) { Change(_sprite, std::move(sprite)); }
     // Drawn instead of sprite while set.
     [[nodiscard]] const std::shared_ptr<Sprite>& OverrideSprite() const { return _overrideSprite; }
-    void SetOverrideSprite(std::shared_ptr<Sprite> sprite) { _overrideSprite = std::move(sprite); }
+    void SetOverrideSprite(std::shared_ptr<Sprite> sprite) { Change(_overrideSprite, std::move(sprite)); }
     [[nodiscard]] const std::shared_ptr<Sprite>& ActiveSprite() const {
         return _overrideSprite ? _overrideSprite : _sprite;
     }
 
-    Type type = Type::Simple;
-    bool preserveAspect = false;
-    bool fillCenter = true;
-    FillMethod fillMethod = FillMethod::Radial360;
-    bool fillClockwise = true;
-    int fillOrigin = 0;
-    float pixelsPerUnitMultiplier = 1.0f;
+    Drawn<Type> type{Type::Simple};
+    Drawn<bool> preserveAspect{false};
+    Drawn<bool> fillCenter{true};
+    Drawn<FillMethod> fillMethod{FillMethod::Radial360};
+    Drawn<bool> fillClockwise{true};
+    Drawn<int> fillOrigin{0};
+    Drawn<float> pixelsPerUnitMultiplier{1.0f};
 
     // Clamped to 0..1.
     [[nodiscard]] float FillAmount() const { return _fillAmount; }

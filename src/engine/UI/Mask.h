@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Base/ScreenVersion.h"
 #include "Math/Vector.h"
 #include "UI/UIBehaviour.h"
 
@@ -15,7 +16,7 @@ public:
     Mask() : Copyable(KIND_MASK) {}
     Mask(const Mask& other) = default;
 
-    bool showMaskGraphic = true;
+    Drawn<bool> showMaskGraphic{true};
 
     [[nodiscard]] Graphic* GetGraphic() const;
     [[nodiscard]] bool MaskEnabled() const;

@@ -1,5 +1,7 @@
 #include "UI/NativeOverlay.h"
 
+#include "Base/ScreenVersion.h"
+
 #include <map>
 #include <utility>
 
@@ -28,21 +30,23 @@ NativeOverlay::NativeOverlay() : _id(R().nextId++) {
 }
 
 NativeOverlay::~NativeOverlay() {
-    if (_id != 0) R().views.erase(_id);
+    if (_id != 0 && R().views.erase(_id) > 0) ScreenVersion::Bump();
 }
 
 NativeOverlay::NativeOverlay(NativeOverlay&& other) noexcept : _id(std::exchange(other._id, 0)) {}
 
 NativeOverlay& NativeOverlay::operator=(NativeOverlay&& other) noexcept {
     if (this != &other) {
-        if (_id != 0) R().views.erase(_id);
+        if (_id != 0 && R().views.erase(_id) > 0) ScreenVersion::Bump();
         _id = std::exchange(other._id, 0);
     }
     return *this;
 }
 
 void NativeOverlay::Set(NativeOverlayView view) {
-    if (_id != 0) R().views[_id] = std::move(view);
+    if (_id == 0) return;
+    R().views[_id] = std::move(view);
+    ScreenVersion::Bump();
 }
 
 const NativeOverlayView& NativeOverlay::View() const {

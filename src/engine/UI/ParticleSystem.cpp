@@ -1,5 +1,7 @@
 #include "UI/ParticleSystem.h"
 
+#include "Base/ScreenVersion.h"
+
 #include <algorithm>
 
 #include "Core/GameObject.h"
@@ -23,6 +25,7 @@ void ParticleSystem::Play(bool withChildren) {
         s._state = State::Playing;
         s._playedOnce = true;
     });
+    ScreenVersion::Bump();
 }
 
 void ParticleSystem::Pause(bool withChildren) {
@@ -37,6 +40,7 @@ void ParticleSystem::Stop(bool withChildren, ParticleSystemStopBehavior behavior
         s._state = State::Stopped;
         s._time = 0.0f;
     });
+    ScreenVersion::Bump();
 }
 
 std::vector<const ParticleSystem::Particle*> ParticleSystem::AliveParticles() const {
@@ -57,6 +61,8 @@ void ParticleSystem::Start() {
 void ParticleSystem::Update() {
     if (_state != State::Playing) return;
     _time += Time::DeltaTime() * simulationSpeed;
+    // Which particles are alive follows the time.
+    if (!particles.empty()) ScreenVersion::Bump();
     if (loop) {
         if (duration > 0.0f && _time >= duration)
             _time -= duration * static_cast<float>(static_cast<int>(_time / duration));

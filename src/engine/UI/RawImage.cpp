@@ -5,11 +5,11 @@
 namespace Engine {
 
 void RawImage::SetNativeSize() {
-    auto size = TextureSizeOf(texture.get());
+    auto size = TextureSizeOf(texture.Get().get());
     RectTransform* rt = GetRectTransform();
     if (!size || !rt) return;
     rt->SetAnchorMax(rt->AnchorMin());
-    rt->SetSizeDelta({size->x * uvRect.width, size->y * uvRect.height});
+    rt->SetSizeDelta({size->x * uvRect->width, size->y * uvRect->height});
 }
 
 }  // namespace Engine

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "Base/ScreenVersion.h"
 #include "Math/Rect.h"
 #include "UI/Graphic.h"
 
@@ -15,9 +16,9 @@ public:
     RawImage() = default;
     RawImage(const RawImage& other) = default;
 
-    std::shared_ptr<Texture2D> texture;
+    Drawn<std::shared_ptr<Texture2D>> texture;
     // Normalised texture coordinates of the part shown.
-    Rect uvRect{0.0f, 0.0f, 1.0f, 1.0f};
+    Drawn<Rect> uvRect{Rect{0.0f, 0.0f, 1.0f, 1.0f}};
 
     // Size = the shown part of the texture in pixels; anchors collapse to anchorMin.
     void SetNativeSize() override;

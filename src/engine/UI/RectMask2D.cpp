@@ -12,8 +12,8 @@ bool RectMask2D::IsRaycastLocationValid(Vector2 screenPoint, const Camera* event
     if (!RectTransformUtility::ScreenPointToLocalPointInRectangle(*rt, screenPoint, eventCamera, local))
         return false;
     Rect r = rt->GetRect();
-    Rect inner =
-        Rect::MinMax(r.xMin() + padding.x, r.yMin() + padding.y, r.xMax() - padding.z, r.yMax() - padding.w);
+    Rect inner = Rect::MinMax(r.xMin() + padding->x, r.yMin() + padding->y, r.xMax() - padding->z,
+                              r.yMax() - padding->w);
     return inner.Contains(local);
 }
 

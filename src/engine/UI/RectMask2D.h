@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Base/ScreenVersion.h"
 #include "Math/Vector.h"
 #include "UI/UIBehaviour.h"
 
@@ -14,7 +15,7 @@ public:
     RectMask2D(const RectMask2D& other) = default;
 
     // Inset from the left, bottom, right and top edges.
-    Vector4 padding{};
+    Drawn<Vector4> padding;
 
     [[nodiscard]] bool IsRaycastLocationValid(Vector2 screenPoint, const Camera* eventCamera) const;
 };

@@ -38,7 +38,7 @@ std::vector<Renderer*> Renderer::EnabledRenderers() {
 }
 
 int Renderer::SortingLayerValue() const {
-    return SortingLayer::GetLayerValueFromName(sortingLayerName);
+    return SortingLayer::GetLayerValueFromName(sortingLayerName.Get());
 }
 
 Bounds Renderer::GetBounds() const {

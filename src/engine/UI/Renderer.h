@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "Base/ScreenVersion.h"
 #include "Core/Behaviour.h"
 #include "UI/Bounds.h"
 
@@ -15,10 +16,10 @@ class Material;
 // Renderers draw by sorting layer, then sorting order, then creation order.
 class Renderer : public Behaviour {
 public:
-    std::string sortingLayerName = "Default";
-    int sortingOrder = 0;
+    Drawn<std::string> sortingLayerName{std::string("Default")};
+    Drawn<int> sortingOrder{0};
     // Shared: changing it changes every renderer that uses it.
-    std::shared_ptr<Material> material;
+    Drawn<std::shared_ptr<Material>> material;
 
     [[nodiscard]] int SortingLayerValue() const;
     // The world-space box around what it draws; a point at the object's position when it draws

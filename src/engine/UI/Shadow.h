@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Base/ScreenVersion.h"
 #include "Math/Color.h"
 #include "Math/Vector.h"
 #include "UI/UIBehaviour.h"
@@ -12,8 +13,8 @@ public:
     Shadow() = default;
     Shadow(const Shadow& other) = default;
 
-    Color effectColor{0.0f, 0.0f, 0.0f, 0.5f};
-    Vector2 effectDistance{1.0f, -1.0f};
+    Drawn<Color> effectColor{Color{0.0f, 0.0f, 0.0f, 0.5f}};
+    Drawn<Vector2> effectDistance{Vector2{1.0f, -1.0f}};
     // The effect's alpha is multiplied by the graphic's.
     bool useGraphicAlpha = true;
 };

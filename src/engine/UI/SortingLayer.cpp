@@ -1,5 +1,7 @@
 #include "UI/SortingLayer.h"
 
+#include "Base/ScreenVersion.h"
+
 #include <algorithm>
 
 namespace Engine {
@@ -22,6 +24,7 @@ void SortingLayer::SetLayers(std::vector<std::string> names) {
     if (std::find(names.begin(), names.end(), DEFAULT) == names.end())
         names.insert(names.begin(), std::string(DEFAULT));
     L() = std::move(names);
+    ScreenVersion::Bump();
 }
 
 const std::vector<std::string>& SortingLayer::Layers() {

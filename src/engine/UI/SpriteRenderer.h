@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "Base/ScreenVersion.h"
 #include "Math/Color.h"
 #include "Math/Rect.h"
 #include "UI/Renderer.h"
@@ -14,10 +15,10 @@ class Sprite;
 // the sprite's pivot.
 class SpriteRenderer : public Copyable<SpriteRenderer, Renderer> {
 public:
-    std::shared_ptr<Sprite> sprite;
-    Color color = Color::white();
-    bool flipX = false;
-    bool flipY = false;
+    Drawn<std::shared_ptr<Sprite>> sprite;
+    Drawn<Color> color{Color::white()};
+    Drawn<bool> flipX{false};
+    Drawn<bool> flipY{false};
 
     // The sprite's rectangle in local units (x, y: bottom-left); empty without a sprite.
     [[nodiscard]] Rect LocalRect() const;

@@ -58,13 +58,13 @@ float Text::CachedSize(SizeCache& cache, const TextGenerationSettings& settings,
 bool Text::AppendLayoutInputs(Detail::LayoutProbe& probe) const {
     probe.Add(_textVersion);
     probe.Add(TextGenerator::MeasureGeneration());
-    probe.Add(font.get());
+    probe.Add(font.Get().get());
     probe.Add(fontSize);
-    probe.Add(static_cast<int>(fontStyle));
+    probe.Add(static_cast<int>(fontStyle.Get()));
     probe.Add(lineSpacing);
     probe.Add(supportRichText);
-    probe.Add(static_cast<int>(horizontalOverflow));
-    probe.Add(static_cast<int>(verticalOverflow));
+    probe.Add(static_cast<int>(horizontalOverflow.Get()));
+    probe.Add(static_cast<int>(verticalOverflow.Get()));
     return true;
 }
 

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "Base/ScreenVersion.h"
 #include "UI/Graphic.h"
 #include "UI/ILayoutElement.h"
 #include "UI/RichText.h"
@@ -40,21 +41,22 @@ public:
         if (text == _text) return;
         _text = std::move(text);
         ++_textVersion;
+        ScreenVersion::Bump();
     }
 
-    bool supportRichText = true;
-    int fontSize = 14;
-    FontStyle fontStyle = FontStyle::Normal;
-    TextAnchor alignment = TextAnchor::UpperLeft;
-    float lineSpacing = 1.0f;
-    std::shared_ptr<Font> font;
-    HorizontalWrapMode horizontalOverflow = HorizontalWrapMode::Wrap;
-    VerticalWrapMode verticalOverflow = VerticalWrapMode::Truncate;
+    Drawn<bool> supportRichText{true};
+    Drawn<int> fontSize{14};
+    Drawn<FontStyle> fontStyle{FontStyle::Normal};
+    Drawn<TextAnchor> alignment{TextAnchor::UpperLeft};
+    Drawn<float> lineSpacing{1.0f};
+    Drawn<std::shared_ptr<Font>> font;
+    Drawn<HorizontalWrapMode> horizontalOverflow{HorizontalWrapMode::Wrap};
+    Drawn<VerticalWrapMode> verticalOverflow{VerticalWrapMode::Truncate};
 
     // Styled label colours.
-    Color faceColor = Color::white();
-    Color outlineColor = Color::black();
-    float outlineWidth = 0.0f;
+    Drawn<Color> faceColor{Color::white()};
+    Drawn<Color> outlineColor{Color::black()};
+    Drawn<float> outlineWidth{0.0f};
 
     // The text split into styled runs (one run of the raw text when rich text is off).
     [[nodiscard]] std::vector<TextRun> Runs() const;

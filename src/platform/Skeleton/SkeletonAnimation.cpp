@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "Assets/Material.h"
+#include "Base/ScreenVersion.h"
 #include "Core/GameObject.h"
 #include "Skeleton/SkeletonData.h"
 #include "Skeleton/SkeletonDataAsset.h"
@@ -91,6 +92,30 @@ void SkeletonCore::BuildMesh(Engine::Mesh& mesh) const {
     }
 }
 
+namespace {
+
+bool SameMesh(const Engine::Mesh& a, const Engine::Mesh& b) {
+    if (a.vertices != b.vertices || a.uv != b.uv || a.colors != b.colors || a.triangles != b.triangles ||
+        a.subMeshes.size() != b.subMeshes.size())
+        return false;
+    for (std::size_t i = 0; i < a.subMeshes.size(); ++i) {
+        const auto& x = a.subMeshes[i];
+        const auto& y = b.subMeshes[i];
+        if (x.material != y.material || x.start != y.start || x.count != y.count) return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+void SkeletonCore::UpdateMesh(Engine::Mesh& mesh) {
+    if (!_scratch) _scratch = std::make_unique<Engine::Mesh>();
+    BuildMesh(*_scratch);
+    if (SameMesh(*_scratch, mesh)) return;
+    std::swap(*_scratch, mesh);
+    Engine::ScreenVersion::Bump();
+}
+
 Engine::MeshRenderer* SkeletonAnimation::meshRenderer() const {
     return GetGameObject()->GetComponent<Engine::MeshRenderer>();
 }
@@ -102,7 +127,7 @@ void SkeletonAnimation::Awake() {
 }
 
 void SkeletonAnimation::RefreshMesh() {
-    if (auto* renderer = meshRenderer()) BuildMesh(renderer->mesh);
+    if (auto* renderer = meshRenderer()) UpdateMesh(renderer->mesh);
 }
 
 void SkeletonAnimation::Update() {

@@ -7,11 +7,7 @@
 #include "Core/Behaviour.h"
 #include "Skeleton/AnimationState.h"
 #include "Skeleton/Skeleton.h"
-
-namespace Engine {
-class MeshRenderer;
-struct Mesh;
-}  // namespace Engine
+#include "UI/MeshRenderer.h"
 
 namespace Platform::Skeleton {
 
@@ -40,11 +36,14 @@ public:
     void Step(float deltaSeconds);
     // The figure's quads, by slot in draw order, with one sub-mesh per run of one material.
     void BuildMesh(Engine::Mesh& mesh) const;
+    // BuildMesh into `mesh`, marking the screen changed only when the mesh differs.
+    void UpdateMesh(Engine::Mesh& mesh);
 
 private:
     std::unique_ptr<Skeleton> _skeleton;
     std::unique_ptr<AnimationState> _state;
     Engine::MaterialOverrideMap _overrides;
+    std::unique_ptr<Engine::Mesh> _scratch;
 };
 
 // A figure in the world, drawn by the MeshRenderer on its object (added when missing), whose

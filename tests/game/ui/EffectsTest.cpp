@@ -84,8 +84,8 @@ TEST_F(EffectsTest, TextureSlidesByDirectionAndBlurRamps) {
     auto* raw = go->AddComponent<RawImage>();
     go->AddComponent<UVSlide>();
     RunFor(1.0);
-    EXPECT_NEAR(raw->uvRect.x, -0.15f, 0.01f);
-    EXPECT_NEAR(raw->uvRect.y, 0.15f, 0.01f);
+    EXPECT_NEAR(raw->uvRect->x, -0.15f, 0.01f);
+    EXPECT_NEAR(raw->uvRect->y, 0.15f, 0.01f);
 
     auto* panel = GameObject::CreateUI("Back", canvas->GetTransform());
     auto* image = panel->AddComponent<Image>();

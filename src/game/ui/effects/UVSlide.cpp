@@ -35,6 +35,8 @@ void UVSlide::Update() {
     auto* raw = image.Get();
     if (!raw) return;
     auto at = Offset(slideDirection, currentPosition);
-    raw->uvRect.x = at.x;
-    raw->uvRect.y = at.y;
+    Engine::Rect uv = raw->uvRect;
+    uv.x = at.x;
+    uv.y = at.y;
+    raw->uvRect = uv;
 }

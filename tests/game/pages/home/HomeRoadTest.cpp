@@ -3,7 +3,11 @@
 #include <algorithm>
 
 #include "Audio/AudioLibrary.h"
+#include "Base/ScreenVersion.h"
 #include "LoginRoad.h"
+#include "Tween/UIShortcuts.h"
+#include "UI/RectMask2D.h"
+#include "UI/ScrollRect.h"
 #include "media/SoundManager.h"
 #include "net/api/front/AppliAPIManager.h"
 #include "pages/home/MypageCharacterConciergeView.h"
@@ -160,6 +164,80 @@ TEST_F(HomeRoadFromStartUpTest, TheTitleAndHomePlayTheirMusicAndVoicesFromTheDev
         EXPECT_EQ(entry.message.find("Audio:"), std::string::npos) << entry.message;
         EXPECT_EQ(entry.message.find("Fail to"), std::string::npos) << entry.message;
     }
+}
+
+
+// Idle at home the screen is drawn only in the frames where something on it changed (the header's
+// clock, the concierge's next line), and each drawn frame equals a full redraw; a tween and a
+// scrolling list are drawn in every frame they move.
+TEST_F(HomeRoadTest, IdleHomeDrawsOnlyTheFramesThatChange) {
+    ASSERT_TRUE(api.SetNewPlayerState("tutorialDone").Ok());
+    RegisterPlayer();
+    auto* top = BootToTitle();
+    ASSERT_TRUE(top);
+    ASSERT_TRUE(TakeFirstDownload(*top)) << Diagnose();
+    AC::Instance()->UserLogin();
+    ASSERT_TRUE(StepUntil([&] { return InteractiveHome() != nullptr; }, 6000)) << Steps() << Diagnose();
+    Step(120);
+
+    int changed = 0;
+    int drawnUnchanged = 0;
+    const auto drawnBefore = Engine::RenderSystem::DrawnFrames();
+    for (int frame = 0; frame < 600; ++frame) {
+        const auto version = Engine::ScreenVersion::Value();
+        const auto drawn = Engine::RenderSystem::DrawnFrames();
+        Step();
+        const bool moved = Engine::ScreenVersion::Value() != version;
+        if (moved) ++changed;
+        if (!moved && Engine::RenderSystem::DrawnFrames() != drawn) ++drawnUnchanged;
+    }
+    const auto drawnIdle = Engine::RenderSystem::DrawnFrames() - drawnBefore;
+    EXPECT_EQ(drawnUnchanged, 0);
+    EXPECT_LE(drawnIdle, static_cast<std::uint64_t>(changed));
+    EXPECT_LT(drawnIdle, 120u) << "an idle home should be quiet most of the time";
+    std::vector<Engine::Color32> partial, full;
+    auto* device = Engine::RenderSystem::Device();
+    ASSERT_TRUE(device->ReadPixels(0, 0, device->Width(), device->Height(), partial));
+    Engine::RenderSystem::RedrawAll();
+    ASSERT_TRUE(device->ReadPixels(0, 0, device->Width(), device->Height(), full));
+    EXPECT_TRUE(partial == full);
+
+    // A tween: drawn every frame while it runs.
+    auto* canvas = Engine::GameObject::CreateUI("probe canvas");
+    canvas->AddComponent<Engine::Canvas>()->sortingOrder = 50;
+    auto* probe = Engine::GameObject::CreateUI("probe", canvas->GetTransform());
+    auto* image = probe->AddComponent<Engine::Image>();
+    probe->GetTransform()->AsRect()->SetSizeDelta({80, 80});
+    (void)Platform::Tween::Fade(image, 0.0f, 1.0f);
+    Step();
+    auto drawn = Engine::RenderSystem::DrawnFrames();
+    Step(30);
+    EXPECT_EQ(Engine::RenderSystem::DrawnFrames(), drawn + 30) << "a running tween";
+
+    // A list scrolling on after a fling: drawn every frame it moves.
+    Engine::Object::DestroyImmediate(canvas);
+    auto* listCanvas = Engine::GameObject::CreateUI("list canvas");
+    listCanvas->AddComponent<Engine::Canvas>()->sortingOrder = 50;
+    auto* viewport = Engine::GameObject::CreateUI("viewport", listCanvas->GetTransform());
+    viewport->GetTransform()->AsRect()->SetSizeDelta({200, 200});
+    viewport->AddComponent<Engine::RectMask2D>();
+    auto* content = Engine::GameObject::CreateUI("content", viewport->GetTransform());
+    content->GetTransform()->AsRect()->SetSizeDelta({200, 2000});
+    for (int i = 0; i < 20; ++i) {
+        auto* row = Engine::GameObject::CreateUI("row", content->GetTransform());
+        row->GetTransform()->AsRect()->SetSizeDelta({200, 90});
+        row->GetTransform()->AsRect()->SetAnchoredPosition({0.0f, 950.0f - 100.0f * static_cast<float>(i)});
+        row->AddComponent<Engine::Image>()->SetColor(i % 2 ? Engine::Color::white() : Engine::Color::blue());
+    }
+    auto* scroll = viewport->AddComponent<Engine::ScrollRect>();
+    scroll->content = Engine::ObjectRef<Engine::RectTransform>(content->GetTransform()->AsRect());
+    scroll->viewport = Engine::ObjectRef<Engine::RectTransform>(viewport->GetTransform()->AsRect());
+    scroll->horizontal = false;
+    Step(2);
+    scroll->SetVelocity({0.0f, 3000.0f});
+    drawn = Engine::RenderSystem::DrawnFrames();
+    Step(20);
+    EXPECT_EQ(Engine::RenderSystem::DrawnFrames(), drawn + 20) << "a scrolling list";
 }
 
 }  // namespace

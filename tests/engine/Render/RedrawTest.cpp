@@ -1,0 +1,292 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "Base/ScreenVersion.h"
+#include "Core/Object.h"
+#include "Render/RenderDevice.h"
+#include "RenderTestSupport.h"
+#include "UI/Camera.h"
+#include "UI/CanvasGroup.h"
+#include "UI/LayoutRebuilder.h"
+#include "UI/Mask.h"
+#include "UI/MeshRenderer.h"
+#include "UI/NativeOverlay.h"
+#include "UI/RawImage.h"
+#include "UI/RectMask2D.h"
+#include "UI/Shadow.h"
+#include "UI/Text.h"
+#include "UI/VerticalLayoutGroup.h"
+
+using namespace Engine;
+using namespace RenderTest;
+
+namespace {
+
+// A small screen with one of everything the changes below touch: images under a canvas group,
+// a label with a shadow, a masked list with a vertical layout, a raw image and a world quad.
+class Redraw : public RenderTest::Fixture {
+protected:
+    void SetUp() override {
+        RenderTest::Fixture::SetUp();
+        nativeView.reset();
+        canvas = MakeCanvas("canvas");
+        auto* t = canvas->GetTransform();
+        background = Solid(t, "background", Color{0.2f, 0.3f, 0.4f, 1.0f}, 0, 0, 160, 100);
+        auto* panel = Place(t, "panel", 10, 10, 60, 40);
+        group = panel->AddComponent<CanvasGroup>();
+        badge = Solid(panel->GetTransform(), "badge", Color::red(), 10, 10, 20, 20);
+        label = Place(t, "label", 80, 70, 70, 20)->AddComponent<Text>();
+        label->fontSize = 14;
+        label->SetColor(Color::white());
+        label->SetText("12");
+        shadow = label->GetGameObject()->AddComponent<Shadow>();
+        auto* list = Place(t, "list", 80, 10, 40, 50);
+        listMask = list->AddComponent<RectMask2D>();
+        auto* content = Place(list->GetTransform(), "content", 80, 10, 40, 50);
+        layout = content->AddComponent<VerticalLayoutGroup>();
+        rows.clear();
+        for (int i = 0; i < 4; ++i)
+            rows.push_back(Solid(content->GetTransform(), "row" + std::to_string(i),
+                                 i % 2 ? Color::green() : Color::blue(), 80, 10, 40, 20));
+        picture = std::make_shared<Texture2D>(4, 4);
+        for (int y = 0; y < 4; ++y)
+            for (int x = 0; x < 4; ++x)
+                picture->SetPixel32(x, y, WHITE);
+        picture->Apply();
+        raw = Place(t, "raw", 130, 10, 20, 20)->AddComponent<RawImage>();
+        raw->texture = picture;
+        Step(2);
+    }
+
+    static std::vector<Color32> Picture() {
+        std::vector<Color32> out;
+        EXPECT_TRUE(RenderSystem::Device()->ReadPixels(0, 0, WIDTH, HEIGHT, out));
+        return out;
+    }
+    // Draws the screen again whole and reads it.
+    static std::vector<Color32> FullRedraw() {
+        RenderSystem::RedrawAll();
+        return Picture();
+    }
+    // The first pixel where two pictures differ, for the failure message.
+    static std::string FirstDifference(const std::vector<Color32>& a, const std::vector<Color32>& b) {
+        for (std::size_t i = 0; i < a.size() && i < b.size(); ++i)
+            if (!(a[i] == b[i]))
+                return "at (" + std::to_string(i % WIDTH) + ", " + std::to_string(i / WIDTH) +
+                       "): " + Describe(a[i]) + " vs " + Describe(b[i]);
+        return a.size() == b.size() ? "none" : "sizes differ";
+    }
+
+public:
+    Canvas* canvas = nullptr;
+    Image* background = nullptr;
+    CanvasGroup* group = nullptr;
+    Image* badge = nullptr;
+    Text* label = nullptr;
+    Shadow* shadow = nullptr;
+    RectMask2D* listMask = nullptr;
+    VerticalLayoutGroup* layout = nullptr;
+    std::vector<Image*> rows;
+    std::shared_ptr<Texture2D> picture;
+    RawImage* raw = nullptr;
+    std::optional<NativeOverlay> nativeView;  // goes with the case: views are process-wide
+};
+
+TEST_F(Redraw, EveryChangeIsDrawnAndThePartialPictureEqualsAFullRedraw) {
+    struct Case {
+        const char* name;
+        std::function<void(Redraw&)> change;
+        bool small;  // a change inside a small box redraws less than the screen
+    } cases[] = {
+        {"colour", [](Redraw& r) { r.badge->SetColor(Color::green()); }, true},
+        {"text", [](Redraw& r) { r.label->SetText("13"); }, true},
+        {"font size", [](Redraw& r) { r.label->fontSize = 18; }, true},
+        {"shadow distance",
+         [](Redraw& r) {
+             r.shadow->effectDistance = Vector2{3.0f, -3.0f};
+         },
+         true},
+        {"move",
+         [](Redraw& r) {
+             auto* rt = r.badge->GetRectTransform();
+             rt->SetAnchoredPosition(rt->AnchoredPosition() + Vector2{5.0f, 3.0f});
+         },
+         true},
+        {"scale",
+         [](Redraw& r) {
+             r.badge->GetTransform()->SetLocalScale({0.5f, 0.5f, 1.0f});
+         },
+         true},
+        {"hide", [](Redraw& r) { r.badge->GetGameObject()->SetActive(false); }, true},
+        {"disable", [](Redraw& r) { r.badge->SetEnabled(false); }, true},
+        {"group alpha", [](Redraw& r) { r.group->alpha = 0.5f; }, true},
+        {"mask padding",
+         [](Redraw& r) {
+             r.listMask->padding = Vector4{0, 10, 0, 0};
+         },
+         true},
+        {"scroll the list",
+         [](Redraw& r) {
+             auto* content = r.layout->GetRectTransform();
+             content->SetAnchoredPosition(content->AnchoredPosition() + Vector2{0.0f, 7.0f});
+         },
+         true},
+        {"sibling order", [](Redraw& r) { r.rows[0]->GetTransform()->SetAsLastSibling(); }, true},
+        {"fill",
+         [](Redraw& r) {
+             r.badge->type = Image::Type::Filled;
+             r.badge->SetFillAmount(0.4f);
+         },
+         true},
+        {"texture pixels",
+         [](Redraw& r) {
+             r.picture->SetPixel32(1, 1, RED);
+             r.picture->Apply();
+         },
+         false},
+        {"uv rect",
+         [](Redraw& r) {
+             r.raw->uvRect = Rect{0.0f, 0.0f, 0.5f, 0.5f};
+         },
+         true},
+        {"new object",
+         [](Redraw& r) { Solid(r.canvas->GetTransform(), "new", Color::white(), 5, 60, 10, 10); }, true},
+        {"destroyed object", [](Redraw& r) { Object::Destroy(r.badge->GetGameObject()); }, true},
+        {"canvas order under a popup",
+         [](Redraw&) {
+             auto* popup = MakeCanvas("popup", 5);
+             Solid(popup->GetTransform(), "sheet", Color{0, 0, 0, 0.5f}, 0, 0, 160, 100);
+         },
+         false},
+        {"native view",
+         [](Redraw& r) {
+             NativeOverlayView shown;
+             shown.visible = true;
+             shown.left = 100;
+             shown.bottom = 60;
+             shown.background = Color::white();
+             r.nativeView.emplace().Set(shown);
+         },
+         true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Restart();
+        const auto drawn = RenderSystem::DrawnFrames();
+        c.change(*this);
+        Step();
+        EXPECT_EQ(RenderSystem::DrawnFrames(), drawn + 1);
+        const PixelRect area = RenderSystem::LastDrawnArea();
+        if (c.small) {
+            EXPECT_LT(area.width * area.height, WIDTH * HEIGHT / 2) << area.width << "x" << area.height;
+        }
+        const auto partial = Picture();
+        const auto full = FullRedraw();
+        EXPECT_TRUE(partial == full) << FirstDifference(partial, full);
+    }
+}
+
+TEST_F(Redraw, NonChangesAreNeitherLookedAtNorDrawn) {
+    struct Case {
+        const char* name;
+        std::function<void(Redraw&)> change;
+    } cases[] = {
+        {"nothing", [](Redraw&) {}},
+        {"the same text", [](Redraw& r) { r.label->SetText("12"); }},
+        {"the same colour", [](Redraw& r) { r.badge->SetColor(Color::red()); }},
+        {"the same place",
+         [](Redraw& r) {
+             auto* rt = r.badge->GetRectTransform();
+             rt->SetAnchoredPosition(rt->AnchoredPosition());
+         }},
+        {"the same group alpha", [](Redraw& r) { r.group->alpha = 1.0f; }},
+        {"a layout pass that moves nothing",
+         [](Redraw& r) {
+             LayoutRebuilder::ForceRebuildLayoutImmediate(r.layout->GetRectTransform());
+             Canvas::ForceUpdateCanvases();
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Restart();
+        const auto looked = RenderSystem::WalkedFrames();
+        const auto drawn = RenderSystem::DrawnFrames();
+        c.change(*this);
+        Step(3);
+        EXPECT_EQ(RenderSystem::WalkedFrames(), looked);
+        EXPECT_EQ(RenderSystem::DrawnFrames(), drawn);
+    }
+}
+
+// A change that comes back to the same picture (a value set and set back) is looked at, found
+// the same and not drawn.
+TEST_F(Redraw, AChangeUndoneWithinTheFrameDrawsNothing) {
+    const auto drawn = RenderSystem::DrawnFrames();
+    badge->SetColor(Color::green());
+    badge->SetColor(Color::red());
+    Step();
+    EXPECT_EQ(RenderSystem::DrawnFrames(), drawn);
+}
+
+// A scripted run of changes, one per frame, with the partial picture checked against a full
+// redraw after each: a label counting, a quad moving, the list scrolling, a popup opening and
+// closing, a world mesh changing shape.
+TEST_F(Redraw, AScriptedSequenceOfPartialRedrawsMatchesFullRedraws) {
+    auto* camera = GameObject::Create("camera")->AddComponent<Camera>();
+    camera->GetTransform()->SetPosition({WIDTH / 2.0f, HEIGHT / 2.0f, -10.0f});
+    camera->orthographicSize = HEIGHT / 2.0f;
+    camera->clearFlags = CameraClearFlags::SolidColor;
+    camera->backgroundColor = Color::black();
+    auto* quad = GameObject::Create("quad")->AddComponent<MeshRenderer>();
+    Step();
+    GameObject* popup = nullptr;
+    for (int frame = 0; frame < 40; ++frame) {
+        SCOPED_TRACE("frame " + std::to_string(frame));
+        label->SetText(std::to_string(100 + frame));
+        auto* rt = badge->GetRectTransform();
+        rt->SetAnchoredPosition(rt->AnchoredPosition() + Vector2{1.0f, frame % 2 ? 1.0f : -1.0f});
+        auto* content = layout->GetRectTransform();
+        content->SetAnchoredPosition(content->AnchoredPosition() + Vector2{0.0f, 1.5f});
+        if (frame == 10) {
+            auto* sheet =
+                Solid(MakeCanvas("popup", 5)->GetTransform(), "sheet", Color{0, 0, 0, 0.5f}, 30, 20, 100, 60);
+            popup = sheet->GetGameObject();
+        }
+        if (frame == 20 && popup) Object::Destroy(popup->GetTransform()->Parent()->GetGameObject());
+        const float s = 4.0f + static_cast<float>(frame % 5);
+        Mesh& m = quad->mesh;
+        m.vertices = {{40, 60, 0}, {40, 60 + s, 0}, {40 + s, 60 + s, 0}, {40 + s, 60, 0}};
+        m.uv = {{0, 0}, {0, 1}, {1, 1}, {1, 0}};
+        m.colors.assign(4, Color::yellow());
+        m.triangles = {0, 1, 2, 0, 2, 3};
+        ScreenVersion::Bump();  // the mesh is written directly, as a figure does after posing
+        Step();
+        const auto partial = Picture();
+        const auto full = FullRedraw();
+        ASSERT_TRUE(partial == full) << FirstDifference(partial, full);
+    }
+}
+
+// The screen's pictures are drawn without blending where they cover what is below anyway, with
+// the same pixels as blended.
+TEST_F(Redraw, OpaqueImagesDrawTheSameWithoutBlending) {
+    auto sprite = Sprite::Create(Framed(8, 2, RED, GREEN), Rect{0, 0, 8, 8}, {0.5f, 0.5f});
+    auto* image = Solid(canvas->GetTransform(), "opaque", Color::white(), 20, 20, 16, 16);
+    image->SetSprite(sprite);
+    std::vector<RenderDevice::DrawCall> calls;
+    RenderSystem::Device()->SetRecorder(&calls);
+    RenderSystem::RedrawAll();
+    RenderSystem::Device()->SetRecorder(nullptr);
+    int unblended = 0;
+    for (const auto& call : calls)
+        if (call.sdlBlend == 0) ++unblended;
+    EXPECT_GE(unblended, 2);  // the background fill and the opaque picture at least
+    EXPECT_TRUE(Near(Pixel(21, 21), RED)) << Describe(Pixel(21, 21));
+    EXPECT_TRUE(Near(Pixel(28, 28), GREEN)) << Describe(Pixel(28, 28));
+}
+
+}  // namespace
