@@ -75,11 +75,14 @@ void AC::BackTopPage() {
     NoteStandInCall("BackTopPage");
     auto* navigator = AppliSceneManager::Instance();
     if (navigator) navigator->AbortSceneTransition();
-    // The popups of the pages left behind do not stay over the title. A snapshot: closing
-    // takes a popup off the list.
+    // The popups of the pages left behind do not stay over the title. A snapshot taken now and
+    // closed once the title is on its way, so a popup whose button led here is still open while
+    // its action runs; closing takes a popup off the list.
     const auto open = Popup::popupList();
-    for (const auto& ref : open)
-        if (auto* popup = ref.Get()) popup->Close();
+    const auto closeLeftBehind = [&open] {
+        for (const auto& ref : open)
+            if (auto* popup = ref.Get()) popup->Close();
+    };
     if (IsHeaderCreated()) {
         if (auto* header = Components::Header::Instance()) header->SetVisible(false, false);
     }
@@ -89,12 +92,15 @@ void AC::BackTopPage() {
     // The start-up group opens its title page its own way once it is installed.
     if (auto step = BackTopPageStep()) {
         step();
+        closeLeftBehind();
         return;
     }
     auto top = Engine::Resources::Load<Engine::TemplateAsset>(TOP_PAGE);
     if (!top) {
         Engine::Debug::LogWarning(std::string("BackTopPage: no title page ") + TOP_PAGE);
+        closeLeftBehind();
         return;
     }
     if (navigator) navigator->ChangePrefabScene(top, TOP_PAGE);
+    closeLeftBehind();
 }
