@@ -297,10 +297,11 @@ std::vector<SoundName> ClientSoundNames(const MasterContent& master) {
     auto add = [&out](std::string sheet, std::string cue, SoundDelivery delivery, std::string by) {
         out.push_back({std::move(sheet), std::move(cue), delivery, std::move(by)});
     };
-    // The title runs on the built-in sheets, home on downloaded ones.
-    for (const char* call : Names::TITLE_CALLS)
-        add(Names::TITLE_CALL_SHEET, call, SoundDelivery::BuiltIn, "the title page's calls");
+    // The title runs on the built-in sheets, home on downloaded ones; a return from home to the
+    // title stays on the downloaded ones.
     for (auto delivery : {SoundDelivery::BuiltIn, SoundDelivery::Download}) {
+        for (const char* call : Names::TITLE_CALLS)
+            add(Names::TITLE_CALL_SHEET, call, delivery, "the title page's calls");
         const std::string page = delivery == SoundDelivery::BuiltIn ? "the title page" : "the home page";
         add(Names::OUTGAME, Names::OUTGAME_BGM, delivery, page + "'s music");
         for (const char* button : Names::BUTTON_SOUNDS)

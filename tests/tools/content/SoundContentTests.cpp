@@ -109,6 +109,9 @@ TEST_F(SoundSourceTest, AContentLackingASheetOrCueTheClientNamesIsRefusedNamingI
     } cases[] = {
         {"a title call", "sound.json", R"(, "916104")", "",
          R"(cue sheet "00_gameTop" has no cue "916104", which the title page's calls names)"},
+        {"the title's calls only built in", "sound.json", R"("00_gameTop", "delivery": "both")",
+         R"("00_gameTop", "delivery": "builtIn")",
+         R"(no downloaded cue sheet "00_gameTop", which the title page's calls names)"},
         {"the title's music only downloaded", "sound.json", R"("outgame", "delivery": "both")",
          R"("outgame", "delivery": "download")",
          R"(no built in cue sheet "outgame", which the title page's music names)"},
@@ -183,7 +186,7 @@ TEST(SoundContent, TheDevSheetsDecodeAsTheMiddlewareReadsThem) {
     EXPECT_TRUE(decoded["02_mypage12"].contains("home_12_20"));
     EXPECT_TRUE(decoded["game_se"].contains("practice_skill07"));
     EXPECT_TRUE(decoded["01_introduction"].contains("911067"));
-    EXPECT_FALSE(decoded.contains("00_gameTop"));  // built in only
+    EXPECT_EQ(decoded["00_gameTop"].size(), 15u);  // the title after a return from home
     std::set<std::string> names;
     for (const auto& f : downloaded.Value())
         names.insert(f.name);
@@ -229,10 +232,10 @@ TEST(SoundContent, TheBuiltTreeHoldsTheBuiltInSheetsInThePackageAndTheRestAsRawB
         std::string text = ReadText(entry.path());
         if (text.rfind("id,name,hash,bundleType,size", 0) == 0) partial = text;
     }
-    for (const char* bundle : {"raw/audio/sound.acf,", "raw/audio/outgame.acb,", "raw/audio/02_mypage04.acb,",
-                               "raw/audio/02_mypage04.awb,", "raw/audio/09_loginbonus.acb,"}) {
+    for (const char* bundle :
+         {"raw/audio/sound.acf,", "raw/audio/outgame.acb,", "raw/audio/02_mypage04.acb,",
+          "raw/audio/02_mypage04.awb,", "raw/audio/09_loginbonus.acb,", "raw/audio/00_gametop.acb,"}) {
         SCOPED_TRACE(bundle);
         EXPECT_NE(partial.find(bundle), std::string::npos);
     }
-    EXPECT_EQ(partial.find("raw/audio/00_gametop.acb"), std::string::npos);
 }

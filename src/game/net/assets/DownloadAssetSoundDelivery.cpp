@@ -2,13 +2,23 @@
 
 #include <memory>
 
+#include "Text/Strings.h"
 #include "net/assets/DownloadAssetFileUtil.h"
 #include "net/assets/DownloadAssetManager.h"
 
 namespace Zelvin::Game {
 
+namespace {
+
+// Sound names its files after its sheets ("00_gameTop"); the catalogue keys them lower-case.
+std::string CatalogueName(const std::string& assetName) {
+    return Engine::Strings::ToLower(assetName);
+}
+
+}  // namespace
+
 bool DownloadAssetSoundDelivery::FindDownloadAssetInfo(const std::string& assetName) {
-    return DownloadAssetManager::Instance().FindDownloadAssetInfo(assetName).has_value();
+    return DownloadAssetManager::Instance().FindDownloadAssetInfo(CatalogueName(assetName)).has_value();
 }
 
 void DownloadAssetSoundDelivery::DownloadBundle(const std::string& assetName, OnDownloaded onDownloaded,
@@ -16,7 +26,7 @@ void DownloadAssetSoundDelivery::DownloadBundle(const std::string& assetName, On
     // One answer however many failures a request reports.
     auto answered = std::make_shared<bool>(false);
     DownloadAssetManager::Instance().DownloadBundle(
-        assetName,
+        CatalogueName(assetName),
         [answered, assetName, onDownloaded, onFailed](const DownloadAssetManager::DownloadBundleInfo& info) {
             if (*answered) return;
             *answered = true;

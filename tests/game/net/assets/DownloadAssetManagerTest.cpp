@@ -586,6 +586,8 @@ TEST_F(DownloadFrontTest, SoundRawFilesComeThroughTheFacade) {
     Zelvin::Game::DownloadAssetSoundDelivery delivery;
     ASSERT_EQ(DownloadCSV(DownloadAssetManager::Instance()), ErrorType::None);
     EXPECT_TRUE(delivery.FindDownloadAssetInfo("raw/movie/other"));
+    // Sound names files after mixed-case sheets; the catalogue keys them lower-case.
+    EXPECT_TRUE(delivery.FindDownloadAssetInfo("raw/movie/Other"));
     EXPECT_FALSE(delivery.FindDownloadAssetInfo("raw/audio/none.acf"));
     std::vector<std::string> answers;
     auto ok = [&](const std::string& path) {
@@ -593,7 +595,7 @@ TEST_F(DownloadFrontTest, SoundRawFilesComeThroughTheFacade) {
         answers.push_back(std::string(std::istreambuf_iterator<char>(in), {}));
     };
     auto ko = [&](const std::string& error) { answers.push_back("failed: " + error); };
-    delivery.DownloadBundle("raw/movie/other", ok, ko);
+    delivery.DownloadBundle("raw/movie/Other", ok, ko);
     delivery.DownloadBundle("raw/audio/none.acf", ok, ko);
     EXPECT_TRUE(answers.empty());
     ASSERT_TRUE(StepUntil([&] { return answers.size() == 2; }));

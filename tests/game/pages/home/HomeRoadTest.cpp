@@ -159,6 +159,19 @@ TEST_F(HomeRoadFromStartUpTest, TheTitleAndHomePlayTheirMusicAndVoicesFromTheDev
     ASSERT_FALSE(line.empty());
     EXPECT_EQ(audio.PlayingCount(sheet, line), 1) << sheet << "/" << line << "\n" << Diagnose();
     EXPECT_TRUE(view->_voiceAudioCtrl->IsPlaying());
+
+    // Back to the title, still in download mode: its sheets, mixed-case names among them, come
+    // through the asset layer, and no download error stands over the title.
+    AC::BackTopPage();
+    ASSERT_TRUE(StepUntil([&] {
+        top = Engine::FindObjectOfType<Page::Top::TopController>();
+        return top && top->IsInteractive();
+    })) << Diagnose();
+    Step(2);
+    EXPECT_FALSE(SoundManager::Instance()->isLocalMode());
+    EXPECT_EQ(OpenPopup(), nullptr) << (OpenPopup() ? BodyText(*OpenPopup()) : "");
+    call = Page::Top::TopController::TITLE_CALLS[static_cast<std::size_t>(top->titleCallIndex)];
+    EXPECT_EQ(audio.PlayingCount("00_gameTop", call), 1) << call << "\n" << Diagnose();
     // Nothing on the way asked for a sheet or cue the content lacks.
     for (const auto& entry : log.Lines()) {
         EXPECT_EQ(entry.message.find("Audio:"), std::string::npos) << entry.message;
