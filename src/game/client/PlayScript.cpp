@@ -159,7 +159,11 @@ std::optional<PlayStep> ReadStep(const std::vector<Token>& tokens, std::string& 
             step.text = tokens[2].text;
             return step;
         }
-        return usage("expect page NAME or expect text \"TEXT\"");
+        if (args == 1 && !tokens[1].quoted && tokens[1].text == "idle") {
+            step.kind = Kind::ExpectIdle;
+            return step;
+        }
+        return usage("expect page NAME, expect text \"TEXT\" or expect idle");
     }
     if (word == "shot" || word == "signal") {
         if (args != 1 || !IsFileName(tokens[1]))

@@ -22,6 +22,7 @@ struct PlayStep {
         Shot = 7,        // shot NAME
         Signal = 8,      // signal NAME: tells the program running the walk, waits for its answer
         Limit = 9,       // limit FRAMES: how long later taps and expectations wait
+        ExpectIdle = 10, // expect idle: no transfer in flight for a few frames
     };
     Kind kind = Kind::Wait;
     int line = 0;

@@ -16,6 +16,7 @@
 #include "Core/Screen.h"
 #include "Core/Transform.h"
 #include "Input/KeyCode.h"
+#include "Net/WebRequestManager.h"
 #include "Render/RenderSystem.h"
 #include "Time/Time.h"
 #include "UI/Canvas.h"
@@ -31,6 +32,8 @@ namespace {
 
 // Frames a label's place must hold still before it is tapped.
 constexpr int LABEL_STEADY_FRAMES = 5;
+// Frames with no transfer in flight before "expect idle" holds.
+constexpr int IDLE_STEADY_FRAMES = 10;
 // The program running a walk answers a signal within this many seconds.
 constexpr double SIGNAL_TIMEOUT_SECONDS = 60.0;
 // Texts named in a failure, at most.
@@ -151,6 +154,8 @@ std::string StepName(const PlayStep& step) {
             return "signal " + step.text;
         case Kind::Limit:
             return "limit";
+        case Kind::ExpectIdle:
+            return "expect idle";
     }
     return "step";
 }
@@ -239,6 +244,7 @@ void PlayScriptRunner::Tick() {
         _stepFrames = 0;
         _queued = false;
         _labelSteady = 0;
+        _idleSteady = 0;
         if (step.kind != PlayStep::Kind::Shot && step.kind != PlayStep::Kind::Limit) return;
     }
 }
@@ -284,6 +290,16 @@ PlayScriptRunner::Progress PlayScriptRunner::Run(const PlayStep& step) {
                 return Fail(step, "no text \"" + step.text + "\" shown in " + std::to_string(_limit) +
                                       " frames; " + OnScreenText());
             return Progress::Pending;
+        case Kind::ExpectIdle: {
+            // Steady for a few frames: a finished transfer often starts the next one a frame later.
+            const auto active = Engine::WebRequestManager::Instance().ActiveCount();
+            _idleSteady = active == 0 ? _idleSteady + 1 : 0;
+            if (_idleSteady >= IDLE_STEADY_FRAMES) return Progress::Done;
+            if (OverLimit())
+                return Fail(step, "still " + std::to_string(active) + " transfers in flight after " +
+                                      std::to_string(_limit) + " frames; " + OnScreenText());
+            return Progress::Pending;
+        }
         case Kind::Shot: {
             if (!Engine::RenderSystem::IsAttached())
                 return Fail(step, "shot: nothing is drawn (no renderer attached)");

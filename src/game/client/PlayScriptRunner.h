@@ -74,6 +74,7 @@ private:
     // A label's place must hold still a few frames before it is tapped (popups grow in).
     Engine::Vector2 _labelPoint{};
     int _labelSteady = 0;
+    int _idleSteady = 0;
     double _signalSince = 0.0;
     double _lastTick = -1.0;
     double _heaviest = 0.0;
