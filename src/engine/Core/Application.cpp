@@ -332,7 +332,19 @@ void Application::Run(std::uint64_t maxFrames) {
         const std::uint64_t screen = ScreenVersion::Value();
         Step();
         ++frames;
-        if (loop.headless) continue;
+        if (loop.headless) {
+            // A headless frame stands for a fixed step of game time. While a transfer is in flight
+            // it also lasts that long on the wall clock, so time-outs counted in frames never run
+            // ahead of a slow (or busy) peer.
+            if (settings.networkBusy && settings.networkBusy()) {
+                const auto until =
+                    Clock::now() + std::chrono::duration_cast<Clock::duration>(
+                                       std::chrono::duration<double>(loop.frameStep));
+                if (auto& wait = settings.networkIdleWait) wait(until);
+                std::this_thread::sleep_until(until);
+            }
+            continue;
+        }
         quietFrames = ScreenVersion::Value() == screen ? quietFrames + 1 : 0;
         const int fps = loop.targetFrameRate > 0 ? loop.targetFrameRate : 60;
         const auto period =

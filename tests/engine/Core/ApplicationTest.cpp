@@ -123,6 +123,27 @@ TEST_F(App, RealTimeFramesSpendTheirRestInTheNetworkIdleWait) {
     EXPECT_TRUE(std::adjacent_find(deadlines.begin(), deadlines.end()) == deadlines.end());
 }
 
+// While a transfer is in flight a headless frame lasts its fixed step on the wall clock too, so a
+// time-out counted in frames cannot fire before the peer had that long to answer; with nothing in
+// flight headless frames run flat out.
+TEST_F(App, HeadlessFramesLastTheirStepWhileTheNetworkIsBusy) {
+    using Clock = std::chrono::steady_clock;
+    bool busy = true;
+    std::vector<Clock::time_point> deadlines;
+    Application::SetNetworkBusy([&] { return busy; });
+    Application::SetNetworkIdleWait([&](Clock::time_point deadline) { deadlines.push_back(deadline); });
+    Application::SetFixedFrameStep(0.02);
+    const auto start = Clock::now();
+    Application::Run(5);
+    EXPECT_GE(Clock::now() - start, std::chrono::milliseconds(100));
+    EXPECT_EQ(deadlines.size(), 5u);
+
+    busy = false;
+    deadlines.clear();
+    Application::Run(5);
+    EXPECT_TRUE(deadlines.empty());
+}
+
 TEST(TypeNames, RegisteredNameWinsElseDottedCppName) {
     TypeNames::Reset();
     EXPECT_EQ(TypeNames::Of<Game::Storage::SaveRecord>(), "Game.Storage.SaveRecord");
