@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Walks the real client through a play script against the dev server, headless, with shots.
-#   walk.sh CLIENT DEVSERVER CONTENT MASTER KEY SCRIPT OUT [--player STATE] [--inject SPEC]...
+#   walk.sh CLIENT DEVSERVER CONTENT MASTER KEY SCRIPT OUT [--player STATE] [--inject FAULT]...
 #           [--maintenance TEXT] [--no-server]
 # OUT gets shots/ (the script's shots and a failure's last screen), the client's and the
 # server's logs, and the data roots. The script's signal steps reach this driver:

@@ -337,9 +337,8 @@ void Application::Run(std::uint64_t maxFrames) {
             // it also lasts that long on the wall clock, so time-outs counted in frames never run
             // ahead of a slow (or busy) peer.
             if (settings.networkBusy && settings.networkBusy()) {
-                const auto until =
-                    Clock::now() + std::chrono::duration_cast<Clock::duration>(
-                                       std::chrono::duration<double>(loop.frameStep));
+                const auto until = Clock::now() + std::chrono::duration_cast<Clock::duration>(
+                                                      std::chrono::duration<double>(loop.frameStep));
                 if (auto& wait = settings.networkIdleWait) wait(until);
                 std::this_thread::sleep_until(until);
             }

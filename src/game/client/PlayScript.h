@@ -12,17 +12,17 @@
 // a screenshot shows them.
 struct PlayStep {
     enum class Kind {
-        TapPoint = 0,    // tap X Y
-        TapLabel = 1,    // tap "label"
-        Drag = 2,        // drag X1 Y1 X2 Y2 FRAMES
-        Back = 3,        // back
-        Wait = 4,        // wait FRAMES
-        ExpectPage = 5,  // expect page NAME
-        ExpectText = 6,  // expect text "text"
-        Shot = 7,        // shot NAME
-        Signal = 8,      // signal NAME: tells the program running the walk, waits for its answer
-        Limit = 9,       // limit FRAMES: how long later taps and expectations wait
-        ExpectIdle = 10, // expect idle: no transfer in flight for a few frames
+        TapPoint = 0,     // tap X Y
+        TapLabel = 1,     // tap "label"
+        Drag = 2,         // drag X1 Y1 X2 Y2 FRAMES
+        Back = 3,         // back
+        Wait = 4,         // wait FRAMES
+        ExpectPage = 5,   // expect page NAME
+        ExpectText = 6,   // expect text "text"
+        Shot = 7,         // shot NAME
+        Signal = 8,       // signal NAME: tells the program running the walk, waits for its answer
+        Limit = 9,        // limit FRAMES: how long later taps and expectations wait
+        ExpectIdle = 10,  // expect idle: no transfer in flight for a few frames
     };
     Kind kind = Kind::Wait;
     int line = 0;

@@ -179,7 +179,6 @@ TEST_F(HomeRoadFromStartUpTest, TheTitleAndHomePlayTheirMusicAndVoicesFromTheDev
     }
 }
 
-
 // Idle at home the screen is drawn only in the frames where something on it changed (the header's
 // clock, the concierge's next line), and each drawn frame equals a full redraw; a tween and a
 // scrolling list are drawn in every frame they move.
