@@ -42,6 +42,7 @@ constexpr double FRAME_BUDGET_MS = 1000.0 / 60.0;
 class Road : public PagesTest::LoginRoad {
 public:
     using LoginRoad::Step;
+    using LoginRoad::Diagnose;
     void TestBody() override {}
     void Open() {
         SetUp();
@@ -117,7 +118,10 @@ void BM_LoginToInteractiveHome(benchmark::State& state) {
         state.counters["wall_ms"] = total;
         state.counters["heaviest_frame_ms"] = heaviest;
         state.counters["heaviest_budget_pct"] = heaviest / FRAME_BUDGET_MS * 100.0;
-        if (!Road::Interactive()) state.SkipWithError("the home screen never became interactive");
+        if (!Road::Interactive()) {
+            fprintf(stderr, "%s\n", road->Diagnose().c_str());
+            state.SkipWithError("the home screen never became interactive");
+        }
     }
 }
 BENCHMARK(BM_LoginToInteractiveHome)->Iterations(1)->Unit(benchmark::kMillisecond);
