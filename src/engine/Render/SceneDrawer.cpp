@@ -107,35 +107,56 @@ PixelRect SceneDrawer::Bounds(const Corners& c) {
     return {ix0, iy0, static_cast<int>(std::lround(x1)) - ix0, static_cast<int>(std::lround(y1)) - iy0};
 }
 
-void SceneDrawer::AddCanvasItems(std::vector<Item>& items, Canvas* root, std::uint64_t& sequence) {
+void SceneDrawer::AddCanvasItems(std::vector<Item>& items, std::size_t rootIndex, std::uint64_t& sequence) const {
+    Canvas* root = _lists.roots[rootIndex];
     items.push_back(
         {root->EffectiveSortingLayerValue(), root->EffectiveSortingOrder(), sequence++, root, nullptr});
-    for (Canvas* nested : root->GetGameObject()->GetComponentsInChildren<Canvas>()) {
+    for (Canvas* nested : _lists.nested[rootIndex]) {
         if (nested == root || !nested->IsActiveAndEnabled() || !nested->overrideSorting) continue;
         items.push_back({nested->EffectiveSortingLayerValue(), nested->EffectiveSortingOrder(), sequence++,
                          nested, nullptr});
     }
 }
 
+void SceneDrawer::RefreshLists() {
+    // Which canvases, cameras and renderers exist changes only with the tree's structure; their
+    // settings (sorting, render mode, depth) are read as they are drawn.
+    const std::uint64_t structure = GameObject::StructureVersion();
+    if (_lists.valid && _lists.structure == structure) return;
+    _lists.roots = Canvas::RootCanvases();
+    _lists.nested.resize(_lists.roots.size());
+    for (std::size_t i = 0; i < _lists.roots.size(); ++i)
+        _lists.nested[i] = _lists.roots[i]->GetGameObject()->GetComponentsInChildren<Canvas>();
+    _lists.cameras = Camera::AllCameras();
+    _lists.renderers = Renderer::EnabledRenderers();
+    _lists.structure = structure;
+    _lists.valid = true;
+}
+
 void SceneDrawer::DrawScreen() {
     _drawn = 0;
-    const auto roots = Canvas::RootCanvases();
-    std::vector<Camera*> cameras;
-    for (Camera* c : Camera::AllCameras())
+    RefreshLists();
+    auto& cameras = _cameras;
+    cameras.clear();
+    for (Camera* c : _lists.cameras)
         if (!c->targetTexture && c->GetGameObject()->ActiveInHierarchy()) cameras.push_back(c);
-    std::stable_sort(cameras.begin(), cameras.end(),
-                     [](Camera* a, Camera* b) { return a->depth < b->depth; });
+    // By depth, keeping the list's order among equals (an insertion sort: a handful of cameras).
+    for (std::size_t i = 1; i < cameras.size(); ++i)
+        for (std::size_t j = i; j > 0 && cameras[j]->depth < cameras[j - 1]->depth; --j)
+            std::swap(cameras[j], cameras[j - 1]);
     _device.Clear(Color{0, 0, 0, 1}, {0, 0, _device.Width(), _device.Height()});
     for (Camera* camera : cameras)
-        DrawCameraItems(*camera, roots);
+        DrawCameraItems(*camera);
 
-    std::vector<Item> overlay;
+    auto& overlay = _overlayItems;
+    overlay.clear();
     std::uint64_t sequence = 0;
-    for (Canvas* root : roots) {
+    for (std::size_t i = 0; i < _lists.roots.size(); ++i) {
+        const Canvas* root = _lists.roots[i];
         const bool overlayMode =
             root->renderMode == RenderMode::ScreenSpaceOverlay ||
             (root->renderMode == RenderMode::ScreenSpaceCamera && !root->worldCamera.Get());
-        if (overlayMode) AddCanvasItems(overlay, root, sequence);
+        if (overlayMode) AddCanvasItems(overlay, i, sequence);
     }
     DrawItems(overlay, nullptr);
     for (const NativeOverlayView* view : NativeOverlay::Visible())
@@ -221,11 +242,12 @@ void SceneDrawer::DrawNativeView(const NativeOverlayView& view) {
 
 void SceneDrawer::DrawCamera(Camera& camera) {
     _drawn = 0;
-    DrawCameraItems(camera, Canvas::RootCanvases());
+    RefreshLists();
+    DrawCameraItems(camera);
     _device.SetClip(std::nullopt);
 }
 
-void SceneDrawer::DrawCameraItems(Camera& camera, const std::vector<Canvas*>& roots) {
+void SceneDrawer::DrawCameraItems(Camera& camera) {
     const Rect view = camera.PixelRect();
     const PixelRect area{static_cast<int>(std::lround(view.x)), static_cast<int>(std::lround(view.y)),
                          static_cast<int>(std::lround(view.width)),
@@ -235,28 +257,31 @@ void SceneDrawer::DrawCameraItems(Camera& camera, const std::vector<Canvas*>& ro
         bg.a = camera.targetTexture ? bg.a : 1.0f;  // the screen has no alpha
         _device.Clear(bg, area);
     }
-    std::vector<Item> items;
+    auto& items = _cameraItems;
+    items.clear();
     std::uint64_t sequence = 0;
-    for (Renderer* r : Renderer::EnabledRenderers()) {
+    for (Renderer* r : _lists.renderers) {
         if (!r->GetGameObject()->ActiveInHierarchy() || !camera.SeesLayer(r->GetGameObject()->Layer()))
             continue;
         items.push_back({r->SortingLayerValue(), r->sortingOrder, sequence++, nullptr, r});
     }
     // Canvases after renderers of the same sorting.
     sequence = 1ull << 32;
-    for (Canvas* root : roots) {
+    for (std::size_t i = 0; i < _lists.roots.size(); ++i) {
+        const Canvas* root = _lists.roots[i];
         const bool cameraMode =
             root->renderMode == RenderMode::ScreenSpaceCamera && root->worldCamera.Get() == &camera;
         const bool worldMode =
             root->renderMode == RenderMode::WorldSpace && camera.SeesLayer(root->GetGameObject()->Layer());
-        if (cameraMode || worldMode) AddCanvasItems(items, root, sequence);
+        if (cameraMode || worldMode) AddCanvasItems(items, i, sequence);
     }
     _device.SetClip(area);
     DrawItems(items, &camera);
 }
 
 void SceneDrawer::DrawItems(std::vector<Item>& items, Camera* camera) {
-    std::stable_sort(items.begin(), items.end(), [](const Item& a, const Item& b) {
+    // Sequences are unique: the order is total, and std::sort needs no buffer.
+    std::sort(items.begin(), items.end(), [](const Item& a, const Item& b) {
         if (a.layer != b.layer) return a.layer < b.layer;
         if (a.order != b.order) return a.order < b.order;
         return a.sequence < b.sequence;

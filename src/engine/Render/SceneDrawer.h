@@ -63,9 +63,10 @@ private:
     };
     using Corners = std::array<Vector2, 4>;  // bottom-left, top-left, top-right, bottom-right
 
-    void DrawCameraItems(Camera& camera, const std::vector<Canvas*>& roots);
+    void RefreshLists();
+    void DrawCameraItems(Camera& camera);
     void DrawItems(std::vector<Item>& items, Camera* camera);
-    static void AddCanvasItems(std::vector<Item>& items, Canvas* root, std::uint64_t& sequence);
+    void AddCanvasItems(std::vector<Item>& items, std::size_t rootIndex, std::uint64_t& sequence) const;
 
     void DrawCanvas(Canvas& canvas, Camera* camera);
     using Placement = Transform::Placement;
@@ -100,6 +101,19 @@ private:
     std::vector<RenderDevice::Vertex> _vertices;
     std::vector<std::int32_t> _indices;
     int _drawn = 0;
+    // What the scene holds to draw, kept while its structure stays the same.
+    struct Lists {
+        bool valid = false;
+        std::uint64_t structure = 0;
+        std::vector<Canvas*> roots;
+        std::vector<std::vector<Canvas*>> nested;  // each root's canvases, itself included
+        std::vector<Camera*> cameras;
+        std::vector<Renderer*> renderers;
+    };
+    Lists _lists;
+    std::vector<Camera*> _cameras;
+    std::vector<Item> _overlayItems;
+    std::vector<Item> _cameraItems;
     // A line of text split by style; kept across frames with their strings' room.
     struct TextSegment {
         std::string text;

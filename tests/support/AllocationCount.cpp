@@ -10,7 +10,7 @@ std::atomic<std::size_t> allocations{0};
 
 }  // namespace
 
-std::size_t Bench::AllocationCount() {
+std::size_t TestSupport::AllocationCount() {
     return allocations.load(std::memory_order_relaxed);
 }
 
