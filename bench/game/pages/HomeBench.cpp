@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 #include <memory>
+#include <vector>
 
 #include <SDL.h>
 #include <sys/resource.h>
@@ -152,9 +153,14 @@ void BM_IdleHomeScreenDrawn(benchmark::State& state) {
     for (int i = 0; i < 120; ++i)
         road->Frame();
     const auto drawn = Engine::RenderSystem::DrawnFrames();
+    const auto walked = Engine::RenderSystem::WalkedFrames();
     RunFrames(state);
-    state.counters["drawn_frames_pct"] = static_cast<double>(Engine::RenderSystem::DrawnFrames() - drawn) /
-                                         static_cast<double>(state.iterations()) * 100.0;
+    const auto frames = static_cast<double>(state.iterations());
+    state.counters["drawn_frames_pct"] =
+        static_cast<double>(Engine::RenderSystem::DrawnFrames() - drawn) / frames * 100.0;
+    // Looked at because something was written, but drawing the same pixels.
+    state.counters["walked_frames_pct"] =
+        static_cast<double>(Engine::RenderSystem::WalkedFrames() - walked) / frames * 100.0;
 }
 BENCHMARK(BM_IdleHomeScreenDrawn)->Iterations(600)->Unit(benchmark::kMicrosecond);
 
@@ -204,6 +210,25 @@ void BM_HomeSameCallsDirect(benchmark::State& state) {
     state.counters["sdl_draws"] = static_cast<double>(direct.Count());
 }
 BENCHMARK(BM_HomeSameCallsDirect)->Iterations(300)->Unit(benchmark::kMicrosecond);
+
+// What a static layer cached in a texture would cost to draw: one opaque copy of the whole
+// screen, beside the full redraw above.
+void BM_HomeCachedLayerCopy(benchmark::State& state) {
+    if (!HomeReady(state)) return;
+    auto* device = Engine::RenderSystem::Device();
+    SDL_Renderer* sdl = device->Sdl();
+    SDL_Texture* layer = SDL_CreateTexture(sdl, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC,
+                                           device->Width(), device->Height());
+    std::vector<Engine::Color32> pixels;
+    (void)device->ReadPixels(0, 0, device->Width(), device->Height(), pixels);
+    SDL_UpdateTexture(layer, nullptr, pixels.data(), device->Width() * 4);
+    SDL_SetTextureBlendMode(layer, SDL_BLENDMODE_NONE);
+    for (auto _ : state)
+        SDL_RenderCopy(sdl, layer, nullptr, nullptr);
+    SDL_DestroyTexture(layer);
+    Engine::RenderSystem::RedrawAll();
+}
+BENCHMARK(BM_HomeCachedLayerCopy)->Iterations(300)->Unit(benchmark::kMicrosecond);
 
 // A busy page over the home screen: a masked list of sixty card cells (frame picture, name,
 // level, an animating figure each) scrolling by four pixels a frame.
