@@ -400,6 +400,7 @@ void BM_WindowIdleHomeCpu(benchmark::State& state) {
     }
     state.counters["cpu_pct_of_core"] = cpu / wall * 100.0;
     state.counters["drawn_frames"] = static_cast<double>(Engine::RenderSystem::DrawnFrames() - drawn);
+    state.SetLabel(Engine::RenderSystem::Device()->PresentsThroughSurface() ? "window surface" : "renderer");
     Engine::Application::SetHeadless(true);
     Engine::RenderSystem::Detach();
     if (!PagesTest::AttachCanvas()) state.SkipWithError("the canvas could not be attached again");
@@ -420,6 +421,8 @@ void BM_WindowEmptySdlLoopCpu(benchmark::State& state) {
         window ? SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE)
                : nullptr;
     if (window && !renderer) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+    SDL_RendererInfo info{};
+    if (renderer && SDL_GetRendererInfo(renderer, &info) == 0 && info.name) state.SetLabel(info.name);
     double cpu = 0.0, wall = 0.0;
     for (auto _ : state) {
         const double cpu0 = CpuSeconds();
