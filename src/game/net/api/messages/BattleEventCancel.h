@@ -13,7 +13,7 @@ namespace API {
 struct BattleEventCancelPost {
     int eventId = 0;
 };
-ENGINE_JSON_RECORD(BattleEventCancelPost, eventId)
+ENGINE_JSON_RECORD_DECLARE(BattleEventCancelPost)
 
 class BattleEventCancelResponse : public ResponseBase {
 public:

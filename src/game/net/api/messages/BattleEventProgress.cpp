@@ -1,3 +1,9 @@
 #include "net/api/messages/BattleEventProgress.h"
 
 CLIENT_ENDPOINT_INSTANTIATE(::API::BattleEventProgress)
+
+namespace API {
+
+ENGINE_JSON_RECORD_DEFINE(BattleEventProgressPost, eventId)
+
+}  // namespace API

@@ -13,7 +13,7 @@ namespace API {
 struct BattleEventProgressPost {
     int eventId = 0;
 };
-ENGINE_JSON_RECORD(BattleEventProgressPost, eventId)
+ENGINE_JSON_RECORD_DECLARE(BattleEventProgressPost)
 
 // "battle/eventstory/progress": the rehearsal progress of the running story event.
 class BattleEventProgress final

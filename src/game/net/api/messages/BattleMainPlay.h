@@ -21,8 +21,7 @@ struct BattleMainPlayPost {
     bool useSpecialEncountItem = false;
     std::string escapedAt;
 };
-ENGINE_JSON_RECORD(BattleMainPlayPost, masterId, eventId, battlePoint, deckNo, useSpecialEncountItem,
-                   escapedAt)
+ENGINE_JSON_RECORD_DECLARE(BattleMainPlayPost)
 
 class BattleMainPlayResponse : public ResponseBase {
 public:

@@ -13,7 +13,7 @@ namespace API {
 struct CardByePost {
     std::vector<int> userCardIdList;
 };
-ENGINE_JSON_RECORD(CardByePost, userCardIdList)
+ENGINE_JSON_RECORD_DECLARE(CardByePost)
 
 class CardByeResponse : public ResponseBase {
 public:

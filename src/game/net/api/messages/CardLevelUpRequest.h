@@ -13,7 +13,7 @@ struct CardLevelUpPost {
     int userCardId = 0;
     int point = 0;
 };
-ENGINE_JSON_RECORD(CardLevelUpPost, userCardId, point)
+ENGINE_JSON_RECORD_DECLARE(CardLevelUpPost)
 
 // "card/train": levels a card up with training points.
 class CardLevelUpRequest final

@@ -12,7 +12,7 @@ namespace API {
 struct CardLockPost {
     int userCardId = 0;
 };
-ENGINE_JSON_RECORD(CardLockPost, userCardId)
+ENGINE_JSON_RECORD_DECLARE(CardLockPost)
 
 // "card/lock": locks or unlocks a card.
 class CardLockReqest final : public Zelvin::Networking::API::JsonAPIRequest<CardLockPost, UserResponse> {

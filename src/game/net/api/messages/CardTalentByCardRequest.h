@@ -15,7 +15,7 @@ struct CardTalentPost {
     std::vector<int> spendUserCardIdList;
     int count = 0;
 };
-ENGINE_JSON_RECORD(CardTalentPost, userCardId, spendUserCardIdList, count)
+ENGINE_JSON_RECORD_DECLARE(CardTalentPost)
 
 class CardTalentResponse : public ResponseBase {
 public:

@@ -12,7 +12,7 @@ namespace API::Memory {
 struct CardPost {
     int charaId = 0;
 };
-ENGINE_JSON_RECORD(CardPost, charaId)
+ENGINE_JSON_RECORD_DECLARE(CardPost)
 
 class CardResponse : public ResponseBase {
 public:

@@ -13,7 +13,7 @@ struct ChallengeAchievePost {
     int challengeContentId = 0;
     std::string condition;
 };
-ENGINE_JSON_RECORD(ChallengeAchievePost, challengeContentId, condition)
+ENGINE_JSON_RECORD_DECLARE(ChallengeAchievePost)
 
 class ChallengeAchieveResponse : public ResponseBase {
 public:

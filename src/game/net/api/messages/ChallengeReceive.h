@@ -15,7 +15,7 @@ struct ChallengeReceivePost {
     int masterId = 0;
     std::vector<int> challengeSettingIdList;
 };
-ENGINE_JSON_RECORD(ChallengeReceivePost, masterId, challengeSettingIdList)
+ENGINE_JSON_RECORD_DECLARE(ChallengeReceivePost)
 
 class ChallengeReceiveResponse : public ResponseBase {
 public:

@@ -1,3 +1,9 @@
 #include "net/api/messages/CharaNominateRequest.h"
 
 CLIENT_ENDPOINT_INSTANTIATE(::API::CharaNominateRequest)
+
+namespace API {
+
+ENGINE_JSON_RECORD_DEFINE(CharaNominatePost, charaId)
+
+}  // namespace API

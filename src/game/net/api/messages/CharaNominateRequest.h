@@ -12,7 +12,7 @@ namespace API {
 struct CharaNominatePost {
     int charaId = 0;
 };
-ENGINE_JSON_RECORD(CharaNominatePost, charaId)
+ENGINE_JSON_RECORD_DECLARE(CharaNominatePost)
 
 class CharaNominateResponse : public ResponseBase {
 public:

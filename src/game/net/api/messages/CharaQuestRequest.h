@@ -12,7 +12,7 @@ namespace API {
 struct CharaQuestPost {
     int charaId = 0;
 };
-ENGINE_JSON_RECORD(CharaQuestPost, charaId)
+ENGINE_JSON_RECORD_DECLARE(CharaQuestPost)
 
 class CharaQuestResponse : public ResponseBase {
 public:

@@ -1,3 +1,9 @@
 #include "net/api/messages/CharaStoryRequest.h"
 
 CLIENT_ENDPOINT_INSTANTIATE(::API::CharaStoryRequest)
+
+namespace API {
+
+ENGINE_JSON_RECORD_DEFINE(CharaStoryPost, storyId, charaId)
+
+}  // namespace API

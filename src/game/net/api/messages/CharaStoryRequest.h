@@ -13,7 +13,7 @@ struct CharaStoryPost {
     int storyId = 0;
     int charaId = 0;
 };
-ENGINE_JSON_RECORD(CharaStoryPost, storyId, charaId)
+ENGINE_JSON_RECORD_DECLARE(CharaStoryPost)
 
 class CharaStoryResponse : public ResponseBase {
 public:

@@ -12,7 +12,7 @@ namespace API::Memory {
 struct VoicePost {
     int masterId = 0;
 };
-ENGINE_JSON_RECORD(VoicePost, masterId)
+ENGINE_JSON_RECORD_DECLARE(VoicePost)
 
 class VoiceResponse : public ResponseBase {
 public:

@@ -14,7 +14,7 @@ struct LabelPost {
     int deckNo = 0;
     int attribute = 0;
 };
-ENGINE_JSON_RECORD(LabelPost, masterId, deckNo, attribute)
+ENGINE_JSON_RECORD_DECLARE(LabelPost)
 
 class LabelResponse : public ResponseBase {
 public:

@@ -14,7 +14,7 @@ struct EditDeckNamePost {
     std::string name;
     int deckNo = 0;
 };
-ENGINE_JSON_RECORD(EditDeckNamePost, masterId, name, deckNo)
+ENGINE_JSON_RECORD_DECLARE(EditDeckNamePost)
 
 // "deck/name": renames a team.
 class EditDeckNameRequest final

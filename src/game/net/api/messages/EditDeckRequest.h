@@ -16,7 +16,7 @@ struct EditDeckPost {
     int deckNo = 0;
     std::vector<int> userCardIdList;
 };
-ENGINE_JSON_RECORD(EditDeckPost, masterId, name, deckNo, userCardIdList)
+ENGINE_JSON_RECORD_DECLARE(EditDeckPost)
 
 // "deck/edit": saves a team; the card list always has five entries, the leader first.
 class EditDeckRequest final : public Zelvin::Networking::API::JsonAPIRequest<EditDeckPost, UserResponse> {

@@ -12,7 +12,7 @@ namespace API::Memory {
 struct EventProgressPost {
     int eventId = 0;
 };
-ENGINE_JSON_RECORD(EventProgressPost, eventId)
+ENGINE_JSON_RECORD_DECLARE(EventProgressPost)
 
 // "memory/story/eventProgress": the story progress of an event or chapter.
 class EventProgress final

@@ -17,7 +17,7 @@ namespace API::Event {
 struct EventStoryLoginPost {
     int eventId = 0;
 };
-ENGINE_JSON_RECORD(EventStoryLoginPost, eventId)
+ENGINE_JSON_RECORD_DECLARE(EventStoryLoginPost)
 
 class EventStoryLoginResponse : public ResponseBase {
 public:

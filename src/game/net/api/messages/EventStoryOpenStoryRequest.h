@@ -14,7 +14,7 @@ struct EventStoryOpenStoryPost {
     int eventId = 0;
     int storyId = 0;
 };
-ENGINE_JSON_RECORD(EventStoryOpenStoryPost, eventId, storyId)
+ENGINE_JSON_RECORD_DECLARE(EventStoryOpenStoryPost)
 
 class EventStoryOpenStoryResponse : public ResponseBase {
 public:

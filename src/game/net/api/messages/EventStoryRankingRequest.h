@@ -29,9 +29,7 @@ struct EventStoryRankingUser {
     std::string updatedAt;
     std::string deletedAt;
 };
-ENGINE_JSON_RECORD(EventStoryRankingUser, userId, playerId, total, nickName, firstName, lastName,
-                   introduction, trophyId1, trophyId2, levelId, cardId, cardTalent, loginAt, createdAt,
-                   updatedAt, deletedAt)
+ENGINE_JSON_RECORD_DECLARE(EventStoryRankingUser)
 
 struct EventPoint {
     int id = 0;
@@ -39,12 +37,12 @@ struct EventPoint {
     int rank = 0;
     std::optional<::API::Event::EventStoryRankingUser> user;
 };
-ENGINE_JSON_RECORD(EventPoint, id, score, rank, user)
+ENGINE_JSON_RECORD_DECLARE(EventPoint)
 
 struct Ranking {
     std::vector<::API::Event::EventPoint> EventPoint;
 };
-ENGINE_JSON_RECORD(Ranking, EventPoint)
+ENGINE_JSON_RECORD_DECLARE(Ranking)
 
 struct EventStoryRankingPost {
     int eventId = 0;
@@ -52,7 +50,7 @@ struct EventStoryRankingPost {
     int page = 0;
     bool myRank = false;
 };
-ENGINE_JSON_RECORD(EventStoryRankingPost, eventId, type, page, myRank)
+ENGINE_JSON_RECORD_DECLARE(EventStoryRankingPost)
 
 class EventStoryRankingResponse : public ResponseBase {
 public:

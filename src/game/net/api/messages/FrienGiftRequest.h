@@ -16,7 +16,7 @@ struct FriendGiftPost {
     std::vector<std::string> targetPlayerIdList;
     std::vector<int> giftIdList;
 };
-ENGINE_JSON_RECORD(FriendGiftPost, targetPlayerIdList, giftIdList)
+ENGINE_JSON_RECORD_DECLARE(FriendGiftPost)
 
 class FriendGiftResponse : public ResponseBase {
 public:

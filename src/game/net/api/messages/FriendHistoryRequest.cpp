@@ -1,3 +1,9 @@
 #include "net/api/messages/FriendHistoryRequest.h"
 
 CLIENT_ENDPOINT_INSTANTIATE(::API::FriendHistoryRequest)
+
+namespace API {
+
+ENGINE_JSON_RECORD_DEFINE(FriendHistoryPost, friendActivityId)
+
+}  // namespace API

@@ -12,7 +12,7 @@ namespace API {
 struct FriendHistoryPost {
     int friendActivityId = 0;
 };
-ENGINE_JSON_RECORD(FriendHistoryPost, friendActivityId)
+ENGINE_JSON_RECORD_DECLARE(FriendHistoryPost)
 
 // "friend/activity": the activity history: 2 what the player sent, 1 what the player received.
 class FriendHistoryRequest final

@@ -1,3 +1,9 @@
 #include "net/api/messages/FriendRequest.h"
 
 CLIENT_ENDPOINT_INSTANTIATE(::API::FriendRequest)
+
+namespace API {
+
+ENGINE_JSON_RECORD_DEFINE(FriendPost)
+
+}  // namespace API

@@ -13,7 +13,7 @@
 namespace API {
 
 struct FriendPost {};
-ENGINE_JSON_RECORD(FriendPost)
+ENGINE_JSON_RECORD_DECLARE(FriendPost)
 
 class FriendResponse : public ResponseBase {
 public:

@@ -13,7 +13,7 @@ namespace API {
 struct FriendRequestPost {
     std::vector<std::string> targetPlayerIdList;
 };
-ENGINE_JSON_RECORD(FriendRequestPost, targetPlayerIdList)
+ENGINE_JSON_RECORD_DECLARE(FriendRequestPost)
 
 // "friend/register": sends friend requests.
 class FriendRequestRequest final

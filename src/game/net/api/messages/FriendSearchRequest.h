@@ -16,7 +16,7 @@ struct FriendSearchPost {
     std::string type;
     std::string value;
 };
-ENGINE_JSON_RECORD(FriendSearchPost, type, value)
+ENGINE_JSON_RECORD_DECLARE(FriendSearchPost)
 
 class FriendSearchResponse : public ResponseBase {
 public:

@@ -15,11 +15,11 @@ struct GachaDirection {
     int loseCharaId = 0;
     int isRight = 0;
 };
-ENGINE_JSON_RECORD(GachaDirection, charaIdList, maxRarity, directionType, winCharaId, loseCharaId, isRight)
+ENGINE_JSON_RECORD_DECLARE(GachaDirection)
 
 struct Gacha {
     std::vector<::API::Gacha::GachaDirection> Direction;
 };
-ENGINE_JSON_RECORD(Gacha, Direction)
+ENGINE_JSON_RECORD_DECLARE(Gacha)
 
 }  // namespace API::Gacha

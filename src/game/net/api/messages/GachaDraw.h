@@ -18,7 +18,7 @@ struct GachaDrawPost {
     int gachaDetailId = 0;
     int consumeAssetId = 0;
 };
-ENGINE_JSON_RECORD(GachaDrawPost, gachaId, gachaDetailId, consumeAssetId)
+ENGINE_JSON_RECORD_DECLARE(GachaDrawPost)
 
 class GachaDrawResponse : public ResponseBase {
 public:

@@ -12,14 +12,14 @@ struct Jewel {
     int rarity = 0;
     int number = 0;
 };
-ENGINE_JSON_RECORD(Jewel, rarity, number)
+ENGINE_JSON_RECORD_DECLARE(Jewel)
 
 struct JewelSet {
     std::vector<::API::Game::Jewel> normalList;
     std::vector<::API::Game::Jewel> synchronizeList;
     std::vector<::API::Game::Jewel> skillList;
 };
-ENGINE_JSON_RECORD(JewelSet, normalList, synchronizeList, skillList)
+ENGINE_JSON_RECORD_DECLARE(JewelSet)
 
 struct CardList {
     int masterId = 0;
@@ -27,7 +27,7 @@ struct CardList {
     int skillId = 0;
     std::optional<::API::Game::JewelSet> jewel;
 };
-ENGINE_JSON_RECORD(CardList, masterId, userCardId, skillId, jewel)
+ENGINE_JSON_RECORD_DECLARE(CardList)
 
 struct TurnList {
     int partnerIndex = 0;
@@ -35,7 +35,7 @@ struct TurnList {
     int number = 0;
     int eventPoint = 0;
 };
-ENGINE_JSON_RECORD(TurnList, partnerIndex, cardList, number, eventPoint)
+ENGINE_JSON_RECORD_DECLARE(TurnList)
 
 struct CharaList {
     int charaId = 0;
@@ -44,7 +44,7 @@ struct CharaList {
     int synchronizePoint = 0;
     int synchronizeCount = 0;
 };
-ENGINE_JSON_RECORD(CharaList, charaId, attributeId, textureId, synchronizePoint, synchronizeCount)
+ENGINE_JSON_RECORD_DECLARE(CharaList)
 
 struct Game {
     bool isResumed = false;
@@ -55,23 +55,22 @@ struct Game {
     std::vector<::API::Game::CharaList> partnerList;
     std::vector<::API::Game::TurnList> turnList;
 };
-ENGINE_JSON_RECORD(Game, isResumed, isChanced, synchronizePoint, synchronizeCount, selectedUserCardIdList,
-                   partnerList, turnList)
+ENGINE_JSON_RECORD_DECLARE(Game)
 
 struct PlayResult {
     bool hitEventBattle = false;
     int eventPoint = 0;
 };
-ENGINE_JSON_RECORD(PlayResult, hitEventBattle, eventPoint)
+ENGINE_JSON_RECORD_DECLARE(PlayResult)
 
 struct PlayEvent {
     std::vector<::API::Game::PlayResult> Result;
 };
-ENGINE_JSON_RECORD(PlayEvent, Result)
+ENGINE_JSON_RECORD_DECLARE(PlayEvent)
 
 struct PlayGame {
     std::optional<::API::Game::PlayEvent> Event;
 };
-ENGINE_JSON_RECORD(PlayGame, Event)
+ENGINE_JSON_RECORD_DECLARE(PlayGame)
 
 }  // namespace API::Game

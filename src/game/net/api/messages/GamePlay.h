@@ -20,7 +20,7 @@ struct GamePlayPost {
     int point = 0;
     int eventId = 0;
 };
-ENGINE_JSON_RECORD(GamePlayPost, turnNumber, userCardId, point, eventId)
+ENGINE_JSON_RECORD_DECLARE(GamePlayPost)
 
 class GamePlayResponse : public ResponseBase {
 public:

@@ -17,7 +17,7 @@ struct GamePreparePost {
     int masterId = 0;
     int eventId = 0;
 };
-ENGINE_JSON_RECORD(GamePreparePost, deckNo, masterId, eventId)
+ENGINE_JSON_RECORD_DECLARE(GamePreparePost)
 
 class GamePrepareResponse : public ResponseBase {
 public:

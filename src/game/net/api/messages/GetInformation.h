@@ -25,8 +25,7 @@ struct Information {
     std::string startAt;
     std::string endAt;
 };
-ENGINE_JSON_RECORD(Information, id, title, typeId, referenceId, isImportant, thumbnail, content, osType,
-                   priority, displayAt, startAt, endAt)
+ENGINE_JSON_RECORD_DECLARE(Information)
 
 class GachaInfoResponse : public ResponseBase {
 public:

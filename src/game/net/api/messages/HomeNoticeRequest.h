@@ -22,7 +22,7 @@ struct BannerData {
     std::string endAt;
     int priority = 0;
 };
-ENGINE_JSON_RECORD(BannerData, id, title, typeId, imageUrl, transition, startAt, endAt, priority)
+ENGINE_JSON_RECORD_DECLARE(BannerData)
 
 class HomeNoticeResponse : public ResponseBase {
 public:

@@ -1,3 +1,9 @@
 #include "net/api/messages/IntroductionRequest.h"
 
 CLIENT_ENDPOINT_INSTANTIATE(::API::IntroductionRequest)
+
+namespace API {
+
+ENGINE_JSON_RECORD_DEFINE(IntroductionPost, masterId, charaId)
+
+}  // namespace API

@@ -19,7 +19,7 @@ struct IntroductionPost {
     int masterId = 0;
     int charaId = 0;
 };
-ENGINE_JSON_RECORD(IntroductionPost, masterId, charaId)
+ENGINE_JSON_RECORD_DECLARE(IntroductionPost)
 
 class IntroductionResponse : public ResponseBase {
 public:

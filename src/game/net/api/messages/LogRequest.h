@@ -12,7 +12,7 @@ namespace API {
 struct LogRequestPost {
     std::string type;
 };
-ENGINE_JSON_RECORD(LogRequestPost, type)
+ENGINE_JSON_RECORD_DECLARE(LogRequestPost)
 
 // "log/behavior": a behaviour log line; no screen sends it.
 class LogRequest final

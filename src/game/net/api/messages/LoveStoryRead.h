@@ -13,7 +13,7 @@ struct LoveStoryReadPost {
     int storyId = 0;
     int charaId = 0;
 };
-ENGINE_JSON_RECORD(LoveStoryReadPost, storyId, charaId)
+ENGINE_JSON_RECORD_DECLARE(LoveStoryReadPost)
 
 // "story/love/read": marks a love story as read; no screen sends it.
 class LoveStoryRead final

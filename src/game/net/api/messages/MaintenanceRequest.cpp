@@ -1,3 +1,9 @@
 #include "net/api/messages/MaintenanceRequest.h"
 
 CLIENT_ENDPOINT_INSTANTIATE(::API::MaintenanceRequest)
+
+namespace API {
+
+ENGINE_JSON_RECORD_DEFINE(MaintenancePost, playerId)
+
+}  // namespace API

@@ -12,7 +12,7 @@ struct MaintenancePost {
     // The stored player id, or "" when none is stored.
     std::string playerId;
 };
-ENGINE_JSON_RECORD(MaintenancePost, playerId)
+ENGINE_JSON_RECORD_DECLARE(MaintenancePost)
 
 // "maintenance/get", without player id and session key; a maintenance answers 9003.
 class MaintenanceRequest final

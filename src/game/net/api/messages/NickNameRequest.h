@@ -13,17 +13,17 @@ namespace API {
 struct NickNamePost {
     std::string playerId;
 };
-ENGINE_JSON_RECORD(NickNamePost, playerId)
+ENGINE_JSON_RECORD_DECLARE(NickNamePost)
 
 struct NickName {
     std::string value;
 };
-ENGINE_JSON_RECORD(NickName, value)
+ENGINE_JSON_RECORD_DECLARE(NickName)
 
 struct NickNameResponse {
     std::optional<std::vector<::API::NickName>> Nickname;
 };
-ENGINE_JSON_RECORD(NickNameResponse, Nickname)
+ENGINE_JSON_RECORD_DECLARE(NickNameResponse)
 
 // "user/nickname": the nickname of the account a verified data transfer takes over.
 class NickNameRequest final : public Zelvin::Networking::API::JsonAPIRequest<NickNamePost, NickNameResponse> {

@@ -17,7 +17,7 @@ struct PatrolPost {
     int stageId = 0;
     int consumeNumber = 0;
 };
-ENGINE_JSON_RECORD(PatrolPost, typeId, stageId, consumeNumber)
+ENGINE_JSON_RECORD_DECLARE(PatrolPost)
 
 class PatrolResponse : public ResponseBase {
 public:

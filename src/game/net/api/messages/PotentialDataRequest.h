@@ -15,7 +15,7 @@ namespace API {
 struct PotentialDataPost {
     std::vector<int> userCardIdList;
 };
-ENGINE_JSON_RECORD(PotentialDataPost, userCardIdList)
+ENGINE_JSON_RECORD_DECLARE(PotentialDataPost)
 
 class PotentialDataResponse : public ResponseBase {
 public:

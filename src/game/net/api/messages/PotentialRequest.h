@@ -15,7 +15,7 @@ struct PotentialPost {
     int position = 0;
     bool useDiamond = false;
 };
-ENGINE_JSON_RECORD(PotentialPost, userCardId, depth, position, useDiamond)
+ENGINE_JSON_RECORD_DECLARE(PotentialPost)
 
 class PotentialResponse : public ResponseBase {
 public:

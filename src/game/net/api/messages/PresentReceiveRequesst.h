@@ -15,7 +15,7 @@ namespace API {
 struct PresentReceivePost {
     std::vector<int> userPresentIdList;
 };
-ENGINE_JSON_RECORD(PresentReceivePost, userPresentIdList)
+ENGINE_JSON_RECORD_DECLARE(PresentReceivePost)
 
 class RewardResponse : public ResponseBase {
 public:

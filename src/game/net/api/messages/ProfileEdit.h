@@ -15,7 +15,7 @@ struct ProfileEditPost {
     std::string nickName;
     std::string introduction;
 };
-ENGINE_JSON_RECORD(ProfileEditPost, firstName, lastName, nickName, introduction)
+ENGINE_JSON_RECORD_DECLARE(ProfileEditPost)
 
 class ProfileEditResponse : public ResponseBase {
 public:

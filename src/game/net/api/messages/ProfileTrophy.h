@@ -13,7 +13,7 @@ struct ProfileTrophyPost {
     int no = 0;
     int masterId = 0;
 };
-ENGINE_JSON_RECORD(ProfileTrophyPost, no, masterId)
+ENGINE_JSON_RECORD_DECLARE(ProfileTrophyPost)
 
 class ProfileTrophyResponse : public ResponseBase {
 public:

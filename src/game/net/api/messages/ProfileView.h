@@ -15,7 +15,7 @@ namespace API {
 struct ProfileViewPost {
     std::string playerId;
 };
-ENGINE_JSON_RECORD(ProfileViewPost, playerId)
+ENGINE_JSON_RECORD_DECLARE(ProfileViewPost)
 
 class ProfileViewResponse : public ResponseBase {
 public:

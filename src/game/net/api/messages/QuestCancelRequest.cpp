@@ -1,3 +1,9 @@
 #include "net/api/messages/QuestCancelRequest.h"
 
 CLIENT_ENDPOINT_INSTANTIATE(::API::QuestCancelRequest)
+
+namespace API {
+
+ENGINE_JSON_RECORD_DEFINE(QuestCancelPost, eventId)
+
+}  // namespace API

@@ -13,7 +13,7 @@ namespace API {
 struct QuestCancelPost {
     int eventId = 0;
 };
-ENGINE_JSON_RECORD(QuestCancelPost, eventId)
+ENGINE_JSON_RECORD_DECLARE(QuestCancelPost)
 
 class QuestCancelResponse : public ResponseBase {
 public:

@@ -13,7 +13,7 @@ namespace API {
 struct QuestProgressPost {
     int eventId = 0;
 };
-ENGINE_JSON_RECORD(QuestProgressPost, eventId)
+ENGINE_JSON_RECORD_DECLARE(QuestProgressPost)
 
 class QuestProgressResponse : public ResponseBase {
 public:

@@ -15,12 +15,12 @@ struct RecoveryItemPost {
     int number = 0;
     int isEvent = 0;
 };
-ENGINE_JSON_RECORD(RecoveryItemPost, itemId, number, isEvent)
+ENGINE_JSON_RECORD_DECLARE(RecoveryItemPost)
 
 struct RecoveryItemResponse {
     std::shared_ptr<::User> User;
 };
-ENGINE_JSON_RECORD(RecoveryItemResponse, User)
+ENGINE_JSON_RECORD_DECLARE(RecoveryItemResponse)
 
 // "item/consume": uses recovery items. Its answer is no ResponseBase, so notices and gifts in it are not
 // acted on.

@@ -13,7 +13,7 @@ struct ReportPost {
     int typeId = 0;
     int frameId = 0;
 };
-ENGINE_JSON_RECORD(ReportPost, typeId, frameId)
+ENGINE_JSON_RECORD_DECLARE(ReportPost)
 
 // "treasure/report": submits the patrol report.
 class ReportSubmitRequest final : public Zelvin::Networking::API::JsonAPIRequest<ReportPost, PatrolResponse> {

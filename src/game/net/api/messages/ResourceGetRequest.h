@@ -16,17 +16,17 @@ struct ResourceGetClientVersion {
     std::string isForced;
     std::string resourceVersion;
 };
-ENGINE_JSON_RECORD(ResourceGetClientVersion, osType, isUsed, isForced, resourceVersion)
+ENGINE_JSON_RECORD_DECLARE(ResourceGetClientVersion)
 
 struct ResourceGetClient {
     std::optional<std::vector<ResourceGetClientVersion>> Version;
 };
-ENGINE_JSON_RECORD(ResourceGetClient, Version)
+ENGINE_JSON_RECORD_DECLARE(ResourceGetClient)
 
 struct ResourceGetResponse {
     std::optional<ResourceGetClient> Client;
 };
-ENGINE_JSON_RECORD(ResourceGetResponse, Client)
+ENGINE_JSON_RECORD_DECLARE(ResourceGetResponse)
 
 // "resource/get", sent without a body and without player id or session key: the resource
 // version of the content host.

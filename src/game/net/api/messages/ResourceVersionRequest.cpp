@@ -1,3 +1,9 @@
 #include "net/api/messages/ResourceVersionRequest.h"
 
 CLIENT_ENDPOINT_INSTANTIATE(::API::ResourceVersionRequest)
+
+namespace API {
+
+ENGINE_JSON_RECORD_DEFINE(ResourceVersionResource, id, hash, name, version, uri)
+
+}  // namespace API

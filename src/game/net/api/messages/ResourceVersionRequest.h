@@ -19,7 +19,7 @@ struct ResourceVersionResource {
     std::string version;
     std::string uri;
 };
-ENGINE_JSON_RECORD(ResourceVersionResource, id, hash, name, version, uri)
+ENGINE_JSON_RECORD_DECLARE(ResourceVersionResource)
 
 class ResourceVersionResponse : public Zelvin::Networking::API::APIResponseDataBase {
 public:

@@ -16,7 +16,7 @@ namespace API {
 struct Notice {
     std::string type;
 };
-ENGINE_JSON_RECORD(Notice, type)
+ENGINE_JSON_RECORD_DECLARE(Notice)
 
 // The base of most answers. Each member is none when the answer lacks it.
 class ResponseBase : public Zelvin::Networking::API::APIResponseDataBase {

@@ -13,7 +13,7 @@ struct SettingPost {
     int masterId = 0;
     int value = 0;
 };
-ENGINE_JSON_RECORD(SettingPost, masterId, value)
+ENGINE_JSON_RECORD_DECLARE(SettingPost)
 
 class SettingResponse : public ResponseBase {
 public:

@@ -1,3 +1,9 @@
 #include "net/api/messages/ShopBuy.h"
 
 CLIENT_ENDPOINT_INSTANTIATE(::API::ShopBuy)
+
+namespace API {
+
+ENGINE_JSON_RECORD_DEFINE(ShopBuyPost, shopId, referenceId, number)
+
+}  // namespace API

@@ -14,7 +14,7 @@ struct ShopBuyPost {
     int referenceId = 0;
     int number = 0;
 };
-ENGINE_JSON_RECORD(ShopBuyPost, shopId, referenceId, number)
+ENGINE_JSON_RECORD_DECLARE(ShopBuyPost)
 
 class ShopBuyResponse : public ResponseBase {
 public:

@@ -12,7 +12,7 @@ namespace API {
 struct StoryReadPost {
     int storyId = 0;
 };
-ENGINE_JSON_RECORD(StoryReadPost, storyId)
+ENGINE_JSON_RECORD_DECLARE(StoryReadPost)
 
 class StoryReadResponse : public ResponseBase {
 public:

@@ -13,7 +13,7 @@ struct StoryPost {
     int masterId = 0;
     int storyTypeId = 0;
 };
-ENGINE_JSON_RECORD(StoryPost, masterId, storyTypeId)
+ENGINE_JSON_RECORD_DECLARE(StoryPost)
 
 class StoryResponse : public ResponseBase {
 public:

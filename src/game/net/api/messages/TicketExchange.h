@@ -14,7 +14,7 @@ struct TicketExchangePost {
     int detailId = 0;
     int number = 0;
 };
-ENGINE_JSON_RECORD(TicketExchangePost, ticketId, detailId, number)
+ENGINE_JSON_RECORD_DECLARE(TicketExchangePost)
 
 class TicketExchangeResponse : public ResponseBase {
 public:

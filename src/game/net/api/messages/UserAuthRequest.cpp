@@ -18,3 +18,10 @@ Engine::Status UserAuthRequest::OnReceived(const Zelvin::Networking::HTTP::Respo
 }  // namespace API
 
 CLIENT_ENDPOINT_GUID_INSTANTIATE(::API::UserAuthRequest)
+
+namespace API {
+
+ENGINE_JSON_RECORD_DEFINE(UserAuthPost)
+ENGINE_JSON_RECORD_DEFINE(UserAuthUser, playerId)
+
+}  // namespace API

@@ -10,12 +10,12 @@ namespace API {
 
 // Declared by the game and used by nothing.
 struct UserAuthPost {};
-ENGINE_JSON_RECORD(UserAuthPost)
+ENGINE_JSON_RECORD_DECLARE(UserAuthPost)
 
 struct UserAuthUser {
     std::string playerId;
 };
-ENGINE_JSON_RECORD(UserAuthUser, playerId)
+ENGINE_JSON_RECORD_DECLARE(UserAuthUser)
 
 // Its `User` ({"playerId"}) is the base's object; the hook does not read it.
 class UserAuthResponse : public ResponseBase {};

@@ -14,7 +14,7 @@ struct PresentPost {
     std::vector<int> kindIdList;
     std::string orderBy;
 };
-ENGINE_JSON_RECORD(PresentPost, kindIdList, orderBy)
+ENGINE_JSON_RECORD_DECLARE(PresentPost)
 
 // "present/find": lists the presents of some kinds.
 class UserPresentRequest final : public Zelvin::Networking::API::JsonAPIRequest<PresentPost, UserResponse> {

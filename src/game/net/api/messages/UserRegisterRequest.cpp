@@ -18,3 +18,10 @@ Engine::Status UserRegisterRequest::OnReceived(const Zelvin::Networking::HTTP::R
 }  // namespace API
 
 CLIENT_ENDPOINT_GUID_INSTANTIATE(::API::UserRegisterRequest)
+
+namespace API {
+
+ENGINE_JSON_RECORD_DEFINE(UserRegisterPost, nickName, lastName, firstName)
+ENGINE_JSON_RECORD_DEFINE(UserRegisterUser, playerId)
+
+}  // namespace API

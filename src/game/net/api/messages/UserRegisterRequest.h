@@ -15,13 +15,13 @@ struct UserRegisterPost {
     std::string lastName;
     std::string firstName;
 };
-ENGINE_JSON_RECORD(UserRegisterPost, nickName, lastName, firstName)
+ENGINE_JSON_RECORD_DECLARE(UserRegisterPost)
 
 struct UserRegisterUser {
     // The player id the server assigned.
     std::string playerId;
 };
-ENGINE_JSON_RECORD(UserRegisterUser, playerId)
+ENGINE_JSON_RECORD_DECLARE(UserRegisterUser)
 
 class UserRegisterResponse : public Zelvin::Networking::API::APIResponseDataBase {
 public:

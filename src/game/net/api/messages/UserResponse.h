@@ -12,7 +12,7 @@ namespace API {
 struct UserPost {
     std::shared_ptr<::User> User;
 };
-ENGINE_JSON_RECORD(UserPost, User)
+ENGINE_JSON_RECORD_DECLARE(UserPost)
 
 class UserResponse : public ResponseBase {
 public:

@@ -1,0 +1,7 @@
+#include "net/api/messages/FriendRequestRequest.h"
+
+namespace API {
+
+ENGINE_JSON_RECORD_DEFINE(FriendRequestPost, targetPlayerIdList)
+
+}  // namespace API

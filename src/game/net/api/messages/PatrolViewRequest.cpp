@@ -1,0 +1,7 @@
+#include "net/api/messages/PatrolViewRequest.h"
+
+namespace API {
+
+ENGINE_JSON_RECORD_DEFINE(PatrolPost, typeId, stageId, consumeNumber)
+
+}  // namespace API

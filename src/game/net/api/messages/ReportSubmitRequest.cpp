@@ -1,0 +1,7 @@
+#include "net/api/messages/ReportSubmitRequest.h"
+
+namespace API {
+
+ENGINE_JSON_RECORD_DEFINE(ReportPost, typeId, frameId)
+
+}  // namespace API
