@@ -95,6 +95,14 @@ function(client_add_bench name)
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} benchmark::benchmark benchmark::benchmark_main)
   client_target_options(${name})
+  # A smoke run in the suite: every case once, briefly; it must finish without an error, not
+  # meet a figure (the library's exit status ignores a case skipped with an error).
+  add_test(NAME ${name}.smoke COMMAND ${name} --benchmark_min_time=0.001)
+  set_tests_properties(${name}.smoke PROPERTIES
+    WORKING_DIRECTORY "${CMAKE_CURRENT_SOURCE_DIR}"
+    FAIL_REGULAR_EXPRESSION "ERROR OCCURRED"
+    TIMEOUT 600
+    LABELS bench)
 endfunction()
 
 # client_add_fuzzer(<name> SOURCES ... DEPS ... [SEEDS <dir or file>...] [DICT <file>] [MAX_RUNS <n>])

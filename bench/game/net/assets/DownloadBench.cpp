@@ -222,8 +222,10 @@ bool RunBulkDownload(BulkContent& content, double& ms, FrameFigures& figures) {
     figures = RunFrames([&] { return finished; });
     ms = Ms(Clock::now() - start);
     auto& front = AppliDownloadAssetManager::Instance();
-    const bool complete = finished && front.downloadAsset() == front.totalAsset() &&
-                          front.downloadAsset() == static_cast<int>(content.urls.size());
+    // The front counts the bundles in its total and the catalogue step on top of them in what
+    // is done: a finished download is every bundle and that one step.
+    const bool complete = finished && front.totalAsset() == static_cast<int>(content.urls.size()) &&
+                          front.downloadAsset() == front.totalAsset() + 1;
     DownloadAssetManager::Reset();
     AppliDownloadAssetManager::Initialize();
     DownloadManager::Reset();
