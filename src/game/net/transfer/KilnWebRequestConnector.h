@@ -70,6 +70,7 @@ private:
 
     float _timeout = DEFAULT_TIMEOUT;
     bool _sent = false;
+    Engine::Status _sendStatus = Engine::Success();
     bool _reportOnCompletion = false;
     bool _finished = false;
     float _reportedProgress = 0.0f;
