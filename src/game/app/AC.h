@@ -10,8 +10,8 @@
 
 #include "Time/DateTime.h"
 #include "app/ActionController.h"
+#include "app/EnumList.h"
 #include "app/SingletonFixture.h"
-#include "model/EnumList.h"
 
 class Card;
 class Deck;

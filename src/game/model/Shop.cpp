@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
+#include "app/EnumList.h"
 #include "masterdata/accessors/MasterDataAccessor.h"
 #include "model/DateTimeUtil.h"
-#include "model/EnumList.h"
 #include "model/LocalData.h"
 #include "model/Point.h"
 

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
+#include "app/EnumList.h"
 #include "masterdata/accessors/MasterDataAccessor.h"
-#include "model/EnumList.h"
 
 namespace Logic {
 

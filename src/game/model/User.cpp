@@ -4,9 +4,9 @@
 #include <tuple>
 
 #include "Json/JsonUtility.h"
+#include "app/EnumListExtension.h"
 #include "masterdata/accessors/MasterDataAccessor.h"
 #include "model/DateTimeUtil.h"
-#include "model/EnumListExtension.h"
 
 using Zelvin::Game::MasterDataAccessor;
 

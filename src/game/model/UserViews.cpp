@@ -2,9 +2,9 @@
 #include <algorithm>
 #include <set>
 
+#include "app/EnumListExtension.h"
 #include "masterdata/accessors/MasterDataAccessor.h"
 #include "model/DateTimeUtil.h"
-#include "model/EnumListExtension.h"
 #include "model/User.h"
 
 using Zelvin::Game::EnumList;

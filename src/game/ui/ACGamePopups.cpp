@@ -20,7 +20,7 @@
 #include "model/User.h"
 #include "net/platform/OrbixManeger.h"
 #include "scene/AppliSceneManager.h"
-#include "scene/PageParams.h"
+#include "scene/params/CardParam.h"
 #include "ui/Badge.h"
 #include "ui/ButtonBase.h"
 #include "ui/FacadeBundles.h"

@@ -8,7 +8,7 @@
 #include "app/storage/CryptoUtil.h"
 
 #include "net/assets/DTODownloadAsset.h"
-#include "net/transfer/DownloadRequest.h"
+#include "net/transfer/FileDownloadRequest.h"
 #include "net/transfer/StreamingAssetsDownloadRequest.h"
 
 namespace Zelvin::Networking::DownloadAsset {
@@ -34,10 +34,9 @@ private:
 
 // One bundle file, written by the transfer straight to `savePath` and taken in by a
 // StreamedBundle on the way.
-class BundleDownloadRequest : public Download::DownloadRequest {
+class BundleDownloadRequest : public Download::FileDownloadRequest {
 public:
     DTODownloadAsset info;
-    std::string savePath;
 
     // url = baseURL and the row's hash joined as a path ("/" added when baseURL lacks one).
     BundleDownloadRequest(const std::string& baseURL, std::string savePath, DTODownloadAsset info,
@@ -46,7 +45,7 @@ public:
     static std::string BundleUrl(const std::string& baseURL, const std::string& hash);
     // The most the transfer may write: the size the catalogue declares and a margin (0, the
     // transfer's default, for a row that declares none).
-    [[nodiscard]] std::uint64_t MaxBodyBytes() const;
+    [[nodiscard]] std::uint64_t MaxBodyBytes() const override;
 
     [[nodiscard]] HTTP::OnBody CreateBodyObserver() override;
     // The last attempt's intake, once it has ended; null before any attempt.

@@ -4,8 +4,8 @@
 
 #include "Audio/AudioMixer.h"
 #include "LoginRoad.h"
-#include "net/api/front/AppliAPIManager.h"
-#include "net/api/front/QuestStaticClass.h"
+#include "front/AppliAPIManager.h"
+#include "front/QuestStaticClass.h"
 #include "net/api/messages/ResourceGetRequest.h"
 
 namespace {
