@@ -33,6 +33,11 @@ function(client_target_options target)
     target_compile_options(${target} PRIVATE -fsanitize=fuzzer-no-link,address,undefined
                                              -fno-sanitize=function -fno-sanitize-recover=all -fno-omit-frame-pointer)
     target_link_options(${target} PRIVATE -fsanitize=address,undefined)
+  elseif(CLIENT_TSAN)
+    # The network thread and the workers beside the main thread; optimised a little, so the
+    # suite's frame-counted waits stay close to their release timing.
+    target_compile_options(${target} PRIVATE -fsanitize=thread -fno-omit-frame-pointer -g1 -O1)
+    target_link_options(${target} PRIVATE -fsanitize=thread)
   elseif(CLIENT_SANITIZE)
     # Line tables are all a sanitizer report needs; full debug info of the master-table units
     # costs minutes and gigabytes per unit.
