@@ -25,6 +25,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using Bench::Clock;
+using Bench::Median;
 using Bench::Ms;
 using Bench::ThreadCpuMs;
 
@@ -306,12 +307,6 @@ double TimeProcess(std::vector<std::string> args) {
     waitpid(pid, &status, 0);
     const double ms = Ms(Clock::now() - start);
     return WIFEXITED(status) && WEXITSTATUS(status) == 0 ? ms : -1.0;
-}
-
-double Median(std::vector<double> values) {
-    std::sort(values.begin(), values.end());
-    const std::size_t n = values.size();
-    return n % 2 == 1 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2.0;
 }
 
 // The goal's figure: one 64 MiB file to disk, a whole program each (start-up, transfer, exit),

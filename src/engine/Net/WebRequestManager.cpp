@@ -270,7 +270,7 @@ void Transfer::Finish(CURLcode code) {
             _errorBuffer[0] ? std::string(_errorBuffer) : std::string(curl_easy_strerror(code));
         if (_tooLarge || code == CURLE_FILESIZE_EXCEEDED) {
             // What came of a body that is refused is of no use to anyone.
-            std::vector<std::uint8_t>().swap(s.data);
+            std::vector<std::uint8_t>().swap(s.incoming);
             s.Fail(WebRequestError::BodyTooLarge,
                    "the body is larger than " + std::to_string(s.BodyLimit()) + " bytes");
         } else if (_writeFailed)
@@ -319,10 +319,10 @@ size_t Transfer::OnBody(char* data, size_t size, size_t count, void* user) {
                 curl_off_t length = -1;
                 if (curl_easy_getinfo(self->_easy, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &length) == CURLE_OK &&
                     length > 0 && length <= MAX_RESERVE_BYTES) {
-                    ReserveLargeBuffer(s.data, static_cast<size_t>(length));
+                    ReserveLargeBuffer(s.incoming, static_cast<size_t>(length));
                 }
             }
-            AppendToLargeBuffer(s.data, reinterpret_cast<const std::uint8_t*>(data), bytes);
+            AppendToLargeBuffer(s.incoming, reinterpret_cast<const std::uint8_t*>(data), bytes);
         }
         s.downloaded += bytes;
         return bytes;
@@ -679,6 +679,9 @@ void WebRequestManager::Start(std::shared_ptr<WebRequestState> state) {
         return;
     }
     impl.running.push_back(state);
+    // A buffer handed back by the caller is grown by the network thread from here on.
+    state->incoming = std::move(state->data);
+    state->data.clear();
     {
         auto& box = ResultMailbox::Mailbox();
         std::lock_guard lock(box.mutex);
@@ -740,6 +743,7 @@ void WebRequestManager::Pump() {
                 std::filesystem::remove(state->downloadFile, ec);
             }
         }
+        state->data = std::move(state->incoming);
         state->phase = WebRequestState::Phase::Done;
         impl.completions.push_back(std::move(state));
     }

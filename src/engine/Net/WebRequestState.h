@@ -43,7 +43,8 @@ struct WebRequestState {
     std::string effectiveUrl;  // after redirects; empty before an answer
     std::string statusLine;
     WebHeaders responseHeaders;
-    std::vector<std::uint8_t> data;
+    std::vector<std::uint8_t> data;      // main thread
+    std::vector<std::uint8_t> incoming;  // the body as it arrives; network thread while running
     WebRequestError error = WebRequestError::None;
     std::string errorText;
     std::string errorDetail;

@@ -33,6 +33,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using Bench::Clock;
+using Bench::Median;
 using Bench::Ms;
 using Bench::ThreadCpuMs;
 using Zelvin::Game::DownloadAssetManager;
@@ -296,12 +297,6 @@ void BM_BulkDownload_CurlParallel5(benchmark::State& state) {
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(content.bytes));
 }
 BENCHMARK(BM_BulkDownload_CurlParallel5)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
-
-double Median(std::vector<double> values) {
-    std::sort(values.begin(), values.end());
-    const std::size_t n = values.size();
-    return n % 2 == 1 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2.0;
-}
 
 // The goal's figure: the client and the anchor in turn within one run, the order swapped at
 // every repetition so that neither always runs right after the other, and both reported by their
