@@ -4,6 +4,7 @@
 
 #include "app/EnumList.h"
 #include "masterdata/accessors/MasterDataAccessor.h"
+#include "masterdata/accessors/TreasureStageMasterAccessor.h"
 
 namespace Logic {
 

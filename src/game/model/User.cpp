@@ -5,6 +5,8 @@
 
 #include "Json/JsonUtility.h"
 #include "app/EnumListExtension.h"
+#include "masterdata/accessors/ChallengeMasterAccessor.h"
+#include "masterdata/accessors/EventItemMasterAccessor.h"
 #include "masterdata/accessors/MasterDataAccessor.h"
 #include "model/DateTimeUtil.h"
 

@@ -11,6 +11,8 @@
 #include "app/TimerManager.h"
 #include "front/AppliAPIManager.h"
 #include "front/QuestStaticClass.h"
+#include "masterdata/accessors/ChallengeMasterAccessor.h"
+#include "masterdata/accessors/ChallengeSettingMasterAccessor.h"
 #include "masterdata/accessors/MasterDataAccessor.h"
 #include "model/AppliEventManager.h"
 #include "model/LocalData.h"

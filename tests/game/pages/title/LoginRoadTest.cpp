@@ -6,6 +6,7 @@
 #include "LoginRoad.h"
 #include "front/AppliAPIManager.h"
 #include "front/QuestStaticClass.h"
+#include "masterdata/tables/DTOCardContainer.h"
 #include "net/api/messages/ResourceGetRequest.h"
 
 namespace {
