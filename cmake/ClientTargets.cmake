@@ -102,7 +102,13 @@ function(client_add_bench name)
   client_target_options(${name})
   # A smoke run in the suite: every case once, briefly; it must finish without an error, not
   # meet a figure (the library's exit status ignores a case skipped with an error).
-  add_test(NAME ${name}.smoke COMMAND ${name} --benchmark_min_time=0.001)
+  # Under a virtual display when there is one, so the cases that open a window run too.
+  find_program(CLIENT_XVFB_RUN xvfb-run)
+  if(CLIENT_XVFB_RUN)
+    add_test(NAME ${name}.smoke COMMAND ${CLIENT_XVFB_RUN} -a $<TARGET_FILE:${name}> --benchmark_min_time=0.001)
+  else()
+    add_test(NAME ${name}.smoke COMMAND ${name} --benchmark_min_time=0.001)
+  endif()
   set_tests_properties(${name}.smoke PROPERTIES
     WORKING_DIRECTORY "${CMAKE_CURRENT_SOURCE_DIR}"
     FAIL_REGULAR_EXPRESSION "ERROR OCCURRED"

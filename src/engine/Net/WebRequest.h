@@ -135,7 +135,7 @@ public:
     // The transport's own description of a network error, for logs.
     [[nodiscard]] const std::string& ErrorDetail() const;
 
-    // The body received into memory (empty for file downloads).
+    // The body received into memory, once the request is done (empty for file downloads).
     [[nodiscard]] const std::vector<std::uint8_t>& Data() const;
     // Moves the body out without copying it; Data() is empty afterwards. Once the request is done.
     [[nodiscard]] std::vector<std::uint8_t> TakeData();
