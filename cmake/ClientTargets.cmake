@@ -36,7 +36,9 @@ function(client_target_options target)
   elseif(CLIENT_TSAN)
     # The network thread and the workers beside the main thread; optimised a little, so the
     # suite's frame-counted waits stay close to their release timing.
-    target_compile_options(${target} PRIVATE -fsanitize=thread -fno-omit-frame-pointer -g1 -O1)
+    # GCC's flow analysis at -O1 under the sanitizer warns of optionals it cannot follow.
+    target_compile_options(${target} PRIVATE -fsanitize=thread -fno-omit-frame-pointer -g1 -O1
+                                             $<$<CXX_COMPILER_ID:GNU>:-Wno-maybe-uninitialized>)
     target_link_options(${target} PRIVATE -fsanitize=thread)
   elseif(CLIENT_SANITIZE)
     # Line tables are all a sanitizer report needs; full debug info of the master-table units
