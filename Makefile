@@ -26,7 +26,9 @@ test:
 	./scripts/setup
 	cmake --preset $(PRESET)
 	cmake --build --preset $(PRESET) -j $(JOBS)
-	ctest --preset $(PRESET) -j $(JOBS)
+	ctest --preset $(PRESET) -j $(JOBS) -LE bench
+	# The benchmark smoke runs one at a time: beside the suite they would slow its frame-timed tests.
+	ctest --preset $(PRESET) -L bench
 	cmake --preset asan
 	cmake --build --preset asan -j $(ASAN_JOBS)
 	ctest --preset asan -j $(JOBS)

@@ -33,6 +33,13 @@ function(client_target_options target)
     target_compile_options(${target} PRIVATE -fsanitize=fuzzer-no-link,address,undefined
                                              -fno-sanitize=function -fno-sanitize-recover=all -fno-omit-frame-pointer)
     target_link_options(${target} PRIVATE -fsanitize=address,undefined)
+  elseif(CLIENT_TSAN)
+    # The network thread and the workers beside the main thread; optimised a little, so the
+    # suite's frame-counted waits stay close to their release timing.
+    # GCC's flow analysis at -O1 under the sanitizer warns of optionals it cannot follow.
+    target_compile_options(${target} PRIVATE -fsanitize=thread -fno-omit-frame-pointer -g1 -O1
+                                             $<$<CXX_COMPILER_ID:GNU>:-Wno-maybe-uninitialized>)
+    target_link_options(${target} PRIVATE -fsanitize=thread)
   elseif(CLIENT_SANITIZE)
     # Line tables are all a sanitizer report needs; full debug info of the master-table units
     # costs minutes and gigabytes per unit.
@@ -95,6 +102,20 @@ function(client_add_bench name)
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} benchmark::benchmark benchmark::benchmark_main)
   client_target_options(${name})
+  # A smoke run in the suite: every case once, briefly; it must finish without an error, not
+  # meet a figure (the library's exit status ignores a case skipped with an error).
+  # Under a virtual display when there is one, so the cases that open a window run too.
+  find_program(CLIENT_XVFB_RUN xvfb-run)
+  if(CLIENT_XVFB_RUN)
+    add_test(NAME ${name}.smoke COMMAND ${CLIENT_XVFB_RUN} -a $<TARGET_FILE:${name}> --benchmark_min_time=0.001)
+  else()
+    add_test(NAME ${name}.smoke COMMAND ${name} --benchmark_min_time=0.001)
+  endif()
+  set_tests_properties(${name}.smoke PROPERTIES
+    WORKING_DIRECTORY "${CMAKE_CURRENT_SOURCE_DIR}"
+    FAIL_REGULAR_EXPRESSION "ERROR OCCURRED"
+    TIMEOUT 600
+    LABELS bench)
 endfunction()
 
 # client_add_fuzzer(<name> SOURCES ... DEPS ... [SEEDS <dir or file>...] [DICT <file>] [MAX_RUNS <n>])

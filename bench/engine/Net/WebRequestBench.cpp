@@ -25,6 +25,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using Bench::Clock;
+using Bench::Median;
 using Bench::Ms;
 using Bench::ThreadCpuMs;
 
@@ -292,6 +293,62 @@ void BM_SettingsFile_CurlCommand(benchmark::State& state) {
 void BM_SettingsFile_WebRequest_Paced60fps(benchmark::State& state) {
     PacedDownload(state, Settings());
 }
+
+// Milliseconds from spawning `argv` to its exit; negative when it could not run or failed.
+double TimeProcess(std::vector<std::string> args) {
+    std::vector<char*> argv;
+    for (auto& a : args)
+        argv.push_back(a.data());
+    argv.push_back(nullptr);
+    const auto start = Clock::now();
+    pid_t pid;
+    if (posix_spawnp(&pid, argv[0], nullptr, nullptr, argv.data(), environ) != 0) return -1.0;
+    int status = 0;
+    waitpid(pid, &status, 0);
+    const double ms = Ms(Clock::now() - start);
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0 ? ms : -1.0;
+}
+
+// The goal's figure: one 64 MiB file to disk, a whole program each (start-up, transfer, exit),
+// the engine's web request in a small program of its own against `curl -o`, in turn within one
+// run, the order swapped at every repetition; medians of each and of the pairs.
+void BM_Large_WholeProcess_WebRequestVsCurl_Interleaved(benchmark::State& state) {
+    auto& loopback = Server();
+    std::vector<double> client;
+    std::vector<double> curl;
+    std::vector<double> pairs;
+    for (auto _ : state) {
+        RemoveOutputs(loopback);
+        fs::create_directories(loopback.root / "out");
+        const std::string url = loopback.Url("large.bin");
+        const bool curlFirst = client.size() % 2 == 0;
+        auto runCurl = [&] {
+            return TimeProcess({"curl", "-s", "-f", "-o", loopback.Output("curl.bin").string(), url});
+        };
+        auto runClient = [&] {
+            return TimeProcess({FETCH_EXECUTABLE, url, loopback.Output("client.bin").string()});
+        };
+        double curlMs = curlFirst ? runCurl() : 0.0;
+        const double clientMs = runClient();
+        if (!curlFirst) curlMs = runCurl();
+        if (clientMs < 0 || curlMs < 0 || fs::file_size(loopback.Output("client.bin")) != LARGE) {
+            state.SkipWithError("a whole-process download failed");
+            break;
+        }
+        state.SetIterationTime(clientMs / 1e3);
+        client.push_back(clientMs);
+        curl.push_back(curlMs);
+        pairs.push_back(curlMs / clientMs);
+    }
+    if (client.empty()) return;
+    state.counters["client median ms"] = Median(client);
+    state.counters["curl median ms"] = Median(curl);
+    state.counters["curl/client median of pairs"] = Median(pairs);
+}
+BENCHMARK(BM_Large_WholeProcess_WebRequestVsCurl_Interleaved)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(9);
 
 // Run with --benchmark_repetitions and --benchmark_enable_random_interleaving so that both sides
 // of each comparison alternate on the shared machine; compare medians.

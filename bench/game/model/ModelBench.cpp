@@ -58,6 +58,11 @@ struct World {
     std::filesystem::path root;
 
     World() {
+        // The stores the destructor resets are made before this object, so they are destroyed
+        // after it at exit (the other way round the destructor reset a store already gone).
+        LocalData::Reset();
+        AppliTemporarySaveData::Reset();
+        Zelvin::Game::GameTemporarySaveData::Reset();
         std::vector<DTO::DTOCard> cards;
         for (int i = 0; i < CARD_MASTERS; ++i)
             cards.push_back({.id = 1000 + i,

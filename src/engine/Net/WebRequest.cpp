@@ -93,7 +93,10 @@ namespace {
 // The handle is gone: its callback must not run, also when its end is already drained.
 void Orphan(WebRequestState& state) {
     state.onCompleted = nullptr;
-    if (state.phase == WebRequestState::Phase::Running) state.abortRequested = true;
+    if (state.phase == WebRequestState::Phase::Running) {
+        state.abortRequested = true;
+        WebRequestManager::NoteAbort();
+    }
 }
 
 }  // namespace
@@ -182,6 +185,17 @@ void WebRequest::SetOnCompleted(OnCompleted callback) {
     _state->onCompleted = std::move(callback);
 }
 
+void WebRequest::SetOnBody(OnBody observer) {
+    CLIENT_ASSERT(_state->phase == WebRequestState::Phase::Created);
+    _state->onBody = std::move(observer);
+}
+
+void WebRequest::SetReceiveBuffer(std::vector<std::uint8_t> buffer) {
+    CLIENT_ASSERT(_state->phase == WebRequestState::Phase::Created);
+    buffer.clear();
+    _state->data = std::move(buffer);
+}
+
 Status WebRequest::Send() {
     if (_state->phase != WebRequestState::Phase::Created)
         return ::Engine::Error::From(WebRequestError::AlreadySent,
@@ -200,6 +214,7 @@ void WebRequest::Abort() {
             break;
         case WebRequestState::Phase::Running:
             _state->abortRequested = true;
+            WebRequestManager::NoteAbort();
             break;
         case WebRequestState::Phase::Done:
             break;
@@ -218,7 +233,8 @@ float WebRequest::UploadProgress() const {
     const auto& s = *_state;
     if (s.phase == WebRequestState::Phase::Done && s.error == WebRequestError::None) return 1.0f;
     if (!s.hasBody || s.body.empty()) return 0.0f;
-    return Ratio(s.uploaded, s.uploadTotal > 0 ? s.uploadTotal : s.body.size());
+    const std::uint64_t total = s.uploadTotal;
+    return Ratio(s.uploaded, total > 0 ? total : s.body.size());
 }
 
 float WebRequest::DownloadProgress() const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -53,14 +54,17 @@ namespace Detail {
 struct WebRequestState;
 }
 
-// One HTTP(S) or file transfer. Configure, Send(), then poll IsDone() once per frame; the
-// transfer moves only inside WebRequestManager::Pump() (the application's network pump) and the
-// manager's idle wait between frames, and ends only inside the pump.
+// One HTTP(S) or file transfer. Configure, Send(), then poll IsDone() once per frame; the bytes
+// move on the manager's network thread, and the request ends (done, callback run) only inside
+// WebRequestManager::Pump() on the main thread (the application's network pump).
 // Destroying a request that is running, or whose callback has not run yet, drops the callback
 // (and aborts the transfer).
 class WebRequest {
 public:
     using OnCompleted = std::function<void()>;
+    // Sees each chunk of the body as it arrives, in order, on the network thread (so it must
+    // touch nothing the main thread uses until the request is done).
+    using OnBody = std::function<void(const std::uint8_t* data, std::size_t size)>;
 
     // What a body may take unless the caller sets a limit: answers kept in memory are API answers,
     // settings and small pictures; files are bounded too, so a host cannot fill the disk.
@@ -95,8 +99,14 @@ public:
     [[nodiscard]] std::uint64_t MaxBodyBytes() const;
     // A PEM file of trusted certificates for this request; the manager's default otherwise.
     void SetCaFile(std::string path);
-    // Runs once, from the pump after the transfer's end is drained (never inside Send or Abort).
+    // Runs once, on the main thread, from the pump after the transfer ended (never inside Send
+    // or Abort).
     void SetOnCompleted(OnCompleted callback);
+    // Only before Send().
+    void SetOnBody(OnBody observer);
+    // A buffer handed back by an earlier request: a body kept in memory grows into it (its
+    // contents are dropped, its capacity kept). Only before Send().
+    void SetReceiveBuffer(std::vector<std::uint8_t> buffer);
 
     // Starts the transfer. Fails when the request was already sent or aborted.
     Status Send();
@@ -111,7 +121,8 @@ public:
     [[nodiscard]] std::uint64_t UploadedBytes() const;
     [[nodiscard]] std::uint64_t DownloadedBytes() const;
 
-    // The HTTP status as far as received; 0 before any answer and for file transfers.
+    // The HTTP status as far as received; 0 before any answer and for file transfers. The headers
+    // once the request is done.
     [[nodiscard]] long ResponseCode() const;
     [[nodiscard]] const WebHeaders& ResponseHeaders() const;
     [[nodiscard]] std::optional<std::string> GetResponseHeader(std::string_view name) const;
@@ -124,7 +135,7 @@ public:
     // The transport's own description of a network error, for logs.
     [[nodiscard]] const std::string& ErrorDetail() const;
 
-    // The body received into memory (empty for file downloads).
+    // The body received into memory, once the request is done (empty for file downloads).
     [[nodiscard]] const std::vector<std::uint8_t>& Data() const;
     // Moves the body out without copying it; Data() is empty afterwards. Once the request is done.
     [[nodiscard]] std::vector<std::uint8_t> TakeData();

@@ -5,8 +5,10 @@
 #include <pthread.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cctype>
 #include <chrono>
+#include <condition_variable>
 #include <cstdio>
 #include <deque>
 #include <filesystem>
@@ -14,7 +16,9 @@
 #include <optional>
 #include <string_view>
 #include <system_error>
+#include <thread>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "Base/Debug.h"
@@ -30,16 +34,12 @@ namespace {
 
 using Detail::WebRequestState;
 
-// Large reads keep one pump per frame from limiting throughput.
+// Large reads keep the per-chunk work small against the bytes moved.
 constexpr long RECEIVE_BUFFER_BYTES = 256 * 1024;
 constexpr long MAX_REDIRECTS = 32;
 // A Content-Length beyond this is not trusted for reserving memory up front.
 constexpr curl_off_t MAX_RESERVE_BYTES = curl_off_t{256} << 20;
 constexpr const char* TEMP_SUFFIX = ".download";
-// Reading stops for the rest of a pump after this long, so a transfer at loopback speed cannot
-// hold a frame; each transfer still takes at least one chunk per pump.
-constexpr auto DEFAULT_RECEIVE_BUDGET = std::chrono::microseconds(2000);
-
 using Clock = std::chrono::steady_clock;
 
 WebRequestError MapCurlCode(CURLcode code) {
@@ -103,17 +103,19 @@ std::string_view Trim(std::string_view text) {
     return text;
 }
 
+// Set by the network thread's curl callbacks when bytes of an answer came in.
+thread_local bool receivedAnswerBytes = false;
+
 void EnsureCurlGlobal() {
     static const bool initialised = curl_global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK;
     CLIENT_ASSERT(initialised);
 }
 
-// One transfer: owns the easy handle, the header list, the file being written and the error
-// buffer. The shared state carries what the game's handle sees.
+// One transfer, owned by the network thread: the easy handle, the header list, the file being
+// written and the error buffer. The shared state carries what the game's handle sees.
 class Transfer {
 public:
-    Transfer(std::shared_ptr<WebRequestState> state, const Clock::time_point& pumpDeadline)
-        : _state(std::move(state)), _pumpDeadline(pumpDeadline) {}
+    explicit Transfer(std::shared_ptr<WebRequestState> state) : _state(std::move(state)) {}
     ~Transfer() {
         CloseFile(false);
         if (_easy) curl_easy_cleanup(_easy);
@@ -129,15 +131,6 @@ public:
     bool Configure(const std::string& defaultCaFile);
     void Finish(CURLcode code);
     void Discard() { CloseFile(false); }
-    [[nodiscard]] bool IsPaused() const { return _paused; }
-    // At the start of a pump: a new receive budget, and reading again if it was held.
-    void BeginPump() {
-        _receivedThisPump = false;
-        if (_paused) {
-            _paused = false;
-            curl_easy_pause(_easy, CURLPAUSE_CONT);
-        }
-    }
 
 private:
     static size_t OnBody(char* data, size_t size, size_t count, void* user);
@@ -151,7 +144,6 @@ private:
     void AppendHeader(std::string_view line);
 
     std::shared_ptr<WebRequestState> _state;
-    const Clock::time_point& _pumpDeadline;
     CURL* _easy = nullptr;
     curl_slist* _headers = nullptr;
     std::FILE* _file = nullptr;
@@ -160,8 +152,6 @@ private:
     bool _storeFailed = false;
     bool _tooLarge = false;
     bool _reserved = false;
-    bool _paused = false;
-    bool _receivedThisPump = false;
     char _errorBuffer[CURL_ERROR_SIZE] = {};
 };
 
@@ -280,7 +270,7 @@ void Transfer::Finish(CURLcode code) {
             _errorBuffer[0] ? std::string(_errorBuffer) : std::string(curl_easy_strerror(code));
         if (_tooLarge || code == CURLE_FILESIZE_EXCEEDED) {
             // What came of a body that is refused is of no use to anyone.
-            std::vector<std::uint8_t>().swap(s.data);
+            std::vector<std::uint8_t>().swap(s.incoming);
             s.Fail(WebRequestError::BodyTooLarge,
                    "the body is larger than " + std::to_string(s.BodyLimit()) + " bytes");
         } else if (_writeFailed)
@@ -292,11 +282,14 @@ void Transfer::Finish(CURLcode code) {
         CloseFile(false);
         return;
     }
-    if (s.downloadTotal == 0) s.downloadTotal = s.downloaded;
-    if (s.responseCode >= 400)
-        s.errorText = s.statusLine.empty() ? "HTTP " + std::to_string(s.responseCode) : s.statusLine;
+    if (s.downloadTotal == 0) s.downloadTotal = s.downloaded.load();
+    const long responseCode = s.responseCode;
+    if (responseCode >= 400)
+        s.errorText = s.statusLine.empty() ? "HTTP " + std::to_string(responseCode) : s.statusLine;
     if (_file) {
-        bool success = s.responseCode == 0 || (s.responseCode >= 200 && s.responseCode < 300);
+        // An abort asked for meanwhile still wins; the file is left as it was.
+        bool success =
+            (responseCode == 0 || (responseCode >= 200 && responseCode < 300)) && !s.abortRequested;
         if (!CloseFile(success) && success)
             s.Fail(WebRequestError::FileWriteFailed, "cannot complete " + s.downloadFile);
     }
@@ -305,20 +298,16 @@ void Transfer::Finish(CURLcode code) {
 size_t Transfer::OnBody(char* data, size_t size, size_t count, void* user) {
     auto* self = static_cast<Transfer*>(user);
     size_t bytes = size * count;
-    if (self->_receivedThisPump && Clock::now() >= self->_pumpDeadline) {
-        // curl keeps this chunk and hands it over again after the unpause.
-        self->_paused = true;
-        return CURL_WRITEFUNC_PAUSE;
-    }
-    self->_receivedThisPump = true;
+    receivedAnswerBytes = true;
     try {
         auto& s = *self->_state;
         // Ended before the chunk is kept, so a body never takes more than its limit.
         const std::uint64_t limit = s.BodyLimit();
-        if (bytes > limit - std::min(limit, s.downloaded)) {
+        if (bytes > limit - std::min(limit, s.downloaded.load())) {
             self->_tooLarge = true;
             return 0;
         }
+        if (s.onBody) s.onBody(reinterpret_cast<const std::uint8_t*>(data), bytes);
         if (self->_file) {
             if (std::fwrite(data, 1, bytes, self->_file) != bytes) {
                 self->_writeFailed = true;
@@ -330,10 +319,10 @@ size_t Transfer::OnBody(char* data, size_t size, size_t count, void* user) {
                 curl_off_t length = -1;
                 if (curl_easy_getinfo(self->_easy, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &length) == CURLE_OK &&
                     length > 0 && length <= MAX_RESERVE_BYTES) {
-                    ReserveLargeBuffer(s.data, static_cast<size_t>(length));
+                    ReserveLargeBuffer(s.incoming, static_cast<size_t>(length));
                 }
             }
-            AppendToLargeBuffer(s.data, reinterpret_cast<const std::uint8_t*>(data), bytes);
+            AppendToLargeBuffer(s.incoming, reinterpret_cast<const std::uint8_t*>(data), bytes);
         }
         s.downloaded += bytes;
         return bytes;
@@ -346,6 +335,7 @@ size_t Transfer::OnBody(char* data, size_t size, size_t count, void* user) {
 size_t Transfer::OnHeader(char* data, size_t size, size_t count, void* user) {
     auto* self = static_cast<Transfer*>(user);
     size_t bytes = size * count;
+    receivedAnswerBytes = true;
     try {
         self->AppendHeader(std::string_view(data, bytes));
     } catch (...) {
@@ -423,7 +413,7 @@ bool IsFileUrl(const std::string& url) {
 }
 
 // Whatever goes wrong while a result is written (memory for the body's headers or texts, a file
-// that cannot be moved) ends that request as failed instead of leaving the pump.
+// that cannot be moved) ends that request as failed instead of leaving the network thread.
 void FinishGuarded(Transfer& transfer, CURLcode code) {
     try {
         transfer.Finish(code);
@@ -437,30 +427,28 @@ std::unique_ptr<WebRequestManager>& Slot() {
     return ProcessState<std::unique_ptr<WebRequestManager>>();
 }
 
-// Results posted from other threads, kept apart from any one manager: a worker may post while
-// the manager is being replaced (tests) or gone (exit).
+// What crosses between the main thread and the others: transfers handed to the network thread,
+// transfers it hands back, and results posted by workers. One lock and one signal for all, so a
+// wait on the main thread wakes for whichever comes first. Kept apart from any one manager: a
+// worker may post while the manager is being replaced (tests) or gone (exit).
 struct ResultMailbox {
     std::mutex mutex;
+    std::condition_variable ready;
     std::size_t expected = 0;
     std::deque<std::function<void()>> posted;
-    // The live manager's multi handle, woken by a post so its waits return.
-    CURLM* wake = nullptr;
 
     ResultMailbox() {
         // A fork copies the lock as it is: taken around the fork, it is free in both processes.
+        // A child has none of the parent's threads, so it lets the parent's manager go (its
+        // transfers are the parent's) and makes its own on first use.
         pthread_atfork([] { Mailbox().mutex.lock(); }, [] { Mailbox().mutex.unlock(); },
-                       [] { Mailbox().mutex.unlock(); });
+                       [] {
+                           Mailbox().mutex.unlock();
+                           (void)Slot().release();
+                       });
     }
     static ResultMailbox& Mailbox() { return ProcessState<ResultMailbox>(); }
 
-    bool HasPosted() {
-        std::lock_guard lock(mutex);
-        return !posted.empty();
-    }
-    bool IsExpecting() {
-        std::lock_guard lock(mutex);
-        return expected > 0;
-    }
     std::size_t Count() {
         std::lock_guard lock(mutex);
         return expected + posted.size();
@@ -480,60 +468,143 @@ struct ResultMailbox {
     }
 };
 
+// How long the network thread sleeps in curl's wait when nothing wakes it.
+constexpr int IDLE_POLL_MS = 1000;
+// The longest a pump waits for the network thread to drop the transfers aborted before it, or to
+// take the requests sent before it.
+constexpr auto ABORT_WAIT = std::chrono::seconds(1);
+constexpr auto HAND_OVER_WAIT = std::chrono::seconds(1);
+
 }  // namespace
 
 struct WebRequestManager::Impl {
+    // Fixed at construction.
     CURLM* multi = nullptr;
-    std::unordered_map<CURL*, std::unique_ptr<Transfer>> transfers;
-    // Requests that ended before reaching curl; reported by the next pump.
+    std::thread::id mainThread;
+    std::string defaultCaFile;  // main thread; copied into each start
+
+    // Main thread only.
+    // Requests that ended before reaching the network thread; reported by the next pump.
     std::vector<std::shared_ptr<WebRequestState>> endedAtStart;
-    // Transfers that curl reported ended (in a pump or the idle wait) and the pump has not yet
-    // finished: their results are written and reported only by a pump.
-    std::vector<std::pair<std::unique_ptr<Transfer>, CURLcode>> drained;
     // Completions not yet delivered, in the order their transfers ended.
     std::deque<std::shared_ptr<WebRequestState>> completions;
+    // Requests sent and not yet reported.
+    std::size_t inFlight = 0;
+    // Requests handed to the network thread and not yet back.
+    std::vector<std::shared_ptr<WebRequestState>> running;
+    // An abort was asked for since the last pump.
+    bool abortAsked = false;
     bool pumping = false;
     bool completeInIdle = false;
-    Clock::time_point pumpDeadline;
-    std::chrono::microseconds receiveBudget = DEFAULT_RECEIVE_BUDGET;
-    std::string defaultCaFile;
 
-    bool HasPausedTransfer() const {
-        for (const auto& [easy, transfer] : transfers) {
-            if (transfer->IsPaused()) return true;
+    // Under the mailbox's lock.
+    struct Start {
+        std::shared_ptr<WebRequestState> state;
+        std::string caFile;
+    };
+    std::vector<Start> starting;
+    std::deque<std::shared_ptr<WebRequestState>> ended;
+    bool stop = false;
+    // Counts the network thread's rounds that received answers, for Wait().
+    std::uint64_t moves = 0;
+    // Requests handed over so far, and how many of them curl has had one round with.
+    std::uint64_t startsHanded = 0;
+    std::uint64_t startsPerformed = 0;
+
+    // Network thread only.
+    std::unordered_map<CURL*, std::unique_ptr<Transfer>> transfers;
+
+    std::thread thread;
+
+    void Wake() const { curl_multi_wakeup(multi); }
+
+    void Run() {
+        auto& box = ResultMailbox::Mailbox();
+        std::vector<Start> incoming;
+        std::vector<std::shared_ptr<WebRequestState>> done;
+        for (;;) {
+            std::uint64_t taken = 0;
+            {
+                std::lock_guard lock(box.mutex);
+                if (stop) return;
+                incoming.swap(starting);
+                taken = startsHanded;
+            }
+            // Aborts first, so a retry of an aborted transfer never meets its predecessor's file.
+            for (auto it = transfers.begin(); it != transfers.end();) {
+                if (!it->second->State()->abortRequested) {
+                    ++it;
+                    continue;
+                }
+                curl_multi_remove_handle(multi, it->first);
+                it->second->Discard();
+                it->second->State()->Fail(WebRequestError::Aborted);
+                done.push_back(it->second->State());
+                it = transfers.erase(it);
+            }
+            for (auto& start : incoming)
+                Add(std::move(start), done);
+            incoming.clear();
+            if (!transfers.empty()) {
+                int running = 0;
+                const CURLMcode mc = curl_multi_perform(multi, &running);
+                if (mc != CURLM_OK)
+                    Debug::LogError(std::string("curl_multi_perform: ") + curl_multi_strerror(mc));
+                int queued = 0;
+                while (CURLMsg* message = curl_multi_info_read(multi, &queued)) {
+                    if (message->msg != CURLMSG_DONE) continue;
+                    auto it = transfers.find(message->easy_handle);
+                    if (it == transfers.end()) continue;
+                    const CURLcode code = message->data.result;
+                    curl_multi_remove_handle(multi, it->first);
+                    FinishGuarded(*it->second, code);
+                    done.push_back(it->second->State());
+                    transfers.erase(it);
+                }
+            }
+            const bool received = std::exchange(receivedAnswerBytes, false);
+            if (!done.empty() || received || taken != startsPerformed) {
+                {
+                    std::lock_guard lock(box.mutex);
+                    for (auto& state : done) {
+                        state->handedBack = true;
+                        ended.push_back(std::move(state));
+                    }
+                    ++moves;
+                    startsPerformed = taken;
+                }
+                done.clear();
+                box.ready.notify_all();
+            }
+            curl_multi_poll(multi, nullptr, 0, IDLE_POLL_MS, nullptr);
         }
-        return false;
     }
 
-    // Something a pump would act on without waiting for a socket.
-    bool HasPendingWork() const {
-        if (!endedAtStart.empty() || !completions.empty() || !drained.empty()) return true;
-        if (ResultMailbox::Mailbox().HasPosted()) return true;
-        for (const auto& [easy, transfer] : transfers) {
-            if (transfer->State()->abortRequested || transfer->IsPaused()) return true;
+    void Add(Start start, std::vector<std::shared_ptr<WebRequestState>>& done) {
+        if (start.state->abortRequested) {
+            start.state->Fail(WebRequestError::Aborted);
+            done.push_back(std::move(start.state));
+            return;
         }
-        return false;
+        auto transfer = std::make_unique<Transfer>(start.state);
+        if (!transfer->Configure(start.caFile)) {
+            done.push_back(std::move(start.state));
+            return;
+        }
+        CURL* easy = transfer->Easy();
+        if (curl_multi_add_handle(multi, easy) != CURLM_OK) {
+            transfer->Discard();
+            start.state->Fail(WebRequestError::Unknown, "curl_multi_add_handle failed");
+            done.push_back(std::move(start.state));
+            return;
+        }
+        transfers.emplace(easy, std::move(transfer));
     }
 
-    // Moves every transfer as far as the sockets allow until `deadline` (each still takes one
-    // chunk), then takes the ended ones out of curl.
-    void Perform(Clock::time_point deadline) {
-        pumpDeadline = deadline;
-        for (auto& [easy, transfer] : transfers)
-            transfer->BeginPump();
-        int running = 0;
-        CURLMcode mc = curl_multi_perform(multi, &running);
-        if (mc != CURLM_OK) Debug::LogError(std::string("curl_multi_perform: ") + curl_multi_strerror(mc));
-        int queued = 0;
-        while (CURLMsg* message = curl_multi_info_read(multi, &queued)) {
-            if (message->msg != CURLMSG_DONE) continue;
-            auto it = transfers.find(message->easy_handle);
-            if (it == transfers.end()) continue;
-            CURLcode code = message->data.result;
-            curl_multi_remove_handle(multi, it->first);
-            drained.emplace_back(std::move(it->second), code);
-            transfers.erase(it);
-        }
+    // Something a pump would act on now.
+    bool HasReady() const {
+        return !endedAtStart.empty() || !completions.empty() || !ended.empty() ||
+               !ResultMailbox::Mailbox().posted.empty();
     }
 };
 
@@ -558,33 +629,35 @@ WebRequestManager::WebRequestManager() : _impl(std::make_unique<Impl>()) {
     EnsureCurlGlobal();
     _impl->multi = curl_multi_init();
     CLIENT_ASSERT(_impl->multi != nullptr);
-    auto& mailbox = ResultMailbox::Mailbox();
-    std::lock_guard lock(mailbox.mutex);
-    mailbox.wake = _impl->multi;
+    _impl->mainThread = std::this_thread::get_id();
+    (void)ResultMailbox::Mailbox();
+    _impl->thread = std::thread([impl = _impl.get()] { impl->Run(); });
 }
 
 WebRequestManager::~WebRequestManager() {
+    auto& box = ResultMailbox::Mailbox();
     {
-        auto& mailbox = ResultMailbox::Mailbox();
-        std::lock_guard lock(mailbox.mutex);
-        if (mailbox.wake == _impl->multi) mailbox.wake = nullptr;
+        std::lock_guard lock(box.mutex);
+        _impl->stop = true;
     }
+    _impl->Wake();
+    if (_impl->thread.joinable()) _impl->thread.join();
+    // The thread is gone: what it held is ours now, and ends without callbacks.
+    auto finish = [](const std::shared_ptr<WebRequestState>& state) {
+        state->onCompleted = nullptr;
+        if (state->error == WebRequestError::None) state->Fail(WebRequestError::Aborted);
+        state->phase = WebRequestState::Phase::Done;
+    };
     for (auto& [easy, transfer] : _impl->transfers) {
         curl_multi_remove_handle(_impl->multi, easy);
-        auto& state = *transfer->State();
-        state.onCompleted = nullptr;
-        state.Fail(WebRequestError::Aborted);
-        state.phase = WebRequestState::Phase::Done;
+        transfer->Discard();
+        finish(transfer->State());
     }
     _impl->transfers.clear();
-    for (auto& [transfer, code] : _impl->drained) {
-        auto& state = *transfer->State();
-        transfer->Discard();
-        state.onCompleted = nullptr;
-        state.Fail(WebRequestError::Aborted);
-        state.phase = WebRequestState::Phase::Done;
-    }
-    _impl->drained.clear();
+    for (auto& start : _impl->starting)
+        finish(start.state);
+    for (auto& state : _impl->ended)
+        state->phase = WebRequestState::Phase::Done;
     for (auto& state : _impl->endedAtStart)
         state->phase = WebRequestState::Phase::Done;
     for (auto& state : _impl->completions)
@@ -593,29 +666,36 @@ WebRequestManager::~WebRequestManager() {
 }
 
 void WebRequestManager::Start(std::shared_ptr<WebRequestState> state) {
+    auto& impl = *_impl;
+    ++impl.inFlight;
     if (auto invalid = InvalidHeader(state->headers)) {
         state->Fail(WebRequestError::InvalidHeader, std::move(*invalid));
-        _impl->endedAtStart.push_back(std::move(state));
+        impl.endedAtStart.push_back(std::move(state));
         return;
     }
     if (Application::InternetReachability() == NetworkReachability::NotReachable && !IsFileUrl(state->url)) {
         state->Fail(WebRequestError::NotReachable);
-        _impl->endedAtStart.push_back(std::move(state));
+        impl.endedAtStart.push_back(std::move(state));
         return;
     }
-    auto transfer = std::make_unique<Transfer>(state, _impl->pumpDeadline);
-    if (!transfer->Configure(_impl->defaultCaFile)) {
-        _impl->endedAtStart.push_back(std::move(state));
-        return;
+    impl.running.push_back(state);
+    // A buffer handed back by the caller is grown by the network thread from here on.
+    state->incoming = std::move(state->data);
+    state->data.clear();
+    {
+        auto& box = ResultMailbox::Mailbox();
+        std::lock_guard lock(box.mutex);
+        impl.starting.push_back(Impl::Start{std::move(state), impl.defaultCaFile});
+        ++impl.startsHanded;
     }
-    CURL* easy = transfer->Easy();
-    if (curl_multi_add_handle(_impl->multi, easy) != CURLM_OK) {
-        transfer->Discard();
-        state->Fail(WebRequestError::Unknown, "curl_multi_add_handle failed");
-        _impl->endedAtStart.push_back(std::move(state));
-        return;
+    impl.Wake();
+}
+
+void WebRequestManager::NoteAbort() {
+    if (auto& slot = Slot()) {
+        slot->_impl->abortAsked = true;
+        slot->_impl->Wake();
     }
-    _impl->transfers.emplace(easy, std::move(transfer));
 }
 
 void WebRequestManager::Pump() {
@@ -629,48 +709,57 @@ void WebRequestManager::Pump() {
 
     std::vector<std::shared_ptr<WebRequestState>> ended = std::move(impl.endedAtStart);
     impl.endedAtStart.clear();
-
-    for (auto it = impl.transfers.begin(); it != impl.transfers.end();) {
-        if (!it->second->State()->abortRequested) {
-            ++it;
-            continue;
+    {
+        auto& box = ResultMailbox::Mailbox();
+        std::unique_lock lock(box.mutex);
+        // A request sent before this pump has been through one round of curl by its end, as
+        // when the pump moved the sockets itself: what frames count (a no-progress time-out)
+        // starts from a request that went out. Short, and bounded in case it is not.
+        const std::uint64_t sent = impl.startsHanded;
+        box.ready.wait_for(lock, HAND_OVER_WAIT, [&] { return impl.startsPerformed >= sent; });
+        if (impl.abortAsked) {
+            // An aborted transfer is reported by this pump, its file gone: the network thread
+            // drops it at once when woken, so this wait is short (bounded in case it is not).
+            impl.abortAsked = false;
+            box.ready.wait_for(lock, ABORT_WAIT, [&] {
+                return std::none_of(impl.running.begin(), impl.running.end(), [](const auto& state) {
+                    return state->abortRequested && !state->handedBack;
+                });
+            });
         }
-        curl_multi_remove_handle(impl.multi, it->first);
-        it->second->Discard();
-        it->second->State()->Fail(WebRequestError::Aborted);
-        ended.push_back(it->second->State());
-        it = impl.transfers.erase(it);
+        for (auto& state : impl.ended)
+            ended.push_back(std::move(state));
+        impl.ended.clear();
+        std::erase_if(impl.running, [](const auto& state) { return state->handedBack; });
     }
 
-    if (!impl.transfers.empty()) impl.Perform(Clock::now() + impl.receiveBudget);
-
-    // An abort asked for after curl ended the transfer still wins: nothing was reported yet.
-    auto drained = std::move(impl.drained);
-    impl.drained.clear();
-    for (auto& [transfer, code] : drained) {
-        if (transfer->State()->abortRequested) {
-            transfer->Discard();
-            transfer->State()->Fail(WebRequestError::Aborted);
-        } else {
-            FinishGuarded(*transfer, code);
-        }
-        ended.push_back(transfer->State());
-    }
-    drained.clear();
-
-    // Every request that ended in this pump reads as done before any callback runs.
+    // Every request that ended since the last pump reads as done before any callback runs. An
+    // abort asked for after the transfer ended still wins: nothing was reported yet.
     for (auto& state : ended) {
+        if (state->abortRequested && state->error == WebRequestError::None) {
+            state->Fail(WebRequestError::Aborted);
+            if (!state->downloadFile.empty() && state->responseCode >= 200 && state->responseCode < 300) {
+                std::error_code ec;
+                std::filesystem::remove(state->downloadFile, ec);
+            }
+        }
+        state->data = std::move(state->incoming);
         state->phase = WebRequestState::Phase::Done;
         impl.completions.push_back(std::move(state));
     }
     while (!impl.completions.empty()) {
         auto state = std::move(impl.completions.front());
         impl.completions.pop_front();
+        --impl.inFlight;
         auto callback = std::move(state->onCompleted);
         state->onCompleted = nullptr;
+        if (!callback) continue;
+        // Callbacks reach the game on its own thread only.
+        CLIENT_ASSERT(std::this_thread::get_id() == impl.mainThread);
         // The pump never throws: a callback that does is reported and the others still run.
-        if (callback) RunGuarded("a web request's completion callback", callback);
+        RunGuarded("a web request's completion callback", callback);
     }
+    CLIENT_ASSERT(std::this_thread::get_id() == impl.mainThread);
     ResultMailbox::Mailbox().RunPosted();
 }
 
@@ -682,16 +771,37 @@ void WebRequestManager::ExpectResult() {
 
 void WebRequestManager::PostResult(std::function<void()> result) {
     auto& mailbox = ResultMailbox::Mailbox();
-    std::lock_guard lock(mailbox.mutex);
-    if (mailbox.expected > 0) --mailbox.expected;
-    mailbox.posted.push_back(std::move(result));
-    if (mailbox.wake) curl_multi_wakeup(mailbox.wake);
+    {
+        std::lock_guard lock(mailbox.mutex);
+        if (mailbox.expected > 0) --mailbox.expected;
+        mailbox.posted.push_back(std::move(result));
+    }
+    mailbox.ready.notify_all();
 }
+
+namespace {
+
+// Waits on the main thread until something is ready to report or `deadline`. False when the
+// deadline came first.
+template <class Ready>
+bool WaitReady(Clock::time_point deadline, Ready&& ready) {
+    auto& box = ResultMailbox::Mailbox();
+    std::unique_lock lock(box.mutex);
+    return box.ready.wait_until(lock, deadline, ready);
+}
+
+}  // namespace
 
 void WebRequestManager::Wait(int timeoutMs) {
     auto& impl = *_impl;
-    if ((impl.transfers.empty() && !ResultMailbox::Mailbox().IsExpecting()) || impl.HasPendingWork()) return;
-    curl_multi_poll(impl.multi, nullptr, 0, timeoutMs, nullptr);
+    if (ActiveCount() == 0) return;
+    std::uint64_t moves = 0;
+    {
+        std::lock_guard lock(ResultMailbox::Mailbox().mutex);
+        moves = impl.moves;
+    }
+    WaitReady(Clock::now() + std::chrono::milliseconds(timeoutMs),
+              [&] { return impl.HasReady() || impl.moves != moves; });
 }
 
 // The least idle time left for which ended transfers are completed in the idle wait.
@@ -700,29 +810,14 @@ constexpr std::chrono::milliseconds IDLE_COMPLETION_RESERVE{2};
 void WebRequestManager::IdleUntil(std::chrono::steady_clock::time_point deadline) {
     auto& impl = *_impl;
     if (impl.pumping) return;
-    auto& mailbox = ResultMailbox::Mailbox();
-    for (auto now = Clock::now(); now < deadline; now = Clock::now()) {
-        if (impl.completeInIdle &&
-            (!impl.drained.empty() || !impl.endedAtStart.empty() || mailbox.HasPosted())) {
-            // Ended transfers are reported now, so their callers can start the next ones within
-            // this idle time instead of a frame later; too close to the deadline, the frame's
-            // pump takes them, so callbacks do not make the next frame late.
-            if (deadline - now < IDLE_COMPLETION_RESERVE) return;
-            Pump();
-            continue;
-        }
-        // Results still to come are waited for only when they would be pumped here.
-        if (impl.transfers.empty() && !(impl.completeInIdle && mailbox.IsExpecting())) return;
-        if (!impl.HasPausedTransfer()) {
-            // The poll counts whole milliseconds; the last fraction is left to the loop's sleep
-            // (the sockets keep what arrives meanwhile for the next pump).
-            auto left = std::chrono::floor<std::chrono::milliseconds>(deadline - now).count();
-            if (left <= 0) return;
-            curl_multi_poll(impl.multi, nullptr, 0, static_cast<int>(left), nullptr);
-            now = Clock::now();
-            if (now >= deadline) return;
-        }
-        if (!impl.transfers.empty()) impl.Perform(std::min(now + impl.receiveBudget, deadline));
+    while (ActiveCount() > 0) {
+        if (!WaitReady(deadline, [&] { return impl.HasReady(); })) return;
+        if (!impl.completeInIdle) return;
+        // Ended transfers are reported now, so their callers can start the next ones within
+        // this idle time instead of a frame later; too close to the deadline, the frame's
+        // pump takes them, so callbacks do not make the next frame late.
+        if (deadline - Clock::now() < IDLE_COMPLETION_RESERVE) return;
+        Pump();
     }
 }
 
@@ -731,12 +826,7 @@ void WebRequestManager::SetCompleteInIdle(bool value) {
 }
 
 std::size_t WebRequestManager::ActiveCount() const {
-    return _impl->transfers.size() + _impl->drained.size() + _impl->endedAtStart.size() +
-           ResultMailbox::Mailbox().Count();
-}
-
-void WebRequestManager::SetReceiveBudget(std::chrono::microseconds budget) {
-    _impl->receiveBudget = budget;
+    return _impl->inFlight + ResultMailbox::Mailbox().Count();
 }
 
 void WebRequestManager::SetDefaultCaFile(std::string path) {

@@ -12,29 +12,31 @@ namespace Detail {
 struct WebRequestState;
 }
 
-// Owns the transfers of every WebRequest and moves them on the main thread. Created on first
-// use; creation registers Pump() as the application's network pump.
+// Owns the transfers of every WebRequest. Their bytes move on one network thread of its own
+// (libcurl's multi interface and its wait), not paced by frames; requests end, and their
+// callbacks run, only in Pump() on the main thread, in the order the transfers ended. Created on
+// first use (on the main thread); creation registers Pump() as the application's network pump.
 class WebRequestManager {
 public:
     static WebRequestManager& Instance();
     // Aborts every transfer without callbacks and drops the manager; for tests.
     static void Reset();
 
-    // Never blocks: moves every transfer as far as the sockets allow, then runs the
-    // completion callbacks of the transfers that ended. Requests sent by a callback start
-    // moving in the next pump.
+    // Main thread; never blocks: marks done and runs the completion callbacks of the transfers
+    // that ended since the last pump, in the order they ended, then the posted results. Requests
+    // sent by a callback start moving at once, on the network thread.
     void Pump();
-    // Blocks up to `timeoutMs` until some transfer's socket is ready or a result is posted (or
-    // something is waiting to be reported). For frame loops of tools, tests and benchmarks.
+    // Blocks up to `timeoutMs` until bytes of an answer came in, a transfer has ended or a result is posted
+    // (or something is waiting to be reported). For frame loops of tools, tests and benchmarks.
     void Wait(int timeoutMs);
-    // The real-time frame loop's idle time: until `deadline`, waits on the sockets and moves the
-    // transfers as data arrives, each move bounded like a pump. Unless completing in the idle
-    // time is set, runs no callbacks and marks nothing done: transfers that end here are
-    // reported by the next Pump(). Returns at once when nothing is running.
+    // The real-time frame loop's idle time: until `deadline`, or until a transfer ends or a result
+    // is posted. Unless completing in the idle time is set, runs no callbacks and marks nothing
+    // done: what ended is reported by the next Pump(). Returns at once when nothing is running.
     void IdleUntil(std::chrono::steady_clock::time_point deadline);
     // When set, the idle wait also reports: a transfer that ends there is completed at once by a
-    // pump (callbacks included, which may start the next transfers) while time is left. For a
-    // client whose transfers follow one another (a bulk download); off unless set.
+    // pump (callbacks included, which may start the next transfers) and the wait goes on while
+    // time is left. For a client whose transfers follow one another (a bulk download); off
+    // unless set.
     void SetCompleteInIdle(bool value);
 
     // Results of work that the owners of transfers finish on other threads (a downloaded file
@@ -49,9 +51,9 @@ public:
     // Running transfers, ended ones not yet reported, and expected or posted results.
     [[nodiscard]] std::size_t ActiveCount() const;
 
-    // How long one pump may spend receiving before held transfers wait for the idle time or the
-    // next pump; every transfer still takes one chunk per pump. 2 ms unless set.
-    void SetReceiveBudget(std::chrono::microseconds budget);
+    // Main thread, after a running request's abort was asked for: the network thread drops it
+    // at once, and the next pump reports it (if a manager lives).
+    static void NoteAbort();
 
     // A PEM file of trusted certificates used by requests that name none.
     void SetDefaultCaFile(std::string path);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <string>
 #include <utility>
@@ -9,9 +10,10 @@
 
 namespace Engine::Detail {
 
-// What a WebRequest handle and its transfer share. The transfer writes the result side only
-// inside the manager's pump and its idle wait (progress and body only), both outside the frame's
-// steps; the handle reads it between them.
+// What a WebRequest handle and its transfer share. The request side is fixed before the transfer
+// reaches the network thread. While it runs, that thread writes only the atomic progress fields;
+// the result fields are written once, before the transfer is handed back, and the main thread
+// reads them only after it marked the request done (the hand-back orders the two).
 struct WebRequestState {
     enum class Phase { Created, Running, Done };
 
@@ -24,20 +26,25 @@ struct WebRequestState {
     std::string downloadFile;
     std::uint64_t maxBodyBytes = 0;  // 0: the default for memory or for a file
     std::string caFile;
+    // Network thread only, once sent.
+    WebRequest::OnBody onBody;
+    // Main thread only.
     WebRequest::OnCompleted onCompleted;
 
     // Progress and result.
-    Phase phase = Phase::Created;
-    bool abortRequested = false;
-    std::uint64_t downloaded = 0;
-    std::uint64_t downloadTotal = 0;
-    std::uint64_t uploaded = 0;
-    std::uint64_t uploadTotal = 0;
-    long responseCode = 0;
+    Phase phase = Phase::Created;  // main thread only
+    bool handedBack = false;       // under the manager's hand-over lock
+    std::atomic<bool> abortRequested = false;
+    std::atomic<std::uint64_t> downloaded = 0;
+    std::atomic<std::uint64_t> downloadTotal = 0;
+    std::atomic<std::uint64_t> uploaded = 0;
+    std::atomic<std::uint64_t> uploadTotal = 0;
+    std::atomic<long> responseCode = 0;
     std::string effectiveUrl;  // after redirects; empty before an answer
     std::string statusLine;
     WebHeaders responseHeaders;
-    std::vector<std::uint8_t> data;
+    std::vector<std::uint8_t> data;      // main thread
+    std::vector<std::uint8_t> incoming;  // the body as it arrives; network thread while running
     WebRequestError error = WebRequestError::None;
     std::string errorText;
     std::string errorDetail;

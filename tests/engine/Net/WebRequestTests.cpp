@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -213,21 +214,20 @@ TEST_F(WebRequestTest, LargeDownloadToFileReportsProgressAndAppearsOnlyWhenCompl
     EXPECT_FLOAT_EQ(request.DownloadProgress(), 1.0f);
 }
 
-TEST_F(WebRequestTest, TransfersHeldByTheReceiveBudgetResumeIntact) {
-    // No budget: each pump takes one chunk per transfer, so the bodies span many pumps.
-    WebRequestManager::Instance().SetReceiveBudget(std::chrono::microseconds(0));
+// Bodies that arrive on the network thread while the main thread pumps come out whole, and every
+// completion runs on the main thread.
+TEST_F(WebRequestTest, ConcurrentBodiesArriveIntactAndCompleteOnTheMainThread) {
     fs::path target = _temp / "held.bin";
     WebRequest toFile(Url("/big.bin"));
     toFile.SetDownloadFile(target.string());
     WebRequest toMemory(Url("/big.bin"));
+    std::vector<std::thread::id> completedOn;
+    toFile.SetOnCompleted([&] { completedOn.push_back(std::this_thread::get_id()); });
+    toMemory.SetOnCompleted([&] { completedOn.push_back(std::this_thread::get_id()); });
     ASSERT_TRUE(toFile.Send().Ok());
     ASSERT_TRUE(toMemory.Send().Ok());
-    int pumps = 0;
-    ASSERT_TRUE(PumpUntil([&] {
-        ++pumps;
-        return toFile.IsDone() && toMemory.IsDone();
-    }));
-    EXPECT_GT(pumps, 8);
+    ASSERT_TRUE(PumpUntil([&] { return toFile.IsDone() && toMemory.IsDone(); }));
+    EXPECT_EQ(completedOn, (std::vector<std::thread::id>(2, std::this_thread::get_id())));
     EXPECT_FALSE(toFile.IsNetworkError());
     EXPECT_EQ(toMemory.Data(), _big);
     EXPECT_EQ(ReadFile(target), _big);
@@ -624,11 +624,9 @@ TEST_F(WebRequestTest, ResultsPostedFromOtherThreadsRunInThePumpInOrder) {
     EXPECT_EQ(WebRequestManager::Instance().ActiveCount(), 0u);
 }
 
-// A pump that ends a large body is bounded like any other: the idle wait and the later pumps
-// take what one pump leaves, and the body comes out whole.
-TEST_F(WebRequestTest, IdleWaitsAndPumpsTogetherCarryAHeldBodyIntact) {
+// The frame loop's pumps and idle waits, taken in turn, carry a large body whole.
+TEST_F(WebRequestTest, IdleWaitsAndPumpsTogetherCarryALargeBodyIntact) {
     auto& manager = WebRequestManager::Instance();
-    manager.SetReceiveBudget(std::chrono::microseconds(0));
     WebRequest request(Url("/big.bin"));
     ASSERT_TRUE(request.Send().Ok());
     int frames = 0;
@@ -639,6 +637,23 @@ TEST_F(WebRequestTest, IdleWaitsAndPumpsTogetherCarryAHeldBodyIntact) {
     ASSERT_TRUE(request.IsDone());
     EXPECT_FALSE(request.IsNetworkError()) << request.ErrorDetail();
     EXPECT_EQ(request.Data(), _big);
+}
+
+// Callbacks reach the game on its own thread only: a pump from any other thread stops the
+// program before it runs one.
+TEST_F(WebRequestTest, APumpOffTheMainThreadStopsBeforeACallback) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_DEATH(
+        {
+            WebRequest request(Url("/hello.txt"));
+            bool ran = false;
+            request.SetOnCompleted([&] { ran = true; });
+            (void)request.Send();
+            WebRequestManager::Instance().Wait(10000);
+            std::thread([] { WebRequestManager::Instance().Pump(); }).join();
+            if (!ran) std::fprintf(stderr, "no callback ran");
+        },
+        "assertion failed: .*mainThread");
 }
 
 TEST_F(WebRequestTest, DestroyingARunningRequestAbortsWithoutItsCallback) {

@@ -3,6 +3,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -163,6 +164,41 @@ void BM_SamePostThroughWebRequest(benchmark::State& state) {
     state.counters["answer bytes"] = static_cast<double>(answerBytes);
 }
 BENCHMARK(BM_SamePostThroughWebRequest)->Unit(benchmark::kMicrosecond)->UseRealTime();
+
+// The anchor of the queue: 500 of the same POST through the web request alone, five at a time,
+// each finished one replaced from its completion.
+void BM_SamePost500FiveAtATime(benchmark::State& state) {
+    auto& session = Session::Get();
+    const auto& post = session.timePost;
+    for (auto _ : state) {
+        std::vector<std::unique_ptr<Engine::WebRequest>> requests;
+        requests.reserve(QUEUED_REQUESTS);
+        int finished = 0;
+        bool failed = false;
+        std::function<void()> sendNext = [&] {
+            if (requests.size() >= static_cast<std::size_t>(QUEUED_REQUESTS)) return;
+            auto& request = *requests.emplace_back(
+                std::make_unique<Engine::WebRequest>(session.server.BaseUrl() + post.path, "POST"));
+            for (const auto& [name, value] : post.headers)
+                request.SetRequestHeader(name, value);
+            request.SetRequestHeader("Content-Type", "application/json");
+            request.SetUploadData(post.body);
+            request.SetOnCompleted([&, r = &request] {
+                failed = failed || r->IsNetworkError() || r->ResponseCode() != 200;
+                ++finished;
+                sendNext();
+            });
+            failed = failed || !request.Send().Ok();
+        };
+        for (int i = 0; i < 5; ++i)
+            sendNext();
+        StepUntil([&] { return finished == QUEUED_REQUESTS || failed; });
+        if (failed) state.SkipWithError("a post failed");
+    }
+    state.counters["requests/s"] = benchmark::Counter(
+        static_cast<double>(state.iterations()) * QUEUED_REQUESTS, benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_SamePost500FiveAtATime)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
 
 // 500 such requests sent at once: the queue runs five at a time.
 void BM_QueueThroughput500(benchmark::State& state) {

@@ -33,6 +33,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using Bench::Clock;
+using Bench::Median;
 using Bench::Ms;
 using Bench::ThreadCpuMs;
 using Zelvin::Game::DownloadAssetManager;
@@ -222,8 +223,10 @@ bool RunBulkDownload(BulkContent& content, double& ms, FrameFigures& figures) {
     figures = RunFrames([&] { return finished; });
     ms = Ms(Clock::now() - start);
     auto& front = AppliDownloadAssetManager::Instance();
-    const bool complete = finished && front.downloadAsset() == front.totalAsset() &&
-                          front.downloadAsset() == static_cast<int>(content.urls.size());
+    // The front counts the bundles in its total and the catalogue step on top of them in what
+    // is done: a finished download is every bundle and that one step.
+    const bool complete = finished && front.totalAsset() == static_cast<int>(content.urls.size()) &&
+                          front.downloadAsset() == front.totalAsset() + 1;
     DownloadAssetManager::Reset();
     AppliDownloadAssetManager::Initialize();
     DownloadManager::Reset();
@@ -294,12 +297,6 @@ void BM_BulkDownload_CurlParallel5(benchmark::State& state) {
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(content.bytes));
 }
 BENCHMARK(BM_BulkDownload_CurlParallel5)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
-
-double Median(std::vector<double> values) {
-    std::sort(values.begin(), values.end());
-    const std::size_t n = values.size();
-    return n % 2 == 1 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2.0;
-}
 
 // The goal's figure: the client and the anchor in turn within one run, the order swapped at
 // every repetition so that neither always runs right after the other, and both reported by their

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "Base/Result.h"
 #include "app/storage/Bytes.h"
@@ -22,8 +23,9 @@ public:
     [[nodiscard]] virtual const ResponseRootBase& root() const = 0;
     // `d` as the payload record; the empty record when the answer has none.
     virtual Engine::Result<ResType> Payload() = 0;
-    // `d` as a text (the Base64 cipher text); the empty text when the answer has none.
-    virtual Engine::Result<std::string> CipherText() = 0;
+    // `d` as a text (the Base64 cipher text); the empty text when the answer has none. A view
+    // into the answer, valid while this envelope lives.
+    virtual Engine::Result<std::string_view> CipherText() = 0;
 };
 
 // The serialisers of one request type: the plain envelope, the bare records, the encrypted

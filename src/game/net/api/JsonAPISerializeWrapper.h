@@ -35,11 +35,11 @@ public:
         return std::move(payload).Value();
     }
 
-    Engine::Result<std::string> CipherText() override {
+    Engine::Result<std::string_view> CipherText() override {
         auto d = _json.find("d");
-        if (d == _json.end() || d->is_null()) return std::string();
+        if (d == _json.end() || d->is_null()) return std::string_view();
         if (!d->is_string()) return Engine::Error::From(SerializeError::TypeMismatch, "d is not a text");
-        return d->template get<std::string>();
+        return std::string_view(d->template get_ref<const std::string&>());
     }
 
 private:

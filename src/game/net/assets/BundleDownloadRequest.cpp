@@ -30,6 +30,29 @@ std::uint64_t BundleDownloadRequest::MaxBodyBytes() const {
     return declared + std::max(SIZE_MARGIN_BYTES, declared / SIZE_MARGIN_DIVISOR);
 }
 
+StreamedBundle::StreamedBundle(const DTODownloadAsset& info, bool keepBytes) : _keepBytes(keepBytes) {
+    _digest.Update(info.identify());
+    // The declared size is a hint only; the transfer's limit bounds what is kept.
+    if (_keepBytes && info.size > 0) _bytes.reserve(static_cast<std::size_t>(info.size));
+}
+
+void StreamedBundle::Add(const std::uint8_t* data, std::size_t size) {
+    _digest.Update(ByteSpan(data, size));
+    if (_keepBytes) _bytes.insert(_bytes.end(), data, data + size);
+}
+
+std::string StreamedBundle::Digest() {
+    return _digest.FinalHex();
+}
+
+HTTP::OnBody BundleDownloadRequest::CreateBodyObserver() {
+    // A fresh intake per attempt: a timed-out attempt may still be ending on the network thread
+    // while its retry starts.
+    auto streamed = std::make_shared<StreamedBundle>(info, info.bundleType != "raw");
+    _streamed = streamed;
+    return [streamed](const std::uint8_t* data, std::size_t size) { streamed->Add(data, size); };
+}
+
 StreamingAssetsAssetBundleDownloadRequest::StreamingAssetsAssetBundleDownloadRequest(
     const std::string& baseURL, DTODownloadAsset info, OnRequestFinish onFinish,
     OnRequestFinish onErrorFinish)

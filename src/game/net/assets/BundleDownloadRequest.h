@@ -1,7 +1,11 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
+
+#include "app/storage/Bytes.h"
+#include "app/storage/CryptoUtil.h"
 
 #include "net/assets/DTODownloadAsset.h"
 #include "net/transfer/FileDownloadRequest.h"
@@ -9,7 +13,27 @@
 
 namespace Zelvin::Networking::DownloadAsset {
 
-// One bundle file, written by the transfer straight to `savePath`.
+// What one attempt's body amounted to, taken in as the bytes arrived: the acceptance digest (the
+// row's name, then the body) and, for an asset bundle, the bytes the archive test reads, so the
+// staged file is never read back.
+class StreamedBundle {
+public:
+    StreamedBundle(const DTODownloadAsset& info, bool keepBytes);
+    // The transport's network thread, while the attempt runs.
+    void Add(const std::uint8_t* data, std::size_t size);
+    // Once the attempt has ended.
+    [[nodiscard]] std::string Digest();
+    [[nodiscard]] bool KeepsBytes() const { return _keepBytes; }
+    [[nodiscard]] Bytes TakeBytes() { return std::move(_bytes); }
+
+private:
+    Util::CryptoUtil::Sha256Stream _digest;
+    bool _keepBytes = false;
+    Bytes _bytes;
+};
+
+// One bundle file, written by the transfer straight to `savePath` and taken in by a
+// StreamedBundle on the way.
 class BundleDownloadRequest : public Download::FileDownloadRequest {
 public:
     DTODownloadAsset info;
@@ -22,6 +46,13 @@ public:
     // The most the transfer may write: the size the catalogue declares and a margin (0, the
     // transfer's default, for a row that declares none).
     [[nodiscard]] std::uint64_t MaxBodyBytes() const override;
+
+    [[nodiscard]] HTTP::OnBody CreateBodyObserver() override;
+    // The last attempt's intake, once it has ended; null before any attempt.
+    [[nodiscard]] std::shared_ptr<StreamedBundle> TakeStreamed() { return std::move(_streamed); }
+
+private:
+    std::shared_ptr<StreamedBundle> _streamed;
 };
 
 // One bundle file read from the application package: `path` is the download root and the row's

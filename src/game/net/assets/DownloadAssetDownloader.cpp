@@ -142,20 +142,25 @@ void DownloadAssetDownloader::OnTransferFinished(const DTODownloadAsset& info, c
     // The queue has refilled the slot already; the test runs on the worker while the next
     // transfers move, and its verdict comes back in the order the transfers ended.
     std::weak_ptr<DownloadAssetDownloader> self = weak_from_this();
-    DownloadAssetValidator::Instance().Validate(
-        info, static_cast<const BundleDownloadRequest&>(*request).savePath,
-        DownloadAssetFileUtil::PrependDownloadAssetCachePath(info.hash),
-        [self, info, request](bool accepted) {
-            auto alive = self.lock();
-            if (!alive) return;
-            if (!accepted) {
-                alive->OnDownloadError(ErrorType::ValidateFailed, info, request);
-                return;
-            }
-            alive->DownloadBundlePostProcess(info);
-            alive->RemoveRequest(request);
-            Game::DownloadManager::Instance().StartWaiting();
-        });
+    auto& bundle = static_cast<BundleDownloadRequest&>(*request);
+    auto verdict = [self, info, request](bool accepted) {
+        auto alive = self.lock();
+        if (!alive) return;
+        if (!accepted) {
+            alive->OnDownloadError(ErrorType::ValidateFailed, info, request);
+            return;
+        }
+        alive->DownloadBundlePostProcess(info);
+        alive->RemoveRequest(request);
+        Game::DownloadManager::Instance().StartWaiting();
+    };
+    auto& validator = DownloadAssetValidator::Instance();
+    std::string target = DownloadAssetFileUtil::PrependDownloadAssetCachePath(info.hash);
+    // The body was hashed as it arrived; the file is only renamed or deleted.
+    if (auto streamed = bundle.TakeStreamed())
+        validator.Validate(info, bundle.savePath, std::move(target), *streamed, std::move(verdict));
+    else
+        validator.Validate(info, bundle.savePath, std::move(target), std::move(verdict));
 }
 
 void DownloadAssetDownloader::RemoveRequest(const RequestPtr& request) {

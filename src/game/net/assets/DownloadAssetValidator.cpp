@@ -10,6 +10,7 @@
 #include "Net/WebRequestManager.h"
 #include "app/storage/CryptoUtil.h"
 #include "app/storage/LocalFile.h"
+#include "net/assets/BundleDownloadRequest.h"
 #include "net/assets/DownloadAssetFileUtil.h"
 
 namespace Zelvin::Networking::DownloadAsset {
@@ -21,10 +22,7 @@ using Storage::LocalFile;
 // The catalogue comes from the host that serves the bundle, so a matching hash does not make a
 // bundle sound: one that would inflate past the loader's limits never enters the cache. Bytes
 // that are no archive at all are the loader's to refuse, as before.
-bool KeepsToBundleLimits(const std::string& staged) {
-    auto bytes = LocalFile::LoadByte(staged);
-    if (!bytes) return false;
-    Bytes stored = std::move(bytes).Value();
+bool KeepsToBundleLimits(Bytes stored) {
     Util::CryptoUtil::Xor(stored, BuildConfig::BUNDLE_SCRAMBLE_KEY, BuildConfig::BUNDLE_SCRAMBLE_LENGTH);
     const Engine::Status checked = Engine::AssetBundle::CheckArchive(stored);
     return checked ||
@@ -68,16 +66,49 @@ DownloadAssetValidator::~DownloadAssetValidator() {
 
 void DownloadAssetValidator::Validate(const DTODownloadAsset& info, std::string staged, std::string target,
                                       Verdict onVerdict) {
-    const std::uint64_t id = _nextId++;
-    _steps.push_back(Step{id, std::move(onVerdict), nullptr});
+    Queue(MakeJob(info, std::move(staged), std::move(target)), std::move(onVerdict));
+}
+
+void DownloadAssetValidator::Validate(const DTODownloadAsset& info, std::string staged, std::string target,
+                                      StreamedBundle& streamed, Verdict onVerdict) {
+    Job job = MakeJob(info, std::move(staged), std::move(target));
+    job.digest = streamed.Digest();
+    if (streamed.KeepsBytes()) job.bytes = streamed.TakeBytes();
+    Queue(std::move(job), std::move(onVerdict));
+}
+
+DownloadAssetValidator::Job DownloadAssetValidator::MakeJob(const DTODownloadAsset& info, std::string staged,
+                                                            std::string target) {
+    Job job;
+    job.name = info.identify();
+    job.hash = info.hash;
+    job.staged = std::move(staged);
+    job.target = std::move(target);
+    job.isAssetBundle = info.bundleType != "raw";
+    return job;
+}
+
+void DownloadAssetValidator::Queue(Job job, Verdict onVerdict) {
+    job.id = _nextId++;
+    _steps.push_back(Step{job.id, std::move(onVerdict), nullptr});
     Engine::WebRequestManager::ExpectResult();
     {
         std::lock_guard lock(_mutex);
-        _jobs.push_back(Job{id, info.identify(), info.hash, std::move(staged), std::move(target),
-                            info.bundleType != "raw"});
+        _jobs.push_back(std::move(job));
         StartWorkerIfGone();
     }
     _wake.notify_one();
+}
+
+bool DownloadAssetValidator::Accepts(const Job& job) {
+    if (!DownloadAssetFileUtil::IsValidHash(job.hash)) return false;
+    if (job.digest ? *job.digest != job.hash
+                   : !DownloadAssetFileUtil::ValidateFile(job.name, job.hash, job.staged))
+        return false;
+    if (!job.isAssetBundle) return true;
+    if (job.bytes) return KeepsToBundleLimits(*job.bytes);
+    auto stored = LocalFile::LoadByte(job.staged);
+    return stored && KeepsToBundleLimits(std::move(stored).Value());
 }
 
 void DownloadAssetValidator::After(std::function<void()> step) {
@@ -149,9 +180,7 @@ void DownloadAssetValidator::Run() {
         _jobs.pop_front();
         _busy = true;
         lock.unlock();
-        const bool accepted = DownloadAssetFileUtil::ValidateFile(job.name, job.hash, job.staged) &&
-                              (!job.isAssetBundle || KeepsToBundleLimits(job.staged)) &&
-                              LocalFile::Move(job.staged, job.target).Ok();
+        const bool accepted = Accepts(job) && LocalFile::Move(job.staged, job.target).Ok();
         if (!accepted) (void)LocalFile::Delete(job.staged);
         lock.lock();
         _verdicts[job.id] = accepted;

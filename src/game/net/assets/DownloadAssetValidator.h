@@ -7,18 +7,24 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <thread>
+
+#include "app/storage/Bytes.h"
 
 #include "net/assets/DTODownloadAsset.h"
 
 namespace Zelvin::Networking::DownloadAsset {
 
-// Runs the hash test of finished bundle transfers on a worker thread, so that during a bulk
-// download the main thread only moves bytes. Verdicts come back on the main thread through the
-// network pump, in the order the files were handed over; a step queued after them (a failed
-// transfer to report) keeps its place too, so callers hear of finishes and failures in the
-// order the transfers ended.
+class StreamedBundle;
+
+// Runs the acceptance test of finished bundle transfers on a worker thread, so that during a bulk
+// download the main thread only hands results on. A transfer that took its body in as it arrived
+// (StreamedBundle) is judged by that digest and those bytes, so its file is never read back. Verdicts come
+// back on the main thread through the network pump, in the order the files were handed over; a step queued
+// after them (a failed transfer to report) keeps its place too, so callers hear of finishes and failures in
+// the order the transfers ended.
 //
 // Ownership: the main thread owns the queue of steps and every callback; the worker owns only
 // the job it runs (the row's name and hash, two paths) and hands back a yes or no.
@@ -38,6 +44,9 @@ public:
     // Main thread. Tests the file `staged` against the row; accepted, it is renamed to `target`,
     // otherwise deleted. `onVerdict` runs on the main thread after every step handed over before.
     void Validate(const DTODownloadAsset& info, std::string staged, std::string target, Verdict onVerdict);
+    // The same for a file whose body was taken in as it arrived: `streamed` decides.
+    void Validate(const DTODownloadAsset& info, std::string staged, std::string target,
+                  StreamedBundle& streamed, Verdict onVerdict);
     // Main thread. Runs `step` after every step handed over before it: at once when none waits.
     void After(std::function<void()> step);
     // Main thread. Waits until the worker has renamed or deleted every file handed over (before
@@ -57,6 +66,9 @@ private:
         std::string staged;
         std::string target;
         bool isAssetBundle = false;
+        // From the transfer: the digest, and the bytes of an asset bundle; the file otherwise.
+        std::optional<std::string> digest;
+        std::optional<Bytes> bytes;
     };
     struct Step {
         std::uint64_t id = 0;  // 0: a plain step, ready at once
@@ -64,6 +76,9 @@ private:
         std::function<void()> run;
     };
 
+    static Job MakeJob(const DTODownloadAsset& info, std::string staged, std::string target);
+    void Queue(Job job, Verdict onVerdict);
+    static bool Accepts(const Job& job);
     // Main thread: runs the steps at the front whose verdicts are in.
     void Deliver();
     void StartWorkerIfGone();

@@ -7,6 +7,7 @@
 
 #include "app/storage/Bytes.h"
 #include "net/transfer/ErrorResponseData.h"
+#include "net/transfer/IConnector.h"
 #include "net/transfer/ResponseData.h"
 
 namespace Zelvin::Networking::Download {
@@ -36,6 +37,11 @@ public:
     virtual ~DownloadRequest() = default;
     DownloadRequest(const DownloadRequest&) = delete;
     DownloadRequest& operator=(const DownloadRequest&) = delete;
+
+    // A fresh watcher of the body for each attempt (none unless a request needs one). It runs on
+    // the transport's network thread, so it shares nothing with the main thread but what the
+    // request reads once the attempt has ended.
+    [[nodiscard]] virtual HTTP::OnBody CreateBodyObserver() { return {}; }
 
     // The body of the last successful download.
     [[nodiscard]] const Bytes& data() const { return _data; }

@@ -8,6 +8,7 @@ void Downloader::Download(OnDownloadFinished onFinished, OnDownloadError onError
     if (_connector) return;
     _connector = CreateConnector();
     _connector->SetTimeout(_request->timeout);
+    if (auto onBody = _request->CreateBodyObserver()) _connector->SetOnBody(std::move(onBody));
     if (_request->onProgress) {
         std::weak_ptr<DownloadRequest> request = _request;
         _connector->SetOnProgress([request](float prev, float current) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <string>
 
@@ -13,6 +15,8 @@ using OnConnectFinished = std::function<void(const ResponseData& response)>;
 using OnConnectError = std::function<void(const ErrorResponseData& response)>;
 // Both values from 0 to 1.
 using OnProgress = std::function<void(float prevProgress, float progress)>;
+// Each chunk of the body as it arrives, in order, on the transport's network thread.
+using OnBody = std::function<void(const std::uint8_t* data, std::size_t size)>;
 
 // One HTTP exchange: configured, sent once, and reported once through exactly one of the two
 // callbacks of Send. Connectors are shared objects: a running transfer keeps its connector alive
@@ -28,6 +32,8 @@ public:
     virtual void SetOnProgress(OnProgress onProgress) = 0;
     virtual void AddHeader(std::string name, std::string value) = 0;
     virtual void SetRawData(Bytes data) = 0;
+    // Before Send. A connector without a stream of its body ignores it.
+    virtual void SetOnBody(OnBody) {}
     // `isOutputDebugLog` would allow the body in debug output; bodies carry player data, so
     // nothing here writes them anywhere.
     virtual void Send(OnConnectFinished onFinished, OnConnectError onError, bool isOutputDebugLog) = 0;

@@ -46,6 +46,16 @@ void KilnWebRequestConnector::Send(OnConnectFinished onFinished, OnConnectError 
     onFinishedCallBack = std::move(onFinished);
     onErrorCallBack = std::move(onError);
     CreateDownloadHandler();
+    if (_reportOnCompletion) {
+        std::weak_ptr<KilnWebRequestConnector> weak = shared_from_this();
+        request.SetOnCompleted([weak] {
+            if (auto connector = weak.lock()) connector->Finish(false);
+        });
+    }
+    // On its way now, not from the routine's first step a frame later; a failure to start is
+    // still reported from a later frame.
+    _sendStatus = request.Send();
+    _sent = true;
     Game::MainThreadDelegator::Instance()->StartRoutine(Transfer(shared_from_this()));
 }
 
@@ -70,14 +80,7 @@ Engine::Routine KilnWebRequestConnector::Transfer(std::shared_ptr<KilnWebRequest
     CallbackGuard guard{self.get()};
     float counter = 0.0f;
     bool isTimeOut = false;
-    if (self->_reportOnCompletion) {
-        std::weak_ptr<KilnWebRequestConnector> weak = self;
-        self->request.SetOnCompleted([weak] {
-            if (auto connector = weak.lock()) connector->Finish(false);
-        });
-    }
-    Engine::Status sent = self->request.Send();
-    self->_sent = true;
+    const Engine::Status sent = std::move(self->_sendStatus);
     if (!sent) {
         // Reported from a later frame, never from inside Send.
         co_await Engine::NextFrame{};

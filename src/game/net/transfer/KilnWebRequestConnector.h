@@ -35,6 +35,7 @@ public:
     void SetOnProgress(OnProgress callback) override { onProgress = std::move(callback); }
     void AddHeader(std::string name, std::string value) override;
     void SetRawData(Bytes data) override;
+    void SetOnBody(OnBody observer) override { request.SetOnBody(std::move(observer)); }
     void Send(OnConnectFinished onFinished, OnConnectError onError, bool isOutputDebugLog) override;
     void Abort() override;
 
@@ -69,6 +70,7 @@ private:
 
     float _timeout = DEFAULT_TIMEOUT;
     bool _sent = false;
+    Engine::Status _sendStatus = Engine::Success();
     bool _reportOnCompletion = false;
     bool _finished = false;
     float _reportedProgress = 0.0f;

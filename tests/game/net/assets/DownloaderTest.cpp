@@ -14,6 +14,7 @@
 
 #include "BuildConfig/BundleScramble.h"
 #include "LyingBundles.h"
+#include "Net/WebRequestManager.h"
 #include "NetTestSupport.h"
 #include "app/storage/CryptoUtil.h"
 #include "content/ContentHashes.h"
@@ -363,6 +364,33 @@ TEST_F(BundleDownloaderTest, ClearRequestSilencesABatchAndRetriedRequestsToo) {
     EXPECT_FALSE(downloader->isDownloading());
     RunFor(1.0);
     EXPECT_TRUE(events.empty());
+}
+
+// A download cancelled while its body is arriving leaves nothing of its own in the cache folder:
+// no staging file, no partial file, no cached bundle, and no callback.
+TEST_F(BundleDownloaderTest, ADownloadCancelledMidwayLeavesNoStagingFile) {
+    auto big = Serve("initial/big", std::string(256 * 1024, 'b'));
+    server.InjectFault(DevFault::Slow(Path(big), 64 * 1024));
+    downloader->Download(big, Noting("cancelled"));
+    // Files of the row's hash in the cache folder, whatever their suffix.
+    const auto filesOfRow = [&] {
+        std::vector<std::string> names;
+        std::error_code ec;
+        for (const auto& entry :
+             std::filesystem::directory_iterator(DownloadAssetFileUtil::GetDownloadAssetCachePath(), ec)) {
+            const std::string name = entry.path().filename().string();
+            if (name.rfind(big.hash, 0) == 0 && entry.file_size(ec) > 0) names.push_back(name);
+        }
+        return names;
+    };
+    ASSERT_TRUE(StepUntil([&] { return !filesOfRow().empty(); }));
+    // As the download page's cancel does it.
+    DownloadManager::Instance().Abort();
+    DownloadManager::Instance().ClearReqest();
+    downloader->ClearRequest();
+    ASSERT_TRUE(StepUntil([] { return Engine::WebRequestManager::Instance().ActiveCount() == 0; }));
+    EXPECT_TRUE(events.empty());
+    EXPECT_EQ(filesOfRow(), std::vector<std::string>{});
 }
 
 TEST_F(BundleDownloaderTest, ADownloaderGoneWhileItsTransfersRunIsNeverCalled) {

@@ -12,12 +12,14 @@
 #include "HeadlessApp.h"
 #include "Net/WebRequestManager.h"
 #include "content/ContentHashes.h"
+#include "net/assets/BundleDownloadRequest.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 using Zelvin::Networking::DownloadAsset::DownloadAssetValidator;
 using Zelvin::Networking::DownloadAsset::DTOAssetBundle;
+using Zelvin::Networking::DownloadAsset::StreamedBundle;
 
 class DownloadAssetValidatorTest : public ::testing::Test {
 protected:
@@ -88,6 +90,35 @@ TEST_F(DownloadAssetValidatorTest, VerdictsAndStepsComeBackInTheOrderHandedOver)
     // Nothing waiting: a step runs at once.
     validator.After([&] { events.push_back("now"); });
     EXPECT_EQ(events.back(), "now");
+}
+
+// A body taken in as it arrived is judged by what arrived, never by reading the staged file
+// back: bytes flipped on the way are refused (and the staged file removed) even though the file
+// on disk would pass, and a good stream passes whatever the disk holds.
+TEST_F(DownloadAssetValidatorTest, AStreamedBodyIsJudgedByWhatArrived) {
+    struct Case {
+        const char* name;
+        bool flippedInTransit;
+    };
+    for (const Case& c : {Case{"initial/as-sent", false}, Case{"initial/flipped", true}}) {
+        SCOPED_TRACE(c.name);
+        constexpr std::size_t SIZE = 4096;
+        // The disk holds the other form: good bytes when the stream was flipped, and the reverse.
+        const auto row = Stage(c.name, SIZE, c.flippedInTransit);
+        std::vector<std::uint8_t> arrived(SIZE,
+                                          static_cast<std::uint8_t>('a' + std::string(c.name).size() % 26));
+        if (c.flippedInTransit) arrived[SIZE / 2] ^= 1;
+        StreamedBundle streamed(row, true);
+        streamed.Add(arrived.data(), arrived.size() / 2);
+        streamed.Add(arrived.data() + arrived.size() / 2, arrived.size() - arrived.size() / 2);
+        events.clear();
+        DownloadAssetValidator::Instance().Validate(row, Staged(row), Target(row), streamed,
+                                                    [&](bool ok) { events.push_back(ok ? "ok" : "no"); });
+        ASSERT_TRUE(PumpUntilDelivered());
+        EXPECT_EQ(events, (std::vector<std::string>{c.flippedInTransit ? "no" : "ok"}));
+        EXPECT_EQ(fs::exists(Target(row)), !c.flippedInTransit);
+        EXPECT_FALSE(fs::exists(Staged(row)));
+    }
 }
 
 // A forked child (the crash tests) has none of the parent's threads: its validator must start a
