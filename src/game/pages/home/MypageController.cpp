@@ -76,8 +76,8 @@ MypageController::BundleDownload& MypageController::bundleDownload() {
     return download;
 }
 
-std::function<bool(int)>& MypageController::isEventParticipation() {
-    static std::function<bool(int)> rule;
+Slot<bool(int)>& MypageController::isEventParticipation() {
+    static ::Slot<bool(int)> rule;
     return rule;
 }
 

@@ -12,6 +12,7 @@
 #include "Time/DateTime.h"
 #include "net/api/Gift.h"
 #include "net/api/messages/HomeNoticeRequest.h"
+#include "app/Slot.h"
 #include "scene/SceneRoot.h"
 
 namespace Engine {
@@ -81,15 +82,14 @@ public:
 
     // The story event banner step of the chain; the event pages install theirs, else it only calls
     // back.
-    using StoryEventBanner = std::function<void(Engine::GameObject* area, std::function<void()> finish)>;
+    using StoryEventBanner = ::Slot<void(Engine::GameObject* area, std::function<void()> finish)>;
     static StoryEventBanner& storyEventBanner();
     // Downloads the page bundles the home screen opens later, then calls back; by default the
     // asset delivery with its loading indicator (tests put a stand-in here).
-    using BundleDownload =
-        std::function<void(const std::vector<std::string>& bundles, std::function<void()> done)>;
+    using BundleDownload = ::Slot<void(const std::vector<std::string>& bundles, std::function<void()> done)>;
     static BundleDownload& bundleDownload();
     // The event entry rule of the birthday button; the event pages install theirs.
-    static std::function<bool(int eventId)>& isEventParticipation();
+    static ::Slot<bool(int eventId)>& isEventParticipation();
     // Steps of the preparation chain reached so far, in order (tests and diagnostics).
     [[nodiscard]] const std::vector<std::string>& PreparationSteps() const { return _steps; }
     // The popups after the page is ready have all been shown and closed.

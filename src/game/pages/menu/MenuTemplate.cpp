@@ -132,11 +132,13 @@ void RegisterMenuTemplate() {
     Engine::Templates::Register(std::string(MENU_TEMPLATE), BuildMenu);
     // The data-transfer entry shows the transfer settings inside the menu's body.
     MigrationSettingTopPopup::RegisterTemplates();
-    PageMenuController::prepareMigration() = [](GameObject& body) {
-        auto* settings = Engine::Instantiate(MigrationSettingTopPopup::TEMPLATE, body.GetTransform());
-        if (auto* top = settings ? settings->GetComponent<MigrationSettingTopPopup>() : nullptr)
-            top->Create();
-    };
+    PageMenuController::prepareMigration()
+        .Install([](GameObject& body) {
+            auto* settings = Engine::Instantiate(MigrationSettingTopPopup::TEMPLATE, body.GetTransform());
+            if (auto* top = settings ? settings->GetComponent<MigrationSettingTopPopup>() : nullptr)
+                top->Create();
+        })
+        .Release();
 }
 
 }  // namespace Page::Menu

@@ -74,8 +74,8 @@ void CopyrightNotationPopup::RemapReferences(const Engine::CloneMap& map) {
         map.Remap(notice.body);
 }
 
-std::function<void(Engine::GameObject&)>& PageMenuController::prepareMigration() {
-    static std::function<void(Engine::GameObject&)> prepare;
+Slot<void(Engine::GameObject&)>& PageMenuController::prepareMigration() {
+    static ::Slot<void(Engine::GameObject&)> prepare;
     return prepare;
 }
 

@@ -5,6 +5,7 @@
 
 #include "Core/Behaviour.h"
 #include "Core/Object.h"
+#include "app/Slot.h"
 #include "scene/SceneRoot.h"
 
 namespace Engine {
@@ -49,7 +50,7 @@ public:
     // Popup body templates (inactive objects of the page, cloned per popup).
     Engine::ObjectRef<Engine::GameObject> MigrationPopup, CopyrightNotationObject, CreditPopup;
     // Prepares the data-transfer body before its popup opens; the transfer settings install it.
-    static std::function<void(Engine::GameObject& body)>& prepareMigration();
+    static ::Slot<void(Engine::GameObject& body)>& prepareMigration();
 
     using PrefabSceneRoot<>::Create;
     void Create() override;

@@ -9,6 +9,7 @@
 #include "UI/CanvasGroup.h"
 #include "UI/Text.h"
 #include "app/SingletonFixture.h"
+#include "app/Slot.h"
 #include "model/EnumList.h"
 #include "ui/ButtonBase.h"
 #include "ui/header/HeaderItem.h"
@@ -39,8 +40,8 @@ public:
 
     // Page changes; FIXME: the navigator installs its ChangePrefabSceneHistory / ChangePrefabScene
     // here once the scene framework is in.
-    using PageChange = std::function<void(const std::string& page, bool withHistory)>;
-    static void SetPageChange(PageChange change) { PageChanger() = std::move(change); }
+    using PageChange = ::Slot<void(const std::string& page, bool withHistory)>;
+    static PageChange& PageChanger();
 
     Engine::ObjectRef<Engine::GameObject> _status;
     Engine::ObjectRef<Engine::GameObject> _title;
@@ -82,7 +83,6 @@ protected:
     void Start() override;
 
 private:
-    static PageChange& PageChanger();
     static Engine::Routine Fade(Engine::ObjectRef<Header> self, bool isVisible);
     Engine::Coroutine _fade;
 };

@@ -64,11 +64,11 @@ protected:
         sound->isStartInitialize = true;
         sound->isLocalMode = false;
         // The page bundles are there already (the road test downloads them for real).
-        MypageController::bundleDownload() = [this](const std::vector<std::string>& names,
-                                                    std::function<void()> done) {
-            downloadedBundles = names;
-            done();
-        };
+        download = MypageController::bundleDownload().Install(
+            [this](const std::vector<std::string>& names, std::function<void()> done) {
+                downloadedBundles = names;
+                done();
+            });
         GameObject::Create("EventSystem")->AddComponent<Engine::EventSystem>();
         canvas = GameObject::CreateUI("Canvas")->AddComponent<Engine::Canvas>();
 
@@ -85,7 +85,7 @@ protected:
         WriteContent("banner/2.png", Png(485, 200, {0.95f, 0.6f, 0.2f, 1.0f}));
     }
     void TearDown() override {
-        MypageController::bundleDownload() = nullptr;
+        download.Uninstall();
         for (const auto& popup : Popup::popupList())
             if (popup) Engine::Object::Destroy(popup->GetGameObject());
         LocalData::Gift.reset();
@@ -129,6 +129,7 @@ protected:
     TestSupport::MasterDataFixture master;
     Engine::Canvas* canvas = nullptr;
     std::vector<std::string> downloadedBundles;
+    MypageController::BundleDownload::Token download;
 };
 
 TEST_F(MypageTest, TheNoticeSetsBadgesBannersAndTheCharacterBeforeThePageIsReady) {
@@ -176,11 +177,11 @@ TEST_F(MypageTest, TheNoticeSetsBadgesBannersAndTheCharacterBeforeThePageIsReady
 TEST_F(MypageTest, ANoticeThatCannotBeMadeOffersTheRetryAndThePageWaitsForIt) {
     auto& save = Zelvin::Game::ZelvinSaveData::Data();
     const std::string id = save.playerID;
-    MypageController::bundleDownload() = [&save](const std::vector<std::string>&,
-                                                 std::function<void()> done) {
-        save.playerID.clear();
-        done();
-    };
+    download = MypageController::bundleDownload().Install(
+        [&save](const std::vector<std::string>&, std::function<void()> done) {
+            save.playerID.clear();
+            done();
+        });
     auto* page = Open();
     ASSERT_TRUE(StepUntil([] { return !TestSupport::OpenPopups().empty(); })) << Steps(*page);
     Step(10);

@@ -89,7 +89,7 @@ protected:
             Engine::NetworkReachability::ReachableViaLocalAreaNetwork);
         InstallSdk();
         Platform::SocialLogin::SocialLoginKit::Install(std::make_unique<TestSupport::FakeSocialLogin>());
-        LoginRouting::ChangeTutorialScene() = [this] { ++tutorialCalls; };
+        tutorialRoute = LoginRouting::ChangeTutorialScene().Install([this] { ++tutorialCalls; });
         ASSERT_TRUE(InstallTitleBoot([this](Engine::GameObject& root) { ExtendBoot(root); }));
         Page::UserRegist::UserRegistController::RegisterTemplate();
         RegisterPages();
@@ -228,6 +228,7 @@ protected:
     Tools::GameApi api{server, Tools::GameApi::Options{"/api", DEV_API_PRIVATE_KEY, "1"}};
     TestSupport::FakePaymentSdk* sdk = nullptr;
     int tutorialCalls = 0;
+    ::Slot<void()>::Token tutorialRoute;
 };
 
 }  // namespace PagesTest
