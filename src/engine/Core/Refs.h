@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <tuple>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "Core/Object.h"
@@ -14,7 +15,7 @@ namespace Engine {
 //     static constexpr auto REFS = Engine::Refs(&T::_button, Engine::RunTime(&T::_badge), ...);
 // Cloning remaps every listed field (an ObjectRef, or a vector or array of them) to the copies,
 // and the template check expects each one set once its template is built, except those marked
-// RunTime (made or found while the page runs).
+// RunTime (made or found while the page runs) or Optional.
 template <class Member>
 struct RunTimeRef {
     Member member;
@@ -22,6 +23,11 @@ struct RunTimeRef {
 
 template <class Member>
 constexpr RunTimeRef<Member> RunTime(Member member) {
+    return {member};
+}
+// A reference a template may leave empty (a button without a label); checked like RunTime.
+template <class Member>
+constexpr RunTimeRef<Member> Optional(Member member) {
     return {member};
 }
 
@@ -40,30 +46,57 @@ struct RefState {
 namespace Detail {
 
 template <class T>
+concept DeclaresRefs = requires {
+    T::REFS;
+};
+
+template <class T>
+void RemapField(ObjectRef<T>& ref, const CloneMap& map);
+template <DeclaresRefs Record>
+void RemapField(Record& record, const CloneMap& map);
+template <class Key, class Value>
+void RemapField(std::pair<const Key, Value>& entry, const CloneMap& map);
+template <class Range>
+void RemapField(Range& refs, const CloneMap& map);
+template <class T>
+bool FieldSet(const ObjectRef<T>& ref);
+template <DeclaresRefs Record>
+bool FieldSet(const Record& record);
+template <class Key, class Value>
+bool FieldSet(const std::pair<const Key, Value>& entry);
+template <class Range>
+bool FieldSet(const Range& refs);
+
+template <class T>
 void RemapField(ObjectRef<T>& ref, const CloneMap& map) {
     map.Remap(ref);
 }
-template <class T, class A>
-void RemapField(std::vector<ObjectRef<T>, A>& refs, const CloneMap& map) {
-    for (auto& ref : refs)
-        map.Remap(ref);
+// A map entry: its value.
+template <class Key, class Value>
+void RemapField(std::pair<const Key, Value>& entry, const CloneMap& map) {
+    RemapField(entry.second, map);
 }
-template <class T, std::size_t N>
-void RemapField(std::array<ObjectRef<T>, N>& refs, const CloneMap& map) {
+template <class Key, class Value>
+bool FieldSet(const std::pair<const Key, Value>& entry) {
+    return FieldSet(entry.second);
+}
+// A vector, map or array of refs or of such records.
+template <class Range>
+void RemapField(Range& refs, const CloneMap& map) {
     for (auto& ref : refs)
-        map.Remap(ref);
+        RemapField(ref, map);
 }
 
 template <class T>
 bool FieldSet(const ObjectRef<T>& ref) {
-    return static_cast<bool>(ref);
+    return ref.Alive();
 }
 // A list counts as set when it has entries and none of them reads null.
 template <class Range>
 bool FieldSet(const Range& refs) {
     if (std::empty(refs)) return false;
     for (const auto& ref : refs)
-        if (!ref) return false;
+        if (!FieldSet(ref)) return false;
     return true;
 }
 
@@ -80,9 +113,6 @@ struct MemberOf<RunTimeRef<Member>> {
     static constexpr Member Get(RunTimeRef<Member> m) { return m.member; }
 };
 
-template <class T>
-concept DeclaresRefs = requires { T::REFS; };
-
 // True when `Derived` lists references of its own (not only the list it inherits from `Base`).
 template <class Derived, class Base>
 constexpr bool OwnRefs() {
@@ -91,7 +121,8 @@ constexpr bool OwnRefs() {
     } else if constexpr (!DeclaresRefs<Base>) {
         return true;
     } else {
-        return !std::is_same_v<std::remove_cv_t<decltype(Derived::REFS)>, std::remove_cv_t<decltype(Base::REFS)>>;
+        return !std::is_same_v<std::remove_cv_t<decltype(Derived::REFS)>,
+                               std::remove_cv_t<decltype(Base::REFS)>>;
     }
 }
 
@@ -109,11 +140,27 @@ void CollectDeclared(const Derived& self, std::vector<RefState>& out) {
     std::size_t index = 0;
     std::apply(
         [&](const auto&... entries) {
-            ((out.push_back({index++, FieldSet(self.*(MemberOf<std::decay_t<decltype(entries)>>::Get(entries))),
+            ((out.push_back({index++,
+                             FieldSet(self.*(MemberOf<std::decay_t<decltype(entries)>>::Get(entries))),
                              MemberOf<std::decay_t<decltype(entries)>>::runTime})),
              ...);
         },
         Derived::REFS);
+}
+
+// A record held by value (a row of a list) that declares REFS of its own.
+template <DeclaresRefs Record>
+void RemapField(Record& record, const CloneMap& map) {
+    RemapDeclared(record, map);
+}
+
+template <DeclaresRefs Record>
+bool FieldSet(const Record& record) {
+    std::vector<RefState> states;
+    CollectDeclared(record, states);
+    for (const auto& state : states)
+        if (!state.set && !state.runTime) return false;
+    return true;
 }
 
 }  // namespace Detail

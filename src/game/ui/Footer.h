@@ -45,6 +45,5 @@ public:
 
     static void RegisterTemplate();
 
-    void RemapReferences(const Engine::CloneMap& map) override { map.Remap(_canvasGroup); }
-
+    static constexpr auto REFS = Engine::Refs(&Footer::_canvasGroup);
 };

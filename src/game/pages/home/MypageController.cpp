@@ -517,25 +517,4 @@ Engine::Routine MypageController::ShowPopups(Engine::ObjectRef<MypageController>
     if (self) self->_popupsDone = true;
 }
 
-void MypageController::RemapReferences(const Engine::CloneMap& map) {
-    PrefabSceneRoot::RemapReferences(map);
-    for (auto* ref : {&_presentBoxBadgeParent, &_friendBadgeParent, &_memoryBadgeParent,
-                      &_challengeBadgeParent, &_shopBadgeParent}) {
-        map.Remap(*ref);
-    }
-    for (auto* ref : {&_presentBoxBadge, &_friendBadge, &_memoryBadge, &_challengeBadge, &_shopBadge})
-        map.Remap(*ref);
-    map.Remap(_patrolBadge);
-    map.Remap(_infoNewIcon);
-    map.Remap(_characterConciergeView);
-    for (auto* ref : {&_challengeButton, &_questButton, &_gallanButton, &_gachaButton, &_cardButton})
-        map.Remap(*ref);
-    map.Remap(_eventBannerSlider);
-    map.Remap(_patrolLock);
-    map.Remap(_eventBannerArea);
-    map.Remap(_birthdayEventButton);
-    map.Remap(_birthdayCharaIcon);
-    map.Remap(_friendGiftRecievePopup);
-}
-
 }  // namespace Page::Mypage

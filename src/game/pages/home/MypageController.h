@@ -10,9 +10,9 @@
 #include "Core/Object.h"
 #include "Json/Json.h"
 #include "Time/DateTime.h"
+#include "app/Slot.h"
 #include "net/api/Gift.h"
 #include "net/api/messages/HomeNoticeRequest.h"
-#include "app/Slot.h"
 #include "scene/SceneRoot.h"
 
 namespace Engine {
@@ -33,7 +33,7 @@ class MypageCharacterConciergeView;
 
 // The home screen "mypage": prepares the badges, the banners and the favourite character from
 // the home notice, and leads to the main screens.
-class MypageController : public Zelvin::Game::Scene::PrefabSceneRoot<> {
+class MypageController : public Engine::WithRefs<MypageController, Zelvin::Game::Scene::PrefabSceneRoot<>> {
 public:
     Engine::ObjectRef<Engine::Transform> _presentBoxBadgeParent, _friendBadgeParent, _memoryBadgeParent,
         _challengeBadgeParent, _shopBadgeParent;
@@ -99,8 +99,6 @@ public:
     void ApplyNotice(const API::HomeNoticeResponse& notice);
     [[nodiscard]] bool PatrolBadgePulsing() const { return _pulse; }
 
-    void RemapReferences(const Engine::CloneMap& map) override;
-
 protected:
     void Update() override;
 
@@ -117,6 +115,20 @@ private:
     void SetPatrolBadge(const Engine::OptionalText& finishedAt);
     bool _pulse = false;
     float _pulseTime = 0.0f;
+
+public:
+    static constexpr auto REFS = Engine::Refs(
+        &MypageController::_presentBoxBadgeParent, &MypageController::_friendBadgeParent,
+        &MypageController::_memoryBadgeParent, &MypageController::_challengeBadgeParent,
+        &MypageController::_shopBadgeParent, Engine::RunTime(&MypageController::_presentBoxBadge),
+        Engine::RunTime(&MypageController::_friendBadge), Engine::RunTime(&MypageController::_memoryBadge),
+        Engine::RunTime(&MypageController::_challengeBadge), Engine::RunTime(&MypageController::_shopBadge),
+        &MypageController::_patrolBadge, &MypageController::_infoNewIcon,
+        &MypageController::_characterConciergeView, &MypageController::_challengeButton,
+        &MypageController::_questButton, &MypageController::_gallanButton, &MypageController::_gachaButton,
+        &MypageController::_cardButton, &MypageController::_eventBannerSlider, &MypageController::_patrolLock,
+        &MypageController::_eventBannerArea, &MypageController::_birthdayEventButton,
+        &MypageController::_birthdayCharaIcon, &MypageController::_friendGiftRecievePopup);
 };
 
 }  // namespace Page::Mypage

@@ -76,8 +76,6 @@ public:
     // The header template, laid out across the top of the 1136 x 640 design.
     static void RegisterTemplate();
 
-    void RemapReferences(const Engine::CloneMap& map) override;
-
 protected:
     void Awake() override;
     void Start() override;
@@ -85,6 +83,12 @@ protected:
 private:
     static Engine::Routine Fade(Engine::ObjectRef<Header> self, bool isVisible);
     Engine::Coroutine _fade;
+
+public:
+    static constexpr auto REFS =
+        Engine::Refs(&Header::_status, &Header::_title, &Header::_menuButton, &Header::_homeButton,
+                     &Header::_gem, &Header::_ap, &Header::_bp, &Header::_ticket, &Header::_titleText,
+                     &Header::_tipsButton, &Header::_canvasGroup, &Header::_diaSaleIcon);
 };
 
 }  // namespace Components

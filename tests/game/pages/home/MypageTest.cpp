@@ -23,6 +23,7 @@
 #include "masterdata/records/DTOCharaConciergeHomeType.h"
 #include "media/AppliSoundManager.h"
 #include "net/api/GameDateTime.h"
+#include "pages/Features.h"
 #include "pages/home/EventBannerCell.h"
 #include "pages/home/EventBannerSlider.h"
 #include "pages/home/FriendGiftRecievePopup.h"
@@ -57,7 +58,7 @@ protected:
         ASSERT_TRUE(attached) << attached.GetError().message;
         Page::Mypage::BannerPictureCache::Reset();
         Page::Mypage::BannerPictureCache::Instance().trustedHost = "127.0.0.1";
-        Page::Mypage::RegisterMypageTemplate();
+        Page::RegisterFeatures();
         // Sound counts as started for downloads; its sheets are not on this server, so the music
         // step goes on as after a failed preload.
         auto* sound = Zelvin::Game::AppliSoundManager::Instance();

@@ -7,6 +7,7 @@
 #include "FakeBundles.h"
 #include "LoginRoad.h"
 #include "net/api/front/AppliAPIManager.h"
+#include "pages/Features.h"
 #include "pages/home/MypageController.h"
 #include "pages/home/MypageTemplate.h"
 #include "pages/purchase/PurchaseController.h"
@@ -46,8 +47,7 @@ protected:
         LoginRoad::SetUp();
         AC::ResetOverlays();
         RegisterWidgetTemplates();
-        Page::Mypage::RegisterMypageTemplate();
-        PurchaseController::RegisterTemplate();
+        Page::RegisterFeatures();
         BirthDate::made() = 0;
         Engine::Templates::Register(AGE_BODY, [](Engine::GameObject& root) {
             root.AddComponent<Engine::RectTransform>();
