@@ -15,7 +15,7 @@ namespace FuzzMaster {
 template <class Visit>
 void VisitRecord(std::size_t index, Visit&& visit) {
     using Call = void (*)(Visit&);
-#define FUZZ_MASTER_ROW(form, record, key) +[](Visit& v) { v.template operator()<::DTO::record>(); },
+#define FUZZ_MASTER_ROW(form, record, table, key) +[](Visit& v) { v.template operator()<::DTO::record>(); },
     static constexpr Call calls[] = {CLIENT_MASTER_RECORDS(FUZZ_MASTER_ROW)};
 #undef FUZZ_MASTER_ROW
     calls[index % std::size(calls)](visit);
@@ -23,7 +23,7 @@ void VisitRecord(std::size_t index, Visit&& visit) {
 
 inline constexpr std::size_t RECORD_COUNT = [] {
     std::size_t n = 0;
-#define FUZZ_MASTER_COUNT(form, record, key) ++n;
+#define FUZZ_MASTER_COUNT(form, record, table, key) ++n;
     CLIENT_MASTER_RECORDS(FUZZ_MASTER_COUNT)
 #undef FUZZ_MASTER_COUNT
     return n;

@@ -11,6 +11,7 @@
 #include <unordered_map>
 
 #include "content/ContentBuilder.h"
+#include "masterdata/accessors/MasterAccessorRows.h"
 #include "masterdata/accessors/MasterDataAccessor.h"
 #include "masterdata/parsers/BinaryParser.h"
 #include "masterdata/parsers/CSVParser.h"
@@ -326,8 +327,8 @@ void AddKinds(KindList& list, std::string_view field) {
 const KindList& Kinds() {
     static const KindList list = [] {
         KindList out;
-#define CLIENT_MASTER_KIND(KIND, NAME, FIELD, RECORD, FOLDER, OWN) \
-    AddKinds<DTO::Accessor::NAME##MasterAccessor>(out, #FIELD);
+#define CLIENT_MASTER_KIND(KIND, NAME, ACCESSOR, FIELD, RECORD, FOLDER, OWN) \
+    AddKinds<DTO::Accessor::ACCESSOR>(out, #FIELD);
         CLIENT_MASTER_ACCESSORS(CLIENT_MASTER_KIND)
 #undef CLIENT_MASTER_KIND
         return out;

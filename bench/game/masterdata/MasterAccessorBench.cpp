@@ -21,9 +21,13 @@
 #include "AllocationCount.h"
 #include "Core/Application.h"
 #include "Core/Resources.h"
+#include "masterdata/accessors/CardMasterAccessor.h"
+#include "masterdata/accessors/MasterAccessorRows.h"
 #include "masterdata/accessors/MasterDataAccessor.h"
 #include "masterdata/accessors/MasterDataManager.h"
+#include "masterdata/accessors/QuestEventTalkTitleMasterAccessor.h"
 #include "masterdata/parsers/BinaryUtil.h"
+#include "masterdata/records/DTOCard.h"
 
 namespace {
 
@@ -163,8 +167,8 @@ const TableSet& SetOf(const Shape& shape) {
     static std::unordered_map<int, TableSet> sets;
     auto [it, added] = sets.try_emplace(shape.plainRows);
     if (added) {
-#define BENCH_ADD(KIND, NAME, FIELD, RECORD, FOLDER, OWN) \
-    AddTables<DTO::Accessor::NAME##MasterAccessor>(it->second, shape);
+#define BENCH_ADD(KIND, NAME, ACCESSOR, FIELD, RECORD, FOLDER, OWN) \
+    AddTables<DTO::Accessor::ACCESSOR>(it->second, shape);
         CLIENT_MASTER_ACCESSORS(BENCH_ADD)
 #undef BENCH_ADD
     }
@@ -172,7 +176,8 @@ const TableSet& SetOf(const Shape& shape) {
 }
 
 void TouchEveryTable(const Shape& shape) {
-#define BENCH_TOUCH(KIND, NAME, FIELD, RECORD, FOLDER, OWN) Touch(*MasterDataAccessor::FIELD, shape);
+#define BENCH_TOUCH(KIND, NAME, ACCESSOR, FIELD, RECORD, FOLDER, OWN) \
+    Touch(*MasterDataAccessor::FIELD, shape);
     CLIENT_MASTER_ACCESSORS(BENCH_TOUCH)
 #undef BENCH_TOUCH
 }
@@ -294,9 +299,9 @@ const std::vector<DevTable>& DevContentTables() {
             if (!entry.is_regular_file()) continue;
             const std::string key = fs::relative(entry.path(), folder).replace_extension().generic_string();
             std::function<std::size_t()> read;
-#define BENCH_READER(KIND, NAME, FIELD, RECORD, FOLDER, OWN) \
-    if (!read)                                               \
-        read = ReaderOf(                                     \
+#define BENCH_READER(KIND, NAME, ACCESSOR, FIELD, RECORD, FOLDER, OWN) \
+    if (!read)                                                         \
+        read = ReaderOf(                                               \
             []() -> auto& { return *MasterDataAccessor::FIELD; }, key);
             CLIENT_MASTER_ACCESSORS(BENCH_READER)
 #undef BENCH_READER

@@ -8,7 +8,14 @@
 
 #include "masterdata/parsers/BinaryParser.h"
 #include "masterdata/parsers/BinaryUtil.h"
-#include "masterdata/tables/DTOContainers.h"
+#include "masterdata/records/DTOCard.h"
+#include "masterdata/records/DTOCardLevel.h"
+#include "masterdata/records/DTOChara.h"
+#include "masterdata/records/DTOQuestMain.h"
+#include "masterdata/tables/DTOCardContainer.h"
+#include "masterdata/tables/DTOCardLevelContainer.h"
+#include "masterdata/tables/DTOCharaContainer.h"
+#include "masterdata/tables/DTOQuestMainContainer.h"
 
 namespace {
 

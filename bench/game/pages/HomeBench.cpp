@@ -24,7 +24,7 @@
 #include "UI/RectMask2D.h"
 #include "UI/Text.h"
 #include "app/Config.h"
-#include "net/api/front/AppliAPIManager.h"
+#include "front/AppliAPIManager.h"
 #include "pages/Features.h"
 #include "pages/home/MypageController.h"
 #include "pages/home/MypageTemplate.h"

@@ -10,9 +10,9 @@
 
 #include "Time/DateTime.h"
 #include "app/ActionController.h"
+#include "app/EnumList.h"
 #include "app/Slot.h"
 #include "app/SingletonFixture.h"
-#include "model/EnumList.h"
 
 class Card;
 class Deck;

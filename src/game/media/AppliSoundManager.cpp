@@ -1,9 +1,9 @@
 #include "media/AppliSoundManager.h"
 
 #include "Core/GameObject.h"
+#include "app/EnumList.h"
 #include "media/SoundManager.h"
 #include "media/SoundManagerInitializer.h"
-#include "model/EnumList.h"
 #include "model/LocalData.h"
 #include "model/User.h"
 

@@ -8,7 +8,7 @@
 
 #include "Core/Behaviour.h"
 #include "Core/Object.h"
-#include "model/EnumList.h"
+#include "app/EnumList.h"
 
 namespace Engine {
 class AssetBundle;

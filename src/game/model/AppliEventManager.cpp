@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "masterdata/accessors/EventMasterMasterAccessor.h"
 #include "masterdata/accessors/MasterDataAccessor.h"
 #include "net/api/GameDateTime.h"
 

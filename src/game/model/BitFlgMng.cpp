@@ -1,7 +1,12 @@
 #include "model/BitFlgMng.h"
 
 #include "app/storage/CryptoUtil.h"
+#include "masterdata/accessors/CardPotentialCostAllMasterAccessor.h"
+#include "masterdata/accessors/CardPotentialCostNormalMasterAccessor.h"
+#include "masterdata/accessors/CardPotentialCostRewardMasterAccessor.h"
+#include "masterdata/accessors/CardPotentialRewardMasterAccessor.h"
 #include "masterdata/accessors/MasterDataAccessor.h"
+#include "masterdata/records/DTOCard.h"
 #include "model/Card.h"
 
 using Zelvin::Game::MasterDataAccessor;

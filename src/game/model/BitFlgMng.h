@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "model/EnumList.h"
+#include "app/EnumList.h"
 #include "model/PotentialPiece.h"
 
 class Card;

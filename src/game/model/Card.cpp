@@ -1,5 +1,11 @@
 #include "model/Card.h"
 
+#include "masterdata/accessors/CardLevelMasterAccessor.h"
+#include "masterdata/accessors/CardMasterAccessor.h"
+#include "masterdata/accessors/CardRarityMasterAccessor.h"
+#include "masterdata/accessors/CardSeriesMasterAccessor.h"
+#include "masterdata/accessors/CardSkillMasterAccessor.h"
+#include "masterdata/accessors/CharaMasterAccessor.h"
 #include "masterdata/accessors/MasterDataAccessor.h"
 #include "model/BitFlgMng.h"
 

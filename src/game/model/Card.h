@@ -6,10 +6,10 @@
 #include <vector>
 
 #include "Json/Json.h"
+#include "app/EnumList.h"
 #include "masterdata/records/DTOCard.h"
 #include "masterdata/records/DTOCardSkill.h"
 #include "masterdata/records/DTOChara.h"
-#include "model/EnumList.h"
 #include "model/PotentialPiece.h"
 
 // One owned card: the server's record and the values derived from master data around it.

@@ -1,5 +1,10 @@
 #include "model/Challenge.h"
 
+#include "masterdata/accessors/ChallengeContentMasterAccessor.h"
+#include "masterdata/accessors/ChallengeMasterAccessor.h"
+#include "masterdata/accessors/ChallengeSettingMasterAccessor.h"
+#include "masterdata/accessors/CharaMasterAccessor.h"
+#include "masterdata/accessors/EventMasterMasterAccessor.h"
 #include "masterdata/accessors/MasterDataAccessor.h"
 
 namespace Logic {

@@ -7,10 +7,10 @@
 #include <string_view>
 #include <vector>
 
+#include "app/EnumList.h"
 #include "masterdata/records/DTOChallenge.h"
 #include "masterdata/records/DTOChallengeContent.h"
 #include "masterdata/records/DTOChallengeSetting.h"
-#include "model/EnumList.h"
 #include "model/Reward.h"
 
 namespace Logic {

@@ -3,7 +3,13 @@
 #include <algorithm>
 
 #include "app/AC.h"
+#include "masterdata/accessors/CardMasterAccessor.h"
+#include "masterdata/accessors/CharaLevelMasterAccessor.h"
+#include "masterdata/accessors/CharaLoveMasterAccessor.h"
+#include "masterdata/accessors/CharaMasterAccessor.h"
 #include "masterdata/accessors/MasterDataAccessor.h"
+#include "masterdata/accessors/MemoryStoryCharaCardMasterAccessor.h"
+#include "masterdata/accessors/MemoryVoiceMasterAccessor.h"
 #include "model/DateTimeUtil.h"
 #include "model/LocalData.h"
 

@@ -4,6 +4,10 @@
 #include <set>
 #include <string>
 
+#include "masterdata/accessors/BattleSkillDetailMasterAccessor.h"
+#include "masterdata/accessors/BattleSkillMainMasterAccessor.h"
+#include "masterdata/accessors/CardMasterAccessor.h"
+#include "masterdata/accessors/EventSpecialCardMasterAccessor.h"
 #include "masterdata/accessors/MasterDataAccessor.h"
 #include "masterdata/records/DTOBattleSkillDetail.h"
 #include "model/Card.h"

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "Json/Json.h"
+#include "app/EnumList.h"
 #include "masterdata/records/DTOBattleSkillMain.h"
-#include "model/EnumList.h"
 
 class Card;
 

@@ -4,7 +4,22 @@
 
 #include "Text/Format.h"
 #include "app/AC.h"
+#include "masterdata/accessors/BundleAssetMasterAccessor.h"
+#include "masterdata/accessors/CardMasterAccessor.h"
+#include "masterdata/accessors/CardSeriesMasterAccessor.h"
+#include "masterdata/accessors/CharaMasterAccessor.h"
+#include "masterdata/accessors/CurrencyMasterAccessor.h"
+#include "masterdata/accessors/EventItemMasterAccessor.h"
+#include "masterdata/accessors/ExchangeTicketMasterAccessor.h"
+#include "masterdata/accessors/ItemMasterAccessor.h"
 #include "masterdata/accessors/MasterDataAccessor.h"
+#include "masterdata/accessors/MemoryMovieCharaMasterAccessor.h"
+#include "masterdata/accessors/MemoryMovieCommonMasterAccessor.h"
+#include "masterdata/accessors/MemoryVoiceMasterAccessor.h"
+#include "masterdata/accessors/PointMasterAccessor.h"
+#include "masterdata/accessors/StoryEventMasterMasterAccessor.h"
+#include "masterdata/accessors/TicketMasterAccessor.h"
+#include "masterdata/accessors/TrophyMasterAccessor.h"
 
 namespace {
 

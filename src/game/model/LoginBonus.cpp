@@ -4,6 +4,10 @@
 #include <cctype>
 
 #include "app/AC.h"
+#include "masterdata/accessors/EventBirthdayLoginBonusSettingMasterAccessor.h"
+#include "masterdata/accessors/LoginBonusMasterAccessor.h"
+#include "masterdata/accessors/LoginBonusRewardMasterAccessor.h"
+#include "masterdata/accessors/LoginBonusSettingMasterAccessor.h"
 #include "masterdata/accessors/MasterDataAccessor.h"
 #include "model/IconMaker.h"
 #include "model/LocalData.h"

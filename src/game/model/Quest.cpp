@@ -4,6 +4,27 @@
 #include <cmath>
 
 #include "masterdata/accessors/MasterDataAccessor.h"
+#include "masterdata/accessors/QuestDailyChapterMasterAccessor.h"
+#include "masterdata/accessors/QuestDailyMasterAccessor.h"
+#include "masterdata/accessors/QuestDailyMissionMasterAccessor.h"
+#include "masterdata/accessors/QuestDailyRewardMissionMasterAccessor.h"
+#include "masterdata/accessors/QuestDailyTalkTitleMasterAccessor.h"
+#include "masterdata/accessors/QuestEventChapterMasterAccessor.h"
+#include "masterdata/accessors/QuestEventMissionMasterAccessor.h"
+#include "masterdata/accessors/QuestEventRewardMissionMasterAccessor.h"
+#include "masterdata/accessors/QuestEventStageMasterAccessor.h"
+#include "masterdata/accessors/QuestEventTalkTitleMasterAccessor.h"
+#include "masterdata/accessors/QuestMainChapterMasterAccessor.h"
+#include "masterdata/accessors/QuestMainMasterAccessor.h"
+#include "masterdata/accessors/QuestMainMissionMasterAccessor.h"
+#include "masterdata/accessors/QuestMainRewardMissionMasterAccessor.h"
+#include "masterdata/accessors/QuestMainTalkTitleMasterAccessor.h"
+#include "masterdata/accessors/QuestTutorialChapterMasterAccessor.h"
+#include "masterdata/accessors/QuestTutorialMasterAccessor.h"
+#include "masterdata/accessors/QuestTutorialMissionMasterAccessor.h"
+#include "masterdata/accessors/QuestTutorialTalkTitleMasterAccessor.h"
+#include "masterdata/accessors/StoryMainMasterAccessor.h"
+#include "masterdata/records/DTOQuestMainRewardMission.h"
 #include "model/TextUtil.h"
 
 namespace Logic {

@@ -3,11 +3,11 @@
 #include <string>
 #include <vector>
 
+#include "app/EnumList.h"
 #include "masterdata/records/DTOQuestMain.h"
 #include "masterdata/records/DTOQuestMainChapter.h"
 #include "masterdata/records/DTOQuestMainMission.h"
 #include "masterdata/records/DTOQuestMainTalkTitle.h"
-#include "model/EnumList.h"
 #include "model/MainQuest.h"
 #include "model/Reward.h"
 

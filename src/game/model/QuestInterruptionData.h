@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/EnumList.h"
+#include "app/EnumList.h"
 
 // The one practice game the player left unfinished on the server.
 struct QuestInterruptionData {

@@ -2,6 +2,10 @@
 
 #include <algorithm>
 
+#include "masterdata/accessors/BattleEventRaidMasterAccessor.h"
+#include "masterdata/accessors/BattleEventStageMasterAccessor.h"
+#include "masterdata/accessors/BattleMainRaidMasterAccessor.h"
+#include "masterdata/accessors/BattleMainStageMasterAccessor.h"
 #include "masterdata/accessors/MasterDataAccessor.h"
 #include "model/DateTimeUtil.h"
 #include "net/api/GameDateTime.h"

@@ -2,9 +2,16 @@
 
 #include <algorithm>
 
+#include "app/EnumList.h"
+#include "masterdata/accessors/CharaConciergeShopMasterAccessor.h"
+#include "masterdata/accessors/EventItemMasterAccessor.h"
+#include "masterdata/accessors/ExchangeTicketMasterAccessor.h"
+#include "masterdata/accessors/ItemMasterAccessor.h"
 #include "masterdata/accessors/MasterDataAccessor.h"
+#include "masterdata/accessors/PointMasterAccessor.h"
+#include "masterdata/accessors/ShopItemMasterAccessor.h"
+#include "masterdata/records/DTOPoint.h"
 #include "model/DateTimeUtil.h"
-#include "model/EnumList.h"
 #include "model/LocalData.h"
 #include "model/Point.h"
 

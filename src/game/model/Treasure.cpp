@@ -2,8 +2,9 @@
 
 #include <algorithm>
 
+#include "app/EnumList.h"
 #include "masterdata/accessors/MasterDataAccessor.h"
-#include "model/EnumList.h"
+#include "masterdata/accessors/TreasureStageMasterAccessor.h"
 
 namespace Logic {
 

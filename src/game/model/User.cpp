@@ -4,9 +4,11 @@
 #include <tuple>
 
 #include "Json/JsonUtility.h"
+#include "app/EnumListExtension.h"
+#include "masterdata/accessors/ChallengeMasterAccessor.h"
+#include "masterdata/accessors/EventItemMasterAccessor.h"
 #include "masterdata/accessors/MasterDataAccessor.h"
 #include "model/DateTimeUtil.h"
-#include "model/EnumListExtension.h"
 
 using Zelvin::Game::MasterDataAccessor;
 

@@ -3,7 +3,11 @@
 #include <cstdint>
 #include <limits>
 
+#include "masterdata/accessors/LevelMasterAccessor.h"
 #include "masterdata/accessors/MasterDataAccessor.h"
+#include "masterdata/accessors/PointMasterAccessor.h"
+#include "masterdata/accessors/TutorialIntroductionMasterAccessor.h"
+#include "masterdata/records/DTOLevel.h"
 #include "model/Point.h"
 #include "model/User.h"
 #include "net/api/GameDateTime.h"

@@ -1,7 +1,14 @@
 // The quest progress, unlock and lookup queries of User.
 #include <algorithm>
 
+#include "masterdata/accessors/CharaMasterAccessor.h"
+#include "masterdata/accessors/EventMasterMasterAccessor.h"
 #include "masterdata/accessors/MasterDataAccessor.h"
+#include "masterdata/accessors/QuestDailyMasterAccessor.h"
+#include "masterdata/accessors/QuestEventStageMasterAccessor.h"
+#include "masterdata/accessors/QuestMainChapterMasterAccessor.h"
+#include "masterdata/accessors/QuestMainMasterAccessor.h"
+#include "masterdata/records/DTOQuestMain.h"
 #include "model/AppliEventManager.h"
 #include "model/User.h"
 #include "net/api/GameDateTime.h"

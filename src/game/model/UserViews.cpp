@@ -2,9 +2,16 @@
 #include <algorithm>
 #include <set>
 
+#include "app/EnumListExtension.h"
+#include "masterdata/accessors/ChallengeContentMasterAccessor.h"
+#include "masterdata/accessors/ChallengeMasterAccessor.h"
+#include "masterdata/accessors/ChallengeSettingMasterAccessor.h"
+#include "masterdata/accessors/EventMasterMasterAccessor.h"
 #include "masterdata/accessors/MasterDataAccessor.h"
+#include "masterdata/accessors/ShopItemMasterAccessor.h"
+#include "masterdata/records/DTOChallengeSetting.h"
+#include "masterdata/records/DTOShopItem.h"
 #include "model/DateTimeUtil.h"
-#include "model/EnumListExtension.h"
 #include "model/User.h"
 
 using Zelvin::Game::EnumList;

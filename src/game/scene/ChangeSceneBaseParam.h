@@ -6,7 +6,9 @@
 
 namespace SceneChangeParam {
 
-// The record every page change carries; its fields steer the transition itself.
+// The record every page change carries; its fields steer the transition itself. Each family of
+// pages derives its own record in scene/params/ and reads it in Create(param); fields typed by the
+// player model's enumerations hold their numeric values.
 class ChangeSceneBaseParam : public Zelvin::Game::Scene::TransferParam {
 public:
     // "none", "capture", "card"; anything else plays the basic mask.

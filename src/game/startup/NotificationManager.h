@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "Notifications/LocalNotifications.h"
+#include "app/EnumList.h"
 #include "app/SingletonFixture.h"
-#include "model/EnumList.h"
 
 // One planned reminder.
 class NotificationOption {

@@ -7,6 +7,8 @@
 #include "UI/Canvas.h"
 #include "app/AC.h"
 #include "masterdata/accessors/MasterDataAccessor.h"
+#include "masterdata/accessors/TipsMasterAccessor.h"
+#include "masterdata/records/DTOTips.h"
 #include "model/LocalData.h"
 #include "ui/FacadeBundles.h"
 #include "ui/Footer.h"

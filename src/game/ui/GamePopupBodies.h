@@ -6,7 +6,7 @@
 
 #include "Core/Behaviour.h"
 #include "Core/Object.h"
-#include "model/EnumList.h"
+#include "app/EnumList.h"
 
 class ButtonBase;
 class Card;

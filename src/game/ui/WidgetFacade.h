@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "model/EnumList.h"
+#include "app/EnumList.h"
 
 namespace Engine {
 class Image;

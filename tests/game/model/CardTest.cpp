@@ -7,6 +7,7 @@
 #include "Json/JsonUtility.h"
 #include "MasterDataFixture.h"
 #include "masterdata/accessors/MasterDataAccessor.h"
+#include "masterdata/records/DTOCard.h"
 #include "masterdata/records/DTOCardLevel.h"
 #include "masterdata/records/DTOCardPotentialReward.h"
 #include "masterdata/records/DTOCardRarity.h"

@@ -4,6 +4,11 @@
 
 #include "MasterDataFixture.h"
 #include "masterdata/accessors/MasterDataAccessor.h"
+#include "masterdata/records/DTOQuestMain.h"
+#include "masterdata/records/DTOQuestMainChapter.h"
+#include "masterdata/records/DTOQuestMainMission.h"
+#include "masterdata/records/DTOQuestMainRewardMission.h"
+#include "masterdata/records/DTOQuestMainTalkTitle.h"
 #include "masterdata/records/DTOStoryMain.h"
 #include "model/User.h"
 

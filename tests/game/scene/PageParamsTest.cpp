@@ -1,4 +1,10 @@
-#include "scene/PageParams.h"
+#include "scene/params/CardParam.h"
+#include "scene/params/DownloadParam.h"
+#include "scene/params/EventRewardParam.h"
+#include "scene/params/FriendParam.h"
+#include "scene/params/GallanParam.h"
+#include "scene/params/QuestParam.h"
+#include "scene/params/StoryParam.h"
 
 #include <gtest/gtest.h>
 

@@ -12,6 +12,9 @@
 
 #include "Base/Debug.h"
 #include "content/ContentBuilder.h"
+#include "masterdata/accessors/GachaStepMasterAccessor.h"
+#include "masterdata/accessors/PointMasterAccessor.h"
+#include "masterdata/accessors/QuestEventTalkMasterAccessor.h"
 #include "masterdata/parsers/BinaryParser.h"
 #include "masterdata/parsers/CSVParser.h"
 #include "masterdata/records/DTOCard.h"

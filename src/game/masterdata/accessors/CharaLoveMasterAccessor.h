@@ -1,6 +1,6 @@
 #pragma once
 
-#include "masterdata/accessors/MasterAccessorRows.h"
+#include "masterdata/accessors/CharaLoveMasterAccessorRow.h"
 
 namespace DTO::Accessor {
 

@@ -4,8 +4,8 @@
 #include <unordered_map>
 #include <vector>
 
+#include "app/EnumList.h"
 #include "masterdata/accessors/AccessorBase.h"
-#include "model/EnumList.h"
 
 namespace Zelvin::MasterData {
 

@@ -3,7 +3,7 @@
 #include <string_view>
 #include <vector>
 
-#include "masterdata/accessors/MasterAccessorRows.h"
+#include "masterdata/accessors/ItemMasterAccessorRow.h"
 
 namespace DTO::Accessor {
 

@@ -2,15 +2,16 @@
 
 #include <memory>
 
-#include "masterdata/accessors/ChallengeContentMasterAccessor.h"
-#include "masterdata/accessors/CharaLoveMasterAccessor.h"
-#include "masterdata/accessors/ItemMasterAccessor.h"
-#include "masterdata/accessors/MasterAccessorRows.h"
-#include "masterdata/accessors/QuestDailyMasterAccessor.h"
-#include "masterdata/accessors/QuestEventTalkMasterAccessor.h"
-#include "masterdata/accessors/QuestEventTalkTitleMasterAccessor.h"
-#include "masterdata/accessors/QuestMainMasterAccessor.h"
-#include "masterdata/accessors/QuestMainTalkMasterAccessor.h"
+#include "masterdata/accessors/MasterTableCatalogue.h"
+
+namespace DTO::Accessor {
+
+// Declared only: a unit that reads a table includes that table's "masterdata/accessors/<class>.h".
+#define CLIENT_MASTER_DECLARE(KIND, NAME, ACCESSOR, FIELD, RECORD, FOLDER, OWN) class ACCESSOR;
+CLIENT_MASTER_ACCESSORS(CLIENT_MASTER_DECLARE)
+#undef CLIENT_MASTER_DECLARE
+
+}  // namespace DTO::Accessor
 
 namespace Zelvin::Game {
 
@@ -33,13 +34,13 @@ private:
 };
 
 // The registry of every master table's accessor, in the catalogue's order. An accessor and the
-// references it handed out live until Clear().
+// references it handed out live until Clear(). The fields are defined in MasterDataAccessor.cpp.
 class MasterDataAccessor {
 public:
     MasterDataAccessor() = delete;
 
-#define CLIENT_MASTER_FIELD(KIND, NAME, FIELD, RECORD, FOLDER, OWN) \
-    static inline MasterDataField<::DTO::Accessor::NAME##MasterAccessor> FIELD;
+#define CLIENT_MASTER_FIELD(KIND, NAME, ACCESSOR, FIELD, RECORD, FOLDER, OWN) \
+    static MasterDataField<::DTO::Accessor::ACCESSOR> FIELD;
     CLIENT_MASTER_ACCESSORS(CLIENT_MASTER_FIELD)
 #undef CLIENT_MASTER_FIELD
 

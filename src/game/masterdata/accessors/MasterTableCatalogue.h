@@ -1,183 +1,185 @@
 #pragma once
 
 // Every master table the client reads, in the registry's declaration order. One row per accessor:
-//   X(kind, Name, field, record, folder, own)
-// kind:   Plain (one file), Numbered (one file per number) or PerEvent (per event and number).
-// Name:   the accessor is DTO::Accessor::<Name>MasterAccessor; its file names follow from Name.
+//   X(kind, Name, accessor, field, record, folder, own)
+// kind:     Plain (one file), Numbered (one file per number) or PerEvent (per event and number).
+// Name:     the table's name; its file names follow from it.
+// accessor: the class DTO::Accessor::<accessor>, always <Name>MasterAccessor (spelled out so that a
+//           search finds it), included as "masterdata/accessors/<accessor>.h".
 // field:  the registry field MasterDataAccessor::<field>.
-// record: the record type; the table class is <record>Container.
-// folder: "" to derive the folder from Name, else the folder itself.
-// own:    GEN for a class made from this row alone, OWN for one with queries or its own folder rule,
-//         written in its own header over the same base.
+// record:   the record type; its table class is <record>Container.
+// folder:   "" to derive the folder from Name, else the folder itself.
+// own:      GEN for a class made from this row alone (the build writes its header), OWN for one with
+//           queries or its own folder rule, written in its own header over the same base.
 // Adding a table is one row here (and a table class for a new record type).
 // clang-format off
 #define CLIENT_MASTER_ACCESSORS(X) \
-    X(Plain, Asset, asset, DTOAsset, "", GEN) \
-    X(Plain, Attribute, attribute, DTOAttribute, "", GEN) \
-    X(Plain, Bgm, bgm, DTOBgm, "", GEN) \
-    X(Plain, Campaign, campaign, DTOCampaign, "", GEN) \
-    X(Plain, Card, card, DTOCard, "", GEN) \
-    X(Plain, Challenge, challenge, DTOChallenge, "", GEN) \
-    X(Plain, Chara, chara, DTOChara, "", GEN) \
-    X(Plain, Comic, comic, DTOComic, "", GEN) \
-    X(Plain, Constant, constant, DTOConstant, "", GEN) \
-    X(Plain, Count, count, DTOCount, "", GEN) \
-    X(Plain, Currency, currency, DTOCurrency, "", GEN) \
-    X(Plain, Deck, deck, DTODeck, "", GEN) \
-    X(Plain, Gacha, gacha, DTOGacha, "", GEN) \
-    X(Plain, Item, item, DTOItem, "", OWN) \
-    X(Plain, Level, level, DTOLevel, "", GEN) \
-    X(Plain, Ngword, ngword, DTONgword, "", GEN) \
-    X(Plain, Okword, okword, DTOOkword, "", GEN) \
-    X(Plain, Point, point, DTOPoint, "", GEN) \
-    X(Plain, Quest, quest, DTOQuest, "", GEN) \
-    X(Plain, Ranking, ranking, DTORanking, "", GEN) \
-    X(Plain, Reason, reason, DTOReason, "", GEN) \
-    X(Plain, Review, review, DTOReview, "", GEN) \
-    X(Plain, Serial, serial, DTOSerial, "", GEN) \
-    X(Plain, Setting, setting, DTOSetting, "", GEN) \
-    X(Plain, Shop, shop, DTOShop, "", GEN) \
-    X(Plain, Story, story, DTOStory, "", GEN) \
-    X(Plain, Team, team, DTOTeam, "", GEN) \
-    X(Plain, Ticket, ticket, DTOTicket, "", GEN) \
-    X(Plain, Tips, tips, DTOTips, "", GEN) \
-    X(Plain, Trophy, trophy, DTOTrophy, "", GEN) \
-    X(Plain, Product, product, DTOProduct, "", GEN) \
-    X(Plain, BannerType, bannerType, DTOBannerType, "", GEN) \
-    X(Plain, BattleEventStagecutin, battleEventStagecutin, DTOBattleEventStagecutin, "", GEN) \
-    X(Plain, BattleEventStageserif, battleEventStageserif, DTOBattleEventStageserif, "", GEN) \
-    X(Plain, BattleEventType, battleEventType, DTOBattleEventType, "", GEN) \
-    X(Numbered, BattleEventRaid, battleEventRaid, DTOBattleEventRaid, "", GEN) \
-    X(Numbered, BattleEventReward, battleEventReward, DTOBattleEventReward, "", GEN) \
-    X(Numbered, BattleEventStage, battleEventStage, DTOBattleEventStage, "", GEN) \
-    X(Plain, BattleMainStage, battleMainStage, DTOBattleMainStage, "", GEN) \
-    X(Plain, BattleMainStagecutin, battleMainStagecutin, DTOBattleMainStagecutin, "", GEN) \
-    X(Plain, BattleMainStageserif, battleMainStageserif, DTOBattleMainStageserif, "", GEN) \
-    X(Numbered, BattleMainRaid, battleMainRaid, DTOBattleMainRaid, "", GEN) \
-    X(Numbered, BattleMainReward, battleMainReward, DTOBattleMainReward, "", GEN) \
-    X(Plain, BattleSkillRank, battleSkillRank, DTOBattleSkillRank, "", GEN) \
-    X(Numbered, BattleSkillDetail, battleSkillDetail, DTOBattleSkillDetail, "", GEN) \
-    X(Numbered, BattleSkillMain, battleSkillMain, DTOBattleSkillMain, "", GEN) \
-    X(Plain, BundleAsset, bundleAsset, DTOBundleAsset, "", GEN) \
-    X(Plain, BundleAssetDetail, bundleAssetDetail, DTOBundleAssetDetail, "", GEN) \
-    X(Plain, CampaignPresent, campaignPresent, DTOCampaignPresent, "", GEN) \
-    X(Plain, CampaignType, campaignType, DTOCampaignType, "", GEN) \
-    X(Plain, CardLevel, cardLevel, DTOCardLevel, "", GEN) \
-    X(Plain, CardRarity, cardRarity, DTOCardRarity, "", GEN) \
-    X(Plain, CardSell, cardSell, DTOCardSell, "", GEN) \
-    X(Plain, CardSeries, cardSeries, DTOCardSeries, "", GEN) \
-    X(Plain, CardSkill, cardSkill, DTOCardSkill, "", GEN) \
-    X(Plain, CardTalent, cardTalent, DTOCardTalent, "", GEN) \
-    X(Plain, CardPotentialReward, cardPotentialReward, DTOCardPotentialReward, "", GEN) \
-    X(Plain, CardPotentialCostAll, cardPotentialCostAll, DTOCardPotentialCostAll, "", GEN) \
-    X(Plain, CardPotentialCostNormal, cardPotentialCostNormal, DTOCardPotentialCostNormal, "", GEN) \
-    X(Plain, CardPotentialCostReward, cardPotentialCostReward, DTOCardPotentialCostReward, "", GEN) \
-    X(Plain, CardSkillType, cardSkillType, DTOCardSkillType, "", GEN) \
-    X(Plain, ChallengeContent, challengeContent, DTOChallengeContent, "", OWN) \
-    X(Plain, ChallengeCompleteReward, challengeCompleteReward, DTOChallengeCompleteReward, "", GEN) \
-    X(Numbered, ChallengeSetting, challengeSetting, DTOChallengeSetting, "", GEN) \
-    X(Plain, CharaImage, charaImage, DTOCharaImage, "", GEN) \
-    X(Plain, CharaLevel, charaLevel, DTOCharaLevel, "", GEN) \
-    X(Plain, CharaConciergeMemory, charaConciergeMemory, DTOCharaConciergeMemory, "", GEN) \
-    X(Plain, CharaConciergeQuest, charaConciergeQuest, DTOCharaConciergeQuest, "", GEN) \
-    X(Plain, CharaConciergeShop, charaConciergeShop, DTOCharaConciergeShop, "", GEN) \
-    X(Plain, CharaConciergeBattleResult, charaConciergeBattleResult, DTOCharaConciergeBattleResult, "", GEN) \
-    X(Numbered, CharaConciergeHome, charaConciergeHome, DTOCharaConciergeHome, "", GEN) \
-    X(Plain, CharaConciergeHomeType, charaConciergeHomeType, DTOCharaConciergeHomeType, "", GEN) \
-    X(Plain, CharaConciergeQuestResult, charaConciergeQuestResult, DTOCharaConciergeQuestResult, "", GEN) \
-    X(Numbered, CharaLove, charaLove, DTOCharaLove, "", OWN) \
-    X(Plain, EventItem, eventItem, DTOEventItem, "", GEN) \
-    X(Plain, EventMaster, eventMaster, DTOEventMaster, "", GEN) \
-    X(Plain, EventType, eventType, DTOEventType, "", GEN) \
-    X(Numbered, EventLoginBonus, eventLoginBonus, DTOEventLoginBonus, "", GEN) \
-    X(Numbered, EventPointReward, eventPointReward, DTOEventPointReward, "", GEN) \
-    X(Numbered, EventRankingReward, eventRankingReward, DTOEventRankingReward, "", GEN) \
-    X(Plain, EventSpecialType, eventSpecialType, DTOEventSpecialType, "", GEN) \
-    X(Numbered, EventSpecialCard, eventSpecialCard, DTOEventSpecialCard, "", GEN) \
-    X(Plain, ExchangeTicket, exchangeTicket, DTOExchangeTicket, "", GEN) \
-    X(Numbered, ExchangeDetail, exchangeDetail, DTOExchangeDetail, "", GEN) \
-    X(Plain, FriendActivity, friendActivity, DTOFriendActivity, "", GEN) \
-    X(Plain, FriendLevel, friendLevel, DTOFriendLevel, "", GEN) \
-    X(Plain, FriendActivityGift, friendActivityGift, DTOFriendActivityGift, "", GEN) \
-    X(Numbered, GachaBeginner, gachaBeginner, DTOGachaBeginner, "", GEN) \
-    X(Numbered, GachaCommon, gachaCommon, DTOGachaCommon, "", GEN) \
-    X(Numbered, GachaFriend, gachaFriend, DTOGachaFriend, "", GEN) \
-    X(Numbered, GachaOddsRarity, gachaOddsRarity, DTOGachaOddsRarity, "", GEN) \
-    X(Numbered, GachaOddsReward, gachaOddsReward, DTOGachaOddsReward, "", GEN) \
-    X(Numbered, GachaStep, gachaStep, DTOGachaStep, "", GEN) \
-    X(Numbered, GachaBundle, gachaBundle, DTOGachaBundle, "", GEN) \
-    X(Plain, InformationType, informationType, DTOInformationType, "", GEN) \
-    X(Plain, LoginBonus, loginBonus, DTOLoginBonus, "", GEN) \
-    X(Numbered, LoginBonusReward, loginBonusReward, DTOLoginBonusReward, "", GEN) \
-    X(Numbered, LoginBonusSetting, loginBonusSetting, DTOLoginBonusSetting, "", GEN) \
-    X(Numbered, EventBirthdayLoginBonusSetting, eventBirthdayLoginBonusSetting, DTOEventBirthdayLoginBonusSetting, "event/login/bonus/setting", GEN) \
-    X(Plain, MemoryMovie, memoryMovie, DTOMemoryMovie, "", GEN) \
-    X(Plain, MemoryMovieCommon, memoryMovieCommon, DTOMemoryMovieCommon, "", GEN) \
-    X(Numbered, MemoryMovieChara, memoryMovieChara, DTOMemoryMovieChara, "", GEN) \
-    X(Plain, MemoryStoryCampaignCampaign, memoryStoryCampaignCampaign, DTOMemoryStoryCampaignCampaign, "", GEN) \
-    X(Plain, MemoryStoryCharaKizuna, memoryStoryCharaKizuna, DTOMemoryStoryCharaKizuna, "", GEN) \
-    X(Numbered, MemoryStoryCharaCard, memoryStoryCharaCard, DTOMemoryStoryCharaCard, "", GEN) \
-    X(Numbered, MemoryStoryCharaLove, memoryStoryCharaLove, DTOMemoryStoryCharaLove, "", GEN) \
-    X(Plain, MemoryStoryEventEvent, memoryStoryEventEvent, DTOMemoryStoryEventEvent, "", GEN) \
-    X(Plain, MemoryStoryMainChapter, memoryStoryMainChapter, DTOMemoryStoryMainChapter, "", GEN) \
-    X(Plain, MemoryStoryMainMain, memoryStoryMainMain, DTOMemoryStoryMainMain, "", GEN) \
-    X(Numbered, MemoryVoice, memoryVoice, DTOMemoryVoice, "", GEN) \
-    X(Plain, PresentKind, presentKind, DTOPresentKind, "", GEN) \
-    X(Plain, ProfileFirstname, profileFirstname, DTOProfileFirstname, "", GEN) \
-    X(Plain, ProfileLastname, profileLastname, DTOProfileLastname, "", GEN) \
-    X(Plain, QuestDaily, questDaily, DTOQuestMain, "", OWN) \
-    X(Plain, QuestEntrymessage, questEntrymessage, DTOQuestEntrymessage, "", GEN) \
-    X(Plain, QuestMain, questMain, DTOQuestMain, "", OWN) \
-    X(Plain, QuestTutorial, questTutorial, DTOQuestMain, "", GEN) \
-    X(Plain, QuestDailyChapter, questDailyChapter, DTOQuestMainChapter, "", GEN) \
-    X(Plain, QuestDailyMission, questDailyMission, DTOQuestMainMission, "", GEN) \
-    X(Plain, QuestDailyRewardMission, questDailyRewardMission, DTOQuestMainRewardMission, "", GEN) \
-    X(Numbered, QuestDailyRewardJewel, questDailyRewardJewel, DTOQuestDailyRewardJewel, "", GEN) \
-    X(Numbered, QuestDailyTalk, questDailyTalk, DTOQuestMainTalk, "", GEN) \
-    X(Numbered, QuestDailyTalkTitle, questDailyTalkTitle, DTOQuestMainTalkTitle, "", GEN) \
-    X(Plain, QuestEventMission, questEventMission, DTOQuestMainMission, "", GEN) \
-    X(Numbered, QuestEventChapter, questEventChapter, DTOQuestMainChapter, "", GEN) \
-    X(Numbered, QuestEventRewardJewel, questEventRewardJewel, DTOQuestEventRewardJewel, "", GEN) \
-    X(Numbered, QuestEventRewardMission, questEventRewardMission, DTOQuestMainRewardMission, "", GEN) \
-    X(Numbered, QuestEventStage, questEventStage, DTOQuestMain, "", GEN) \
-    X(Plain, QuestMainChapter, questMainChapter, DTOQuestMainChapter, "", GEN) \
-    X(Plain, QuestMainMission, questMainMission, DTOQuestMainMission, "", GEN) \
-    X(Plain, QuestMainRewardMission, questMainRewardMission, DTOQuestMainRewardMission, "", GEN) \
-    X(Numbered, QuestMainRewardJewel, questMainRewardJewel, DTOQuestMainRewardJewel, "", GEN) \
-    X(Numbered, QuestMainTalk, questMainTalk, DTOQuestMainTalk, "", OWN) \
-    X(PerEvent, QuestEventTalk, questEventTalk, DTOQuestMainTalk, "", OWN) \
-    X(PerEvent, QuestEventTalkTitle, questEventTalkTitle, DTOQuestMainTalkTitle, "quest/event/talk", OWN) \
-    X(Numbered, QuestMainTalkTitle, questMainTalkTitle, DTOQuestMainTalkTitle, "", GEN) \
-    X(Plain, QuestTutorialChapter, questTutorialChapter, DTOQuestMainChapter, "", GEN) \
-    X(Numbered, QuestTutorialTalk, questTutorialTalk, DTOQuestMainTalk, "", GEN) \
-    X(Numbered, QuestTutorialTalkTitle, questTutorialTalkTitle, DTOQuestMainTalkTitle, "", GEN) \
-    X(Plain, QuestTutorialMission, questTutorialMission, DTOQuestMainMission, "", GEN) \
-    X(Plain, ReviewType, reviewType, DTOReviewType, "", GEN) \
-    X(Plain, SdMotion, sdMotion, DTOSdMotion, "", GEN) \
-    X(Plain, SdCommonmotion, sdCommonMotion, DTOSdMotion, "", GEN) \
-    X(Plain, SdRehearsalmotion, sdRehearsalmotion, DTOSdRehearsalmotion, "", GEN) \
-    X(Plain, SdTexture, sdTexture, DTOSdTexture, "", GEN) \
-    X(Plain, ShopDirect, shopDirect, DTOShopDirect, "", GEN) \
-    X(Plain, ShopItem, shopItem, DTOShopItem, "", GEN) \
-    X(Plain, StoryCard, storyCard, DTOStoryCard, "", GEN) \
-    X(Plain, StoryKizuna, storyKizuna, DTOStoryKizuna, "", GEN) \
-    X(Plain, StoryMain, storyMain, DTOStoryMain, "", GEN) \
-    X(Plain, StoryEventConditionType, storyEventConditionType, DTOStoryEventConditionType, "", GEN) \
-    X(Numbered, StoryEventMaster, storyEventMaster, DTOStoryEventMaster, "", GEN) \
-    X(Numbered, StoryLove, storyLove, DTOStoryLove, "", GEN) \
-    X(Plain, TreasureFrame, treasureFrame, DTOTreasureFrame, "", GEN) \
-    X(Plain, TreasureRarity, treasureRarity, DTOTreasureRarity, "", GEN) \
-    X(Plain, TreasureStage, treasureStage, DTOTreasureStage, "", GEN) \
-    X(Plain, TreasureType, treasureType, DTOTreasureType, "", GEN) \
-    X(Numbered, TreasureComic, treasureComic, DTOTreasureComic, "", GEN) \
-    X(Numbered, TreasureOdds, treasureOdds, DTOTreasureOdds, "", GEN) \
-    X(Plain, TreasureReportReward, treasureReportReward, DTOTreasureReportReward, "", GEN) \
-    X(Numbered, TreasureReward, treasureReward, DTOTreasureReward, "", GEN) \
-    X(Numbered, TreasureStoryAfter, treasureStoryAfter, DTOTreasureStoryAfter, "", GEN) \
-    X(Numbered, TreasureStoryBefore, treasureStoryBefore, DTOTreasureStoryBefore, "", GEN) \
-    X(Plain, TreasureTimeShortening, treasureTimeShortening, DTOTreasureTimeShortening, "", GEN) \
-    X(Plain, TutorialCard, tutorialCard, DTOTutorialCard, "", GEN) \
-    X(Plain, TutorialIntroduction, tutorialIntroduction, DTOTutorialIntroduction, "", GEN) \
-    X(Plain, TutorialNominate, tutorialNominate, DTOTutorialNominate, "", GEN) \
-    X(Numbered, TutorialTalk, tutorialTalk, DTOTutorialTalk, "", GEN)
+    X(Plain, Asset, AssetMasterAccessor, asset, DTOAsset, "", GEN) \
+    X(Plain, Attribute, AttributeMasterAccessor, attribute, DTOAttribute, "", GEN) \
+    X(Plain, Bgm, BgmMasterAccessor, bgm, DTOBgm, "", GEN) \
+    X(Plain, Campaign, CampaignMasterAccessor, campaign, DTOCampaign, "", GEN) \
+    X(Plain, Card, CardMasterAccessor, card, DTOCard, "", GEN) \
+    X(Plain, Challenge, ChallengeMasterAccessor, challenge, DTOChallenge, "", GEN) \
+    X(Plain, Chara, CharaMasterAccessor, chara, DTOChara, "", GEN) \
+    X(Plain, Comic, ComicMasterAccessor, comic, DTOComic, "", GEN) \
+    X(Plain, Constant, ConstantMasterAccessor, constant, DTOConstant, "", GEN) \
+    X(Plain, Count, CountMasterAccessor, count, DTOCount, "", GEN) \
+    X(Plain, Currency, CurrencyMasterAccessor, currency, DTOCurrency, "", GEN) \
+    X(Plain, Deck, DeckMasterAccessor, deck, DTODeck, "", GEN) \
+    X(Plain, Gacha, GachaMasterAccessor, gacha, DTOGacha, "", GEN) \
+    X(Plain, Item, ItemMasterAccessor, item, DTOItem, "", OWN) \
+    X(Plain, Level, LevelMasterAccessor, level, DTOLevel, "", GEN) \
+    X(Plain, Ngword, NgwordMasterAccessor, ngword, DTONgword, "", GEN) \
+    X(Plain, Okword, OkwordMasterAccessor, okword, DTOOkword, "", GEN) \
+    X(Plain, Point, PointMasterAccessor, point, DTOPoint, "", GEN) \
+    X(Plain, Quest, QuestMasterAccessor, quest, DTOQuest, "", GEN) \
+    X(Plain, Ranking, RankingMasterAccessor, ranking, DTORanking, "", GEN) \
+    X(Plain, Reason, ReasonMasterAccessor, reason, DTOReason, "", GEN) \
+    X(Plain, Review, ReviewMasterAccessor, review, DTOReview, "", GEN) \
+    X(Plain, Serial, SerialMasterAccessor, serial, DTOSerial, "", GEN) \
+    X(Plain, Setting, SettingMasterAccessor, setting, DTOSetting, "", GEN) \
+    X(Plain, Shop, ShopMasterAccessor, shop, DTOShop, "", GEN) \
+    X(Plain, Story, StoryMasterAccessor, story, DTOStory, "", GEN) \
+    X(Plain, Team, TeamMasterAccessor, team, DTOTeam, "", GEN) \
+    X(Plain, Ticket, TicketMasterAccessor, ticket, DTOTicket, "", GEN) \
+    X(Plain, Tips, TipsMasterAccessor, tips, DTOTips, "", GEN) \
+    X(Plain, Trophy, TrophyMasterAccessor, trophy, DTOTrophy, "", GEN) \
+    X(Plain, Product, ProductMasterAccessor, product, DTOProduct, "", GEN) \
+    X(Plain, BannerType, BannerTypeMasterAccessor, bannerType, DTOBannerType, "", GEN) \
+    X(Plain, BattleEventStagecutin, BattleEventStagecutinMasterAccessor, battleEventStagecutin, DTOBattleEventStagecutin, "", GEN) \
+    X(Plain, BattleEventStageserif, BattleEventStageserifMasterAccessor, battleEventStageserif, DTOBattleEventStageserif, "", GEN) \
+    X(Plain, BattleEventType, BattleEventTypeMasterAccessor, battleEventType, DTOBattleEventType, "", GEN) \
+    X(Numbered, BattleEventRaid, BattleEventRaidMasterAccessor, battleEventRaid, DTOBattleEventRaid, "", GEN) \
+    X(Numbered, BattleEventReward, BattleEventRewardMasterAccessor, battleEventReward, DTOBattleEventReward, "", GEN) \
+    X(Numbered, BattleEventStage, BattleEventStageMasterAccessor, battleEventStage, DTOBattleEventStage, "", GEN) \
+    X(Plain, BattleMainStage, BattleMainStageMasterAccessor, battleMainStage, DTOBattleMainStage, "", GEN) \
+    X(Plain, BattleMainStagecutin, BattleMainStagecutinMasterAccessor, battleMainStagecutin, DTOBattleMainStagecutin, "", GEN) \
+    X(Plain, BattleMainStageserif, BattleMainStageserifMasterAccessor, battleMainStageserif, DTOBattleMainStageserif, "", GEN) \
+    X(Numbered, BattleMainRaid, BattleMainRaidMasterAccessor, battleMainRaid, DTOBattleMainRaid, "", GEN) \
+    X(Numbered, BattleMainReward, BattleMainRewardMasterAccessor, battleMainReward, DTOBattleMainReward, "", GEN) \
+    X(Plain, BattleSkillRank, BattleSkillRankMasterAccessor, battleSkillRank, DTOBattleSkillRank, "", GEN) \
+    X(Numbered, BattleSkillDetail, BattleSkillDetailMasterAccessor, battleSkillDetail, DTOBattleSkillDetail, "", GEN) \
+    X(Numbered, BattleSkillMain, BattleSkillMainMasterAccessor, battleSkillMain, DTOBattleSkillMain, "", GEN) \
+    X(Plain, BundleAsset, BundleAssetMasterAccessor, bundleAsset, DTOBundleAsset, "", GEN) \
+    X(Plain, BundleAssetDetail, BundleAssetDetailMasterAccessor, bundleAssetDetail, DTOBundleAssetDetail, "", GEN) \
+    X(Plain, CampaignPresent, CampaignPresentMasterAccessor, campaignPresent, DTOCampaignPresent, "", GEN) \
+    X(Plain, CampaignType, CampaignTypeMasterAccessor, campaignType, DTOCampaignType, "", GEN) \
+    X(Plain, CardLevel, CardLevelMasterAccessor, cardLevel, DTOCardLevel, "", GEN) \
+    X(Plain, CardRarity, CardRarityMasterAccessor, cardRarity, DTOCardRarity, "", GEN) \
+    X(Plain, CardSell, CardSellMasterAccessor, cardSell, DTOCardSell, "", GEN) \
+    X(Plain, CardSeries, CardSeriesMasterAccessor, cardSeries, DTOCardSeries, "", GEN) \
+    X(Plain, CardSkill, CardSkillMasterAccessor, cardSkill, DTOCardSkill, "", GEN) \
+    X(Plain, CardTalent, CardTalentMasterAccessor, cardTalent, DTOCardTalent, "", GEN) \
+    X(Plain, CardPotentialReward, CardPotentialRewardMasterAccessor, cardPotentialReward, DTOCardPotentialReward, "", GEN) \
+    X(Plain, CardPotentialCostAll, CardPotentialCostAllMasterAccessor, cardPotentialCostAll, DTOCardPotentialCostAll, "", GEN) \
+    X(Plain, CardPotentialCostNormal, CardPotentialCostNormalMasterAccessor, cardPotentialCostNormal, DTOCardPotentialCostNormal, "", GEN) \
+    X(Plain, CardPotentialCostReward, CardPotentialCostRewardMasterAccessor, cardPotentialCostReward, DTOCardPotentialCostReward, "", GEN) \
+    X(Plain, CardSkillType, CardSkillTypeMasterAccessor, cardSkillType, DTOCardSkillType, "", GEN) \
+    X(Plain, ChallengeContent, ChallengeContentMasterAccessor, challengeContent, DTOChallengeContent, "", OWN) \
+    X(Plain, ChallengeCompleteReward, ChallengeCompleteRewardMasterAccessor, challengeCompleteReward, DTOChallengeCompleteReward, "", GEN) \
+    X(Numbered, ChallengeSetting, ChallengeSettingMasterAccessor, challengeSetting, DTOChallengeSetting, "", GEN) \
+    X(Plain, CharaImage, CharaImageMasterAccessor, charaImage, DTOCharaImage, "", GEN) \
+    X(Plain, CharaLevel, CharaLevelMasterAccessor, charaLevel, DTOCharaLevel, "", GEN) \
+    X(Plain, CharaConciergeMemory, CharaConciergeMemoryMasterAccessor, charaConciergeMemory, DTOCharaConciergeMemory, "", GEN) \
+    X(Plain, CharaConciergeQuest, CharaConciergeQuestMasterAccessor, charaConciergeQuest, DTOCharaConciergeQuest, "", GEN) \
+    X(Plain, CharaConciergeShop, CharaConciergeShopMasterAccessor, charaConciergeShop, DTOCharaConciergeShop, "", GEN) \
+    X(Plain, CharaConciergeBattleResult, CharaConciergeBattleResultMasterAccessor, charaConciergeBattleResult, DTOCharaConciergeBattleResult, "", GEN) \
+    X(Numbered, CharaConciergeHome, CharaConciergeHomeMasterAccessor, charaConciergeHome, DTOCharaConciergeHome, "", GEN) \
+    X(Plain, CharaConciergeHomeType, CharaConciergeHomeTypeMasterAccessor, charaConciergeHomeType, DTOCharaConciergeHomeType, "", GEN) \
+    X(Plain, CharaConciergeQuestResult, CharaConciergeQuestResultMasterAccessor, charaConciergeQuestResult, DTOCharaConciergeQuestResult, "", GEN) \
+    X(Numbered, CharaLove, CharaLoveMasterAccessor, charaLove, DTOCharaLove, "", OWN) \
+    X(Plain, EventItem, EventItemMasterAccessor, eventItem, DTOEventItem, "", GEN) \
+    X(Plain, EventMaster, EventMasterMasterAccessor, eventMaster, DTOEventMaster, "", GEN) \
+    X(Plain, EventType, EventTypeMasterAccessor, eventType, DTOEventType, "", GEN) \
+    X(Numbered, EventLoginBonus, EventLoginBonusMasterAccessor, eventLoginBonus, DTOEventLoginBonus, "", GEN) \
+    X(Numbered, EventPointReward, EventPointRewardMasterAccessor, eventPointReward, DTOEventPointReward, "", GEN) \
+    X(Numbered, EventRankingReward, EventRankingRewardMasterAccessor, eventRankingReward, DTOEventRankingReward, "", GEN) \
+    X(Plain, EventSpecialType, EventSpecialTypeMasterAccessor, eventSpecialType, DTOEventSpecialType, "", GEN) \
+    X(Numbered, EventSpecialCard, EventSpecialCardMasterAccessor, eventSpecialCard, DTOEventSpecialCard, "", GEN) \
+    X(Plain, ExchangeTicket, ExchangeTicketMasterAccessor, exchangeTicket, DTOExchangeTicket, "", GEN) \
+    X(Numbered, ExchangeDetail, ExchangeDetailMasterAccessor, exchangeDetail, DTOExchangeDetail, "", GEN) \
+    X(Plain, FriendActivity, FriendActivityMasterAccessor, friendActivity, DTOFriendActivity, "", GEN) \
+    X(Plain, FriendLevel, FriendLevelMasterAccessor, friendLevel, DTOFriendLevel, "", GEN) \
+    X(Plain, FriendActivityGift, FriendActivityGiftMasterAccessor, friendActivityGift, DTOFriendActivityGift, "", GEN) \
+    X(Numbered, GachaBeginner, GachaBeginnerMasterAccessor, gachaBeginner, DTOGachaBeginner, "", GEN) \
+    X(Numbered, GachaCommon, GachaCommonMasterAccessor, gachaCommon, DTOGachaCommon, "", GEN) \
+    X(Numbered, GachaFriend, GachaFriendMasterAccessor, gachaFriend, DTOGachaFriend, "", GEN) \
+    X(Numbered, GachaOddsRarity, GachaOddsRarityMasterAccessor, gachaOddsRarity, DTOGachaOddsRarity, "", GEN) \
+    X(Numbered, GachaOddsReward, GachaOddsRewardMasterAccessor, gachaOddsReward, DTOGachaOddsReward, "", GEN) \
+    X(Numbered, GachaStep, GachaStepMasterAccessor, gachaStep, DTOGachaStep, "", GEN) \
+    X(Numbered, GachaBundle, GachaBundleMasterAccessor, gachaBundle, DTOGachaBundle, "", GEN) \
+    X(Plain, InformationType, InformationTypeMasterAccessor, informationType, DTOInformationType, "", GEN) \
+    X(Plain, LoginBonus, LoginBonusMasterAccessor, loginBonus, DTOLoginBonus, "", GEN) \
+    X(Numbered, LoginBonusReward, LoginBonusRewardMasterAccessor, loginBonusReward, DTOLoginBonusReward, "", GEN) \
+    X(Numbered, LoginBonusSetting, LoginBonusSettingMasterAccessor, loginBonusSetting, DTOLoginBonusSetting, "", GEN) \
+    X(Numbered, EventBirthdayLoginBonusSetting, EventBirthdayLoginBonusSettingMasterAccessor, eventBirthdayLoginBonusSetting, DTOEventBirthdayLoginBonusSetting, "event/login/bonus/setting", GEN) \
+    X(Plain, MemoryMovie, MemoryMovieMasterAccessor, memoryMovie, DTOMemoryMovie, "", GEN) \
+    X(Plain, MemoryMovieCommon, MemoryMovieCommonMasterAccessor, memoryMovieCommon, DTOMemoryMovieCommon, "", GEN) \
+    X(Numbered, MemoryMovieChara, MemoryMovieCharaMasterAccessor, memoryMovieChara, DTOMemoryMovieChara, "", GEN) \
+    X(Plain, MemoryStoryCampaignCampaign, MemoryStoryCampaignCampaignMasterAccessor, memoryStoryCampaignCampaign, DTOMemoryStoryCampaignCampaign, "", GEN) \
+    X(Plain, MemoryStoryCharaKizuna, MemoryStoryCharaKizunaMasterAccessor, memoryStoryCharaKizuna, DTOMemoryStoryCharaKizuna, "", GEN) \
+    X(Numbered, MemoryStoryCharaCard, MemoryStoryCharaCardMasterAccessor, memoryStoryCharaCard, DTOMemoryStoryCharaCard, "", GEN) \
+    X(Numbered, MemoryStoryCharaLove, MemoryStoryCharaLoveMasterAccessor, memoryStoryCharaLove, DTOMemoryStoryCharaLove, "", GEN) \
+    X(Plain, MemoryStoryEventEvent, MemoryStoryEventEventMasterAccessor, memoryStoryEventEvent, DTOMemoryStoryEventEvent, "", GEN) \
+    X(Plain, MemoryStoryMainChapter, MemoryStoryMainChapterMasterAccessor, memoryStoryMainChapter, DTOMemoryStoryMainChapter, "", GEN) \
+    X(Plain, MemoryStoryMainMain, MemoryStoryMainMainMasterAccessor, memoryStoryMainMain, DTOMemoryStoryMainMain, "", GEN) \
+    X(Numbered, MemoryVoice, MemoryVoiceMasterAccessor, memoryVoice, DTOMemoryVoice, "", GEN) \
+    X(Plain, PresentKind, PresentKindMasterAccessor, presentKind, DTOPresentKind, "", GEN) \
+    X(Plain, ProfileFirstname, ProfileFirstnameMasterAccessor, profileFirstname, DTOProfileFirstname, "", GEN) \
+    X(Plain, ProfileLastname, ProfileLastnameMasterAccessor, profileLastname, DTOProfileLastname, "", GEN) \
+    X(Plain, QuestDaily, QuestDailyMasterAccessor, questDaily, DTOQuestMain, "", OWN) \
+    X(Plain, QuestEntrymessage, QuestEntrymessageMasterAccessor, questEntrymessage, DTOQuestEntrymessage, "", GEN) \
+    X(Plain, QuestMain, QuestMainMasterAccessor, questMain, DTOQuestMain, "", OWN) \
+    X(Plain, QuestTutorial, QuestTutorialMasterAccessor, questTutorial, DTOQuestMain, "", GEN) \
+    X(Plain, QuestDailyChapter, QuestDailyChapterMasterAccessor, questDailyChapter, DTOQuestMainChapter, "", GEN) \
+    X(Plain, QuestDailyMission, QuestDailyMissionMasterAccessor, questDailyMission, DTOQuestMainMission, "", GEN) \
+    X(Plain, QuestDailyRewardMission, QuestDailyRewardMissionMasterAccessor, questDailyRewardMission, DTOQuestMainRewardMission, "", GEN) \
+    X(Numbered, QuestDailyRewardJewel, QuestDailyRewardJewelMasterAccessor, questDailyRewardJewel, DTOQuestDailyRewardJewel, "", GEN) \
+    X(Numbered, QuestDailyTalk, QuestDailyTalkMasterAccessor, questDailyTalk, DTOQuestMainTalk, "", GEN) \
+    X(Numbered, QuestDailyTalkTitle, QuestDailyTalkTitleMasterAccessor, questDailyTalkTitle, DTOQuestMainTalkTitle, "", GEN) \
+    X(Plain, QuestEventMission, QuestEventMissionMasterAccessor, questEventMission, DTOQuestMainMission, "", GEN) \
+    X(Numbered, QuestEventChapter, QuestEventChapterMasterAccessor, questEventChapter, DTOQuestMainChapter, "", GEN) \
+    X(Numbered, QuestEventRewardJewel, QuestEventRewardJewelMasterAccessor, questEventRewardJewel, DTOQuestEventRewardJewel, "", GEN) \
+    X(Numbered, QuestEventRewardMission, QuestEventRewardMissionMasterAccessor, questEventRewardMission, DTOQuestMainRewardMission, "", GEN) \
+    X(Numbered, QuestEventStage, QuestEventStageMasterAccessor, questEventStage, DTOQuestMain, "", GEN) \
+    X(Plain, QuestMainChapter, QuestMainChapterMasterAccessor, questMainChapter, DTOQuestMainChapter, "", GEN) \
+    X(Plain, QuestMainMission, QuestMainMissionMasterAccessor, questMainMission, DTOQuestMainMission, "", GEN) \
+    X(Plain, QuestMainRewardMission, QuestMainRewardMissionMasterAccessor, questMainRewardMission, DTOQuestMainRewardMission, "", GEN) \
+    X(Numbered, QuestMainRewardJewel, QuestMainRewardJewelMasterAccessor, questMainRewardJewel, DTOQuestMainRewardJewel, "", GEN) \
+    X(Numbered, QuestMainTalk, QuestMainTalkMasterAccessor, questMainTalk, DTOQuestMainTalk, "", OWN) \
+    X(PerEvent, QuestEventTalk, QuestEventTalkMasterAccessor, questEventTalk, DTOQuestMainTalk, "", OWN) \
+    X(PerEvent, QuestEventTalkTitle, QuestEventTalkTitleMasterAccessor, questEventTalkTitle, DTOQuestMainTalkTitle, "quest/event/talk", OWN) \
+    X(Numbered, QuestMainTalkTitle, QuestMainTalkTitleMasterAccessor, questMainTalkTitle, DTOQuestMainTalkTitle, "", GEN) \
+    X(Plain, QuestTutorialChapter, QuestTutorialChapterMasterAccessor, questTutorialChapter, DTOQuestMainChapter, "", GEN) \
+    X(Numbered, QuestTutorialTalk, QuestTutorialTalkMasterAccessor, questTutorialTalk, DTOQuestMainTalk, "", GEN) \
+    X(Numbered, QuestTutorialTalkTitle, QuestTutorialTalkTitleMasterAccessor, questTutorialTalkTitle, DTOQuestMainTalkTitle, "", GEN) \
+    X(Plain, QuestTutorialMission, QuestTutorialMissionMasterAccessor, questTutorialMission, DTOQuestMainMission, "", GEN) \
+    X(Plain, ReviewType, ReviewTypeMasterAccessor, reviewType, DTOReviewType, "", GEN) \
+    X(Plain, SdMotion, SdMotionMasterAccessor, sdMotion, DTOSdMotion, "", GEN) \
+    X(Plain, SdCommonmotion, SdCommonmotionMasterAccessor, sdCommonMotion, DTOSdMotion, "", GEN) \
+    X(Plain, SdRehearsalmotion, SdRehearsalmotionMasterAccessor, sdRehearsalmotion, DTOSdRehearsalmotion, "", GEN) \
+    X(Plain, SdTexture, SdTextureMasterAccessor, sdTexture, DTOSdTexture, "", GEN) \
+    X(Plain, ShopDirect, ShopDirectMasterAccessor, shopDirect, DTOShopDirect, "", GEN) \
+    X(Plain, ShopItem, ShopItemMasterAccessor, shopItem, DTOShopItem, "", GEN) \
+    X(Plain, StoryCard, StoryCardMasterAccessor, storyCard, DTOStoryCard, "", GEN) \
+    X(Plain, StoryKizuna, StoryKizunaMasterAccessor, storyKizuna, DTOStoryKizuna, "", GEN) \
+    X(Plain, StoryMain, StoryMainMasterAccessor, storyMain, DTOStoryMain, "", GEN) \
+    X(Plain, StoryEventConditionType, StoryEventConditionTypeMasterAccessor, storyEventConditionType, DTOStoryEventConditionType, "", GEN) \
+    X(Numbered, StoryEventMaster, StoryEventMasterMasterAccessor, storyEventMaster, DTOStoryEventMaster, "", GEN) \
+    X(Numbered, StoryLove, StoryLoveMasterAccessor, storyLove, DTOStoryLove, "", GEN) \
+    X(Plain, TreasureFrame, TreasureFrameMasterAccessor, treasureFrame, DTOTreasureFrame, "", GEN) \
+    X(Plain, TreasureRarity, TreasureRarityMasterAccessor, treasureRarity, DTOTreasureRarity, "", GEN) \
+    X(Plain, TreasureStage, TreasureStageMasterAccessor, treasureStage, DTOTreasureStage, "", GEN) \
+    X(Plain, TreasureType, TreasureTypeMasterAccessor, treasureType, DTOTreasureType, "", GEN) \
+    X(Numbered, TreasureComic, TreasureComicMasterAccessor, treasureComic, DTOTreasureComic, "", GEN) \
+    X(Numbered, TreasureOdds, TreasureOddsMasterAccessor, treasureOdds, DTOTreasureOdds, "", GEN) \
+    X(Plain, TreasureReportReward, TreasureReportRewardMasterAccessor, treasureReportReward, DTOTreasureReportReward, "", GEN) \
+    X(Numbered, TreasureReward, TreasureRewardMasterAccessor, treasureReward, DTOTreasureReward, "", GEN) \
+    X(Numbered, TreasureStoryAfter, TreasureStoryAfterMasterAccessor, treasureStoryAfter, DTOTreasureStoryAfter, "", GEN) \
+    X(Numbered, TreasureStoryBefore, TreasureStoryBeforeMasterAccessor, treasureStoryBefore, DTOTreasureStoryBefore, "", GEN) \
+    X(Plain, TreasureTimeShortening, TreasureTimeShorteningMasterAccessor, treasureTimeShortening, DTOTreasureTimeShortening, "", GEN) \
+    X(Plain, TutorialCard, TutorialCardMasterAccessor, tutorialCard, DTOTutorialCard, "", GEN) \
+    X(Plain, TutorialIntroduction, TutorialIntroductionMasterAccessor, tutorialIntroduction, DTOTutorialIntroduction, "", GEN) \
+    X(Plain, TutorialNominate, TutorialNominateMasterAccessor, tutorialNominate, DTOTutorialNominate, "", GEN) \
+    X(Numbered, TutorialTalk, TutorialTalkMasterAccessor, tutorialTalk, DTOTutorialTalk, "", GEN)
 // clang-format on

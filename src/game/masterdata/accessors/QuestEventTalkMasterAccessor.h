@@ -1,6 +1,7 @@
 #pragma once
 
-#include "masterdata/accessors/MasterAccessorRows.h"
+#include "masterdata/accessors/QuestEventTalkMasterAccessorRow.h"
+#include "masterdata/tables/DTOQuestMainTalkContainer.h"
 
 namespace DTO::Accessor {
 

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "masterdata/accessors/MasterAccessorRows.h"
+#include "masterdata/accessors/QuestEventTalkTitleMasterAccessorRow.h"
+#include "masterdata/tables/DTOQuestMainTalkTitleContainer.h"
 
 namespace DTO::Accessor {
 

@@ -3,7 +3,7 @@
 #include <map>
 #include <vector>
 
-#include "masterdata/accessors/MasterAccessorRows.h"
+#include "masterdata/accessors/QuestMainTalkMasterAccessorRow.h"
 
 namespace DTO::Accessor {
 

@@ -6,6 +6,8 @@
 #include "masterdata/accessors/QuestEventTalkTitleMasterAccessor.h"
 #include "masterdata/accessors/QuestMainMasterAccessor.h"
 #include "masterdata/accessors/QuestMainTalkMasterAccessor.h"
+#include "masterdata/tables/DTOQuestMainTalkContainer.h"
+#include "masterdata/tables/DTOQuestMainTalkTitleContainer.h"
 
 #include <string>
 

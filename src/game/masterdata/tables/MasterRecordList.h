@@ -1,188 +1,189 @@
 #pragma once
 
-// Every master record type with its table class DTO<Name>Container, keyed by the record's id:
-//   X(form, record, key)
-// form: Binary for a table read from a file of fixed-width records, Csv for comma-separated text.
+// Every master record type with its table class, keyed by the record's id:
+//   X(form, record, table, key)
+// form:  Binary for a table read from a file of fixed-width records, Csv for comma-separated text.
+// table: the table class, always <record>Container; spelled out so that a search finds it.
 // The list comes in parts so that the explicit instantiations spread over several translation
-// units (DTOContainers<n>.cpp); a new record type is one row in any part, beside its header's
-// include in DTOContainers.h.
+// units (DTOContainers<n>.cpp); a new record type is one row in any part. The build writes one
+// header per table, "masterdata/tables/<table>.h", from these rows.
 // clang-format off
 #define CLIENT_MASTER_RECORDS_1(X) \
-    X(Binary, DTOAsset, std::int32_t) \
-    X(Binary, DTOAttribute, std::int32_t) \
-    X(Binary, DTOBannerType, std::int32_t) \
-    X(Binary, DTOBattleEventRaid, std::int32_t) \
-    X(Binary, DTOBattleEventReward, std::int32_t) \
-    X(Binary, DTOBattleEventStage, std::int32_t) \
-    X(Binary, DTOBattleEventStagecutin, std::int32_t) \
-    X(Binary, DTOBattleEventStageserif, std::int32_t) \
-    X(Binary, DTOBattleEventType, std::int32_t) \
-    X(Binary, DTOBattleMainRaid, std::int32_t) \
-    X(Binary, DTOBattleMainReward, std::int32_t) \
-    X(Binary, DTOBattleMainStage, std::int32_t) \
-    X(Binary, DTOBattleMainStagecutin, std::int32_t) \
-    X(Binary, DTOBattleMainStageserif, std::int32_t) \
-    X(Binary, DTOBattleSkillDetail, std::int32_t) \
-    X(Binary, DTOBattleSkillMain, std::int32_t) \
-    X(Binary, DTOBattleSkillRank, std::int32_t) \
-    X(Binary, DTOBgm, std::int32_t) \
-    X(Binary, DTOBundleAsset, std::int32_t) \
-    X(Binary, DTOBundleAssetDetail, std::int32_t) \
-    X(Binary, DTOCampaign, std::int32_t) \
-    X(Binary, DTOCampaignPresent, std::int32_t) \
-    X(Binary, DTOCampaignType, std::int32_t) \
-    X(Binary, DTOCard, std::int32_t) \
-    X(Binary, DTOCardLevel, std::int32_t) \
-    X(Binary, DTOCardPotentialCostAll, std::int32_t) \
-    X(Binary, DTOCardPotentialCostNormal, std::int32_t) \
-    X(Binary, DTOCardPotentialCostReward, std::int32_t)
+    X(Binary, DTOAsset, DTOAssetContainer, std::int32_t) \
+    X(Binary, DTOAttribute, DTOAttributeContainer, std::int32_t) \
+    X(Binary, DTOBannerType, DTOBannerTypeContainer, std::int32_t) \
+    X(Binary, DTOBattleEventRaid, DTOBattleEventRaidContainer, std::int32_t) \
+    X(Binary, DTOBattleEventReward, DTOBattleEventRewardContainer, std::int32_t) \
+    X(Binary, DTOBattleEventStage, DTOBattleEventStageContainer, std::int32_t) \
+    X(Binary, DTOBattleEventStagecutin, DTOBattleEventStagecutinContainer, std::int32_t) \
+    X(Binary, DTOBattleEventStageserif, DTOBattleEventStageserifContainer, std::int32_t) \
+    X(Binary, DTOBattleEventType, DTOBattleEventTypeContainer, std::int32_t) \
+    X(Binary, DTOBattleMainRaid, DTOBattleMainRaidContainer, std::int32_t) \
+    X(Binary, DTOBattleMainReward, DTOBattleMainRewardContainer, std::int32_t) \
+    X(Binary, DTOBattleMainStage, DTOBattleMainStageContainer, std::int32_t) \
+    X(Binary, DTOBattleMainStagecutin, DTOBattleMainStagecutinContainer, std::int32_t) \
+    X(Binary, DTOBattleMainStageserif, DTOBattleMainStageserifContainer, std::int32_t) \
+    X(Binary, DTOBattleSkillDetail, DTOBattleSkillDetailContainer, std::int32_t) \
+    X(Binary, DTOBattleSkillMain, DTOBattleSkillMainContainer, std::int32_t) \
+    X(Binary, DTOBattleSkillRank, DTOBattleSkillRankContainer, std::int32_t) \
+    X(Binary, DTOBgm, DTOBgmContainer, std::int32_t) \
+    X(Binary, DTOBundleAsset, DTOBundleAssetContainer, std::int32_t) \
+    X(Binary, DTOBundleAssetDetail, DTOBundleAssetDetailContainer, std::int32_t) \
+    X(Binary, DTOCampaign, DTOCampaignContainer, std::int32_t) \
+    X(Binary, DTOCampaignPresent, DTOCampaignPresentContainer, std::int32_t) \
+    X(Binary, DTOCampaignType, DTOCampaignTypeContainer, std::int32_t) \
+    X(Binary, DTOCard, DTOCardContainer, std::int32_t) \
+    X(Binary, DTOCardLevel, DTOCardLevelContainer, std::int32_t) \
+    X(Binary, DTOCardPotentialCostAll, DTOCardPotentialCostAllContainer, std::int32_t) \
+    X(Binary, DTOCardPotentialCostNormal, DTOCardPotentialCostNormalContainer, std::int32_t) \
+    X(Binary, DTOCardPotentialCostReward, DTOCardPotentialCostRewardContainer, std::int32_t)
 
 #define CLIENT_MASTER_RECORDS_2(X) \
-    X(Binary, DTOCardPotentialReward, std::int32_t) \
-    X(Binary, DTOCardRarity, std::int32_t) \
-    X(Binary, DTOCardSell, std::int32_t) \
-    X(Binary, DTOCardSeries, std::int32_t) \
-    X(Binary, DTOCardSkill, std::int32_t) \
-    X(Binary, DTOCardSkillType, std::int32_t) \
-    X(Binary, DTOCardTalent, std::int32_t) \
-    X(Binary, DTOChallenge, std::int32_t) \
-    X(Binary, DTOChallengeCompleteReward, std::int32_t) \
-    X(Binary, DTOChallengeContent, std::int32_t) \
-    X(Binary, DTOChallengeSetting, std::int32_t) \
-    X(Binary, DTOChara, std::int32_t) \
-    X(Binary, DTOCharaConciergeBattleResult, std::int32_t) \
-    X(Binary, DTOCharaConciergeHome, std::int32_t) \
-    X(Binary, DTOCharaConciergeHomeType, std::int32_t) \
-    X(Binary, DTOCharaConciergeMemory, std::int32_t) \
-    X(Binary, DTOCharaConciergeQuest, std::int32_t) \
-    X(Binary, DTOCharaConciergeQuestResult, std::int32_t) \
-    X(Binary, DTOCharaConciergeShop, std::int32_t) \
-    X(Binary, DTOCharaImage, std::int32_t) \
-    X(Binary, DTOCharaLevel, std::int32_t) \
-    X(Binary, DTOCharaLove, std::int32_t) \
-    X(Binary, DTOComic, std::int32_t) \
-    X(Binary, DTOConstant, std::int32_t) \
-    X(Binary, DTOCount, std::int32_t) \
-    X(Binary, DTOCurrency, std::int32_t) \
-    X(Binary, DTODeck, std::int32_t) \
-    X(Csv, DTODefaultStory, std::int32_t)
+    X(Binary, DTOCardPotentialReward, DTOCardPotentialRewardContainer, std::int32_t) \
+    X(Binary, DTOCardRarity, DTOCardRarityContainer, std::int32_t) \
+    X(Binary, DTOCardSell, DTOCardSellContainer, std::int32_t) \
+    X(Binary, DTOCardSeries, DTOCardSeriesContainer, std::int32_t) \
+    X(Binary, DTOCardSkill, DTOCardSkillContainer, std::int32_t) \
+    X(Binary, DTOCardSkillType, DTOCardSkillTypeContainer, std::int32_t) \
+    X(Binary, DTOCardTalent, DTOCardTalentContainer, std::int32_t) \
+    X(Binary, DTOChallenge, DTOChallengeContainer, std::int32_t) \
+    X(Binary, DTOChallengeCompleteReward, DTOChallengeCompleteRewardContainer, std::int32_t) \
+    X(Binary, DTOChallengeContent, DTOChallengeContentContainer, std::int32_t) \
+    X(Binary, DTOChallengeSetting, DTOChallengeSettingContainer, std::int32_t) \
+    X(Binary, DTOChara, DTOCharaContainer, std::int32_t) \
+    X(Binary, DTOCharaConciergeBattleResult, DTOCharaConciergeBattleResultContainer, std::int32_t) \
+    X(Binary, DTOCharaConciergeHome, DTOCharaConciergeHomeContainer, std::int32_t) \
+    X(Binary, DTOCharaConciergeHomeType, DTOCharaConciergeHomeTypeContainer, std::int32_t) \
+    X(Binary, DTOCharaConciergeMemory, DTOCharaConciergeMemoryContainer, std::int32_t) \
+    X(Binary, DTOCharaConciergeQuest, DTOCharaConciergeQuestContainer, std::int32_t) \
+    X(Binary, DTOCharaConciergeQuestResult, DTOCharaConciergeQuestResultContainer, std::int32_t) \
+    X(Binary, DTOCharaConciergeShop, DTOCharaConciergeShopContainer, std::int32_t) \
+    X(Binary, DTOCharaImage, DTOCharaImageContainer, std::int32_t) \
+    X(Binary, DTOCharaLevel, DTOCharaLevelContainer, std::int32_t) \
+    X(Binary, DTOCharaLove, DTOCharaLoveContainer, std::int32_t) \
+    X(Binary, DTOComic, DTOComicContainer, std::int32_t) \
+    X(Binary, DTOConstant, DTOConstantContainer, std::int32_t) \
+    X(Binary, DTOCount, DTOCountContainer, std::int32_t) \
+    X(Binary, DTOCurrency, DTOCurrencyContainer, std::int32_t) \
+    X(Binary, DTODeck, DTODeckContainer, std::int32_t) \
+    X(Csv, DTODefaultStory, DTODefaultStoryContainer, std::int32_t)
 
 #define CLIENT_MASTER_RECORDS_3(X) \
-    X(Binary, DTOEventBirthdayLoginBonusSetting, std::int32_t) \
-    X(Binary, DTOEventItem, std::int32_t) \
-    X(Binary, DTOEventLoginBonus, std::int32_t) \
-    X(Binary, DTOEventMaster, std::int32_t) \
-    X(Binary, DTOEventPointReward, std::int32_t) \
-    X(Binary, DTOEventRankingReward, std::int32_t) \
-    X(Binary, DTOEventSpecialCard, std::int32_t) \
-    X(Binary, DTOEventSpecialType, std::int32_t) \
-    X(Binary, DTOEventType, std::int32_t) \
-    X(Binary, DTOExchangeDetail, std::int32_t) \
-    X(Binary, DTOExchangeTicket, std::int32_t) \
-    X(Binary, DTOFriendActivity, std::int32_t) \
-    X(Binary, DTOFriendActivityGift, std::int32_t) \
-    X(Binary, DTOFriendLevel, std::int32_t) \
-    X(Binary, DTOGacha, std::int32_t) \
-    X(Binary, DTOGachaBeginner, std::int32_t) \
-    X(Binary, DTOGachaBundle, std::int32_t) \
-    X(Binary, DTOGachaCommon, std::int32_t) \
-    X(Binary, DTOGachaFriend, std::int32_t) \
-    X(Binary, DTOGachaOddsRarity, std::int32_t) \
-    X(Binary, DTOGachaOddsReward, std::int32_t) \
-    X(Binary, DTOGachaStep, std::int32_t) \
-    X(Binary, DTOInformationType, std::int32_t) \
-    X(Binary, DTOItem, std::int32_t) \
-    X(Binary, DTOLevel, std::int32_t) \
-    X(Binary, DTOLoginBonus, std::int32_t) \
-    X(Binary, DTOLoginBonusReward, std::int32_t) \
-    X(Binary, DTOLoginBonusSetting, std::int32_t)
+    X(Binary, DTOEventBirthdayLoginBonusSetting, DTOEventBirthdayLoginBonusSettingContainer, std::int32_t) \
+    X(Binary, DTOEventItem, DTOEventItemContainer, std::int32_t) \
+    X(Binary, DTOEventLoginBonus, DTOEventLoginBonusContainer, std::int32_t) \
+    X(Binary, DTOEventMaster, DTOEventMasterContainer, std::int32_t) \
+    X(Binary, DTOEventPointReward, DTOEventPointRewardContainer, std::int32_t) \
+    X(Binary, DTOEventRankingReward, DTOEventRankingRewardContainer, std::int32_t) \
+    X(Binary, DTOEventSpecialCard, DTOEventSpecialCardContainer, std::int32_t) \
+    X(Binary, DTOEventSpecialType, DTOEventSpecialTypeContainer, std::int32_t) \
+    X(Binary, DTOEventType, DTOEventTypeContainer, std::int32_t) \
+    X(Binary, DTOExchangeDetail, DTOExchangeDetailContainer, std::int32_t) \
+    X(Binary, DTOExchangeTicket, DTOExchangeTicketContainer, std::int32_t) \
+    X(Binary, DTOFriendActivity, DTOFriendActivityContainer, std::int32_t) \
+    X(Binary, DTOFriendActivityGift, DTOFriendActivityGiftContainer, std::int32_t) \
+    X(Binary, DTOFriendLevel, DTOFriendLevelContainer, std::int32_t) \
+    X(Binary, DTOGacha, DTOGachaContainer, std::int32_t) \
+    X(Binary, DTOGachaBeginner, DTOGachaBeginnerContainer, std::int32_t) \
+    X(Binary, DTOGachaBundle, DTOGachaBundleContainer, std::int32_t) \
+    X(Binary, DTOGachaCommon, DTOGachaCommonContainer, std::int32_t) \
+    X(Binary, DTOGachaFriend, DTOGachaFriendContainer, std::int32_t) \
+    X(Binary, DTOGachaOddsRarity, DTOGachaOddsRarityContainer, std::int32_t) \
+    X(Binary, DTOGachaOddsReward, DTOGachaOddsRewardContainer, std::int32_t) \
+    X(Binary, DTOGachaStep, DTOGachaStepContainer, std::int32_t) \
+    X(Binary, DTOInformationType, DTOInformationTypeContainer, std::int32_t) \
+    X(Binary, DTOItem, DTOItemContainer, std::int32_t) \
+    X(Binary, DTOLevel, DTOLevelContainer, std::int32_t) \
+    X(Binary, DTOLoginBonus, DTOLoginBonusContainer, std::int32_t) \
+    X(Binary, DTOLoginBonusReward, DTOLoginBonusRewardContainer, std::int32_t) \
+    X(Binary, DTOLoginBonusSetting, DTOLoginBonusSettingContainer, std::int32_t)
 
 #define CLIENT_MASTER_RECORDS_4(X) \
-    X(Binary, DTOMemoryMovie, std::int32_t) \
-    X(Binary, DTOMemoryMovieChara, std::int32_t) \
-    X(Binary, DTOMemoryMovieCommon, std::int32_t) \
-    X(Binary, DTOMemoryStoryCampaignCampaign, std::int32_t) \
-    X(Binary, DTOMemoryStoryCharaCard, std::int32_t) \
-    X(Binary, DTOMemoryStoryCharaKizuna, std::int32_t) \
-    X(Binary, DTOMemoryStoryCharaLove, std::int32_t) \
-    X(Binary, DTOMemoryStoryEventEvent, std::int32_t) \
-    X(Binary, DTOMemoryStoryMainChapter, std::int32_t) \
-    X(Binary, DTOMemoryStoryMainMain, std::int32_t) \
-    X(Binary, DTOMemoryVoice, std::int32_t) \
-    X(Binary, DTONgword, std::int32_t) \
-    X(Binary, DTOOkword, std::int32_t) \
-    X(Binary, DTOPoint, std::int32_t) \
-    X(Binary, DTOPresentKind, std::int32_t) \
-    X(Binary, DTOProduct, std::int32_t) \
-    X(Binary, DTOProfileFirstname, std::int32_t) \
-    X(Binary, DTOProfileLastname, std::int32_t) \
-    X(Binary, DTOQuest, std::int32_t) \
-    X(Binary, DTOQuestDaily, std::int32_t) \
-    X(Binary, DTOQuestDailyChapter, std::int32_t) \
-    X(Binary, DTOQuestDailyMission, std::int32_t) \
-    X(Binary, DTOQuestDailyRewardJewel, std::int32_t) \
-    X(Binary, DTOQuestDailyRewardMission, std::int32_t) \
-    X(Binary, DTOQuestDailyTalk, std::int32_t) \
-    X(Binary, DTOQuestDailyTalkTitle, std::int32_t) \
-    X(Binary, DTOQuestEntrymessage, std::int32_t) \
-    X(Binary, DTOQuestEventChapter, std::int32_t)
+    X(Binary, DTOMemoryMovie, DTOMemoryMovieContainer, std::int32_t) \
+    X(Binary, DTOMemoryMovieChara, DTOMemoryMovieCharaContainer, std::int32_t) \
+    X(Binary, DTOMemoryMovieCommon, DTOMemoryMovieCommonContainer, std::int32_t) \
+    X(Binary, DTOMemoryStoryCampaignCampaign, DTOMemoryStoryCampaignCampaignContainer, std::int32_t) \
+    X(Binary, DTOMemoryStoryCharaCard, DTOMemoryStoryCharaCardContainer, std::int32_t) \
+    X(Binary, DTOMemoryStoryCharaKizuna, DTOMemoryStoryCharaKizunaContainer, std::int32_t) \
+    X(Binary, DTOMemoryStoryCharaLove, DTOMemoryStoryCharaLoveContainer, std::int32_t) \
+    X(Binary, DTOMemoryStoryEventEvent, DTOMemoryStoryEventEventContainer, std::int32_t) \
+    X(Binary, DTOMemoryStoryMainChapter, DTOMemoryStoryMainChapterContainer, std::int32_t) \
+    X(Binary, DTOMemoryStoryMainMain, DTOMemoryStoryMainMainContainer, std::int32_t) \
+    X(Binary, DTOMemoryVoice, DTOMemoryVoiceContainer, std::int32_t) \
+    X(Binary, DTONgword, DTONgwordContainer, std::int32_t) \
+    X(Binary, DTOOkword, DTOOkwordContainer, std::int32_t) \
+    X(Binary, DTOPoint, DTOPointContainer, std::int32_t) \
+    X(Binary, DTOPresentKind, DTOPresentKindContainer, std::int32_t) \
+    X(Binary, DTOProduct, DTOProductContainer, std::int32_t) \
+    X(Binary, DTOProfileFirstname, DTOProfileFirstnameContainer, std::int32_t) \
+    X(Binary, DTOProfileLastname, DTOProfileLastnameContainer, std::int32_t) \
+    X(Binary, DTOQuest, DTOQuestContainer, std::int32_t) \
+    X(Binary, DTOQuestDaily, DTOQuestDailyContainer, std::int32_t) \
+    X(Binary, DTOQuestDailyChapter, DTOQuestDailyChapterContainer, std::int32_t) \
+    X(Binary, DTOQuestDailyMission, DTOQuestDailyMissionContainer, std::int32_t) \
+    X(Binary, DTOQuestDailyRewardJewel, DTOQuestDailyRewardJewelContainer, std::int32_t) \
+    X(Binary, DTOQuestDailyRewardMission, DTOQuestDailyRewardMissionContainer, std::int32_t) \
+    X(Binary, DTOQuestDailyTalk, DTOQuestDailyTalkContainer, std::int32_t) \
+    X(Binary, DTOQuestDailyTalkTitle, DTOQuestDailyTalkTitleContainer, std::int32_t) \
+    X(Binary, DTOQuestEntrymessage, DTOQuestEntrymessageContainer, std::int32_t) \
+    X(Binary, DTOQuestEventChapter, DTOQuestEventChapterContainer, std::int32_t)
 
 #define CLIENT_MASTER_RECORDS_5(X) \
-    X(Binary, DTOQuestEventMission, std::int32_t) \
-    X(Binary, DTOQuestEventRewardJewel, std::int32_t) \
-    X(Binary, DTOQuestEventRewardMission, std::int32_t) \
-    X(Binary, DTOQuestEventStage, std::int32_t) \
-    X(Binary, DTOQuestMain, std::int32_t) \
-    X(Binary, DTOQuestMainChapter, std::int32_t) \
-    X(Binary, DTOQuestMainMission, std::int32_t) \
-    X(Binary, DTOQuestMainRewardJewel, std::int32_t) \
-    X(Binary, DTOQuestMainRewardMission, std::int32_t) \
-    X(Binary, DTOQuestMainTalk, std::int32_t) \
-    X(Binary, DTOQuestMainTalkTitle, std::int32_t) \
-    X(Binary, DTOQuestTutorial, std::int32_t) \
-    X(Binary, DTOQuestTutorialChapter, std::int32_t) \
-    X(Binary, DTOQuestTutorialTalk, std::int32_t) \
-    X(Binary, DTOQuestTutorialTalkTitle, std::int32_t) \
-    X(Binary, DTORanking, std::int32_t) \
-    X(Binary, DTOReason, std::int32_t) \
-    X(Binary, DTOReview, std::int32_t) \
-    X(Binary, DTOReviewType, std::int32_t) \
-    X(Binary, DTOSdMotion, std::int32_t) \
-    X(Binary, DTOSdRehearsalmotion, std::int32_t) \
-    X(Binary, DTOSdTexture, std::int32_t) \
-    X(Binary, DTOSerial, std::int32_t) \
-    X(Binary, DTOSetting, std::uint32_t) \
-    X(Binary, DTOShop, std::int32_t) \
-    X(Binary, DTOShopDirect, std::int32_t) \
-    X(Binary, DTOShopItem, std::int32_t) \
-    X(Binary, DTOStory, std::int32_t)
+    X(Binary, DTOQuestEventMission, DTOQuestEventMissionContainer, std::int32_t) \
+    X(Binary, DTOQuestEventRewardJewel, DTOQuestEventRewardJewelContainer, std::int32_t) \
+    X(Binary, DTOQuestEventRewardMission, DTOQuestEventRewardMissionContainer, std::int32_t) \
+    X(Binary, DTOQuestEventStage, DTOQuestEventStageContainer, std::int32_t) \
+    X(Binary, DTOQuestMain, DTOQuestMainContainer, std::int32_t) \
+    X(Binary, DTOQuestMainChapter, DTOQuestMainChapterContainer, std::int32_t) \
+    X(Binary, DTOQuestMainMission, DTOQuestMainMissionContainer, std::int32_t) \
+    X(Binary, DTOQuestMainRewardJewel, DTOQuestMainRewardJewelContainer, std::int32_t) \
+    X(Binary, DTOQuestMainRewardMission, DTOQuestMainRewardMissionContainer, std::int32_t) \
+    X(Binary, DTOQuestMainTalk, DTOQuestMainTalkContainer, std::int32_t) \
+    X(Binary, DTOQuestMainTalkTitle, DTOQuestMainTalkTitleContainer, std::int32_t) \
+    X(Binary, DTOQuestTutorial, DTOQuestTutorialContainer, std::int32_t) \
+    X(Binary, DTOQuestTutorialChapter, DTOQuestTutorialChapterContainer, std::int32_t) \
+    X(Binary, DTOQuestTutorialTalk, DTOQuestTutorialTalkContainer, std::int32_t) \
+    X(Binary, DTOQuestTutorialTalkTitle, DTOQuestTutorialTalkTitleContainer, std::int32_t) \
+    X(Binary, DTORanking, DTORankingContainer, std::int32_t) \
+    X(Binary, DTOReason, DTOReasonContainer, std::int32_t) \
+    X(Binary, DTOReview, DTOReviewContainer, std::int32_t) \
+    X(Binary, DTOReviewType, DTOReviewTypeContainer, std::int32_t) \
+    X(Binary, DTOSdMotion, DTOSdMotionContainer, std::int32_t) \
+    X(Binary, DTOSdRehearsalmotion, DTOSdRehearsalmotionContainer, std::int32_t) \
+    X(Binary, DTOSdTexture, DTOSdTextureContainer, std::int32_t) \
+    X(Binary, DTOSerial, DTOSerialContainer, std::int32_t) \
+    X(Binary, DTOSetting, DTOSettingContainer, std::uint32_t) \
+    X(Binary, DTOShop, DTOShopContainer, std::int32_t) \
+    X(Binary, DTOShopDirect, DTOShopDirectContainer, std::int32_t) \
+    X(Binary, DTOShopItem, DTOShopItemContainer, std::int32_t) \
+    X(Binary, DTOStory, DTOStoryContainer, std::int32_t)
 
 #define CLIENT_MASTER_RECORDS_6(X) \
-    X(Binary, DTOStoryCard, std::int32_t) \
-    X(Binary, DTOStoryEventConditionType, std::int32_t) \
-    X(Binary, DTOStoryEventMaster, std::int32_t) \
-    X(Binary, DTOStoryKizuna, std::int32_t) \
-    X(Binary, DTOStoryLove, std::int32_t) \
-    X(Binary, DTOStoryMain, std::int32_t) \
-    X(Binary, DTOTeam, std::int32_t) \
-    X(Binary, DTOTicket, std::int32_t) \
-    X(Binary, DTOTips, std::int32_t) \
-    X(Binary, DTOTreasureComic, std::int32_t) \
-    X(Binary, DTOTreasureFrame, std::int32_t) \
-    X(Binary, DTOTreasureOdds, std::int32_t) \
-    X(Binary, DTOTreasureRarity, std::int32_t) \
-    X(Binary, DTOTreasureReportReward, std::int32_t) \
-    X(Binary, DTOTreasureReward, std::int32_t) \
-    X(Binary, DTOTreasureStage, std::int32_t) \
-    X(Binary, DTOTreasureStoryAfter, std::int32_t) \
-    X(Binary, DTOTreasureStoryBefore, std::int32_t) \
-    X(Binary, DTOTreasureTimeShortening, std::int32_t) \
-    X(Binary, DTOTreasureType, std::int32_t) \
-    X(Binary, DTOTrophy, std::int32_t) \
-    X(Binary, DTOTutorialCard, std::int32_t) \
-    X(Binary, DTOTutorialIntroduction, std::int32_t) \
-    X(Binary, DTOTutorialNominate, std::int32_t) \
-    X(Binary, DTOTutorialTalk, std::int32_t)
+    X(Binary, DTOStoryCard, DTOStoryCardContainer, std::int32_t) \
+    X(Binary, DTOStoryEventConditionType, DTOStoryEventConditionTypeContainer, std::int32_t) \
+    X(Binary, DTOStoryEventMaster, DTOStoryEventMasterContainer, std::int32_t) \
+    X(Binary, DTOStoryKizuna, DTOStoryKizunaContainer, std::int32_t) \
+    X(Binary, DTOStoryLove, DTOStoryLoveContainer, std::int32_t) \
+    X(Binary, DTOStoryMain, DTOStoryMainContainer, std::int32_t) \
+    X(Binary, DTOTeam, DTOTeamContainer, std::int32_t) \
+    X(Binary, DTOTicket, DTOTicketContainer, std::int32_t) \
+    X(Binary, DTOTips, DTOTipsContainer, std::int32_t) \
+    X(Binary, DTOTreasureComic, DTOTreasureComicContainer, std::int32_t) \
+    X(Binary, DTOTreasureFrame, DTOTreasureFrameContainer, std::int32_t) \
+    X(Binary, DTOTreasureOdds, DTOTreasureOddsContainer, std::int32_t) \
+    X(Binary, DTOTreasureRarity, DTOTreasureRarityContainer, std::int32_t) \
+    X(Binary, DTOTreasureReportReward, DTOTreasureReportRewardContainer, std::int32_t) \
+    X(Binary, DTOTreasureReward, DTOTreasureRewardContainer, std::int32_t) \
+    X(Binary, DTOTreasureStage, DTOTreasureStageContainer, std::int32_t) \
+    X(Binary, DTOTreasureStoryAfter, DTOTreasureStoryAfterContainer, std::int32_t) \
+    X(Binary, DTOTreasureStoryBefore, DTOTreasureStoryBeforeContainer, std::int32_t) \
+    X(Binary, DTOTreasureTimeShortening, DTOTreasureTimeShorteningContainer, std::int32_t) \
+    X(Binary, DTOTreasureType, DTOTreasureTypeContainer, std::int32_t) \
+    X(Binary, DTOTrophy, DTOTrophyContainer, std::int32_t) \
+    X(Binary, DTOTutorialCard, DTOTutorialCardContainer, std::int32_t) \
+    X(Binary, DTOTutorialIntroduction, DTOTutorialIntroductionContainer, std::int32_t) \
+    X(Binary, DTOTutorialNominate, DTOTutorialNominateContainer, std::int32_t) \
+    X(Binary, DTOTutorialTalk, DTOTutorialTalkContainer, std::int32_t)
 
 #define CLIENT_MASTER_RECORDS(X) \
     CLIENT_MASTER_RECORDS_1(X) \

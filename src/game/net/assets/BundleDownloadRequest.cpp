@@ -15,9 +15,9 @@ constexpr std::uint64_t SIZE_MARGIN_DIVISOR = 8;
 BundleDownloadRequest::BundleDownloadRequest(const std::string& baseURL, std::string savePath,
                                              DTODownloadAsset info, OnRequestFinish onFinish,
                                              OnRequestFinish onErrorFinish)
-    : DownloadRequest(BundleUrl(baseURL, info.hash), std::move(onFinish), std::move(onErrorFinish)),
-      info(std::move(info)),
-      savePath(std::move(savePath)) {}
+    : FileDownloadRequest(BundleUrl(baseURL, info.hash), std::move(savePath), std::move(onFinish),
+                          std::move(onErrorFinish)),
+      info(std::move(info)) {}
 
 std::string BundleDownloadRequest::BundleUrl(const std::string& baseURL, const std::string& hash) {
     if (baseURL.empty() || baseURL.back() == '/') return baseURL + hash;

@@ -32,9 +32,11 @@ DownloadManager::DownloadManager() : _self(std::make_shared<DownloadManager*>(th
     SetConnectionType(ConnectionType::KILN_WEB_REQUEST);
     timeout = DEFAULT_TIMEOUT;
     SetMaxConnection(DEFAULT_MAX_CONNECTION);
+    Install(this);
 }
 
 DownloadManager::~DownloadManager() {
+    Uninstall(this);
     _self.reset();
 }
 

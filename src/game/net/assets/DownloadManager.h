@@ -13,6 +13,7 @@
 #include "net/transfer/DownloadEventHandlerContainer.h"
 #include "net/transfer/DownloadRequest.h"
 #include "net/transfer/IDownloadParamSetter.h"
+#include "net/transfer/IDownloadQueue.h"
 #include "net/transfer/IDownloader.h"
 #include "net/transfer/IDownloaderFactory.h"
 
@@ -22,7 +23,7 @@ namespace Zelvin::Game {
 // (later callers' callbacks join the queued request's), at most `maxConnection` at once in
 // priority order, and any failure stops the queue: it pauses and aborts every running transfer
 // until a registration (normally a retry) restarts it.
-class DownloadManager : public Util::Singleton<DownloadManager> {
+class DownloadManager : public Util::Singleton<DownloadManager>, public Networking::Download::IDownloadQueue {
 public:
     using DownloadRequest = Networking::Download::DownloadRequest;
     using RequestPtr = std::shared_ptr<DownloadRequest>;
@@ -51,7 +52,7 @@ public:
 
     // Restarts a paused queue, then queues the request, or joins its callbacks to the request
     // already registered under its URL (which then answers both callers).
-    void RegisterRequest(const RequestPtr& request);
+    void RegisterRequest(const RequestPtr& request) override;
     RequestPtr RegisterRequest(std::string url, DownloadRequest::OnRequestFinish callback,
                                DownloadRequest::OnRequestFinish errorCallback);
     std::vector<RequestPtr> RegisterRequest(const std::vector<std::string>& urls,

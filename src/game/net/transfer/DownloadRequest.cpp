@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "net/assets/DownloadManager.h"
+#include "net/transfer/IDownloadQueue.h"
 
 namespace Zelvin::Networking::Download {
 
@@ -12,7 +12,13 @@ DownloadRequest::DownloadRequest(std::string url, OnRequestFinish onFinish, OnRe
       onRequestErrorFinish(std::move(onErrorFinish)) {}
 
 void DownloadRequest::Download() {
-    Game::DownloadManager::Instance().RegisterRequest(shared_from_this());
+    auto* queue = IDownloadQueue::Installed();
+    // Without a queue the request could never finish: it fails at once instead.
+    if (!queue) {
+        OnErrorReceived(std::nullopt);
+        return;
+    }
+    queue->RegisterRequest(shared_from_this());
 }
 
 void DownloadRequest::OnReceived(const HTTP::ResponseData& response) {

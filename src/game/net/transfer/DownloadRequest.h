@@ -40,7 +40,7 @@ public:
     // The body of the last successful download.
     [[nodiscard]] const Bytes& data() const { return _data; }
 
-    // Hands the request to the download queue.
+    // Hands the request to the installed download queue; fails it when there is none.
     void Download();
     // Stores the body, then runs the finish callback.
     void OnReceived(const HTTP::ResponseData& response);

@@ -1,6 +1,6 @@
 #include "net/transfer/KilnDownloaderFactory.h"
 
-#include "net/assets/BundleDownloadRequest.h"
+#include "net/transfer/FileDownloadRequest.h"
 #include "net/transfer/KilnWebRequestBundleDownloader.h"
 #include "net/transfer/KilnWebRequestDownloader.h"
 #include "net/transfer/StreamingAssetsDownloadRequest.h"
@@ -15,8 +15,8 @@ std::shared_ptr<IDownloader> KilnDownloaderFactory::CreateDownloaderByConnection
 
 std::shared_ptr<IDownloader> KilnDownloaderFactory::CreateDownloaderByRequestType(
     const std::shared_ptr<DownloadRequest>& request) {
-    if (auto bundle = std::dynamic_pointer_cast<DownloadAsset::BundleDownloadRequest>(request))
-        return std::make_shared<KilnWebRequestBundleDownloader>(bundle);
+    if (auto file = std::dynamic_pointer_cast<FileDownloadRequest>(request))
+        return std::make_shared<KilnWebRequestBundleDownloader>(file);
     if (std::dynamic_pointer_cast<StreamingAssetsDownloadRequest>(request))
         return std::make_shared<StreamingAssetsDownloader>(request);
     return nullptr;

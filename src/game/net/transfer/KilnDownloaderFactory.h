@@ -6,7 +6,7 @@
 
 namespace Zelvin::Networking::Download {
 
-// Bundle requests write to their file, package requests read the package, the rest go to memory.
+// File (bundle) requests write to their file, package requests read the package, the rest go to memory.
 class KilnDownloaderFactory final : public DownloaderFactoryBase {
 protected:
     std::shared_ptr<IDownloader> CreateDownloaderByConnectionTyp(

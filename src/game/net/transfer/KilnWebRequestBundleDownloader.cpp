@@ -4,8 +4,7 @@
 
 namespace Zelvin::Networking::Download {
 
-KilnWebRequestBundleDownloader::KilnWebRequestBundleDownloader(
-    std::shared_ptr<DownloadAsset::BundleDownloadRequest> request)
+KilnWebRequestBundleDownloader::KilnWebRequestBundleDownloader(std::shared_ptr<FileDownloadRequest> request)
     : Downloader(request), _bundleRequest(std::move(request)) {}
 
 std::shared_ptr<HTTP::IConnector> KilnWebRequestBundleDownloader::CreateConnector() {

@@ -6,8 +6,8 @@
 
 #include "Core/Behaviour.h"
 #include "Core/Object.h"
-#include "scene/PageParams.h"
 #include "scene/SceneRoot.h"
+#include "scene/params/DownloadParam.h"
 
 namespace Engine {
 class GameObject;

@@ -10,7 +10,10 @@
 #include "Net/WebRequest.h"
 #include "UI/Image.h"
 #include "scene/AppliSceneManager.h"
-#include "scene/PageParams.h"
+#include "scene/params/FriendParam.h"
+#include "scene/params/GachaParam.h"
+#include "scene/params/GallanParam.h"
+#include "scene/params/QuestParam.h"
 #include "ui/ButtonBase.h"
 
 namespace Page::Mypage {

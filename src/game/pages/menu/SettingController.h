@@ -3,8 +3,8 @@
 #include <functional>
 
 #include "Core/Object.h"
-#include "scene/PageParams.h"
 #include "scene/SceneRoot.h"
+#include "scene/params/SettingParam.h"
 
 namespace Engine {
 class GameObject;

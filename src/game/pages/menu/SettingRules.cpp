@@ -4,7 +4,7 @@
 #include <cmath>
 #include <cstdio>
 
-#include "model/EnumList.h"
+#include "app/EnumList.h"
 #include "model/User.h"
 
 namespace Page::SettingRules {

@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "Core/Object.h"
-#include "scene/PageParams.h"
+#include "scene/ChangeSceneBaseParam.h"
 #include "scene/SceneRoot.h"
 
 namespace Engine {

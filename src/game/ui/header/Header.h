@@ -8,9 +8,9 @@
 #include "Core/Object.h"
 #include "UI/CanvasGroup.h"
 #include "UI/Text.h"
+#include "app/EnumList.h"
 #include "app/SingletonFixture.h"
 #include "app/Slot.h"
-#include "model/EnumList.h"
 #include "ui/ButtonBase.h"
 #include "ui/header/HeaderItem.h"
 

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "masterdata/accessors/MasterDataAccessor.h"
+#include "masterdata/accessors/PointMasterAccessor.h"
 #include "net/api/GameDateTime.h"
 #include "ui/header/HeaderPlayer.h"
 

@@ -8,7 +8,7 @@
 #include "Core/Object.h"
 #include "UI/Image.h"
 #include "UI/Text.h"
-#include "model/EnumList.h"
+#include "app/EnumList.h"
 #include "model/Reward.h"
 
 class ButtonBase;

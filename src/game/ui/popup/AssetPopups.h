@@ -13,7 +13,7 @@
 #include "Scroller/Scroller.h"
 #include "UI/Image.h"
 #include "UI/Text.h"
-#include "model/EnumList.h"
+#include "app/EnumList.h"
 #include "model/Reward.h"
 
 #include "ui/icon/Icon.h"

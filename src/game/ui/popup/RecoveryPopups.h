@@ -16,7 +16,7 @@
 #include "UI/Image.h"
 #include "UI/Slider.h"
 #include "UI/Text.h"
-#include "model/EnumList.h"
+#include "app/EnumList.h"
 
 class ButtonBase;
 class Popup;

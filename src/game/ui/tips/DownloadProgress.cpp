@@ -15,6 +15,8 @@
 #include "UI/Text.h"
 #include "app/AC.h"
 #include "masterdata/accessors/MasterDataAccessor.h"
+#include "masterdata/accessors/TipsMasterAccessor.h"
+#include "masterdata/records/DTOTips.h"
 #include "scene/AppliSceneManager.h"
 #include "ui/FacadeBundles.h"
 #include "ui/TemplateParts.h"

@@ -3,7 +3,18 @@
 #include <vector>
 
 #include "MasterDataFixture.h"
+#include "masterdata/accessors/CardMasterAccessor.h"
 #include "masterdata/accessors/MasterDataAccessor.h"
+#include "masterdata/accessors/QuestDailyTalkMasterAccessor.h"
+#include "masterdata/accessors/QuestEventTalkMasterAccessor.h"
+#include "masterdata/accessors/QuestMainTalkMasterAccessor.h"
+#include "masterdata/accessors/QuestTutorialTalkMasterAccessor.h"
+#include "masterdata/accessors/SettingMasterAccessor.h"
+#include "masterdata/accessors/TutorialTalkMasterAccessor.h"
+#include "masterdata/records/DTOCard.h"
+#include "masterdata/records/DTOQuestMainTalk.h"
+#include "masterdata/records/DTOSetting.h"
+#include "masterdata/records/DTOTutorialTalk.h"
 
 namespace {
 

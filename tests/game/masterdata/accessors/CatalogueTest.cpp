@@ -13,8 +13,25 @@
 #include <vector>
 
 #include "MasterDataFixture.h"
+#include "masterdata/accessors/CardMasterAccessor.h"
+#include "masterdata/accessors/CardPotentialCostAllMasterAccessor.h"
+#include "masterdata/accessors/CharaLoveMasterAccessor.h"
 #include "masterdata/accessors/DTOCache.h"
+#include "masterdata/accessors/EventBirthdayLoginBonusSettingMasterAccessor.h"
+#include "masterdata/accessors/GachaOddsRarityMasterAccessor.h"
+#include "masterdata/accessors/MasterAccessorRows.h"
 #include "masterdata/accessors/MasterDataAccessor.h"
+#include "masterdata/accessors/QuestEventTalkMasterAccessor.h"
+#include "masterdata/accessors/QuestEventTalkTitleMasterAccessor.h"
+#include "masterdata/accessors/SdCommonmotionMasterAccessor.h"
+#include "masterdata/records/DTOCard.h"
+#include "masterdata/records/DTOQuestMain.h"
+#include "masterdata/records/DTOQuestMainChapter.h"
+#include "masterdata/records/DTOQuestMainMission.h"
+#include "masterdata/records/DTOQuestMainRewardMission.h"
+#include "masterdata/records/DTOQuestMainTalk.h"
+#include "masterdata/records/DTOQuestMainTalkTitle.h"
+#include "masterdata/records/DTOSdMotion.h"
 
 namespace {
 
@@ -432,7 +449,8 @@ std::vector<Row> RegistryRows(MasterDataFixture& master) {
         rows.push_back({name, field, KindOf(accessor), requests.size() == 1 ? requests[0] : "?",
                         std::string(Zelvin::DTO::RecordLayout<typename A::RecordType>::NAME), &accessor});
     };
-#define CATALOGUE_ROW(KIND, NAME, FIELD, RECORD, FOLDER, OWN) add(#NAME, #FIELD, *MasterDataAccessor::FIELD);
+#define CATALOGUE_ROW(KIND, NAME, ACCESSOR, FIELD, RECORD, FOLDER, OWN) \
+    add(#NAME, #FIELD, *MasterDataAccessor::FIELD);
     CLIENT_MASTER_ACCESSORS(CATALOGUE_ROW)
 #undef CATALOGUE_ROW
     return rows;
@@ -551,7 +569,7 @@ TEST(MasterDataAccessor, ClearReplacesEveryAccessorAndEmptiesTheCache) {
     MasterDataAccessor::Clear();
     EXPECT_FALSE(Zelvin::Game::DTOCache::Instance().Exists("card"));
     std::size_t i = 0;
-#define CATALOGUE_ROW(KIND, NAME, FIELD, RECORD, FOLDER, OWN) \
+#define CATALOGUE_ROW(KIND, NAME, ACCESSOR, FIELD, RECORD, FOLDER, OWN) \
     EXPECT_NE(static_cast<const void*>(&*MasterDataAccessor::FIELD), before[i++].accessor) << #FIELD;
     CLIENT_MASTER_ACCESSORS(CATALOGUE_ROW)
 #undef CATALOGUE_ROW

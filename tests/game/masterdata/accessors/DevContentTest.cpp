@@ -8,8 +8,13 @@
 #include <vector>
 
 #include "MasterDataFixture.h"
+#include "masterdata/accessors/CardRarityMasterAccessor.h"
 #include "masterdata/accessors/DTOCache.h"
+#include "masterdata/accessors/EventMasterMasterAccessor.h"
+#include "masterdata/accessors/ItemMasterAccessor.h"
+#include "masterdata/accessors/MasterAccessorRows.h"
 #include "masterdata/accessors/MasterDataAccessor.h"
+#include "masterdata/accessors/PointMasterAccessor.h"
 
 namespace {
 
@@ -52,7 +57,7 @@ TEST_F(DevContent, EveryBuiltTableLoadsThroughItsAccessor) {
         SCOPED_TRACE(key);
         ++tables;
         long records = -1;
-#define DEV_CONTENT_ROW(KIND, NAME, FIELD, RECORD, FOLDER, OWN) \
+#define DEV_CONTENT_ROW(KIND, NAME, ACCESSOR, FIELD, RECORD, FOLDER, OWN) \
     if (records < 0) records = RecordsThrough(*MasterDataAccessor::FIELD, key);
         CLIENT_MASTER_ACCESSORS(DEV_CONTENT_ROW)
 #undef DEV_CONTENT_ROW

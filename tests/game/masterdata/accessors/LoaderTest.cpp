@@ -8,9 +8,13 @@
 #include "Core/Resources.h"
 #include "MasterDataFixture.h"
 #include "masterdata/accessors/AssetBundleBinaryLoader.h"
+#include "masterdata/accessors/CardLevelMasterAccessor.h"
+#include "masterdata/accessors/CardMasterAccessor.h"
 #include "masterdata/accessors/LocalResourcesBinaryLoader.h"
 #include "masterdata/accessors/MasterDataAccessor.h"
 #include "masterdata/accessors/MasterDataManager.h"
+#include "masterdata/records/DTOCard.h"
+#include "masterdata/tables/DTOCardContainer.h"
 
 namespace {
 

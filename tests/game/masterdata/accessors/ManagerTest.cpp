@@ -5,9 +5,17 @@
 
 #include "MasterDataFixture.h"
 #include "masterdata/accessors/AssetBundleBinaryLoader.h"
+#include "masterdata/accessors/CardMasterAccessor.h"
+#include "masterdata/accessors/GachaStepMasterAccessor.h"
 #include "masterdata/accessors/LocalResourcesBinaryLoader.h"
 #include "masterdata/accessors/MasterDataAccessor.h"
 #include "masterdata/accessors/MasterDataManager.h"
+#include "masterdata/accessors/QuestEventTalkMasterAccessor.h"
+#include "masterdata/accessors/QuestEventTalkTitleMasterAccessor.h"
+#include "masterdata/accessors/TutorialTalkMasterAccessor.h"
+#include "masterdata/records/DTOCard.h"
+#include "masterdata/tables/DTOCardContainer.h"
+#include "masterdata/tables/DTOItemContainer.h"
 
 namespace {
 

@@ -3,7 +3,18 @@
 #include <vector>
 
 #include "MasterDataFixture.h"
+#include "masterdata/accessors/ChallengeContentMasterAccessor.h"
+#include "masterdata/accessors/CharaLoveMasterAccessor.h"
+#include "masterdata/accessors/ItemMasterAccessor.h"
 #include "masterdata/accessors/MasterDataAccessor.h"
+#include "masterdata/accessors/QuestDailyMasterAccessor.h"
+#include "masterdata/accessors/QuestMainMasterAccessor.h"
+#include "masterdata/accessors/QuestMainTalkMasterAccessor.h"
+#include "masterdata/records/DTOChallengeContent.h"
+#include "masterdata/records/DTOCharaLove.h"
+#include "masterdata/records/DTOItem.h"
+#include "masterdata/records/DTOQuestMain.h"
+#include "masterdata/records/DTOQuestMainTalk.h"
 
 namespace {
 

@@ -6,9 +6,9 @@ template <class... Types>
 struct TableList {};
 
 // Every table over a binary master record type, in the order of the record list.
-#define CLIENT_BINARY_TABLE_Binary(RECORD) , DTO::RECORD##Container
-#define CLIENT_BINARY_TABLE_Csv(RECORD)
-#define CLIENT_BINARY_TABLE(FORM, RECORD, KEY) CLIENT_BINARY_TABLE_##FORM(RECORD)
+#define CLIENT_BINARY_TABLE_Binary(TABLE) , DTO::TABLE
+#define CLIENT_BINARY_TABLE_Csv(TABLE)
+#define CLIENT_BINARY_TABLE(FORM, RECORD, TABLE, KEY) CLIENT_BINARY_TABLE_##FORM(TABLE)
 
 template <class List>
 struct WithoutFirst;

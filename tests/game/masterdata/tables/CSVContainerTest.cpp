@@ -8,7 +8,8 @@
 #include <vector>
 
 #include "masterdata/parsers/ParseFailedException.h"
-#include "masterdata/tables/DTOContainers.h"
+#include "masterdata/records/DTODefaultStory.h"
+#include "masterdata/tables/DTODefaultStoryContainer.h"
 
 namespace Sample {
 

@@ -12,7 +12,11 @@
 #include "Base/Debug.h"
 #include "masterdata/parsers/BinaryUtil.h"
 #include "masterdata/parsers/ParseFailedException.h"
-#include "masterdata/tables/DTOContainers.h"
+#include "masterdata/records/DTOCardSeries.h"
+#include "masterdata/records/DTOSetting.h"
+#include "masterdata/tables/DTOCardSeriesContainer.h"
+#include "masterdata/tables/DTODefaultStoryContainer.h"
+#include "masterdata/tables/DTOSettingContainer.h"
 #include "masterdata/tables/IMasterDataContainer.h"
 
 namespace {

@@ -69,6 +69,25 @@ TEST_F(DownloadManagerTest, OneUrlIsTransferredOnceAndAnswersEveryCallerInOrder)
         EXPECT_EQ(r, first.get());
 }
 
+// The request reaches the queue through the interface the queue installs while it lives; with no
+// queue it fails instead of waiting for ever.
+TEST_F(DownloadManagerTest, ARequestDownloadsThroughTheLiveQueueAndFailsWithoutOne) {
+    auto& manager = DownloadManager::Instance();
+    auto queued = Noting("/f1.bin", "queued");
+    queued->Download();
+    EXPECT_EQ(manager.requestQuantity(), 1u);
+    ASSERT_TRUE(StepUntil([&] { return !events.empty(); }));
+    EXPECT_EQ(events, (std::vector<std::string>{"queued ok"}));
+
+    DownloadManager::Reset();
+    events.clear();
+    auto orphan = Noting("/f2.bin", "orphan");
+    orphan->Download();
+    EXPECT_EQ(events, (std::vector<std::string>{"orphan error"}));
+    EXPECT_FALSE(orphan->error.has_value());
+    EXPECT_EQ(server.RequestCount("/f2.bin"), 0u);
+}
+
 TEST_F(DownloadManagerTest, AtMostFiveRunAndTheNextStartsWhenOneIsDropped) {
     auto& manager = DownloadManager::Instance();
     // Held by the server long enough that none can finish within the first frames.

@@ -16,7 +16,10 @@
 #include "devserver/DevServer.h"
 #include "pages/home/EventBannerCell.h"
 #include "pages/home/EventBannerSlider.h"
-#include "scene/PageParams.h"
+#include "scene/params/FriendParam.h"
+#include "scene/params/GachaParam.h"
+#include "scene/params/GallanParam.h"
+#include "scene/params/QuestParam.h"
 #include "ui/ButtonBase.h"
 #include "ui/SliderDot.h"
 

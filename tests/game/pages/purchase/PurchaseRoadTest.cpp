@@ -6,7 +6,7 @@
 #include "Core/Templates.h"
 #include "FakeBundles.h"
 #include "LoginRoad.h"
-#include "net/api/front/AppliAPIManager.h"
+#include "front/AppliAPIManager.h"
 #include "pages/Features.h"
 #include "pages/home/MypageController.h"
 #include "pages/home/MypageTemplate.h"

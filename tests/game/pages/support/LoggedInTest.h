@@ -5,9 +5,9 @@
 
 #include "ApiTestSupport.h"
 #include "app/storage/ZelvinSaveData.h"
+#include "front/AppliAPIManager.h"
 #include "model/LocalData.h"
 #include "model/User.h"
-#include "net/api/front/AppliAPIManager.h"
 #include "net/api/messages/SessionCreateRequest.h"
 #include "net/api/messages/UserRegisterRequest.h"
 

@@ -32,7 +32,6 @@
 #include "masterdata/accessors/AssetBundleBinaryLoader.h"
 #include "masterdata/accessors/DTOCache.h"
 #include "masterdata/accessors/MasterDataManager.h"
-#include "masterdata/tables/DTOContainers.h"
 #include "media/ISoundAssetDelivery.h"
 #include "model/AppliTemporarySaveDataObject.h"
 #include "model/LocalData.h"

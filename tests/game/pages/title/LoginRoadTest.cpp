@@ -4,8 +4,9 @@
 
 #include "Audio/AudioMixer.h"
 #include "LoginRoad.h"
-#include "net/api/front/AppliAPIManager.h"
-#include "net/api/front/QuestStaticClass.h"
+#include "front/AppliAPIManager.h"
+#include "front/QuestStaticClass.h"
+#include "masterdata/tables/DTOCardContainer.h"
 #include "net/api/messages/ResourceGetRequest.h"
 
 namespace {

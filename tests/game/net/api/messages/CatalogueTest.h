@@ -16,7 +16,7 @@
 #include <vector>
 
 #include "ApiTestSupport.h"
-#include "net/api/front/AppliAPIManager.h"
+#include "front/AppliAPIManager.h"
 #include "net/api/messages/BattleEventCancel.h"
 #include "net/api/messages/BattleEventPlay.h"
 #include "net/api/messages/BattleEventProgress.h"

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "scene/ChangeSceneBaseParam.h"
+
+namespace SceneChangeParam {
+
+class DownloadParam : public ChangeSceneBaseParam {
+public:
+    bool isInitial = true;
+};
+
+}  // namespace SceneChangeParam

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "scene/ChangeSceneBaseParam.h"
+
+namespace SceneChangeParam {
+
+class TicketExchangeParam : public ChangeSceneBaseParam {
+public:
+    int ticketId = 0;
+};
+
+}  // namespace SceneChangeParam
