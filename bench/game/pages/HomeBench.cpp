@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 #include <memory>
+#include <vector>
 
 #include <SDL.h>
 #include <sys/resource.h>
@@ -43,6 +44,7 @@ constexpr double FRAME_BUDGET_MS = 1000.0 / 60.0;
 class Road : public PagesTest::LoginRoad {
 public:
     using LoginRoad::Step;
+    using LoginRoad::Diagnose;
     void TestBody() override {}
     void Open() {
         SetUp();
@@ -117,7 +119,10 @@ void BM_LoginToInteractiveHome(benchmark::State& state) {
         state.counters["wall_ms"] = total;
         state.counters["heaviest_frame_ms"] = heaviest;
         state.counters["heaviest_budget_pct"] = heaviest / FRAME_BUDGET_MS * 100.0;
-        if (!Road::Interactive()) state.SkipWithError("the home screen never became interactive");
+        if (!Road::Interactive()) {
+            fprintf(stderr, "%s\n", road->Diagnose().c_str());
+            state.SkipWithError("the home screen never became interactive");
+        }
     }
 }
 BENCHMARK(BM_LoginToInteractiveHome)->Iterations(1)->Unit(benchmark::kMillisecond);
@@ -148,9 +153,14 @@ void BM_IdleHomeScreenDrawn(benchmark::State& state) {
     for (int i = 0; i < 120; ++i)
         road->Frame();
     const auto drawn = Engine::RenderSystem::DrawnFrames();
+    const auto walked = Engine::RenderSystem::WalkedFrames();
     RunFrames(state);
-    state.counters["drawn_frames_pct"] = static_cast<double>(Engine::RenderSystem::DrawnFrames() - drawn) /
-                                         static_cast<double>(state.iterations()) * 100.0;
+    const auto frames = static_cast<double>(state.iterations());
+    state.counters["drawn_frames_pct"] =
+        static_cast<double>(Engine::RenderSystem::DrawnFrames() - drawn) / frames * 100.0;
+    // Looked at because something was written, but drawing the same pixels.
+    state.counters["walked_frames_pct"] =
+        static_cast<double>(Engine::RenderSystem::WalkedFrames() - walked) / frames * 100.0;
 }
 BENCHMARK(BM_IdleHomeScreenDrawn)->Iterations(600)->Unit(benchmark::kMicrosecond);
 
@@ -200,6 +210,25 @@ void BM_HomeSameCallsDirect(benchmark::State& state) {
     state.counters["sdl_draws"] = static_cast<double>(direct.Count());
 }
 BENCHMARK(BM_HomeSameCallsDirect)->Iterations(300)->Unit(benchmark::kMicrosecond);
+
+// What a static layer cached in a texture would cost to draw: one opaque copy of the whole
+// screen, beside the full redraw above.
+void BM_HomeCachedLayerCopy(benchmark::State& state) {
+    if (!HomeReady(state)) return;
+    auto* device = Engine::RenderSystem::Device();
+    SDL_Renderer* sdl = device->Sdl();
+    SDL_Texture* layer = SDL_CreateTexture(sdl, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC,
+                                           device->Width(), device->Height());
+    std::vector<Engine::Color32> pixels;
+    (void)device->ReadPixels(0, 0, device->Width(), device->Height(), pixels);
+    SDL_UpdateTexture(layer, nullptr, pixels.data(), device->Width() * 4);
+    SDL_SetTextureBlendMode(layer, SDL_BLENDMODE_NONE);
+    for (auto _ : state)
+        SDL_RenderCopy(sdl, layer, nullptr, nullptr);
+    SDL_DestroyTexture(layer);
+    Engine::RenderSystem::RedrawAll();
+}
+BENCHMARK(BM_HomeCachedLayerCopy)->Iterations(300)->Unit(benchmark::kMicrosecond);
 
 // A busy page over the home screen: a masked list of sixty card cells (frame picture, name,
 // level, an animating figure each) scrolling by four pixels a frame.
@@ -371,6 +400,7 @@ void BM_WindowIdleHomeCpu(benchmark::State& state) {
     }
     state.counters["cpu_pct_of_core"] = cpu / wall * 100.0;
     state.counters["drawn_frames"] = static_cast<double>(Engine::RenderSystem::DrawnFrames() - drawn);
+    state.SetLabel(Engine::RenderSystem::Device()->PresentsThroughSurface() ? "window surface" : "renderer");
     Engine::Application::SetHeadless(true);
     Engine::RenderSystem::Detach();
     if (!PagesTest::AttachCanvas()) state.SkipWithError("the canvas could not be attached again");
@@ -391,6 +421,8 @@ void BM_WindowEmptySdlLoopCpu(benchmark::State& state) {
         window ? SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE)
                : nullptr;
     if (window && !renderer) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+    SDL_RendererInfo info{};
+    if (renderer && SDL_GetRendererInfo(renderer, &info) == 0 && info.name) state.SetLabel(info.name);
     double cpu = 0.0, wall = 0.0;
     for (auto _ : state) {
         const double cpu0 = CpuSeconds();

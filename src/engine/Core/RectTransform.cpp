@@ -27,13 +27,20 @@ Vector2 RectTransform::ParentSize() const {
 }
 
 Rect RectTransform::GetRect() const {
-    Vector2 size = Vector2::Scale(ParentSize(), _anchorMax - _anchorMin) + _sizeDelta;
+    return RectIn(ParentSize());
+}
+
+Rect RectTransform::RectIn(Vector2 parentSize) const {
+    Vector2 size = Vector2::Scale(parentSize, _anchorMax - _anchorMin) + _sizeDelta;
     return {-_pivot.x * size.x, -_pivot.y * size.y, size.x, size.y};
 }
 
 Vector3 RectTransform::LocalPosition() const {
     if (!HasRectParent()) return {_anchoredPosition.x, _anchoredPosition.y, _localPosition.z};
-    Rect parent = ParentRect();
+    return LocalPositionIn(ParentRect());
+}
+
+Vector3 RectTransform::LocalPositionIn(const Rect& parent) const {
     Vector2 reference =
         parent.position() + Vector2::Scale(parent.size(), LerpUnclamped(_anchorMin, _anchorMax, _pivot));
     Vector2 xy = reference + _anchoredPosition;

@@ -36,6 +36,9 @@ public:
 
     // The rectangle in local space, relative to the pivot.
     [[nodiscard]] Rect GetRect() const;
+    // GetRect and LocalPosition under a parent rect already known (a walk down the tree).
+    [[nodiscard]] Rect RectIn(Vector2 parentSize) const;
+    [[nodiscard]] Vector3 LocalPositionIn(const Rect& parent) const;
     // Corners in world space: bottom-left, top-left, top-right, bottom-right.
     [[nodiscard]] std::array<Vector3, 4> GetWorldCorners() const;
     [[nodiscard]] Rect WorldRect() const;

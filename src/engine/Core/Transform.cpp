@@ -4,6 +4,7 @@
 
 #include "Base/Debug.h"
 #include "Core/GameObject.h"
+#include "Core/RectTransform.h"
 #include "Core/Scene.h"
 #include "Core/World.h"
 
@@ -149,6 +150,36 @@ Vector3 Transform::LossyScale() const {
 
 Vector3 Transform::TransformPoint(Vector3 local) const {
     return Position() + Rotation() * Vector3::Scale(LossyScale(), local);
+}
+
+Transform::Placement Transform::PlacedUnder(const Placement* parent) const {
+    Placement placed;
+    Vector3 local;
+    if (const RectTransform* rt = const_cast<Transform*>(this)->AsRect()) {
+        const bool rectParent = parent && parent->isRect;
+        placed.isRect = true;
+        placed.rect = rt->RectIn(rectParent ? parent->rect.size() : Vector2{});
+        local = rectParent ? rt->LocalPositionIn(parent->rect) : rt->LocalPosition();
+    } else {
+        local = LocalPosition();
+    }
+    if (!parent) {
+        placed.position = local;
+        placed.rotation = _localRotation;
+        placed.scale = _localScale;
+        return placed;
+    }
+    placed.position = parent->TransformPoint(local);
+    placed.rotation = parent->rotation * _localRotation;
+    placed.scale = Vector3::Scale(parent->scale, _localScale);
+    return placed;
+}
+
+Transform::Placement Transform::GetPlacement() const {
+    const Transform* parent = Parent();
+    if (!parent) return PlacedUnder(nullptr);
+    const Placement above = parent->GetPlacement();
+    return PlacedUnder(&above);
 }
 
 Vector3 Transform::InverseTransformPoint(Vector3 world) const {

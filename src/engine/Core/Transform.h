@@ -5,6 +5,7 @@
 #include "Base/ScreenVersion.h"
 #include "Core/Component.h"
 #include "Math/Quaternion.h"
+#include "Math/Rect.h"
 #include "Math/Vector.h"
 
 namespace Engine {
@@ -50,6 +51,23 @@ public:
 
     [[nodiscard]] Vector3 TransformPoint(Vector3 local) const;
     [[nodiscard]] Vector3 InverseTransformPoint(Vector3 world) const;
+
+    // The world position, rotation and scale (and a RectTransform's rect) of an object, found
+    // from its parent's in one step: a walk down the tree places each object at a constant cost
+    // where Position() and TransformPoint() climb to the root. Same values, same arithmetic.
+    struct Placement {
+        Vector3 position{};
+        Quaternion rotation{};
+        Vector3 scale{1.0f, 1.0f, 1.0f};
+        bool isRect = false;
+        Rect rect{};  // the RectTransform's own rect
+        [[nodiscard]] Vector3 TransformPoint(Vector3 local) const {
+            return position + rotation * Vector3::Scale(scale, local);
+        }
+    };
+    // `parent`: the placement of this object's parent (null for a root).
+    [[nodiscard]] Placement PlacedUnder(const Placement* parent) const;
+    [[nodiscard]] Placement GetPlacement() const;
 
     [[nodiscard]] virtual RectTransform* AsRect() { return nullptr; }
 

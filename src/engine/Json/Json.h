@@ -318,3 +318,27 @@ void ReadForNlohmann(const Json& in, T& out) {
         ENGINE_JSON_DETAIL_FOR_EACH(ENGINE_JSON_DETAIL_READ, __VA_ARGS__)         \
     }                                                                             \
     ENGINE_JSON_DETAIL_CONVERSIONS(Type)
+
+// ENGINE_JSON_RECORD split in two, for a record many units include: the header declares the
+// reader and writer, one .cpp defines them, so the field list is compiled once.
+//     ENGINE_JSON_RECORD_DECLARE(User)                  // in the header, beside the record
+//     ENGINE_JSON_RECORD_DEFINE(User, playerId, name)   // in the .cpp, in the same namespace
+#define ENGINE_JSON_RECORD_DECLARE(Type)                                  \
+    void EngineJsonWriteFields(::Engine::Json& json, const Type& record); \
+    void EngineJsonReadFields(const ::Engine::Json& json, Type& record);  \
+    void to_json(::Engine::Json& json, const Type& record);               \
+    void from_json(const ::Engine::Json& json, Type& record);
+
+#define ENGINE_JSON_RECORD_DEFINE(Type, ...)                                                                 \
+    void EngineJsonWriteFields([[maybe_unused]] ::Engine::Json& json, [[maybe_unused]] const Type& record) { \
+        ENGINE_JSON_DETAIL_FOR_EACH(ENGINE_JSON_DETAIL_WRITE, __VA_ARGS__)                                   \
+    }                                                                                                        \
+    void EngineJsonReadFields([[maybe_unused]] const ::Engine::Json& json, [[maybe_unused]] Type& record) {  \
+        ENGINE_JSON_DETAIL_FOR_EACH(ENGINE_JSON_DETAIL_READ, __VA_ARGS__)                                    \
+    }                                                                                                        \
+    void to_json(::Engine::Json& json, const Type& record) {                                                 \
+        ::Engine::JsonDetail::WriteValue(json, record);                                                      \
+    }                                                                                                        \
+    void from_json(const ::Engine::Json& json, Type& record) {                                               \
+        ::Engine::JsonDetail::ReadForNlohmann(json, record);                                                 \
+    }

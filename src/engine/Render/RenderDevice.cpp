@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <string_view>
 
 #include "Assets/Texture2D.h"
 
@@ -30,6 +31,23 @@ SDL_BlendMode SdlBlend(BlendMode blend) {
 
 void InitVideo() {
     if (!SDL_WasInit(SDL_INIT_VIDEO)) SDL_InitSubSystem(SDL_INIT_VIDEO);
+}
+
+// A GL that rasterises on the CPU (Mesa's llvmpipe or softpipe, as under Xvfb) costs more than
+// our own software frame, and must be given the whole window at every present.
+bool RasterisesOnCpu(SDL_Renderer* renderer) {
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(renderer, &info) != 0 || !info.name || std::strncmp(info.name, "opengl", 6) != 0)
+        return false;
+    using GetString = const unsigned char* (*)(unsigned int);
+    constexpr unsigned int GL_RENDERER_NAME = 0x1F01;
+    auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    const unsigned char* name = getString ? getString(GL_RENDERER_NAME) : nullptr;
+    if (!name) return false;
+    const std::string_view text(reinterpret_cast<const char*>(name));
+    for (std::string_view cpu : {"llvmpipe", "softpipe", "Software Rasterizer", "swrast"})
+        if (text.find(cpu) != std::string_view::npos) return true;
+    return false;
 }
 
 RenderDevice::DrawCall Recorded(RenderDevice::DrawCall::Kind kind, SDL_Texture* texture, BlendMode blend,
@@ -74,16 +92,33 @@ Result<std::unique_ptr<RenderDevice>> RenderDevice::CreateForWindow(SDL_Window* 
     InitVideo();
     std::unique_ptr<RenderDevice> device(new RenderDevice());
     device->_window = window;
+    device->_width = device->_targetWidth = width;
+    device->_height = device->_targetHeight = height;
     device->_renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
-    if (!device->_renderer) device->_renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+    if (device->_renderer && RasterisesOnCpu(device->_renderer)) {
+        SDL_DestroyRenderer(device->_renderer);
+        device->_renderer = nullptr;
+    }
+    if (!device->_renderer) {
+        // The window's own pixels (shared memory on X11), not a texture of yet another renderer.
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+        if (SDL_GetWindowSurface(window)) {
+            device->_surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, FRAME_FORMAT);
+            if (!device->_surface) return SdlError("creating the frame surface");
+            SDL_SetSurfaceBlendMode(device->_surface, SDL_BLENDMODE_NONE);  // copied out as it is
+            device->_renderer = SDL_CreateSoftwareRenderer(device->_surface);
+            if (!device->_renderer) return SdlError("creating the software renderer");
+            device->_throughSurface = true;
+            return device;
+        }
+        device->_renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+    }
     if (!device->_renderer) return SdlError("creating the window's renderer");
     device->_frame =
         SDL_CreateTexture(device->_renderer, FRAME_FORMAT, SDL_TEXTUREACCESS_TARGET, width, height);
     if (!device->_frame) return SdlError("creating the frame texture");
     SDL_SetTextureBlendMode(device->_frame, SDL_BLENDMODE_NONE);
     SDL_SetRenderTarget(device->_renderer, device->_frame);
-    device->_width = device->_targetWidth = width;
-    device->_height = device->_targetHeight = height;
     return device;
 }
 
@@ -469,6 +504,7 @@ RenderDevice::FrameResult RenderDevice::EndFrame(bool full) {
             if (!c.bounds.Intersect(area).Empty()) Execute(_next, c, area);
         SDL_RenderSetClipRect(_renderer, nullptr);
         result = {true, area};
+        _unpresented = Union(_unpresented, area);
     }
     std::swap(_previous, _next);
     _next.Clear();
@@ -588,18 +624,31 @@ bool RenderDevice::ReadPixels(int x, int y, int width, int height, std::vector<C
     return true;
 }
 
+void RenderDevice::OutputSize(int& width, int& height) const {
+    width = _width;
+    height = _height;
+    if (!_window) return;
+    if (_throughSurface)
+        SDL_GetWindowSizeInPixels(_window, &width, &height);
+    else
+        SDL_GetRendererOutputSize(_renderer, &width, &height);
+}
+
 PixelRect RenderDevice::LetterboxRect() const {
     int ww = _width;
     int wh = _height;
-    if (_window) SDL_GetRendererOutputSize(_renderer, &ww, &wh);
+    OutputSize(ww, wh);
     const float scale = std::min(static_cast<float>(ww) / _width, static_cast<float>(wh) / _height);
     const int w = static_cast<int>(std::lround(_width * scale));
     const int h = static_cast<int>(std::lround(_height * scale));
     return {(ww - w) / 2, (wh - h) / 2, w, h};
 }
 
-void RenderDevice::Present() {
+void RenderDevice::Present(PresentScope scope) {
     if (!_window) return;
+    if (_throughSurface) return PresentSurface(scope);
+    _unpresented = {};
+    _presentedPixels = static_cast<std::int64_t>(_width) * _height;
     SDL_SetRenderTarget(_renderer, nullptr);
     SDL_RenderSetClipRect(_renderer, nullptr);
     SDL_SetRenderDrawColor(_renderer, 0, 0, 0, 255);
@@ -609,6 +658,36 @@ void RenderDevice::Present() {
     SDL_RenderCopy(_renderer, _frame, nullptr, &dst);
     SDL_RenderPresent(_renderer);
     SDL_SetRenderTarget(_renderer, _frame);
+}
+
+void RenderDevice::PresentSurface(PresentScope scope) {
+    SDL_Surface* shown = SDL_GetWindowSurface(_window);
+    if (!shown) return;
+    const PixelRect box = LetterboxRect();
+    const bool unscaled = box.width == _width && box.height == _height;
+    // A new window surface (after a resize) holds nothing of the frame yet.
+    if (shown != _shownOn || !unscaled) scope = PresentScope::Whole;
+    _shownOn = shown;
+    const PixelRect changed = _unpresented.Intersect({0, 0, _width, _height});
+    _unpresented = {};
+    if (scope == PresentScope::Changed) {
+        _presentedPixels = 0;
+        if (changed.Empty()) return;
+        SDL_Rect from{changed.x, _height - (changed.y + changed.height), changed.width, changed.height};
+        SDL_Rect to{box.x + from.x, box.y + from.y, from.w, from.h};
+        SDL_BlitSurface(_surface, &from, shown, &to);
+        SDL_UpdateWindowSurfaceRects(_window, &to, 1);
+        _presentedPixels = static_cast<std::int64_t>(from.w) * from.h;
+        return;
+    }
+    SDL_FillRect(shown, nullptr, SDL_MapRGB(shown->format, 0, 0, 0));
+    SDL_Rect to{box.x, box.y, box.width, box.height};
+    if (unscaled)
+        SDL_BlitSurface(_surface, nullptr, shown, &to);
+    else
+        SDL_BlitScaled(_surface, nullptr, shown, &to);
+    SDL_UpdateWindowSurface(_window);
+    _presentedPixels = static_cast<std::int64_t>(shown->w) * shown->h;
 }
 
 }  // namespace Engine

@@ -47,8 +47,10 @@ public:
 
     // Software rendering into an RGBA surface of `width` x `height`.
     static Result<std::unique_ptr<RenderDevice>> CreateHeadless(int width, int height);
-    // The window's renderer (accelerated when available); the frame is a target texture that
-    // Present() scales into the window with letterboxing.
+    // The window's renderer when it is accelerated: the frame is a target texture that Present()
+    // scales into the window with letterboxing. Without one (no GPU, or a GL that rasterises on
+    // the CPU, as under Xvfb) the frame is drawn as headless and shown through the window's
+    // surface, where only the changed part of the frame is copied out.
     static Result<std::unique_ptr<RenderDevice>> CreateForWindow(SDL_Window* window, int width, int height);
     ~RenderDevice();
     RenderDevice(const RenderDevice&) = delete;
@@ -118,10 +120,18 @@ public:
     // Pixels of the current target from (x, y) (bottom-left origin), bottom row first.
     bool ReadPixels(int x, int y, int width, int height, std::vector<Color32>& out);
 
-    // Window only: shows the frame letterboxed in the window.
-    void Present();
+    enum class PresentScope { Changed = 0, Whole = 1 };
+    // Window only: shows the frame letterboxed in the window; `Changed`: what was drawn since the
+    // last present where the window keeps its pixels (the window surface), else all of it.
+    void Present(PresentScope scope = PresentScope::Changed);
     // Window only: where the frame sits in the window (window pixels, y down).
     [[nodiscard]] PixelRect LetterboxRect() const;
+    // The window's size in pixels (the frame's size headless).
+    void OutputSize(int& width, int& height) const;
+    // Shown through the window's surface rather than an accelerated renderer.
+    [[nodiscard]] bool PresentsThroughSurface() const { return _throughSurface; }
+    // Window pixels copied out by the last present.
+    [[nodiscard]] std::int64_t LastPresentedPixels() const { return _presentedPixels; }
 
 private:
     RenderDevice() = default;
@@ -173,6 +183,7 @@ private:
         std::uint64_t revision = 0;
     };
     SDL_Texture* StretchedCopy(SDL_Texture* texture, const int src[4], int dw, int dh);
+    void PresentSurface(PresentScope scope);
     void ForgetUpload(SDL_Texture* texture);
 
     struct CachedTexture {
@@ -210,6 +221,10 @@ private:
     Frame _previous;
     Frame _next;
     std::uint64_t _textureEpoch = 0;
+    bool _throughSurface = false;
+    SDL_Surface* _shownOn = nullptr;  // the window surface presented to last
+    PixelRect _unpresented;           // drawn since the last present
+    std::int64_t _presentedPixels = 0;
 };
 
 }  // namespace Engine

@@ -126,7 +126,12 @@ void OnRender() {
         else
             Debug::Log("screenshot " + path);
     }
-    if (drawn || (s->window && s->window->TakePresentRequest())) s->device->Present();
+    // The desktop asks for the whole window again after it showed it (exposed, resized).
+    const bool asked = s->window && s->window->TakePresentRequest();
+    if (asked)
+        s->device->Present(RenderDevice::PresentScope::Whole);
+    else if (drawn)
+        s->device->Present(RenderDevice::PresentScope::Changed);
     // Events that arrived during this frame belong to the next one.
     if (s->window) s->window->PumpEvents();
 }

@@ -84,15 +84,14 @@ Vector2 SceneDrawer::ToScreen(Vector3 world, const Camera* camera) {
     return {s.x, s.y};
 }
 
-SceneDrawer::Corners SceneDrawer::ScreenCorners(const RectTransform& rt, const Camera* camera,
-                                                Vector4 inset) {
-    const Rect r = rt.GetRect();
+SceneDrawer::Corners SceneDrawer::ScreenCorners(const Placement& p, const Camera* camera, Vector4 inset) {
+    const Rect r = p.rect;
     const Rect in =
         Rect::MinMax(r.xMin() + inset.x, r.yMin() + inset.y, r.xMax() - inset.z, r.yMax() - inset.w);
-    return {ToScreen(rt.TransformPoint({in.xMin(), in.yMin(), 0}), camera),
-            ToScreen(rt.TransformPoint({in.xMin(), in.yMax(), 0}), camera),
-            ToScreen(rt.TransformPoint({in.xMax(), in.yMax(), 0}), camera),
-            ToScreen(rt.TransformPoint({in.xMax(), in.yMin(), 0}), camera)};
+    return {ToScreen(p.TransformPoint({in.xMin(), in.yMin(), 0}), camera),
+            ToScreen(p.TransformPoint({in.xMin(), in.yMax(), 0}), camera),
+            ToScreen(p.TransformPoint({in.xMax(), in.yMax(), 0}), camera),
+            ToScreen(p.TransformPoint({in.xMax(), in.yMin(), 0}), camera)};
 }
 
 PixelRect SceneDrawer::Bounds(const Corners& c) {
@@ -108,35 +107,56 @@ PixelRect SceneDrawer::Bounds(const Corners& c) {
     return {ix0, iy0, static_cast<int>(std::lround(x1)) - ix0, static_cast<int>(std::lround(y1)) - iy0};
 }
 
-void SceneDrawer::AddCanvasItems(std::vector<Item>& items, Canvas* root, std::uint64_t& sequence) {
+void SceneDrawer::AddCanvasItems(std::vector<Item>& items, std::size_t rootIndex, std::uint64_t& sequence) const {
+    Canvas* root = _lists.roots[rootIndex];
     items.push_back(
         {root->EffectiveSortingLayerValue(), root->EffectiveSortingOrder(), sequence++, root, nullptr});
-    for (Canvas* nested : root->GetGameObject()->GetComponentsInChildren<Canvas>()) {
+    for (Canvas* nested : _lists.nested[rootIndex]) {
         if (nested == root || !nested->IsActiveAndEnabled() || !nested->overrideSorting) continue;
         items.push_back({nested->EffectiveSortingLayerValue(), nested->EffectiveSortingOrder(), sequence++,
                          nested, nullptr});
     }
 }
 
+void SceneDrawer::RefreshLists() {
+    // Which canvases, cameras and renderers exist changes only with the tree's structure; their
+    // settings (sorting, render mode, depth) are read as they are drawn.
+    const std::uint64_t structure = GameObject::StructureVersion();
+    if (_lists.valid && _lists.structure == structure) return;
+    _lists.roots = Canvas::RootCanvases();
+    _lists.nested.resize(_lists.roots.size());
+    for (std::size_t i = 0; i < _lists.roots.size(); ++i)
+        _lists.nested[i] = _lists.roots[i]->GetGameObject()->GetComponentsInChildren<Canvas>();
+    _lists.cameras = Camera::AllCameras();
+    _lists.renderers = Renderer::EnabledRenderers();
+    _lists.structure = structure;
+    _lists.valid = true;
+}
+
 void SceneDrawer::DrawScreen() {
     _drawn = 0;
-    const auto roots = Canvas::RootCanvases();
-    std::vector<Camera*> cameras;
-    for (Camera* c : Camera::AllCameras())
+    RefreshLists();
+    auto& cameras = _cameras;
+    cameras.clear();
+    for (Camera* c : _lists.cameras)
         if (!c->targetTexture && c->GetGameObject()->ActiveInHierarchy()) cameras.push_back(c);
-    std::stable_sort(cameras.begin(), cameras.end(),
-                     [](Camera* a, Camera* b) { return a->depth < b->depth; });
+    // By depth, keeping the list's order among equals (an insertion sort: a handful of cameras).
+    for (std::size_t i = 1; i < cameras.size(); ++i)
+        for (std::size_t j = i; j > 0 && cameras[j]->depth < cameras[j - 1]->depth; --j)
+            std::swap(cameras[j], cameras[j - 1]);
     _device.Clear(Color{0, 0, 0, 1}, {0, 0, _device.Width(), _device.Height()});
     for (Camera* camera : cameras)
-        DrawCameraItems(*camera, roots);
+        DrawCameraItems(*camera);
 
-    std::vector<Item> overlay;
+    auto& overlay = _overlayItems;
+    overlay.clear();
     std::uint64_t sequence = 0;
-    for (Canvas* root : roots) {
+    for (std::size_t i = 0; i < _lists.roots.size(); ++i) {
+        const Canvas* root = _lists.roots[i];
         const bool overlayMode =
             root->renderMode == RenderMode::ScreenSpaceOverlay ||
             (root->renderMode == RenderMode::ScreenSpaceCamera && !root->worldCamera.Get());
-        if (overlayMode) AddCanvasItems(overlay, root, sequence);
+        if (overlayMode) AddCanvasItems(overlay, i, sequence);
     }
     DrawItems(overlay, nullptr);
     for (const NativeOverlayView* view : NativeOverlay::Visible())
@@ -222,11 +242,12 @@ void SceneDrawer::DrawNativeView(const NativeOverlayView& view) {
 
 void SceneDrawer::DrawCamera(Camera& camera) {
     _drawn = 0;
-    DrawCameraItems(camera, Canvas::RootCanvases());
+    RefreshLists();
+    DrawCameraItems(camera);
     _device.SetClip(std::nullopt);
 }
 
-void SceneDrawer::DrawCameraItems(Camera& camera, const std::vector<Canvas*>& roots) {
+void SceneDrawer::DrawCameraItems(Camera& camera) {
     const Rect view = camera.PixelRect();
     const PixelRect area{static_cast<int>(std::lround(view.x)), static_cast<int>(std::lround(view.y)),
                          static_cast<int>(std::lround(view.width)),
@@ -236,28 +257,31 @@ void SceneDrawer::DrawCameraItems(Camera& camera, const std::vector<Canvas*>& ro
         bg.a = camera.targetTexture ? bg.a : 1.0f;  // the screen has no alpha
         _device.Clear(bg, area);
     }
-    std::vector<Item> items;
+    auto& items = _cameraItems;
+    items.clear();
     std::uint64_t sequence = 0;
-    for (Renderer* r : Renderer::EnabledRenderers()) {
+    for (Renderer* r : _lists.renderers) {
         if (!r->GetGameObject()->ActiveInHierarchy() || !camera.SeesLayer(r->GetGameObject()->Layer()))
             continue;
         items.push_back({r->SortingLayerValue(), r->sortingOrder, sequence++, nullptr, r});
     }
     // Canvases after renderers of the same sorting.
     sequence = 1ull << 32;
-    for (Canvas* root : roots) {
+    for (std::size_t i = 0; i < _lists.roots.size(); ++i) {
+        const Canvas* root = _lists.roots[i];
         const bool cameraMode =
             root->renderMode == RenderMode::ScreenSpaceCamera && root->worldCamera.Get() == &camera;
         const bool worldMode =
             root->renderMode == RenderMode::WorldSpace && camera.SeesLayer(root->GetGameObject()->Layer());
-        if (cameraMode || worldMode) AddCanvasItems(items, root, sequence);
+        if (cameraMode || worldMode) AddCanvasItems(items, i, sequence);
     }
     _device.SetClip(area);
     DrawItems(items, &camera);
 }
 
 void SceneDrawer::DrawItems(std::vector<Item>& items, Camera* camera) {
-    std::stable_sort(items.begin(), items.end(), [](const Item& a, const Item& b) {
+    // Sequences are unique: the order is total, and std::sort needs no buffer.
+    std::sort(items.begin(), items.end(), [](const Item& a, const Item& b) {
         if (a.layer != b.layer) return a.layer < b.layer;
         if (a.order != b.order) return a.order < b.order;
         return a.sequence < b.sequence;
@@ -278,11 +302,15 @@ void SceneDrawer::DrawCanvas(Canvas& canvas, Camera* camera) {
             PixelRect{static_cast<int>(std::lround(view.x)), static_cast<int>(std::lround(view.y)),
                       static_cast<int>(std::lround(view.width)), static_cast<int>(std::lround(view.height))};
     }
-    Walk(canvas.GetGameObject(), true, camera, clip);
+    const Transform* parent = canvas.GetTransform()->Parent();
+    const Placement above = parent ? parent->GetPlacement() : Placement{};
+    Walk(canvas.GetGameObject(), parent ? &above : nullptr, true, camera, clip);
 }
 
-void SceneDrawer::Walk(GameObject* go, bool batchRoot, Camera* camera, const std::optional<PixelRect>& clip) {
+void SceneDrawer::Walk(GameObject* go, const Placement* parent, bool batchRoot, Camera* camera,
+                       const std::optional<PixelRect>& clip) {
     if (!go->ActiveInHierarchy()) return;
+    const Placement placement = go->GetTransform()->PlacedUnder(parent);
     Graphic* graphic = nullptr;
     bool drawGraphic = true;
     std::optional<PixelRect> childClip = clip;
@@ -303,13 +331,13 @@ void SceneDrawer::Walk(GameObject* go, bool batchRoot, Camera* camera, const std
                 break;
             case UIBehaviour::KIND_RECT_MASK:
                 if (ui->Enabled() && rt)
-                    childClip = Intersect(
-                        childClip, Bounds(ScreenCorners(*rt, camera, static_cast<RectMask2D*>(ui)->padding)));
+                    childClip = Intersect(childClip, Bounds(ScreenCorners(placement, camera,
+                                                                          static_cast<RectMask2D*>(ui)->padding)));
                 break;
             case UIBehaviour::KIND_MASK: {
                 auto* mask = static_cast<Mask*>(ui);
                 if (mask->MaskEnabled() && rt) {
-                    childClip = Intersect(childClip, Bounds(ScreenCorners(*rt, camera)));
+                    childClip = Intersect(childClip, Bounds(ScreenCorners(placement, camera)));
                     drawGraphic = mask->showMaskGraphic;
                 }
                 break;
@@ -326,13 +354,13 @@ void SceneDrawer::Walk(GameObject* go, bool batchRoot, Camera* camera, const std
             own = PixelRect{static_cast<int>(view.x), static_cast<int>(view.y), static_cast<int>(view.width),
                             static_cast<int>(view.height)};
         }
-        DrawGraphic(*graphic, ScreenCorners(*rt, camera), camera, own);
+        DrawGraphic(*graphic, placement, ScreenCorners(placement, camera), camera, own);
     }
     if (childClip && childClip->Empty()) return;
     Transform* t = go->GetTransform();
     const int count = t->ChildCount();
     for (int i = 0; i < count; ++i)
-        Walk(t->GetChild(i)->GetGameObject(), false, camera, childClip);
+        Walk(t->GetChild(i)->GetGameObject(), &placement, false, camera, childClip);
 }
 
 bool SceneDrawer::BuildImage(const Image& image, Rect rect, UIMesh& mesh) const {
@@ -384,18 +412,17 @@ bool SceneDrawer::BuildImage(const Image& image, Rect rect, UIMesh& mesh) const 
     return !mesh.indices.empty();
 }
 
-void SceneDrawer::DrawGraphic(Graphic& graphic, const Corners& corners, const Camera* camera,
-                              const std::optional<PixelRect>& clip) {
-    if (const Mesh* mesh = graphic.CanvasMesh()) return DrawCanvasMesh(graphic, *mesh, camera, clip);
-    RectTransform* rt = graphic.GetRectTransform();
-    const Rect rect = rt->GetRect();
+void SceneDrawer::DrawGraphic(Graphic& graphic, const Placement& placement, const Corners& corners,
+                              const Camera* camera, const std::optional<PixelRect>& clip) {
+    if (const Mesh* mesh = graphic.CanvasMesh()) return DrawCanvasMesh(graphic, placement, *mesh, camera, clip);
+    const Rect rect = placement.rect;
     if (rect.width <= 0.0f || rect.height <= 0.0f) return;
     if (clip && clip->Empty()) return;
     // Off screen: nothing to draw. A box rounded to zero width may still touch pixels.
     const PixelRect box = Bounds(corners);
     if (box.width > 0 && box.height > 0 && box.Intersect({0, 0, _device.Width(), _device.Height()}).Empty())
         return;
-    if (auto* text = dynamic_cast<Text*>(&graphic)) return DrawText(*text, corners, clip);
+    if (auto* text = dynamic_cast<Text*>(&graphic)) return DrawText(*text, rect, corners, clip);
 
     _mesh.Clear();
     SDL_Texture* texture = nullptr;
@@ -431,12 +458,11 @@ void SceneDrawer::DrawGraphic(Graphic& graphic, const Corners& corners, const Ca
     ++_drawn;
 }
 
-void SceneDrawer::DrawCanvasMesh(Graphic& graphic, const Mesh& mesh, const Camera* camera,
-                                 const std::optional<PixelRect>& clip) {
+void SceneDrawer::DrawCanvasMesh(Graphic& graphic, const Placement& placement, const Mesh& mesh,
+                                 const Camera* camera, const std::optional<PixelRect>& clip) {
     if (!mesh.IsValid() || mesh.triangles.empty() || (clip && clip->Empty())) return;
     const Color tint = graphic.EffectiveColor();
     if (tint.a <= 0.0f) return;
-    Transform* t = graphic.GetTransform();
     _device.SetClip(clip);
     const auto total = static_cast<std::int32_t>(mesh.triangles.size());
     // Each run with the vertices it uses, indices kept in order: quads stay recognisable.
@@ -449,7 +475,7 @@ void SceneDrawer::DrawCanvasMesh(Graphic& graphic, const Mesh& mesh, const Camer
         for (std::int32_t k = *lo; k <= *hi; ++k) {
             const auto i = static_cast<std::size_t>(k);
             const Color c = mesh.colors.empty() ? tint : Multiply(mesh.colors[i], tint);
-            _vertices.push_back({ToScreen(t->TransformPoint(mesh.vertices[i]), camera), mesh.uv[i], c});
+            _vertices.push_back({ToScreen(placement.TransformPoint(mesh.vertices[i]), camera), mesh.uv[i], c});
         }
         for (auto it = first; it != first + count; ++it)
             _indices.push_back(*it - *lo);
@@ -493,7 +519,7 @@ std::optional<PixelRect> SceneDrawer::RendererClip(const GameObject& go, Camera&
             if (root && root->renderMode == RenderMode::ScreenSpaceCamera)
                 maskCamera = root->worldCamera.Get() ? root->worldCamera.Get() : nullptr;
         }
-        clip = Intersect(clip, Bounds(ScreenCorners(*rt, maskCamera, inset)));
+        clip = Intersect(clip, Bounds(ScreenCorners(rt->GetPlacement(), maskCamera, inset)));
     }
     return clip;
 }
@@ -518,17 +544,15 @@ void SceneDrawer::EmitMesh(const UIMesh& mesh, Rect rect, const Corners& c, Vect
     _device.DrawTriangles(texture, _vertices, mesh.indices, blend);
 }
 
-void SceneDrawer::DrawText(Text& text, const Corners& corners, const std::optional<PixelRect>& clip) {
+void SceneDrawer::DrawText(Text& text, Rect rect, const Corners& corners, const std::optional<PixelRect>& clip) {
     if (!_text) return;
-    RectTransform* rt = text.GetRectTransform();
-    const Rect rect = rt->GetRect();
     const Vector2 up = corners[1] - corners[0];
     const float scale = std::sqrt(up.x * up.x + up.y * up.y) / rect.height;  // screen pixels per unit
     if (scale <= 0.0f) return;
     const Color base = text.EffectiveColor();
     const float groupAlpha = CanvasGroup::GroupAlpha(text.GetGameObject());
-    const auto lines = text.Lines();
-    const auto runs = text.Runs();
+    const auto& lines = text.Lines(rect.width);
+    const auto& runs = text.Runs();
     if (lines.empty()) return;
 
     // Lines hold the visible text less line feeds; walk the runs beside them to keep each
@@ -574,22 +598,27 @@ void SceneDrawer::DrawText(Text& text, const Corners& corners, const std::option
     if (ownClip && ownClip->Empty()) return;
     _device.SetClip(ownClip);
 
-    struct Segment {
-        std::string text;
-        const TextRun* run;
-        bool tab = false;  // room only: the font has no glyph for it
-    };
-    std::vector<Segment> segments;
-    std::vector<const Shadow*> effects;
+    auto& effects = _effects;
+    effects.clear();
     for (const auto& component : text.GetGameObject()->Components()) {
         auto* shadow = dynamic_cast<Shadow*>(component.get());
         if (shadow && shadow->IsActiveAndEnabled()) effects.push_back(shadow);
     }
-    std::string ch;
+    std::string& ch = _char;
+    // Segments and their strings are kept from frame to frame: no allocation once they fit.
+    std::size_t count = 0;
+    auto add = [&](const TextRun* run, bool tab) -> TextSegment& {
+        if (count == _segments.size()) _segments.emplace_back();
+        TextSegment& segment = _segments[count++];
+        segment.text.clear();
+        segment.run = run;
+        segment.tab = tab;
+        return segment;
+    };
     for (std::size_t li = 0; li < lines.size(); ++li) {
         const TextLine& line = lines[li];
         // Split the line into style runs.
-        segments.clear();
+        count = 0;
         std::size_t matched = 0;
         while (matched < line.text.size()) {
             const TextRun* run = nextChar(ch);
@@ -597,18 +626,19 @@ void SceneDrawer::DrawText(Text& text, const Corners& corners, const std::option
             if (line.text.compare(matched, ch.size(), ch) != 0) continue;  // a line feed between lines
             matched += ch.size();
             if (ch == "\t")
-                segments.push_back({"", run, true});
-            else if (segments.empty() || segments.back().run != run || segments.back().tab)
-                segments.push_back({ch, run});
+                add(run, true);
+            else if (count == 0 || _segments[count - 1].run != run || _segments[count - 1].tab)
+                add(run, false).text = ch;
             else
-                segments.back().text += ch;
+                _segments[count - 1].text += ch;
         }
         if (li >= shown) continue;
         const float baselineTop = top - lineHeight * static_cast<float>(li);
         float x = rect.xMin();
         if (column == 1) x = rect.center().x - line.width * 0.5f;
         if (column == 2) x = rect.xMax() - line.width;
-        for (const Segment& seg : segments) {
+        for (std::size_t si = 0; si < count; ++si) {
+            const TextSegment& seg = _segments[si];
             const int size = seg.run->size.value_or(text.fontSize);
             const bool bold = seg.run->bold || text.fontStyle == FontStyle::Bold ||
                               text.fontStyle == FontStyle::BoldAndItalic;

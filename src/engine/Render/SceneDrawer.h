@@ -3,9 +3,11 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "Math/Color.h"
+#include "Core/Transform.h"
 #include "Math/Vector.h"
 #include "Render/RenderDevice.h"
 #include "Render/UIMesh.h"
@@ -21,9 +23,11 @@ class RawImage;
 class RectTransform;
 class MeshRenderer;
 class Renderer;
+class Shadow;
 class Text;
 class TextRenderer;
 struct Mesh;
+struct TextRun;
 struct NativeOverlayView;
 
 // Draws the scene into a RenderDevice. Draw order:
@@ -59,21 +63,25 @@ private:
     };
     using Corners = std::array<Vector2, 4>;  // bottom-left, top-left, top-right, bottom-right
 
-    void DrawCameraItems(Camera& camera, const std::vector<Canvas*>& roots);
+    void RefreshLists();
+    void DrawCameraItems(Camera& camera);
     void DrawItems(std::vector<Item>& items, Camera* camera);
-    static void AddCanvasItems(std::vector<Item>& items, Canvas* root, std::uint64_t& sequence);
+    void AddCanvasItems(std::vector<Item>& items, std::size_t rootIndex, std::uint64_t& sequence) const;
 
     void DrawCanvas(Canvas& canvas, Camera* camera);
-    void Walk(GameObject* go, bool batchRoot, Camera* camera, const std::optional<PixelRect>& clip);
-    void DrawGraphic(Graphic& graphic, const Corners& corners, const Camera* camera,
+    using Placement = Transform::Placement;
+    // `parent`: the placement of the object's parent (null for a root).
+    void Walk(GameObject* go, const Placement* parent, bool batchRoot, Camera* camera,
+              const std::optional<PixelRect>& clip);
+    void DrawGraphic(Graphic& graphic, const Placement& placement, const Corners& corners, const Camera* camera,
                      const std::optional<PixelRect>& clip);
-    void DrawCanvasMesh(Graphic& graphic, const Mesh& mesh, const Camera* camera,
+    void DrawCanvasMesh(Graphic& graphic, const Placement& placement, const Mesh& mesh, const Camera* camera,
                         const std::optional<PixelRect>& clip);
     // The camera's view cut by the canvas masks above a world object placed inside a canvas.
     [[nodiscard]] std::optional<PixelRect> RendererClip(const GameObject& go, Camera& camera) const;
     [[nodiscard]] static PixelRect ViewArea(const Camera& camera);
     bool BuildImage(const Image& image, Rect rect, UIMesh& mesh) const;
-    void DrawText(Text& text, const Corners& corners, const std::optional<PixelRect>& clip);
+    void DrawText(Text& text, Rect rect, const Corners& corners, const std::optional<PixelRect>& clip);
     void DrawRenderer(Renderer& renderer, Camera& camera);
     void DrawNativeView(const NativeOverlayView& view);
     void FillRect(const PixelRect& rect, Color color);
@@ -83,7 +91,7 @@ private:
     void EmitMesh(const UIMesh& mesh, Rect rect, const Corners& corners, Vector2 offset, Color color,
                   SDL_Texture* texture, BlendMode blend, bool snap = false);
     [[nodiscard]] static Vector2 ToScreen(Vector3 world, const Camera* camera);
-    [[nodiscard]] static Corners ScreenCorners(const RectTransform& rt, const Camera* camera,
+    [[nodiscard]] static Corners ScreenCorners(const Placement& placement, const Camera* camera,
                                                Vector4 inset = {});
     [[nodiscard]] static PixelRect Bounds(const Corners& corners);
 
@@ -93,6 +101,28 @@ private:
     std::vector<RenderDevice::Vertex> _vertices;
     std::vector<std::int32_t> _indices;
     int _drawn = 0;
+    // What the scene holds to draw, kept while its structure stays the same.
+    struct Lists {
+        bool valid = false;
+        std::uint64_t structure = 0;
+        std::vector<Canvas*> roots;
+        std::vector<std::vector<Canvas*>> nested;  // each root's canvases, itself included
+        std::vector<Camera*> cameras;
+        std::vector<Renderer*> renderers;
+    };
+    Lists _lists;
+    std::vector<Camera*> _cameras;
+    std::vector<Item> _overlayItems;
+    std::vector<Item> _cameraItems;
+    // A line of text split by style; kept across frames with their strings' room.
+    struct TextSegment {
+        std::string text;
+        const TextRun* run = nullptr;
+        bool tab = false;  // room only: the font has no glyph for it
+    };
+    std::vector<TextSegment> _segments;
+    std::vector<const Shadow*> _effects;
+    std::string _char;
 };
 
 }  // namespace Engine

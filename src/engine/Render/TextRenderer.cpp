@@ -70,12 +70,12 @@ TTF_Font* TextRenderer::FontAt(int pixelSize) {
 const TextRenderer::Run& TextRenderer::Get(std::string_view text, int pixelSize, bool bold, bool italic) {
     if (text.empty() || pixelSize <= 0) return _empty;
     const int style = (bold ? TTF_STYLE_BOLD : 0) | (italic ? TTF_STYLE_ITALIC : 0);
-    Key key{std::string(text), pixelSize, style};
-    auto it = _runs.find(key);
+    auto it = _runs.find(std::tuple<std::string_view, int, int>{text, pixelSize, style});
     if (it != _runs.end()) {
         it->second.lastUsed = _frame;
         return it->second.run;
     }
+    Key key{std::string(text), pixelSize, style};
     Entry entry;
     entry.lastUsed = _frame;
     if (TTF_Font* font = FontAt(pixelSize)) {

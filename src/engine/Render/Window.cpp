@@ -112,7 +112,7 @@ Vector2 Window::ToScreen(float windowX, float windowY) const {
     if (_device) {
         box = _device->LetterboxRect();
         int ow = ww, oh = wh;
-        SDL_GetRendererOutputSize(_device->Sdl(), &ow, &oh);
+        _device->OutputSize(ow, oh);
         if (ww > 0) pixelsPerUnit = static_cast<float>(ow) / static_cast<float>(ww);
     }
     if (box.width <= 0 || box.height <= 0) return {windowX, static_cast<float>(Screen::Height()) - windowY};

@@ -62,9 +62,11 @@ void PlaceRoot(RectTransform& rt, Vector3 position, Quaternion rotation, float s
 }  // namespace
 
 Canvas* Canvas::FindCanvasFor(const GameObject* go) {
+    // Asked for every drawn image: no component list per object.
     for (const GameObject* g = go; g; g = ParentObject(g)) {
-        for (Canvas* c : g->GetComponents<Canvas>()) {
-            if (c->Enabled()) return c;
+        for (const auto& component : g->Components()) {
+            auto* c = dynamic_cast<Canvas*>(component.get());
+            if (c && !c->IsDestroyPending() && c->Enabled()) return c;
         }
     }
     return nullptr;

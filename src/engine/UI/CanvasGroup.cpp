@@ -10,8 +10,10 @@ template <class Visit>
 void ForEachGroup(const GameObject* go, Visit&& visit) {
     for (const GameObject* g = go; g;) {
         bool stop = false;
-        for (CanvasGroup* group : g->GetComponents<CanvasGroup>()) {
-            if (!group->Enabled()) continue;
+        for (const auto& component : g->Components()) {
+            // Not GetComponents: no list per object and frame.
+            auto* group = dynamic_cast<CanvasGroup*>(component.get());
+            if (!group || group->IsDestroyPending() || !group->Enabled()) continue;
             visit(*group);
             stop = stop || group->ignoreParentGroups;
         }

@@ -26,19 +26,40 @@ TextGenerationSettings Text::GenerationSettings(float width) const {
     return s;
 }
 
-std::vector<TextRun> Text::Runs() const {
+const std::vector<TextRun>& Text::Runs() const {
+    auto& c = _layout;
+    if (c.runsValid && c.runsVersion == _textVersion && c.runsRich == supportRichText) return c.runs;
     if (!supportRichText)
-        return _text.empty() ? std::vector<TextRun>{} : std::vector<TextRun>{TextRun{_text}};
-    return RichText::Parse(_text);
+        c.runs = _text.empty() ? std::vector<TextRun>{} : std::vector<TextRun>{TextRun{_text}};
+    else
+        c.runs = RichText::Parse(_text);
+    c.runsValid = true;
+    c.runsVersion = _textVersion;
+    c.runsRich = supportRichText;
+    return c.runs;
 }
 
 std::string Text::VisibleText() const {
     return supportRichText ? RichText::VisibleText(_text) : _text;
 }
 
-std::vector<TextLine> Text::Lines() const {
+const std::vector<TextLine>& Text::Lines() const {
     RectTransform* rt = GetRectTransform();
-    return TextGenerator::Layout(_text, GenerationSettings(rt ? rt->GetRect().width : 0.0f));
+    return Lines(rt ? rt->GetRect().width : 0.0f);
+}
+
+const std::vector<TextLine>& Text::Lines(float width) const {
+    auto& c = _layout;
+    const TextGenerationSettings settings = GenerationSettings(width);
+    const std::uint64_t generation = TextGenerator::MeasureGeneration();
+    if (c.linesValid && c.linesVersion == _textVersion && c.generation == generation && c.settings == settings)
+        return c.lines;
+    c.lines = TextGenerator::Layout(_text, settings);
+    c.linesValid = true;
+    c.linesVersion = _textVersion;
+    c.generation = generation;
+    c.settings = settings;
+    return c.lines;
 }
 
 float Text::CachedSize(SizeCache& cache, const TextGenerationSettings& settings, bool height) const {

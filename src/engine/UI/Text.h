@@ -59,10 +59,12 @@ public:
     Drawn<float> outlineWidth{0.0f};
 
     // The text split into styled runs (one run of the raw text when rich text is off).
-    [[nodiscard]] std::vector<TextRun> Runs() const;
+    [[nodiscard]] const std::vector<TextRun>& Runs() const;
     [[nodiscard]] std::string VisibleText() const;
-    // The lines as drawn at the current rectangle width.
-    [[nodiscard]] std::vector<TextLine> Lines() const;
+    // The lines as drawn at the current rectangle width (or at `width`). Both are kept until the
+    // text, its settings or the font's measures change: a drawn frame lays out only what changed.
+    [[nodiscard]] const std::vector<TextLine>& Lines() const;
+    [[nodiscard]] const std::vector<TextLine>& Lines(float width) const;
     [[nodiscard]] TextGenerationSettings GenerationSettings(float width) const;
 
     [[nodiscard]] float MinWidth() const override { return 0.0f; }
@@ -90,6 +92,18 @@ private:
     std::uint64_t _textVersion = 0;  // grows with every change of _text
     mutable SizeCache _widthCache;
     mutable SizeCache _heightCache;
+    struct LayoutCache {
+        bool runsValid = false;
+        std::uint64_t runsVersion = 0;
+        bool runsRich = false;
+        std::vector<TextRun> runs;
+        bool linesValid = false;
+        std::uint64_t linesVersion = 0;
+        std::uint64_t generation = 0;
+        TextGenerationSettings settings;
+        std::vector<TextLine> lines;
+    };
+    mutable LayoutCache _layout;
 };
 
 }  // namespace Engine

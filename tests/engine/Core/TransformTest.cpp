@@ -142,3 +142,48 @@ TEST_F(Transforms, AddingRectTransformReplacesPlainTransformInPlace) {
     EXPECT_EQ(child->GetTransform()->Parent(), rect);
     EXPECT_EQ(go->AddComponent<RectTransform>(), rect);
 }
+
+// A walk down the tree places each object from its parent's placement; it must give exactly the
+// values (and the rect) the climbing getters give, rotated, scaled, stretched or not.
+TEST_F(Transforms, APlacementFromTheParentsEqualsTheClimbingGetters) {
+    auto* root = GameObject::Create("root");
+    root->GetTransform()->SetLocalPosition({3.25f, -1.5f, 2});
+    root->GetTransform()->SetLocalEulerAngles({0, 0, 33});
+    root->GetTransform()->SetLocalScale({1.5f, 0.75f, 1});
+    auto* panel = GameObject::CreateUI("panel", root->GetTransform());
+    auto* prt = panel->GetTransform()->AsRect();
+    prt->SetSizeDelta({300.5f, 170.25f});
+    prt->SetPivot({0.3f, 0.8f});
+    prt->SetAnchoredPosition({12.7f, -40.1f});
+    auto* row = GameObject::CreateUI("row", panel->GetTransform());
+    auto* rrt = row->GetTransform()->AsRect();
+    rrt->SetAnchorMin({0.1f, 0.2f});
+    rrt->SetAnchorMax({0.9f, 0.4f});
+    rrt->SetSizeDelta({-7.3f, 3.1f});
+    rrt->SetLocalEulerAngles({0, 0, -12});
+    rrt->SetLocalScale({0.9f, 1.1f, 1});
+    auto* plain = GameObject::Create("plain", row->GetTransform());
+    plain->GetTransform()->SetLocalPosition({5.5f, 6.5f, 0});
+    auto* leaf = GameObject::CreateUI("leaf", plain->GetTransform());
+    leaf->GetTransform()->AsRect()->SetAnchoredPosition({1.1f, 2.2f});
+
+    Transform::Placement above;
+    const Transform::Placement* parent = nullptr;
+    for (auto* go : {root, panel, row, plain, leaf}) {
+        const Transform* t = go->GetTransform();
+        const Transform::Placement placed = t->PlacedUnder(parent);
+        const Vector3 p = placed.TransformPoint({4.5f, -3.25f, 0});
+        const Vector3 q = t->TransformPoint({4.5f, -3.25f, 0});
+        EXPECT_TRUE(p.x == q.x && p.y == q.y && p.z == q.z) << go->Name();
+        const Vector3 at = t->Position();
+        EXPECT_TRUE(placed.position.x == at.x && placed.position.y == at.y) << go->Name();
+        if (auto* rt = const_cast<Transform*>(t)->AsRect()) {
+            EXPECT_TRUE(placed.rect == rt->GetRect()) << go->Name();
+        }
+        EXPECT_EQ(placed.isRect, const_cast<Transform*>(t)->AsRect() != nullptr) << go->Name();
+        const Transform::Placement climbed = t->GetPlacement();
+        EXPECT_TRUE(climbed.position.x == placed.position.x && climbed.rect == placed.rect) << go->Name();
+        above = placed;
+        parent = &above;
+    }
+}

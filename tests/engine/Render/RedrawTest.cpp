@@ -5,6 +5,7 @@
 #include <optional>
 #include <vector>
 
+#include "AllocationCount.h"
 #include "Base/ScreenVersion.h"
 #include "Core/Object.h"
 #include "Render/RenderDevice.h"
@@ -188,6 +189,34 @@ TEST_F(Redraw, EveryChangeIsDrawnAndThePartialPictureEqualsAFullRedraw) {
         const auto full = FullRedraw();
         EXPECT_TRUE(partial == full) << FirstDifference(partial, full);
     }
+}
+
+// Once a few frames have sized its buffers, the drawer draws a partly changed frame (a colour,
+// a move, a scrolled list, a group fading) without allocating. (A new text is laid out anew.)
+TEST_F(Redraw, APartlyChangedFrameAllocatesNothingInTheDrawer) {
+    auto* content = layout->GetRectTransform();
+    auto change = [&](int i) {
+        badge->SetColor(i % 2 ? Color::green() : Color::red());
+        badge->GetRectTransform()->SetAnchoredPosition({static_cast<float>(i % 3), 0.0f});
+        content->SetAnchoredPosition({content->AnchoredPosition().x, static_cast<float>(i % 4)});
+        group->alpha = i % 2 ? 0.5f : 1.0f;
+    };
+    for (int i = 0; i < 8; ++i) {
+        change(i);
+        RenderSystem::RenderNow();
+    }
+    std::size_t allocations = 0;
+    for (int i = 8; i < 28; ++i) {
+        change(i);
+        const auto drawn = RenderSystem::DrawnFrames();
+        const auto before = TestSupport::AllocationCount();
+        RenderSystem::RenderNow();
+        allocations += TestSupport::AllocationCount() - before;
+        ASSERT_EQ(RenderSystem::DrawnFrames(), drawn + 1) << i;
+        const PixelRect area = RenderSystem::LastDrawnArea();
+        EXPECT_LT(area.width * area.height, WIDTH * HEIGHT) << i;
+    }
+    EXPECT_EQ(allocations, 0u);
 }
 
 TEST_F(Redraw, NonChangesAreNeitherLookedAtNorDrawn) {

@@ -2,8 +2,13 @@
 
 #include <SDL.h>
 
+#include <cstring>
+#include <functional>
+#include <vector>
+
 #include "Core/Application.h"
 #include "Input/Input.h"
+#include "Render/RenderDevice.h"
 #include "Render/Window.h"
 #include "RenderTestSupport.h"
 #include "UI/NativeOverlay.h"
@@ -145,6 +150,69 @@ TEST_F(WindowInput, WindowFrameDrawsLikeHeadless) {
     Step();
     EXPECT_TRUE(Near(Pixel(10, 10), RED));
     EXPECT_TRUE(Near(Pixel(100, 50), BLUE));
+}
+
+// The window's own pixels (its surface on the dummy driver) beside the frame, bottom row first.
+std::vector<Color32> WindowPixels() {
+    SDL_Surface* shown = SDL_GetWindowSurface(RenderSystem::OpenWindow()->Sdl());
+    std::vector<Color32> out;
+    if (!shown) return out;
+    for (int y = shown->h - 1; y >= 0; --y)
+        for (int x = 0; x < shown->w; ++x) {
+            Uint32 p = 0;
+            std::memcpy(&p, static_cast<const Uint8*>(shown->pixels) + y * shown->pitch + x * 4, 4);
+            Uint8 r = 0, g = 0, b = 0;
+            SDL_GetRGB(p, shown->format, &r, &g, &b);
+            out.push_back({r, g, b, 255});
+        }
+    return out;
+}
+
+// Without a GPU the window shows the frame through its surface: a small change copies only its
+// part out, a frame without changes copies nothing, and the window always equals the frame.
+TEST_F(WindowInput, AChangedFramePresentsOnlyWhatChanged) {
+    auto* device = RenderSystem::Device();
+    ASSERT_TRUE(device->PresentsThroughSurface());
+    auto* canvas = MakeCanvas("canvas");
+    Canvas::ForceUpdateCanvases();
+    auto* left = MakeRect(canvas->GetTransform(), "left", {30, 50}, {40, 60})->AddComponent<Image>();
+    left->SetColor(Color::red());
+    auto* right = MakeRect(canvas->GetTransform(), "right", {120, 50}, {20, 20})->AddComponent<Image>();
+    right->SetColor(Color::green());
+    Step(2);
+    auto frame = [&] {
+        std::vector<Color32> out;
+        EXPECT_TRUE(device->ReadPixels(0, 0, 160, 100, out));
+        return out;
+    };
+    EXPECT_TRUE(WindowPixels() == frame());
+
+    const struct {
+        const char* what;
+        std::function<void()> change;
+        std::int64_t mostPixels;
+    } cases[] = {
+        {"a small square changes colour", [&] { right->SetColor(Color::blue()); }, 24 * 24},
+        {"a square moves", [&] { right->GetRectTransform()->SetAnchoredPosition({-30, 10}); }, 70 * 40},
+        {"the big one hides", [&] { left->GetGameObject()->SetActive(false); }, 44 * 64},
+    };
+    for (const auto& c : cases) {
+        c.change();
+        Step();
+        EXPECT_GT(device->LastPresentedPixels(), 0) << c.what;
+        EXPECT_LE(device->LastPresentedPixels(), c.mostPixels) << c.what;
+        EXPECT_TRUE(WindowPixels() == frame()) << c.what;
+    }
+
+    // Shown again by the desktop: the whole window.
+    SDL_Event exposed{};
+    exposed.type = SDL_WINDOWEVENT;
+    exposed.window.event = SDL_WINDOWEVENT_EXPOSED;
+    exposed.window.windowID = SDL_GetWindowID(RenderSystem::OpenWindow()->Sdl());
+    SDL_PushEvent(&exposed);
+    StepEvents();
+    EXPECT_EQ(device->LastPresentedPixels(), 160 * 100);
+    EXPECT_TRUE(WindowPixels() == frame());
 }
 
 }  // namespace

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
+#include <vector>
+
 #include "Core/RectTransform.h"
 #include "Text/Utf8.h"
 #include "UI/RichText.h"
@@ -163,4 +167,41 @@ TEST_F(Texts, ALabelKeepsAtMostItsCharacterLimitCutBetweenCharacters) {
         EXPECT_EQ(text->GetText(), c.text.substr(0, c.keptBytes));
         EXPECT_FALSE(text->Lines().empty());
     }
+}
+
+// The lines a label keeps between frames are laid out again by every change that moves them:
+// the text, a setting, the width, the font's measures.
+TEST_F(Texts, KeptLinesFollowEveryChangeThatMovesThem) {
+    auto* text = GameObject::CreateUI("label")->AddComponent<Text>();
+    text->GetRectTransform()->SetSizeDelta({40, 100});
+    text->SetText("ab cd");
+    auto texts = [&] {
+        std::vector<std::string> out;
+        for (const auto& line : text->Lines())
+            out.push_back(line.text);
+        return out;
+    };
+    EXPECT_EQ(texts(), (std::vector<std::string>{"ab ", "cd"}));
+    const struct {
+        const char* what;
+        std::function<void()> change;
+        std::vector<std::string> lines;
+    } cases[] = {
+        {"new text", [&] { text->SetText("abcdef"); }, {"abcd", "ef"}},
+        {"wider", [&] { text->GetRectTransform()->SetSizeDelta({60, 100}); }, {"abcdef"}},
+        {"overflow", [&] { text->SetText("abcdefgh"); text->horizontalOverflow = HorizontalWrapMode::Overflow; },
+         {"abcdefgh"}},
+        {"wrap again", [&] { text->horizontalOverflow = HorizontalWrapMode::Wrap; }, {"abcdef", "gh"}},
+        {"bigger glyphs", [&] { TextGenerator::SetMeasure([](char32_t, int, FontStyle) { return 20.0f; }); },
+         {"abc", "def", "gh"}},
+        {"rich text off", [&] { text->SetText("<b>a</b>"); text->supportRichText = false; }, {"<b>", "a</", "b>"}},
+    };
+    for (const auto& c : cases) {
+        c.change();
+        EXPECT_EQ(texts(), c.lines) << c.what;
+        EXPECT_EQ(text->Runs().size(), 1u) << c.what;
+    }
+    text->supportRichText = true;
+    EXPECT_EQ(text->Runs().front().text, "a");
+    EXPECT_TRUE(text->Runs().front().bold);
 }

@@ -19,6 +19,7 @@ namespace Zelvin::Networking::API {
 template <class PostType, class ResType>
 class APIRequest : public APIRequestBase, public IAPIResponseDelegate<ResType> {
 public:
+    using PostDataType = PostType;
     using ResponseType = ResType;
     using OnRequestSuccess = std::function<void(const ResType& response)>;
     using OnRequestError = std::function<void(IAPIRequest& request, const APIErrorResponseData& error)>;

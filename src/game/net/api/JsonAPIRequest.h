@@ -23,3 +23,14 @@ protected:
 };
 
 }  // namespace Zelvin::Networking::API
+
+// An endpoint header declares its class's request code extern (CLIENT_ENDPOINT_EXTERN after the
+// class), and the endpoint's .cpp instantiates it once (CLIENT_ENDPOINT_INSTANTIATE): a unit that
+// only makes and sends the request does not compile the reader of its answer.
+#define CLIENT_ENDPOINT_TEMPLATES(PREFIX, ENDPOINT)                                                         \
+    PREFIX class ::Zelvin::Networking::API::APIRequest<ENDPOINT::PostDataType, ENDPOINT::ResponseType>;     \
+    PREFIX class ::Zelvin::Networking::API::JsonAPIRequest<ENDPOINT::PostDataType, ENDPOINT::ResponseType>; \
+    PREFIX class ::Zelvin::Networking::API::JsonAPISerializeWrapper<ENDPOINT::PostDataType,                 \
+                                                                    ENDPOINT::ResponseType>;
+#define CLIENT_ENDPOINT_EXTERN(ENDPOINT) CLIENT_ENDPOINT_TEMPLATES(extern template, ENDPOINT)
+#define CLIENT_ENDPOINT_INSTANTIATE(ENDPOINT) CLIENT_ENDPOINT_TEMPLATES(template, ENDPOINT)

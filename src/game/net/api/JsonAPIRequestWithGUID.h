@@ -24,3 +24,11 @@ private:
 };
 
 }  // namespace Zelvin::Networking::API
+
+// As CLIENT_ENDPOINT_EXTERN and CLIENT_ENDPOINT_INSTANTIATE, for an endpoint with a GUID.
+#define CLIENT_ENDPOINT_GUID_TEMPLATES(PREFIX, ENDPOINT)                                   \
+    CLIENT_ENDPOINT_TEMPLATES(PREFIX, ENDPOINT)                                            \
+    PREFIX class ::Zelvin::Networking::API::JsonAPIRequestWithGUID<ENDPOINT::PostDataType, \
+                                                                   ENDPOINT::ResponseType>;
+#define CLIENT_ENDPOINT_GUID_EXTERN(ENDPOINT) CLIENT_ENDPOINT_GUID_TEMPLATES(extern template, ENDPOINT)
+#define CLIENT_ENDPOINT_GUID_INSTANTIATE(ENDPOINT) CLIENT_ENDPOINT_GUID_TEMPLATES(template, ENDPOINT)

@@ -74,6 +74,10 @@ inline bool InstallTitleBoot(std::function<void(Engine::GameObject&)> extra = nu
     return true;
 }
 
+// Inside the dev content's first event (which the login chain asks about) and outside its
+// login-time challenge windows (12:00-13:59 and 21:00-23:59).
+inline constexpr const char* ROAD_SERVER_TIME = "2026-12-20 10:00:00";
+
 // From the title page through the login chain, against the dev server serving the built content
 // and the game API, frame by frame.
 class LoginRoad : public TestSupport::HeadlessApp {
@@ -84,6 +88,10 @@ protected:
         AC::RecordStandInCalls(true);
         ASSERT_TRUE(server.Start(BUILT_CONTENT).Ok());
         ASSERT_TRUE(api.Install().Ok());
+        // What the login chain asks depends on the day and hour (a running event, a login-time
+        // challenge this server holds no tables to accept): a clock of its own keeps the road the
+        // same on any day at any hour.
+        api.SetServerTime(std::string(ROAD_SERVER_TIME));
         Config::ContentHost() = server.BaseUrl();
         Engine::Application::SetPackagePath(std::string(BUILT_CONTENT) + "/package");
         Engine::Application::SetInternetReachability(

@@ -23,3 +23,5 @@ public:
 };
 
 }  // namespace API
+
+CLIENT_ENDPOINT_EXTERN(::API::CardLockReqest)

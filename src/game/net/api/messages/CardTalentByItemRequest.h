@@ -18,3 +18,5 @@ public:
 };
 
 }  // namespace API
+
+CLIENT_ENDPOINT_EXTERN(::API::CardTalentByItemRequest)

@@ -28,3 +28,5 @@ public:
 };
 
 }  // namespace API::Memory
+
+CLIENT_ENDPOINT_EXTERN(::API::Memory::CardView)

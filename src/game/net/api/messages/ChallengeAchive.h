@@ -31,3 +31,5 @@ public:
 };
 
 }  // namespace API
+
+CLIENT_ENDPOINT_EXTERN(::API::ChallengeAchive)

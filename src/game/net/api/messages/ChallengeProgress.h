@@ -26,3 +26,5 @@ public:
 };
 
 }  // namespace API
+
+CLIENT_ENDPOINT_EXTERN(::API::ChallengeProgress)

@@ -29,3 +29,5 @@ public:
 };
 
 }  // namespace API
+
+CLIENT_ENDPOINT_EXTERN(::API::CharaQuestRequest)

@@ -27,3 +27,5 @@ public:
 };
 
 }  // namespace API
+
+CLIENT_ENDPOINT_EXTERN(::API::EditDeckRequest)

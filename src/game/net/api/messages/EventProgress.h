@@ -24,3 +24,5 @@ public:
 };
 
 }  // namespace API::Memory
+
+CLIENT_ENDPOINT_EXTERN(::API::Memory::EventProgress)

@@ -41,3 +41,5 @@ public:
 };
 
 }  // namespace API::Event
+
+CLIENT_ENDPOINT_EXTERN(::API::Event::EventStoryLoginRequest)

@@ -37,3 +37,5 @@ public:
 };
 
 }  // namespace API::Event
+
+CLIENT_ENDPOINT_EXTERN(::API::Event::EventStoryOpenStoryRequest)

@@ -70,3 +70,5 @@ public:
 };
 
 }  // namespace API::Event
+
+CLIENT_ENDPOINT_EXTERN(::API::Event::EventStoryRankingRequest)

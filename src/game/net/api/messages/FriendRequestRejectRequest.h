@@ -19,3 +19,5 @@ public:
 };
 
 }  // namespace API
+
+CLIENT_ENDPOINT_EXTERN(::API::FriendRequestRejectRequest)

@@ -25,3 +25,5 @@ public:
 };
 
 }  // namespace API
+
+CLIENT_ENDPOINT_EXTERN(::API::FriendRequestRequest)

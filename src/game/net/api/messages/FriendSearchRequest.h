@@ -34,3 +34,5 @@ public:
 };
 
 }  // namespace API
+
+CLIENT_ENDPOINT_EXTERN(::API::FriendSearchRequest)

@@ -36,3 +36,5 @@ public:
 };
 
 }  // namespace API::Gacha
+
+CLIENT_ENDPOINT_EXTERN(::API::Gacha::GachaDraw)

@@ -43,3 +43,5 @@ public:
 };
 
 }  // namespace API::Game
+
+CLIENT_ENDPOINT_EXTERN(::API::Game::GamePlay)

@@ -40,3 +40,5 @@ public:
 };
 
 }  // namespace API::Game
+
+CLIENT_ENDPOINT_EXTERN(::API::Game::GamePrepare)

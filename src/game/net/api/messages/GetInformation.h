@@ -44,3 +44,5 @@ public:
 };
 
 }  // namespace API::Gacha
+
+CLIENT_ENDPOINT_EXTERN(::API::Gacha::GetInformation)

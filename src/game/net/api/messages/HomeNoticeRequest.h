@@ -41,3 +41,5 @@ public:
 };
 
 }  // namespace API
+
+CLIENT_ENDPOINT_EXTERN(::API::HomeNoticeRequest)

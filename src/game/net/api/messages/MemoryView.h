@@ -25,3 +25,5 @@ public:
 };
 
 }  // namespace API::Memory
+
+CLIENT_ENDPOINT_EXTERN(::API::Memory::MemoryView)

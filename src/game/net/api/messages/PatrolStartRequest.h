@@ -17,3 +17,5 @@ public:
 };
 
 }  // namespace API
+
+CLIENT_ENDPOINT_EXTERN(::API::PatrolStartRequest)

@@ -30,3 +30,5 @@ public:
 };
 
 }  // namespace API
+
+CLIENT_ENDPOINT_EXTERN(::API::ProfileTrophy)

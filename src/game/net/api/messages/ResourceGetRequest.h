@@ -40,3 +40,5 @@ public:
 };
 
 }  // namespace API
+
+CLIENT_ENDPOINT_EXTERN(::API::ResourceGetRequest)

@@ -39,3 +39,5 @@ public:
 };
 
 }  // namespace API
+
+CLIENT_ENDPOINT_EXTERN(::API::ResourceVersionRequest)

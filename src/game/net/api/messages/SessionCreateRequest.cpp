@@ -22,3 +22,5 @@ Engine::Status SessionCreateRequest::OnReceived(const Zelvin::Networking::HTTP::
 }
 
 }  // namespace API
+
+CLIENT_ENDPOINT_GUID_INSTANTIATE(::API::SessionCreateRequest)

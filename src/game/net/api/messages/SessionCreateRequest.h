@@ -26,3 +26,5 @@ public:
 };
 
 }  // namespace API
+
+CLIENT_ENDPOINT_GUID_EXTERN(::API::SessionCreateRequest)

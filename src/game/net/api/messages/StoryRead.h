@@ -28,3 +28,5 @@ public:
 };
 
 }  // namespace API
+
+CLIENT_ENDPOINT_EXTERN(::API::StoryRead)

@@ -29,3 +29,5 @@ public:
 };
 
 }  // namespace API::Memory
+
+CLIENT_ENDPOINT_EXTERN(::API::Memory::StoryView)

@@ -20,3 +20,5 @@ public:
 };
 
 }  // namespace API
+
+CLIENT_ENDPOINT_EXTERN(::API::TimeGetRequest)

@@ -16,3 +16,5 @@ Engine::Status UserAuthRequest::OnReceived(const Zelvin::Networking::HTTP::Respo
 }
 
 }  // namespace API
+
+CLIENT_ENDPOINT_GUID_INSTANTIATE(::API::UserAuthRequest)

@@ -36,3 +36,5 @@ public:
 };
 
 }  // namespace API
+
+CLIENT_ENDPOINT_GUID_EXTERN(::API::UserAuthRequest)

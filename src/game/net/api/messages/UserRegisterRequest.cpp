@@ -16,3 +16,5 @@ Engine::Status UserRegisterRequest::OnReceived(const Zelvin::Networking::HTTP::R
 }
 
 }  // namespace API
+
+CLIENT_ENDPOINT_GUID_INSTANTIATE(::API::UserRegisterRequest)

@@ -45,3 +45,5 @@ public:
 };
 
 }  // namespace API
+
+CLIENT_ENDPOINT_GUID_EXTERN(::API::UserRegisterRequest)

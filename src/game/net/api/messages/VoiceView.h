@@ -17,3 +17,5 @@ public:
 };
 
 }  // namespace API::Memory
+
+CLIENT_ENDPOINT_EXTERN(::API::Memory::VoiceView)

@@ -289,10 +289,4 @@ CatalogueRow Row(Kind kind, Post post, bool noBody, std::string expectedPost, st
         hook};
 }
 
-// The rows, in four parts.
-std::vector<CatalogueRow> CatalogueRows1();
-std::vector<CatalogueRow> CatalogueRows2();
-std::vector<CatalogueRow> CatalogueRows3();
-std::vector<CatalogueRow> CatalogueRows4();
-
 }  // namespace CatalogueTests

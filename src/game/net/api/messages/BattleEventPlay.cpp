@@ -1,0 +1,3 @@
+#include "net/api/messages/BattleEventPlay.h"
+
+CLIENT_ENDPOINT_INSTANTIATE(::API::BattleEventPlay)

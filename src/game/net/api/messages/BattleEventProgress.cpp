@@ -1,0 +1,3 @@
+#include "net/api/messages/BattleEventProgress.h"
+
+CLIENT_ENDPOINT_INSTANTIATE(::API::BattleEventProgress)

@@ -1,0 +1,3 @@
+#include "net/api/messages/BattleMainProgress.h"
+
+CLIENT_ENDPOINT_INSTANTIATE(::API::BattleMainProgress)

@@ -1,0 +1,3 @@
+#include "net/api/messages/CardLockReqest.h"
+
+CLIENT_ENDPOINT_INSTANTIATE(::API::CardLockReqest)

@@ -1,0 +1,3 @@
+#include "net/api/messages/CardTalentByCardRequest.h"
+
+CLIENT_ENDPOINT_INSTANTIATE(::API::CardTalentByCardRequest)

@@ -1,0 +1,3 @@
+#include "net/api/messages/CardView.h"
+
+CLIENT_ENDPOINT_INSTANTIATE(::API::Memory::CardView)

@@ -1,0 +1,3 @@
+#include "net/api/messages/ChallengeAchive.h"
+
+CLIENT_ENDPOINT_INSTANTIATE(::API::ChallengeAchive)

@@ -1,0 +1,3 @@
+#include "net/api/messages/ChallengeProgress.h"
+
+CLIENT_ENDPOINT_INSTANTIATE(::API::ChallengeProgress)

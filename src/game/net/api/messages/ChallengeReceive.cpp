@@ -1,0 +1,3 @@
+#include "net/api/messages/ChallengeReceive.h"
+
+CLIENT_ENDPOINT_INSTANTIATE(::API::ChallengeReceive)

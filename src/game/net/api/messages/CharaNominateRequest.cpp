@@ -1,0 +1,3 @@
+#include "net/api/messages/CharaNominateRequest.h"
+
+CLIENT_ENDPOINT_INSTANTIATE(::API::CharaNominateRequest)

@@ -1,0 +1,3 @@
+#include "net/api/messages/CharaQuestRequest.h"
+
+CLIENT_ENDPOINT_INSTANTIATE(::API::CharaQuestRequest)

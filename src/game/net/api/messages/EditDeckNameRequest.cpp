@@ -1,0 +1,3 @@
+#include "net/api/messages/EditDeckNameRequest.h"
+
+CLIENT_ENDPOINT_INSTANTIATE(::API::EditDeckNameRequest)

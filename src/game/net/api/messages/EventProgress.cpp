@@ -1,0 +1,3 @@
+#include "net/api/messages/EventProgress.h"
+
+CLIENT_ENDPOINT_INSTANTIATE(::API::Memory::EventProgress)

@@ -1,0 +1,3 @@
+#include "net/api/messages/EventStoryRankingRequest.h"
+
+CLIENT_ENDPOINT_INSTANTIATE(::API::Event::EventStoryRankingRequest)

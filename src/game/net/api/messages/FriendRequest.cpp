@@ -1,0 +1,3 @@
+#include "net/api/messages/FriendRequest.h"
+
+CLIENT_ENDPOINT_INSTANTIATE(::API::FriendRequest)

@@ -1,0 +1,3 @@
+#include "net/api/messages/FriendSearchRequest.h"
+
+CLIENT_ENDPOINT_INSTANTIATE(::API::FriendSearchRequest)

@@ -1,0 +1,3 @@
+#include "net/api/messages/GamePlay.h"
+
+CLIENT_ENDPOINT_INSTANTIATE(::API::Game::GamePlay)

@@ -1,0 +1,3 @@
+#include "net/api/messages/GamePrepare.h"
+
+CLIENT_ENDPOINT_INSTANTIATE(::API::Game::GamePrepare)

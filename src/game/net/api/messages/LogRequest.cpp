@@ -1,0 +1,3 @@
+#include "net/api/messages/LogRequest.h"
+
+CLIENT_ENDPOINT_INSTANTIATE(::API::LogRequest)

@@ -1,0 +1,3 @@
+#include "net/api/messages/LoveStoryRead.h"
+
+CLIENT_ENDPOINT_INSTANTIATE(::API::LoveStoryRead)

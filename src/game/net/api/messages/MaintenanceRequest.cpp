@@ -1,0 +1,3 @@
+#include "net/api/messages/MaintenanceRequest.h"
+
+CLIENT_ENDPOINT_INSTANTIATE(::API::MaintenanceRequest)

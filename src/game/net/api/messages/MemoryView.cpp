@@ -1,0 +1,3 @@
+#include "net/api/messages/MemoryView.h"
+
+CLIENT_ENDPOINT_INSTANTIATE(::API::Memory::MemoryView)

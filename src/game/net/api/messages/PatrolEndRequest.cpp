@@ -1,0 +1,3 @@
+#include "net/api/messages/PatrolEndRequest.h"
+
+CLIENT_ENDPOINT_INSTANTIATE(::API::PatrolEndRequest)

@@ -1,0 +1,3 @@
+#include "net/api/messages/PotentialDataRequest.h"
+
+CLIENT_ENDPOINT_INSTANTIATE(::API::PotentialDataRequest)

@@ -1,0 +1,3 @@
+#include "net/api/messages/PotentialRequest.h"
+
+CLIENT_ENDPOINT_INSTANTIATE(::API::PotentialRequest)

@@ -1,0 +1,3 @@
+#include "net/api/messages/QuestProgressRequest.h"
+
+CLIENT_ENDPOINT_INSTANTIATE(::API::QuestProgressRequest)

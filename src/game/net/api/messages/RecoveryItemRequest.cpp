@@ -1,0 +1,3 @@
+#include "net/api/messages/RecoveryItemRequest.h"
+
+CLIENT_ENDPOINT_INSTANTIATE(::API::RecoveryItemRequest)

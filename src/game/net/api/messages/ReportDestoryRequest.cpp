@@ -1,0 +1,3 @@
+#include "net/api/messages/ReportDestoryRequest.h"
+
+CLIENT_ENDPOINT_INSTANTIATE(::API::ReportDestoryRequest)

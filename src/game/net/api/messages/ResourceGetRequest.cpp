@@ -1,0 +1,3 @@
+#include "net/api/messages/ResourceGetRequest.h"
+
+CLIENT_ENDPOINT_INSTANTIATE(::API::ResourceGetRequest)

@@ -1,0 +1,3 @@
+#include "net/api/messages/ResourceVersionRequest.h"
+
+CLIENT_ENDPOINT_INSTANTIATE(::API::ResourceVersionRequest)

@@ -1,0 +1,3 @@
+#include "net/api/messages/SettingRequest.h"
+
+CLIENT_ENDPOINT_INSTANTIATE(::API::SettingRequest)

@@ -1,0 +1,3 @@
+#include "net/api/messages/StoryRead.h"
+
+CLIENT_ENDPOINT_INSTANTIATE(::API::StoryRead)

@@ -1,0 +1,3 @@
+#include "net/api/messages/StoryView.h"
+
+CLIENT_ENDPOINT_INSTANTIATE(::API::Memory::StoryView)

@@ -1,0 +1,3 @@
+#include "net/api/messages/TicketExchange.h"
+
+CLIENT_ENDPOINT_INSTANTIATE(::API::TicketExchange)

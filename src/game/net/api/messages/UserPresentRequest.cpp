@@ -1,0 +1,3 @@
+#include "net/api/messages/UserPresentRequest.h"
+
+CLIENT_ENDPOINT_INSTANTIATE(::API::UserPresentRequest)
