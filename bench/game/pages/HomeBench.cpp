@@ -26,6 +26,7 @@
 #include "UI/Text.h"
 #include "app/Config.h"
 #include "front/AppliAPIManager.h"
+#include "pages/Features.h"
 #include "pages/home/MypageController.h"
 #include "pages/home/MypageTemplate.h"
 #include "pages/home/PresentTemplate.h"
@@ -49,8 +50,7 @@ public:
         SetUp();
         AC::ResetOverlays();
         RegisterWidgetTemplates();
-        Page::Mypage::RegisterMypageTemplate();
-        Page::PresentBox::RegisterPresentTemplate();
+        Page::RegisterFeatures();
     }
     void Close() {
         AppliAPIManager::Reset();

@@ -57,7 +57,7 @@ void Build(bool overlay) {
     Input::Reset();
     GameObject::Create("EventSystem")->AddComponent<EventSystem>();
     GameObject::CreateUI("Canvas")->AddComponent<Canvas>();
-    FacadeBundles::SetPendingDownloads([] { return pending; });
+    FacadeBundles::InstalledPending().Install([] { return pending; }).Release();
     pending = BATCH;
     if (overlay) ShowOverlayAndTips();
     for (int i = 0; i < 3; ++i)
@@ -81,7 +81,7 @@ void RunFrames(benchmark::State& state, bool overlay) {
     state.counters["cpu_us"] = (Bench::ThreadCpuMs() - cpuStart) * 1e3 / frames;
     AC::ResetOverlays();
     UIPresenter::Uninstall();
-    FacadeBundles::SetPendingDownloads({});
+    FacadeBundles::InstalledPending().Reset();
     Application::Shutdown();
 }
 

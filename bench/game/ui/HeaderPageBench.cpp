@@ -60,7 +60,7 @@ void Build(Contents contents) {
     Clock::SetNow(NOW);
     Zelvin::Game::GameDateTime::Reset(NOW);
     IHeaderPlayer::Install(&player);
-    HeaderItem::SetPointInterval([](int) { return 3; });
+    HeaderItem::Interval().Install([](int) { return 3; }).Release();
     GameObject::Create("EventSystem")->AddComponent<EventSystem>();
     auto* canvas = GameObject::CreateUI("Canvas")->AddComponent<Canvas>();
     if (contents != Contents::Empty) {

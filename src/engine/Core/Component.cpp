@@ -2,9 +2,14 @@
 
 #include "Core/GameObject.h"
 #include "Core/ObjectRegistry.h"
+#include "Core/TypeNames.h"
 #include "Core/World.h"
 
 namespace Engine {
+
+std::string DeclaredOwnerName(const std::type_info& type) {
+    return TypeNames::Of(std::type_index(type));
+}
 
 Component::~Component() {
     ObjectRegistry::UnregisterComponent(*this);

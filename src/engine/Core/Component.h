@@ -1,13 +1,20 @@
 #pragma once
 
 #include <memory>
+#include <typeinfo>
+#include <string>
+#include <vector>
 
 #include "Core/Object.h"
+#include "Core/Refs.h"
 
 namespace Engine {
 
 class GameObject;
 class Transform;
+
+// The readable name of a component class, for messages.
+std::string DeclaredOwnerName(const std::type_info& type);
 
 // Engine naming rule, for every engine class:
 // - A property reads as `Name() const` and, when writable, writes as `SetName(v)`; methods and
@@ -37,6 +44,13 @@ public:
     [[nodiscard]] virtual std::unique_ptr<Component> CloneComponent() const { return nullptr; }
     // After a subtree is copied: point refs that named objects inside the original at the copies.
     virtual void RemapReferences(const CloneMap& map) { (void)map; }
+    // The references the component declares in its REFS, with whether each is set now; the
+    // declaring class's name goes with each group, for the template check's messages.
+    struct DeclaredRefs {
+        std::string owner;
+        std::vector<RefState> refs;
+    };
+    virtual void DeclaredReferences(std::vector<DeclaredRefs>& out) const { (void)out; }
 
     template <class T>
     T* GetComponent() const;
@@ -49,12 +63,32 @@ private:
     std::int32_t _worldIndex = -1;
 };
 
-// Gives a component the copy used by Instantiate of a live object.
-// Override RemapReferences to list ObjectRef fields that may point inside the copied subtree.
+// Remaps and reports the references `Derived` lists in its REFS (see Core/Refs.h), after those of
+// its bases.
 template <class Derived, class Base>
-class Copyable : public Base {
+class WithRefs : public Base {
 public:
     using Base::Base;
+    void RemapReferences(const CloneMap& map) override {
+        Base::RemapReferences(map);
+        if constexpr (Detail::OwnRefs<Derived, Base>()) Detail::RemapDeclared(static_cast<Derived&>(*this), map);
+    }
+    void DeclaredReferences(std::vector<Component::DeclaredRefs>& out) const override {
+        Base::DeclaredReferences(out);
+        if constexpr (Detail::OwnRefs<Derived, Base>()) {
+            Component::DeclaredRefs group{DeclaredOwnerName(typeid(Derived)), {}};
+            Detail::CollectDeclared(static_cast<const Derived&>(*this), group.refs);
+            out.push_back(std::move(group));
+        }
+    }
+};
+
+// Gives a component the copy used by Instantiate of a live object. References listed in the
+// class's REFS are pointed at the copies.
+template <class Derived, class Base>
+class Copyable : public WithRefs<Derived, Base> {
+public:
+    using WithRefs<Derived, Base>::WithRefs;
     [[nodiscard]] std::unique_ptr<Component> CloneComponent() const override {
         return std::make_unique<Derived>(static_cast<const Derived&>(*this));
     }

@@ -115,9 +115,17 @@ public:
 
     // Points the ref at the copy of its object when the object is inside a copied subtree. A ref
     // that already reads null stays null.
+    // The copy has its original's type, so no cast is needed (T may still be incomplete here).
     void RemapWith(const CloneMap& map) {
         if (_slot == 0) return;
-        if (Object* copy = map.Find(_slot, _generation)) Assign(dynamic_cast<T*>(copy));
+        if (Object* copy = map.Find(_slot, _generation)) {
+            _slot = copy->Slot();
+            _generation = copy->Generation();
+        }
+    }
+    // Whether the object is still there, without naming its type.
+    [[nodiscard]] bool Alive() const {
+        return _slot != 0 && Detail::LookupSlot(_slot, _generation) != nullptr;
     }
 
 private:

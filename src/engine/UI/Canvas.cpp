@@ -159,10 +159,6 @@ std::vector<Canvas*> Canvas::RootCanvases() {
     return out;
 }
 
-void Canvas::RemapReferences(const CloneMap& map) {
-    map.Remap(worldCamera);
-}
-
 void Canvas::OnEnable() {
     auto& s = C();
     s.canvases.Add(this);

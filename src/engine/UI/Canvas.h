@@ -63,11 +63,12 @@ public:
     // The nearest enabled canvas at or above `go`.
     [[nodiscard]] static Canvas* FindCanvasFor(const GameObject* go);
 
-    void RemapReferences(const CloneMap& map) override;
-
 protected:
     void OnEnable() override;
     void OnDisable() override;
+
+public:
+    static constexpr auto REFS = Engine::Refs(Engine::Optional(&Canvas::worldCamera));
 };
 
 }  // namespace Engine

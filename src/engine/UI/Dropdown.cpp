@@ -203,15 +203,6 @@ void Dropdown::OnPointerClick(PointerEventData& eventData) {
     Show();
 }
 
-void Dropdown::RemapReferences(const CloneMap& map) {
-    Selectable::RemapReferences(map);
-    map.Remap(templateRect);
-    map.Remap(captionText);
-    map.Remap(captionImage);
-    map.Remap(itemText);
-    map.Remap(itemImage);
-}
-
 void Dropdown::OnDisable() {
     Hide();
     Selectable::OnDisable();

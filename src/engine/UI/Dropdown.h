@@ -61,7 +61,6 @@ public:
     [[nodiscard]] std::vector<GameObject*> ListItems() const;
 
     void OnPointerClick(PointerEventData& eventData) override;
-    void RemapReferences(const CloneMap& map) override;
 
 protected:
     void OnDisable() override;
@@ -74,6 +73,11 @@ private:
     ObjectRef<GameObject> _list;
     ObjectRef<GameObject> _blocker;
     std::vector<ObjectRef<GameObject>> _items;
+
+public:
+    static constexpr auto REFS =
+        Engine::Refs(&Dropdown::templateRect, &Dropdown::captionText, &Dropdown::captionImage,
+                     &Dropdown::itemText, &Dropdown::itemImage);
 };
 
 }  // namespace Engine

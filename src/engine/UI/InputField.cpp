@@ -304,12 +304,6 @@ void InputField::OnDeselect(BaseEventData& eventData) {
     Selectable::OnDeselect(eventData);
 }
 
-void InputField::RemapReferences(const CloneMap& map) {
-    Selectable::RemapReferences(map);
-    map.Remap(textComponent);
-    map.Remap(placeholder);
-}
-
 void InputField::OnEnable() {
     Selectable::OnEnable();
     UpdateLabel();

@@ -97,7 +97,6 @@ public:
     void OnPointerClick(PointerEventData& eventData) override;
     void OnSelect(BaseEventData& eventData) override;
     void OnDeselect(BaseEventData& eventData) override;
-    void RemapReferences(const CloneMap& map) override;
 
     // The built-in check of one character against the validation.
     [[nodiscard]] static char32_t Validate(CharacterValidation validation, const std::string& text, int pos,
@@ -125,6 +124,9 @@ private:
     bool _focused = false;
     bool _wasCanceled = false;
     std::string _originalText;
+
+public:
+    static constexpr auto REFS = Engine::Refs(&InputField::textComponent, &InputField::placeholder);
 };
 
 }  // namespace Engine

@@ -347,13 +347,6 @@ void ScrollRect::UpdateScrollbars(Vector2 offset) {
     }
 }
 
-void ScrollRect::RemapReferences(const CloneMap& map) {
-    map.Remap(content);
-    map.Remap(viewport);
-    map.Remap(_scrollbars[0]);
-    map.Remap(_scrollbars[1]);
-}
-
 void ScrollRect::OnEnable() {
     AttachScrollbar(0);
     AttachScrollbar(1);

@@ -75,8 +75,6 @@ public:
     void OnEndDrag(PointerEventData& eventData) override;
     void OnScroll(PointerEventData& eventData) override;
 
-    void RemapReferences(const CloneMap& map) override;
-
 protected:
     void OnEnable() override;
     void OnDisable() override;
@@ -107,6 +105,9 @@ private:
     Bounds _prevViewBounds{};
     Vector2 _prevPosition{};
     bool _hasPrev = false;
+
+public:
+    static constexpr auto REFS = Refs(&ScrollRect::content, &ScrollRect::viewport, &ScrollRect::_scrollbars);
 };
 
 }  // namespace Engine

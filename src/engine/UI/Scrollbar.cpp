@@ -158,11 +158,6 @@ void Scrollbar::Update() {
     SetValue(Value() + step);
 }
 
-void Scrollbar::RemapReferences(const CloneMap& map) {
-    Selectable::RemapReferences(map);
-    map.Remap(handleRect);
-}
-
 void Scrollbar::OnEnable() {
     Selectable::OnEnable();
     Set(_value, false);

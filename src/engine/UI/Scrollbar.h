@@ -40,7 +40,6 @@ public:
     void OnBeginDrag(PointerEventData& eventData) override;
     void OnDrag(PointerEventData& eventData) override;
     void OnInitializePotentialDrag(PointerEventData& eventData) override;
-    void RemapReferences(const CloneMap& map) override;
 
 protected:
     void OnEnable() override;
@@ -63,6 +62,9 @@ private:
     bool _pagePressed = false;
     Vector2 _pagePoint{};
     ObjectRef<Camera> _pageCamera;
+
+public:
+    static constexpr auto REFS = Engine::Refs(&Scrollbar::handleRect);
 };
 
 }  // namespace Engine

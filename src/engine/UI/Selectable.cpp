@@ -10,7 +10,7 @@
 namespace Engine {
 
 Selectable::Selectable(const Selectable& other)
-    : UIBehaviour(other),
+    : WithRefs(other),
       transition(other.transition),
       colors(other.colors),
       spriteState(other.spriteState),
@@ -88,10 +88,6 @@ void Selectable::OnDeselect(BaseEventData& eventData) {
     (void)eventData;
     _hasSelection = false;
     EvaluateAndTransition();
-}
-
-void Selectable::RemapReferences(const CloneMap& map) {
-    map.Remap(targetGraphic);
 }
 
 void Selectable::OnEnable() {

@@ -35,7 +35,7 @@ struct SpriteState {
 // selected) and shows the derived state on its target graphic: a renderer tint (ColorTint) or a
 // replacement sprite (SpriteSwap). The state is applied when a pointer event or interactable
 // changes it; a canvas group's interactable is read at that moment.
-class Selectable : public UIBehaviour,
+class Selectable : public Engine::WithRefs<Selectable, UIBehaviour>,
                    public IPointerDownHandler,
                    public IPointerUpHandler,
                    public IPointerEnterHandler,
@@ -73,8 +73,6 @@ public:
     void OnSelect(BaseEventData& eventData) override;
     void OnDeselect(BaseEventData& eventData) override;
 
-    void RemapReferences(const CloneMap& map) override;
-
 protected:
     Selectable() = default;
 
@@ -88,6 +86,9 @@ private:
     bool _isPointerInside = false;
     bool _isPointerDown = false;
     bool _hasSelection = false;
+
+public:
+    static constexpr auto REFS = Engine::Refs(Engine::Optional(&Selectable::targetGraphic));
 };
 
 }  // namespace Engine

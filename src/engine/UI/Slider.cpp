@@ -162,12 +162,6 @@ void Slider::OnInitializePotentialDrag(PointerEventData& eventData) {
     eventData.useDragThreshold = false;
 }
 
-void Slider::RemapReferences(const CloneMap& map) {
-    Selectable::RemapReferences(map);
-    map.Remap(fillRect);
-    map.Remap(handleRect);
-}
-
 void Slider::OnEnable() {
     Selectable::OnEnable();
     Set(_value, false);

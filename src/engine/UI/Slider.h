@@ -45,7 +45,6 @@ public:
     void OnPointerDown(PointerEventData& eventData) override;
     void OnDrag(PointerEventData& eventData) override;
     void OnInitializePotentialDrag(PointerEventData& eventData) override;
-    void RemapReferences(const CloneMap& map) override;
 
 protected:
     void OnEnable() override;
@@ -65,6 +64,9 @@ private:
     bool _wholeNumbers = false;
     float _value = 0.0f;
     Vector2 _offset{};
+
+public:
+    static constexpr auto REFS = Engine::Refs(&Slider::fillRect, Engine::Optional(&Slider::handleRect));
 };
 
 }  // namespace Engine

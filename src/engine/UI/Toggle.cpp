@@ -48,12 +48,6 @@ void Toggle::OnPointerClick(PointerEventData& eventData) {
     SetIsOn(!_isOn);
 }
 
-void Toggle::RemapReferences(const CloneMap& map) {
-    Selectable::RemapReferences(map);
-    map.Remap(graphic);
-    map.Remap(_group);
-}
-
 void Toggle::OnEnable() {
     Selectable::OnEnable();
     JoinGroup(_group.Get(), false);

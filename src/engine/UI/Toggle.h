@@ -34,7 +34,6 @@ public:
     void SetGroup(ToggleGroup* group);
 
     void OnPointerClick(PointerEventData& eventData) override;
-    void RemapReferences(const CloneMap& map) override;
 
 protected:
     void OnEnable() override;
@@ -48,6 +47,10 @@ private:
 
     bool _isOn = false;
     ObjectRef<ToggleGroup> _group;
+
+public:
+    static constexpr auto REFS =
+        Engine::Refs(Engine::Optional(&Toggle::graphic), Engine::Optional(&Toggle::_group));
 };
 
 }  // namespace Engine

@@ -11,6 +11,7 @@
 #include "Time/DateTime.h"
 #include "app/ActionController.h"
 #include "app/EnumList.h"
+#include "app/Slot.h"
 #include "app/SingletonFixture.h"
 
 class Card;
@@ -153,7 +154,7 @@ public:
 
     // The resource renewal popup; its OK runs the renewal step with a way to close the popup.
     static void PopupResourceRenew();
-    using RenewStep = std::function<void(std::function<void()> closePopup)>;
+    using RenewStep = ::Slot<void(std::function<void()> closePopup)>;
     // The renewal itself (new version, catalogues, then the download or the login again); the
     // start-up group, above the API front, installs it.
     static RenewStep& ResourceRenewStep();
@@ -194,8 +195,8 @@ public:
     // The common exit of error paths to the title page.
     static void BackTopPage();
     // The bodies of BackTopPage and UserAuth; the start-up group (above the callers) installs them.
-    static std::function<void()>& BackTopPageStep();
-    static std::function<void()>& UserAuthStep();
+    static ::Slot<void()>& BackTopPageStep();
+    static ::Slot<void()>& UserAuthStep();
 
     // ---- game popups and widgets (ui/ACGamePopups.cpp)
 
@@ -315,7 +316,7 @@ private:
 public:
     // The return-from-background step (start-up group), installed by InitializeApp.
     void HandleApplicationPause(bool pause);
-    static std::function<void(AC&, bool)>& PauseHandler();
+    static ::Slot<void(AC&, bool)>& PauseHandler();
 
 protected:
     void OnApplicationPause(bool pause) override;

@@ -52,8 +52,8 @@ void AC::DropEndedTimers() {
     std::erase_if(_actionControllerList, [](const TimerEntry& e) { return !e.timer.ctrl.IsWaiting(); });
 }
 
-std::function<void(AC&, bool)>& AC::PauseHandler() {
-    static std::function<void(AC&, bool)> handler;
+Slot<void(AC&, bool)>& AC::PauseHandler() {
+    static ::Slot<void(AC&, bool)> handler;
     return handler;
 }
 

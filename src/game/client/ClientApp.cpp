@@ -19,15 +19,7 @@
 #include "masterdata/accessors/MasterDataManager.h"
 #include "net/api/APIManager.h"
 #include "net/platform/OrbixApi.h"
-#include "pages/download/DownloadController.h"
-#include "pages/home/MypageTemplate.h"
-#include "pages/home/PresentTemplate.h"
-#include "pages/menu/ItemListTemplate.h"
-#include "pages/menu/MenuTemplate.h"
-#include "pages/menu/SettingTemplate.h"
-#include "pages/purchase/PurchaseController.h"
-#include "pages/title/TopController.h"
-#include "pages/title/UserRegistController.h"
+#include "pages/Features.h"
 #include "scene/BootScene.h"
 #include "startup/AppliInitializer.h"
 #include "ui/UIPresenter.h"
@@ -79,15 +71,7 @@ void InstallPaymentSdk(const ClientOptions& options) {
 
 void RegisterPageTemplates() {
     RegisterWidgetTemplates();
-    Page::Top::TopController::RegisterTemplate();
-    Page::Download::DownloadController::RegisterTemplate();
-    Page::UserRegist::UserRegistController::RegisterTemplate();
-    Page::Mypage::RegisterMypageTemplate();
-    Page::PresentBox::RegisterPresentTemplate();
-    Page::Menu::RegisterMenuTemplate();
-    Page::ItemList::RegisterItemListTemplate();
-    Page::RegisterSettingTemplate();
-    Page::Purchase::PurchaseController::RegisterTemplate();
+    Page::RegisterFeatures();
 }
 
 // The boot scene's start-up pieces: the boot root with the title page, the notification starter.

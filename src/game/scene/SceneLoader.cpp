@@ -50,24 +50,30 @@ Engine::Routine BasicSceneLoader::RemoveScene(TransitionParamPtr param) {
     co_await operation;
 }
 
-std::function<void()>& PrefabSceneLoader::backToTopPage() {
-    static std::function<void()> route;
+Slot<void()>& PrefabSceneLoader::backToTopPage() {
+    static ::Slot<void()> route;
     return route;
 }
 
-std::function<void(const std::string&)>& PrefabSceneLoader::onWaitTimedOut() {
-    static std::function<void(const std::string&)> route = [](const std::string& sceneName) {
-        PresentedPopup popup;
-        popup.title = "エラー";
-        popup.text = "画面を読み込めませんでした。\n(" + sceneName + ")";
-        popup.okButtonTitle = "OK";
-        popup.okButtonDelegate = [] {
-            if (auto& back = backToTopPage()) back();
-        };
-        AppPresenter::Popup(std::move(popup));
-    };
+Slot<void(const std::string&)>& PrefabSceneLoader::onWaitTimedOut() {
+    static ::Slot<void(const std::string&)> route;
     return route;
 }
+
+namespace {
+
+void ShowPageNotLoaded(const std::string& sceneName) {
+    PresentedPopup popup;
+    popup.title = "エラー";
+    popup.text = "画面を読み込めませんでした。\n(" + sceneName + ")";
+    popup.okButtonTitle = "OK";
+    popup.okButtonDelegate = [] {
+        if (auto& back = PrefabSceneLoader::backToTopPage()) back();
+    };
+    AppPresenter::Popup(std::move(popup));
+}
+
+}  // namespace
 
 Engine::Routine PrefabSceneLoader::LoadWithPrefab(std::shared_ptr<PrefabSceneTransitionParamWithPrefab> param,
                                                   OnTemplateLoaded onFinish) {
@@ -120,7 +126,11 @@ Engine::Routine PrefabSceneLoader::Load(TransitionParamPtr param, LoadFinishCall
     while (receipt->waiting) {
         if (cancellation && cancellation->cancelled) co_return;
         if (Engine::Time::UnscaledTime() - startedAt >= limit) {
-            if (auto& route = onWaitTimedOut()) route(sceneName);
+            if (auto& route = onWaitTimedOut()) {
+                route(sceneName);
+            } else {
+                ShowPageNotLoaded(sceneName);
+            }
             if (onFinish) onFinish(nullptr);
             co_return;
         }

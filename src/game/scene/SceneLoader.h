@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "Core/Routine.h"
+#include "app/Slot.h"
 #include "scene/TransitionParam.h"
 
 namespace Engine {
@@ -75,10 +76,10 @@ public:
         static float seconds = 60.0f;
         return seconds;
     }
-    // Runs when the wait ends without a page; by default an error popup whose button runs
+    // Runs when the wait ends without a page; when empty, an error popup whose button runs
     // backToTopPage (installed by the facade).
-    static std::function<void(const std::string& sceneName)>& onWaitTimedOut();
-    static std::function<void()>& backToTopPage();
+    static ::Slot<void(const std::string& sceneName)>& onWaitTimedOut();
+    static ::Slot<void()>& backToTopPage();
 
     [[nodiscard]] LoadMode mode() const override { return _mode; }
     void setMode(LoadMode mode) override { _mode = mode; }

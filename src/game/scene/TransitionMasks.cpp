@@ -136,18 +136,23 @@ void BasicMask::FadeOut(std::function<void()> callback) {
 
 // CaptureMask
 
-std::function<std::shared_ptr<Engine::Texture2D>(int, int)>& CaptureMask::screenReader() {
-    // The last drawn frame, read at the end of the frame; black when no renderer is attached.
-    static std::function<std::shared_ptr<Engine::Texture2D>(int, int)> reader = [](int width, int height) {
-        auto texture = std::make_shared<Engine::Texture2D>(width, height, Engine::TextureFormat::RGB24, false,
-                                                           "Capture");
-        texture->ReadPixels(Engine::Rect{0.0f, 0.0f, static_cast<float>(width), static_cast<float>(height)},
-                            0, 0);
-        texture->Apply();
-        return texture;
-    };
+Slot<std::shared_ptr<Engine::Texture2D>(int, int)>& CaptureMask::screenReader() {
+    static ::Slot<std::shared_ptr<Engine::Texture2D>(int, int)> reader;
     return reader;
 }
+
+namespace {
+
+// The last drawn frame, read at the end of the frame; black when no renderer is attached.
+std::shared_ptr<Engine::Texture2D> ReadScreen(int width, int height) {
+    auto texture =
+        std::make_shared<Engine::Texture2D>(width, height, Engine::TextureFormat::RGB24, false, "Capture");
+    texture->ReadPixels(Engine::Rect{0.0f, 0.0f, static_cast<float>(width), static_cast<float>(height)}, 0, 0);
+    texture->Apply();
+    return texture;
+}
+
+}  // namespace
 
 void CaptureMask::Awake() {
     Engine::Object::DontDestroyOnLoad(GetGameObject());
@@ -159,10 +164,10 @@ void CaptureMask::Start() {
 
 Engine::Routine CaptureMask::Capture() {
     co_await Engine::WaitForEndOfFrame{};
-    auto& reader = screenReader();
-    if (reader) {
-        if (auto* image = _maskImage.Get())
-            image->texture = reader(Engine::Screen::Width(), Engine::Screen::Height());
+    if (auto* image = _maskImage.Get()) {
+        const int width = Engine::Screen::Width(), height = Engine::Screen::Height();
+        auto& reader = screenReader();
+        image->texture = reader ? reader(width, height) : ReadScreen(width, height);
     }
     if (Engine::Transform* inner = GetTransform()->Find("Canvas")) {
         if (auto* group = inner->GetGameObject()->GetComponent<Engine::CanvasGroup>()) group->alpha = 1.0f;

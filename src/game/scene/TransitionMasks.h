@@ -8,6 +8,7 @@
 #include "Core/Routine.h"
 #include "UI/CanvasGroup.h"
 #include "UI/RawImage.h"
+#include "app/Slot.h"
 #include "app/ZelvinFixture.h"
 #include "scene/TransitionSceneAnimater.h"
 
@@ -40,7 +41,7 @@ public:
 
     // Reads the drawn screen at the end of a frame (the engine's screen read); without a renderer
     // the picture is black. Replaceable for tests.
-    static std::function<std::shared_ptr<Engine::Texture2D>(int width, int height)>& screenReader();
+    static ::Slot<std::shared_ptr<Engine::Texture2D>(int width, int height)>& screenReader();
 
     void FadeIn(std::function<void()> callback);
     void FadeOut(std::function<void()> callback);

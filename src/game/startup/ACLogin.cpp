@@ -55,12 +55,12 @@ void ServerErrorToTitle(const std::string& ed) {
 
 }  // namespace
 
-std::function<void()>& LoginRouting::ChangeTutorialScene() {
-    static std::function<void()> step;
+Slot<void()>& LoginRouting::ChangeTutorialScene() {
+    static ::Slot<void()> step;
     return step;
 }
 void LoginRouting::Reset() {
-    ChangeTutorialScene() = nullptr;
+    ChangeTutorialScene().Reset();
 }
 
 void AC::CreateSession(std::function<void()> action) {

@@ -68,12 +68,13 @@ void AC::InitializeApp(std::function<void()> callback) {
         [self = Engine::ObjectRef<AC>(ac)](const std::string& sender, const std::string& from) {
             if (auto* live = self.Get()) live->OnMessageReceived(sender, from);
         });
-    PauseHandler() = [](AC& self, bool pause) { self.HandleApplicationPause(pause); };
-    UserAuthStep() = [] { Instance()->AuthorizeAndLogin(); };
-    BackTopPageStep() = [] { OpenTitlePage(); };
-    ResourceRenewStep() = [](std::function<void()> closePopup) {
-        Instance()->RenewResources(std::move(closePopup));
-    };
+    // Installed for the life of the program: the start-up group is what fills these.
+    PauseHandler().Install([](AC& self, bool pause) { self.HandleApplicationPause(pause); }).Release();
+    UserAuthStep().Install([] { Instance()->AuthorizeAndLogin(); }).Release();
+    BackTopPageStep().Install([] { OpenTitlePage(); }).Release();
+    ResourceRenewStep()
+        .Install([](std::function<void()> closePopup) { Instance()->RenewResources(std::move(closePopup)); })
+        .Release();
     ac->SetFPS(60);
     InstallLoginConfig();
     CatalogueLocation::Install();

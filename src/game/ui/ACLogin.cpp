@@ -1,11 +1,11 @@
 #include "app/AC.h"
 
-std::function<void()>& AC::UserAuthStep() {
-    static std::function<void()> step;
+Slot<void()>& AC::UserAuthStep() {
+    static ::Slot<void()> step;
     return step;
 }
 
 void AC::UserAuth() {
     NoteStandInCall("UserAuth");
-    if (auto step = UserAuthStep()) step();
+    if (auto& step = UserAuthStep()) step();
 }

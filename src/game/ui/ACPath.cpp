@@ -66,8 +66,8 @@ void AC::SetSprite(SpriteType type, const std::string& name, Engine::SpriteRende
     LoadSprite(type, name, image, std::move(callback), std::move(error));
 }
 
-std::function<void()>& AC::BackTopPageStep() {
-    static std::function<void()> step;
+Slot<void()>& AC::BackTopPageStep() {
+    static ::Slot<void()> step;
     return step;
 }
 
@@ -90,7 +90,7 @@ void AC::BackTopPage() {
         if (auto* footer = Footer::Instance()) footer->SetVisible(false);
     }
     // The start-up group opens its title page its own way once it is installed.
-    if (auto step = BackTopPageStep()) {
+    if (auto& step = BackTopPageStep()) {
         step();
         closeLeftBehind();
         return;

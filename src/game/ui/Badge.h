@@ -34,16 +34,14 @@ public:
     // A red badge 40 x 40 with its two texts.
     static void BuildTemplate(Engine::GameObject& root);
 
-    void RemapReferences(const Engine::CloneMap& map) override {
-        map.Remap(_text);
-        map.Remap(_textForExclamation);
-    }
-
 protected:
     void Start() override;
 
 private:
     static Engine::Routine Bounce(Engine::ObjectRef<Badge> self);
+
+public:
+    static constexpr auto REFS = Engine::Refs(&Badge::_text, &Badge::_textForExclamation);
 };
 
 }  // namespace Components

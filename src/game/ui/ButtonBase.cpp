@@ -49,13 +49,6 @@ std::string ButtonBase::SeName(seList sound) {
     return {};
 }
 
-void ButtonBase::RemapReferences(const Engine::CloneMap& map) {
-    map.Remap(textObject);
-    map.Remap(styledTextObject);
-    map.Remap(image);
-    map.Remap(rect);
-}
-
 void ButtonBase::Awake() {
     Initialize();
 }

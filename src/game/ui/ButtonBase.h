@@ -89,8 +89,6 @@ public:
     void CancelLongTap();
     void InvokeEvent();
 
-    void RemapReferences(const Engine::CloneMap& map) override;
-
     void OnPointerDown(Engine::PointerEventData& eventData) override;
     void OnPointerUp(Engine::PointerEventData& eventData) override;
     void OnPointerExit(Engine::PointerEventData& eventData) override;
@@ -106,4 +104,9 @@ private:
     void SetTouchAnimation(bool isTouching);
     void ApplyTint(bool apply);
     static SePlayer& Player();
+
+public:
+    static constexpr auto REFS = Engine::Refs(
+        Engine::Optional(&ButtonBase::textObject), Engine::Optional(&ButtonBase::styledTextObject),
+        Engine::RunTime(&ButtonBase::image), Engine::RunTime(&ButtonBase::rect));
 };

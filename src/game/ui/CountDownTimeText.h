@@ -30,10 +30,11 @@ public:
     // "HH:MM:SS" with at least two digits each; negative counts as 0, past 359999 s "99:99:99".
     [[nodiscard]] static std::string FormatTime(long long seconds);
 
-    void RemapReferences(const Engine::CloneMap& map) override { map.Remap(_timeText); }
-
 protected:
     void Update() override;
+
+public:
+    static constexpr auto REFS = Engine::Refs(&CountDownTimeText::_timeText);
 };
 
 }  // namespace Components

@@ -14,13 +14,9 @@ FacadeBundles::Pending& FacadeBundles::InstalledPending() {
     return pending;
 }
 
-std::function<void()>& FacadeBundles::InstalledRetry() {
-    static std::function<void()> retry;
+Slot<void()>& FacadeBundles::InstalledRetry() {
+    static ::Slot<void()> retry;
     return retry;
-}
-
-void FacadeBundles::SetRetryPartial(std::function<void()> retry) {
-    InstalledRetry() = std::move(retry);
 }
 
 void FacadeBundles::RetryPartial() {
@@ -29,14 +25,6 @@ void FacadeBundles::RetryPartial() {
         return;
     }
     if (auto partial = Zelvin::Game::DownloadAssetManager::partial()) partial->Retry();
-}
-
-void FacadeBundles::SetLoader(Loader loader) {
-    InstalledLoader() = std::move(loader);
-}
-
-void FacadeBundles::SetPendingDownloads(Pending pending) {
-    InstalledPending() = std::move(pending);
 }
 
 void FacadeBundles::Load(const std::string& name, Finish onFinish, Error onError) {

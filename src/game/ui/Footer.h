@@ -8,6 +8,7 @@
 #include "Core/Object.h"
 #include "UI/CanvasGroup.h"
 #include "app/SingletonFixture.h"
+#include "app/Slot.h"
 #include "ui/ButtonBase.h"
 
 using BackButtonAction = std::function<void()>;
@@ -24,12 +25,10 @@ public:
 
     // FIXME: the navigator installs ChangePrefabScene and HistoryPopBackScene here once the scene
     // framework is in.
-    using PageChange = std::function<void(const std::string& page)>;
-    using HistoryBack = std::function<void()>;
-    static void SetNavigation(PageChange change, HistoryBack back) {
-        Changer() = std::move(change);
-        Back() = std::move(back);
-    }
+    using PageChange = ::Slot<void(const std::string& page)>;
+    using HistoryBack = ::Slot<void()>;
+    static PageChange& Changer();
+    static HistoryBack& Back();
 
     Engine::ObjectRef<Engine::CanvasGroup> _canvasGroup;
     BackButtonAction backButtonAction;
@@ -46,9 +45,5 @@ public:
 
     static void RegisterTemplate();
 
-    void RemapReferences(const Engine::CloneMap& map) override { map.Remap(_canvasGroup); }
-
-private:
-    static PageChange& Changer();
-    static HistoryBack& Back();
+    static constexpr auto REFS = Engine::Refs(&Footer::_canvasGroup);
 };

@@ -23,13 +23,11 @@ public:
     void Deactive();
     [[nodiscard]] bool IsActiveLook() const { return _isActive; }
 
-    void RemapReferences(const Engine::CloneMap& map) override {
-        map.Remap(_text);
-        map.Remap(_activeImage);
-    }
-
 private:
     bool _isActive = false;
+
+public:
+    static constexpr auto REFS = Engine::Refs(&MemoryButton::_text, &MemoryButton::_activeImage);
 };
 
 }  // namespace Components

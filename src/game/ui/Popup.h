@@ -19,11 +19,9 @@ public:
 
     static const std::vector<Engine::ObjectRef<Popup>>& popupList() { return OpenList(); }
 
-    void RemapReferences(const Engine::CloneMap& map) override {
-        PopupBase::RemapReferences(map);
-        map.Remap(bodyInstanceObject);
-    }
-
 private:
     void FitTextBody();
+
+public:
+    static constexpr auto REFS = Engine::Refs(Engine::RunTime(&Popup::bodyInstanceObject));
 };

@@ -235,14 +235,17 @@ protected:
         }
     }
 
+    // A class template: taking WithRefs as its base would make every inherited name dependent, so
+    // it forwards to its declared list itself.
     void RemapReferences(const Engine::CloneMap& map) override {
-        map.Remap(popupObject);
-        map.Remap(titleText);
-        map.Remap(bodyObject);
-        for (auto& slot : buttonList)
-            map.Remap(slot);
-        map.Remap(buttons);
-        map.Remap(animator);
+        Engine::Behaviour::RemapReferences(map);
+        Engine::Detail::RemapDeclared(*this, map);
+    }
+    void DeclaredReferences(std::vector<DeclaredRefs>& out) const override {
+        Engine::Behaviour::DeclaredReferences(out);
+        DeclaredRefs group{"PopupBase", {}};
+        Engine::Detail::CollectDeclared(*this, group.refs);
+        out.push_back(std::move(group));
     }
 
     // A popup torn down with its page while open leaves the list and the count.
@@ -261,4 +264,9 @@ private:
         if (canvas) canvas->overrideSorting = true;
         return canvas;
     }
+
+public:
+    static constexpr auto REFS =
+        Engine::Refs(&PopupBase::popupObject, &PopupBase::titleText, &PopupBase::bodyObject,
+                     &PopupBase::buttonList, &PopupBase::buttons, Engine::RunTime(&PopupBase::animator));
 };

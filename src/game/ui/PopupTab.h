@@ -30,13 +30,7 @@ public:
 
     static const std::vector<Engine::ObjectRef<PopupTab>>& popupTabList() { return OpenList(); }
 
-    void RemapReferences(const Engine::CloneMap& map) override {
-        PopupBase::RemapReferences(map);
-        map.Remap(tabParent);
-        map.Remap(tabObject);
-        for (auto& body : bodyInstanceObjectList)
-            map.Remap(body);
-        for (auto& tab : tabInstanceObjectList)
-            map.Remap(tab);
-    }
+    static constexpr auto REFS = Engine::Refs(&PopupTab::tabParent, &PopupTab::tabObject,
+                                              Engine::RunTime(&PopupTab::bodyInstanceObjectList),
+                                              Engine::RunTime(&PopupTab::tabInstanceObjectList));
 };

@@ -28,10 +28,8 @@ protected:
     void Awake() override;
 
 public:
-    void RemapReferences(const Engine::CloneMap& map) override {
-        map.Remap(popupTab);
-        map.Remap(title);
-    }
+    static constexpr auto REFS =
+        Engine::Refs(Engine::RunTime(&PopupTabButton::popupTab), &PopupTabButton::title);
 };
 
 }  // namespace Components

@@ -30,11 +30,9 @@ public:
     // The toast template, laid out at 1136 x 640.
     static void RegisterTemplate();
 
-    void RemapReferences(const Engine::CloneMap& map) override {
-        map.Remap(textComment);
-        map.Remap(commentArea);
-    }
-
 private:
     static Engine::Routine Toast(Engine::ObjectRef<SimpleMessage> self);
+
+public:
+    static constexpr auto REFS = Engine::Refs(&SimpleMessage::textComment, &SimpleMessage::commentArea);
 };

@@ -31,8 +31,3 @@ void SliderDot::Active(int index) {
         }
     }
 }
-
-void SliderDot::RemapReferences(const Engine::CloneMap& map) {
-    Behaviour::RemapReferences(map);
-    map.Remap(dotTemplate);
-}

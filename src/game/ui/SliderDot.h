@@ -28,9 +28,10 @@ public:
     [[nodiscard]] int Count() const { return static_cast<int>(_dots.size()); }
     [[nodiscard]] int ActiveIndex() const { return _active; }
 
-    void RemapReferences(const Engine::CloneMap& map) override;
-
 private:
     std::vector<Engine::ObjectRef<Engine::Image>> _dots;
     int _active = -1;
+
+public:
+    static constexpr auto REFS = Engine::Refs(&SliderDot::dotTemplate);
 };

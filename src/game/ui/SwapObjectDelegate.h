@@ -36,9 +36,10 @@ public:
     void OnDrag(Engine::PointerEventData& eventData) override;
     void OnInitializePotentialDrag(Engine::PointerEventData& eventData) override;
 
-    void RemapReferences(const Engine::CloneMap& map) override { map.Remap(parentGo); }
-
 private:
     template <class F>
     void ToParents(Engine::PointerEventData& eventData, const F& function);
+
+public:
+    static constexpr auto REFS = Engine::Refs(&SwapObjectDelegate::parentGo);
 };

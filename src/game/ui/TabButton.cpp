@@ -5,11 +5,6 @@
 
 namespace Components {
 
-void TabButton::RemapReferences(const Engine::CloneMap& map) {
-    map.Remap(_button);
-    map.Remap(_badge);
-}
-
 void TabButton::SetIsSelected(bool value) {
     _isSelected = value;
     UpdateSelected();

@@ -33,7 +33,7 @@ public:
     void SetIsSelected(bool value);
     void UpdateSelected();
 
-    void RemapReferences(const Engine::CloneMap& map) override;
+    static constexpr auto REFS = Engine::Refs(&TabButton::_button, &TabButton::_badge);
 };
 
 }  // namespace Components

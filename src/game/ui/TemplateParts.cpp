@@ -5,6 +5,8 @@
 #include "Core/GameObject.h"
 #include "Core/RectTransform.h"
 #include "UI/Canvas.h"
+#include "UI/GridLayoutGroup.h"
+#include "UI/HorizontalLayoutGroup.h"
 #include "UI/Image.h"
 #include "UI/Text.h"
 #include "ui/ButtonBase.h"
@@ -129,6 +131,89 @@ std::shared_ptr<Engine::Sprite> FlatSprite(Engine::Color color, const std::strin
     texture->Apply();
     return Engine::Sprite::Create(texture, Engine::Rect{0.0f, 0.0f, SIDE, SIDE}, {0.5f, 0.5f},
                                   Engine::Sprite::DEFAULT_PIXELS_PER_UNIT, name);
+}
+
+namespace {
+
+Place Anchored(Vector2 anchor, Vector2 position, Vector2 size) {
+    return {anchor, anchor, {0.5f, 0.5f}, position, size};
+}
+
+}  // namespace
+
+Place BottomLeft(Vector2 position, Vector2 size) {
+    return Anchored({0.0f, 0.0f}, position, size);
+}
+Place TopLeft(Vector2 position, Vector2 size) {
+    return Anchored({0.0f, 1.0f}, position, size);
+}
+Place TopRight(Vector2 position, Vector2 size) {
+    return Anchored({1.0f, 1.0f}, position, size);
+}
+Place BottomRight(Vector2 position, Vector2 size) {
+    return Anchored({1.0f, 0.0f}, position, size);
+}
+Place BottomCentre(Vector2 position, Vector2 size) {
+    return Anchored({0.5f, 0.0f}, position, size);
+}
+Place Centre(Vector2 position, Vector2 size) {
+    return Anchored({0.5f, 0.5f}, position, size);
+}
+Place Stretch(Vector2 inset) {
+    return {{0.0f, 0.0f}, {1.0f, 1.0f}, {0.5f, 0.5f}, {0.0f, 0.0f}, inset};
+}
+
+GameObject* Rect(GameObject& parent, const std::string& name, const Place& place) {
+    auto* go = GameObject::CreateUI(name, parent.GetTransform());
+    auto* rt = go->GetTransform()->AsRect();
+    rt->SetAnchorMin(place.anchorMin);
+    rt->SetAnchorMax(place.anchorMax);
+    rt->SetPivot(place.pivot);
+    rt->SetAnchoredPosition(place.position);
+    rt->SetSizeDelta(place.size);
+    return go;
+}
+
+GameObject* Box(GameObject& parent, const std::string& name, const Place& place, Engine::Color color) {
+    auto* go = Rect(parent, name, place);
+    go->AddComponent<Engine::Image>()->SetColor(color);
+    return go;
+}
+
+Engine::Text* Label(GameObject& parent, const std::string& name, const Place& place, TextStyle style,
+                    const std::string& text) {
+    auto* label = Rect(parent, name, place)->AddComponent<Engine::Text>();
+    label->SetText(text);
+    label->fontSize = style.size;
+    label->alignment = style.align;
+    label->SetColor(style.color);
+    label->raycastTarget = false;
+    return label;
+}
+
+ButtonBase* Button(GameObject& parent, const std::string& name, const Place& place, Engine::Color color,
+                   const std::string& label, TextStyle style) {
+    auto* go = Box(parent, name, place, color);
+    Label(*go, "Label", Stretch({-4.0f, -2.0f}), style, label);
+    return go->AddComponent<ButtonBase>();
+}
+
+Engine::HorizontalLayoutGroup* Row(GameObject& parent, float spacing) {
+    auto* row = parent.AddComponent<Engine::HorizontalLayoutGroup>();
+    row->spacing = spacing;
+    row->childAlignment = Engine::TextAnchor::MiddleCenter;
+    row->childControlWidth = false;
+    row->childControlHeight = false;
+    row->childForceExpandWidth = false;
+    row->childForceExpandHeight = false;
+    return row;
+}
+
+Engine::GridLayoutGroup* Grid(GameObject& parent, Vector2 cell, Vector2 spacing) {
+    auto* grid = parent.AddComponent<Engine::GridLayoutGroup>();
+    grid->cellSize = cell;
+    grid->spacing = spacing;
+    return grid;
 }
 
 }  // namespace TemplateParts

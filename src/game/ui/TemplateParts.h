@@ -8,9 +8,12 @@
 #include "Math/Vector.h"
 #include "UI/Text.h"
 #include "UI/TextAnchor.h"
+#include "ui/Palette.h"
 
 namespace Engine {
 class Canvas;
+class GridLayoutGroup;
+class HorizontalLayoutGroup;
 class Image;
 class RectTransform;
 class Sprite;
@@ -57,11 +60,54 @@ Components::InputFieldBase* TextField(Engine::GameObject& parent, const std::str
 // A small texture of one colour, as a sprite.
 std::shared_ptr<Engine::Sprite> FlatSprite(Engine::Color color, const std::string& name);
 
-inline constexpr Engine::Color INK{0.29f, 0.2f, 0.26f, 1.0f};
-inline constexpr Engine::Color PINK{0.93f, 0.36f, 0.55f, 1.0f};
-inline constexpr Engine::Color PALE{0.98f, 0.9f, 0.93f, 1.0f};
-inline constexpr Engine::Color WARN{1.0f, 0.4f, 0.4f, 1.0f};
-// Hints and notes in small print.
-inline constexpr Engine::Color HINT{0.6f, 0.5f, 0.56f, 1.0f};
+// The palette's names, for the builders written before it.
+using Palette::HINT;
+using Palette::INK;
+using Palette::PALE;
+using Palette::PINK;
+using Palette::WARN;
+
+// Where a part sits in its parent: anchors, pivot, anchored position and size (the size delta
+// for stretched anchors).
+struct Place {
+    Engine::Vector2 anchorMin{0.5f, 0.5f};
+    Engine::Vector2 anchorMax{0.5f, 0.5f};
+    Engine::Vector2 pivot{0.5f, 0.5f};
+    Engine::Vector2 position{0.0f, 0.0f};
+    Engine::Vector2 size{0.0f, 0.0f};
+};
+
+// Named placements; positions are of the part's centre from the named corner or edge.
+[[nodiscard]] Place BottomLeft(Engine::Vector2 position, Engine::Vector2 size);
+[[nodiscard]] Place TopLeft(Engine::Vector2 position, Engine::Vector2 size);
+[[nodiscard]] Place TopRight(Engine::Vector2 position, Engine::Vector2 size);
+[[nodiscard]] Place BottomRight(Engine::Vector2 position, Engine::Vector2 size);
+[[nodiscard]] Place BottomCentre(Engine::Vector2 position, Engine::Vector2 size);
+[[nodiscard]] Place Centre(Engine::Vector2 position, Engine::Vector2 size);
+// Over the whole parent, `inset` added to its size (negative: a margin).
+[[nodiscard]] Place Stretch(Engine::Vector2 inset = {0.0f, 0.0f});
+
+// How a label writes.
+struct TextStyle {
+    int size = Palette::TextSize::BODY;
+    Engine::Color color = Palette::INK;
+    Engine::TextAnchor align = Engine::TextAnchor::MiddleCenter;
+};
+
+// A bare rectangle at `place`.
+Engine::GameObject* Rect(Engine::GameObject& parent, const std::string& name, const Place& place);
+// A rectangle filled with `color` (CLEAR still catches taps, like any image).
+Engine::GameObject* Box(Engine::GameObject& parent, const std::string& name, const Place& place,
+                        Engine::Color color);
+// A text that lets taps through to what is under it.
+Engine::Text* Label(Engine::GameObject& parent, const std::string& name, const Place& place, TextStyle style,
+                    const std::string& text = {});
+// A filled button with its label over the whole face.
+ButtonBase* Button(Engine::GameObject& parent, const std::string& name, const Place& place,
+                   Engine::Color color, const std::string& label,
+                   TextStyle style = {Palette::TextSize::BUTTON, Palette::WHITE});
+// Lays the parent's children out in a row (left to right, centred, sizes kept) or a grid.
+Engine::HorizontalLayoutGroup* Row(Engine::GameObject& parent, float spacing);
+Engine::GridLayoutGroup* Grid(Engine::GameObject& parent, Engine::Vector2 cell, Engine::Vector2 spacing);
 
 }  // namespace TemplateParts

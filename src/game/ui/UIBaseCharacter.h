@@ -29,5 +29,5 @@ public:
     // The figure template of the UI base bundle.
     static void RegisterTemplate();
 
-    void RemapReferences(const Engine::CloneMap& map) override { map.Remap(_skeletonGraphic); }
+    static constexpr auto REFS = Engine::Refs(&UIBaseCharacter::_skeletonGraphic);
 };

@@ -29,27 +29,34 @@ void UISceneHooks::ClearFooterBackButtonAction() {
 
 void UISceneHooks::Install() {
     Zelvin::Game::Scene::SceneServices::backReceivers() = &Hooks();
-    Components::Header::SetPageChange([](const std::string& page, bool withHistory) {
-        auto* navigator = AppliSceneManager::Instance();
-        if (!navigator) return;
-        if (withHistory) {
-            navigator->ChangePrefabSceneHistory(page);
-        } else {
-            navigator->ChangePrefabScene(page);
-        }
-    });
-    Footer::SetNavigation(
-        [](const std::string& page) {
+    // Held until Uninstall (or a reset of every slot).
+    Components::Header::PageChanger()
+        .Install([](const std::string& page, bool withHistory) {
+            auto* navigator = AppliSceneManager::Instance();
+            if (!navigator) return;
+            if (withHistory) {
+                navigator->ChangePrefabSceneHistory(page);
+            } else {
+                navigator->ChangePrefabScene(page);
+            }
+        })
+        .Release();
+    Footer::Changer()
+        .Install([](const std::string& page) {
             if (auto* navigator = AppliSceneManager::Instance()) navigator->ChangePrefabScene(page);
-        },
-        [] {
+        })
+        .Release();
+    Footer::Back()
+        .Install([] {
             if (auto* navigator = AppliSceneManager::Instance()) navigator->HistoryPopBackScene();
-        });
+        })
+        .Release();
 }
 
 void UISceneHooks::Uninstall() {
     auto& held = Zelvin::Game::Scene::SceneServices::backReceivers();
     if (held == &Hooks()) held = nullptr;
-    Components::Header::SetPageChange({});
-    Footer::SetNavigation({}, {});
+    Components::Header::PageChanger().Reset();
+    Footer::Changer().Reset();
+    Footer::Back().Reset();
 }

@@ -32,11 +32,9 @@ public:
     // The viewer template, laid out at 1136 x 640.
     static void RegisterTemplate();
 
-    void RemapReferences(const Engine::CloneMap& map) override {
-        map.Remap(CardImage);
-        map.Remap(touchArea);
-    }
-
 protected:
     void Awake() override;
+
+public:
+    static constexpr auto REFS = Engine::Refs(&ViewCardPop::CardImage, &ViewCardPop::touchArea);
 };

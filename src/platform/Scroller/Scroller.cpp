@@ -25,6 +25,15 @@ constexpr float STOP_VELOCITY = 1.0f;
 }  // namespace
 
 Scroller::Scroller() = default;
+
+std::unique_ptr<Engine::Component> Scroller::CloneComponent() const {
+    auto copy = std::make_unique<Scroller>(*this);
+    // A jump or snap in flight stays with the original.
+    copy->_tween = {};
+    copy->_tweening = false;
+    copy->_snapJumping = false;
+    return copy;
+}
 Scroller::~Scroller() = default;
 
 void Scroller::Awake() {

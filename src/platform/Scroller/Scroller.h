@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <map>
+#include <memory>
 #include <string_view>
 #include <vector>
 
@@ -55,7 +56,7 @@ struct Padding {
 // afterwards (real frame time; velocity × decelerationRate^seconds, stopping under 1 unit/s,
 // stopping at the ends), starts a snap and reports scrolling started/stopped. Jumps and snaps are
 // tweens in real time, stepped with the other tweens before Update.
-class Scroller : public Engine::Behaviour,
+class Scroller : public Engine::WithRefs<Scroller, Engine::Behaviour>,
                  public Engine::IInitializePotentialDragHandler,
                  public Engine::IBeginDragHandler,
                  public Engine::IDragHandler,
@@ -65,7 +66,10 @@ public:
     using JumpComplete = std::function<void()>;
 
     Scroller();
+    Scroller(const Scroller& other) = default;
     ~Scroller() override;
+    // A page holding a list can be copied: the copy lays out its own container and cells.
+    [[nodiscard]] std::unique_ptr<Engine::Component> CloneComponent() const override;
 
     ScrollDirection scrollDirection = ScrollDirection::Vertical;
     float spacing = 0.0f;
@@ -218,6 +222,12 @@ private:
     bool _snapJumping = false;
     bool _refreshing = false;
     Platform::Tween::Tween _tween;
+
+public:
+    // The data source is set by the page, the container and the cells are made while it runs.
+    static constexpr auto REFS =
+        Engine::Refs(Engine::RunTime(&Scroller::_dataSource), Engine::RunTime(&Scroller::_container),
+                     Engine::RunTime(&Scroller::_activeViews), Engine::RunTime(&Scroller::_recycled));
 };
 
 }  // namespace Platform::Scroller

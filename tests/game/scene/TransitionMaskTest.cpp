@@ -77,18 +77,16 @@ TEST_F(MaskTest, CaptureMaskShowsABlackPictureHeadlessAndRemovesItselfWhenUncove
 }
 
 TEST_F(MaskTest, CaptureMaskShowsWhatTheScreenReaderGives) {
-    auto saved = CaptureMask::screenReader();
-    CaptureMask::screenReader() = [](int width, int height) {
+    auto reader = CaptureMask::screenReader().Install([](int width, int height) {
         auto texture = std::make_shared<Engine::Texture2D>(width, height);
         texture->SetPixel(3, 4, Engine::Color{1.0f, 0.0f, 0.0f, 1.0f});
         return texture;
-    };
+    });
     auto mask = TransitionSceneAnimationManager::CreateAnimater<ChangeSceneCaptureMask>();
     Step(2);
     auto texture = mask->mask->_maskImage->texture;
     ASSERT_TRUE(texture);
     EXPECT_EQ(texture->GetPixel(3, 4), (Engine::Color{1.0f, 0.0f, 0.0f, 1.0f}));
-    CaptureMask::screenReader() = saved;
 }
 
 TEST_F(MaskTest, CardMaskHoldsTheCoverHalfASecondAfterItsFade) {

@@ -263,8 +263,8 @@ TEST_F(TransitionTest, AbortedTransitionDestroysALateDeliveryInsteadOfShowingIt)
 TEST_F(TransitionTest, APageThatNeverArrivesEndsTheWaitThroughTheErrorRoute) {
     PrefabSceneLoader::waitLimitSeconds() = 1.0f;
     std::string timedOut;
-    auto saved = PrefabSceneLoader::onWaitTimedOut();
-    PrefabSceneLoader::onWaitTimedOut() = [&timedOut](const std::string& name) { timedOut = name; };
+    auto route =
+        PrefabSceneLoader::onWaitTimedOut().Install([&timedOut](const std::string& name) { timedOut = name; });
     Open("test/pageA");
     manager->ChangePrefabScene("test/missing", wrapper->GetTransform(), false, nullptr);
     Step(30);
@@ -272,7 +272,6 @@ TEST_F(TransitionTest, APageThatNeverArrivesEndsTheWaitThroughTheErrorRoute) {
     EXPECT_TRUE(timedOut.empty());
     EXPECT_TRUE(Finish(120));
     EXPECT_EQ(timedOut, "test/missing");
-    PrefabSceneLoader::onWaitTimedOut() = saved;
     PrefabSceneLoader::waitLimitSeconds() = 60.0f;
 }
 

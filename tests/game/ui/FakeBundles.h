@@ -39,7 +39,7 @@ private:
 class FakeBundles {
 public:
     FakeBundles() {
-        FacadeBundles::SetLoader(
+        _loader = FacadeBundles::InstalledLoader().Install(
             [this](const std::string& name, FacadeBundles::Finish onFinish, FacadeBundles::Error onError) {
                 requests.push_back(name);
                 if (immediate) {
@@ -48,11 +48,7 @@ public:
                 }
                 waiting.push_back({name, std::move(onFinish), std::move(onError)});
             });
-        FacadeBundles::SetPendingDownloads([this] { return pending; });
-    }
-    ~FakeBundles() {
-        FacadeBundles::SetLoader({});
-        FacadeBundles::SetPendingDownloads({});
+        _pending = FacadeBundles::InstalledPending().Install([this] { return pending; });
     }
     FakeBundles(const FakeBundles&) = delete;
     FakeBundles& operator=(const FakeBundles&) = delete;
@@ -87,6 +83,8 @@ private:
         if (onFinish) onFinish(data);
     }
     std::vector<Waiting> waiting;
+    FacadeBundles::Loader::Token _loader;
+    FacadeBundles::Pending::Token _pending;
 };
 
 }  // namespace UiTest

@@ -17,11 +17,12 @@ protected:
     void SetUp() override {
         UiTest::Fixture::SetUp();
         Footer::RegisterTemplate();
-        Footer::SetNavigation([this](const std::string& page) { pages.push_back(page); },
-                              [this] { pages.push_back("<back>"); });
+        change = Footer::Changer().Install([this](const std::string& page) { pages.push_back(page); });
+        back = Footer::Back().Install([this] { pages.push_back("<back>"); });
     }
     void TearDown() override {
-        Footer::SetNavigation({}, {});
+        change.Uninstall();
+        back.Uninstall();
         Footer::DestoryInstance();
         UiTest::Fixture::TearDown();
     }
@@ -32,6 +33,8 @@ protected:
         Step(20);
     }
     Strings pages;
+    Footer::PageChange::Token change;
+    Footer::HistoryBack::Token back;
 };
 
 TEST_F(FooterTest, ButtonsChangePagesAndTheBackOverrideWins) {

@@ -419,12 +419,11 @@ TEST_F(AssetPopupsFacadeTest, ReceivedRewardsAreGroupedAndOkRunsTheCallerFirst) 
 
 TEST_F(AssetPopupsFacadeTest, AssetDetailLoadErrorResumesThePartialQueue) {
     int retries = 0;
-    FacadeBundles::SetRetryPartial([&] { ++retries; });
+    auto retry = FacadeBundles::InstalledRetry().Install([&] { ++retries; });
     bundles.bundles.erase("initial/components/popup/assetdetailpopup");
     AC::ShowAssetDetailPopup(4, 11, 0);
     EXPECT_EQ(retries, 1);
     EXPECT_TRUE(Popup::popupList().empty());
-    FacadeBundles::SetRetryPartial({});
 }
 
 TEST_F(AssetPopupsFacadeTest, LockedChapterNamesBothConditions) {
@@ -454,11 +453,11 @@ TEST_F(AssetPopupsFacadeTest, IconComesFirstUnderItsParent) {
 
 TEST_F(GamePopupsTest, RenewalPopupHasOnlyOkAndRunsTheInstalledStep) {
     int closes = 0;
-    AC::ResourceRenewStep() = [&](std::function<void()> close) {
+    auto renew = AC::ResourceRenewStep().Install([&](std::function<void()> close) {
         ++closes;
         close();
         close();
-    };
+    });
     AC::PopupResourceRenew();
     auto* popup = Popup::popupList().back().Get();
     EXPECT_EQ(popup->titleText->GetText(), "リソース更新");
@@ -468,7 +467,6 @@ TEST_F(GamePopupsTest, RenewalPopupHasOnlyOkAndRunsTheInstalledStep) {
     Step(30);
     EXPECT_EQ(closes, 1);
     EXPECT_TRUE(Popup::popupList().empty());
-    AC::ResourceRenewStep() = {};
 }
 
 TEST_F(GamePopupsTest, RecoveryPopupOpensThroughTheFacade) {

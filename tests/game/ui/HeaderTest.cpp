@@ -70,11 +70,12 @@ protected:
         SetWallClock(NOW);
         GameDateTime::Reset(NOW);
         IHeaderPlayer::Install(&player);
-        HeaderItem::SetPointInterval([](int id) { return id == HeaderActionPoint::POINT_ID ? 3 : 10; });
+        interval =
+            HeaderItem::Interval().Install([](int id) { return id == HeaderActionPoint::POINT_ID ? 3 : 10; });
         Header::RegisterTemplate();
     }
     void TearDown() override {
-        HeaderItem::SetPointInterval({});
+        interval.Uninstall();
         IHeaderPlayer::Install(nullptr);
         Header::DestoryInstance();
         UiTest::Fixture::TearDown();
@@ -85,6 +86,7 @@ protected:
         return header;
     }
     UiTest::FakeHeaderPlayer player;
+    HeaderItem::PointInterval::Token interval;
 };
 
 TEST_F(HeaderTest, IsNoneUntilItsTemplateIsBuilt) {
@@ -194,7 +196,7 @@ TEST_F(HeaderTest, TitleTipsAndFade) {
 
 TEST_F(HeaderTest, NavigationButtons) {
     std::vector<std::string> pages;
-    Header::SetPageChange([&pages](const std::string& page, bool history) {
+    auto change = Header::PageChanger().Install([&pages](const std::string& page, bool history) {
         pages.push_back(page + (history ? "+history" : ""));
     });
     auto* header = MakeHeader();
@@ -208,7 +210,6 @@ TEST_F(HeaderTest, NavigationButtons) {
     ASSERT_TRUE(sim.Tap(header->_homeButton->GetGameObject()));
     sim.Run();
     EXPECT_EQ(pages, (std::vector<std::string>{"menu+history", "mypage"}));
-    Header::SetPageChange({});
 }
 
 TEST_F(HeaderTest, PurchaseRecoveryAndTipsButtons) {

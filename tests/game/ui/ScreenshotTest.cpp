@@ -129,7 +129,7 @@ TEST_F(WidgetScreens, HeaderLayoutsAndFooter) {
     player.diamond = 1250;
     player.tickets = 3;
     Components::IHeaderPlayer::Install(&player);
-    Components::HeaderItem::SetPointInterval([](int id) { return id == 301 ? 3 : 10; });
+    auto interval = Components::HeaderItem::Interval().Install([](int id) { return id == 301 ? 3 : 10; });
     Components::Header::RegisterTemplate();
     Footer::RegisterTemplate();
     auto* header = InstantiateAs<Components::Header>(Components::Header::TEMPLATE, canvas->GetTransform());
@@ -141,7 +141,6 @@ TEST_F(WidgetScreens, HeaderLayoutsAndFooter) {
         Step(2);
         Shot("header-" + std::to_string(type));
     }
-    Components::HeaderItem::SetPointInterval({});
     Components::IHeaderPlayer::Install(nullptr);
     Components::Header::DestoryInstance();
     Footer::DestoryInstance();

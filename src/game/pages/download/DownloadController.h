@@ -56,7 +56,6 @@ public:
     void UpdateView();
 
     // Registers the page's template under PREFAB_PATH (and the slideshow's).
-    static void RegisterTemplate();
 
 protected:
     void OnDestroy() override;

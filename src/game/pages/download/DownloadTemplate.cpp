@@ -1,3 +1,5 @@
+#include "pages/download/DownloadTemplate.h"
+
 #include "Assets/TemplateAsset.h"
 #include "Core/GameObject.h"
 #include "Core/Templates.h"
@@ -59,9 +61,9 @@ void Build(GameObject& root) {
 
 }  // namespace
 
-void DownloadController::RegisterTemplate() {
+void RegisterDownloadTemplates() {
     Components::DownloadGallanProfileController::RegisterTemplate();
-    Engine::Templates::Register(PREFAB_PATH, Build);
+    Engine::Templates::Register(DownloadController::PREFAB_PATH, Build);
 }
 
 }  // namespace Page::Download

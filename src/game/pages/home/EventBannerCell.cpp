@@ -194,11 +194,6 @@ void EventBannerCell::ApplyPicture(const std::string&, const std::shared_ptr<Eng
     }
 }
 
-void EventBannerCell::RemapReferences(const Engine::CloneMap& map) {
-    CellView::RemapReferences(map);
-    map.Remap(_image);
-}
-
 void EventBannerCell::OnDestroy() {
     ++_showing;
     if (auto* button = GetGameObject() ? GetGameObject()->GetComponent<ButtonBase>() : nullptr) {

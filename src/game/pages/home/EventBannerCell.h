@@ -86,8 +86,6 @@ public:
     // The page names a link may name: words of [a-z0-9_] joined by single '/'.
     [[nodiscard]] static bool IsPageName(std::string_view name);
 
-    void RemapReferences(const Engine::CloneMap& map) override;
-
 protected:
     void OnDestroy() override;
 
@@ -95,6 +93,9 @@ private:
     void ApplyPicture(const std::string& url, const std::shared_ptr<Engine::Sprite>& sprite);
     std::optional<SceneLink> _link;
     std::uint64_t _showing = 0;
+
+public:
+    static constexpr auto REFS = Engine::Refs(&EventBannerCell::_image);
 };
 
 }  // namespace Page::Mypage

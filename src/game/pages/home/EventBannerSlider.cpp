@@ -115,13 +115,4 @@ void EventBannerSlider::UpdateView(int index) {
     }
 }
 
-void EventBannerSlider::RemapReferences(const Engine::CloneMap& map) {
-    Behaviour::RemapReferences(map);
-    map.Remap(scroller);
-    map.Remap(cellTemplate);
-    map.Remap(_rightBtn);
-    map.Remap(_leftBtn);
-    map.Remap(_sliderDot);
-}
-
 }  // namespace Page::Mypage

@@ -48,7 +48,9 @@ public:
                          Platform::Scroller::CellView* cellView);
     void UpdateView(int index);
 
-    void RemapReferences(const Engine::CloneMap& map) override;
+    static constexpr auto REFS = Engine::Refs(&EventBannerSlider::scroller, &EventBannerSlider::cellTemplate,
+                                              &EventBannerSlider::_rightBtn, &EventBannerSlider::_leftBtn,
+                                              &EventBannerSlider::_sliderDot);
 };
 
 }  // namespace Page::Mypage

@@ -16,10 +16,4 @@ void FriendGiftRecievePopup::SetData(const API::Gift& gift) {
     if (_differencePointNumText) _differencePointNumText->SetText("(+" + std::to_string(gift.point) + ")");
 }
 
-void FriendGiftRecievePopup::RemapReferences(const Engine::CloneMap& map) {
-    Behaviour::RemapReferences(map);
-    for (auto* ref : {&_count, &_beforePointNumText, &_afterPointNumText, &_differencePointNumText})
-        map.Remap(*ref);
-}
-
 }  // namespace Page::Friend

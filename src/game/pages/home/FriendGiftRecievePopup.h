@@ -19,7 +19,9 @@ public:
     // The player's friend points already include the arrival.
     void SetData(const API::Gift& gift);
 
-    void RemapReferences(const Engine::CloneMap& map) override;
+    static constexpr auto REFS = Engine::Refs(
+        &FriendGiftRecievePopup::_count, &FriendGiftRecievePopup::_beforePointNumText,
+        &FriendGiftRecievePopup::_afterPointNumText, &FriendGiftRecievePopup::_differencePointNumText);
 };
 
 }  // namespace Page::Friend

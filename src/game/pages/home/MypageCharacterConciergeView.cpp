@@ -166,12 +166,4 @@ void MypageCharacterConciergeView::OnDestroy() {
     if (_characterConciergeViewClickable) _characterConciergeViewClickable->onClick.RemoveAllListeners();
 }
 
-void MypageCharacterConciergeView::RemapReferences(const Engine::CloneMap& map) {
-    Behaviour::RemapReferences(map);
-    map.Remap(nameText);
-    map.Remap(serifText);
-    map.Remap(imageNameText);
-    map.Remap(_characterConciergeViewClickable);
-}
-
 }  // namespace Page::Mypage

@@ -59,11 +59,15 @@ public:
     // "02_mypage" and the character id with at least two digits.
     [[nodiscard]] static std::string VoiceSheetName(int charaId);
 
-    void RemapReferences(const Engine::CloneMap& map) override;
-
 protected:
     void Update() override;
     void OnDestroy() override;
+
+public:
+    static constexpr auto REFS =
+        Engine::Refs(&MypageCharacterConciergeView::nameText, &MypageCharacterConciergeView::serifText,
+                     &MypageCharacterConciergeView::imageNameText,
+                     &MypageCharacterConciergeView::_characterConciergeViewClickable);
 };
 
 }  // namespace Page::Mypage

@@ -41,13 +41,10 @@
 #include "ui/Footer.h"
 #include "ui/Popup.h"
 #include "ui/header/Header.h"
+#include "ui/page/PageKit.h"
 
 namespace Page::Mypage {
 namespace {
-
-void History(const std::string& page, Zelvin::Game::Scene::TransferParamPtr param = nullptr) {
-    AppliSceneManager::Instance()->ChangePrefabSceneHistory(page, std::move(param));
-}
 
 Components::Badge* MakeBadge(Engine::Transform* parent) {
     if (!parent) return nullptr;
@@ -79,8 +76,8 @@ MypageController::BundleDownload& MypageController::bundleDownload() {
     return download;
 }
 
-std::function<bool(int)>& MypageController::isEventParticipation() {
-    static std::function<bool(int)> rule;
+Slot<bool(int)>& MypageController::isEventParticipation() {
+    static ::Slot<bool(int)> rule;
     return rule;
 }
 
@@ -104,16 +101,6 @@ void MypageController::Initialize(std::function<void()> callback) {
     Bars::WhenFooterReady([](Footer& footer) { footer.SetVisible(false); });
 
     Engine::ObjectRef<MypageController> self(this);
-    auto attach = [self](const Engine::ObjectRef<ButtonBase>& button, void (MypageController::*handler)()) {
-        if (button) {
-            button->onClick.AddListener([self, handler] {
-                if (self) (self.Get()->*handler)();
-            });
-        }
-    };
-    attach(_questButton, &MypageController::OnClickQuest);
-    attach(_gallanButton, &MypageController::OnClickGallan);
-    attach(_gachaButton, &MypageController::OnClickGacha);
     const bool limited = LocalData::User && LocalData::User->IsLimitationContent();
     if (_patrolLock) _patrolLock->SetActive(limited);
 
@@ -350,53 +337,48 @@ std::optional<API::Gift> MypageController::GiftArrival(const std::vector<API::Gi
 }
 
 void MypageController::OnClickQuest() {
-    History("quest/top");
+    PageKit::Go("quest/top");
 }
 void MypageController::OnClickGallan() {
-    History("gallan_list", std::make_shared<SceneChangeParam::GallanParam>());
+    PageKit::Go("gallan_list", std::make_shared<SceneChangeParam::GallanParam>());
 }
 void MypageController::OnClickGacha() {
-    History("gacha_top");
+    PageKit::Go("gacha_top");
 }
 void MypageController::OnClickStory() {
-    History("story");
+    PageKit::Go("story");
 }
 void MypageController::OnClickCard() {
-    History("cardtop");
+    PageKit::Go("cardtop");
 }
 void MypageController::OnClickShop() {
-    History("shop");
+    PageKit::Go("shop");
 }
 
 void MypageController::OnClickFriend() {
     auto param = std::make_shared<SceneChangeParam::FriendParam>();
     param->PageType = SceneChangeParam::FriendParam::PAGE_TYPE::SEARCH;
-    History("friend", param);
+    PageKit::Go("friend", param);
 }
 
 void MypageController::OnclickPatrol() {
     if (LocalData::User && LocalData::User->IsLimitationContent()) {
-        auto* popup = AC::Popup("解放条件", "みまわりはユーザーランク5で解放します");
-        if (!popup) return;
-        PopupOptions options;
-        options.size = PopupTypes::Size::S;
-        options.allowAutoClose = false;
-        options.cancelButtonTitle = "閉じる";
-        popup->SetOptions(std::move(options));
-        popup->Open();
+        PageKit::OpenText(
+            "解放条件", "みまわりはユーザーランク5で解放します",
+            {.size = PopupTypes::Size::S, .allowAutoClose = false, .cancel = PageKit::CloseButton()});
         return;
     }
-    History("patrol");
+    PageKit::Go("patrol");
 }
 
 void MypageController::OnClickChallenge() {
     if (!_isClearedBeginnerChallenge) {
-        History("challenge/beginner");
+        PageKit::Go("challenge/beginner");
         return;
     }
     auto param = std::make_shared<SceneChangeParam::ChallengeListParam>();
     param->showReceivableChallengeTab = true;
-    History("challenge/list", param);
+    PageKit::Go("challenge/list", param);
 }
 
 void MypageController::OnClickInfo() {
@@ -416,7 +398,7 @@ void MypageController::OnClickBirthdayEvent() {
     }
     auto param = std::make_shared<SceneChangeParam::QuestParam>();
     param->questType = static_cast<int>(Zelvin::Game::EnumList::QuestType::EVENT);
-    History("quest/chapter_and_stage_list", param);
+    PageKit::Go("quest/chapter_and_stage_list", param);
 }
 
 void MypageController::OnClickPresentBox() {
@@ -432,26 +414,26 @@ void MypageController::OnClickPresentBox() {
                 if (body) Engine::Object::Destroy(body);
                 return;
             }
-            auto* popup = AC::Popup("プレセントボックス", body, false);
-            if (!popup) return;
             Engine::ObjectRef<Page::PresentBox::PresentController> controller(box);
-            PopupOptions options;
-            options.size = PopupTypes::Size::L;
-            options.allowAutoClose = false;
-            options.cancelButtonTitle = "キャンセル";
-            options.okButtonTitle = "全てを受け取る";
-            options.okButtonDelegate = [controller] {
-                if (controller) controller->ReceivePresentOnce();
-            };
-            options.closeAnimationEndDelegate = [self, controller] {
-                if (!self || !controller) return;
-                controller->GetPresentBoxCount([self](int count) {
-                    if (self) SetBadgeCount(self->_presentBoxBadge.Get(), count);
-                });
-            };
-            popup->SetOptions(std::move(options));
+            PageKit::ButtonSpec receiveAll{"全てを受け取る",
+                                           [controller] {
+                                               if (controller) controller->ReceivePresentOnce();
+                                           },
+                                           true};
+            auto* popup = PageKit::OpenBody("プレセントボックス", body,
+                                            {.size = PopupTypes::Size::L,
+                                             .allowAutoClose = false,
+                                             .ok = std::move(receiveAll),
+                                             .cancel = PageKit::Cancel(),
+                                             .onClosed = [self, controller] {
+                                                 if (!self || !controller) return;
+                                                 controller->GetPresentBoxCount([self](int count) {
+                                                     if (self)
+                                                         SetBadgeCount(self->_presentBoxBadge.Get(), count);
+                                                 });
+                                             }});
+            if (!popup) return;
             if (popup->buttonList.size() > 1) box->receiveAllButton = popup->buttonList[1];
-            popup->Open();
             box->Create();
         },
         [](const std::string&) {});
@@ -472,73 +454,30 @@ Engine::Routine MypageController::ShowPopups(Engine::ObjectRef<MypageController>
         }
         body->SetActive(true);
         if (auto* view = body->GetComponent<Page::Friend::FriendGiftRecievePopup>()) view->SetData(*gift);
-        auto closed = std::make_shared<bool>(false);
-        if (auto* popup = AC::Popup("ギフト受け取り", body, false)) {
-            PopupOptions options;
-            options.size = PopupTypes::Size::M;
-            options.okButtonTitle = "OK";
-            options.closeAnimationEndDelegate = [closed] {
-                LocalData::Gift = std::make_shared<std::vector<API::Gift>>();
-                (void)LocalData::Save();
-                *closed = true;
-            };
-            popup->SetOptions(std::move(options));
-            popup->Open();
-            while (!*closed)
-                co_await Engine::NextFrame{};
-        }
+        // Opened before the wait: temporaries of a co_await expression must not live across it.
+        auto* popup = PageKit::OpenBody("ギフト受け取り", body,
+                                        {.ok = PageKit::Ok(), .onClosed = [] {
+                                             LocalData::Gift = std::make_shared<std::vector<API::Gift>>();
+                                             (void)LocalData::Save();
+                                         }});
+        co_await PageKit::WaitClosed(popup);
     }
     if (!tutorial && LocalData::showReviewPopup) {
-        auto closed = std::make_shared<bool>(false);
-        if (auto* popup = AC::Popup("お願い",
-                                    "GALLAN OF MYRTH -LOVE MARVANE- をご利用いただきありがとうございます。\n"
-                                    "もしよろしければ、レビューにご協力お願いいたします。")) {
-            Engine::ObjectRef<::Popup> ref(popup);
-            PopupOptions options;
-            options.size = PopupTypes::Size::L;
-            options.allowAutoClose = false;
-            options.cancelButtonTitle = "キャンセル";
-            options.cancelButtonDelegate = [ref] {
-                if (ref) ref->Close();
-            };
-            options.okButtonTitle = "OK";
-            options.okButtonDelegate = [ref] {
-                if (ref) ref->Close();
-                Engine::Application::OpenURL(Config::STORE_URL);
-            };
-            options.closeAnimationEndDelegate = [closed] {
-                LocalData::showReviewPopup = false;
-                (void)LocalData::Save();
-                *closed = true;
-            };
-            popup->SetOptions(std::move(options));
-            popup->Open();
-            while (!*closed)
-                co_await Engine::NextFrame{};
-        }
+        auto* popup =
+            PageKit::OpenText("お願い",
+                              "GALLAN OF MYRTH -LOVE MARVANE- をご利用いただきありがとうございます。\n"
+                              "もしよろしければ、レビューにご協力お願いいたします。",
+                              {.size = PopupTypes::Size::L,
+                               .allowAutoClose = false,
+                               .ok = PageKit::Ok([] { Engine::Application::OpenURL(Config::STORE_URL); }),
+                               .cancel = PageKit::Cancel(),
+                               .onClosed = [] {
+                                   LocalData::showReviewPopup = false;
+                                   (void)LocalData::Save();
+                               }});
+        co_await PageKit::WaitClosed(popup);
     }
     if (self) self->_popupsDone = true;
-}
-
-void MypageController::RemapReferences(const Engine::CloneMap& map) {
-    PrefabSceneRoot::RemapReferences(map);
-    for (auto* ref : {&_presentBoxBadgeParent, &_friendBadgeParent, &_memoryBadgeParent,
-                      &_challengeBadgeParent, &_shopBadgeParent}) {
-        map.Remap(*ref);
-    }
-    for (auto* ref : {&_presentBoxBadge, &_friendBadge, &_memoryBadge, &_challengeBadge, &_shopBadge})
-        map.Remap(*ref);
-    map.Remap(_patrolBadge);
-    map.Remap(_infoNewIcon);
-    map.Remap(_characterConciergeView);
-    for (auto* ref : {&_challengeButton, &_questButton, &_gallanButton, &_gachaButton, &_cardButton})
-        map.Remap(*ref);
-    map.Remap(_eventBannerSlider);
-    map.Remap(_patrolLock);
-    map.Remap(_eventBannerArea);
-    map.Remap(_birthdayEventButton);
-    map.Remap(_birthdayCharaIcon);
-    map.Remap(_friendGiftRecievePopup);
 }
 
 }  // namespace Page::Mypage

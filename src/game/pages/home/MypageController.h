@@ -10,6 +10,7 @@
 #include "Core/Object.h"
 #include "Json/Json.h"
 #include "Time/DateTime.h"
+#include "app/Slot.h"
 #include "net/api/Gift.h"
 #include "net/api/messages/HomeNoticeRequest.h"
 #include "scene/SceneRoot.h"
@@ -32,7 +33,7 @@ class MypageCharacterConciergeView;
 
 // The home screen "mypage": prepares the badges, the banners and the favourite character from
 // the home notice, and leads to the main screens.
-class MypageController : public Zelvin::Game::Scene::PrefabSceneRoot<> {
+class MypageController : public Engine::WithRefs<MypageController, Zelvin::Game::Scene::PrefabSceneRoot<>> {
 public:
     Engine::ObjectRef<Engine::Transform> _presentBoxBadgeParent, _friendBadgeParent, _memoryBadgeParent,
         _challengeBadgeParent, _shopBadgeParent;
@@ -81,15 +82,14 @@ public:
 
     // The story event banner step of the chain; the event pages install theirs, else it only calls
     // back.
-    using StoryEventBanner = std::function<void(Engine::GameObject* area, std::function<void()> finish)>;
+    using StoryEventBanner = ::Slot<void(Engine::GameObject* area, std::function<void()> finish)>;
     static StoryEventBanner& storyEventBanner();
     // Downloads the page bundles the home screen opens later, then calls back; by default the
     // asset delivery with its loading indicator (tests put a stand-in here).
-    using BundleDownload =
-        std::function<void(const std::vector<std::string>& bundles, std::function<void()> done)>;
+    using BundleDownload = ::Slot<void(const std::vector<std::string>& bundles, std::function<void()> done)>;
     static BundleDownload& bundleDownload();
     // The event entry rule of the birthday button; the event pages install theirs.
-    static std::function<bool(int eventId)>& isEventParticipation();
+    static ::Slot<bool(int eventId)>& isEventParticipation();
     // Steps of the preparation chain reached so far, in order (tests and diagnostics).
     [[nodiscard]] const std::vector<std::string>& PreparationSteps() const { return _steps; }
     // The popups after the page is ready have all been shown and closed.
@@ -98,8 +98,6 @@ public:
     // The home notice applied (exposed for the tests of what it changes).
     void ApplyNotice(const API::HomeNoticeResponse& notice);
     [[nodiscard]] bool PatrolBadgePulsing() const { return _pulse; }
-
-    void RemapReferences(const Engine::CloneMap& map) override;
 
 protected:
     void Update() override;
@@ -117,6 +115,20 @@ private:
     void SetPatrolBadge(const Engine::OptionalText& finishedAt);
     bool _pulse = false;
     float _pulseTime = 0.0f;
+
+public:
+    static constexpr auto REFS = Engine::Refs(
+        &MypageController::_presentBoxBadgeParent, &MypageController::_friendBadgeParent,
+        &MypageController::_memoryBadgeParent, &MypageController::_challengeBadgeParent,
+        &MypageController::_shopBadgeParent, Engine::RunTime(&MypageController::_presentBoxBadge),
+        Engine::RunTime(&MypageController::_friendBadge), Engine::RunTime(&MypageController::_memoryBadge),
+        Engine::RunTime(&MypageController::_challengeBadge), Engine::RunTime(&MypageController::_shopBadge),
+        &MypageController::_patrolBadge, &MypageController::_infoNewIcon,
+        &MypageController::_characterConciergeView, &MypageController::_challengeButton,
+        &MypageController::_questButton, &MypageController::_gallanButton, &MypageController::_gachaButton,
+        &MypageController::_cardButton, &MypageController::_eventBannerSlider, &MypageController::_patrolLock,
+        &MypageController::_eventBannerArea, &MypageController::_birthdayEventButton,
+        &MypageController::_birthdayCharaIcon, &MypageController::_friendGiftRecievePopup);
 };
 
 }  // namespace Page::Mypage

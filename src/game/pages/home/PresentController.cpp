@@ -109,16 +109,6 @@ void PresentItem::ReceivePresent() {
     if (receiveAction) receiveAction(presentId);
 }
 
-void PresentItem::RemapReferences(const Engine::CloneMap& map) {
-    CellView::RemapReferences(map);
-    map.Remap(ReceiveButton);
-    for (auto* text :
-         {&presentName, &presentComment, &presentRecieveDay, &presentRecieveDayLabel, &presentEndDay}) {
-        map.Remap(*text);
-    }
-    map.Remap(presentEndDayLabel);
-}
-
 void PresentController::Create() {
     SetUI();
     const auto& kinds = MasterDataAccessor::presentKind->All();
@@ -354,19 +344,6 @@ void PresentSort::SendSortInfo() {
     if (_action) _action(indexKind, indexExpire);
 }
 
-void PresentSort::RemapReferences(const Engine::CloneMap& map) {
-    Behaviour::RemapReferences(map);
-    for (auto* list : {&expireList, &attribList})
-        for (auto& ref : *list)
-            map.Remap(ref);
-    for (auto& ref : attribLabelList)
-        map.Remap(ref);
-    map.Remap(Expire);
-    map.Remap(Attribute);
-    map.Remap(attribParent);
-    map.Remap(attribTemplate);
-}
-
 void PresentHistory::Create() {
     auto request = NewRequest<API::UserPresentRequest>();
     if (!request) return;
@@ -407,13 +384,6 @@ Platform::Scroller::CellView* PresentHistory::GetCellView(Platform::Scroller::Sc
     auto* row = dynamic_cast<PresentItem*>(list.GetCellView(rowTemplate.Get()));
     if (row) row->Create(histroyData[dataIndex], true, nullptr);
     return row;
-}
-
-void PresentHistory::RemapReferences(const Engine::CloneMap& map) {
-    Behaviour::RemapReferences(map);
-    map.Remap(scroller);
-    map.Remap(rowTemplate);
-    map.Remap(nothingView);
 }
 
 void PresentController::GetPresentBoxCount(const std::function<void(int)>& backAction) const {
@@ -467,17 +437,6 @@ Platform::Scroller::CellView* PresentController::GetCellView(Platform::Scroller:
         if (self) self->ReceivePresentOne(id);
     });
     return row;
-}
-
-void PresentController::RemapReferences(const Engine::CloneMap& map) {
-    Behaviour::RemapReferences(map);
-    for (auto* button : {&SortButton, &OrderButton, &HistoryButton, &receiveAllButton})
-        map.Remap(*button);
-    map.Remap(SortText);
-    map.Remap(OrderText);
-    map.Remap(NothingToPresentText);
-    map.Remap(scroller);
-    map.Remap(rowTemplate);
 }
 
 }  // namespace Page::PresentBox

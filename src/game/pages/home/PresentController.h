@@ -41,8 +41,10 @@ public:
 
     void Create(const Logic::Present& data, bool isHistory, Action action);
     void ReceivePresent();
-
-    void RemapReferences(const Engine::CloneMap& map) override;
+    static constexpr auto REFS =
+        Engine::Refs(&PresentItem::ReceiveButton, &PresentItem::presentName, &PresentItem::presentComment,
+                     &PresentItem::presentRecieveDay, &PresentItem::presentRecieveDayLabel,
+                     &PresentItem::presentEndDay, &PresentItem::presentEndDayLabel);
 };
 
 // The body of the history popup: received presents, newest first.
@@ -63,7 +65,8 @@ public:
     Platform::Scroller::CellView* GetCellView(Platform::Scroller::Scroller& scroller, int dataIndex,
                                               int cellIndex) override;
 
-    void RemapReferences(const Engine::CloneMap& map) override;
+    static constexpr auto REFS =
+        Engine::Refs(&PresentHistory::scroller, &PresentHistory::rowTemplate, &PresentHistory::nothingView);
 };
 
 // The filter body: one expiry toggle (all, with expiry, without) and one kind toggle ("all" or a
@@ -85,10 +88,14 @@ public:
     void CheckToggle();
     void SendSortInfo();
 
-    void RemapReferences(const Engine::CloneMap& map) override;
-
 private:
     Action _action;
+
+public:
+    static constexpr auto REFS =
+        Engine::Refs(&PresentSort::expireList, &PresentSort::attribList,
+                     Engine::RunTime(&PresentSort::attribLabelList), &PresentSort::Expire,
+                     &PresentSort::Attribute, &PresentSort::attribParent, &PresentSort::attribTemplate);
 };
 
 // The body of the present box popup: the waiting presents by filter and order, receiving one or
@@ -136,8 +143,6 @@ public:
     Platform::Scroller::CellView* GetCellView(Platform::Scroller::Scroller& scroller, int dataIndex,
                                               int cellIndex) override;
 
-    void RemapReferences(const Engine::CloneMap& map) override;
-
     // Fetches answered and applied; answers for an older fetch are dropped.
     [[nodiscard]] std::uint64_t FetchesApplied() const { return _applied; }
 
@@ -150,6 +155,13 @@ private:
     std::uint64_t _latestFetch = 0;
     std::uint64_t _applied = 0;
     bool _attached = false;
+
+public:
+    static constexpr auto REFS = Engine::Refs(
+        &PresentController::SortButton, &PresentController::OrderButton, &PresentController::HistoryButton,
+        Engine::RunTime(&PresentController::receiveAllButton), &PresentController::SortText,
+        &PresentController::OrderText, &PresentController::NothingToPresentText, &PresentController::scroller,
+        &PresentController::rowTemplate);
 };
 
 }  // namespace Page::PresentBox

@@ -61,13 +61,6 @@ void ItemCell::SelectedItem(bool isOn) {
     if (Selected) Selected->SetActive(isOn);
 }
 
-void ItemCell::RemapReferences(const Engine::CloneMap& map) {
-    Behaviour::RemapReferences(map);
-    map.Remap(IconPref);
-    map.Remap(Selected);
-    map.Remap(toggle);
-}
-
 void ItemView::Create(const std::vector<UserItem>& data, int index, Engine::ToggleGroup* checkControl,
                       Action action) {
     Engine::ObjectRef<ItemView> self(this);
@@ -103,12 +96,6 @@ void ItemView::CheckItem(bool isOn, const UserItem& data, const Action& action) 
         if (auto* cell = ref.Get()) cell->SelectedItem(cell->toggle && cell->toggle->IsOn());
     }
     if (isOn && action) action(data);
-}
-
-void ItemView::RemapReferences(const Engine::CloneMap& map) {
-    CellView::RemapReferences(map);
-    for (auto& cell : rowCellViews)
-        map.Remap(cell);
 }
 
 void ItemContorller::Create() {
@@ -151,16 +138,6 @@ Platform::Scroller::CellView* ItemContorller::GetCellView(Platform::Scroller::Sc
         if (self) self->MakeItemIcon(item);
     });
     return row;
-}
-
-void ItemContorller::RemapReferences(const Engine::CloneMap& map) {
-    PrefabSceneRoot::RemapReferences(map);
-    map.Remap(scroller);
-    map.Remap(rowTemplate);
-    map.Remap(CheckControl);
-    for (auto* text : {&ItemTitle, &itemNum, &ItemContent, &_deleteTimeText, &_deleteText})
-        map.Remap(*text);
-    map.Remap(_itemDeleteAt);
 }
 
 }  // namespace Page::ItemList

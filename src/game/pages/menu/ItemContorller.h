@@ -34,7 +34,7 @@ public:
     void Create(const std::optional<UserItem>& entry);
     void SelectedItem(bool isOn);
 
-    void RemapReferences(const Engine::CloneMap& map) override;
+    static constexpr auto REFS = Engine::Refs(&ItemCell::IconPref, &ItemCell::Selected, &ItemCell::toggle);
 };
 
 // One row of five icons.
@@ -47,12 +47,12 @@ public:
                 Action action);
     void CheckItem(bool isOn, const UserItem& data, const Action& action);
 
-    void RemapReferences(const Engine::CloneMap& map) override;
+    static constexpr auto REFS = Engine::Refs(&ItemView::rowCellViews);
 };
 
 // The page "itemlist": what the player owns besides cards and diamonds, five icons to a row, and
 // the selected entry's name, count, description and (for a ticket) time left.
-class ItemContorller : public Zelvin::Game::Scene::PrefabSceneRoot<>,
+class ItemContorller : public Engine::WithRefs<ItemContorller, Zelvin::Game::Scene::PrefabSceneRoot<>>,
                        public Platform::Scroller::IScrollerDataSource {
 public:
     static constexpr float ROW_HEIGHT = 100.0f;
@@ -74,8 +74,10 @@ public:
     float GetCellViewSize(Platform::Scroller::Scroller& scroller, int dataIndex) override;
     Platform::Scroller::CellView* GetCellView(Platform::Scroller::Scroller& scroller, int dataIndex,
                                               int cellIndex) override;
-
-    void RemapReferences(const Engine::CloneMap& map) override;
+    static constexpr auto REFS = Engine::Refs(
+        &ItemContorller::scroller, &ItemContorller::rowTemplate, &ItemContorller::CheckControl,
+        &ItemContorller::ItemTitle, &ItemContorller::itemNum, &ItemContorller::ItemContent,
+        &ItemContorller::_deleteTimeText, &ItemContorller::_deleteText, &ItemContorller::_itemDeleteAt);
 };
 
 }  // namespace Page::ItemList

@@ -130,13 +130,7 @@ void BuildMenu(GameObject& root) {
 
 void RegisterMenuTemplate() {
     Engine::Templates::Register(std::string(MENU_TEMPLATE), BuildMenu);
-    // The data-transfer entry shows the transfer settings inside the menu's body.
     MigrationSettingTopPopup::RegisterTemplates();
-    PageMenuController::prepareMigration() = [](GameObject& body) {
-        auto* settings = Engine::Instantiate(MigrationSettingTopPopup::TEMPLATE, body.GetTransform());
-        if (auto* top = settings ? settings->GetComponent<MigrationSettingTopPopup>() : nullptr)
-            top->Create();
-    };
 }
 
 }  // namespace Page::Menu

@@ -68,14 +68,8 @@ void CopyrightNotationPopup::ShowNotice(std::size_t index) {
     OpenBody(notices[index].title, Copy(notices[index].body));
 }
 
-void CopyrightNotationPopup::RemapReferences(const Engine::CloneMap& map) {
-    Behaviour::RemapReferences(map);
-    for (auto& notice : notices)
-        map.Remap(notice.body);
-}
-
-std::function<void(Engine::GameObject&)>& PageMenuController::prepareMigration() {
-    static std::function<void(Engine::GameObject&)> prepare;
+Slot<void(Engine::GameObject&)>& PageMenuController::prepareMigration() {
+    static ::Slot<void(Engine::GameObject&)> prepare;
     return prepare;
 }
 
@@ -142,13 +136,6 @@ void PageMenuController::ShowOpeningMovie() {
 
 void PageMenuController::ShowTitlePage() {
     AC::BackTopPage();
-}
-
-void PageMenuController::RemapReferences(const Engine::CloneMap& map) {
-    PrefabSceneRoot::RemapReferences(map);
-    map.Remap(MigrationPopup);
-    map.Remap(CopyrightNotationObject);
-    map.Remap(CreditPopup);
 }
 
 }  // namespace Page::Menu

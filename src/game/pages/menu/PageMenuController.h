@@ -5,6 +5,7 @@
 
 #include "Core/Behaviour.h"
 #include "Core/Object.h"
+#include "app/Slot.h"
 #include "scene/SceneRoot.h"
 
 namespace Engine {
@@ -33,23 +34,24 @@ public:
     struct Notice {
         std::string title;
         Engine::ObjectRef<Engine::GameObject> body;
+        static constexpr auto REFS = Engine::Refs(&Notice::body);
     };
     std::vector<Notice> notices;
 
     void ShowNotice(std::size_t index);
-
-    void RemapReferences(const Engine::CloneMap& map) override;
+    static constexpr auto REFS = Engine::Refs(&CopyrightNotationPopup::notices);
 };
 
 // The page "menu": the secondary features, the legal pages and the way back to the title.
-class PageMenuController : public Zelvin::Game::Scene::PrefabSceneRoot<> {
+class PageMenuController
+    : public Engine::WithRefs<PageMenuController, Zelvin::Game::Scene::PrefabSceneRoot<>> {
 public:
     static constexpr const char* OPENING_MOVIE = "raw/movie/opening_80000001.usm";
 
     // Popup body templates (inactive objects of the page, cloned per popup).
     Engine::ObjectRef<Engine::GameObject> MigrationPopup, CopyrightNotationObject, CreditPopup;
     // Prepares the data-transfer body before its popup opens; the transfer settings install it.
-    static std::function<void(Engine::GameObject& body)>& prepareMigration();
+    static ::Slot<void(Engine::GameObject& body)>& prepareMigration();
 
     using PrefabSceneRoot<>::Create;
     void Create() override;
@@ -68,7 +70,9 @@ public:
     void ShowOpeningMovie();
     void ShowTitlePage();
 
-    void RemapReferences(const Engine::CloneMap& map) override;
+    static constexpr auto REFS =
+        Engine::Refs(&PageMenuController::MigrationPopup, &PageMenuController::CopyrightNotationObject,
+                     &PageMenuController::CreditPopup);
 };
 
 }  // namespace Page::Menu

@@ -323,19 +323,4 @@ void SettingController::SettingRequest(int id, int value, std::function<void()> 
         });
 }
 
-void SettingController::RemapReferences(const Engine::CloneMap& map) {
-    PrefabSceneRoot::RemapReferences(map);
-    for (auto* ref : {&_apNoti, &_bpNoti, &_nightNoti, &_purchaseAlert, &_movieDownload, &_movieStreaming}) {
-        map.Remap(*ref);
-    }
-    for (auto* ref : {&_volumeButton, &_notificationButton, &_dataButton})
-        map.Remap(*ref);
-    for (auto* ref : {&_volumePage, &_notificationPage, &_dataPage})
-        map.Remap(*ref);
-    for (auto* ref : {&_seSlider, &_bgmSlider, &_voiceSlider})
-        map.Remap(*ref);
-    for (auto* ref : {&_seText, &_bgmText, &_voiceText})
-        map.Remap(*ref);
-}
-
 }  // namespace Page

@@ -20,7 +20,9 @@ namespace Page {
 
 // The settings page "setting": volumes, notification switches and the movie play type, each
 // stored on the server with "setting/update".
-class SettingController : public Zelvin::Game::Scene::PrefabSceneRoot<SceneChangeParam::SettingParam> {
+class SettingController
+    : public Engine::WithRefs<SettingController,
+                              Zelvin::Game::Scene::PrefabSceneRoot<SceneChangeParam::SettingParam>> {
 public:
     enum class PageType { NONE = 0, VOLUME = 1, NOTIFICATION = 2, DATA = 3 };
 
@@ -54,8 +56,6 @@ public:
     // Sends one setting; a refused or failed request puts the control back as it was.
     void SettingRequest(int id, int value, std::function<void()> callback, std::function<void()> rollback);
 
-    void RemapReferences(const Engine::CloneMap& map) override;
-
 private:
     void Initialize();
     void Toggle(Engine::Toggle& toggle, int type);
@@ -66,6 +66,16 @@ private:
     void ChangeVoice(float value);
     void ShowMovieType();
     void CompleteDestroyCaceh();
+
+public:
+    static constexpr auto REFS = Engine::Refs(
+        &SettingController::_apNoti, &SettingController::_bpNoti, &SettingController::_nightNoti,
+        &SettingController::_purchaseAlert, &SettingController::_movieDownload,
+        &SettingController::_movieStreaming, &SettingController::_volumeButton,
+        &SettingController::_notificationButton, &SettingController::_dataButton,
+        &SettingController::_volumePage, &SettingController::_notificationPage, &SettingController::_dataPage,
+        &SettingController::_seSlider, &SettingController::_bgmSlider, &SettingController::_voiceSlider,
+        &SettingController::_seText, &SettingController::_bgmText, &SettingController::_voiceText);
 };
 
 }  // namespace Page

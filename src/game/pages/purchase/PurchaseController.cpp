@@ -77,13 +77,4 @@ void PurchaseController::OnClose() {
     if (auto* navigator = AppliSceneManager::Instance()) navigator->HistoryPopBackScene();
 }
 
-void PurchaseController::RemapReferences(const Engine::CloneMap& map) {
-    PrefabSceneRoot::RemapReferences(map);
-    map.Remap(_rect);
-    map.Remap(_content);
-    map.Remap(_totalDia);
-    map.Remap(_chargeDia);
-    map.Remap(_freeDia);
-}
-
 }  // namespace Page::Purchase

@@ -20,7 +20,8 @@ inline constexpr std::string_view PURCHASE_TEMPLATE = "page/purchase/MainContent
 // The page "purchase", added over the current page: the diamond balance inside a large popup;
 // closing the popup leaves the page. The product rows belong under `_content`.
 class PurchaseController
-    : public Zelvin::Game::Scene::PrefabSceneRoot<SceneChangeParam::ChangeSceneBaseParam> {
+    : public Engine::WithRefs<PurchaseController,
+                              Zelvin::Game::Scene::PrefabSceneRoot<SceneChangeParam::ChangeSceneBaseParam>> {
 public:
     // The page's own content, shown as the body of the page popup.
     Engine::ObjectRef<Engine::GameObject> _rect;
@@ -37,9 +38,10 @@ public:
     void OnClose();
 
     // The page template, laid out at 1136 x 640.
-    static void RegisterTemplate();
 
-    void RemapReferences(const Engine::CloneMap& map) override;
+    static constexpr auto REFS = Engine::Refs(&PurchaseController::_rect, &PurchaseController::_content,
+                                              &PurchaseController::_totalDia, &PurchaseController::_chargeDia,
+                                              &PurchaseController::_freeDia);
 };
 
 }  // namespace Page::Purchase

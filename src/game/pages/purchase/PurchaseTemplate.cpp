@@ -1,3 +1,5 @@
+#include "pages/purchase/PurchaseTemplate.h"
+
 #include <string>
 
 #include "Core/GameObject.h"
@@ -41,7 +43,7 @@ void BuildPurchasePage(GameObject& root) {
 
 }  // namespace
 
-void PurchaseController::RegisterTemplate() {
+void RegisterPurchaseTemplates() {
     Engine::Templates::Register(std::string(PURCHASE_TEMPLATE), BuildPurchasePage);
 }
 

@@ -74,7 +74,6 @@ public:
     [[nodiscard]] bool IsInteractive() const;
 
     // Registers the page's template under PAGE.
-    static void RegisterTemplate();
 };
 
 }  // namespace Page::Top

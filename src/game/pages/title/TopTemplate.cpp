@@ -1,3 +1,5 @@
+#include "pages/title/TopTemplate.h"
+
 #include "Animation/Animator.h"
 #include "Animation/AnimatorController.h"
 #include "Animation/UITracks.h"
@@ -177,8 +179,8 @@ void BuildPolicy(GameObject& root) {
 
 }  // namespace
 
-void TopController::RegisterTemplate() {
-    Engine::Templates::Register(PAGE, Build);
+void RegisterTopTemplates() {
+    Engine::Templates::Register(TopController::PAGE, Build);
     Engine::Templates::Register(PolicyPopup::TEMPLATE, BuildPolicy);
     MigrationTopPopup::RegisterTemplates();
 }

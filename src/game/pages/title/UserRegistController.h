@@ -79,7 +79,6 @@ public:
     [[nodiscard]] Page::UserRegist::UserRegistPopup* Body() const;
 
     // Registers the page's and the body's templates.
-    static void RegisterTemplate();
 
 protected:
     void OnDestroy() override;

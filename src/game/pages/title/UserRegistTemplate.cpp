@@ -1,3 +1,5 @@
+#include "pages/title/UserRegistTemplate.h"
+
 #include "Core/GameObject.h"
 #include "Core/Templates.h"
 #include "UI/Image.h"
@@ -57,8 +59,8 @@ void BuildPage(GameObject& root) {
 
 }  // namespace
 
-void UserRegistController::RegisterTemplate() {
-    Engine::Templates::Register(PAGE, BuildPage);
+void RegisterUserRegistTemplates() {
+    Engine::Templates::Register(UserRegistController::PAGE, BuildPage);
     Engine::Templates::Register(UserRegistPopup::TEMPLATE, BuildBody);
 }
 

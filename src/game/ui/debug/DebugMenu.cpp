@@ -208,24 +208,6 @@ void DebugMenuController::OnClickServerUrlChangePanelClose() {
     if (auto* panel = apiServerSettingPanel.Get()) panel->SetActive(false);
 }
 
-void DebugMenuController::RemapReferences(const Engine::CloneMap& map) {
-    map.Remap(menuPanelGo);
-    map.Remap(textPlayerId);
-    map.Remap(textServerUrl);
-    map.Remap(copyBtnGo);
-    map.Remap(apiServerSettingPanel);
-    map.Remap(inputServerUrl);
-    for (auto& ref : tabContentGoList)
-        map.Remap(ref);
-    for (auto& ref : tabBtnGoList)
-        map.Remap(ref);
-    map.Remap(consoleScrollRect);
-    map.Remap(logTextWrapper);
-    map.Remap(stackTraceLogText);
-    for (auto& ref : logList)
-        map.Remap(ref);
-}
-
 void DebugMenu::CreateDebugMenu() {
     if (_debugMenuController.Get()) return;
     auto asset = Engine::Resources::Load<Engine::TemplateAsset>(MENU_RESOURCE);

@@ -33,7 +33,7 @@ public:
     void SetText(const std::string& message, const std::string& stackTrace, Engine::LogType type);
     void Delete();
 
-    void RemapReferences(const Engine::CloneMap& map) override { map.Remap(text); }
+    static constexpr auto REFS = Engine::Refs(&LogText::text);
 };
 
 // Frames per second over each half second of real time, on the text of its object.
@@ -91,8 +91,6 @@ public:
     void OnClickServerUrlChangeExe() {}
     void StartSlidePanel(bool isSlideIn, bool isAnimation);
 
-    void RemapReferences(const Engine::CloneMap& map) override;
-
 protected:
     void Awake() override;
     void Start() override;
@@ -105,6 +103,15 @@ private:
     float _slideElapsed = 0.0f;
     float _slideStartY = 0.0f;
     float _slideDistance = 0.0f;
+
+public:
+    static constexpr auto REFS =
+        Engine::Refs(&DebugMenuController::menuPanelGo, &DebugMenuController::textPlayerId,
+                     &DebugMenuController::textServerUrl, &DebugMenuController::copyBtnGo,
+                     &DebugMenuController::apiServerSettingPanel, &DebugMenuController::inputServerUrl,
+                     &DebugMenuController::tabContentGoList, &DebugMenuController::tabBtnGoList,
+                     &DebugMenuController::consoleScrollRect, &DebugMenuController::logTextWrapper,
+                     &DebugMenuController::stackTraceLogText, &DebugMenuController::logList);
 };
 
 // The holder of the one debug menu.

@@ -18,8 +18,6 @@ public:
     // The blur size set last (0 before any).
     [[nodiscard]] float CurrentSize() const { return _value; }
 
-    void RemapReferences(const Engine::CloneMap& map) override { map.Remap(bgpanel); }
-
 protected:
     void Update() override;
 
@@ -29,4 +27,7 @@ private:
     Ramp _ramp = Ramp::None;
     float _value = 0.0f;
     float _last = 0.0f;
+
+public:
+    static constexpr auto REFS = Engine::Refs(&BgBlurController::bgpanel);
 };

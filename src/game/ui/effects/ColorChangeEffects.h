@@ -23,16 +23,13 @@ public:
     void ColorChange();
     void ColorChangeEnd();
 
-    void RemapReferences(const Engine::CloneMap& map) override {
-        map.Remap(Line1);
-        map.Remap(Line2);
-        map.Remap(ColorText);
-        map.Remap(text);
-        map.Remap(Animator);
-    }
-
 protected:
     void Start() override;
+
+public:
+    static constexpr auto REFS =
+        Engine::Refs(&TitleTypeChange::Line1, &TitleTypeChange::Line2, &TitleTypeChange::ColorText,
+                     &TitleTypeChange::text, &TitleTypeChange::Animator);
 };
 
 // The same for a character's foreword lines, text and shadow.
@@ -48,10 +45,7 @@ public:
 
     void CharaChangeColor();
 
-    void RemapReferences(const Engine::CloneMap& map) override {
-        map.Remap(Line1);
-        map.Remap(Line2);
-        map.Remap(ColorText);
-        map.Remap(charaShadow);
-    }
+    static constexpr auto REFS =
+        Engine::Refs(&CharacterForewordColor::Line1, &CharacterForewordColor::Line2,
+                     &CharacterForewordColor::ColorText, &CharacterForewordColor::charaShadow);
 };

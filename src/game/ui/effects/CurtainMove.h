@@ -19,8 +19,9 @@ public:
 
     void NextAction();
 
-    void RemapReferences(const Engine::CloneMap& map) override { map.Remap(nextButton); }
-
 protected:
     void Start() override;
+
+public:
+    static constexpr auto REFS = Engine::Refs(&CurtainMove::nextButton);
 };

@@ -15,5 +15,5 @@ public:
 
     void centerMove();
 
-    void RemapReferences(const Engine::CloneMap& map) override { map.Remap(_goal); }
+    static constexpr auto REFS = Engine::Refs(&ItemTweenMove::_goal);
 };

@@ -16,11 +16,9 @@ public:
     Engine::ObjectRef<Engine::GameObject> Effect;
     Engine::ObjectRef<Engine::Camera> _effectCamera;
 
-    void RemapReferences(const Engine::CloneMap& map) override {
-        map.Remap(Effect);
-        map.Remap(_effectCamera);
-    }
-
 protected:
     void Update() override;
+
+public:
+    static constexpr auto REFS = Engine::Refs(&TapEffect::Effect, &TapEffect::_effectCamera);
 };

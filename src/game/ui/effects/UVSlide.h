@@ -28,9 +28,10 @@ public:
     // The texture rectangle's position after moving `p` in `direction`.
     static Engine::Vector2 Offset(SlideDirection direction, float p);
 
-    void RemapReferences(const Engine::CloneMap& map) override { map.Remap(image); }
-
 protected:
     void Awake() override;
     void Update() override;
+
+public:
+    static constexpr auto REFS = Engine::Refs(&UVSlide::image);
 };

@@ -134,20 +134,6 @@ void DownloadGallanProfileController::HideArrowButton() {
     if (auto* b = _nextBtn.Get()) b->GetGameObject()->SetActive(false);
 }
 
-void DownloadGallanProfileController::RemapReferences(const Engine::CloneMap& map) {
-    map.Remap(_prevBtn);
-    map.Remap(_nextBtn);
-    map.Remap(_voiceBtn);
-    map.Remap(_member);
-    map.Remap(_name);
-    map.Remap(_comment);
-    map.Remap(_detail);
-    map.Remap(_sdAnimator);
-    map.Remap(_sdImage1);
-    map.Remap(_sdImage2);
-    map.Remap(_sdClickable);
-}
-
 void DownloadGallanProfileController::RegisterTemplate() {
     using namespace TemplateParts;
     Engine::Templates::Register(std::string(TEMPLATE), [](Engine::GameObject& root) {

@@ -67,10 +67,17 @@ public:
 
     static void RegisterTemplate();
 
-    void RemapReferences(const Engine::CloneMap& map) override;
-
 private:
     void Step(int delta);
+
+public:
+    static constexpr auto REFS =
+        Engine::Refs(&DownloadGallanProfileController::_prevBtn, &DownloadGallanProfileController::_nextBtn,
+                     &DownloadGallanProfileController::_voiceBtn, &DownloadGallanProfileController::_member,
+                     &DownloadGallanProfileController::_name, &DownloadGallanProfileController::_comment,
+                     &DownloadGallanProfileController::_detail, &DownloadGallanProfileController::_sdAnimator,
+                     &DownloadGallanProfileController::_sdImage1, &DownloadGallanProfileController::_sdImage2,
+                     &DownloadGallanProfileController::_sdClickable);
 };
 
 }  // namespace Components

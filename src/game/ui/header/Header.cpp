@@ -185,21 +185,6 @@ void Header::OnClickTips() {
     if (auto* facade = IWidgetFacade::Installed()) facade->ShowTipsPopup(_tipsPageType);
 }
 
-void Header::RemapReferences(const Engine::CloneMap& map) {
-    map.Remap(_status);
-    map.Remap(_title);
-    map.Remap(_menuButton);
-    map.Remap(_homeButton);
-    map.Remap(_gem);
-    map.Remap(_ap);
-    map.Remap(_bp);
-    map.Remap(_ticket);
-    map.Remap(_titleText);
-    map.Remap(_tipsButton);
-    map.Remap(_canvasGroup);
-    map.Remap(_diaSaleIcon);
-}
-
 namespace {
 
 using Engine::Color;

@@ -10,6 +10,7 @@
 #include "UI/Text.h"
 #include "app/EnumList.h"
 #include "app/SingletonFixture.h"
+#include "app/Slot.h"
 #include "ui/ButtonBase.h"
 #include "ui/header/HeaderItem.h"
 
@@ -39,8 +40,8 @@ public:
 
     // Page changes; FIXME: the navigator installs its ChangePrefabSceneHistory / ChangePrefabScene
     // here once the scene framework is in.
-    using PageChange = std::function<void(const std::string& page, bool withHistory)>;
-    static void SetPageChange(PageChange change) { PageChanger() = std::move(change); }
+    using PageChange = ::Slot<void(const std::string& page, bool withHistory)>;
+    static PageChange& PageChanger();
 
     Engine::ObjectRef<Engine::GameObject> _status;
     Engine::ObjectRef<Engine::GameObject> _title;
@@ -75,16 +76,19 @@ public:
     // The header template, laid out across the top of the 1136 x 640 design.
     static void RegisterTemplate();
 
-    void RemapReferences(const Engine::CloneMap& map) override;
-
 protected:
     void Awake() override;
     void Start() override;
 
 private:
-    static PageChange& PageChanger();
     static Engine::Routine Fade(Engine::ObjectRef<Header> self, bool isVisible);
     Engine::Coroutine _fade;
+
+public:
+    static constexpr auto REFS =
+        Engine::Refs(&Header::_status, &Header::_title, &Header::_menuButton, &Header::_homeButton,
+                     &Header::_gem, &Header::_ap, &Header::_bp, &Header::_ticket, &Header::_titleText,
+                     &Header::_tipsButton, &Header::_canvasGroup, &Header::_diaSaleIcon);
 };
 
 }  // namespace Components

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "Core/Behaviour.h"
+#include "app/Slot.h"
 #include "Core/GameObject.h"
 #include "Core/Object.h"
 #include "Math/Color.h"
@@ -23,8 +24,8 @@ public:
     virtual void UpdateUI() {}
 
     // The recovery minutes of a point row (301 AP, 302 BP); the master point table by default.
-    using PointInterval = std::function<int(int pointId)>;
-    static void SetPointInterval(PointInterval interval) { Interval() = std::move(interval); }
+    using PointInterval = ::Slot<int(int pointId)>;
+    static PointInterval& Interval();
     [[nodiscard]] static int RecoveryMinutesOf(int pointId);
 
 protected:
@@ -33,7 +34,6 @@ protected:
     [[nodiscard]] static IHeaderPlayer* Player();
 
 private:
-    static PointInterval& Interval();
     Engine::ListenerToken _token = 0;
     IHeaderPlayer* _subscribed = nullptr;
 };

@@ -105,16 +105,6 @@ void Icon::ShowDetailPopup() {
         facade->ShowAssetDetailPopup(assetId, referenceId, eventId);
 }
 
-void Icon::RemapReferences(const Engine::CloneMap& map) {
-    map.Remap(IconIm);
-    map.Remap(count);
-    map.Remap(talent);
-    map.Remap(level);
-    map.Remap(cardLock);
-    map.Remap(newIcon);
-    map.Remap(clickable);
-}
-
 namespace {
 
 using Engine::Color;

@@ -51,5 +51,6 @@ public:
     // press button.
     static void RegisterTemplate();
 
-    void RemapReferences(const Engine::CloneMap& map) override;
+    static constexpr auto REFS = Engine::Refs(&Icon::IconIm, &Icon::count, &Icon::talent, &Icon::level,
+                                              &Icon::cardLock, &Icon::newIcon, &Icon::clickable);
 };

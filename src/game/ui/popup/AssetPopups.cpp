@@ -35,13 +35,6 @@ void AssetDetailPopup::Initialize(int assetId, int referenceId, int eventId) {
     SetText(_descriptionText, AC::ReplaceNewlineCode(IconMaker::GetItemDescription(assetId, referenceId)));
 }
 
-void AssetDetailPopup::RemapReferences(const Engine::CloneMap& map) {
-    map.Remap(_iconArea);
-    map.Remap(_nameText);
-    map.Remap(_descriptionText);
-    map.Remap(_icon);
-}
-
 void ReceiveAssetListItem::Initialize() {
     auto* icon = PlaceIcon(_iconPrefab, _iconArea.Get());
     if (!icon) return;
@@ -56,14 +49,6 @@ void ReceiveAssetListItem::SetData(const Logic::Reward& reward) {
     }
     SetText(_nameText, IconMaker::GetItemName(reward.assetId, reward.referenceId, reward.eventId));
     SetText(_numText, std::to_string(reward.assetNumber));
-}
-
-void ReceiveAssetListItem::RemapReferences(const Engine::CloneMap& map) {
-    CellView::RemapReferences(map);
-    map.Remap(_iconArea);
-    map.Remap(_icon);
-    map.Remap(_nameText);
-    map.Remap(_numText);
 }
 
 std::string ReceiveAssetPopup::AlertText(AlertTextType type) {
@@ -119,13 +104,6 @@ Platform::Scroller::CellView* ReceiveAssetPopup::GetCellView(Platform::Scroller:
     return cell;
 }
 
-void ReceiveAssetPopup::RemapReferences(const Engine::CloneMap& map) {
-    map.Remap(_scroller);
-    map.Remap(_initializedListItem);
-    map.Remap(_receiveText);
-    map.Remap(_alertText);
-}
-
 void UnlockConditionConfirmPopup::SetData(const std::string& description, const std::string& condition1,
                                           bool isAchieved1, const std::string& condition2, bool isAchieved2) {
     SetText(_description, description);
@@ -135,14 +113,6 @@ void UnlockConditionConfirmPopup::SetData(const std::string& description, const 
         check->SetSprite(isAchieved1 ? _achievedSprite : _notAchievedSprite);
     if (auto* check = _achievedCheck2.Get())
         check->SetSprite(isAchieved2 ? _achievedSprite : _notAchievedSprite);
-}
-
-void UnlockConditionConfirmPopup::RemapReferences(const Engine::CloneMap& map) {
-    map.Remap(_description);
-    map.Remap(_condition1);
-    map.Remap(_achievedCheck1);
-    map.Remap(_condition2);
-    map.Remap(_achievedCheck2);
 }
 
 namespace {

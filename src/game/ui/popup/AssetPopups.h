@@ -39,10 +39,13 @@ public:
     void Initialize(int assetId, int referenceId, int eventId);
     [[nodiscard]] Icon* ShownIcon() const { return _icon.Get(); }
 
-    void RemapReferences(const Engine::CloneMap& map) override;
-
 private:
     Engine::ObjectRef<Icon> _icon;
+
+public:
+    static constexpr auto REFS =
+        Engine::Refs(&AssetDetailPopup::_iconArea, &AssetDetailPopup::_nameText,
+                     &AssetDetailPopup::_descriptionText, Engine::RunTime(&AssetDetailPopup::_icon));
 };
 
 // One row of the received list: icon, name and number.
@@ -58,7 +61,9 @@ public:
     void Initialize();
     void SetData(const Logic::Reward& reward);
 
-    void RemapReferences(const Engine::CloneMap& map) override;
+    static constexpr auto REFS =
+        Engine::Refs(&ReceiveAssetListItem::_iconArea, Engine::RunTime(&ReceiveAssetListItem::_icon),
+                     &ReceiveAssetListItem::_nameText, &ReceiveAssetListItem::_numText);
 };
 
 // The body listing the rewards just received, with a heading and an optional note.
@@ -91,7 +96,9 @@ public:
     Platform::Scroller::CellView* GetCellView(Platform::Scroller::Scroller& scroller, int dataIndex,
                                               int cellIndex) override;
 
-    void RemapReferences(const Engine::CloneMap& map) override;
+    static constexpr auto REFS =
+        Engine::Refs(&ReceiveAssetPopup::_scroller, Engine::RunTime(&ReceiveAssetPopup::_initializedListItem),
+                     &ReceiveAssetPopup::_receiveText, &ReceiveAssetPopup::_alertText);
 };
 
 // The body naming two unlock conditions, each with an achieved or not-achieved mark.
@@ -110,7 +117,10 @@ public:
     void SetData(const std::string& description, const std::string& condition1, bool isAchieved1,
                  const std::string& condition2, bool isAchieved2);
 
-    void RemapReferences(const Engine::CloneMap& map) override;
+    static constexpr auto REFS =
+        Engine::Refs(&UnlockConditionConfirmPopup::_description, &UnlockConditionConfirmPopup::_condition1,
+                     &UnlockConditionConfirmPopup::_achievedCheck1, &UnlockConditionConfirmPopup::_condition2,
+                     &UnlockConditionConfirmPopup::_achievedCheck2);
 };
 
 // The body templates above, their list cell and the shared page bundle's "Icon" and "Badge".

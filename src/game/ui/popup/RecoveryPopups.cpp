@@ -155,14 +155,6 @@ void ApBpRecoveryConfirmPopup::Create(RecoveryKind type, int userCount, int poin
     SetText(UserItemCountText, std::to_string(userCount));
 }
 
-void ApBpRecoveryConfirmPopup::RemapReferences(const Engine::CloneMap& map) {
-    map.Remap(TitleText);
-    map.Remap(ItemText);
-    map.Remap(UserItemCountText);
-    map.Remap(ItemCalcText);
-    map.Remap(ItemImage);
-}
-
 // ---- diamonds
 
 void ApBpDiaRecoveryPopup::Create(RecoveryKind recovery) {
@@ -256,19 +248,6 @@ void ApBpDiaRecoveryPopup::OnClickTerms() {
     if (auto* facade = IWidgetFacade::Installed()) facade->ShowRowAttentionPopup();
 }
 
-void ApBpDiaRecoveryPopup::RemapReferences(const Engine::CloneMap& map) {
-    map.Remap(PopupText);
-    map.Remap(TitleText);
-    map.Remap(WarningText);
-    map.Remap(ItemText);
-    map.Remap(UserItemCountText);
-    map.Remap(ItemCalcText);
-    map.Remap(UserDiaCountText);
-    map.Remap(DiaCalcText);
-    map.Remap(ItemImage);
-    map.Remap(popup);
-}
-
 // ---- item cell
 
 void RecoveryItemView::Create(const RecoveryItem& shown, RecoveryKind,
@@ -285,14 +264,6 @@ void RecoveryItemView::Create(const RecoveryItem& shown, RecoveryKind,
     _pressToken = button->onClick.AddListener([self, action = std::move(action)] {
         if (auto* cell = self.Get(); cell && action) action(cell->item);
     });
-}
-
-void RecoveryItemView::RemapReferences(const Engine::CloneMap& map) {
-    CellView::RemapReferences(map);
-    map.Remap(IconFrame);
-    map.Remap(ItemName);
-    map.Remap(Date);
-    map.Remap(UserCount);
 }
 
 // ---- count body
@@ -394,21 +365,6 @@ void RecoveryItemUsePopup::SetSliderValue() {
     }
     selectCount = std::clamp(value, 1, LargestCountUnderCap());
     CalcItemData();
-}
-
-void RecoveryItemUsePopup::RemapReferences(const Engine::CloneMap& map) {
-    map.Remap(TitleText);
-    map.Remap(ItemText);
-    map.Remap(UserItemCountText);
-    map.Remap(ItemCalcText);
-    map.Remap(IconFrame);
-    map.Remap(ItemName);
-    map.Remap(Date);
-    map.Remap(UserCount);
-    map.Remap(CountSlider);
-    map.Remap(PrevButton);
-    map.Remap(NextButton);
-    map.Remap(ItemImage);
 }
 
 // ---- items
@@ -516,15 +472,6 @@ Platform::Scroller::CellView* ApBpItemRecoveryPopup::GetCellView(Platform::Scrol
         if (auto* body = self.Get()) body->ShowSelectItem(chosen);
     });
     return cell;
-}
-
-void ApBpItemRecoveryPopup::RemapReferences(const Engine::CloneMap& map) {
-    map.Remap(scroller);
-    map.Remap(PopupText);
-    map.Remap(TitleText);
-    map.Remap(popupTap);
-    map.Remap(popup);
-    map.Remap(_countBody);
 }
 
 PopupTab* OpenRecoveryPopup(RecoveryKind recovery, Engine::Transform* parent) {

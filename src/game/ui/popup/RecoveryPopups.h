@@ -97,7 +97,10 @@ public:
     std::vector<std::shared_ptr<Engine::Sprite>> ItemImageList;
 
     void Create(RecoveryKind type, int userCount, int point);
-    void RemapReferences(const Engine::CloneMap& map) override;
+    static constexpr auto REFS =
+        Engine::Refs(&ApBpRecoveryConfirmPopup::TitleText, &ApBpRecoveryConfirmPopup::ItemText,
+                     &ApBpRecoveryConfirmPopup::UserItemCountText, &ApBpRecoveryConfirmPopup::ItemCalcText,
+                     &ApBpRecoveryConfirmPopup::ItemImage);
 };
 
 class ApBpDiaRecoveryPopup : public Engine::Copyable<ApBpDiaRecoveryPopup, Engine::Behaviour> {
@@ -130,10 +133,16 @@ public:
     void ShowConfirm();
     void OnClickTerms();
 
-    void RemapReferences(const Engine::CloneMap& map) override;
-
 private:
     Engine::ListenerToken _okToken = 0;
+
+public:
+    static constexpr auto REFS =
+        Engine::Refs(&ApBpDiaRecoveryPopup::PopupText, &ApBpDiaRecoveryPopup::TitleText,
+                     &ApBpDiaRecoveryPopup::WarningText, &ApBpDiaRecoveryPopup::ItemText,
+                     &ApBpDiaRecoveryPopup::UserItemCountText, &ApBpDiaRecoveryPopup::ItemCalcText,
+                     &ApBpDiaRecoveryPopup::UserDiaCountText, &ApBpDiaRecoveryPopup::DiaCalcText,
+                     &ApBpDiaRecoveryPopup::ItemImage, Engine::RunTime(&ApBpDiaRecoveryPopup::popup));
 };
 
 class RecoveryItemView : public Engine::Copyable<RecoveryItemView, Platform::Scroller::CellView> {
@@ -146,10 +155,13 @@ public:
     RecoveryItem item;
 
     void Create(const RecoveryItem& item, RecoveryKind type, std::function<void(const RecoveryItem&)> action);
-    void RemapReferences(const Engine::CloneMap& map) override;
 
 private:
     Engine::ListenerToken _pressToken = 0;
+
+public:
+    static constexpr auto REFS = Engine::Refs(&RecoveryItemView::IconFrame, &RecoveryItemView::ItemName,
+                                              &RecoveryItemView::Date, &RecoveryItemView::UserCount);
 };
 
 class RecoveryItemUsePopup : public Engine::Copyable<RecoveryItemUsePopup, Engine::Behaviour> {
@@ -192,8 +204,6 @@ public:
     void TapArrow(bool isNext);
     void SetSliderValue();
 
-    void RemapReferences(const Engine::CloneMap& map) override;
-
 protected:
     void Awake() override;
 
@@ -201,6 +211,15 @@ private:
     // The largest count whose points stay within the cap (at least 1).
     [[nodiscard]] int LargestCountUnderCap() const;
     bool _applying = false;
+
+public:
+    static constexpr auto REFS =
+        Engine::Refs(&RecoveryItemUsePopup::TitleText, &RecoveryItemUsePopup::ItemText,
+                     &RecoveryItemUsePopup::UserItemCountText, &RecoveryItemUsePopup::ItemCalcText,
+                     &RecoveryItemUsePopup::IconFrame, &RecoveryItemUsePopup::ItemName,
+                     &RecoveryItemUsePopup::Date, &RecoveryItemUsePopup::UserCount,
+                     &RecoveryItemUsePopup::CountSlider, &RecoveryItemUsePopup::PrevButton,
+                     &RecoveryItemUsePopup::NextButton, &RecoveryItemUsePopup::ItemImage);
 };
 
 class ApBpItemRecoveryPopup : public Engine::Copyable<ApBpItemRecoveryPopup, Engine::Behaviour>,
@@ -232,10 +251,14 @@ public:
     Platform::Scroller::CellView* GetCellView(Platform::Scroller::Scroller& scroller, int dataIndex,
                                               int cellIndex) override;
 
-    void RemapReferences(const Engine::CloneMap& map) override;
-
 private:
     Engine::ObjectRef<RecoveryItemUsePopup> _countBody;
+
+public:
+    static constexpr auto REFS = Engine::Refs(
+        &ApBpItemRecoveryPopup::scroller, &ApBpItemRecoveryPopup::PopupText,
+        &ApBpItemRecoveryPopup::TitleText, Engine::RunTime(&ApBpItemRecoveryPopup::popupTap),
+        Engine::RunTime(&ApBpItemRecoveryPopup::popup), Engine::RunTime(&ApBpItemRecoveryPopup::_countBody));
 };
 
 // Opens the tabbed recovery popup (diamonds, items) under `parent`, as the facade's

@@ -35,16 +35,15 @@ public:
     [[nodiscard]] bool OutOfBoundary() const;
     [[nodiscard]] Engine::RectTransform* Get() const { return _attached.Get(); }
 
-    void RemapReferences(const Engine::CloneMap& map) override {
-        map.Remap(_boundary);
-        map.Remap(_attached);
-    }
-
 protected:
     void Update() override;
 
 private:
     bool _syncing = false;
+
+public:
+    static constexpr auto REFS =
+        Engine::Refs(&SlideItemPositionHolder::_boundary, &SlideItemPositionHolder::_attached);
 };
 
 }  // namespace Zelvin::Game::UI::Slider

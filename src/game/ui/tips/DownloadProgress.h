@@ -40,18 +40,14 @@ public:
 
     static void RegisterTemplate();
 
-    void RemapReferences(const Engine::CloneMap& map) override {
-        map.Remap(_canvasGroup);
-        map.Remap(_progressGuage);
-        map.Remap(_progressText);
-        map.Remap(_tipsObject);
-        map.Remap(_tipsImage);
-        map.Remap(_tipsText);
-    }
-
 protected:
     void Start() override;
     void Update() override;
+
+public:
+    static constexpr auto REFS = Engine::Refs(
+        &DownloadProgress::_canvasGroup, &DownloadProgress::_progressGuage, &DownloadProgress::_progressText,
+        &DownloadProgress::_tipsObject, &DownloadProgress::_tipsImage, &DownloadProgress::_tipsText);
 };
 
 }  // namespace Components

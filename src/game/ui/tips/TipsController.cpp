@@ -151,22 +151,6 @@ CellView* TipsController::GetCellView(Scroller& list, int dataIndex, int) {
     return view;
 }
 
-void TipsController::RemapReferences(const Engine::CloneMap& map) {
-    map.Remap(scroller);
-    map.Remap(cellPrefab);
-    map.Remap(cellImage);
-    map.Remap(cellText);
-    map.Remap(pageIconParent);
-    map.Remap(pageIconPrefab);
-    map.Remap(leftScrollButton);
-    map.Remap(rightScrollButton);
-    for (auto& cell : cellList)
-        map.Remap(cell);
-    for (auto& icon : pageIconList)
-        map.Remap(icon);
-    map.Remap(popup);
-}
-
 void TipsController::RegisterTemplate() {
     using namespace TemplateParts;
     Engine::Templates::Register(std::string(TEMPLATE), [](Engine::GameObject& root) {

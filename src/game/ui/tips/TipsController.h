@@ -66,10 +66,15 @@ public:
 
     static void RegisterTemplate();
 
-    void RemapReferences(const Engine::CloneMap& map) override;
-
 private:
     int _currentDot = 0;
+
+public:
+    static constexpr auto REFS = Engine::Refs(
+        &TipsController::scroller, &TipsController::cellPrefab, &TipsController::cellImage,
+        &TipsController::cellText, &TipsController::pageIconParent, &TipsController::pageIconPrefab,
+        &TipsController::leftScrollButton, &TipsController::rightScrollButton, &TipsController::cellList,
+        &TipsController::pageIconList, &TipsController::popup);
 };
 
 }  // namespace Components

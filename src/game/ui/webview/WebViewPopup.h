@@ -47,13 +47,11 @@ public:
     // anything else.
     static bool OpenUrl(const std::string& url);
 
-    void RemapReferences(const Engine::CloneMap& map) override {
-        map.Remap(webViewObject);
-        map.Remap(_loading);
-    }
-
 private:
     void RegisterCallbacks();
+
+public:
+    static constexpr auto REFS = Engine::Refs(&WebViewPopup::webViewObject, &WebViewPopup::_loading);
 };
 
 // A web page over the whole screen below a 50-pixel bar with a close button, sliding in from
@@ -73,11 +71,8 @@ public:
     void GetClickHTMLLoad();
     void SetMargin(int margin);
 
-    void RemapReferences(const Engine::CloneMap& map) override {
-        map.Remap(_wrapper);
-        map.Remap(webViewObject);
-        map.Remap(closeButton);
-    }
+    static constexpr auto REFS =
+        Engine::Refs(&WebViewFull::_wrapper, &WebViewFull::webViewObject, &WebViewFull::closeButton);
 };
 
 // The pages' bridge origin: the game's own web page address from the settings record.

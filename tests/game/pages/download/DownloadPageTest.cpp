@@ -42,6 +42,7 @@
 #include "net/platform/OrbixApi.h"
 #include "net/platform/OrbixManeger.h"
 #include "pages/download/DownloadController.h"
+#include "pages/download/RegisterDownload.h"
 #include "pages/title/TopController.h"
 #include "scene/AppliSceneManager.h"
 #include "scene/BootScene.h"
@@ -95,7 +96,7 @@ TEST(DownloadGallanProfileControllerNames, VoiceCuesAndPicturesUseTwoDigitIdsWhe
 // page against the dev server's bundles, frame by frame.
 class DownloadPageTest : public PagesTest::LoginRoad {
 protected:
-    void RegisterPages() override { DownloadController::RegisterTemplate(); }
+    void RegisterPages() override { Page::RegisterDownload(); }
     // A registered player with the tutorial finished, known to the SDK.
     void RegisterFinishedPlayer() {
         const std::string id = RegisterPlayer();

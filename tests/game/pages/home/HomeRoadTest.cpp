@@ -10,6 +10,7 @@
 #include "UI/ScrollRect.h"
 #include "front/AppliAPIManager.h"
 #include "media/SoundManager.h"
+#include "pages/Features.h"
 #include "pages/home/MypageCharacterConciergeView.h"
 #include "pages/home/MypageController.h"
 #include "pages/home/MypageTemplate.h"
@@ -36,8 +37,7 @@ protected:
         ASSERT_TRUE(api.LoadApiContent(CONTENT_API).Ok());
         AC::ResetOverlays();
         RegisterWidgetTemplates();
-        Page::Mypage::RegisterMypageTemplate();
-        Page::PresentBox::RegisterPresentTemplate();
+        Page::RegisterFeatures();
     }
     void TearDown() override {
         AppliAPIManager::Reset();

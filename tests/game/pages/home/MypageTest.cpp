@@ -5,10 +5,9 @@
 #include "Assets/Texture2D.h"
 #include "Core/Application.h"
 #include "Core/Templates.h"
-#include "LoggedInTest.h"
 #include "MasterDataFixture.h"
 #include "OpenPopups.h"
-#include "PageCanvas.h"
+#include "PageTest.h"
 #include "Render/RenderSystem.h"
 #include "Screenshot.h"
 #include "Scroller/Scroller.h"
@@ -23,6 +22,7 @@
 #include "masterdata/records/DTOCharaConciergeHomeType.h"
 #include "media/AppliSoundManager.h"
 #include "net/api/GameDateTime.h"
+#include "pages/Features.h"
 #include "pages/home/EventBannerCell.h"
 #include "pages/home/EventBannerSlider.h"
 #include "pages/home/FriendGiftRecievePopup.h"
@@ -49,28 +49,23 @@ std::string Png(int width, int height, Engine::Color color) {
 }
 
 // The home page built from its template on a 1136 × 640 canvas, against the dev server.
-class MypageTest : public PagesTest::LoggedInTest {
+class MypageTest : public PagesTest::PageTest {
 protected:
     void SetUp() override {
-        LoggedInTest::SetUp();
-        auto attached = PagesTest::AttachCanvas();
-        ASSERT_TRUE(attached) << attached.GetError().message;
+        PageTest::SetUp();
         Page::Mypage::BannerPictureCache::Reset();
         Page::Mypage::BannerPictureCache::Instance().trustedHost = "127.0.0.1";
-        Page::Mypage::RegisterMypageTemplate();
         // Sound counts as started for downloads; its sheets are not on this server, so the music
         // step goes on as after a failed preload.
         auto* sound = Zelvin::Game::AppliSoundManager::Instance();
         sound->isStartInitialize = true;
         sound->isLocalMode = false;
         // The page bundles are there already (the road test downloads them for real).
-        MypageController::bundleDownload() = [this](const std::vector<std::string>& names,
-                                                    std::function<void()> done) {
-            downloadedBundles = names;
-            done();
-        };
-        GameObject::Create("EventSystem")->AddComponent<Engine::EventSystem>();
-        canvas = GameObject::CreateUI("Canvas")->AddComponent<Engine::Canvas>();
+        download = MypageController::bundleDownload().Install(
+            [this](const std::vector<std::string>& names, std::function<void()> done) {
+                downloadedBundles = names;
+                done();
+            });
 
         master.Put<DTO::DTOChara>("chara", {{.id = 3, .name = "ミナト"}});
         master.Put<DTO::DTOCharaConciergeHomeType>("chara/concierge/home/type", {{1, 1, "", "", "いつもの"}});
@@ -85,25 +80,16 @@ protected:
         WriteContent("banner/2.png", Png(485, 200, {0.95f, 0.6f, 0.2f, 1.0f}));
     }
     void TearDown() override {
-        MypageController::bundleDownload() = nullptr;
-        for (const auto& popup : Popup::popupList())
-            if (popup) Engine::Object::Destroy(popup->GetGameObject());
+        download.Uninstall();
         LocalData::Gift.reset();
         LocalData::showReviewPopup = false;
         Zelvin::Game::AppliSoundManager::Instance()->isStartInitialize = false;
-        AC::ResetOverlays();
         Page::Mypage::BannerPictureCache::Reset();
-        Engine::RenderSystem::Detach();
         Zelvin::Game::GameDateTime::SetInstance(nullptr);
-        LoggedInTest::TearDown();
+        PageTest::TearDown();
     }
 
-    MypageController* Open() {
-        auto* root = Engine::Instantiate(Page::Mypage::MYPAGE_TEMPLATE, canvas->GetTransform());
-        auto* page = root->GetComponent<MypageController>();
-        page->Create(nullptr, "mypage");
-        return page;
-    }
+    MypageController* Open() { return PageTest::Open<MypageController>(Page::Mypage::MYPAGE_TEMPLATE, "mypage"); }
 
     void Notice(int presents, std::vector<std::string> banners, Json treasure = Json::object()) {
         api.EditHome(playerId, [&](Tools::DevHomeState& home) {
@@ -124,11 +110,9 @@ protected:
         return text;
     }
 
-    void Shot(const std::string& name) { TestSupport::SaveScreenshot(PAGE_SCREENSHOTS, name); }
-
     TestSupport::MasterDataFixture master;
-    Engine::Canvas* canvas = nullptr;
     std::vector<std::string> downloadedBundles;
+    MypageController::BundleDownload::Token download;
 };
 
 TEST_F(MypageTest, TheNoticeSetsBadgesBannersAndTheCharacterBeforeThePageIsReady) {
@@ -166,7 +150,7 @@ TEST_F(MypageTest, TheNoticeSetsBadgesBannersAndTheCharacterBeforeThePageIsReady
     EXPECT_EQ(downloadedBundles, (std::vector<std::string>{"page/present/index", "page/shop/detail"}));
     Shot("mypage");
 
-    page->OnClickInfo();
+    ASSERT_TRUE(TapLabel("お知らせ"));
     EXPECT_FALSE(page->_infoNewIcon->ActiveSelf());
     EXPECT_EQ(LocalData::informationLatestDisplayTime, 200);
 }
@@ -176,11 +160,11 @@ TEST_F(MypageTest, TheNoticeSetsBadgesBannersAndTheCharacterBeforeThePageIsReady
 TEST_F(MypageTest, ANoticeThatCannotBeMadeOffersTheRetryAndThePageWaitsForIt) {
     auto& save = Zelvin::Game::ZelvinSaveData::Data();
     const std::string id = save.playerID;
-    MypageController::bundleDownload() = [&save](const std::vector<std::string>&,
-                                                 std::function<void()> done) {
-        save.playerID.clear();
-        done();
-    };
+    download = MypageController::bundleDownload().Install(
+        [&save](const std::vector<std::string>&, std::function<void()> done) {
+            save.playerID.clear();
+            done();
+        });
     auto* page = Open();
     ASSERT_TRUE(StepUntil([] { return !TestSupport::OpenPopups().empty(); })) << Steps(*page);
     Step(10);
@@ -192,7 +176,7 @@ TEST_F(MypageTest, ANoticeThatCannotBeMadeOffersTheRetryAndThePageWaitsForIt) {
     EXPECT_EQ(page->PreparationSteps(), (std::vector<std::string>{"header", "cards", "bundles"}));
 
     save.playerID = id;
-    ASSERT_TRUE(TestSupport::PressButton("はい"));
+    ASSERT_TRUE(TestSupport::TapButton("はい"));
     ASSERT_TRUE(StepUntil([&] { return page->isLoadingFinish(); })) << Steps(*page);
     EXPECT_EQ(api.Calls().back().endpoint, "home/notice");
     EXPECT_EQ(page->PreparationSteps(), (std::vector<std::string>{"header", "cards", "bundles", "home/notice",
@@ -231,7 +215,7 @@ TEST_F(MypageTest, OnceReadyTheGiftsThenTheReviewRequestShowOneAfterTheOther) {
     EXPECT_EQ(gift->_afterPointNumText->GetText(), "150");
     EXPECT_EQ(gift->_differencePointNumText->GetText(), "(+50)");
     Shot("mypage-gift");
-    ASSERT_TRUE(TestSupport::PressButton("OK"));
+    ASSERT_TRUE(TestSupport::TapButton("OK"));
     Step(30);
     EXPECT_TRUE(LocalData::Gift && LocalData::Gift->empty());
 
@@ -242,7 +226,7 @@ TEST_F(MypageTest, OnceReadyTheGiftsThenTheReviewRequestShowOneAfterTheOther) {
     EXPECT_FALSE(popups[0].allowAutoClose);
     Shot("mypage-review");
     const auto opened = Engine::Application::OpenedURLs().size();
-    ASSERT_TRUE(TestSupport::PressButton("OK"));
+    ASSERT_TRUE(TestSupport::TapButton("OK"));
     Step(30);
     ASSERT_EQ(Engine::Application::OpenedURLs().size(), opened + 1);
     EXPECT_EQ(Engine::Application::OpenedURLs().back(), Config::STORE_URL);
@@ -269,7 +253,7 @@ TEST_F(MypageTest, BelowRankFiveThePatrolButtonExplainsTheLock) {
     ASSERT_TRUE(StepUntil([&] { return page->isLoadingFinish(); })) << Steps(*page);
     ASSERT_TRUE(LocalData::User->IsLimitationContent());
     EXPECT_TRUE(page->_patrolLock->ActiveSelf());
-    page->OnclickPatrol();
+    ASSERT_TRUE(TapLabel("みまわり"));
     Step(30);
     const auto popups = TestSupport::OpenPopups();
     ASSERT_EQ(popups.size(), 1u);
@@ -280,7 +264,7 @@ TEST_F(MypageTest, BelowRankFiveThePatrolButtonExplainsTheLock) {
     // No page change while locked.
     EXPECT_NE(AppliSceneManager::Instance()->pageName, "patrol");
     Shot("mypage-patrol-locked");
-    ASSERT_TRUE(TestSupport::PressButton("閉じる"));
+    ASSERT_TRUE(TestSupport::TapButton("閉じる"));
     Step(30);
     EXPECT_TRUE(TestSupport::OpenPopups().empty());
 }

@@ -18,6 +18,7 @@
 #include "masterdata/records/DTOBundleAssetDetail.h"
 #include "masterdata/records/DTOPresentKind.h"
 #include "masterdata/records/DTOReason.h"
+#include "pages/Features.h"
 #include "pages/home/PresentController.h"
 #include "pages/home/PresentTemplate.h"
 #include "ui/ButtonBase.h"
@@ -230,7 +231,7 @@ protected:
     void SetUp() override {
         PresentControllerTest::SetUp();
         ASSERT_TRUE(PagesTest::AttachCanvas());
-        Page::PresentBox::RegisterPresentTemplate();
+        Page::RegisterFeatures();
         auto* body = Engine::Instantiate(Page::PresentBox::PRESENT_TEMPLATE);
         templated = body->GetComponent<PresentController>();
         auto* popup = AC::Popup("プレセントボックス", body, false);

@@ -20,6 +20,7 @@
 #include "model/LocalData.h"
 #include "model/User.h"
 #include "net/api/GameDateTime.h"
+#include "pages/Features.h"
 #include "pages/menu/ItemContorller.h"
 #include "pages/menu/ItemList.h"
 #include "pages/menu/ItemListTemplate.h"
@@ -127,7 +128,7 @@ protected:
         LocalData::User->Ticket.push_back(Ticket(7, expiry.ToString("yyyy-MM-dd HH:mm:ss")));
         for (int i = 0; i < 5; ++i)
             LocalData::User->Item.push_back(Item(i + 1, 1 + i % 2, 3 + i, 0));
-        Page::ItemList::RegisterItemListTemplate();
+        Page::RegisterFeatures();
         Engine::GameObject::Create("EventSystem")->AddComponent<Engine::EventSystem>();
         auto* canvas = Engine::GameObject::CreateUI("Canvas")->AddComponent<Engine::Canvas>();
         auto* root = Engine::Instantiate(Page::ItemList::ITEMLIST_TEMPLATE, canvas->GetTransform());

@@ -15,6 +15,7 @@
 #include "UI/Canvas.h"
 #include "UI/EventSystem.h"
 #include "net/platform/OrbixManeger.h"
+#include "pages/Features.h"
 #include "pages/menu/MenuTemplate.h"
 #include "pages/menu/MigrationSettingTopPopup.h"
 #include "pages/menu/PageMenuController.h"
@@ -31,7 +32,7 @@ protected:
     void SetUp() override {
         LoggedInTest::SetUp();
         ASSERT_TRUE(PagesTest::AttachCanvas());
-        Page::Menu::RegisterMenuTemplate();
+        Page::RegisterFeatures();
         Engine::GameObject::Create("EventSystem")->AddComponent<Engine::EventSystem>();
         auto* canvas = Engine::GameObject::CreateUI("Canvas")->AddComponent<Engine::Canvas>();
         auto* root = Engine::Instantiate(Page::Menu::MENU_TEMPLATE, canvas->GetTransform());

@@ -18,6 +18,7 @@
 #include "UI/Text.h"
 #include "UI/Toggle.h"
 #include "app/AC.h"
+#include "pages/Features.h"
 #include "pages/menu/SettingController.h"
 #include "pages/menu/SettingRules.h"
 #include "pages/menu/SettingTemplate.h"
@@ -176,7 +177,7 @@ protected:
     void SetUp() override {
         LoggedInTest::SetUp();
         ASSERT_TRUE(PagesTest::AttachCanvas());
-        Page::RegisterSettingTemplate();
+        Page::RegisterFeatures();
         GameObject::Create("EventSystem")->AddComponent<Engine::EventSystem>();
         auto* canvas = GameObject::CreateUI("Canvas")->AddComponent<Engine::Canvas>();
         page = Engine::Instantiate(Page::SETTING_TEMPLATE, canvas->GetTransform())

@@ -7,6 +7,7 @@
 #include "FakeBundles.h"
 #include "LoginRoad.h"
 #include "front/AppliAPIManager.h"
+#include "pages/Features.h"
 #include "pages/home/MypageController.h"
 #include "pages/home/MypageTemplate.h"
 #include "pages/purchase/PurchaseController.h"
@@ -46,16 +47,16 @@ protected:
         LoginRoad::SetUp();
         AC::ResetOverlays();
         RegisterWidgetTemplates();
-        Page::Mypage::RegisterMypageTemplate();
-        PurchaseController::RegisterTemplate();
+        Page::RegisterFeatures();
         BirthDate::made() = 0;
         Engine::Templates::Register(AGE_BODY, [](Engine::GameObject& root) {
             root.AddComponent<Engine::RectTransform>();
             root.AddComponent<BirthDate>();
         });
         // Every other bundle comes from the dev content through the asset layer.
-        FacadeBundles::SetLoader([](const std::string& name, FacadeBundles::Finish onFinish,
-                                    FacadeBundles::Error onError) {
+        loader = FacadeBundles::InstalledLoader().Install([](const std::string& name,
+                                                             FacadeBundles::Finish onFinish,
+                                                             FacadeBundles::Error onError) {
             if (name == AGE_BUNDLE) {
                 FacadeBundles::Data data(
                     std::make_shared<UiTest::FakeBundleLoader>(std::vector<std::shared_ptr<Engine::Asset>>{
@@ -68,7 +69,7 @@ protected:
         });
     }
     void TearDown() override {
-        FacadeBundles::SetLoader({});
+        loader.Uninstall();
         AppliAPIManager::Reset();
         AC::ResetOverlays();
         LoginRoad::TearDown();
@@ -114,6 +115,7 @@ protected:
         const auto operations = sdk->Operations();
         return static_cast<int>(std::count(operations.begin(), operations.end(), operation));
     }
+    FacadeBundles::Loader::Token loader;
 };
 
 TEST_F(PurchaseRoadTest, TheAgeIsAskedOnceThenThePurchasePageOpensOverHome) {

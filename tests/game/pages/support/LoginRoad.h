@@ -45,6 +45,7 @@
 #include "net/platform/AppContainer.h"
 #include "net/platform/OrbixApi.h"
 #include "net/platform/OrbixManeger.h"
+#include "pages/title/RegisterTitle.h"
 #include "pages/title/TopController.h"
 #include "pages/title/UserRegistController.h"
 #include "scene/AppliSceneManager.h"
@@ -61,7 +62,8 @@ namespace PagesTest {
 inline bool InstallTitleBoot(std::function<void(Engine::GameObject&)> extra = nullptr) {
     if (!AttachCanvas()) return false;
     UIPresenter::Install();
-    Page::Top::TopController::RegisterTemplate();
+    // Only the title feature: these roads end where the home page is named.
+    Page::RegisterTitle();
     Zelvin::Game::Scene::BootScene::Register(nullptr, [extra = std::move(extra)](Engine::GameObject& root) {
         root.AddComponent<AppliInitializer>()->topPrefab =
             Engine::Resources::Load<Engine::TemplateAsset>(AppliInitializer::TOP_PAGE);
@@ -96,9 +98,8 @@ protected:
             Engine::NetworkReachability::ReachableViaLocalAreaNetwork);
         InstallSdk();
         Platform::SocialLogin::SocialLoginKit::Install(std::make_unique<TestSupport::FakeSocialLogin>());
-        LoginRouting::ChangeTutorialScene() = [this] { ++tutorialCalls; };
+        tutorialRoute = LoginRouting::ChangeTutorialScene().Install([this] { ++tutorialCalls; });
         ASSERT_TRUE(InstallTitleBoot([this](Engine::GameObject& root) { ExtendBoot(root); }));
-        Page::UserRegist::UserRegistController::RegisterTemplate();
         RegisterPages();
     }
     void TearDown() override {
@@ -235,6 +236,7 @@ protected:
     Tools::GameApi api{server, Tools::GameApi::Options{"/api", DEV_API_PRIVATE_KEY, "1"}};
     TestSupport::FakePaymentSdk* sdk = nullptr;
     int tutorialCalls = 0;
+    ::Slot<void()>::Token tutorialRoute;
 };
 
 }  // namespace PagesTest

@@ -334,14 +334,16 @@ TEST_F(LoginRoadTest, TheInitialDownloadQuestionIsLargeAndActsBeforeItCloses) {
     EXPECT_EQ(TestSupport::OpenPopups().back().buttons, (std::vector<std::string>{"キャンセル", "OK"}));
     // Cancel returns to the title page first; the question closes after it.
     bool openWhenLeaving = false;
-    const auto before = AC::BackTopPageStep();
-    AC::BackTopPageStep() = [&, before] {
-        openWhenLeaving = Popup::popupList().size() == 1 && Popup::popupList().back().Get() == popup &&
-                          popup->GetGameObject()->ActiveSelf();
-        if (before) before();
-    };
-    ASSERT_TRUE(TestSupport::PressButton("キャンセル"));
-    AC::BackTopPageStep() = before;
+    const auto before = AC::BackTopPageStep().Installed();
+    {
+        auto watch = AC::BackTopPageStep().Install([&, before] {
+            openWhenLeaving = Popup::popupList().size() == 1 && Popup::popupList().back().Get() == popup &&
+                              popup->GetGameObject()->ActiveSelf();
+            if (before) before();
+        });
+        ASSERT_TRUE(TestSupport::PressButton("キャンセル"));
+    }
+    AC::BackTopPageStep().Install(before).Release();
     EXPECT_TRUE(openWhenLeaving);
     ASSERT_TRUE(StepUntil([] { return TestSupport::OpenPopups().empty(); })) << Diagnose();
 }

@@ -1,0 +1,19 @@
+#include "pages/Features.h"
+
+#include "pages/download/RegisterDownload.h"
+#include "pages/home/RegisterHome.h"
+#include "pages/menu/RegisterMenu.h"
+#include "pages/purchase/RegisterPurchase.h"
+#include "pages/title/RegisterTitle.h"
+
+namespace Page {
+
+void RegisterFeatures() {
+    RegisterTitle();
+    RegisterDownload();
+    RegisterHome();
+    RegisterMenu();
+    RegisterPurchase();
+}
+
+}  // namespace Page

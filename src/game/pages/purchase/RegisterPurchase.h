@@ -1,0 +1,8 @@
+#pragma once
+
+namespace Page {
+
+// The diamond shop page.
+void RegisterPurchase();
+
+}  // namespace Page

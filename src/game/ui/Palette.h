@@ -1,0 +1,41 @@
+#pragma once
+
+#include "Math/Color.h"
+
+// The game's colours and text sizes, shared by every template (no colour literals in builders).
+namespace Palette {
+
+inline constexpr Engine::Color WHITE{1.0f, 1.0f, 1.0f, 1.0f};
+inline constexpr Engine::Color CLEAR{0.0f, 0.0f, 0.0f, 0.0f};
+inline constexpr Engine::Color INK{0.29f, 0.2f, 0.26f, 1.0f};
+inline constexpr Engine::Color INK_SOFT{0.25f, 0.2f, 0.25f, 1.0f};
+inline constexpr Engine::Color INK_DARK{0.2f, 0.2f, 0.2f, 1.0f};
+inline constexpr Engine::Color PINK{0.93f, 0.36f, 0.55f, 1.0f};
+inline constexpr Engine::Color PALE{0.98f, 0.9f, 0.93f, 1.0f};
+inline constexpr Engine::Color WARN{1.0f, 0.4f, 0.4f, 1.0f};
+// Hints and notes in small print.
+inline constexpr Engine::Color HINT{0.6f, 0.5f, 0.56f, 1.0f};
+// A white panel the page shows through a little.
+inline constexpr Engine::Color PANEL{1.0f, 1.0f, 1.0f, 0.85f};
+inline constexpr Engine::Color VEIL{1.0f, 1.0f, 1.0f, 0.3f};
+// A feature not open yet; opaque, so the label under it does not show through.
+inline constexpr Engine::Color LOCKED{0.42f, 0.4f, 0.44f, 1.0f};
+inline constexpr Engine::Color GOLD{1.0f, 0.75f, 0.1f, 1.0f};
+inline constexpr Engine::Color ORANGE{0.98f, 0.62f, 0.2f, 1.0f};
+inline constexpr Engine::Color ALERT{0.9f, 0.15f, 0.25f, 1.0f};
+inline constexpr Engine::Color LILAC{0.75f, 0.65f, 0.85f, 1.0f};
+inline constexpr Engine::Color MIST{0.85f, 0.85f, 0.9f, 1.0f};
+
+// Text sizes, smallest first.
+namespace TextSize {
+inline constexpr int TINY = 14;
+inline constexpr int SMALL = 16;
+inline constexpr int CAPTION = 18;
+inline constexpr int BODY = 20;
+inline constexpr int BUTTON = 22;
+inline constexpr int LINE = 24;
+inline constexpr int NUMBER = 26;
+inline constexpr int LARGE = 28;
+}  // namespace TextSize
+
+}  // namespace Palette

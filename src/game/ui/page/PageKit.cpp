@@ -1,0 +1,82 @@
+#include "ui/page/PageKit.h"
+
+#include <utility>
+
+#include "Core/GameObject.h"
+#include "app/AC.h"
+#include "scene/AppliSceneManager.h"
+#include "ui/Popup.h"
+
+namespace PageKit {
+
+void Go(const std::string& name, Zelvin::Game::Scene::TransferParamPtr param) {
+    if (auto* navigator = AppliSceneManager::Instance())
+        navigator->ChangePrefabSceneHistory(name, std::move(param));
+}
+
+void Back() {
+    if (auto* navigator = AppliSceneManager::Instance()) navigator->HistoryPopBackScene();
+}
+
+ButtonSpec Ok(std::function<void()> action, std::string title) {
+    return {std::move(title), std::move(action)};
+}
+
+ButtonSpec Cancel(std::function<void()> action, std::string title) {
+    return {std::move(title), std::move(action)};
+}
+
+ButtonSpec CloseButton(std::string title) {
+    return {std::move(title), {}};
+}
+
+namespace {
+
+// A popup that does not close itself on a tap closes before the button's action, unless the
+// button keeps it open; without an action, the popup closes on its own.
+std::function<void()> Action(Popup& popup, const ButtonSpec& button, bool allowAutoClose) {
+    if (!button.action) return {};
+    if (allowAutoClose || button.keepOpen) return button.action;
+    return [ref = Engine::ObjectRef<Popup>(&popup), action = button.action] {
+        if (auto* live = ref.Get()) live->Close();
+        action();
+    };
+}
+
+Popup* Open(Popup* popup, PopupSpec spec) {
+    if (!popup) return nullptr;
+    PopupOptions options;
+    options.size = spec.size;
+    options.allowAutoClose = spec.allowAutoClose;
+    if (spec.cancel) {
+        options.cancelButtonTitle = spec.cancel->title;
+        options.cancelButtonDelegate = Action(*popup, *spec.cancel, spec.allowAutoClose);
+    }
+    if (spec.ok) {
+        options.okButtonTitle = spec.ok->title;
+        options.okButtonDelegate = Action(*popup, *spec.ok, spec.allowAutoClose);
+    }
+    options.closeAnimationEndDelegate = std::move(spec.onClosed);
+    popup->SetOptions(std::move(options));
+    popup->Open();
+    return popup;
+}
+
+}  // namespace
+
+Popup* OpenBody(const std::string& title, Engine::GameObject* body, PopupSpec spec) {
+    return Open(AC::Popup(title, body, false), std::move(spec));
+}
+
+Popup* OpenText(const std::string& title, const std::string& text, PopupSpec spec) {
+    return Open(AC::Popup(title, text), std::move(spec));
+}
+
+Engine::WaitUntil WaitClosed(Popup* popup) {
+    return Engine::WaitUntil([ref = Engine::ObjectRef<Popup>(popup)] {
+        const auto* live = ref.Get();
+        return !live || live->IsDestroyPending() || !live->GetGameObject()->ActiveSelf();
+    });
+}
+
+}  // namespace PageKit

@@ -1,0 +1,83 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "Core/GameObject.h"
+#include "Core/Templates.h"
+#include "LoggedInTest.h"
+#include "OpenPopups.h"
+#include "PageCanvas.h"
+#include "Render/RenderSystem.h"
+#include "Screenshot.h"
+#include "UI/Canvas.h"
+#include "UI/EventSystem.h"
+#include "UI/InputSimulator.h"
+#include "UI/Text.h"
+#include "app/AC.h"
+#include "app/Slot.h"
+#include "pages/Features.h"
+#include "scene/SceneRoot.h"
+#include "ui/Popup.h"
+#include "ui/WidgetTemplates.h"
+
+namespace PagesTest {
+
+// One page on a 1136 × 640 canvas with an event system, every feature registered as the client
+// registers them, a logged-in player on the dev server; the player's taps go through the input
+// path (a raycast), never through a handler.
+class PageTest : public LoggedInTest {
+protected:
+    void SetUp() override {
+        LoggedInTest::SetUp();
+        auto attached = AttachCanvas();
+        ASSERT_TRUE(attached) << attached.GetError().message;
+        RegisterWidgetTemplates();
+        Page::RegisterFeatures();
+        Engine::GameObject::Create("EventSystem")->AddComponent<Engine::EventSystem>();
+        canvas = Engine::GameObject::CreateUI("Canvas")->AddComponent<Engine::Canvas>();
+    }
+    void TearDown() override {
+        for (const auto& popup : Popup::popupList())
+            if (popup) Engine::Object::Destroy(popup->GetGameObject());
+        AC::ResetOverlays();
+        Slots::ResetAll();
+        Engine::RenderSystem::Detach();
+        LoggedInTest::TearDown();
+    }
+
+    // The page template `name` under the canvas, created as the page loader creates it.
+    template <class Root>
+    Root* Open(std::string_view name, const std::string& pageName) {
+        auto* root = Engine::Instantiate(name, canvas->GetTransform());
+        if (!root) return nullptr;
+        auto* page = root->GetComponent<Root>();
+        if (page) page->Create(nullptr, pageName);
+        return page;
+    }
+
+    // Taps the object at `path` (GameObject::Find) and runs the frames the tap takes.
+    bool Tap(std::string_view path) {
+        Engine::InputSimulator sim;
+        if (!sim.Tap(path)) return false;
+        sim.Run();
+        return true;
+    }
+    // Taps where the shown text `label` is, so the button under it gets the click.
+    bool TapLabel(const std::string& label) {
+        for (auto* text : Engine::FindObjectsOfType<Engine::Text>()) {
+            if (text->GetText() != label || !text->GetGameObject()->ActiveInHierarchy()) continue;
+            Engine::InputSimulator sim;
+            if (!sim.Tap(text->GetGameObject())) return false;
+            sim.Run();
+            return true;
+        }
+        return false;
+    }
+
+    void Shot(const std::string& name) { TestSupport::SaveScreenshot(PAGE_SCREENSHOTS, name); }
+
+    Engine::Canvas* canvas = nullptr;
+};
+
+}  // namespace PagesTest
