@@ -494,7 +494,9 @@ TEST_F(DownloadFrontTest, TwoFailuresOpenOnePopupAndOkResumes) {
     server.InjectFault(Tools::DevFault::Stall("*" + Bundle("1", "initial/components/header").hash, 0.5));
     int calls = 0;
     ASSERT_TRUE(ExecuteAll(calls));
-    RunFor(0.2);
+    // Frames that pump the network as the client's frames do, so the transfers the failure stopped
+    // have reported before OK is pressed (an OK in the popup's own frame is the next test's case).
+    StepUntil([] { return false; }, 12);
     ASSERT_EQ(presenter.popups.size(), 1u);
     EXPECT_EQ(presenter.popups[0].title, "エラー");
     EXPECT_EQ(presenter.popups[0].text, "ダウンロードエラーが発生しました\nリトライしますか？");
