@@ -1,19 +1,9 @@
 #include "masterdata/accessors/MasterDataAccessor.h"
 
 #include "masterdata/accessors/DTOCache.h"
-#include "masterdata/accessors/MasterAccessorRows.h"
-
-#define CLIENT_MASTER_DESTRUCTOR(KIND, NAME, ACCESSOR, FIELD, RECORD, FOLDER, OWN) \
-    ::DTO::Accessor::ACCESSOR::~ACCESSOR() = default;
-CLIENT_MASTER_ACCESSORS(CLIENT_MASTER_DESTRUCTOR)
-#undef CLIENT_MASTER_DESTRUCTOR
+#include "masterdata/accessors/MasterAccessorParts.h"
 
 namespace Zelvin::Game {
-
-#define CLIENT_MASTER_DEFINE(KIND, NAME, ACCESSOR, FIELD, RECORD, FOLDER, OWN) \
-    MasterDataField<::DTO::Accessor::ACCESSOR> MasterDataAccessor::FIELD;
-CLIENT_MASTER_ACCESSORS(CLIENT_MASTER_DEFINE)
-#undef CLIENT_MASTER_DEFINE
 
 void MasterDataAccessor::Build() {
     if (_built) return;
@@ -23,10 +13,10 @@ void MasterDataAccessor::Build() {
 
 void MasterDataAccessor::Clear() {
     _built = true;
-#define CLIENT_MASTER_CREATE(KIND, NAME, ACCESSOR, FIELD, RECORD, FOLDER, OWN) \
-    FIELD._accessor = std::make_unique<::DTO::Accessor::ACCESSOR>();
-    CLIENT_MASTER_ACCESSORS(CLIENT_MASTER_CREATE)
-#undef CLIENT_MASTER_CREATE
+    // The parts hold consecutive rows, so this keeps the catalogue's order.
+#define CLIENT_MASTER_PART_CALL(PART) CreatePart<PART>();
+    CLIENT_MASTER_PARTS(CLIENT_MASTER_PART_CALL)
+#undef CLIENT_MASTER_PART_CALL
     DTOCache::Instance().Clear();
 }
 

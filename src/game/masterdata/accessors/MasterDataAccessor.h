@@ -34,7 +34,8 @@ private:
 };
 
 // The registry of every master table's accessor, in the catalogue's order. An accessor and the
-// references it handed out live until Clear(). The fields are defined in MasterDataAccessor.cpp.
+// references it handed out live until Clear(). The fields are defined in the
+// generated MasterAccessorPart<N>.cpp units.
 class MasterDataAccessor {
 public:
     MasterDataAccessor() = delete;
@@ -54,6 +55,9 @@ private:
 
     // Creates every accessor in declaration order; reads no table.
     static void Build();
+    // Creates the accessors of one part of the catalogue (MasterAccessorParts.h).
+    template <int Part>
+    static void CreatePart();
     static inline bool _built = false;
 };
 

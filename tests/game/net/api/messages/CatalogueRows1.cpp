@@ -56,36 +56,6 @@ std::vector<CatalogueRow> CatalogueRows1() {
             false, R"({"turnNumber":167,"userCardId":168,"point":169,"eventId":170})",
             R"({"User":{"playerId":"p174"},"Reward":[{"assetId":171,"referenceId":172}],"Game":{"Event":{"Result":[{"hitEventBattle":true,"eventPoint":173}]}}})",
             Hook::QuestAndBattle),
-        Row<::API::Game::GameDailyPlay>(
-            Kind::Session,
-            ::API::Game::GamePlayPost{.turnNumber = 175, .userCardId = 176, .point = 177, .eventId = 178},
-            false, R"({"turnNumber":175,"userCardId":176,"point":177,"eventId":178})",
-            R"({"User":{"playerId":"p182"},"Reward":[{"assetId":179,"referenceId":180}],"Game":{"Event":{"Result":[{"hitEventBattle":true,"eventPoint":181}]}}})",
-            Hook::QuestAndBattle),
-        Row<::API::Game::GameEventPlay>(
-            Kind::Session,
-            ::API::Game::GamePlayPost{.turnNumber = 183, .userCardId = 184, .point = 185, .eventId = 186},
-            false, R"({"turnNumber":183,"userCardId":184,"point":185,"eventId":186})",
-            R"({"User":{"playerId":"p190"},"Reward":[{"assetId":187,"referenceId":188}],"Game":{"Event":{"Result":[{"hitEventBattle":true,"eventPoint":189}]}}})",
-            Hook::QuestAndBattle),
-        Row<::API::Game::GameBirthdayEventPlay>(
-            Kind::Session,
-            ::API::Game::GamePlayPost{.turnNumber = 191, .userCardId = 192, .point = 193, .eventId = 194},
-            false, R"({"turnNumber":191,"userCardId":192,"point":193,"eventId":194})",
-            R"({"User":{"playerId":"p198"},"Reward":[{"assetId":195,"referenceId":196}],"Game":{"Event":{"Result":[{"hitEventBattle":true,"eventPoint":197}]}}})",
-            Hook::QuestAndBattle),
-        Row<::API::QuestProgressRequest>(Kind::Session, ::API::QuestProgressPost{.eventId = 199}, false,
-                                         R"({"eventId":199})", R"({"User":{"playerId":"p200"}})",
-                                         Hook::QuestAndBattle),
-        Row<::API::DailyQuestProgressRequest>(Kind::Session, ::API::QuestProgressPost{.eventId = 201}, false,
-                                              R"({"eventId":201})", R"({"User":{"playerId":"p202"}})",
-                                              Hook::QuestAndBattle),
-        Row<::API::EventQuestProgressRequest>(Kind::Session, ::API::QuestProgressPost{.eventId = 203}, false,
-                                              R"({"eventId":203})", R"({"User":{"playerId":"p204"}})",
-                                              Hook::QuestAndBattle),
-        Row<::API::BirthdayEventQuestProgressRequest>(
-            Kind::Session, ::API::QuestProgressPost{.eventId = 205}, false, R"({"eventId":205})",
-            R"({"User":{"playerId":"p206"}})", Hook::QuestAndBattle),
     };
 }
 

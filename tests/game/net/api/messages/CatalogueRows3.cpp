@@ -4,88 +4,61 @@ namespace CatalogueTests {
 
 std::vector<CatalogueRow> CatalogueRows3() {
     return {
-        Row<::API::ShopBuy>(Kind::Session,
-                            ::API::ShopBuyPost{.shopId = 306, .referenceId = 307, .number = 308}, false,
-                            R"({"shopId":306,"referenceId":307,"number":308})",
-                            R"({"User":{"playerId":"p309"}})", Hook::None),
-        Row<::API::TicketExchange>(
-            Kind::Session, ::API::TicketExchangePost{.ticketId = 310, .detailId = 311, .number = 312}, false,
-            R"({"ticketId":310,"detailId":311,"number":312})", R"({"User":{"playerId":"p313"}})", Hook::None),
-        Row<::API::RecoveryItemRequest>(Kind::Session,
-                                        ::API::RecoveryItemPost{.itemId = 314, .number = 315, .isEvent = 316},
-                                        false, R"({"itemId":314,"number":315,"isEvent":316})",
-                                        R"({"User":{"playerId":"p317","stamina":318}})", Hook::None),
-        Row<::API::UserPresentRequest>(
-            Kind::Session, ::API::PresentPost{.kindIdList = {319, 320}, .orderBy = "s321"}, false,
-            R"({"kindIdList":[319,320],"orderBy":"s321"})", R"({"User":{"playerId":"p322"}})", Hook::None),
-        Row<::API::PresentReceiveRequesst>(
-            Kind::Session, ::API::PresentReceivePost{.userPresentIdList = {323, 324}}, false,
-            R"({"userPresentIdList":[323,324]})",
-            R"({"User":{"playerId":"p327"},"Reward":[{"id":325,"assetId":326}]})", Hook::None),
-        Row<::API::FriendRequest>(
-            Kind::Session, ::API::FriendPost{}, false, R"({})",
-            R"({"User":{"playerId":"p330"},"Friend":[{"playerId":"p328","trophyId1":329}]})", Hook::None),
-        Row<::API::FriendSearchRequest>(
-            Kind::Session, ::API::FriendSearchPost{.type = "s331", .value = "s332"}, false,
-            R"({"type":"s331","value":"s332"})",
-            R"({"User":{"playerId":"p335"},"Friend":[{"playerId":"p333","trophyId1":334}]})", Hook::None),
-        Row<::API::FriendRequestRequest>(
-            Kind::Session, ::API::FriendRequestPost{.targetPlayerIdList = {"s336", "s337"}}, false,
-            R"({"targetPlayerIdList":["s336","s337"]})",
-            R"({"User":{"playerId":"p340"},"Friend":[{"playerId":"p338","trophyId1":339}]})", Hook::None),
-        Row<::API::FriendRequestCancelRequest>(
-            Kind::Session, ::API::FriendRequestPost{.targetPlayerIdList = {"s341", "s342"}}, false,
-            R"({"targetPlayerIdList":["s341","s342"]})",
-            R"({"User":{"playerId":"p345"},"Friend":[{"playerId":"p343","trophyId1":344}]})", Hook::None),
-        Row<::API::FriendRequestRejectRequest>(
-            Kind::Session, ::API::FriendRequestPost{.targetPlayerIdList = {"s346", "s347"}}, false,
-            R"({"targetPlayerIdList":["s346","s347"]})",
-            R"({"User":{"playerId":"p350"},"Friend":[{"playerId":"p348","trophyId1":349}]})", Hook::None),
-        Row<::API::FriendAcceptRequest>(
-            Kind::Session, ::API::FriendRequestPost{.targetPlayerIdList = {"s351", "s352"}}, false,
-            R"({"targetPlayerIdList":["s351","s352"]})",
-            R"({"User":{"playerId":"p355"},"Friend":[{"playerId":"p353","trophyId1":354}]})", Hook::None),
-        Row<::API::FriendReleaseRequest>(
-            Kind::Session, ::API::FriendRequestPost{.targetPlayerIdList = {"s356", "s357"}}, false,
-            R"({"targetPlayerIdList":["s356","s357"]})",
-            R"({"User":{"playerId":"p360"},"Friend":[{"playerId":"p358","trophyId1":359}]})", Hook::None),
-        Row<::API::FrienGiftRequest>(
+        Row<::API::BattleEventProgress>(Kind::Session, ::API::BattleEventProgressPost{.eventId = 236}, false,
+                                        R"({"eventId":236})", R"({"User":{"playerId":"p237"}})",
+                                        Hook::Battle),
+        Row<::API::BattleEventCancel>(Kind::Session, ::API::BattleEventCancelPost{.eventId = 238}, false,
+                                      R"({"eventId":238})", R"({"User":{"playerId":"p239"}})", Hook::Battle),
+        Row<::API::CardByeRequest>(Kind::Session, ::API::CardByePost{.userCardIdList = {240, 241}}, false,
+                                   R"({"userCardIdList":[240,241]})", R"({"User":{"playerId":"p242"}})",
+                                   Hook::None),
+        Row<::API::CardLevelUpRequest>(Kind::Session, ::API::CardLevelUpPost{.userCardId = 243, .point = 244},
+                                       false, R"({"userCardId":243,"point":244})",
+                                       R"({"User":{"playerId":"p245"}})", Hook::None),
+        Row<::API::CardLockReqest>(Kind::Session, ::API::CardLockPost{.userCardId = 246}, false,
+                                   R"({"userCardId":246})", R"({"User":{"playerId":"p247"}})", Hook::None),
+        Row<::API::CardTalentByCardRequest>(
             Kind::Session,
-            ::API::FriendGiftPost{.targetPlayerIdList = {"s361", "s362"}, .giftIdList = {363, 364}}, false,
-            R"({"targetPlayerIdList":["s361","s362"],"giftIdList":[363,364]})",
-            R"({"User":{"playerId":"p367"},"Friend":[{"playerId":"p365","trophyId1":366}]})", Hook::None),
-        Row<::API::FriendHistoryRequest>(
-            Kind::Session, ::API::FriendHistoryPost{.friendActivityId = 368}, false,
-            R"({"friendActivityId":368})",
-            R"({"User":{"playerId":"p371"},"Friend":[{"playerId":"p369","trophyId1":370}]})", Hook::None),
-        Row<::API::ProfileView>(
-            Kind::Session, ::API::ProfileViewPost{.playerId = "s372"}, false, R"({"playerId":"s372"})",
-            R"({"User":{"playerId":"p375"},"Friend":[{"playerId":"p373","trophyId1":374}]})", Hook::None),
-        Row<::API::ProfileEdit>(
+            ::API::CardTalentPost{.userCardId = 248, .spendUserCardIdList = {249, 250}, .count = 251}, false,
+            R"({"userCardId":248,"spendUserCardIdList":[249,250],"count":251})",
+            R"({"User":{"playerId":"p252"}})", Hook::None),
+        Row<::API::CardTalentByItemRequest>(
             Kind::Session,
-            ::API::ProfileEditPost{
-                .firstName = "s376", .lastName = "s377", .nickName = "s378", .introduction = "s379"},
-            false, R"({"firstName":"s376","lastName":"s377","nickName":"s378","introduction":"s379"})",
-            R"({"User":{"playerId":"p380"}})", Hook::None),
-        Row<::API::ProfileTrophy>(Kind::Session, ::API::ProfileTrophyPost{.no = 381, .masterId = 382}, false,
-                                  R"({"no":381,"masterId":382})", R"({"User":{"playerId":"p383"}})",
-                                  Hook::None),
-        Row<::API::PatrolViewRequest>(
-            Kind::Session, ::API::PatrolPost{.typeId = 384, .stageId = 385, .consumeNumber = 386}, false,
-            R"({"typeId":384,"stageId":385,"consumeNumber":386})",
-            R"({"User":{"playerId":"p389"},"Reward":[{"assetId":387,"referenceId":388}]})", Hook::None),
-        Row<::API::PatrolStartRequest>(
-            Kind::Session, ::API::PatrolPost{.typeId = 390, .stageId = 391, .consumeNumber = 392}, false,
-            R"({"typeId":390,"stageId":391,"consumeNumber":392})",
-            R"({"User":{"playerId":"p395"},"Reward":[{"assetId":393,"referenceId":394}]})", Hook::None),
-        Row<::API::PatrolEndRequest>(
-            Kind::Session, ::API::PatrolPost{.typeId = 396, .stageId = 397, .consumeNumber = 398}, false,
-            R"({"typeId":396,"stageId":397,"consumeNumber":398})",
-            R"({"User":{"playerId":"p401"},"Reward":[{"assetId":399,"referenceId":400}]})", Hook::None),
-        Row<::API::ReportSubmitRequest>(
-            Kind::Session, ::API::ReportPost{.typeId = 402, .frameId = 403}, false,
-            R"({"typeId":402,"frameId":403})",
-            R"({"User":{"playerId":"p406"},"Reward":[{"assetId":404,"referenceId":405}]})", Hook::None),
+            ::API::CardTalentPost{.userCardId = 253, .spendUserCardIdList = {254, 255}, .count = 256}, false,
+            R"({"userCardId":253,"spendUserCardIdList":[254,255],"count":256})",
+            R"({"User":{"playerId":"p257"}})", Hook::None),
+        Row<::API::PotentialRequest>(
+            Kind::Session,
+            ::API::PotentialPost{.userCardId = 258, .depth = 259, .position = 260, .useDiamond = true}, false,
+            R"({"userCardId":258,"depth":259,"position":260,"useDiamond":true})",
+            R"({"User":{"playerId":"p261"}})", Hook::None),
+        Row<::API::EditDeckRequest>(
+            Kind::Session,
+            ::API::EditDeckPost{.masterId = 262, .name = "s263", .deckNo = 264, .userCardIdList = {265, 266}},
+            false, R"({"masterId":262,"name":"s263","deckNo":264,"userCardIdList":[265,266]})",
+            R"({"User":{"playerId":"p267"}})", Hook::None),
+        Row<::API::EditDeckNameRequest>(
+            Kind::Session, ::API::EditDeckNamePost{.masterId = 268, .name = "s269", .deckNo = 270}, false,
+            R"({"masterId":268,"name":"s269","deckNo":270})", R"({"User":{"playerId":"p271"}})", Hook::None),
+        Row<::API::DeckLabelRequest>(Kind::Session,
+                                     ::API::LabelPost{.masterId = 272, .deckNo = 273, .attribute = 274},
+                                     false, R"({"masterId":272,"deckNo":273,"attribute":274})",
+                                     R"({"User":{"playerId":"p275"}})", Hook::None),
+        Row<::API::PotentialDataRequest>(
+            Kind::Session, ::API::PotentialDataPost{.userCardIdList = {276, 277}}, false,
+            R"({"userCardIdList":[276,277]})",
+            R"({"User":{"playerId":"p280"},"Potential":{"Card":[{"userCardId":278,"pieceList":[{"id":279}]}]}})",
+            Hook::None),
+        Row<::API::Gacha::GachaDraw>(
+            Kind::Session,
+            ::API::Gacha::GachaDrawPost{.gachaId = 281, .gachaDetailId = 282, .consumeAssetId = 283}, false,
+            R"({"gachaId":281,"gachaDetailId":282,"consumeAssetId":283})",
+            R"({"User":{"playerId":"p292"},"Gacha":{"Direction":[{"charaIdList":[284],"maxRarity":285,"directionType":286,"winCharaId":287,"loseCharaId":288,"isRight":289}]},"Reward":[{"assetId":290,"referenceId":291}]})",
+            Hook::None),
+        Row<::API::Gacha::GetInformation>(
+            Kind::Session, Zelvin::Networking::API::NullPost{}, false, R"({})",
+            R"({"User":{"playerId":"p305"},"Information":[{"id":293,"title":"s294","typeId":295,"referenceId":296,"isImportant":297,"thumbnail":"s298","content":"s299","osType":300,"priority":301,"displayAt":"s302","startAt":"s303","endAt":"s304"}]})",
+            Hook::None),
     };
 }
 

@@ -4,63 +4,60 @@ namespace CatalogueTests {
 
 std::vector<CatalogueRow> CatalogueRows4() {
     return {
-        Row<::API::ReportDestoryRequest>(
-            Kind::Session, ::API::ReportPost{.typeId = 407, .frameId = 408}, false,
-            R"({"typeId":407,"frameId":408})",
-            R"({"User":{"playerId":"p411"},"Reward":[{"assetId":409,"referenceId":410}]})", Hook::None),
-        Row<::API::Event::EventStoryLoginRequest>(
-            Kind::Session, ::API::Event::EventStoryLoginPost{.eventId = 412}, false, R"({"eventId":412})",
-            R"({"User":{"playerId":"p434"},"Ranking":{"EventPoint":[{"id":413,"score":414,"rank":415,"user":{"userId":416,"playerId":"s417","total":418,"nickName":"s419","firstName":"s420","lastName":"s421","introduction":"s422","trophyId1":423,"trophyId2":424,"levelId":425,"cardId":426,"cardTalent":427,"loginAt":"s428","createdAt":"s429","updatedAt":"s430","deletedAt":"s431"}}]},"Reward":[{"assetId":432,"referenceId":433}]})",
-            Hook::QuestAndBattle),
-        Row<::API::Event::EventStoryOpenStoryRequest>(
-            Kind::Session, ::API::Event::EventStoryOpenStoryPost{.eventId = 435, .storyId = 436}, false,
-            R"({"eventId":435,"storyId":436})", R"({"User":{"playerId":"p437"}})", Hook::QuestAndBattle),
-        Row<::API::Event::EventStoryRankingRequest>(
+        Row<::API::ShopBuy>(Kind::Session,
+                            ::API::ShopBuyPost{.shopId = 306, .referenceId = 307, .number = 308}, false,
+                            R"({"shopId":306,"referenceId":307,"number":308})",
+                            R"({"User":{"playerId":"p309"}})", Hook::None),
+        Row<::API::TicketExchange>(
+            Kind::Session, ::API::TicketExchangePost{.ticketId = 310, .detailId = 311, .number = 312}, false,
+            R"({"ticketId":310,"detailId":311,"number":312})", R"({"User":{"playerId":"p313"}})", Hook::None),
+        Row<::API::RecoveryItemRequest>(Kind::Session,
+                                        ::API::RecoveryItemPost{.itemId = 314, .number = 315, .isEvent = 316},
+                                        false, R"({"itemId":314,"number":315,"isEvent":316})",
+                                        R"({"User":{"playerId":"p317","stamina":318}})", Hook::None),
+        Row<::API::UserPresentRequest>(
+            Kind::Session, ::API::PresentPost{.kindIdList = {319, 320}, .orderBy = "s321"}, false,
+            R"({"kindIdList":[319,320],"orderBy":"s321"})", R"({"User":{"playerId":"p322"}})", Hook::None),
+        Row<::API::PresentReceiveRequesst>(
+            Kind::Session, ::API::PresentReceivePost{.userPresentIdList = {323, 324}}, false,
+            R"({"userPresentIdList":[323,324]})",
+            R"({"User":{"playerId":"p327"},"Reward":[{"id":325,"assetId":326}]})", Hook::None),
+        Row<::API::FriendRequest>(
+            Kind::Session, ::API::FriendPost{}, false, R"({})",
+            R"({"User":{"playerId":"p330"},"Friend":[{"playerId":"p328","trophyId1":329}]})", Hook::None),
+        Row<::API::FriendSearchRequest>(
+            Kind::Session, ::API::FriendSearchPost{.type = "s331", .value = "s332"}, false,
+            R"({"type":"s331","value":"s332"})",
+            R"({"User":{"playerId":"p335"},"Friend":[{"playerId":"p333","trophyId1":334}]})", Hook::None),
+        Row<::API::FriendRequestRequest>(
+            Kind::Session, ::API::FriendRequestPost{.targetPlayerIdList = {"s336", "s337"}}, false,
+            R"({"targetPlayerIdList":["s336","s337"]})",
+            R"({"User":{"playerId":"p340"},"Friend":[{"playerId":"p338","trophyId1":339}]})", Hook::None),
+        Row<::API::FriendRequestCancelRequest>(
+            Kind::Session, ::API::FriendRequestPost{.targetPlayerIdList = {"s341", "s342"}}, false,
+            R"({"targetPlayerIdList":["s341","s342"]})",
+            R"({"User":{"playerId":"p345"},"Friend":[{"playerId":"p343","trophyId1":344}]})", Hook::None),
+        Row<::API::FriendRequestRejectRequest>(
+            Kind::Session, ::API::FriendRequestPost{.targetPlayerIdList = {"s346", "s347"}}, false,
+            R"({"targetPlayerIdList":["s346","s347"]})",
+            R"({"User":{"playerId":"p350"},"Friend":[{"playerId":"p348","trophyId1":349}]})", Hook::None),
+        Row<::API::FriendAcceptRequest>(
+            Kind::Session, ::API::FriendRequestPost{.targetPlayerIdList = {"s351", "s352"}}, false,
+            R"({"targetPlayerIdList":["s351","s352"]})",
+            R"({"User":{"playerId":"p355"},"Friend":[{"playerId":"p353","trophyId1":354}]})", Hook::None),
+        Row<::API::FriendReleaseRequest>(
+            Kind::Session, ::API::FriendRequestPost{.targetPlayerIdList = {"s356", "s357"}}, false,
+            R"({"targetPlayerIdList":["s356","s357"]})",
+            R"({"User":{"playerId":"p360"},"Friend":[{"playerId":"p358","trophyId1":359}]})", Hook::None),
+        Row<::API::FrienGiftRequest>(
             Kind::Session,
-            ::API::Event::EventStoryRankingPost{.eventId = 438, .type = "s439", .page = 440, .myRank = true},
-            false, R"({"eventId":438,"type":"s439","page":440,"myRank":true})",
-            R"({"User":{"playerId":"p460"},"Ranking":{"EventPoint":[{"id":441,"score":442,"rank":443,"user":{"userId":444,"playerId":"s445","total":446,"nickName":"s447","firstName":"s448","lastName":"s449","introduction":"s450","trophyId1":451,"trophyId2":452,"levelId":453,"cardId":454,"cardTalent":455,"loginAt":"s456","createdAt":"s457","updatedAt":"s458","deletedAt":"s459"}}]}})",
-            Hook::None),
-        Row<::API::ChallengeProgress>(Kind::Session, Zelvin::Networking::API::NullPost{}, false, R"({})",
-                                      R"({"User":{"playerId":"p461"}})", Hook::None),
-        Row<::API::ChallengeReceive>(
-            Kind::Session, ::API::ChallengeReceivePost{.masterId = 462, .challengeSettingIdList = {463, 464}},
-            false, R"({"masterId":462,"challengeSettingIdList":[463,464]})",
-            R"({"User":{"playerId":"p467"},"Reward":[{"assetId":465,"referenceId":466}]})", Hook::None),
-        Row<::API::ChallengeAchive>(
-            Kind::Direct, ::API::ChallengeAchievePost{.challengeContentId = 468, .condition = "s469"}, false,
-            R"({"challengeContentId":468,"condition":"s469"})", R"({"User":{"playerId":"p470"}})",
-            Hook::None),
-        Row<::API::Memory::MemoryView>(Kind::Session, Zelvin::Networking::API::NullPost{}, false, R"({})",
-                                       R"({"User":{"playerId":"p471"}})", Hook::None),
-        Row<::API::Memory::EventProgress>(Kind::Session, ::API::Memory::EventProgressPost{.eventId = 472},
-                                          false, R"({"eventId":472})", R"({"User":{"playerId":"p473"}})",
-                                          Hook::None),
-        Row<::API::Memory::CardView>(Kind::Session, ::API::Memory::CardPost{.charaId = 474}, false,
-                                     R"({"charaId":474})", R"({"User":{"playerId":"p475"}})", Hook::None),
-        Row<::API::Memory::ComicView>(Kind::Session, ::API::Memory::VoicePost{.masterId = 476}, false,
-                                      R"({"masterId":476})", R"({"User":{"playerId":"p477"}})", Hook::None),
-        Row<::API::Memory::MovieView>(Kind::Session, ::API::Memory::VoicePost{.masterId = 478}, false,
-                                      R"({"masterId":478})", R"({"User":{"playerId":"p479"}})", Hook::None),
-        Row<::API::Memory::VoiceView>(Kind::Session, ::API::Memory::VoicePost{.masterId = 480}, false,
-                                      R"({"masterId":480})", R"({"User":{"playerId":"p481"}})", Hook::None),
-        Row<::API::Memory::StoryView>(
-            Kind::Session, ::API::Memory::StoryPost{.masterId = 482, .storyTypeId = 483}, false,
-            R"({"masterId":482,"storyTypeId":483})", R"({"User":{"playerId":"p484"}})", Hook::None),
-        Row<::API::StoryRead>(Kind::Session, ::API::StoryReadPost{.storyId = 485}, false,
-                              R"({"storyId":485})", R"({"User":{"playerId":"p486"}})", Hook::None),
-        Row<::API::CharaNominateRequest>(Kind::Session, ::API::CharaNominatePost{.charaId = 487}, false,
-                                         R"({"charaId":487})", R"({"User":{"playerId":"p488"}})", Hook::None),
-        Row<::API::LoveStoryRead>(Kind::Session, ::API::LoveStoryReadPost{.storyId = 489, .charaId = 490},
-                                  false, R"({"storyId":489,"charaId":490})",
-                                  R"({"User":{"playerId":"p491"}})", Hook::None),
-        Row<::API::CharaStoryRequest>(Kind::Session, ::API::CharaStoryPost{.storyId = 492, .charaId = 493},
-                                      false, R"({"storyId":492,"charaId":493})",
-                                      R"({"User":{"playerId":"p494"}})", Hook::None),
-        Row<::API::CharaRequest>(Kind::Session, Zelvin::Networking::API::NullPost{}, false, R"({})", R"({})",
-                                 Hook::None),
-        Row<::API::CharaQuestRequest>(Kind::Session, ::API::CharaQuestPost{.charaId = 495}, false,
-                                      R"({"charaId":495})", R"({"User":{"playerId":"p496"}})", Hook::None),
+            ::API::FriendGiftPost{.targetPlayerIdList = {"s361", "s362"}, .giftIdList = {363, 364}}, false,
+            R"({"targetPlayerIdList":["s361","s362"],"giftIdList":[363,364]})",
+            R"({"User":{"playerId":"p367"},"Friend":[{"playerId":"p365","trophyId1":366}]})", Hook::None),
+        Row<::API::FriendHistoryRequest>(
+            Kind::Session, ::API::FriendHistoryPost{.friendActivityId = 368}, false,
+            R"({"friendActivityId":368})",
+            R"({"User":{"playerId":"p371"},"Friend":[{"playerId":"p369","trophyId1":370}]})", Hook::None),
     };
 }
 

@@ -5,7 +5,8 @@ namespace CatalogueTests {
 const std::vector<CatalogueRow>& Catalogue() {
     static const std::vector<CatalogueRow> rows = [] {
         std::vector<CatalogueRow> all;
-        for (auto part : {CatalogueRows1, CatalogueRows2, CatalogueRows3, CatalogueRows4}) {
+        for (auto part : {CatalogueRows1, CatalogueRows2, CatalogueRows3, CatalogueRows4, CatalogueRows5,
+                          CatalogueRows6}) {
             auto rows = part();
             all.insert(all.end(), rows.begin(), rows.end());
         }
@@ -14,9 +15,88 @@ const std::vector<CatalogueRow>& Catalogue() {
     return rows;
 }
 
+void CatalogueTest::SetUp() {
+    ApiLoopbackTest::SetUp();
+    AppliAPIManager::Reset();
+    Manager().SetDoEncrypt(GetParam());
+    auto entry = AppliAPIManager::CreateRegisterRequest().Value();
+    entry->SetData({"カタログ", "", ""});
+    bool registered = false;
+    entry->Send([&](const auto&) { registered = true; }, nullptr);
+    ASSERT_TRUE(StepUntil([&] { return registered; }));
+    auto login = AppliAPIManager::CreateSessionCreateRequest();
+    ASSERT_TRUE(login.Ok());
+    bool loggedIn = false;
+    login.Value()->Send([&](const auto&) { loggedIn = true; }, nullptr);
+    ASSERT_TRUE(StepUntil([&] { return loggedIn; }));
+    playerId = Zelvin::Game::ZelvinSaveData::Data().playerID;
+}
+
+void CatalogueTest::TearDown() {
+    AppliAPIManager::Reset();
+    Popup::ResetOpenList();
+    ApiLoopbackTest::TearDown();
+}
+
+void CatalogueTest::RoundTrip(const CatalogueRow& row) {
+    SCOPED_TRACE(row.endpoint);
+    Exchange exchange = row.make(row.kind);
+    ASSERT_TRUE(exchange.request) << "the creator made no request";
+    EXPECT_EQ(exchange.apiName, row.endpoint);
+    if (!row.noBody) exchange.setData();
+    if (!GetParam()) {
+        const auto& data = exchange.request->data();
+        EXPECT_EQ(std::string(data.begin(), data.end()),
+                  row.noBody ? "" : R"({"d":)" + row.expectedPost + "}");
+    }
+
+    Engine::Json payload = Engine::Json::parse(row.payload);
+    const bool stamps = payload.contains("User") && Engine::Json::parse(row.expectedPost).contains("eventId");
+    if (stamps) {
+        const Engine::Json rows = Engine::Json::parse(EVENT_ROWS);
+        for (const auto& [key, value] : rows.items())
+            payload["User"][key] = value;
+    }
+    api.SetExactPayload(row.endpoint, payload.dump());
+    api.ClearCalls();
+    std::optional<Engine::Json> heard;
+    int errors = 0;
+    exchange.send([&heard](Engine::Json response) { heard = std::move(response); },
+                  [&errors](IAPIRequest&, const APIErrorResponseData&) { ++errors; });
+    ASSERT_TRUE(StepUntil([&] { return heard || errors > 0; }));
+    api.SetExactPayload(row.endpoint, std::nullopt);
+    ASSERT_TRUE(heard) << "no good answer";
+
+    auto calls = api.Calls();
+    ASSERT_EQ(calls.size(), 1u);
+    EXPECT_EQ(calls[0].endpoint, row.endpoint);
+    EXPECT_EQ(calls[0].encrypted, GetParam());
+    EXPECT_EQ(calls[0].playerIdHeader, row.kind == Kind::NoPlayer ? "" : playerId);
+    EXPECT_EQ(calls[0].post, row.noBody ? "{}" : row.expectedPost);
+    if (row.noBody) {
+        EXPECT_TRUE(calls[0].rawBody.empty());
+    }
+
+    // Written back, the record holds exactly what the server sent, stamped by its hook.
+    Engine::Json expected = payload;
+    if (stamps && row.hook != Hook::None) {
+        const int eventId = Engine::Json::parse(row.expectedPost)["eventId"].get<int>();
+        auto& user = expected["User"];
+        if (row.hook == Hook::QuestAndBattle) {
+            for (const char* list : {"Stage", "Talk"})
+                for (auto& r : user["Quest"]["Event"][list])
+                    r["eventId"] = eventId;
+        }
+        for (const char* list : {"Raid", "Stage", "Reward"})
+            for (auto& r : user["Battle"]["Event"][list])
+                r["eventId"] = eventId;
+    }
+    EXPECT_EQ(Sorted(*heard), Sorted(InModelForm(expected, row.endpoint)));
+}
+
 TEST_P(CatalogueTest, EveryEndpointRoundTripsThroughTheDevServer) {
     for (const auto& row : Catalogue())
-        row.run(*this, row);
+        RoundTrip(row);
 }
 
 INSTANTIATE_TEST_SUITE_P(Encryption, CatalogueTest, ::testing::Bool(),

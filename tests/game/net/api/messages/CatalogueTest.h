@@ -162,12 +162,21 @@ inline Engine::Json InModelForm(Engine::Json payload, const std::string& endpoin
     return payload;
 }
 
-class CatalogueTest;
+using OnError = std::function<void(IAPIRequest&, const APIErrorResponseData&)>;
+
+// What one endpoint adds to a round trip: its request, made by the kind's creator, with the typed
+// steps behind plain functions, so that the round trip itself is compiled once for every endpoint.
+struct Exchange {
+    std::shared_ptr<IAPIRequest> request;  // none when the creator failed
+    std::string apiName;
+    std::function<void()> setData;
+    std::function<void(std::function<void(Engine::Json)> onAnswer, OnError onError)> send;
+};
 
 struct CatalogueRow {
     std::string endpoint;
     Kind kind;
-    std::function<void(CatalogueTest&, const CatalogueRow&)> run;
+    std::function<Exchange(Kind)> make;
     bool noBody;
     std::string expectedPost;
     std::string payload;
@@ -176,123 +185,62 @@ struct CatalogueRow {
 
 class CatalogueTest : public ApiTest::ApiLoopbackTest, public ::testing::WithParamInterface<bool> {
 protected:
-    void SetUp() override {
-        ApiLoopbackTest::SetUp();
-        AppliAPIManager::Reset();
-        Manager().SetDoEncrypt(GetParam());
-        auto entry = AppliAPIManager::CreateRegisterRequest().Value();
-        entry->SetData({"カタログ", "", ""});
-        bool registered = false;
-        entry->Send([&](const auto&) { registered = true; }, nullptr);
-        ASSERT_TRUE(StepUntil([&] { return registered; }));
-        auto login = AppliAPIManager::CreateSessionCreateRequest();
-        ASSERT_TRUE(login.Ok());
-        bool loggedIn = false;
-        login.Value()->Send([&](const auto&) { loggedIn = true; }, nullptr);
-        ASSERT_TRUE(StepUntil([&] { return loggedIn; }));
-        playerId = Zelvin::Game::ZelvinSaveData::Data().playerID;
-    }
-    void TearDown() override {
-        AppliAPIManager::Reset();
-        Popup::ResetOpenList();
-        ApiLoopbackTest::TearDown();
-    }
-
-public:
-    template <class T>
-    static typename APIManager::Created<T> Create(Kind kind) {
-        switch (kind) {
-            case Kind::NoPlayer:
-                return AppliAPIManager::CreateRequestNotUsePlayerIdAndSessionKey<T>();
-            case Kind::Direct:
-                return APIManager::Instance().CreateRequest<T>();
-            case Kind::Session:
-                break;
-        }
-        return AppliAPIManager::CreateRequest<T>();
-    }
+    void SetUp() override;
+    void TearDown() override;
 
     // One round trip: the body the kind sends, the post the server read, and the answer as the
     // sender gets it.
-    template <class T, class Post>
-    void RoundTrip(const CatalogueRow& row, const Post& post) {
-        SCOPED_TRACE(row.endpoint);
-        auto created = Create<T>(row.kind);
-        ASSERT_TRUE(created.Ok());
-        auto request = created.Value();
-        EXPECT_EQ(request->apiName(), row.endpoint);
-        if (!row.noBody) request->SetData(post);
-        if (!GetParam()) {
-            const auto& data = request->data();
-            EXPECT_EQ(std::string(data.begin(), data.end()),
-                      row.noBody ? "" : R"({"d":)" + row.expectedPost + "}");
-        }
-
-        Engine::Json payload = Engine::Json::parse(row.payload);
-        const bool stamps =
-            payload.contains("User") && Engine::Json::parse(row.expectedPost).contains("eventId");
-        if (stamps) {
-            const Engine::Json rows = Engine::Json::parse(EVENT_ROWS);
-            for (const auto& [key, value] : rows.items())
-                payload["User"][key] = value;
-        }
-        api.SetExactPayload(row.endpoint, payload.dump());
-        api.ClearCalls();
-        std::optional<Engine::Json> heard;
-        int errors = 0;
-        request->Send([&heard](const auto& response) { heard = Engine::Json(response); },
-                      [&errors](IAPIRequest&, const APIErrorResponseData&) { ++errors; });
-        ASSERT_TRUE(StepUntil([&] { return heard || errors > 0; }));
-        api.SetExactPayload(row.endpoint, std::nullopt);
-        ASSERT_TRUE(heard) << "no good answer";
-
-        auto calls = api.Calls();
-        ASSERT_EQ(calls.size(), 1u);
-        EXPECT_EQ(calls[0].endpoint, row.endpoint);
-        EXPECT_EQ(calls[0].encrypted, GetParam());
-        EXPECT_EQ(calls[0].playerIdHeader, row.kind == Kind::NoPlayer ? "" : playerId);
-        EXPECT_EQ(calls[0].post, row.noBody ? "{}" : row.expectedPost);
-        if (row.noBody) {
-            EXPECT_TRUE(calls[0].rawBody.empty());
-        }
-
-        // Written back, the record holds exactly what the server sent, stamped by its hook.
-        Engine::Json expected = payload;
-        if (stamps && row.hook != Hook::None) {
-            const int eventId = Engine::Json::parse(row.expectedPost)["eventId"].get<int>();
-            auto& user = expected["User"];
-            if (row.hook == Hook::QuestAndBattle) {
-                for (const char* list : {"Stage", "Talk"})
-                    for (auto& r : user["Quest"]["Event"][list])
-                        r["eventId"] = eventId;
-            }
-            for (const char* list : {"Raid", "Stage", "Reward"})
-                for (auto& r : user["Battle"]["Event"][list])
-                    r["eventId"] = eventId;
-        }
-        EXPECT_EQ(Sorted(*heard), Sorted(InModelForm(expected, row.endpoint)));
-    }
+    void RoundTrip(const CatalogueRow& row);
 
     std::string playerId;
 };
 
+template <class T>
+typename APIManager::Created<T> Create(Kind kind) {
+    switch (kind) {
+        case Kind::NoPlayer:
+            return AppliAPIManager::CreateRequestNotUsePlayerIdAndSessionKey<T>();
+        case Kind::Direct:
+            return APIManager::Instance().CreateRequest<T>();
+        case Kind::Session:
+            break;
+    }
+    return AppliAPIManager::CreateRequest<T>();
+}
+
+// The only step of a round trip that depends on the endpoint's type.
+template <class T, class Post>
+Exchange MakeExchange(Kind kind, const Post& post) {
+    auto created = Create<T>(kind);
+    if (!created.Ok()) return {};
+    std::shared_ptr<T> request = created.Value();
+    return Exchange{request, request->apiName(), [request, post] { request->SetData(post); },
+                    [request](std::function<void(Engine::Json)> onAnswer, OnError onError) {
+                        request->Send([onAnswer = std::move(onAnswer)](
+                                          const auto& response) { onAnswer(Engine::Json(response)); },
+                                      std::move(onError));
+                    }};
+}
+
 template <class T, class Post>
 CatalogueRow Row(Kind kind, Post post, bool noBody, std::string expectedPost, std::string payload,
                  Hook hook) {
-    return CatalogueRow{
-        std::string(T::API_NAME),
-        kind,
-        [post](CatalogueTest& test, const CatalogueRow& row) { test.RoundTrip<T>(row, post); },
-        noBody,
-        std::move(expectedPost),
-        std::move(payload),
-        hook};
+    return CatalogueRow{std::string(T::API_NAME),
+                        kind,
+                        [post = std::move(post)](Kind kind) { return MakeExchange<T>(kind, post); },
+                        noBody,
+                        std::move(expectedPost),
+                        std::move(payload),
+                        hook};
 }
 
-// The rows, in four parts.
+// The rows, in six parts: under the sanitizers the header alone costs a unit about 0.8 GB and each
+// row some 35 to 45 MB more, so a part holds at most 14 rows to stay well under 1.5 GB.
 std::vector<CatalogueRow> CatalogueRows1();
 std::vector<CatalogueRow> CatalogueRows2();
 std::vector<CatalogueRow> CatalogueRows3();
 std::vector<CatalogueRow> CatalogueRows4();
+std::vector<CatalogueRow> CatalogueRows5();
+std::vector<CatalogueRow> CatalogueRows6();
 
 }  // namespace CatalogueTests
