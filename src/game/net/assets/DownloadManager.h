@@ -23,7 +23,8 @@ namespace Zelvin::Game {
 // (later callers' callbacks join the queued request's), at most `maxConnection` at once in
 // priority order, and any failure stops the queue: it pauses and aborts every running transfer
 // until a registration (normally a retry) restarts it.
-class DownloadManager : public Util::Singleton<DownloadManager>, public Networking::Download::IDownloadQueue {
+class DownloadManager final : public Util::Singleton<DownloadManager>,
+                              public Networking::Download::IDownloadQueue {
 public:
     using DownloadRequest = Networking::Download::DownloadRequest;
     using RequestPtr = std::shared_ptr<DownloadRequest>;
