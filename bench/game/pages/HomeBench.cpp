@@ -43,8 +43,8 @@ constexpr double FRAME_BUDGET_MS = 1000.0 / 60.0;
 // server and the built content, headless.
 class Road : public PagesTest::LoginRoad {
 public:
-    using LoginRoad::Step;
     using LoginRoad::Diagnose;
+    using LoginRoad::Step;
     void TestBody() override {}
     void Open() {
         SetUp();

@@ -43,12 +43,18 @@ void Instantiate(benchmark::State& state, std::string_view name) {
 void BM_InstantiateHomeTemplate(benchmark::State& state) {
     Instantiate(state, Page::Mypage::MYPAGE_TEMPLATE);
 }
-BENCHMARK(BM_InstantiateHomeTemplate)->Repetitions(9)->ReportAggregatesOnly(true)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_InstantiateHomeTemplate)
+    ->Repetitions(9)
+    ->ReportAggregatesOnly(true)
+    ->Unit(benchmark::kMicrosecond);
 
 // The anchor: the same round trip for a template that builds nothing.
 void BM_InstantiateEmptyTemplate(benchmark::State& state) {
     Instantiate(state, EMPTY_TEMPLATE);
 }
-BENCHMARK(BM_InstantiateEmptyTemplate)->Repetitions(9)->ReportAggregatesOnly(true)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_InstantiateEmptyTemplate)
+    ->Repetitions(9)
+    ->ReportAggregatesOnly(true)
+    ->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -1,8 +1,8 @@
 #pragma once
 
 #include <memory>
-#include <typeinfo>
 #include <string>
+#include <typeinfo>
 #include <vector>
 
 #include "Core/Object.h"
@@ -71,7 +71,8 @@ public:
     using Base::Base;
     void RemapReferences(const CloneMap& map) override {
         Base::RemapReferences(map);
-        if constexpr (Detail::OwnRefs<Derived, Base>()) Detail::RemapDeclared(static_cast<Derived&>(*this), map);
+        if constexpr (Detail::OwnRefs<Derived, Base>())
+            Detail::RemapDeclared(static_cast<Derived&>(*this), map);
     }
     void DeclaredReferences(std::vector<Component::DeclaredRefs>& out) const override {
         Base::DeclaredReferences(out);

@@ -107,7 +107,8 @@ PixelRect SceneDrawer::Bounds(const Corners& c) {
     return {ix0, iy0, static_cast<int>(std::lround(x1)) - ix0, static_cast<int>(std::lround(y1)) - iy0};
 }
 
-void SceneDrawer::AddCanvasItems(std::vector<Item>& items, std::size_t rootIndex, std::uint64_t& sequence) const {
+void SceneDrawer::AddCanvasItems(std::vector<Item>& items, std::size_t rootIndex,
+                                 std::uint64_t& sequence) const {
     Canvas* root = _lists.roots[rootIndex];
     items.push_back(
         {root->EffectiveSortingLayerValue(), root->EffectiveSortingOrder(), sequence++, root, nullptr});
@@ -331,8 +332,9 @@ void SceneDrawer::Walk(GameObject* go, const Placement* parent, bool batchRoot, 
                 break;
             case UIBehaviour::KIND_RECT_MASK:
                 if (ui->Enabled() && rt)
-                    childClip = Intersect(childClip, Bounds(ScreenCorners(placement, camera,
-                                                                          static_cast<RectMask2D*>(ui)->padding)));
+                    childClip = Intersect(
+                        childClip,
+                        Bounds(ScreenCorners(placement, camera, static_cast<RectMask2D*>(ui)->padding)));
                 break;
             case UIBehaviour::KIND_MASK: {
                 auto* mask = static_cast<Mask*>(ui);
@@ -414,7 +416,8 @@ bool SceneDrawer::BuildImage(const Image& image, Rect rect, UIMesh& mesh) const 
 
 void SceneDrawer::DrawGraphic(Graphic& graphic, const Placement& placement, const Corners& corners,
                               const Camera* camera, const std::optional<PixelRect>& clip) {
-    if (const Mesh* mesh = graphic.CanvasMesh()) return DrawCanvasMesh(graphic, placement, *mesh, camera, clip);
+    if (const Mesh* mesh = graphic.CanvasMesh())
+        return DrawCanvasMesh(graphic, placement, *mesh, camera, clip);
     const Rect rect = placement.rect;
     if (rect.width <= 0.0f || rect.height <= 0.0f) return;
     if (clip && clip->Empty()) return;
@@ -475,7 +478,8 @@ void SceneDrawer::DrawCanvasMesh(Graphic& graphic, const Placement& placement, c
         for (std::int32_t k = *lo; k <= *hi; ++k) {
             const auto i = static_cast<std::size_t>(k);
             const Color c = mesh.colors.empty() ? tint : Multiply(mesh.colors[i], tint);
-            _vertices.push_back({ToScreen(placement.TransformPoint(mesh.vertices[i]), camera), mesh.uv[i], c});
+            _vertices.push_back(
+                {ToScreen(placement.TransformPoint(mesh.vertices[i]), camera), mesh.uv[i], c});
         }
         for (auto it = first; it != first + count; ++it)
             _indices.push_back(*it - *lo);
@@ -544,7 +548,8 @@ void SceneDrawer::EmitMesh(const UIMesh& mesh, Rect rect, const Corners& c, Vect
     _device.DrawTriangles(texture, _vertices, mesh.indices, blend);
 }
 
-void SceneDrawer::DrawText(Text& text, Rect rect, const Corners& corners, const std::optional<PixelRect>& clip) {
+void SceneDrawer::DrawText(Text& text, Rect rect, const Corners& corners,
+                           const std::optional<PixelRect>& clip) {
     if (!_text) return;
     const Vector2 up = corners[1] - corners[0];
     const float scale = std::sqrt(up.x * up.x + up.y * up.y) / rect.height;  // screen pixels per unit

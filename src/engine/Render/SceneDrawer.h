@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "Math/Color.h"
 #include "Core/Transform.h"
+#include "Math/Color.h"
 #include "Math/Vector.h"
 #include "Render/RenderDevice.h"
 #include "Render/UIMesh.h"
@@ -73,8 +73,8 @@ private:
     // `parent`: the placement of the object's parent (null for a root).
     void Walk(GameObject* go, const Placement* parent, bool batchRoot, Camera* camera,
               const std::optional<PixelRect>& clip);
-    void DrawGraphic(Graphic& graphic, const Placement& placement, const Corners& corners, const Camera* camera,
-                     const std::optional<PixelRect>& clip);
+    void DrawGraphic(Graphic& graphic, const Placement& placement, const Corners& corners,
+                     const Camera* camera, const std::optional<PixelRect>& clip);
     void DrawCanvasMesh(Graphic& graphic, const Placement& placement, const Mesh& mesh, const Camera* camera,
                         const std::optional<PixelRect>& clip);
     // The camera's view cut by the canvas masks above a world object placed inside a canvas.

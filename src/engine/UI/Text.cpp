@@ -52,7 +52,8 @@ const std::vector<TextLine>& Text::Lines(float width) const {
     auto& c = _layout;
     const TextGenerationSettings settings = GenerationSettings(width);
     const std::uint64_t generation = TextGenerator::MeasureGeneration();
-    if (c.linesValid && c.linesVersion == _textVersion && c.generation == generation && c.settings == settings)
+    if (c.linesValid && c.linesVersion == _textVersion && c.generation == generation &&
+        c.settings == settings)
         return c.lines;
     c.lines = TextGenerator::Layout(_text, settings);
     c.linesValid = true;

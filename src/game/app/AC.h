@@ -11,8 +11,8 @@
 #include "Time/DateTime.h"
 #include "app/ActionController.h"
 #include "app/EnumList.h"
-#include "app/Slot.h"
 #include "app/SingletonFixture.h"
+#include "app/Slot.h"
 
 class Card;
 class Deck;

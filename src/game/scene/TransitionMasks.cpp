@@ -147,7 +147,8 @@ namespace {
 std::shared_ptr<Engine::Texture2D> ReadScreen(int width, int height) {
     auto texture =
         std::make_shared<Engine::Texture2D>(width, height, Engine::TextureFormat::RGB24, false, "Capture");
-    texture->ReadPixels(Engine::Rect{0.0f, 0.0f, static_cast<float>(width), static_cast<float>(height)}, 0, 0);
+    texture->ReadPixels(Engine::Rect{0.0f, 0.0f, static_cast<float>(width), static_cast<float>(height)}, 0,
+                        0);
     texture->Apply();
     return texture;
 }

@@ -193,7 +193,11 @@ TEST_F(WindowInput, AChangedFramePresentsOnlyWhatChanged) {
         std::int64_t mostPixels;
     } cases[] = {
         {"a small square changes colour", [&] { right->SetColor(Color::blue()); }, 24 * 24},
-        {"a square moves", [&] { right->GetRectTransform()->SetAnchoredPosition({-30, 10}); }, 70 * 40},
+        {"a square moves",
+         [&] {
+             right->GetRectTransform()->SetAnchoredPosition({-30, 10});
+         },
+         70 * 40},
         {"the big one hides", [&] { left->GetGameObject()->SetActive(false); }, 44 * 64},
     };
     for (const auto& c : cases) {

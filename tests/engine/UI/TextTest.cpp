@@ -188,13 +188,27 @@ TEST_F(Texts, KeptLinesFollowEveryChangeThatMovesThem) {
         std::vector<std::string> lines;
     } cases[] = {
         {"new text", [&] { text->SetText("abcdef"); }, {"abcd", "ef"}},
-        {"wider", [&] { text->GetRectTransform()->SetSizeDelta({60, 100}); }, {"abcdef"}},
-        {"overflow", [&] { text->SetText("abcdefgh"); text->horizontalOverflow = HorizontalWrapMode::Overflow; },
+        {"wider",
+         [&] {
+             text->GetRectTransform()->SetSizeDelta({60, 100});
+         },
+         {"abcdef"}},
+        {"overflow",
+         [&] {
+             text->SetText("abcdefgh");
+             text->horizontalOverflow = HorizontalWrapMode::Overflow;
+         },
          {"abcdefgh"}},
         {"wrap again", [&] { text->horizontalOverflow = HorizontalWrapMode::Wrap; }, {"abcdef", "gh"}},
-        {"bigger glyphs", [&] { TextGenerator::SetMeasure([](char32_t, int, FontStyle) { return 20.0f; }); },
+        {"bigger glyphs",
+         [&] { TextGenerator::SetMeasure([](char32_t, int, FontStyle) { return 20.0f; }); },
          {"abc", "def", "gh"}},
-        {"rich text off", [&] { text->SetText("<b>a</b>"); text->supportRichText = false; }, {"<b>", "a</", "b>"}},
+        {"rich text off",
+         [&] {
+             text->SetText("<b>a</b>");
+             text->supportRichText = false;
+         },
+         {"<b>", "a</", "b>"}},
     };
     for (const auto& c : cases) {
         c.change();

@@ -263,8 +263,8 @@ TEST_F(TransitionTest, AbortedTransitionDestroysALateDeliveryInsteadOfShowingIt)
 TEST_F(TransitionTest, APageThatNeverArrivesEndsTheWaitThroughTheErrorRoute) {
     PrefabSceneLoader::waitLimitSeconds() = 1.0f;
     std::string timedOut;
-    auto route =
-        PrefabSceneLoader::onWaitTimedOut().Install([&timedOut](const std::string& name) { timedOut = name; });
+    auto route = PrefabSceneLoader::onWaitTimedOut().Install(
+        [&timedOut](const std::string& name) { timedOut = name; });
     Open("test/pageA");
     manager->ChangePrefabScene("test/missing", wrapper->GetTransform(), false, nullptr);
     Step(30);

@@ -16,14 +16,14 @@
 #define CLIENT_MASTER_PART_CREATE(KIND, NAME, ACCESSOR, FIELD, RECORD, FOLDER, OWN) \
     FIELD._accessor = std::make_unique<::DTO::Accessor::ACCESSOR>();
 
-#define CLIENT_MASTER_PART_DEFINE(PART, ROWS)                    \
-    ROWS(CLIENT_MASTER_PART_DESTRUCTOR)                          \
-    namespace Zelvin::Game {                                     \
-    ROWS(CLIENT_MASTER_PART_FIELD)                               \
-    template <>                                                  \
-    void MasterDataAccessor::CreatePart<PART>() {                \
-        ROWS(CLIENT_MASTER_PART_CREATE)                          \
-    }                                                            \
+#define CLIENT_MASTER_PART_DEFINE(PART, ROWS)     \
+    ROWS(CLIENT_MASTER_PART_DESTRUCTOR)           \
+    namespace Zelvin::Game {                      \
+    ROWS(CLIENT_MASTER_PART_FIELD)                \
+    template <>                                   \
+    void MasterDataAccessor::CreatePart<PART>() { \
+        ROWS(CLIENT_MASTER_PART_CREATE)           \
+    }                                             \
     }
 
 namespace Zelvin::Game {

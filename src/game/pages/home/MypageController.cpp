@@ -415,11 +415,11 @@ void MypageController::OnClickPresentBox() {
                 return;
             }
             Engine::ObjectRef<Page::PresentBox::PresentController> controller(box);
-            PageKit::ButtonSpec receiveAll{"全てを受け取る",
-                                           [controller] {
-                                               if (controller) controller->ReceivePresentOnce();
-                                           },
-                                           true};
+            PageKit::PopupButton receiveAll{"全てを受け取る",
+                                            [controller] {
+                                                if (controller) controller->ReceivePresentOnce();
+                                            },
+                                            true};
             auto* popup = PageKit::OpenBody("プレセントボックス", body,
                                             {.size = PopupTypes::Size::L,
                                              .allowAutoClose = false,

@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "Core/Behaviour.h"
-#include "app/Slot.h"
 #include "Core/GameObject.h"
 #include "Core/Object.h"
 #include "Math/Color.h"
@@ -12,6 +11,7 @@
 #include "UI/Image.h"
 #include "UI/Slider.h"
 #include "UI/Text.h"
+#include "app/Slot.h"
 #include "ui/header/PointRecovery.h"
 
 namespace Components {

@@ -18,15 +18,15 @@ void Back() {
     if (auto* navigator = AppliSceneManager::Instance()) navigator->HistoryPopBackScene();
 }
 
-ButtonSpec Ok(std::function<void()> action, std::string title) {
+PopupButton Ok(std::function<void()> action, std::string title) {
     return {std::move(title), std::move(action)};
 }
 
-ButtonSpec Cancel(std::function<void()> action, std::string title) {
+PopupButton Cancel(std::function<void()> action, std::string title) {
     return {std::move(title), std::move(action)};
 }
 
-ButtonSpec CloseButton(std::string title) {
+PopupButton CloseButton(std::string title) {
     return {std::move(title), {}};
 }
 
@@ -34,7 +34,7 @@ namespace {
 
 // A popup that does not close itself on a tap closes before the button's action, unless the
 // button keeps it open; without an action, the popup closes on its own.
-std::function<void()> Action(Popup& popup, const ButtonSpec& button, bool allowAutoClose) {
+std::function<void()> Action(Popup& popup, const PopupButton& button, bool allowAutoClose) {
     if (!button.action) return {};
     if (allowAutoClose || button.keepOpen) return button.action;
     return [ref = Engine::ObjectRef<Popup>(&popup), action = button.action] {
@@ -43,20 +43,20 @@ std::function<void()> Action(Popup& popup, const ButtonSpec& button, bool allowA
     };
 }
 
-Popup* Open(Popup* popup, PopupSpec spec) {
+Popup* Open(Popup* popup, PopupLayout layout) {
     if (!popup) return nullptr;
     PopupOptions options;
-    options.size = spec.size;
-    options.allowAutoClose = spec.allowAutoClose;
-    if (spec.cancel) {
-        options.cancelButtonTitle = spec.cancel->title;
-        options.cancelButtonDelegate = Action(*popup, *spec.cancel, spec.allowAutoClose);
+    options.size = layout.size;
+    options.allowAutoClose = layout.allowAutoClose;
+    if (layout.cancel) {
+        options.cancelButtonTitle = layout.cancel->title;
+        options.cancelButtonDelegate = Action(*popup, *layout.cancel, layout.allowAutoClose);
     }
-    if (spec.ok) {
-        options.okButtonTitle = spec.ok->title;
-        options.okButtonDelegate = Action(*popup, *spec.ok, spec.allowAutoClose);
+    if (layout.ok) {
+        options.okButtonTitle = layout.ok->title;
+        options.okButtonDelegate = Action(*popup, *layout.ok, layout.allowAutoClose);
     }
-    options.closeAnimationEndDelegate = std::move(spec.onClosed);
+    options.closeAnimationEndDelegate = std::move(layout.onClosed);
     popup->SetOptions(std::move(options));
     popup->Open();
     return popup;
@@ -64,12 +64,12 @@ Popup* Open(Popup* popup, PopupSpec spec) {
 
 }  // namespace
 
-Popup* OpenBody(const std::string& title, Engine::GameObject* body, PopupSpec spec) {
-    return Open(AC::Popup(title, body, false), std::move(spec));
+Popup* OpenBody(const std::string& title, Engine::GameObject* body, PopupLayout layout) {
+    return Open(AC::Popup(title, body, false), std::move(layout));
 }
 
-Popup* OpenText(const std::string& title, const std::string& text, PopupSpec spec) {
-    return Open(AC::Popup(title, text), std::move(spec));
+Popup* OpenText(const std::string& title, const std::string& text, PopupLayout layout) {
+    return Open(AC::Popup(title, text), std::move(layout));
 }
 
 Engine::WaitUntil WaitClosed(Popup* popup) {

@@ -34,29 +34,29 @@ void Go(const std::string& name, Zelvin::Game::Scene::TransferParamPtr param = n
 void Back();
 
 // One popup button: its title, what it does, and whether the popup stays open after it.
-struct ButtonSpec {
+struct PopupButton {
     std::string title{};
     std::function<void()> action{};
     bool keepOpen = false;
 };
-[[nodiscard]] ButtonSpec Ok(std::function<void()> action = {}, std::string title = "OK");
-[[nodiscard]] ButtonSpec Cancel(std::function<void()> action = {}, std::string title = "キャンセル");
-[[nodiscard]] ButtonSpec CloseButton(std::string title = "閉じる");
+[[nodiscard]] PopupButton Ok(std::function<void()> action = {}, std::string title = "OK");
+[[nodiscard]] PopupButton Cancel(std::function<void()> action = {}, std::string title = "キャンセル");
+[[nodiscard]] PopupButton CloseButton(std::string title = "閉じる");
 
-struct PopupSpec {
+struct PopupLayout {
     PopupTypes::Size size = PopupTypes::Size::M;
     // False: a tap outside does nothing and each button closes the popup after its action.
     bool allowAutoClose = true;
-    std::optional<ButtonSpec> ok{};
-    std::optional<ButtonSpec> cancel{};
+    std::optional<PopupButton> ok{};
+    std::optional<PopupButton> cancel{};
     // After the close animation.
     std::function<void()> onClosed{};
 };
 
-// Builds the popup around `body` (or a text body) with the spec's buttons and opens it; null when
+// Builds the popup around `body` (or a text body) with its buttons and opens it; null when
 // the facade cannot make one.
-Popup* OpenBody(const std::string& title, Engine::GameObject* body, PopupSpec spec);
-Popup* OpenText(const std::string& title, const std::string& text, PopupSpec spec);
+Popup* OpenBody(const std::string& title, Engine::GameObject* body, PopupLayout layout);
+Popup* OpenText(const std::string& title, const std::string& text, PopupLayout layout);
 
 // Suspends a routine until the popup has closed (or is gone); at once for none.
 [[nodiscard]] Engine::WaitUntil WaitClosed(Popup* popup);
