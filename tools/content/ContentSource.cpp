@@ -9,6 +9,7 @@
 
 #include "Assets/Texture2D.h"
 #include "Json/Json.h"
+#include "content/ContentIndex.h"
 #include "content/MasterTables.h"
 #include "content/MovieContent.h"
 #include "content/PlaceholderPicture.h"
@@ -268,11 +269,9 @@ Engine::Result<bool> AddTipsPictures(ContentBuilder& builder, const std::string&
 
 Engine::Result<ContentBuilder> LoadContentSource(const std::string& folder, ContentOptions options) {
     fs::path root(folder);
-    auto indexBytes = ReadFile(root / SOURCE_INDEX_FILE);
-    if (!indexBytes) return SourceError("cannot read " + (root / SOURCE_INDEX_FILE).string());
-    Json index = Json::parse(indexBytes->begin(), indexBytes->end(), nullptr, false);
-    if (index.is_discarded() || !index.is_object())
-        return SourceError(std::string(SOURCE_INDEX_FILE) + " is not a JSON object");
+    auto read = ReadContentIndex(root);
+    if (!read.error.empty()) return SourceError(read.error);
+    Json index = std::move(read.index);
     options.resourceRoot = index.value("resourceRoot", options.resourceRoot);
     ContentBuilder builder(options);
 

@@ -4,10 +4,11 @@
 
 #include "Base/Result.h"
 #include "content/ContentBuilder.h"
+#include "content/ContentIndex.h"
 
 namespace Tools {
 
-inline constexpr std::string_view SOURCE_INDEX_FILE = "content.json";
+inline constexpr std::string_view SOURCE_INDEX_FILE = CONTENT_INDEX_FILE;
 inline constexpr std::string_view SOURCE_SETTINGS_FILE = "setting.json";
 inline constexpr std::string_view SOURCE_MASTER_FOLDER = "master";
 inline constexpr std::string_view SOURCE_STORY_FOLDER = "stories";
@@ -16,6 +17,7 @@ inline constexpr std::string_view STORY_SCRIPT_ASSET = "script";
 
 // Reads a content source folder:
 //   content.json  {"resourceRoot", "resourceVersions": [...], "master": bool, "bundles": [...]}
+//   pages/<feature>.json  {"bundles": [...]}, appended in file-name order (ContentIndex.h)
 //   setting.json  the settings file, "{host}" standing for the content host
 //   master/<folder>/<name>.csv    master tables, keyed "<folder>/<name>", header = column names
 //   master/<folder>/<name>.bytes  ready master tables

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
@@ -13,6 +12,7 @@
 #include "UI/Canvas.h"
 #include "UI/EventSystem.h"
 #include "app/Slot.h"
+#include "content/ContentIndex.h"
 #include "pages/Features.h"
 #include "pages/home/PresentController.h"
 #include "pages/home/PresentTemplate.h"
@@ -84,14 +84,14 @@ TEST_F(FeaturesTest, ACopyOfAPartWithAListPointsAtItsOwnParts) {
 // Every page bundle of the dev content names a template some feature registers; a forgotten
 // registration would give a blank page.
 TEST_F(FeaturesTest, EveryPageBundleNamesARegisteredTemplate) {
-    std::ifstream file(std::string(CONTENT_SOURCE) + "/content.json");
-    ASSERT_TRUE(file) << "content.json";
-    const auto content = nlohmann::json::parse(file);
+    const auto read = Tools::ReadContentIndex(CONTENT_SOURCE);
+    ASSERT_EQ(read.error, "");
+    const auto& content = read.index;
     int pages = 0;
     for (const auto& bundle : content.at("bundles")) {
         const auto name = bundle.at("name").get<std::string>();
         if (name.rfind("page/", 0) != 0) continue;
-        for (const auto& asset : bundle.value("assets", nlohmann::json::array())) {
+        for (const auto& asset : bundle.value("assets", nlohmann::ordered_json::array())) {
             if (asset.value("kind", "") != "Template") continue;
             ++pages;
             const auto builder = asset.at("template").get<std::string>();

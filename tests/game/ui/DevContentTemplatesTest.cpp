@@ -10,6 +10,7 @@
 #include "Core/Templates.h"
 #include "Json/Json.h"
 #include "app/Config.h"
+#include "content/ContentIndex.h"
 #include "model/LocalData.h"
 #include "ui/WidgetTemplates.h"
 
@@ -20,12 +21,9 @@ namespace {
 TEST(DevContentTemplates, WidgetBundlesNameRegisteredBuilders) {
     Engine::Templates::Reset();
     RegisterWidgetTemplates();
-    std::ifstream file(CONTENT_SOURCE_FILE);
-    ASSERT_TRUE(file) << CONTENT_SOURCE_FILE;
-    std::stringstream text;
-    text << file.rdbuf();
-    const auto parsed = Engine::Json::parse(text.str(), nullptr, false);
-    ASSERT_FALSE(parsed.is_discarded());
+    const auto read = Tools::ReadContentIndex(CONTENT_SOURCE_DIR);
+    ASSERT_EQ(read.error, "");
+    const auto& parsed = read.index;
     std::vector<std::string> bundles;
     for (const auto& bundle : parsed.at("bundles")) {
         const auto name = bundle.at("name").get<std::string>();
@@ -51,7 +49,7 @@ TEST(DevContentTemplates, WidgetBundlesNameRegisteredBuilders) {
 TEST(DevContentTemplates, WebPagesTheFacadeOpensExist) {
     LocalData::Url = std::make_shared<Logic::Url>();
     LocalData::Url->webViewUrl = "";
-    const auto web = std::filesystem::path(CONTENT_SOURCE_FILE).parent_path() / "web";
+    const auto web = std::filesystem::path(CONTENT_SOURCE_DIR) / "web";
     for (const auto& page :
          {Config::APPLI_URL_INFO_ALL(), Config::APPLI_URL_INFO_UPDATE(), Config::APPLI_URL_INFO_BUG(),
           Config::APPLI_URL_HELP(), Config::APPLI_URL_SUPPORT(), Config::APPLI_URL_CONTACT(),

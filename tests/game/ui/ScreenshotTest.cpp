@@ -247,7 +247,7 @@ TEST_F(OverlayScreens, WebViewPopup) {
 // The desktop web view over the dev content's own pages: what a player sees of a page.
 TEST_F(OverlayScreens, WebViewPopupOverTheDevContentPages) {
     Tools::DevServer server;
-    ASSERT_TRUE(server.Start(std::filesystem::path(CONTENT_SOURCE_FILE).parent_path().string()));
+    ASSERT_TRUE(server.Start(std::string(CONTENT_SOURCE_DIR)));
     LocalData::Url = std::make_shared<Logic::Url>();
     LocalData::Url->webViewUrl = server.BaseUrl() + "/web";
     Application::ResetSettings();

@@ -328,6 +328,58 @@ TEST_F(ContentBuilderTest, SourceFilesMustStayInsideTheSourceFolder) {
     }
 }
 
+// Features add their bundles in pages/<feature>.json; a bundle named twice, in one file or two,
+// or a fragment that tries to set anything but bundles, refuses the build naming the files.
+TEST_F(ContentBuilderTest, PageFragmentsAddBundlesInFileOrder) {
+    const char* index = R"({"resourceVersions": ["1"], "bundles": [{"name": "initial/a", "assets": []}]})";
+    struct Case {
+        const char* name;
+        std::vector<std::pair<const char*, const char*>> fragments;
+        const char* error;  // empty when the build goes through
+    };
+    const Case cases[] = {
+        {"two fragments",
+         {{"b.json", R"({"bundles": [{"name": "page/b/index", "catalogue": "partial", "assets": []}]})"},
+          {"a.json", R"({"bundles": [{"name": "page/a/index", "catalogue": "partial", "assets": []}]})"}},
+         ""},
+        {"a bundle content.json has",
+         {{"x.json", R"({"bundles": [{"name": "initial/a", "assets": []}]})"}},
+         "bundle initial/a is in both content.json and pages/x.json"},
+        {"one bundle in two fragments",
+         {{"x.json", R"({"bundles": [{"name": "page/x", "assets": []}]})"},
+          {"y.json", R"({"bundles": [{"name": "page/x", "assets": []}]})"}},
+         "bundle page/x is in both pages/x.json and pages/y.json"},
+        {"a fragment setting the version",
+         {{"x.json", R"({"resourceVersions": ["2"], "bundles": []})"}},
+         "pages/x.json: only \"bundles\" belongs in a fragment"},
+        {"not JSON", {{"x.json", "{"}}, "x.json is not a JSON object"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::path source = _temp / c.name;
+        fs::create_directories(source / "pages");
+        std::ofstream(source / "content.json") << index;
+        for (const auto& [file, text] : c.fragments)
+            std::ofstream(source / "pages" / file) << text;
+        auto builder = LoadContentSource(source.string(), Options());
+        if (*c.error) {
+            ASSERT_FALSE(builder.Ok());
+            EXPECT_NE(builder.GetError().message.find(c.error), std::string::npos)
+                << builder.GetError().message;
+            continue;
+        }
+        ASSERT_TRUE(builder.Ok()) << builder.GetError().message;
+        auto read = ReadContentIndex(source);
+        std::vector<std::string> names;
+        for (const auto& bundle : read.index.at("bundles"))
+            names.push_back(bundle.at("name").get<std::string>());
+        EXPECT_EQ(names, (std::vector<std::string>{"initial/a", "page/a/index", "page/b/index"}));
+        auto report = builder.Value().Build((_temp / "built").string());
+        ASSERT_TRUE(report.Ok()) << report.GetError().message;
+        EXPECT_TRUE(report.Value().Find("1", "page/b/index", "partial"));
+    }
+}
+
 TEST(BuiltContent, TheBuildTimeTreeUsesTheBuildsScramble) {
     fs::path root(BUILT_CONTENT_DIR);
     ASSERT_TRUE(fs::exists(root / "App/Client" / CLIENT_APP_VERSION_TEXT / "setting.json"));
