@@ -38,15 +38,28 @@ std::shared_ptr<Zelvin::Networking::API::IAPIRequest> Shared(Zelvin::Networking:
 }  // namespace
 
 AppliAPIManager::Navigation& AppliAPIManager::navigation() {
-    static Navigation held{
-        [] { AppliSceneManager::Instance()->AbortSceneTransition(); },
-        [] {
-            AppliSceneManager::Instance()->ChangePrefabSceneHistory(
-                "friend", std::make_shared<SceneChangeParam::FriendParam>());
-        },
-    };
+    static Navigation held;
     return held;
 }
+
+namespace {
+
+void AbortSceneTransition() {
+    if (const auto& abort = AppliAPIManager::navigation().abortSceneTransition)
+        abort();
+    else
+        AppliSceneManager::Instance()->AbortSceneTransition();
+}
+
+void OpenFriendPage() {
+    if (const auto& open = AppliAPIManager::navigation().openFriendPage)
+        open();
+    else
+        AppliSceneManager::Instance()->ChangePrefabSceneHistory(
+            "friend", std::make_shared<SceneChangeParam::FriendParam>());
+}
+
+}  // namespace
 
 bool AppliAPIManager::IsConnecting() {
     return HasInstance() && !Instance()._connecting.empty();
@@ -165,7 +178,7 @@ void AppliAPIManager::OnPostConnect(IAPIRequest& request) {
 }
 
 void AppliAPIManager::OnMaintenance(IAPIRequest&, const std::string& message) {
-    navigation().abortSceneTransition();
+    AbortSceneTransition();
     PopupOptions options;
     options.okButtonTitle = OK;
     options.okButtonDelegate = [] { AC::BackTopPage(); };
@@ -228,7 +241,7 @@ void AppliAPIManager::Resend(const std::shared_ptr<IAPIRequest>& request) {
 void AppliAPIManager::ErrorPopup(int errorCode, const std::string& ed, IAPIRequest& request) {
     if (errorCode == 40000) return PopupUpdate();
     if (errorCode == 40001) {
-        navigation().abortSceneTransition();
+        AbortSceneTransition();
         AC::PopupResourceRenew();
         return;
     }
@@ -248,11 +261,11 @@ void AppliAPIManager::ErrorPopup(int errorCode, const std::string& ed, IAPIReque
     } else if (errorCode == 40030) {
         runsCallback = false;
         action = [] {
-            navigation().abortSceneTransition();
-            navigation().openFriendPage();
+            AbortSceneTransition();
+            OpenFriendPage();
         };
     } else {
-        navigation().abortSceneTransition();
+        AbortSceneTransition();
         action = [] { AC::BackTopPage(); };
     }
 

@@ -7,6 +7,7 @@
 
 #include "Base/Result.h"
 #include "app/Singleton.h"
+#include "app/Slot.h"
 #include "net/api/APIManager.h"
 #include "net/api/IAPIEventHandler.h"
 
@@ -135,11 +136,12 @@ public:
     static void QuestTimeOver();
     static void PopupAlreadyEntry(const std::string& ed);
 
-    // The navigator calls the error routes make; tests put recorders in their place.
+    // The navigator calls the error routes make; an empty slot takes the scene manager's own
+    // (tests install recorders).
     struct Navigation {
-        std::function<void()> abortSceneTransition;
+        ::Slot<void()> abortSceneTransition;
         // The "friend" page with history and a fresh FriendParam.
-        std::function<void()> openFriendPage;
+        ::Slot<void()> openFriendPage;
     };
     static Navigation& navigation();
 

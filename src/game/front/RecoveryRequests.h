@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/popup/RecoveryPopups.h"
+#include "ui/recovery/IRecoveryRequests.h"
 
 namespace Zelvin::Game {
 

@@ -27,11 +27,17 @@
 #include "ui/Badge.h"
 #include "ui/ButtonBase.h"
 #include "ui/FacadeBundles.h"
-#include "ui/GamePopupBodies.h"
 #include "ui/Popup.h"
 #include "ui/UIBaseCharacter.h"
+#include "ui/card/CardDetailPopup.h"
+#include "ui/card/CardIntroductionPopup.h"
+#include "ui/deck/ShowDeckSkillPopup.h"
 #include "ui/icon/Icon.h"
 #include "ui/popup/AssetPopups.h"
+#include "ui/shop/AgeVerificationPopup.h"
+#include "ui/shop/ShopHistory.h"
+#include "ui/shop/ShopItemPurchasePopup.h"
+#include "ui/trophy/TrophyDetailPopup.h"
 
 namespace {
 

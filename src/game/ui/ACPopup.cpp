@@ -12,7 +12,6 @@
 #include "model/LocalData.h"
 #include "ui/FacadeBundles.h"
 #include "ui/Footer.h"
-#include "ui/GamePopupBodies.h"
 #include "ui/Popup.h"
 #include "ui/PopupTab.h"
 #include "ui/PopupTemplates.h"
@@ -20,7 +19,8 @@
 #include "ui/UIPresenter.h"
 #include "ui/ViewCardPop.h"
 #include "ui/header/Header.h"
-#include "ui/popup/RecoveryPopups.h"
+#include "ui/recovery/ApBpDiaRecoveryPopup.h"
+#include "ui/recovery/RecoveryPopup.h"
 #include "ui/tips/DownloadProgress.h"
 #include "ui/tips/TipsController.h"
 

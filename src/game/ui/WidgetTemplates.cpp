@@ -7,7 +7,7 @@
 #include "ui/ViewCardPop.h"
 #include "ui/header/Header.h"
 #include "ui/popup/AssetPopups.h"
-#include "ui/popup/RecoveryPopups.h"
+#include "ui/recovery/RecoveryPopup.h"
 
 void RegisterWidgetTemplates() {
     PopupTemplates::Register();

@@ -56,6 +56,10 @@ protected:
     void SetUp() override {
         ApiLoopbackTest::SetUp();
         ResetFront();
+        _abort = AppliAPIManager::navigation().abortSceneTransition.Install(
+            [] { sceneCalls().push_back("Abort"); });
+        _friend = AppliAPIManager::navigation().openFriendPage.Install(
+            [] { sceneCalls().push_back("History:friend"); });
     }
     void TearDown() override {
         ResetFront();
@@ -70,9 +74,9 @@ protected:
         Popup::ResetOpenList();
         AC::RecordStandInCalls(true);
         sceneCalls().clear();
-        AppliAPIManager::navigation() = {[] { sceneCalls().push_back("Abort"); },
-                                         [] { sceneCalls().push_back("History:friend"); }};
     }
+    // The error routes' page moves, recorded.
+    Slot<void()>::Token _abort, _friend;
     // The session cache as the next run reads it.
     static AppliTemporarySaveDataObject Saved() {
         AppliTemporarySaveData::Reset();

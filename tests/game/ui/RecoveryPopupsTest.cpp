@@ -17,7 +17,12 @@
 #include "ui/Popup.h"
 #include "ui/PopupTab.h"
 #include "ui/PopupTemplates.h"
-#include "ui/popup/RecoveryPopups.h"
+#include "ui/recovery/ApBpDiaRecoveryPopup.h"
+#include "ui/recovery/ApBpItemRecoveryPopup.h"
+#include "ui/recovery/ApBpRecoveryConfirmPopup.h"
+#include "ui/recovery/IRecoveryRequests.h"
+#include "ui/recovery/RecoveryItemUsePopup.h"
+#include "ui/recovery/RecoveryPopup.h"
 
 using namespace Engine;
 using namespace Components;

@@ -26,7 +26,6 @@
 #include "net/api/GameDateTime.h"
 #include "net/assets/AppliDownloadAssetManager.h"
 #include "pages/home/EventBannerSlider.h"
-#include "pages/home/FriendGiftRecievePopup.h"
 #include "pages/home/MypageCharacterConciergeView.h"
 #include "pages/home/PresentController.h"
 #include "scene/AppliSceneManager.h"
@@ -40,6 +39,7 @@
 #include "ui/FacadeBundles.h"
 #include "ui/Footer.h"
 #include "ui/Popup.h"
+#include "ui/friend/FriendGiftRecievePopup.h"
 #include "ui/header/Header.h"
 #include "ui/page/PageKit.h"
 
@@ -453,7 +453,7 @@ Engine::Routine MypageController::ShowPopups(Engine::ObjectRef<MypageController>
             rt->SetAnchoredPosition({0.0f, 0.0f});
         }
         body->SetActive(true);
-        if (auto* view = body->GetComponent<Page::Friend::FriendGiftRecievePopup>()) view->SetData(*gift);
+        if (auto* view = body->GetComponent<Components::FriendGiftRecievePopup>()) view->SetData(*gift);
         // Opened before the wait: temporaries of a co_await expression must not live across it.
         auto* popup = PageKit::OpenBody("ギフト受け取り", body,
                                         {.ok = PageKit::Ok(), .onClosed = [] {

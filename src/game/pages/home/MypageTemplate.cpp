@@ -12,13 +12,13 @@
 #include "UI/Text.h"
 #include "pages/home/EventBannerCell.h"
 #include "pages/home/EventBannerSlider.h"
-#include "pages/home/FriendGiftRecievePopup.h"
 #include "pages/home/MypageCharacterConciergeView.h"
 #include "pages/home/MypageController.h"
 #include "ui/ButtonBase.h"
 #include "ui/Palette.h"
 #include "ui/SliderDot.h"
 #include "ui/TemplateParts.h"
+#include "ui/friend/FriendGiftRecievePopup.h"
 #include "ui/page/PageKit.h"
 
 namespace Page::Mypage {
@@ -49,7 +49,7 @@ GameObject* Tag(GameObject& owner, const std::string& name, const Place& place, 
 GameObject* BuildGiftBody(GameObject& root) {
     auto* body =
         Box(root, "FriendGiftRecievePopup", BottomLeft({568.0f, 320.0f}, {700.0f, 260.0f}), Palette::CLEAR);
-    auto* view = body->AddComponent<Page::Friend::FriendGiftRecievePopup>();
+    auto* view = body->AddComponent<Components::FriendGiftRecievePopup>();
     const TextStyle caption{Size::LINE, Palette::INK_SOFT, Engine::TextAnchor::MiddleLeft};
     const TextStyle number{Size::NUMBER, Palette::INK_SOFT, Engine::TextAnchor::MiddleLeft};
     const Place whole = Stretch({-4.0f, -2.0f});

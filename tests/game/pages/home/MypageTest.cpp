@@ -25,13 +25,13 @@
 #include "pages/Features.h"
 #include "pages/home/EventBannerCell.h"
 #include "pages/home/EventBannerSlider.h"
-#include "pages/home/FriendGiftRecievePopup.h"
 #include "pages/home/MypageCharacterConciergeView.h"
 #include "pages/home/MypageController.h"
 #include "pages/home/MypageTemplate.h"
 #include "scene/AppliSceneManager.h"
 #include "ui/Badge.h"
 #include "ui/Popup.h"
+#include "ui/friend/FriendGiftRecievePopup.h"
 
 namespace {
 
@@ -210,7 +210,7 @@ TEST_F(MypageTest, OnceReadyTheGiftsThenTheReviewRequestShowOneAfterTheOther) {
     EXPECT_EQ(popups[0].title, "ギフト受け取り");
     // Both pending gifts are shown together, not just the first.
     auto* body = Popup::popupList().back()->bodyInstanceObject.Get();
-    auto* gift = body->GetComponent<Page::Friend::FriendGiftRecievePopup>();
+    auto* gift = body->GetComponent<Components::FriendGiftRecievePopup>();
     ASSERT_TRUE(gift);
     EXPECT_EQ(gift->_count->GetText(), "3人");
     EXPECT_EQ(gift->_beforePointNumText->GetText(), "100");

@@ -14,9 +14,9 @@
 #include "scene/SceneManager.h"
 #include "ui/ButtonBase.h"
 #include "ui/FacadeBundles.h"
-#include "ui/GamePopupBodies.h"
 #include "ui/WidgetTemplates.h"
 #include "ui/header/Header.h"
+#include "ui/shop/AgeVerificationPopup.h"
 
 namespace {
 

@@ -34,6 +34,8 @@ protected:
     void SetUp() override {
         ApiLoopbackTest::SetUp();
         ResetFront();
+        _abort = AppliAPIManager::navigation().abortSceneTransition.Install([] {});
+        _friend = AppliAPIManager::navigation().openFriendPage.Install([] {});
         ASSERT_TRUE(Load(api).Ok());
     }
     void TearDown() override {
@@ -46,8 +48,9 @@ protected:
         LocalData::Reset();
         Popup::ResetOpenList();
         AC::RecordStandInCalls(true);
-        AppliAPIManager::navigation() = {[] {}, [] {}};
     }
+    // The error routes' page moves go nowhere.
+    Slot<void()>::Token _abort, _friend;
     static Engine::Status Load(Tools::GameApi& gameApi) {
         if (auto data = gameApi.LoadGameData(CONTENT_MASTER); !data) return data;
         return gameApi.LoadApiContent(CONTENT_API);

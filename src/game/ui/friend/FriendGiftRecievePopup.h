@@ -8,7 +8,7 @@ namespace Engine {
 class Text;
 }
 
-namespace Page::Friend {
+namespace Components {
 
 // Body of the gift arrival popup on the home screen: how many friends sent gifts and the friend
 // points before and after they arrived.
@@ -24,4 +24,4 @@ public:
         &FriendGiftRecievePopup::_afterPointNumText, &FriendGiftRecievePopup::_differencePointNumText);
 };
 
-}  // namespace Page::Friend
+}  // namespace Components

@@ -1,4 +1,4 @@
-#include "pages/home/FriendGiftRecievePopup.h"
+#include "ui/friend/FriendGiftRecievePopup.h"
 
 #include <string>
 
@@ -6,7 +6,7 @@
 #include "model/LocalData.h"
 #include "model/User.h"
 
-namespace Page::Friend {
+namespace Components {
 
 void FriendGiftRecievePopup::SetData(const API::Gift& gift) {
     const int now = LocalData::User ? LocalData::User->friend_ : 0;
@@ -16,4 +16,4 @@ void FriendGiftRecievePopup::SetData(const API::Gift& gift) {
     if (_differencePointNumText) _differencePointNumText->SetText("(+" + std::to_string(gift.point) + ")");
 }
 
-}  // namespace Page::Friend
+}  // namespace Components
