@@ -837,6 +837,11 @@ std::size_t WebRequestManager::ActiveCount() const {
     return _impl->inFlight + ResultMailbox::Mailbox().Count();
 }
 
+std::size_t WebRequestManager::EndedCount() const {
+    std::lock_guard lock(ResultMailbox::Mailbox().mutex);
+    return _impl->ended.size() + _impl->endedAtStart.size();
+}
+
 void WebRequestManager::SetDefaultCaFile(std::string path) {
     _impl->defaultCaFile = std::move(path);
 }
