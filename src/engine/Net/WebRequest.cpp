@@ -240,7 +240,10 @@ float WebRequest::UploadProgress() const {
 float WebRequest::DownloadProgress() const {
     const auto& s = *_state;
     if (s.phase == WebRequestState::Phase::Done && s.error == WebRequestError::None) return 1.0f;
-    return Ratio(s.downloaded, s.downloadTotal);
+    // The count before the total: the network thread sets the total first, so a count read here
+    // never meets a total older than itself.
+    const std::uint64_t downloaded = s.downloaded;
+    return Ratio(downloaded, s.downloadTotal);
 }
 
 std::uint64_t WebRequest::UploadedBytes() const {

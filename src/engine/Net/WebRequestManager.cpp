@@ -307,6 +307,14 @@ size_t Transfer::OnBody(char* data, size_t size, size_t count, void* user) {
             self->_tooLarge = true;
             return 0;
         }
+        // The length is set before the first bytes count, so a reader on the main thread never
+        // sees the unknown-length estimate fall back to the real ratio.
+        if (s.downloadTotal.load() == 0) {
+            curl_off_t length = -1;
+            if (curl_easy_getinfo(self->_easy, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &length) == CURLE_OK &&
+                length > 0)
+                s.downloadTotal = static_cast<std::uint64_t>(length);
+        }
         if (s.onBody) s.onBody(reinterpret_cast<const std::uint8_t*>(data), bytes);
         if (self->_file) {
             if (std::fwrite(data, 1, bytes, self->_file) != bytes) {
@@ -827,6 +835,11 @@ void WebRequestManager::SetCompleteInIdle(bool value) {
 
 std::size_t WebRequestManager::ActiveCount() const {
     return _impl->inFlight + ResultMailbox::Mailbox().Count();
+}
+
+std::size_t WebRequestManager::EndedCount() const {
+    std::lock_guard lock(ResultMailbox::Mailbox().mutex);
+    return _impl->ended.size() + _impl->endedAtStart.size();
 }
 
 void WebRequestManager::SetDefaultCaFile(std::string path) {

@@ -50,6 +50,9 @@ public:
 
     // Running transfers, ended ones not yet reported, and expected or posted results.
     [[nodiscard]] std::size_t ActiveCount() const;
+    // Transfers the network thread has ended that no pump has taken yet; tests line up what one
+    // pump reports with it.
+    [[nodiscard]] std::size_t EndedCount() const;
 
     // Main thread, after a running request's abort was asked for: the network thread drops it
     // at once, and the next pump reports it (if a manager lives).

@@ -192,17 +192,20 @@ TEST_F(WebRequestTest, LargeDownloadToFileReportsProgressAndAppearsOnlyWhenCompl
     request.SetDownloadFile(target.string());
     ASSERT_TRUE(request.Send().Ok());
     std::vector<float> progress;
-    bool fileSeenEarly = false;
+    bool partFileSeen = false;
     ASSERT_TRUE(PumpUntil([&] {
         if (!request.IsDone()) {
             progress.push_back(request.DownloadProgress());
-            fileSeenEarly = fileSeenEarly || fs::exists(target);
+            // The network thread may finish the file before this thread hears of it; never a part.
+            std::error_code ec;
+            const auto size = fs::file_size(target, ec);
+            partFileSeen = partFileSeen || (!ec && size != BIG_SIZE);
         }
         return request.IsDone();
     }));
     ASSERT_FALSE(request.IsNetworkError()) << request.ErrorDetail();
     EXPECT_EQ(request.ResponseCode(), 200);
-    EXPECT_FALSE(fileSeenEarly);
+    EXPECT_FALSE(partFileSeen);
     EXPECT_TRUE(request.Data().empty());
     EXPECT_EQ(request.DownloadedBytes(), BIG_SIZE);
     EXPECT_EQ(ReadFile(target), _big);

@@ -114,9 +114,21 @@ void DownloadAssetDownloader::DownloadBundle(const DTODownloadAsset& info,
         if (auto bundle = std::dynamic_pointer_cast<BundleDownloadRequest>(req))
             (void)LocalFile::Delete(bundle->savePath);
         if (!alive || !req) return;
+        const ErrorType type = ToErrorType(failed.error);
+        const std::uint64_t restarts = Game::DownloadManager::Instance().restarts();
         // Behind the hash tests of transfers that ended before this one.
-        DownloadAssetValidator::Instance().After([self, req, info, type = ToErrorType(failed.error)] {
-            if (auto downloader = self.lock()) downloader->OnDownloadError(type, info, req);
+        DownloadAssetValidator::Instance().After([self, req, info, type, restarts] {
+            auto downloader = self.lock();
+            if (!downloader) return;
+            // The abort of a transfer another failure stopped. When that stop was answered (the
+            // queue runs again) before this report had its turn, the bundle is sent again:
+            // failing it would stop the queue, and ask the player, a second time.
+            const auto& queue = Game::DownloadManager::Instance();
+            if (type == ErrorType::Aborted && queue.restarts() != restarts && !queue.isPaused()) {
+                downloader->SendAgain(info, req);
+                return;
+            }
+            downloader->OnDownloadError(type, info, req);
         });
     };
     if (ReportsProgress()) {
@@ -188,6 +200,12 @@ void DownloadAssetDownloader::OnDownloadError(ErrorType type, const DTODownloadA
     auto& queue = Game::DownloadManager::Instance();
     queue.Abort();
     queue.Pause();
+}
+
+void DownloadAssetDownloader::SendAgain(const DTODownloadAsset& info, const RequestPtr& request) {
+    // Dropped meanwhile (ClearRequest): nobody waits for it.
+    if (!_downloadingBundleHandlers.contains(info.identify())) return RemoveRequest(request);
+    Game::DownloadManager::Instance().RetryDownload(request);
 }
 
 void DownloadAssetDownloader::OnProgress(const DTODownloadAsset& info, float prev, float current) {

@@ -105,6 +105,8 @@ protected:
 
 private:
     void FinishAtOnce(const DTODownloadAsset& info, const DownloadEventHandler& handler) const;
+    // A stopped transfer whose stop is over: back into the queue, its callers kept.
+    void SendAgain(const DTODownloadAsset& info, const RequestPtr& request);
     void OnProgress(const DTODownloadAsset& info, float prev, float current);
     template <class PerRow>
     static void RunBatch(const std::vector<DTODownloadAsset>& infos, const DownloadEventHandler& handler,

@@ -129,6 +129,7 @@ void DownloadManager::Pause() {
 }
 
 void DownloadManager::Restart() {
+    if (_executer.isStopUpdateRequest) ++_restarts;
     _executer.isStopUpdateRequest = false;
     _handlerContainer.Reset();
 }

@@ -45,6 +45,10 @@ public:
 
     [[nodiscard]] std::size_t requestQuantity() const { return _requests.size(); }
     [[nodiscard]] bool isDownloading() const { return !_connectingDownloader.empty(); }
+    [[nodiscard]] bool isPaused() const { return _executer.isStopUpdateRequest; }
+    // How often a paused queue was started again: a stop seen at one count was answered (by a
+    // retry, say) once the count has moved and the queue runs.
+    [[nodiscard]] std::uint64_t restarts() const { return _restarts; }
 
     // A new request with the queue's timeout; not registered.
     RequestPtr CreateRequest(std::string url, DownloadRequest::OnRequestFinish callback,
@@ -97,6 +101,7 @@ private:
     std::unique_ptr<Networking::Download::IDownloaderFactory> _factory;
     std::unique_ptr<Networking::Download::IDownloadParamSetter> _paramSetter;
     Networking::Download::DownloadEventHandlerContainer _handlerContainer;
+    std::uint64_t _restarts = 0;
     // Callbacks of transfers still running after the queue was reset see it is gone.
     std::shared_ptr<DownloadManager*> _self;
 };

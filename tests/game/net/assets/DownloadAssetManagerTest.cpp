@@ -5,6 +5,7 @@
 #include "net/assets/AssetBundleDownloadErrorDialog.h"
 #include "net/assets/DownloadAssetMasterDataDelivery.h"
 #include "net/assets/DownloadAssetSoundDelivery.h"
+#include "net/assets/DownloadAssetValidator.h"
 
 #include <gtest/gtest.h>
 
@@ -14,6 +15,7 @@
 #include <iterator>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "Assets/TextAsset.h"
@@ -540,6 +542,57 @@ TEST_F(DownloadFrontTest, OkPressedInTheFrameThePopupOpensRetriesOnce) {
         // The stalled transfer was sent again once, not dropped and not sent twice.
         EXPECT_EQ(server.RequestCount(header), 2u);
     }
+}
+
+// A failure's report and a finished bundle's in one pump: the hash test of the finished one holds
+// back the abort of the transfer the failure stopped, which reaches the downloader only after the
+// player pressed OK. That abort belongs to the stop OK answered: it is sent again, and no second
+// popup asks about it.
+TEST_F(DownloadFrontTest, AnAbortHeldBehindAHashTestAfterOkOpensNoSecondPopup) {
+    const std::string common = "*" + Bundle("1", "initial/common").hash;
+    const std::string header = "*" + Bundle("1", "initial/components/header").hash;
+    const std::string master = "*" + Bundle("1", "master").hash;
+    server.InjectFault(Tools::DevFault::WithStatus(common, 404));
+    server.InjectFault(Tools::DevFault::Stall(header, 2.0));
+    // Ends after the 404, before the client's next pump.
+    server.InjectFault(Tools::DevFault::Stall(master, 0.2));
+
+    // The network pump of the frames, held once the bulk download has sent its transfers.
+    auto& manager = Engine::WebRequestManager::Instance();
+    auto& front = AppliDownloadAssetManager::Instance();
+    bool held = false;
+    Engine::Application::SetNetworkPump([&] {
+        if (held) return;
+        manager.Pump();
+        held = front.totalAsset() > 0;
+    });
+    int calls = 0;
+    front.ExecuteAll([&] { ++calls; });
+    ASSERT_TRUE(StepUntil([&] { return held; }));
+    auto& validator = Zelvin::Networking::DownloadAsset::DownloadAssetValidator::Instance();
+    validator.Hold(true);
+    // The 404 and the master bundle have ended; the header still stalls.
+    const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (manager.EndedCount() < 2 && std::chrono::steady_clock::now() < limit)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    ASSERT_EQ(manager.EndedCount(), 2u);
+    held = false;
+    Engine::Application::SetNetworkPump([&] { manager.Pump(); });
+
+    Step();  // the 404 opens the popup and stops the header; the master bundle waits for its test
+    ASSERT_EQ(presenter.open.size(), 1u);
+    ASSERT_EQ(validator.Waiting(), 1u);
+    Step();  // the header's abort, behind that test
+    ASSERT_EQ(validator.Waiting(), 2u);
+    presenter.PressOk();
+    validator.Hold(false);
+    ASSERT_TRUE(StepUntil([&] { return calls == 1 || !presenter.open.empty(); }));
+    EXPECT_EQ(calls, 1);
+    EXPECT_EQ(presenter.popups.size(), 1u);
+    EXPECT_EQ(front.downloadAsset(), 4);
+    EXPECT_EQ(server.RequestCount(common), 2u);
+    EXPECT_EQ(server.RequestCount(header), 2u);
+    EXPECT_EQ(server.RequestCount(master), 1u);
 }
 
 TEST_F(DownloadFrontTest, ACatalogueFailureIsRetriedOrAbandoned) {
