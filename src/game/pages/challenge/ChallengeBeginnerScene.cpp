@@ -51,6 +51,8 @@ constexpr int OPENING_MOTION = 4;
 constexpr int IDLE_MOTION = 6;
 constexpr int FIGURE_TRACK = 0;
 constexpr int FIGURE_TEXTURE = 1;
+// The skeleton data of the base figure bundle.
+constexpr const char* FIGURE_SKELETON = "sd_figure";
 
 void SetText(const Engine::ObjectRef<Engine::Text>& text, std::string value) {
     if (text) text->SetText(std::move(value));
@@ -124,16 +126,11 @@ void ChallengeBeginnerScene::LoadFigure(int charaId) {
             figure->GetTransform()->SetLocalScale({page->_sdCharaScale, page->_sdCharaScale, 1.0f});
             auto* skeleton = figure->GetComponent<Platform::Skeleton::SkeletonAnimation>();
             const auto loader = data.assetBundleLoader();
-            const auto bundle = loader ? loader->bundle() : nullptr;
-            if (skeleton && !skeleton->IsValid() && bundle) {
-                for (const auto& name : bundle->GetAllAssetNames()) {
-                    auto skeletonData = bundle->LoadAsset<Engine::SkeletonData>(name);
-                    if (!skeletonData) continue;
-                    if (auto made = Platform::Skeleton::SkeletonDataAsset::FromAsset(skeletonData)) {
-                        skeleton->skeletonDataAsset = std::move(made).Value();
-                        skeleton->Initialize(true);
-                    }
-                    break;
+            auto skeletonData = loader ? loader->LoadAsset<Engine::SkeletonData>(FIGURE_SKELETON) : nullptr;
+            if (skeleton && !skeleton->IsValid() && skeletonData) {
+                if (auto made = Platform::Skeleton::SkeletonDataAsset::FromAsset(skeletonData)) {
+                    skeleton->skeletonDataAsset = std::move(made).Value();
+                    skeleton->Initialize(true);
                 }
             }
             const int order = page->_canvas ? page->_canvas->sortingOrder.Get() : 0;

@@ -24,7 +24,7 @@ using namespace TemplateParts;
 namespace Size = Palette::TextSize;
 
 constexpr float FIGURE_SCALE = 90.0f;
-constexpr float REWARD_ICON = 96.0f;
+constexpr float REWARD_ICON = 80.0f;
 
 // The step pictures ship with the page bundle; the template names them by step.
 std::string StepPictureName(int step) {
