@@ -23,7 +23,9 @@ using Engine::Vector2;
 using namespace TemplateParts;
 namespace Size = Palette::TextSize;
 
-constexpr float FIGURE_SCALE = 90.0f;
+constexpr float FIGURE_SCALE = 1.1f;
+// The figure stands on the bottom centre of its area.
+const Place FIGURE_AREA{{0.0f, 0.0f}, {0.0f, 0.0f}, {0.5f, 0.0f}, {250.0f, 100.0f}, {340.0f, 400.0f}};
 constexpr float REWARD_ICON = 80.0f;
 
 // The step pictures ship with the page bundle; the template names them by step.
@@ -40,7 +42,7 @@ void BuildChallengeBeginner(GameObject& root) {
     // The page's own canvas: the figure is sorted one above it.
     page->_canvas = root.AddComponent<Engine::Canvas>();
 
-    auto* area = Box(root, "SdCharaArea", BottomLeft({250.0f, 300.0f}, {340.0f, 400.0f}), Palette::VEIL);
+    auto* area = Box(root, "SdCharaArea", FIGURE_AREA, Palette::VEIL);
     page->_sdCharaArea = area->AddComponent<ButtonBase>();
     page->_sdCharaScale = FIGURE_SCALE;
 

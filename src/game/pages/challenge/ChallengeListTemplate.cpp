@@ -35,7 +35,7 @@ constexpr float STEP_HEIGHT = 150.0f;
 constexpr float LABEL_HEIGHT = 56.0f;
 constexpr float REWARD_ICON = 84.0f;
 constexpr Vector2 TAB{170.0f, 56.0f};
-constexpr Vector2 LIST{1080.0f, 400.0f};
+constexpr Vector2 LIST{1080.0f, 380.0f};
 const Place WHOLE = Stretch({-8.0f, -4.0f});
 
 // A bar that follows a value from 0 to 1: the track, and the fill stretched to the value.
@@ -157,7 +157,7 @@ void BuildChallengeList(GameObject& root) {
         Button(root, "ReceiveAllRewardsButton", TopRight({-150.0f, -122.0f}, {240.0f, 56.0f}), Palette::PINK,
                "一括受け取り");
 
-    auto* list = Box(root, "ChallengeListScroller", TopLeft({568.0f, -360.0f}, LIST), Palette::VEIL);
+    auto* list = Box(root, "ChallengeListScroller", TopLeft({568.0f, -350.0f}, LIST), Palette::VEIL);
     list->AddComponent<Engine::RectMask2D>();
     page->_challengeListScroller = list->AddComponent<Platform::Scroller::Scroller>();
     page->_challengeListItemTemplate = BuildStepCell(root);
