@@ -1,5 +1,6 @@
 #include "pages/Features.h"
 
+#include "pages/challenge/RegisterChallenge.h"
 #include "pages/download/RegisterDownload.h"
 #include "pages/home/RegisterHome.h"
 #include "pages/menu/RegisterMenu.h"
@@ -14,6 +15,7 @@ void RegisterFeatures() {
     RegisterHome();
     RegisterMenu();
     RegisterPurchase();
+    RegisterChallenge();
 }
 
 }  // namespace Page

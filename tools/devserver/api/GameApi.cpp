@@ -840,6 +840,12 @@ void GameApi::EditHome(const std::string& playerId, const std::function<void(Dev
     _state->Persist();
 }
 
+void GameApi::EditGameState(const std::string& playerId, const std::function<void(DevGameState&)>& edit) {
+    std::lock_guard lock(_state->mutex);
+    edit(_state->states.Of(playerId));
+    _state->Persist();
+}
+
 DevHomeState GameApi::Home(const std::string& playerId) const {
     std::lock_guard lock(_state->mutex);
     const DevGameState* state = _state->states.Find(playerId);

@@ -164,6 +164,8 @@ public:
     // state file like a change by a call.
     void EditHome(const std::string& playerId, const std::function<void(DevHomeState&)>& edit);
     [[nodiscard]] DevHomeState Home(const std::string& playerId) const;
+    // The same for the whole game state (the User rows a test sets up: challenge progress...).
+    void EditGameState(const std::string& playerId, const std::function<void(DevGameState&)>& edit);
 
     [[nodiscard]] std::size_t PlayerCount() const;
     // Reads the dev content's master tables the game handlers check ids against; until then every
