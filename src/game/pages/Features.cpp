@@ -2,6 +2,7 @@
 
 #include "pages/download/RegisterDownload.h"
 #include "pages/home/RegisterHome.h"
+#include "pages/loginbonus/RegisterLoginBonus.h"
 #include "pages/menu/RegisterMenu.h"
 #include "pages/purchase/RegisterPurchase.h"
 #include "pages/title/RegisterTitle.h"
@@ -12,6 +13,7 @@ void RegisterFeatures() {
     RegisterTitle();
     RegisterDownload();
     RegisterHome();
+    RegisterLoginBonus();
     RegisterMenu();
     RegisterPurchase();
 }
