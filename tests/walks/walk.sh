@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Walks the real client through a play script against the dev server, headless, with shots.
 #   walk.sh CLIENT DEVSERVER CONTENT MASTER KEY SCRIPT OUT [--player STATE] [--inject FAULT]...
-#           [--maintenance TEXT] [--no-server]
+#           [--maintenance TEXT] [--server-time TIME] [--no-server]
 # OUT gets shots/ (the script's shots and a failure's last screen), the client's and the
 # server's logs, and the data roots. The script's signal steps reach this driver:
 #   start-server  starts the dev server (on the port the client was given)
@@ -14,7 +14,7 @@ server_args=(--root "$content" --api-key "$key" --master "$master")
 start_server=1
 while [ $# -gt 0 ]; do
   case $1 in
-    --player | --inject | --maintenance) server_args+=("$1" "$2"); shift 2 ;;
+    --player | --inject | --maintenance | --server-time) server_args+=("$1" "$2"); shift 2 ;;
     --no-server) start_server=0; shift ;;
     *) echo "walk: unknown option $1" >&2; exit 2 ;;
   esac

@@ -83,11 +83,12 @@ std::shared_ptr<Engine::AnimatorController> CellAnimator() {
 
 // One day cell, kept hidden as the template the panel copies.
 LoginBonusItem* BuildCell(GameObject& parent, Vector2 size) {
-    auto* cell = Box(parent, "LoginBonusItem", BottomLeft({0.0f, 0.0f}, size), Palette::WHITE);
+    auto* cell = Box(parent, "LoginBonusItem", Centre({0.0f, 0.0f}, size), Palette::WHITE);
     Group(*cell);
     auto* item = cell->AddComponent<LoginBonusItem>();
     auto* glow = Box(*cell, "Effect", Centre({0.0f, 0.0f}, {size.x * 1.3f, size.x * 1.3f}), Palette::GOLD);
     glow->GetTransform()->SetAsFirstSibling();
+    glow->SetActive(false);
     item->_effect = glow;
     Box(*cell, "Frame", Stretch({-6.0f, -6.0f}), Palette::PALE);
     item->_numberImage =
@@ -100,6 +101,7 @@ LoginBonusItem* BuildCell(GameObject& parent, Vector2 size) {
         Label(*cell, "Number", BottomCentre({0.0f, 14.0f}, {size.x, 24.0f}), {Size::CAPTION, Palette::INK});
     auto* got = Box(*cell, "Get", Stretch(), Palette::VEIL);
     Label(*got, "Label", BottomCentre({0.0f, size.y / 2.0f}, {size.x, 30.0f}), {Size::LINE, Palette::PINK}, "済");
+    got->SetActive(false);
     item->_getObj = got;
     auto* stamp = Box(*cell, "Stamp", Centre({0.0f, 0.0f}, {size.x - 10.0f, size.x - 10.0f}), Palette::ALERT);
     Label(*stamp, "Label", WHOLE, {Size::BODY, Palette::WHITE}, "GET");
@@ -294,7 +296,7 @@ void BuildBirthday(GameObject& root, LoginBonusController& page) {
     auto* balloon = Box(*panel, "Balloon", BottomLeft({780.0f, 300.0f}, {600.0f, 150.0f}), Palette::WHITE);
     birthday->_message =
         Label(*balloon, "Message", Stretch({-40.0f, -24.0f}), {Size::LINE, Palette::INK_DARK, Engine::TextAnchor::MiddleLeft});
-    auto* icon = Rect(*panel, "IconRect", BottomLeft({780.0f, 130.0f}, {200.0f, 160.0f}));
+    auto* icon = Rect(*panel, "IconRect", BottomLeft({760.0f, 140.0f}, {200.0f, 160.0f}));
     birthday->_iconRect = icon->GetTransform()->AsRect();
     birthday->_itemObj = BuildCell(*panel, STRIP_CELL);
     birthday->_completePopup = BuildPopupBody(*panel);

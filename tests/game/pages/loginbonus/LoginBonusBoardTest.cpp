@@ -51,10 +51,6 @@ protected:
     }
 };
 
-int Frames(float seconds) {
-    return static_cast<int>(seconds * 60.0f + 0.5f);
-}
-
 TEST_F(LoginBonusBoardTest, DailyPanelKeepsItsTimeline) {
     auto* daily = OpenDaily(3);
     ASSERT_TRUE(daily);

@@ -41,7 +41,10 @@ inline constexpr int WINTER = 2;  // limited, ten days
 inline constexpr int BIRTHDAY = 3;
 inline constexpr int BEGINNER = 4;
 inline constexpr int SHORT_LIMITED = 5;  // limited, seven days
-inline constexpr float FRAME = 1.0f / 60.0f;
+// Frames of the fixed 1/60 s step in `seconds`.
+inline int Frames(float seconds) {
+    return static_cast<int>(seconds * 60.0f + 0.5f);
+}
 
 // The login bonus page on a 1136 × 640 canvas with its master rows, the pictures answered by a
 // fake bundle source and the downloads recorded.
