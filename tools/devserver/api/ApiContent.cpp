@@ -194,7 +194,8 @@ Engine::Status ApiContent::AddEvent(const Json& event, const GameData& data, con
     const int beginner = rules.value("beginnerMasterId", 0);
     const DevTable* bonuses = data.Table("login/bonus");
     if (beginner != 0 && (!bonuses || !bonuses->FindById(beginner)))
-        return Engine::Error{1, file + ": login bonus " + std::to_string(beginner) + " is not in login/bonus"};
+        return Engine::Error{1,
+                             file + ": login bonus " + std::to_string(beginner) + " is not in login/bonus"};
     for (const auto& state : rules.value("states", Json::array()))
         if (!state.is_string() || !HasState(state.get<std::string>()))
             return Engine::Error{1, file + ": loginBonus names the unknown state " + state.dump()};

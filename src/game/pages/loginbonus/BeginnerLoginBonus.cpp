@@ -15,7 +15,8 @@ void SetActive(const Engine::ObjectRef<Engine::GameObject>& object, bool active)
     if (auto* go = object.Get()) go->SetActive(active);
 }
 
-void SetPicture(const Engine::ObjectRef<Engine::Image>& image, const std::shared_ptr<Engine::Sprite>& sprite) {
+void SetPicture(const Engine::ObjectRef<Engine::Image>& image,
+                const std::shared_ptr<Engine::Sprite>& sprite) {
     if (auto* live = image.Get(); live && sprite) live->SetSprite(sprite);
 }
 

@@ -35,11 +35,11 @@ private:
     void ShowMembers(std::size_t count);
 
 public:
-    static constexpr auto REFS = Engine::Refs(
-        &BeginnerLoginBonus::_memberLeft, &BeginnerLoginBonus::_memberLeftImage,
-        &BeginnerLoginBonus::_memberRight, &BeginnerLoginBonus::_memberRightImage,
-        &BeginnerLoginBonus::_memberRightDuo, &BeginnerLoginBonus::_memberRightDuoLeftImage,
-        &BeginnerLoginBonus::_memberRightDuoRightImage);
+    static constexpr auto REFS =
+        Engine::Refs(&BeginnerLoginBonus::_memberLeft, &BeginnerLoginBonus::_memberLeftImage,
+                     &BeginnerLoginBonus::_memberRight, &BeginnerLoginBonus::_memberRightImage,
+                     &BeginnerLoginBonus::_memberRightDuo, &BeginnerLoginBonus::_memberRightDuoLeftImage,
+                     &BeginnerLoginBonus::_memberRightDuoRightImage);
 };
 
 }  // namespace Page::LoginBonus

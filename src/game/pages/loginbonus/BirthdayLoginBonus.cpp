@@ -51,14 +51,14 @@ void BirthdayLoginBonus::Present() {
 
 void BirthdayLoginBonus::SetTheme(std::function<void()>) {
     Engine::ObjectRef<BirthdayLoginBonus> self(this);
-    Assets::LoadTogether({Assets::EventThemeBundle(_bonus, "background"), Assets::EventThemeBundle(_bonus, "name")},
-                         [self](const Assets::Sprites& sprites) {
-                             auto* panel = self.Get();
-                             if (!panel) return;
-                             if (auto* image = panel->_background.Get(); image && sprites[0])
-                                 image->SetSprite(sprites[0]);
-                             if (auto* image = panel->_name.Get(); image && sprites[1]) image->SetSprite(sprites[1]);
-                         });
+    Assets::LoadTogether(
+        {Assets::EventThemeBundle(_bonus, "background"), Assets::EventThemeBundle(_bonus, "name")},
+        [self](const Assets::Sprites& sprites) {
+            auto* panel = self.Get();
+            if (!panel) return;
+            if (auto* image = panel->_background.Get(); image && sprites[0]) image->SetSprite(sprites[0]);
+            if (auto* image = panel->_name.Get(); image && sprites[1]) image->SetSprite(sprites[1]);
+        });
     Assets::LoadTogether(_bonus.GetMemberImageList(1), [self](const Assets::Sprites& sprites) {
         auto* panel = self.Get();
         if (!panel) return;

@@ -10,8 +10,6 @@
 #include "scene/AnimationController.h"
 #include "ui/ButtonBase.h"
 
-
-
 namespace Engine {
 class GameObject;
 class Image;
@@ -71,9 +69,10 @@ public:
     static constexpr auto REFS = Engine::Refs(
         &BirthdayLoginBonus::_background, &BirthdayLoginBonus::_nomal, &BirthdayLoginBonus::_surprise,
         &BirthdayLoginBonus::_shy, &BirthdayLoginBonus::_happy, &BirthdayLoginBonus::_name,
-        &BirthdayLoginBonus::_logoBack, &BirthdayLoginBonus::_message, &BirthdayLoginBonus::_animationController,
-        &BirthdayLoginBonus::_itemObj, &BirthdayLoginBonus::_iconRect, &BirthdayLoginBonus::_completePopup,
-        &BirthdayLoginBonus::_skipButton, Engine::RunTime(&BirthdayLoginBonus::_loginBonusItem));
+        &BirthdayLoginBonus::_logoBack, &BirthdayLoginBonus::_message,
+        &BirthdayLoginBonus::_animationController, &BirthdayLoginBonus::_itemObj,
+        &BirthdayLoginBonus::_iconRect, &BirthdayLoginBonus::_completePopup, &BirthdayLoginBonus::_skipButton,
+        Engine::RunTime(&BirthdayLoginBonus::_loginBonusItem));
 };
 
 }  // namespace Page::LoginBonus

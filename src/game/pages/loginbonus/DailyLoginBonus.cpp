@@ -33,7 +33,8 @@ Engine::Routine DailyLoginBonus::StartAnimation() {
     Message(Resume(), 1);
     if (!_charaVoiceQueNames.empty()) {
         if (auto* sound = Zelvin::Game::AppliSoundManager::Instance())
-            sound->PlaySound(Logic::LoginBonus::GetVoiceQueSheet(), _charaVoiceQueNames.front(), nullptr, false);
+            sound->PlaySound(Logic::LoginBonus::GetVoiceQueSheet(), _charaVoiceQueNames.front(), nullptr,
+                             false);
     }
     co_await WaitAndPause();
 

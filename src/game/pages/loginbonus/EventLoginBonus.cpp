@@ -68,8 +68,10 @@ void EventLoginBonus::SetTheme() {
                             auto* panel = self.Get();
                             if (!panel || sprites.size() < 4) return;
                             const std::pair<Engine::ObjectRef<Engine::Image>*, std::size_t> images[] = {
-                                {&panel->_logoImage, 0},    {&panel->_frameImage, 1},
-                                {&panel->_backgroundImage, 2}, {&panel->_markerImage1, 3},
+                                {&panel->_logoImage, 0},
+                                {&panel->_frameImage, 1},
+                                {&panel->_backgroundImage, 2},
+                                {&panel->_markerImage1, 3},
                                 {&panel->_markerImage2, 3}};
                             for (const auto& [image, index] : images)
                                 if (auto* live = image->Get(); live && sprites[index])

@@ -64,10 +64,10 @@ public:
     static constexpr auto REFS = Engine::Refs(
         &EventLoginBonus::_itemOjb, &EventLoginBonus::_logoObj, &EventLoginBonus::_itemListObj,
         &EventLoginBonus::_pickupObj, &EventLoginBonus::_completePopup, &EventLoginBonus::_logoImage,
-        &EventLoginBonus::_backgroundImage, &EventLoginBonus::_pickupImage, &EventLoginBonus::_pickupItemImage,
-        &EventLoginBonus::_pickupText, &EventLoginBonus::_pickupNumber, &EventLoginBonus::_frameImage,
-        &EventLoginBonus::_markerImage1, &EventLoginBonus::_markerImage2, &EventLoginBonus::_periodText,
-        Engine::RunTime(&EventLoginBonus::_loginBonusItem));
+        &EventLoginBonus::_backgroundImage, &EventLoginBonus::_pickupImage,
+        &EventLoginBonus::_pickupItemImage, &EventLoginBonus::_pickupText, &EventLoginBonus::_pickupNumber,
+        &EventLoginBonus::_frameImage, &EventLoginBonus::_markerImage1, &EventLoginBonus::_markerImage2,
+        &EventLoginBonus::_periodText, Engine::RunTime(&EventLoginBonus::_loginBonusItem));
 };
 
 }  // namespace Page::LoginBonus

@@ -73,7 +73,8 @@ void LoginBonusBoard::SetTheme() {
 }
 
 void LoginBonusBoard::EnterAnimation(Engine::GameObject* obj, const std::string& direction,
-                                     Platform::Tween::Ease ease, float speed, std::function<void()> callback) {
+                                     Platform::Tween::Ease ease, float speed,
+                                     std::function<void()> callback) {
     if (!obj) return;
     const float duration = speed != 0.0f ? speed : _animationSpeed;
     auto* rect = obj->GetTransform()->AsRect();

@@ -88,13 +88,12 @@ private:
     Engine::ObjectRef<LoginBonusItem> _pushedItem;
 
 public:
-    static constexpr auto REFS =
-        Engine::Refs(&LoginBonusBoard::_itemOjb, &LoginBonusBoard::_messageBox, &LoginBonusBoard::_logoObj,
-                     &LoginBonusBoard::_itemListObj, &LoginBonusBoard::_tapObj, &LoginBonusBoard::_maskObj,
-                     &LoginBonusBoard::_messageText, &LoginBonusBoard::_backgroundImage,
-                     &LoginBonusBoard::_logoImage, &LoginBonusBoard::_frameImage, &LoginBonusBoard::_balloonImage,
-                     Engine::RunTime(&LoginBonusBoard::_loginBonusItem),
-                     Engine::RunTime(&LoginBonusBoard::_pushedItem));
+    static constexpr auto REFS = Engine::Refs(
+        &LoginBonusBoard::_itemOjb, &LoginBonusBoard::_messageBox, &LoginBonusBoard::_logoObj,
+        &LoginBonusBoard::_itemListObj, &LoginBonusBoard::_tapObj, &LoginBonusBoard::_maskObj,
+        &LoginBonusBoard::_messageText, &LoginBonusBoard::_backgroundImage, &LoginBonusBoard::_logoImage,
+        &LoginBonusBoard::_frameImage, &LoginBonusBoard::_balloonImage,
+        Engine::RunTime(&LoginBonusBoard::_loginBonusItem), Engine::RunTime(&LoginBonusBoard::_pushedItem));
 };
 
 }  // namespace Page::LoginBonus

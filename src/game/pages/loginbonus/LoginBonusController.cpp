@@ -45,7 +45,8 @@ void LoginBonusController::Create() {
     _queue = CreateQueue();
     _assetBundleNames.clear();
     if (const auto* bonuses = BonusesOf()) {
-        for (const auto* list : {&bonuses->Daily, &bonuses->Beginner, &bonuses->Limited, &bonuses->Birthday}) {
+        for (const auto* list :
+             {&bonuses->Daily, &bonuses->Beginner, &bonuses->Limited, &bonuses->Birthday}) {
             for (const auto& entry : *list) {
                 if (!entry) continue;
                 auto bonus = *entry;
@@ -168,7 +169,8 @@ void LoginBonusController::Download() {
     }
     AppliDownloadAssetManager::Instance().DownloadBundle(
         _assetBundleNames,
-        [ready](const std::map<std::string, AppliDownloadAssetManager::DownloadBundleInfo>&) { ready(); }, true);
+        [ready](const std::map<std::string, AppliDownloadAssetManager::DownloadBundleInfo>&) { ready(); },
+        true);
 }
 
 void LoginBonusController::RunQueue() {

@@ -55,8 +55,8 @@ public:
     [[nodiscard]] std::vector<LoginBonusPanel*> Panels() const;
 
 private:
-    std::shared_ptr<Common::Queue::IQueueObject> Add(const Engine::ObjectRef<Engine::GameObject>& panelTemplate,
-                                                     Logic::LoginBonus bonus);
+    std::shared_ptr<Common::Queue::IQueueObject> Add(
+        const Engine::ObjectRef<Engine::GameObject>& panelTemplate, Logic::LoginBonus bonus);
     void Download();
     void RunQueue();
 

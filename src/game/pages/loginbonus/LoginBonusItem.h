@@ -53,10 +53,10 @@ private:
     Platform::Tween::Tween _glow;
 
 public:
-    static constexpr auto REFS = Engine::Refs(&LoginBonusItem::_day, &LoginBonusItem::_itemImage,
-                                              &LoginBonusItem::_itemNumber, &LoginBonusItem::_effect,
-                                              &LoginBonusItem::_numberImage, &LoginBonusItem::_getObj,
-                                              &LoginBonusItem::_stampImage);
+    static constexpr auto REFS =
+        Engine::Refs(&LoginBonusItem::_day, &LoginBonusItem::_itemImage, &LoginBonusItem::_itemNumber,
+                     &LoginBonusItem::_effect, &LoginBonusItem::_numberImage, &LoginBonusItem::_getObj,
+                     &LoginBonusItem::_stampImage);
 };
 
 }  // namespace Page::LoginBonus

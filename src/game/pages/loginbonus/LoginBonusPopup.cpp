@@ -1,14 +1,14 @@
 #include "pages/loginbonus/LoginBonusPopup.h"
 
 #include "Core/GameObject.h"
-#include "UI/Image.h"
-#include "UI/Text.h"
 #include "Core/RectTransform.h"
 #include "Core/Templates.h"
+#include "UI/Image.h"
+#include "UI/Text.h"
 #include "app/AC.h"
 #include "model/TextUtil.h"
-#include "ui/Popup.h"
 #include "pages/loginbonus/LoginBonusAssets.h"
+#include "ui/Popup.h"
 
 namespace Page::LoginBonus {
 

@@ -33,11 +33,11 @@ public:
 
     // A copy of `body` (carrying this component) filled for `reward`, in a popup titled with the
     // bonus's name whose one button "OK" (also the back key) closes it and runs `onOk`.
-    static Popup* Open(Engine::GameObject* body, Logic::LoginBonus& bonus, const DTO::DTOLoginBonusReward& reward,
-                       std::function<void()> onOk);
+    static Popup* Open(Engine::GameObject* body, Logic::LoginBonus& bonus,
+                       const DTO::DTOLoginBonusReward& reward, std::function<void()> onOk);
 
-    static constexpr auto REFS =
-        Engine::Refs(&LoginBonusPopup::_itemImage, &LoginBonusPopup::_itemNumber, &LoginBonusPopup::_itemName);
+    static constexpr auto REFS = Engine::Refs(&LoginBonusPopup::_itemImage, &LoginBonusPopup::_itemNumber,
+                                              &LoginBonusPopup::_itemName);
 };
 
 }  // namespace Page::LoginBonus

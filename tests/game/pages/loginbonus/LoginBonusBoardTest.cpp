@@ -61,9 +61,15 @@ TEST_F(LoginBonusBoardTest, DailyPanelKeepsItsTimeline) {
         float seconds;
     };
     // Logo fade 1.0 s, slide 1.2 s; messages at 0.05 s a character, each followed by 1.5 s.
-    const Case cases[] = {{"logo shown", 1.0f},        {"message 1", 1.2f},       {"message 1 typed", 1.5f},
-                          {"message 2", 3.0f},         {"push", 3.0f},            {"message 2 typed", 3.4f},
-                          {"message 3", 4.9f},         {"message 3 typed", 5.15f}, {"prompt", 6.65f}};
+    const Case cases[] = {{"logo shown", 1.0f},
+                          {"message 1", 1.2f},
+                          {"message 1 typed", 1.5f},
+                          {"message 2", 3.0f},
+                          {"push", 3.0f},
+                          {"message 2 typed", 3.4f},
+                          {"message 3", 4.9f},
+                          {"message 3 typed", 5.15f},
+                          {"prompt", 6.65f}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.moment);
         ASSERT_TRUE(at.count(c.moment));
@@ -109,8 +115,11 @@ TEST_F(LoginBonusBoardTest, TheBackKeyEndsThePanelOnceInEveryState) {
         const char* state;
         float afterSeconds;
     };
-    const Case cases[] = {{"entrance", 0.3f}, {"message 1", 1.3f}, {"pause", 2.0f},
-                          {"message 2 and push", 3.1f}, {"prompt", 7.0f}};
+    const Case cases[] = {{"entrance", 0.3f},
+                          {"message 1", 1.3f},
+                          {"pause", 2.0f},
+                          {"message 2 and push", 3.1f},
+                          {"prompt", 7.0f}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.state);
         Lists().Daily.clear();
@@ -206,7 +215,8 @@ TEST_F(LoginBonusBoardTest, BeginnerCharactersChooseTheirGroups) {
         int day;
         bool left, right, duo;
     };
-    for (const Case& c : {Case{1, true, false, false}, Case{2, true, true, false}, Case{3, true, false, true}}) {
+    for (const Case& c :
+         {Case{1, true, false, false}, Case{2, true, true, false}, Case{3, true, false, true}}) {
         SCOPED_TRACE(c.day);
         Lists().Beginner.clear();
         Lists().Beginner.push_back(Bonus(BEGINNER, c.day));

@@ -81,8 +81,9 @@ TEST_F(LoginBonusEventTest, TheStripStartsOneCellShortOfTodayAndSlidesOn) {
         // The strip waits 1.5 s, then slides for 1 s.
         Step(Frames(1.4f));
         EXPECT_NEAR(StripX(*limited), origin - c.startSteps * CellStep(*limited), 0.01f);
-        ASSERT_TRUE(StepUntil([&] { return std::abs(StripX(*limited) - (origin - c.endSteps * CellStep(*limited))) < 0.01f; },
-                              Frames(1.3f)));
+        ASSERT_TRUE(StepUntil(
+            [&] { return std::abs(StripX(*limited) - (origin - c.endSteps * CellStep(*limited))) < 0.01f; },
+            Frames(1.3f)));
         if (c.day == 5) Shot("loginbonus_limited_slide");
         CloseAll();
     }
@@ -134,15 +135,16 @@ TEST_F(LoginBonusEventTest, PickupPeriodAndTheRules) {
         int day;
         int pickupDay;  // 0: hidden
     };
-    for (const Case& c : {Case{SHORT_LIMITED, 4, 7}, Case{SHORT_LIMITED, 7, 7}, Case{WINTER, 8, 0},
-                          Case{WINTER, 2, 3}}) {
+    for (const Case& c :
+         {Case{SHORT_LIMITED, 4, 7}, Case{SHORT_LIMITED, 7, 7}, Case{WINTER, 8, 0}, Case{WINTER, 2, 3}}) {
         SCOPED_TRACE(std::to_string(c.masterId) + " day " + std::to_string(c.day));
         Lists().Limited.clear();
         auto* limited = OpenLimited(c.masterId, c.day);
         ASSERT_TRUE(limited);
         EXPECT_EQ(limited->_pickupObj->ActiveSelf(), c.pickupDay != 0);
         if (c.pickupDay != 0) {
-            EXPECT_EQ(limited->_pickupText->GetText(), std::to_string(c.pickupDay) + "日目はピックアップ報酬！");
+            EXPECT_EQ(limited->_pickupText->GetText(),
+                      std::to_string(c.pickupDay) + "日目はピックアップ報酬！");
             EXPECT_EQ(limited->_pickupNumber->GetText(), std::to_string(10 * c.pickupDay));
             EXPECT_EQ(limited->_pickupItemImage->GetSprite()->Name(), "1_1");
         }

@@ -110,8 +110,8 @@ protected:
         master.Put<DTO::DTOLoginBonusSetting>("login/bonus/setting/1", daily);
         std::vector<DTO::DTOLoginBonusSetting> beginner;
         for (int day = 1; day <= 3; ++day) {
-            DTO::DTOLoginBonusSetting row{.id = day, .day = day, .message1 = MESSAGE1, .message2 = MESSAGE2,
-                                          .message3 = MESSAGE3};
+            DTO::DTOLoginBonusSetting row{
+                .id = day, .day = day, .message1 = MESSAGE1, .message2 = MESSAGE2, .message3 = MESSAGE3};
             row.charaId1 = 1;
             row.charaId2 = day >= 2 ? 2 : 0;
             row.charaId3 = day >= 3 ? 3 : 0;
@@ -121,13 +121,15 @@ protected:
         }
         master.Put<DTO::DTOLoginBonusSetting>("login/bonus/setting/4", beginner);
         master.Put<DTO::DTOEventBirthdayLoginBonusSetting>(
-            "event/login/bonus/setting/3", {{1, 1, 1, 1, 2, 3, 1, "smile", "shy", "smile", "normal", "おめでとう"}});
+            "event/login/bonus/setting/3",
+            {{1, 1, 1, 1, 2, 3, 1, "smile", "shy", "smile", "normal", "おめでとう"}});
     }
-    static std::vector<DTO::DTOLoginBonusReward> Rewards(int days, std::vector<int> pickups, int thumbnailDay = 0) {
+    static std::vector<DTO::DTOLoginBonusReward> Rewards(int days, std::vector<int> pickups,
+                                                         int thumbnailDay = 0) {
         std::vector<DTO::DTOLoginBonusReward> rows;
         for (int day = 1; day <= days; ++day) {
-            DTO::DTOLoginBonusReward row{.id = day, .day = day, .assetId1 = 1, .referenceId1 = 1,
-                                         .assetNumber1 = 10 * day};
+            DTO::DTOLoginBonusReward row{
+                .id = day, .day = day, .assetId1 = 1, .referenceId1 = 1, .assetNumber1 = 10 * day};
             row.name = "報酬" + std::to_string(day);
             row.isPickup = std::find(pickups.begin(), pickups.end(), day) != pickups.end() ? 1 : 0;
             if (day == thumbnailDay) row.thumbnail = "thumb5";
@@ -142,8 +144,8 @@ protected:
                 sprites.push_back(TemplateParts::FlatSprite(Palette::GOLD, name));
             bundles.bundles[std::string("partial/textures/loginbonus/") + theme] = sprites;
         }
-        for (const char* member : {"p1_1_smile", "p1_1_normal", "p1_1_shy", "p2_1_smile", "p3_1_smile",
-                                   "p1_2_shy", "p1_3_smile"})
+        for (const char* member :
+             {"p1_1_smile", "p1_1_normal", "p1_1_shy", "p2_1_smile", "p3_1_smile", "p1_2_shy", "p1_3_smile"})
             bundles.bundles[std::string("partial/textures/member/story/") + member] = {
                 TemplateParts::FlatSprite(Palette::LILAC, member)};
         for (const char* icon : {"1_1", "thumb5"})
@@ -201,7 +203,8 @@ protected:
         Engine::Input::QueueEventAt(frame - 1, {Kind::KeyDown, 0, {}, Engine::KeyCode::Escape, {}});
         Engine::Input::QueueEventAt(frame, {Kind::KeyUp, 0, {}, Engine::KeyCode::Escape, {}});
         Engine::Input::QueueEventAt(frame, {Kind::TouchDown, 0, {568.0f, 320.0f}, Engine::KeyCode::None, {}});
-        Engine::Input::QueueEventAt(frame + 1, {Kind::TouchUp, 0, {568.0f, 320.0f}, Engine::KeyCode::None, {}});
+        Engine::Input::QueueEventAt(frame + 1,
+                                    {Kind::TouchUp, 0, {568.0f, 320.0f}, Engine::KeyCode::None, {}});
         Step(3);
     }
     static float Alpha(Engine::GameObject* object) {

@@ -54,7 +54,8 @@ TEST_F(LoginBonusPageTest, PanelsComeBirthdayBeginnerLimitedDailyWhileBundlesAre
     ASSERT_EQ(downloads.size(), 1u);
     EXPECT_EQ(downloads[0], expected);
     EXPECT_EQ(downloads[0].front(), "partial/textures/member/story/p1_1_smile") << "daily first";
-    EXPECT_EQ(downloads[0].back(), "partial/page/event/birthday01/textures/loginbonus/name") << "birthday last";
+    EXPECT_EQ(downloads[0].back(), "partial/page/event/birthday01/textures/loginbonus/name")
+        << "birthday last";
     Step(5);
     EXPECT_EQ(Shown(), nullptr) << "nothing before the download has finished";
     EXPECT_FALSE(page->isLoadingFinish());
@@ -78,7 +79,8 @@ TEST_F(LoginBonusPageTest, PanelsComeBirthdayBeginnerLimitedDailyWhileBundlesAre
         EXPECT_FALSE(WentHome());
         BackKey();
     }
-    EXPECT_EQ(shown, (std::vector<std::string>{"birthday:3", "beginner:4", "limited:2", "limited:5", "daily:1"}));
+    EXPECT_EQ(shown,
+              (std::vector<std::string>{"birthday:3", "beginner:4", "limited:2", "limited:5", "daily:1"}));
     ASSERT_TRUE(StepUntil([&] { return WentHome(); }));
     EXPECT_EQ(AppliSceneManager::Instance()->SceneParamList.size(), 1u) << "a history change";
 }

@@ -79,9 +79,9 @@ TEST_F(LoginBonusRoadTest, ADayOfBonusesEndsAtHomeAndTheNextDayBeginsAtFive) {
     Platform::Audio::FakeAudio audio;
     api.SetServerTime(std::string("2026-12-20 05:00:00"));
     RegisterPlayer();
-    auto* top = BootToTitle();
-    ASSERT_TRUE(top);
-    ASSERT_TRUE(TakeFirstDownload(*top)) << Diagnose();
+    // The initial data is on the device already: this login is the day's first and leads on.
+    ASSERT_TRUE(BootToTitle());
+    DownloadInitialBundles();
     AC::Instance()->UserLogin();
     ASSERT_TRUE(StepUntil([] { return Shown() != nullptr; }, 6000)) << Diagnose();
     EXPECT_EQ(AppliSceneManager::Instance()->pageName, "loginbonus");
@@ -129,8 +129,8 @@ TEST_F(LoginBonusRoadTest, TheDailyPanelSpeaksTheDaysVoiceOnce) {
     ASSERT_TRUE(top);
     ASSERT_TRUE(TakeFirstDownload(*top)) << Diagnose();
     AC::Instance()->UserLogin();
-    ASSERT_TRUE(StepUntil([] { return dynamic_cast<Page::LoginBonus::DailyLoginBonus*>(Shown()) != nullptr; },
-                          6000))
+    ASSERT_TRUE(
+        StepUntil([] { return dynamic_cast<Page::LoginBonus::DailyLoginBonus*>(Shown()) != nullptr; }, 6000))
         << Diagnose();
     auto* daily = dynamic_cast<Page::LoginBonus::DailyLoginBonus*>(Shown());
     ASSERT_TRUE(StepUntil([&] { return daily->_completeAll; }, 1200));

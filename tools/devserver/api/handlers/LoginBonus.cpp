@@ -40,7 +40,8 @@ int LastDay(const DevTable* table, int nominated = 0) {
     int last = 0;
     if (!table) return last;
     for (const auto& row : table->Rows())
-        if (nominated == 0 || table->Int(row, "charaId1") == nominated) last = std::max(last, table->Int(row, "day"));
+        if (nominated == 0 || table->Int(row, "charaId1") == nominated)
+            last = std::max(last, table->Int(row, "day"));
     return last;
 }
 
@@ -87,7 +88,9 @@ bool IsBirthday(ApiCall& call, int masterId, const std::string& gameDay) {
 }  // namespace
 
 Json TodaysLoginBonus(ApiCall& call) {
-    Json lists = {{"Daily", Json::array()}, {"Beginner", Json::array()}, {"Limited", Json::array()},
+    Json lists = {{"Daily", Json::array()},
+                  {"Beginner", Json::array()},
+                  {"Limited", Json::array()},
                   {"Birthday", Json::array()}};
     DevLoginBonusState& kept = call.states.Of(call.player->playerId).loginBonus;
     if (kept.forced) {

@@ -15,12 +15,15 @@ std::vector<std::string> Granted(const ::User& user) {
     if (!user.Login || !user.Login->Bonus) return out;
     const auto& bonus = *user.Login->Bonus;
     const std::pair<const char*, const ::User::List<Logic::LoginBonus>*> lists[] = {
-        {"daily", &bonus.Daily}, {"beginner", &bonus.Beginner}, {"limited", &bonus.Limited},
+        {"daily", &bonus.Daily},
+        {"beginner", &bonus.Beginner},
+        {"limited", &bonus.Limited},
         {"birthday", &bonus.Birthday}};
     for (const auto& [name, list] : lists)
         for (const auto& entry : *list)
-            if (entry) out.push_back(std::string(name) + ":" + std::to_string(entry->masterId) + "/" +
-                                     std::to_string(entry->day));
+            if (entry)
+                out.push_back(std::string(name) + ":" + std::to_string(entry->masterId) + "/" +
+                              std::to_string(entry->day));
     return out;
 }
 
@@ -58,7 +61,8 @@ TEST_F(LoginBonusGrantsTest, TheFirstLoginOfAGameDayGetsTheNextDayOfEachBonus) {
 
     EXPECT_TRUE(LogInAt("2026-12-20 23:00:00").empty()) << "same game day";
     EXPECT_TRUE(LogInAt("2026-12-21 04:59:59").empty()) << "before 05:00 it is still the 20th";
-    EXPECT_EQ(LogInAt("2026-12-21 05:00:00"), (Days{"daily:1/2", "beginner:4/2", "limited:2/2", "limited:5/2"}));
+    EXPECT_EQ(LogInAt("2026-12-21 05:00:00"),
+              (Days{"daily:1/2", "beginner:4/2", "limited:2/2", "limited:5/2"}));
     EXPECT_EQ(FreeDiamonds(), 380) << "day 2 pays items, not diamonds";
 }
 
@@ -67,7 +71,8 @@ TEST_F(LoginBonusGrantsTest, BeginnerStopsAfterItsSeventhDayAndDailyRepeats) {
     Join("主人公");
     std::vector<Days> seen{Granted(*held)};
     for (int day = 2; day <= 9; ++day)
-        seen.push_back(LogInAt("2027-02-" + std::string(day < 10 ? "0" : "") + std::to_string(day) + " 06:00:00"));
+        seen.push_back(
+            LogInAt("2027-02-" + std::string(day < 10 ? "0" : "") + std::to_string(day) + " 06:00:00"));
     for (int day = 1; day <= 9; ++day) {
         SCOPED_TRACE(day);
         Days expected{"daily:1/" + std::to_string(day <= 7 ? day : day - 7)};
@@ -79,7 +84,8 @@ TEST_F(LoginBonusGrantsTest, BeginnerStopsAfterItsSeventhDayAndDailyRepeats) {
 TEST_F(LoginBonusGrantsTest, ALimitedBonusCountsOnlyInItsTermAndUpToItsLastDay) {
     api.SetServerTime(std::string("2026-12-10 06:00:00"));
     Join("主人公");
-    EXPECT_EQ(Granted(*held), (Days{"daily:1/1", "beginner:4/1", "limited:2/1"})) << "before the new year one";
+    EXPECT_EQ(Granted(*held), (Days{"daily:1/1", "beginner:4/1", "limited:2/1"}))
+        << "before the new year one";
     int newYear = 0;
     for (int day = 15; day <= 31; ++day)
         for (const auto& entry : LogInAt("2026-12-" + std::to_string(day) + " 06:00:00"))
@@ -107,16 +113,19 @@ TEST_F(LoginBonusGrantsTest, AForcedListIsAnsweredAsItIsAndPaysNothing) {
     api.SetServerTime(std::string("2026-12-20 10:00:00"));
     Join("主人公");
     const long long before = FreeDiamonds();
-    ASSERT_TRUE(api.SetLoginBonus(playerId, std::string(
-                                                R"({"Limited":[{"id":9,"masterId":2,"day":0}],)"
-                                                R"("Daily":[{"id":7,"masterId":1,"day":3},{"id":8,"masterId":1,"day":4}]})"))
-                    .Ok());
+    ASSERT_TRUE(
+        api.SetLoginBonus(
+               playerId,
+               std::string(R"({"Limited":[{"id":9,"masterId":2,"day":0}],)"
+                           R"("Daily":[{"id":7,"masterId":1,"day":3},{"id":8,"masterId":1,"day":4}]})"))
+            .Ok());
     EXPECT_EQ(LogInAt("2026-12-20 11:00:00"), (Days{"daily:1/3", "daily:1/4", "limited:2/0"}));
     EXPECT_EQ(LogInAt("2026-12-20 12:00:00"), (Days{"daily:1/3", "daily:1/4", "limited:2/0"}));
     EXPECT_EQ(FreeDiamonds(), before);
     EXPECT_FALSE(api.SetLoginBonus(playerId, std::string("[1]")).Ok());
     ASSERT_TRUE(api.SetLoginBonus(playerId, std::nullopt).Ok());
-    EXPECT_EQ(LogInAt("2026-12-21 06:00:00"), (Days{"daily:1/2", "beginner:4/2", "limited:2/2", "limited:5/2"}));
+    EXPECT_EQ(LogInAt("2026-12-21 06:00:00"),
+              (Days{"daily:1/2", "beginner:4/2", "limited:2/2", "limited:5/2"}));
 }
 
 TEST_F(LoginBonusGrantsTest, PlayersOfOtherStatesGetNone) {
