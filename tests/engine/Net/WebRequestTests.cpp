@@ -323,6 +323,32 @@ TEST_F(WebRequestTest, FailedFileDownloadLeavesTheOldFileAndNoTemporary) {
     }
 }
 
+// A staging file written in place: the body goes into the path itself (never beside it), a
+// failure leaves no file there, and an answer leaves exactly the body.
+TEST_F(WebRequestTest, AnInPlaceDownloadWritesOnlyItsPathAndAFailureLeavesNothing) {
+    fs::path target = _temp / "cache" / "staged.bin";
+    const DevFault faults[] = {DevFault::WithStatus("/small.bin", 404), DevFault::Truncate("/small.bin"),
+                               DevFault::Reset("/small.bin")};
+    for (const auto& fault : faults) {
+        SCOPED_TRACE(Tools::DevFaultKindName(fault.kind));
+        _server.InjectFault(fault);
+        WebRequest request(Url("/small.bin"));
+        request.SetDownloadFileInPlace(target.string());
+        ASSERT_TRUE(request.Send().Ok());
+        ASSERT_TRUE(PumpUntilDone(request));
+        EXPECT_TRUE(request.IsNetworkError() || request.IsHttpError());
+        EXPECT_FALSE(fs::exists(target));
+        EXPECT_FALSE(fs::exists(target.string() + ".download"));
+    }
+    WebRequest request(Url("/small.bin"));
+    request.SetDownloadFileInPlace(target.string());
+    ASSERT_TRUE(request.Send().Ok());
+    ASSERT_TRUE(PumpUntilDone(request));
+    ASSERT_FALSE(request.IsNetworkError());
+    EXPECT_EQ(ReadFile(target), _small);
+    EXPECT_FALSE(fs::exists(target.string() + ".download"));
+}
+
 // A body past its limit ends the transfer before more than the limit is kept, through the
 // request's own failure, whether the length is announced or only seen as the bytes come; the
 // connection is fine for the next request.
