@@ -349,6 +349,27 @@ TEST_F(WebRequestTest, AnInPlaceDownloadWritesOnlyItsPathAndAFailureLeavesNothin
     EXPECT_FALSE(fs::exists(target.string() + ".download"));
 }
 
+// A buffer handed back by an earlier request: the next body grows into it (its old bytes gone,
+// its room kept), so a caller that hands its answers back receives without fresh memory.
+TEST_F(WebRequestTest, AHandedBackBufferHoldsOnlyTheNextBody) {
+    WebRequest first(Url("/small.bin"));
+    ASSERT_TRUE(first.Send().Ok());
+    ASSERT_TRUE(PumpUntilDone(first));
+    std::vector<std::uint8_t> buffer = first.TakeData();
+    ASSERT_EQ(buffer, _small);
+    const std::size_t room = buffer.capacity();
+    const std::uint8_t* memory = buffer.data();
+
+    WebRequest second(Url("/hello.txt"));
+    second.SetReceiveBuffer(std::move(buffer));
+    ASSERT_TRUE(second.Send().Ok());
+    ASSERT_TRUE(PumpUntilDone(second));
+    ASSERT_FALSE(second.IsNetworkError());
+    EXPECT_EQ(second.Text(), "hello\n");
+    EXPECT_EQ(second.Data().data(), memory);
+    EXPECT_GE(second.Data().capacity(), room);
+}
+
 // A body past its limit ends the transfer before more than the limit is kept, through the
 // request's own failure, whether the length is announced or only seen as the bytes come; the
 // connection is fine for the next request.
