@@ -320,26 +320,23 @@ TEST_F(WebRequestTest, FailedFileDownloadLeavesTheOldFileAndNoTemporary) {
         EXPECT_TRUE(request.IsNetworkError() || request.IsHttpError());
         EXPECT_EQ(ReadFile(target), (std::vector<std::uint8_t>{1, 2, 3}));
         EXPECT_FALSE(fs::exists(target.string() + ".download"));
+        // Written in place (a staging file of its own), the failed body leaves no file at all.
+        const fs::path staged = _temp / "cache" / "staged.bin";
+        _server.InjectFault(fault);
+        WebRequest inPlace(Url("/small.bin"));
+        inPlace.SetDownloadFileInPlace(staged.string());
+        ASSERT_TRUE(inPlace.Send().Ok());
+        ASSERT_TRUE(PumpUntilDone(inPlace));
+        EXPECT_TRUE(inPlace.IsNetworkError() || inPlace.IsHttpError());
+        EXPECT_FALSE(fs::exists(staged));
+        EXPECT_FALSE(fs::exists(staged.string() + ".download"));
     }
 }
 
-// A staging file written in place: the body goes into the path itself (never beside it), a
-// failure leaves no file there, and an answer leaves exactly the body.
-TEST_F(WebRequestTest, AnInPlaceDownloadWritesOnlyItsPathAndAFailureLeavesNothing) {
+// A staging file written in place: an answer leaves exactly the body there and nothing beside it
+// (its failures are among the failed downloads above).
+TEST_F(WebRequestTest, AnInPlaceDownloadWritesOnlyItsPath) {
     fs::path target = _temp / "cache" / "staged.bin";
-    const DevFault faults[] = {DevFault::WithStatus("/small.bin", 404), DevFault::Truncate("/small.bin"),
-                               DevFault::Reset("/small.bin")};
-    for (const auto& fault : faults) {
-        SCOPED_TRACE(Tools::DevFaultKindName(fault.kind));
-        _server.InjectFault(fault);
-        WebRequest request(Url("/small.bin"));
-        request.SetDownloadFileInPlace(target.string());
-        ASSERT_TRUE(request.Send().Ok());
-        ASSERT_TRUE(PumpUntilDone(request));
-        EXPECT_TRUE(request.IsNetworkError() || request.IsHttpError());
-        EXPECT_FALSE(fs::exists(target));
-        EXPECT_FALSE(fs::exists(target.string() + ".download"));
-    }
     WebRequest request(Url("/small.bin"));
     request.SetDownloadFileInPlace(target.string());
     ASSERT_TRUE(request.Send().Ok());

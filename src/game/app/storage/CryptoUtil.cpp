@@ -461,34 +461,41 @@ Engine::Status CryptoUtil::AESDecryptBase64(std::string_view text, std::string_v
     const auto invalid = [] {
         return Engine::Error::From(Storage::StorageError::CryptoError, "text is not valid Base64");
     };
-    size_t cipherSize = 0;
-    // Text without blanks maps every four characters to three bytes, so each piece of the cipher
-    // text is decoded just before it is decrypted; text with blanks is decoded whole first.
-    const bool groups = text.find_first_of(" \t\r\n") == std::string_view::npos;
-    if (groups) {
-        if (text.size() % 4 != 0) return invalid();
-        const size_t padding = text.ends_with("==") ? 2 : text.ends_with('=') ? 1 : 0;
-        cipherSize = text.size() / 4 * 3 - padding;
-    } else {
-        auto decoded = Base64::DecodeInto(text, out.data());
-        if (!decoded) return decoded.GetError();
-        cipherSize = decoded.Value();
-    }
-    auto decodePiece = [&](size_t done, size_t piece) -> Engine::Status {
-        if (!groups) return Engine::Success();
-        const bool last = done + piece == cipherSize;
-        const std::string_view chars =
-            last ? text.substr(done / 3 * 4) : text.substr(done / 3 * 4, piece / 3 * 4);
-        auto decoded = Base64::DecodeInto(chars, out.data() + done);
-        // A piece before the last one holds no padding: it decodes to its whole length.
-        if (!decoded || decoded.Value() != piece) return invalid();
-        return Engine::Success();
+    // With `groups`, every four characters are three bytes (no blanks), so each piece of the
+    // cipher text is decoded just before it is decrypted; otherwise the text is decoded whole
+    // first.
+    auto attempt = [&](bool groups) -> Engine::Result<size_t> {
+        size_t cipherSize = 0;
+        if (groups) {
+            const size_t padding = text.ends_with("==") ? 2 : text.ends_with('=') ? 1 : 0;
+            cipherSize = text.size() / 4 * 3 - std::min(padding, text.size() / 4 * 3);
+        } else {
+            auto decoded = Base64::DecodeInto(text, out.data());
+            if (!decoded) return decoded.GetError();
+            cipherSize = decoded.Value();
+        }
+        auto decodePiece = [&](size_t done, size_t piece) -> Engine::Status {
+            if (!groups) return Engine::Success();
+            const bool last = done + piece == cipherSize;
+            const std::string_view chars =
+                last ? text.substr(done / 3 * 4) : text.substr(done / 3 * 4, piece / 3 * 4);
+            auto decoded = Base64::DecodeInto(chars, out.data() + done);
+            // A piece before the last one holds no padding: it decodes to its whole length.
+            if (!decoded || decoded.Value() != piece) return invalid();
+            return Engine::Success();
+        };
+        return WithSeeds(ivSeed, keySeed, [&](const AesIv& iv, const AesKey& key) {
+            return DecryptInto(
+                ByteSpan(out.data(), cipherSize), iv, key, out.data(), [](size_t) {}, decodePiece,
+                BASE64_DECRYPT_PIECE);
+        });
     };
-    auto length = WithSeeds(ivSeed, keySeed, [&](const AesIv& iv, const AesKey& key) {
-        return DecryptInto(
-            ByteSpan(out.data(), cipherSize), iv, key, out.data(), [](size_t) {}, decodePiece,
-            BASE64_DECRYPT_PIECE);
-    });
+    // Answers come without blanks; only a text that fails so is looked at for them.
+    auto length = text.size() % 4 == 0 ? attempt(true) : Engine::Result<size_t>(invalid());
+    if (!length && std::any_of(text.begin(), text.end(), [](char c) {
+            return c == ' ' || c == '\t' || c == '\r' || c == '\n';
+        }))
+        length = attempt(false);
     if (!length) {
         out.clear();
         return length.GetError();
