@@ -215,9 +215,13 @@ bool RunBulkDownload(BulkContent& content, double& ms, FrameFigures& figures) {
     facade.set_timeout(30.0f);
     bool finished = false;
     const auto start = Clock::now();
-    AppliDownloadAssetManager::Instance().ExecuteAll([&] { finished = true; });
+    // Timed to the front's callback: the download is done there; the frame loop's own ending
+    // (up to two more frames) is not the client's transfer time.
+    AppliDownloadAssetManager::Instance().ExecuteAll([&] {
+        finished = true;
+        ms = Ms(Clock::now() - start);
+    });
     figures = RunFrames([&] { return finished; });
-    ms = Ms(Clock::now() - start);
     auto& front = AppliDownloadAssetManager::Instance();
     // The front counts the bundles in its total and the catalogue step on top of them in what
     // is done: a finished download is every bundle and that one step.
