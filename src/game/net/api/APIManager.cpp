@@ -308,10 +308,6 @@ void APIManager::RemoveRequest(IAPIRequest& request) {
     _handlerContainer.InvokePostConnectCallBack(request);
 }
 
-void APIManager::StartWaiting() {
-    if (!_executer.isStopUpdateRequest) _executer.UpdateRequest();
-}
-
 Bytes APIManager::TakeReceiveBuffer() {
     if (_receiveBuffers.empty()) return {};
     Bytes buffer = std::move(_receiveBuffers.back());
@@ -330,8 +326,6 @@ void APIManager::KeepReceiveBuffer(Bytes buffer) {
 void APIManager::OnConnectFinished(const RequestPtr& request,
                                    const Networking::HTTP::ResponseData& response) {
     RemoveRequest(*request);
-    // The freed slot takes the next waiting request now, so it travels while this answer is read.
-    StartWaiting();
     std::weak_ptr<APIManager*> self = _self;
     request->OnHTTPReceived(response, [self](IAPIRequest& r, const APIErrorResponseData& error) {
         if (auto alive = self.lock()) (*alive)->OnAPIError(r, error);
@@ -343,17 +337,12 @@ void APIManager::OnConnectFinished(const RequestPtr& request,
         bool skip = _handlerContainer.InvokeAPISuccessCallBack(*request);
         request->InvokeSuccessReceivedCallBack(skip);
     }
-    // What the callbacks sent in turn starts now too.
-    if (auto alive = self.lock()) (*alive)->StartWaiting();
 }
 
 void APIManager::OnConnectError(const RequestPtr& request,
                                 const Networking::HTTP::ErrorResponseData& response) {
     RemoveRequest(*request);
-    StartWaiting();
-    std::weak_ptr<APIManager*> self = _self;
     OnAPIError(*request, request->CreateAPIErrorResponse(response));
-    if (auto alive = self.lock()) (*alive)->StartWaiting();
 }
 
 bool APIManager::IsZelvinHandleError(int errorCode) {

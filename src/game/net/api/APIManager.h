@@ -209,9 +209,6 @@ private:
     void OnAPIError(Networking::API::IAPIRequest& request,
                     const Networking::API::APIErrorResponseData& error);
     void RemoveRequest(Networking::API::IAPIRequest& request);
-    // Starts waiting requests while there is room, from a finished one's callback rather than
-    // the runner's next step.
-    void StartWaiting();
     // Answer buffers handed back by finished requests, for the next ones to receive into.
     Bytes TakeReceiveBuffer();
     void KeepReceiveBuffer(Bytes buffer);

@@ -125,21 +125,6 @@ protected:
     }
 };
 
-// A finished request's slot is taken by the next waiting one from its completion: the sixth of
-// six is on its way before the first one's callback runs, not a frame later.
-TEST_F(APIQueueTest, TheNextWaitingRequestStartsFromACompletion) {
-    auto& manager = APIManager::Instance();
-    std::vector<std::shared_ptr<ApiTest::TestRequest>> requests;
-    std::vector<std::size_t> runningAtCallback;
-    for (int i = 0; i < 6; ++i)
-        requests.push_back(Send(
-            8, [&](const ApiTest::TestResponse&) { runningAtCallback.push_back(manager.RunningCount()); }));
-    ASSERT_TRUE(StepUntil([&] { return runningAtCallback.size() == 6; }));
-    // The first answer's slot went to the sixth request at once: four others and it run.
-    EXPECT_EQ(runningAtCallback.front(), 5u);
-    EXPECT_EQ(manager.RequestCount(), 0u);
-}
-
 // Answers of every length come out whole through buffers handed back by the answers before:
 // none keeps bytes of a longer one.
 TEST_F(APIQueueTest, AnswersReceivedIntoHandedBackBuffersAreExact) {
