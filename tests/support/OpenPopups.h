@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "Core/GameObject.h"
+#include "Core/Transform.h"
+#include "UI/EventSystem.h"
 #include "UI/InputSimulator.h"
 #include "UI/Text.h"
 #include "ui/ButtonBase.h"
@@ -42,18 +44,44 @@ inline std::vector<SeenPopup> OpenPopups() {
     return seen;
 }
 
-// Presses the button labelled `label` on the popup opened last; false when it has none.
-inline bool PressButton(const std::string& label) {
+// Whether a tap at the centre of `target` reaches it (or a child) first.
+inline bool TopmostAt(const Engine::GameObject* target) {
+    auto* events = Engine::EventSystem::Current();
+    const auto point = Engine::InputSimulator::ScreenPointOf(target);
+    if (!events || !point) return false;
+    std::vector<Engine::RaycastResult> hits;
+    events->RaycastAll(*point, hits);
+    if (hits.empty() || !hits.front().gameObject) return false;
+    for (const auto* t = hits.front().gameObject->GetTransform(); t; t = t->Parent())
+        if (t->GetGameObject() == target) return true;
+    return false;
+}
+
+// Taps, through the input path, the button labelled `label` on the popup opened last and runs the
+// frames the tap takes. Like a player, it waits (a few seconds of frames at most) while something
+// still covers the button, such as a popup in its closing animation. False when the popup has no
+// such button or the tap cannot land (hidden, covered, or never wired to a place on the screen).
+inline bool PressButton(const std::string& label, int waitFrames = 180) {
     const auto& list = Popup::popupList();
     if (list.empty() || !list.back().Get()) return false;
     Popup* popup = list.back().Get();
     if (!popup->options || !popup->options->buttonInfoList) return false;
-    const auto& buttons = *popup->options->buttonInfoList;
-    for (std::size_t i = 0; i < buttons.size(); ++i) {
-        if (buttons[i].title == label) {
-            popup->OnClickButton(i);
-            return true;
+    const auto& infos = *popup->options->buttonInfoList;
+    for (std::size_t i = 0; i < infos.size(); ++i) {
+        if (infos[i].title != label) continue;
+        if (i >= popup->buttonList.size()) return false;
+        Engine::ObjectRef<ButtonBase> button = popup->buttonList[i];
+        for (int frame = 0; button && !TopmostAt(button->GetGameObject()); ++frame) {
+            if (frame == waitFrames) return false;
+            Engine::InputSimulator wait;
+            wait.Wait(1);
+            wait.Run();
         }
+        if (!button || !button->GetGameObject()->ActiveInHierarchy()) return false;
+        Engine::InputSimulator sim;
+        if (!sim.Tap(button->GetGameObject())) return false;
+        sim.Run();
+        return true;
     }
     return false;
 }

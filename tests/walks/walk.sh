@@ -1,20 +1,23 @@
 #!/usr/bin/env bash
 # Walks the real client through a play script against the dev server, headless, with shots.
 #   walk.sh CLIENT DEVSERVER CONTENT MASTER KEY SCRIPT OUT [--player STATE] [--inject FAULT]...
-#           [--maintenance TEXT] [--no-server]
+#           [--maintenance TEXT] [--server-time TIME] [--no-server]
 # OUT gets shots/ (the script's shots and a failure's last screen), the client's and the
 # server's logs, and the data roots. The script's signal steps reach this driver:
 #   start-server  starts the dev server (on the port the client was given)
 #   stop-server   stops it
+#   next-day      restarts it (players kept) with its --server-time a day later
 # Exit status: the client's (1 when a step failed, naming the script line).
 set -euo pipefail
 client=$1 server=$2 content=$3 master=$4 key=$5 script=$6 out=$7
 shift 7
 server_args=(--root "$content" --api-key "$key" --master "$master")
 start_server=1
+server_time=""
 while [ $# -gt 0 ]; do
   case $1 in
     --player | --inject | --maintenance) server_args+=("$1" "$2"); shift 2 ;;
+    --server-time) server_time=$2; shift 2 ;;
     --no-server) start_server=0; shift ;;
     *) echo "walk: unknown option $1" >&2; exit 2 ;;
   esac
@@ -30,7 +33,9 @@ port=""
 launch() {
   local portfile="$out/port"
   rm -f "$portfile"
-  "$server" "${server_args[@]}" --port "${port:-0}" --port-file "$portfile" >>"$out/devserver.log" 2>&1 &
+  local clock=()
+  [ -n "$server_time" ] && clock=(--server-time "$server_time")
+  "$server" "${server_args[@]}" "${clock[@]}" --port "${port:-0}" --port-file "$portfile" >>"$out/devserver.log" 2>&1 &
   server_pid=$!
   for _ in $(seq 1 400); do
     [ -s "$portfile" ] && break
@@ -74,6 +79,10 @@ while kill -0 "$client_pid" 2>/dev/null; do
     case $name in
       start-server) launch ;;
       stop-server) halt ;;
+      next-day)
+        halt
+        server_time=$(date -u -d "$server_time UTC + 1 day" "+%Y-%m-%d %H:%M:%S")
+        launch ;;
       *) echo "walk: unknown signal $name" >&2 ;;
     esac
     rm -f "$mark"

@@ -23,6 +23,7 @@ void Usage() {
         "usage: devserver --root DIR [--port N] [--port-file PATH] [--api-key PEM]\n"
         "                 [--extra-payload ENDPOINT=JSONFILE]... [--master DIR] [--state FILE] [--quiet]\n"
         "                 [--maintenance TEXT] [--inject PATTERN=CODE[,COUNT[,TEXT]]]... [--player STATE]\n"
+        "                 [--server-time \"yyyy-MM-dd HH:mm:ss\"]\n"
         "Serves the content tree DIR on 127.0.0.1 (port 0 or none: a free port) until SIGINT or SIGTERM.\n"
         "Prints \"devserver listening on http://127.0.0.1:<port>\" once it accepts connections;\n"
         "--port-file also writes the port number to PATH; --api-key answers the game API under /api\n"
@@ -36,7 +37,8 @@ void Usage() {
         "--inject 'user/login=9002,1,リソースを更新しました' (new resources) or\n"
         "--inject 'maintenance/get=109001' (application update).\n"
         "--player registers new players in the API content's named state STATE (account.json \"states\",\n"
-        "such as tutorialDone, wellStocked or cardTraining) instead of as a new player.");
+        "such as tutorialDone, wellStocked or cardTraining) instead of as a new player.\n"
+        "--server-time answers every call at that server time instead of the local time now.");
 }
 
 // The platform SDK app secret of the first settings file under <root>/App/Client; "" when none.
@@ -103,6 +105,7 @@ int main(int argc, char** argv) {
     std::optional<std::string> maintenance;
     std::vector<Injection> injections;
     std::string playerState;
+    std::optional<std::string> serverTime;
     for (int i = 1; i < argc; ++i) {
         std::string arg = argv[i];
         auto value = [&]() -> std::string {
@@ -146,6 +149,8 @@ int main(int argc, char** argv) {
             injections.push_back(std::move(*injection));
         } else if (arg == "--player") {
             playerState = value();
+        } else if (arg == "--server-time") {
+            serverTime = value();
         } else if (arg == "--quiet") {
             quiet = true;
         } else if (arg == "--help") {
@@ -230,6 +235,7 @@ int main(int argc, char** argv) {
             return 1;
         }
         api.SetMaintenance(maintenance);
+        if (serverTime) api.SetServerTime(serverTime);
         for (const auto& injection : injections)
             api.InjectResult(injection.pattern, injection.code, injection.ed, injection.count);
         for (const auto& [endpoint, json] : extraPayloads) {

@@ -3,6 +3,7 @@
 #include "pages/challenge/RegisterChallenge.h"
 #include "pages/download/RegisterDownload.h"
 #include "pages/home/RegisterHome.h"
+#include "pages/loginbonus/RegisterLoginBonus.h"
 #include "pages/menu/RegisterMenu.h"
 #include "pages/purchase/RegisterPurchase.h"
 #include "pages/title/RegisterTitle.h"
@@ -13,6 +14,7 @@ void RegisterFeatures() {
     RegisterTitle();
     RegisterDownload();
     RegisterHome();
+    RegisterLoginBonus();
     RegisterMenu();
     RegisterPurchase();
     RegisterChallenge();

@@ -34,6 +34,7 @@ public:
 
     static constexpr int SORTING_ORDER_BASE = 1000;
     static constexpr const char* HIDE_TRIGGER = "hide";
+    static constexpr const char* OPEN_STATE = "open";
     static constexpr const char* OPEN_FINISH_EVENT = "OnOpenAnimationFinish";
     static constexpr const char* CLOSE_FINISH_EVENT = "OnCloseAnimationFinish";
 
@@ -80,7 +81,14 @@ public:
         OpenList().push_back(Self());
         ++AC::activePopupCount;
         SetOrderInLayer(SORTING_ORDER_BASE + AC::activePopupCount);
+        const bool stillShown = GetGameObject()->ActiveSelf();
         GetGameObject()->SetActive(true);
+        // Opened again before its closing animation ended (a kept popup): it grows in again, and
+        // the end of that closing no longer hides it.
+        if (auto* anim = animator.Get(); stillShown && anim) {
+            anim->ResetTrigger(HIDE_TRIGGER);
+            anim->Play(OPEN_STATE);
+        }
         if (!animator) OnOpenAnimationFinish();
     }
 
@@ -103,6 +111,7 @@ public:
     }
 
     void OnCloseAnimationFinish() {
+        if (IsListed()) return;  // opened again meanwhile
         if (options && !options->enableCloseAnimationFinishDelegate) {
             GetGameObject()->SetActive(false);
             return;

@@ -127,7 +127,7 @@ P* BuildWindow(GameObject& root) {
     controller->name = "Popup";
     controller->AddParameter(P::HIDE_TRIGGER, Engine::AnimatorControllerParameterType::Trigger);
     auto& layer = controller->AddLayer("Base");
-    layer.AddState("open", OPEN_TIME)
+    layer.AddState(P::OPEN_STATE, OPEN_TIME)
         .AddTrack(Engine::AnimationTrack::Scale("Frame",
                                                 {{0.0f, {0.85f, 0.85f, 1.0f}}, {1.0f, {1.0f, 1.0f, 1.0f}}}))
         .AddEvent(1.0f, P::OPEN_FINISH_EVENT);
@@ -142,7 +142,7 @@ P* BuildWindow(GameObject& root) {
     layer.AddAnyStateTransition("hide")
         .When(Engine::AnimatorConditionMode::If, P::HIDE_TRIGGER)
         .canTransitionToSelf = false;
-    layer.defaultState = "open";
+    layer.defaultState = P::OPEN_STATE;
     root.AddComponent<Engine::Animator>()->SetRuntimeAnimatorController(controller);
     return popup;
 }

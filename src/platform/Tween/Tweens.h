@@ -54,8 +54,9 @@ public:
     // tweens they changed.
     static int PauseAll();
     static int PlayAll();
-    // Completes every tween that can end (OnComplete runs); tweens looping without end are left
-    // running as they are.
+    // Completes every tween that can end (OnComplete runs): delayed calls and finite sequences
+    // too. Tweens looping without end are left running as they are, and so is every tween a
+    // completion callback starts during the call (the running list is taken before it begins).
     static int CompleteAll(bool withCallbacks = true);
     // Kills every tween, OnKill included; with `complete`, those that can end complete first.
     static int KillAll(bool complete = false);

@@ -9,6 +9,7 @@
 #include "ApiTestSupport.h"
 #include "NetFaults.h"
 #include "OpenPopups.h"
+#include "UI/EventSystem.h"
 #include "app/AC.h"
 #include "app/Config.h"
 #include "app/storage/GameTemporarySaveData.h"
@@ -56,6 +57,7 @@ protected:
     void SetUp() override {
         ApiLoopbackTest::SetUp();
         ResetFront();
+        Engine::GameObject::Create("EventSystem")->AddComponent<Engine::EventSystem>();
         _abort = AppliAPIManager::navigation().abortSceneTransition.Install(
             [] { sceneCalls().push_back("Abort"); });
         _friend = AppliAPIManager::navigation().openFriendPage.Install(

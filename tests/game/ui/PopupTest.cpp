@@ -302,6 +302,31 @@ TEST_F(PopupTest, ClosingAnimationEndsInDestroyOrHide) {
     }
 }
 
+// A kept popup closed and opened again before its closing animation ends (the profile popup
+// behind a quickly dismissed input error) stays on screen and takes taps.
+TEST_F(PopupTest, AKeptPopupOpenedAgainWhileClosingStaysOpen) {
+    auto* p = MakePopup("P");
+    ObjectRef<Popup> ref = p;
+    auto opt = TwoButtons("p");
+    opt.enableCloseAnimationFinishDelegate = false;
+    opt.allowAutoClose = false;
+    p->SetOptions(opt);
+    p->Open();
+    RunFor(0.5);
+    p->Close();
+    RunFor(0.05);
+    p->Open();
+    RunFor(1.0);
+    ASSERT_TRUE(ref);
+    EXPECT_TRUE(ref->GetGameObject()->ActiveSelf());
+    EXPECT_EQ(Popup::popupList().size(), 1u);
+    journal.clear();
+    InputSimulator sim;
+    ASSERT_TRUE(sim.Tap(ref->buttonList[1]->GetGameObject()));
+    sim.Run();
+    EXPECT_EQ(journal, (Strings{"p.ok"}));
+}
+
 TEST_F(PopupTest, OpeningAnimationEndIsReported) {
     auto* p = MakePopup("P");
     PopupOptions opt;

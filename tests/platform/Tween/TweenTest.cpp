@@ -244,6 +244,28 @@ TEST_F(TweenControl, CompleteAllLeavesEndlessLoopsRunning) {
     EXPECT_TRUE(s.IsPlaying());
 }
 
+// A completion that starts the next tween (a glow that turns once a push has grown) does not see
+// that tween completed by the same call, finite or endless.
+TEST_F(TweenControl, TweensStartedByACompletionSurviveTheSameCompleteAll) {
+    float grow = 0.0f, next = 0.0f, spin = 0.0f;
+    Tween finite, endless;
+    FloatTo(grow, 1.0f, 1.0f).OnComplete([&] {
+        finite = FloatTo(next, 1.0f, 1.0f).OnComplete(Note("next complete"));
+        endless = FloatTo(spin, 1.0f, 2.0f).SetLoops(-1);
+    });
+    Step(2);
+    EXPECT_EQ(Tweens::CompleteAll(), 1);
+    EXPECT_EQ(grow, 1.0f);
+    EXPECT_TRUE(finite.IsPlaying());
+    EXPECT_TRUE(endless.IsPlaying());
+    EXPECT_TRUE(journal.empty());
+    Step(4);
+    EXPECT_GT(spin, 0.0f);
+    EXPECT_EQ(Tweens::CompleteAll(), 1) << "the next call completes the finite one";
+    EXPECT_EQ(next, 1.0f);
+    EXPECT_TRUE(endless.IsPlaying());
+}
+
 TEST_F(TweenControl, KillAllSkipsCompletionUnlessAsked) {
     for (bool complete : {false, true}) {
         SCOPED_TRACE(complete ? "completing" : "plain");

@@ -178,7 +178,29 @@ Engine::Result<ApiContent> ApiContent::Load(const std::string& apiRoot, const Ga
         if (auto added = loaded.AddShop(shop.Value(), data, shopFile.string()); !added)
             return added.GetError();
     }
+    const auto eventFile = std::filesystem::path(apiRoot) / "event.json";
+    if (std::filesystem::exists(eventFile)) {
+        auto event = read(eventFile);
+        if (!event) return event.GetError();
+        if (auto added = loaded.AddEvent(event.Value(), data, eventFile.string()); !added)
+            return added.GetError();
+    }
     return loaded;
+}
+
+Engine::Status ApiContent::AddEvent(const Json& event, const GameData& data, const std::string& file) {
+    const Json rules = event.value("loginBonus", Json::object());
+    if (!rules.is_object()) return Engine::Error{1, file + ": loginBonus is not an object"};
+    const int beginner = rules.value("beginnerMasterId", 0);
+    const DevTable* bonuses = data.Table("login/bonus");
+    if (beginner != 0 && (!bonuses || !bonuses->FindById(beginner)))
+        return Engine::Error{1,
+                             file + ": login bonus " + std::to_string(beginner) + " is not in login/bonus"};
+    for (const auto& state : rules.value("states", Json::array()))
+        if (!state.is_string() || !HasState(state.get<std::string>()))
+            return Engine::Error{1, file + ": loginBonus names the unknown state " + state.dump()};
+    _loginBonusRules = rules;
+    return Engine::Success();
 }
 
 std::optional<Json> ApiContent::StartingUser(std::string_view state) const {

@@ -46,7 +46,15 @@ public:
     Engine::Status AddShop(const Json& shop, const GameData& data, const std::string& file);
     [[nodiscard]] const std::vector<Json>& GachaInformation() const { return _gachaInformation; }
 
+    // "event.json": {"loginBonus": {"dayTurn": "HH:mm:ss" (when the game day turns),
+    // "beginnerMasterId", "beginnerDays" (game days from registration), "birthday": "charaBirthday"
+    // (the day of the birthday setting's character, within the bonus's term), "states": [the
+    // account states whose players receive them]}}.
+    Engine::Status AddEvent(const Json& event, const GameData& data, const std::string& file);
+    [[nodiscard]] const Json& LoginBonusRules() const { return _loginBonusRules; }
+
 private:
+    Json _loginBonusRules = Json::object();
     std::vector<Json> _gachaInformation;
     std::vector<Json> _npcs;
     Json _newPlayer = Json::object();

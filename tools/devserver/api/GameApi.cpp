@@ -846,6 +846,19 @@ void GameApi::EditGameState(const std::string& playerId, const std::function<voi
     _state->Persist();
 }
 
+Engine::Status GameApi::SetLoginBonus(const std::string& playerId, std::optional<std::string> jsonObject) {
+    std::optional<Json> lists;
+    if (jsonObject) {
+        Json parsed = Json::parse(*jsonObject, nullptr, false);
+        if (parsed.is_discarded() || !parsed.is_object())
+            return Engine::Error{1, "the login bonus lists are not a JSON object"};
+        lists = std::move(parsed);
+    }
+    std::lock_guard lock(_state->mutex);
+    _state->states.Of(playerId).loginBonus.forced = std::move(lists);
+    return Engine::Success();
+}
+
 DevHomeState GameApi::Home(const std::string& playerId) const {
     std::lock_guard lock(_state->mutex);
     const DevGameState* state = _state->states.Find(playerId);

@@ -166,6 +166,10 @@ public:
     [[nodiscard]] DevHomeState Home(const std::string& playerId) const;
     // The same for the whole game state (the User rows a test sets up: challenge progress...).
     void EditGameState(const std::string& playerId, const std::function<void(DevGameState&)>& edit);
+    // The Login.Bonus lists ({"Daily", "Beginner", "Limited", "Birthday"}: [{id, masterId, day}],
+    // any of them, `day` 0 allowed) a player's logins answer from now on instead of the day's
+    // grants; none: the grants again. An error for text that is not a JSON object.
+    Engine::Status SetLoginBonus(const std::string& playerId, std::optional<std::string> jsonObject);
 
     [[nodiscard]] std::size_t PlayerCount() const;
     // Reads the dev content's master tables the game handlers check ids against; until then every

@@ -13,6 +13,18 @@
 
 namespace Tools {
 
+// The login bonuses a player has had: whether the content's rules grant them to this player, the
+// game day of the last login that counted, the registration time (the beginner bonus counts from
+// it) and the days counted so far by bonus master.
+struct DevLoginBonusState {
+    bool granted = false;
+    std::string lastGameDay;
+    std::string registeredAt;
+    std::map<int, int> days;
+    // A test control: the lists the next logins answer instead of the day's grants.
+    std::optional<nlohmann::ordered_json> forced;
+};
+
 // One player's game state on the dev server, beside the identity in PlayerStore.
 struct DevGameState {
     // The stage of the unfinished practice game, with its kind ("main", "daily").
@@ -33,6 +45,7 @@ struct DevGameState {
     std::vector<std::string> behaviorLog;
     // The present box, settings, banners and badge of the home screen.
     DevHomeState home;
+    DevLoginBonusState loginBonus;
 
     // Friend gifts this player sent and received, oldest first: {"playerId" (the other player),
     // "sent", "at", "giftId", "point", "arrived" (a received gift once paid out)}.

@@ -60,6 +60,10 @@ Json GameJson(const DevGameState& state) {
     game["gifts"] = state.gifts;
     game["eventStories"] = state.eventStories;
     game["home"] = HomeJson(state.home);
+    game["loginBonus"] = {{"granted", state.loginBonus.granted},
+                          {"lastGameDay", state.loginBonus.lastGameDay},
+                          {"registeredAt", state.loginBonus.registeredAt},
+                          {"days", state.loginBonus.days}};
     return game;
 }
 
@@ -125,6 +129,11 @@ Engine::Result<Contents> Read(const Json& json) {
                 state.gifts = game->value("gifts", Json::array());
                 state.eventStories = game->value("eventStories", std::map<int, Json>{});
                 ReadHome(game->value("home", Json::object()), state.home);
+                const Json bonus = game->value("loginBonus", Json::object());
+                state.loginBonus.granted = bonus.value("granted", false);
+                state.loginBonus.lastGameDay = bonus.value("lastGameDay", "");
+                state.loginBonus.registeredAt = bonus.value("registeredAt", "");
+                state.loginBonus.days = bonus.value("days", std::map<int, int>{});
             }
             if (auto ledger = entry.find("ledger"); ledger != entry.end()) {
                 DevLedger& kept = contents.ledgers[player.playerId];

@@ -12,6 +12,7 @@
 #include "Render/RenderSystem.h"
 #include "Screenshot.h"
 #include "Scroller/Scroller.h"
+#include "UI/EventSystem.h"
 #include "UI/Text.h"
 #include "UI/Toggle.h"
 #include "app/AC.h"
@@ -231,6 +232,7 @@ protected:
     void SetUp() override {
         PresentControllerTest::SetUp();
         ASSERT_TRUE(PagesTest::AttachCanvas());
+        Engine::GameObject::Create("EventSystem")->AddComponent<Engine::EventSystem>();
         Page::RegisterFeatures();
         auto* body = Engine::Instantiate(Page::PresentBox::PRESENT_TEMPLATE);
         templated = body->GetComponent<PresentController>();

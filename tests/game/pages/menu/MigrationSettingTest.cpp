@@ -14,6 +14,7 @@
 #include "Payment/PaymentSdk.h"
 #include "Render/RenderSystem.h"
 #include "SocialLogin/SocialLoginKit.h"
+#include "UI/EventSystem.h"
 #include "app/AC.h"
 #include "app/Config.h"
 #include "model/LocalData.h"
@@ -42,6 +43,7 @@ protected:
         auto social = std::make_unique<TestSupport::FakeSocialLogin>();
         Platform::SocialLogin::SocialLoginKit::Install(std::move(social));
         ASSERT_TRUE(PagesTest::AttachCanvas());
+        Engine::GameObject::Create("EventSystem")->AddComponent<Engine::EventSystem>();
         UIPresenter::Install();
         MigrationSettingTopPopup::RegisterTemplates();
         LocalData::User = std::make_shared<::User>();

@@ -26,6 +26,9 @@ ApiAnswer Entry(ApiCall& call) {
     auto user = call.content.StartingUser(call.newPlayerState);
     DevGameState& state = call.states.Of(player.playerId);
     state.user = user.value_or(ApiCall::Json::object());
+    state.loginBonus.registeredAt = call.now;
+    for (const auto& granted : call.content.LoginBonusRules().value("states", ApiCall::Json::array()))
+        if (granted == call.newPlayerState) state.loginBonus.granted = true;
     if (auto tutorialAt = state.user.find("tutorialAt");
         tutorialAt != state.user.end() && tutorialAt->is_string())
         player.tutorialAt = tutorialAt->get<std::string>();
@@ -54,8 +57,11 @@ ApiAnswer Login(ApiCall& call) {
     std::string masked =
         ApiCrypto::XorCyclic(ApiCrypto::XorCyclic(player.sessionKey, player.commonKey), call.guid);
     call.headers.emplace_back(ANSWER_SESSION_KEY, ApiCrypto::Base64Encode(masked));
+    // Granted before the User is taken, so the answer holds the rewards; the stored lists stay empty.
+    ApiCall::Json bonus = TodaysLoginBonus(call);
     ApiAnswer answer;
     answer.payload["User"] = call.states.WholeUser(player);
+    answer.payload["User"]["Login"] = {{"Bonus", std::move(bonus)}};
     CountChallenge(call, answer, "Login");
     return answer;
 }

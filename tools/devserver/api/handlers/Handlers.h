@@ -35,6 +35,10 @@ bool CarriesGifts(const ApiEndpoint& endpoint);
 // when nothing arrived.
 std::optional<nlohmann::ordered_json> TakeArrivedGifts(ApiCall& call);
 
+// The login bonuses of this login (the Login.Bonus lists of its User): on the first login of a
+// game day, each bonus's next day, its reward paid; nothing on a later login that day.
+nlohmann::ordered_json TodaysLoginBonus(ApiCall& call);
+
 // The practice game of a quest stage, as "quest/*/prepare" answers it.
 ApiCall::Json QuestGame(const DevQuestStage& stage);
 

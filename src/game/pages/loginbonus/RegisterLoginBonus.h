@@ -1,0 +1,8 @@
+#pragma once
+
+namespace Page {
+
+// The login bonus page's template.
+void RegisterLoginBonus();
+
+}  // namespace Page
