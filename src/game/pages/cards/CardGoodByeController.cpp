@@ -59,14 +59,15 @@ void ItemIcon(Engine::Transform* parent, int id, int count) {
 }  // namespace
 
 std::string ByeArrowText(int before, int after, int gained) {
-    return std::to_string(before) + "\t→\t" + std::to_string(after) + " <color=#7dc7cb>(＋" + std::to_string(gained) +
-           ")</color>";
+    return std::to_string(before) + "\t→\t" + std::to_string(after) + " <color=#7dc7cb>(＋" +
+           std::to_string(gained) + ")</color>";
 }
 
 void ByeItem::Create(const ByeItemView& view, bool isCompleted) {
     GetGameObject()->SetActive(true);
     SetText(itemName, view.name);
-    SetText(itemCount, isCompleted ? ByeArrowText(view.userCount, std::min(view.limitCount, view.sellValue + view.userCount),
+    SetText(itemCount, isCompleted ? ByeArrowText(view.userCount,
+                                                  std::min(view.limitCount, view.sellValue + view.userCount),
                                                   view.sellValue)
                                    : "× " + std::to_string(view.sellValue));
     if (auto* parent = iconParent.Get()) {
@@ -88,7 +89,8 @@ void CardGoodByeController::Create(const std::vector<std::shared_ptr<Card>>& car
         if (master.rarity >= 2) isRarity = true;
         auto done = std::find(doneList.begin(), doneList.end(), rose.id);
         if (done != doneList.end()) {
-            auto view = std::find_if(viewList.begin(), viewList.end(), [&](const ByeItemView& v) { return v.id == rose.id; });
+            auto view = std::find_if(viewList.begin(), viewList.end(),
+                                     [&](const ByeItemView& v) { return v.id == rose.id; });
             if (view != viewList.end()) {
                 view->sellValue += gain;
                 if (view->sellValue + view->userCount > view->limitCount) isOver = true;
@@ -101,7 +103,8 @@ void CardGoodByeController::Create(const std::vector<std::shared_ptr<Card>>& car
     }
     if (auto* area = TextArea.Get()) {
         if (isRarity)
-            if (auto* text = area->GetComponentInChildren<Engine::Text>()) text->SetText("★2以上のカードが選択されています");
+            if (auto* text = area->GetComponentInChildren<Engine::Text>(true))
+                text->SetText("★2以上のカードが選択されています");
         area->SetActive(isRarity && !isCompleted);
     }
     const bool once = cards.size() == 1 && !viewList.empty();
@@ -117,8 +120,9 @@ void CardGoodByeController::Create(const std::vector<std::shared_ptr<Card>>& car
     const ByeItemView& view = viewList.front();
     ItemIcon(IconFrame.Get(), view.id, view.sellValue);
     SetText(ItemNameText, view.name);
-    SetText(ItemCountText, ByeArrowText(view.userCount, isOver ? view.limitCount : view.userCount + view.sellValue,
-                                        view.sellValue));
+    SetText(ItemCountText,
+            ByeArrowText(view.userCount, isOver ? view.limitCount : view.userCount + view.sellValue,
+                         view.sellValue));
 }
 
 int CardGoodByeController::GetNumberOfCells(Platform::Scroller::Scroller&) {
@@ -129,8 +133,8 @@ float CardGoodByeController::GetCellViewSize(Platform::Scroller::Scroller&, int)
     return CELL_SIZE;
 }
 
-Platform::Scroller::CellView* CardGoodByeController::GetCellView(Platform::Scroller::Scroller& list, int dataIndex,
-                                                                 int) {
+Platform::Scroller::CellView* CardGoodByeController::GetCellView(Platform::Scroller::Scroller& list,
+                                                                 int dataIndex, int) {
     if (!cellViewPrefab || dataIndex < 0 || dataIndex >= static_cast<int>(viewList.size())) return nullptr;
     auto* row = dynamic_cast<ByeItem*>(list.GetCellView(cellViewPrefab.Get()));
     if (row) row->Create(viewList[dataIndex], isCompleted);

@@ -70,16 +70,16 @@ public:
     Platform::Scroller::CellView* GetCellView(Platform::Scroller::Scroller& scroller, int dataIndex,
                                               int cellIndex) override;
 
-    static constexpr auto REFS =
-        Engine::Refs(&CardGoodByeController::TitleText, &CardGoodByeController::ItemNameText,
-                     &CardGoodByeController::ItemCountText, &CardGoodByeController::IconFrame,
-                     &CardGoodByeController::OnceParts, &CardGoodByeController::AllParts,
-                     &CardGoodByeController::TextArea, &CardGoodByeController::scroller,
-                     &CardGoodByeController::cellViewPrefab);
+    static constexpr auto REFS = Engine::Refs(
+        &CardGoodByeController::TitleText, &CardGoodByeController::ItemNameText,
+        &CardGoodByeController::ItemCountText, &CardGoodByeController::IconFrame,
+        &CardGoodByeController::OnceParts, &CardGoodByeController::AllParts, &CardGoodByeController::TextArea,
+        &CardGoodByeController::scroller, &CardGoodByeController::cellViewPrefab);
 };
 
 // A row of the second confirmation: one rarity-3 card master and how many of it.
-class CardByeRarityConfirmItem : public Engine::Copyable<CardByeRarityConfirmItem, Platform::Scroller::CellView> {
+class CardByeRarityConfirmItem
+    : public Engine::Copyable<CardByeRarityConfirmItem, Platform::Scroller::CellView> {
 public:
     Engine::ObjectRef<Engine::Text> itemName;
 
@@ -116,8 +116,8 @@ public:
 
     static constexpr auto REFS =
         Engine::Refs(Engine::Optional(&CardByeRarityConfirmPopup::TitleText),
-                     Engine::Optional(&CardByeRarityConfirmPopup::AllParts), &CardByeRarityConfirmPopup::scroller,
-                     &CardByeRarityConfirmPopup::cellViewPrefab);
+                     Engine::Optional(&CardByeRarityConfirmPopup::AllParts),
+                     &CardByeRarityConfirmPopup::scroller, &CardByeRarityConfirmPopup::cellViewPrefab);
 };
 
 }  // namespace Page::CardTop

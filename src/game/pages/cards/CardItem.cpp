@@ -74,7 +74,8 @@ void CardItem::Create(const CardItemData& data, Action action) {
     const int talent = shown->talent;
     if (auto* image = _talent.Get()) {
         image->GetGameObject()->SetActive(talent >= 1);
-        if (talent >= 1 && talent <= static_cast<int>(_talentList.size())) image->SetSprite(_talentList[talent - 1]);
+        if (talent >= 1 && talent <= static_cast<int>(_talentList.size()))
+            image->SetSprite(_talentList[talent - 1]);
     }
     SetText(_name, shown->Name());
     SetText(_nickName, "【" + shown->Series() + "】");
@@ -112,7 +113,7 @@ void CardItem::Create(const CardItemData& data, Action action) {
             const std::size_t which = IsSelected ? 1 : 0;
             if (which < _checkList.size()) image->SetSprite(_checkList[which]);
         }
-        if (auto* text = overlay->GetComponentInChildren<Engine::Text>())
+        if (auto* text = overlay->GetComponentInChildren<Engine::Text>(true))
             text->SetText(IsSelected ? "選択中の\nカードです" : "同じカードは\n編成できません");
     }
 
@@ -140,7 +141,8 @@ void CardItem::SetMarrow() {
     const auto& master = card.card->Master();
     if (auto* figure = _marrow.Get()) {
         if (auto* generator = figure->GetComponent<::MarrowGenerator>()) {
-            generator->Initialize(master.charaId, 1, master.sdTextureId, AC::QuestType::MAIN, MARROW_SHADER, {});
+            generator->Initialize(master.charaId, 1, master.sdTextureId, AC::QuestType::MAIN, MARROW_SHADER,
+                                  {});
             figure->SetName(std::to_string(master.charaId));
         }
         return;
@@ -149,17 +151,18 @@ void CardItem::SetMarrow() {
     if (!frame) return;
     Engine::ObjectRef<CardItem> self(this);
     const int charaId = master.charaId;
-    AC::ShowSdCharaSprite(*shown, frame, MARROW_SHADER, MARROW_MOTION, [self, charaId](Engine::GameObject* figure) {
-        auto* live = self.Get();
-        if (!figure) return;
-        figure->SetName(std::to_string(charaId));
-        // A cell recycled while its figure loaded keeps the first one only.
-        if (!live || live->_marrow.Get()) {
-            Engine::Object::Destroy(figure);
-            return;
-        }
-        live->_marrow = figure;
-    });
+    AC::ShowSdCharaSprite(*shown, frame, MARROW_SHADER, MARROW_MOTION,
+                          [self, charaId](Engine::GameObject* figure) {
+                              auto* live = self.Get();
+                              if (!figure) return;
+                              figure->SetName(std::to_string(charaId));
+                              // A cell recycled while its figure loaded keeps the first one only.
+                              if (!live || live->_marrow.Get()) {
+                                  Engine::Object::Destroy(figure);
+                                  return;
+                              }
+                              live->_marrow = figure;
+                          });
 }
 
 void CardItem::ViewSwitch(int viewMode) {
@@ -170,7 +173,8 @@ void CardItem::ViewSwitch(int viewMode) {
 void CardItem::SetByeCount(int count) {
     byeCount = count;
     if (auto* badge = _ByeCount.Get())
-        if (auto* text = badge->GetComponentInChildren<Engine::Text>()) text->SetText(std::to_string(count));
+        if (auto* text = badge->GetComponentInChildren<Engine::Text>(true))
+            text->SetText(std::to_string(count));
 }
 
 bool CardItem::SetByeAction(int total) {
@@ -186,7 +190,8 @@ void CardItem::OnClick(const Action& action) {
         case ViewType::DECK_LIST:
             param->PageType = ViewType::DECK;
             param->TargetCard = {0, card.card};
-            param->ExchageMode = IsDeck && !IsSelected ? CardParam::ExchageType::EXC : CardParam::ExchageType::NONE;
+            param->ExchageMode =
+                IsDeck && !IsSelected ? CardParam::ExchageType::EXC : CardParam::ExchageType::NONE;
             break;
         case ViewType::DECK:
             param->PageType = ViewType::DECK_LIST;

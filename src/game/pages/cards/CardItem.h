@@ -83,12 +83,11 @@ private:
     void SetMarrow();
 
 public:
-    static constexpr auto REFS =
-        Engine::Refs(&CardItem::_lockList, &CardItem::_viewList, &CardItem::_name, &CardItem::_nickName,
-                     &CardItem::_level, &CardItem::_mental, &CardItem::_beauty, &CardItem::_vital,
-                     &CardItem::_potentialRate, Engine::RunTime(&CardItem::_marrow), &CardItem::_isDeck,
-                     &CardItem::_isCheck, &CardItem::_talent, &CardItem::_ByeCount, &CardItem::_MarrowFrame,
-                     &CardItem::_CardMask);
+    static constexpr auto REFS = Engine::Refs(
+        &CardItem::_lockList, &CardItem::_viewList, &CardItem::_name, &CardItem::_nickName, &CardItem::_level,
+        &CardItem::_mental, &CardItem::_beauty, &CardItem::_vital, &CardItem::_potentialRate,
+        Engine::RunTime(&CardItem::_marrow), &CardItem::_isDeck, &CardItem::_isCheck, &CardItem::_talent,
+        &CardItem::_ByeCount, &CardItem::_MarrowFrame, &CardItem::_CardMask);
 };
 
 }  // namespace Page::CardTop

@@ -22,16 +22,17 @@
 #include "net/api/messages/CardByeRequest.h"
 #include "net/assets/DownloadAssetManager.h"
 #include "pages/cards/CardItem.h"
+#include "pages/cards/CardPictures.h"
 #include "pages/cards/CardSortMng.h"
 #include "pages/cards/CardSortRules.h"
 #include "pages/cards/DeckController.h"
 #include "scene/AppliSceneManager.h"
+#include "ui/Badge.h"
 #include "ui/BarsWhenReady.h"
 #include "ui/ButtonBase.h"
 #include "ui/Footer.h"
 #include "ui/Popup.h"
 #include "ui/PopupOptions.h"
-#include "ui/Badge.h"
 #include "ui/TabButton.h"
 #include "ui/header/Header.h"
 #include "ui/page/PageKit.h"
@@ -133,11 +134,13 @@ void CardListController::Create(std::shared_ptr<CardParam> param) {
     const bool list = title == TITLE_LIST;
     Bars::WhenHeaderReady([title, list](Components::Header& header) {
         header.SetVisible(true, false);
-        header.SetTitle(title, list ? static_cast<int>(EnumList::TipsPageType::CardTop) : Components::Header::TIPS_NONE);
+        header.SetTitle(
+            title, list ? static_cast<int>(EnumList::TipsPageType::CardTop) : Components::Header::TIPS_NONE);
     });
     if (list) AC::ShowTipsPopup(EnumList::TipsPageType::CardTop, true, {});
 
-    if (auto* button = CardSortList.Get()) PageKit::Bind(button, *this, &CardListController::OnClickSortPopup);
+    if (auto* button = CardSortList.Get())
+        PageKit::Bind(button, *this, &CardListController::OnClickSortPopup);
     if (auto* toggle = CardOrdrList.Get()) {
         Engine::ObjectRef<CardListController> self(this);
         toggle->onValueChanged.AddListener([self](bool isOn) {
@@ -158,12 +161,11 @@ void CardListController::DownloadImages() {
     std::set<std::string> seen;
     for (const auto& card : cardList) {
         std::string path = AC::GetTexturePath(AC::SpriteType::CardM, card->CardImageId());
-        if (!path.empty() && seen.insert(path).second) paths.push_back(std::move(path));
+        if (PictureDownloadable(path) && seen.insert(path).second) paths.push_back(std::move(path));
     }
-    // Without prepared catalogues the download would never answer: the cells keep their
-    // placeholders.
+    // Cells of pictures that cannot be fetched keep their placeholders.
     auto& delivery = Zelvin::Game::DownloadAssetManager::Instance();
-    if (paths.empty() || !delivery.IsReady()) {
+    if (paths.empty()) {
         FinishLoading();
         return;
     }
@@ -196,7 +198,8 @@ void CardListController::CreateTabs() {
         const char* label;
         void (CardListController::*onTap)();
     };
-    const Tab tabs[] = {{"一覧", &CardListController::TapCardListPage}, {"お別れ", &CardListController::TapCardByePage}};
+    const Tab tabs[] = {{"一覧", &CardListController::TapCardListPage},
+                        {"お別れ", &CardListController::TapCardByePage}};
     for (const auto& tab : tabs) {
         auto* made = Engine::Instantiate(prefab->GetGameObject(), area);
         if (!made) continue;
@@ -244,7 +247,8 @@ float CardListController::GetCellViewSize(Platform::Scroller::Scroller&, int) {
     return CELL_SIZE;
 }
 
-Platform::Scroller::CellView* CardListController::GetCellView(Platform::Scroller::Scroller& list, int dataIndex, int) {
+Platform::Scroller::CellView* CardListController::GetCellView(Platform::Scroller::Scroller& list,
+                                                              int dataIndex, int) {
     if (!cellViewPrefab || dataIndex < 0 || dataIndex >= static_cast<int>(cardList.size())) return nullptr;
     auto* cell = dynamic_cast<CardItem*>(list.GetCellView(cellViewPrefab.Get()));
     if (!cell) return nullptr;
@@ -322,16 +326,19 @@ void CardListController::SelectAction(std::shared_ptr<CardParam> param) {
 void CardListController::ViewChange() {
     cardViewType = (cardViewType + 1) % VIEW_VARIANTS;
     if (auto* list = scroller.Get())
-        for (auto* cell : list->GetGameObject()->GetComponentsInChildren<CardItem>(true)) cell->ViewSwitch(cardViewType);
+        for (auto* cell : list->GetGameObject()->GetComponentsInChildren<CardItem>(true))
+            cell->ViewSwitch(cardViewType);
 }
 
 void CardListController::ShowAddCardCountPopup() {
     const DTO::DTOShopItem item = Logic::Shop::GetCardPossessionLimitExtendItem();
     if (LocalData::User && !LocalData::User->IsOverShopItemPurchaseLimit(item)) {
         Engine::ObjectRef<CardListController> self(this);
-        AC::ShopConfirmPopup(item.id, [self] {
-            if (auto* live = self.Get()) live->SetCountText();
-        }, {});
+        AC::ShopConfirmPopup(item.id,
+                             [self] {
+                                 if (auto* live = self.Get()) live->SetCountText();
+                             },
+                             {});
         return;
     }
     auto* popup = AC::Popup("", "これ以上、購入できません。");
@@ -377,7 +384,8 @@ void CardListController::TapCardByePage() {
     ReloadList();
 }
 
-void CardListController::OnOutAnimationBegin(const Zelvin::Game::SceneEventHandler::HandlerParam& handlerParam) {
+void CardListController::OnOutAnimationBegin(
+    const Zelvin::Game::SceneEventHandler::HandlerParam& handlerParam) {
     auto* next = handlerParam.nextScene ? handlerParam.nextScene->gameObj() : nullptr;
     auto* editor = next ? next->GetComponent<DeckController>() : nullptr;
     if (editor) editor->SettingParam(_param ? _param : std::make_shared<CardParam>());
@@ -446,7 +454,8 @@ void CardListController::CellViewSelected(CardItem& cell) {
         if (auto* list = scroller.Get()) {
             for (auto* shown : list->GetGameObject()->GetComponentsInChildren<CardItem>()) {
                 if (!shown->active) continue;
-                if (const auto* bye = FindBye(shown->CardID()); bye && bye->isOn) shown->SetByeCount(bye->count);
+                if (const auto* bye = FindBye(shown->CardID()); bye && bye->isOn)
+                    shown->SetByeCount(bye->count);
             }
         }
         entry.count = 0;
@@ -486,7 +495,8 @@ void CardListController::ShowAllByePopup() {
     const auto chosen = ChosenCards();
     if (chosen.empty()) return;
     for (const auto& card : chosen)
-        if (card->Master().rarity == 3) rarityInfoList.Add(card->masterId, "[" + card->NickName() + "]" + card->Name());
+        if (card->Master().rarity == 3)
+            rarityInfoList.Add(card->masterId, "[" + card->NickName() + "]" + card->Name());
     if (ByePopup.empty() || !Engine::Templates::Contains(ByePopup)) return;
     auto* body = Engine::Instantiate(ByePopup);
     auto* view = body ? body->GetComponent<CardGoodByeController>() : nullptr;
@@ -531,7 +541,8 @@ void CardListController::AllBye() {
     StartCoroutine(ByeByeApi(Engine::ObjectRef<CardListController>(this), std::move(ids)));
 }
 
-Engine::Routine CardListController::ByeByeApi(Engine::ObjectRef<CardListController> self, std::vector<int> ids) {
+Engine::Routine CardListController::ByeByeApi(Engine::ObjectRef<CardListController> self,
+                                              std::vector<int> ids) {
     auto created = AppliAPIManager::CreateRequest<API::CardByeRequest>();
     if (!created.Ok()) co_return;
     auto request = created.Value();
@@ -553,7 +564,8 @@ Engine::Routine CardListController::ByeByeApi(Engine::ObjectRef<CardListControll
     auto* page = self.Get();
     if (!page) co_return;
     const std::set<int> gone(ids.begin(), ids.end());
-    std::erase_if(page->cardList, [&](const std::shared_ptr<Card>& card) { return gone.count(card->id) != 0; });
+    std::erase_if(page->cardList,
+                  [&](const std::shared_ptr<Card>& card) { return gone.count(card->id) != 0; });
     std::erase_if(page->byeList, [&](const ByeCard& bye) { return gone.count(bye.cardId) != 0; });
     page->SetCountText();
     page->byeTotalCount = 0;

@@ -38,7 +38,8 @@ class CardItem;
 // The card list "cardlist": browse (LIST), pick a card for a team slot (DECK_LIST) or choose
 // cards to part with (BYE), in the saved order and filters.
 class CardListController
-    : public Engine::WithRefs<CardListController, Zelvin::Game::Scene::PrefabSceneRoot<SceneChangeParam::CardParam>>,
+    : public Engine::WithRefs<CardListController,
+                              Zelvin::Game::Scene::PrefabSceneRoot<SceneChangeParam::CardParam>>,
       public Platform::Scroller::IScrollerDataSource,
       public Zelvin::Game::SceneEventHandler::IPrefabSceneOutAnimationBeginEventHandler {
 public:
@@ -135,9 +136,10 @@ public:
     static constexpr auto REFS = Engine::Refs(
         &CardListController::TipText, &CardListController::CardSortList, &CardListController::isSortText,
         &CardListController::sortTitle, &CardListController::UserCardInfo, &CardListController::CardOrdrList,
-        &CardListController::AllByeButton, &CardListController::tabButtonArea, &CardListController::tabButtonPrefab,
-        Engine::Optional(&CardListController::SDMask), &CardListController::scroller,
-        &CardListController::cellViewPrefab, Engine::RunTime(&CardListController::menuButtonLList),
+        &CardListController::AllByeButton, &CardListController::tabButtonArea,
+        &CardListController::tabButtonPrefab, Engine::Optional(&CardListController::SDMask),
+        &CardListController::scroller, &CardListController::cellViewPrefab,
+        Engine::RunTime(&CardListController::menuButtonLList),
         Engine::RunTime(&CardListController::byePopup));
 };
 

@@ -73,8 +73,9 @@ std::string SortTitle(CardOrdrType order) {
     return {};
 }
 
-std::vector<std::shared_ptr<Card>> SortCards(const std::vector<std::shared_ptr<Card>>& cards, CardOrdrType order,
-                                             bool isASC, const std::vector<CardSortParam::Filter>& hidden) {
+std::vector<std::shared_ptr<Card>> SortCards(const std::vector<std::shared_ptr<Card>>& cards,
+                                             CardOrdrType order, bool isASC,
+                                             const std::vector<CardSortParam::Filter>& hidden) {
     const int value = static_cast<int>(order);
     const bool known = value >= 0 && value <= static_cast<int>(CardOrdrType::NAME);
     std::vector<Row> rows;

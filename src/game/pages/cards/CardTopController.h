@@ -12,7 +12,8 @@ namespace Page::CardTop {
 
 // The card top "cardtop": the way to the card list and to the team editor.
 class CardTopController
-    : public Engine::WithRefs<CardTopController, Zelvin::Game::Scene::PrefabSceneRoot<SceneChangeParam::CardParam>> {
+    : public Engine::WithRefs<CardTopController,
+                              Zelvin::Game::Scene::PrefabSceneRoot<SceneChangeParam::CardParam>> {
 public:
     using CardParam = SceneChangeParam::CardParam;
     static constexpr float GO_DELAY = 0.1f;
@@ -24,7 +25,8 @@ public:
     void GoCardList();
     void GoCardEdit();
 
-    static constexpr auto REFS = Engine::Refs(&CardTopController::_cardListButton, &CardTopController::_cardEditButton);
+    static constexpr auto REFS =
+        Engine::Refs(&CardTopController::_cardListButton, &CardTopController::_cardEditButton);
 };
 
 }  // namespace Page::CardTop

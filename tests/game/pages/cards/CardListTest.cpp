@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "CardPagesFixture.h"
 #include "Core/GameObject.h"
 #include "MasterDataFixture.h"
 #include "OpenPopups.h"
@@ -37,29 +38,8 @@ using Page::CardTop::CardItem;
 using Page::CardTop::CardListController;
 using CardParam = SceneChangeParam::CardParam;
 
-class CardListTest : public PagesTest::PageTest {
+class CardListTest : public CardPagesTest::CardPagesFixture {
 protected:
-    void SetUp() override {
-        PageTest::SetUp();
-        ASSERT_TRUE(api.LoadGameData(CONTENT_MASTER).Ok());
-        ASSERT_TRUE(api.LoadApiContent(CONTENT_API).Ok());
-        ASSERT_TRUE(api.SetNewPlayerState("cards").Ok());
-        // This device becomes the "cards" player; the login's User is the one the pages read.
-        auto entry = Manager().CreateRegisterRequest().Value();
-        entry->SetData({"カード係", "", ""});
-        ASSERT_TRUE(Wait(*entry));
-        bool done = false;
-        Manager().CreateSessionCreateRequest().Value()->Send(
-            [&](const API::SessionCreateResponse& response) {
-                LocalData::User = response.User;
-                done = true;
-            },
-            [&](auto&, const auto&) { done = true; });
-        ASSERT_TRUE(StepUntil([&] { return done; }));
-        ASSERT_TRUE(LocalData::User);
-        ASSERT_EQ(LocalData::User->Card.size(), 41u);
-    }
-
     CardListController* OpenList(std::shared_ptr<CardParam> param = nullptr) {
         auto* root = Engine::Instantiate(Page::CardTop::CARDLIST_TEMPLATE, canvas->GetTransform());
         if (!root) return nullptr;
@@ -67,10 +47,12 @@ protected:
         page->Create(std::move(param), "cardlist");
         EXPECT_TRUE(StepUntil([&] { return page->isLoadingFinish(); }));
         // The picture download's overlay goes after its short delay.
-        EXPECT_TRUE(StepUntil([] {
-            auto* overlay = AC::DownloadProgressOverlay();
-            return !overlay || !overlay->GetGameObject()->ActiveSelf();
-        }, 300));
+        EXPECT_TRUE(StepUntil(
+            [] {
+                auto* overlay = AC::DownloadProgressOverlay();
+                return !overlay || !overlay->GetGameObject()->ActiveSelf();
+            },
+            300));
         // The card tips come over the list once per installation.
         if (StepUntil([] { return Engine::FindObjectOfType<Components::TipsController>() != nullptr; }, 60)) {
             Step(30);
@@ -86,6 +68,8 @@ protected:
         return nullptr;
     }
     bool TapCell(CardListController& page, int index) {
+        page.scroller->JumpToDataIndex(index);
+        Step(5);
         auto* cell = Cell(page, index);
         if (!cell) return false;
         Engine::InputSimulator sim;
@@ -106,7 +90,6 @@ protected:
         return none;
     }
 
-    TestSupport::BuiltContentMasterData content{BUILT_CONTENT};
     bool tipsShown = false;
 };
 
@@ -143,7 +126,8 @@ TEST_F(CardListTest, TheSortPopupsChoiceReordersFiltersAndIsKeptForTheRun) {
     Step(30);
     EXPECT_EQ(page->sortTitle->GetText(), "レベル順");
     EXPECT_EQ(page->isSortText->GetText(), "ON");
-    for (const auto& card : page->cardList) EXPECT_NE(card->Master().attribute, 2) << card->id;
+    for (const auto& card : page->cardList)
+        EXPECT_NE(card->Master().attribute, 2) << card->id;
     for (std::size_t i = 1; i < page->cardList.size(); ++i)
         EXPECT_GE(page->cardList[i - 1]->Level(), page->cardList[i]->Level());
     ASSERT_TRUE(LocalData::User->CardSort);
@@ -289,7 +273,10 @@ TEST_F(CardListTest, PickingForATeamSlotBlocksSameMastersAndHandsTheChoiceBack) 
         EXPECT_EQ(cell->IsSelected, c.selected);
         EXPECT_EQ(cell->Button()->IsEnable(), !c.check);
     }
+    page->scroller->JumpToDataIndex(IndexOf(*page, 2));
+    Step(5);
     auto* own = Cell(*page, IndexOf(*page, 2));
+    ASSERT_TRUE(own);
     EXPECT_EQ(own->_isCheck->GetComponentInChildren<Engine::Text>()->GetText(), "選択中の\nカードです");
 
     // Card 1 sits in slot 1: tapping it swaps (EXC) and is kept for the editor.
@@ -315,7 +302,8 @@ TEST_F(CardListTest, LeavingAPickWithoutATapHandsBackAnEmptyChoice) {
     param->Deck = LocalData::User->Deck.front();
     auto* page = OpenList(param);
     ASSERT_TRUE(page);
-    auto* editor = Engine::GameObject::CreateUI("deck", canvas->GetTransform())->AddComponent<Page::CardTop::DeckController>();
+    auto* editor = Engine::GameObject::CreateUI("deck", canvas->GetTransform())
+                       ->AddComponent<Page::CardTop::DeckController>();
     page->OnOutAnimationBegin({"deck", editor});
     ASSERT_EQ(editor->HandBacks(), 1);
     ASSERT_TRUE(editor->HandedBack());
@@ -340,11 +328,12 @@ TEST_F(CardListTest, TheViewSwitchWrapsAfterTheThirdVariant) {
     ASSERT_TRUE(page);
     for (int expected : {1, 2, 0}) {
         ASSERT_TRUE(TapLabel("表示切替"));
-        Step(5);
+        Step(20);
         EXPECT_EQ(page->cardViewType, expected);
         auto* cell = Cell(*page, 0);
         ASSERT_TRUE(cell);
-        for (int i = 0; i < 3; ++i) EXPECT_EQ(cell->_viewList[i]->ActiveSelf(), i == expected);
+        for (int i = 0; i < 3; ++i)
+            EXPECT_EQ(cell->_viewList[i]->ActiveSelf(), i == expected);
     }
 }
 

@@ -8,6 +8,7 @@
 
 #include "Core/GameObject.h"
 #include "Core/Templates.h"
+#include "HeadlessApp.h"
 #include "MasterDataFixture.h"
 #include "UI/Text.h"
 #include "UI/Toggle.h"
@@ -22,7 +23,6 @@
 #include "pages/cards/CardSortMng.h"
 #include "pages/cards/CardSortRules.h"
 #include "pages/cards/CardSortToggle.h"
-#include "HeadlessApp.h"
 
 namespace {
 
@@ -37,14 +37,35 @@ using SortFilter = CardSortParam::Filter;
 class CardSortTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        master.Put<DTO::DTOCard>("card", {{.id = 101, .attribute = 1, .rarity = 1, .charaId = 2, .baseParam1 = 100,
-                                           .baseParam2 = 300, .baseParam3 = 200, .maxParam1 = 100, .maxParam2 = 300,
+        master.Put<DTO::DTOCard>("card", {{.id = 101,
+                                           .attribute = 1,
+                                           .rarity = 1,
+                                           .charaId = 2,
+                                           .baseParam1 = 100,
+                                           .baseParam2 = 300,
+                                           .baseParam3 = 200,
+                                           .maxParam1 = 100,
+                                           .maxParam2 = 300,
                                            .maxParam3 = 200},
-                                          {.id = 102, .attribute = 2, .rarity = 2, .charaId = 1, .baseParam1 = 300,
-                                           .baseParam2 = 100, .baseParam3 = 100, .maxParam1 = 300, .maxParam2 = 100,
+                                          {.id = 102,
+                                           .attribute = 2,
+                                           .rarity = 2,
+                                           .charaId = 1,
+                                           .baseParam1 = 300,
+                                           .baseParam2 = 100,
+                                           .baseParam3 = 100,
+                                           .maxParam1 = 300,
+                                           .maxParam2 = 100,
                                            .maxParam3 = 100},
-                                          {.id = 103, .attribute = 3, .rarity = 1, .charaId = 1, .baseParam1 = 200,
-                                           .baseParam2 = 200, .baseParam3 = 300, .maxParam1 = 200, .maxParam2 = 200,
+                                          {.id = 103,
+                                           .attribute = 3,
+                                           .rarity = 1,
+                                           .charaId = 1,
+                                           .baseParam1 = 200,
+                                           .baseParam2 = 200,
+                                           .baseParam3 = 300,
+                                           .maxParam1 = 200,
+                                           .maxParam2 = 200,
                                            .maxParam3 = 300}});
         master.Put<DTO::DTOChara>("chara", {{.id = 1, .name = "ミナト", .kana = "あいざわ"},
                                             {.id = 2, .name = "レン", .kana = "かみや"}});
@@ -103,7 +124,8 @@ TEST_F(CardSortTest, FiltersHideAttributesAndCharacters) {
     EXPECT_EQ(Ids(SortCards(cards, CardOrdrType::RARITY, false, {{CardSortType::CHARA, 2}})),
               (std::vector<int>{2, 3}));
     EXPECT_TRUE(
-        SortCards(cards, CardOrdrType::RARITY, false, {{CardSortType::CHARA, 1}, {CardSortType::CHARA, 2}}).empty());
+        SortCards(cards, CardOrdrType::RARITY, false, {{CardSortType::CHARA, 1}, {CardSortType::CHARA, 2}})
+            .empty());
 }
 
 TEST_F(CardSortTest, TheSavedOrderStaysOutOfThePlayersJson) {
@@ -136,13 +158,16 @@ protected:
         }
         return nullptr;
     }
-    std::string AllLabel() const { return sort->AllSort->GetGameObject()->GetComponentInChildren<Engine::Text>()->GetText(); }
+    std::string AllLabel() const {
+        return sort->AllSort->GetGameObject()->GetComponentInChildren<Engine::Text>()->GetText();
+    }
 
     CardSortMng* sort = nullptr;
 };
 
 TEST_F(CardSortPopupTest, ASavedRecordShowsAsItIsAndReadsBackAsValues) {
-    const CardSortParam saved{CardOrdrType::RECENT, {{CardSortType::CHARA, 3}, {CardSortType::ATTRIBUTE, 2}}, true};
+    const CardSortParam saved{
+        CardOrdrType::RECENT, {{CardSortType::CHARA, 3}, {CardSortType::ATTRIBUTE, 2}}, true};
     sort->Create(&saved);
     // Setting the switch does not run it: the hidden character stays hidden.
     EXPECT_FALSE(Filter(CardSortType::CHARA, 3)->IsOn());
