@@ -1,5 +1,6 @@
 #include "pages/Features.h"
 
+#include "pages/cards/RegisterCards.h"
 #include "pages/challenge/RegisterChallenge.h"
 #include "pages/download/RegisterDownload.h"
 #include "pages/home/RegisterHome.h"
@@ -18,6 +19,7 @@ void RegisterFeatures() {
     RegisterMenu();
     RegisterPurchase();
     RegisterChallenge();
+    RegisterCards();
 }
 
 }  // namespace Page

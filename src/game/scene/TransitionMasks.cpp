@@ -76,13 +76,15 @@ void RegisterMaskTemplates() {
         Templates::Register("components/mask/CardSceneMask", [](Engine::GameObject& root) {
             MaskRoot(root);
             auto* group = root.AddComponent<Engine::CanvasGroup>();
-            auto* back = FullScreenChild("Back", root.GetTransform());
-            back->AddComponent<Engine::Image>()->SetColor(Engine::Color{0.0f, 0.0f, 0.0f, 1.0f});
-            auto* picture = Engine::GameObject::CreateUI("Picture", root.GetTransform());
+            auto* cover = FullScreenChild("Mask", root.GetTransform());
+            cover->AddComponent<Engine::Image>()->SetColor(Engine::Color{0.0f, 0.0f, 0.0f, 1.0f});
+            auto* picture = Engine::GameObject::CreateUI("Picture", cover->GetTransform());
             picture->AddComponent<Engine::Image>();
+            cover->SetActive(false);
             auto* component = root.AddComponent<CardSenceMask>();
+            component->_mask = cover;
             component->_CanvasGroup = group;
-            component->_picture = picture;
+            component->_Mask = picture;
         });
     }
 }
@@ -198,19 +200,35 @@ void CardSenceMask::Start() {
 void CardSenceMask::FadeIn(std::function<void()> callback) {
     auto* group = _CanvasGroup.Get();
     if (group) group->alpha = 0.0f;
-    if (auto* picture = _picture.Get())
-        Platform::Tween::LocalMoveX(picture->GetTransform(), SLIDE_TO_X, SLIDE_TIME);
-    Platform::Tween::Fade(group, 1.0f, FADE_TIME).OnComplete([callback] {
-        Platform::Tween::Tweens::DelayedCall(HOLD_TIME, [callback] {
-            if (callback) callback();
-        });
+    if (auto* cover = _mask.Get()) cover->SetActive(true);
+    if (auto* picture = _Mask.Get())
+        Platform::Tween::LocalMoveX(picture->GetTransform(), SLIDE_TO_X, SLIDE_TIME).SetUpdate(true);
+    Platform::Tween::Fade(group, 1.0f, FADE_TIME).SetUpdate(true).OnComplete([callback] {
+        Platform::Tween::Tweens::DelayedCall(
+            HOLD_TIME,
+            [callback] {
+                if (callback) callback();
+            },
+            true);
     });
 }
 
 void CardSenceMask::FadeOut(std::function<void()> callback) {
-    Platform::Tween::Fade(_CanvasGroup.Get(), 0.0f, FADE_TIME).OnComplete([callback] {
+    Engine::ObjectRef<Engine::GameObject> cover = _mask;
+    Platform::Tween::Fade(_CanvasGroup.Get(), 0.0f, FADE_TIME).SetUpdate(true).OnComplete([cover, callback] {
+        if (auto* live = cover.Get()) live->SetActive(false);
         if (callback) callback();
     });
+}
+
+// CardTopMask
+
+void CardTopMask::Awake() {
+    Engine::Object::DontDestroyOnLoad(GetGameObject());
+}
+
+void CardTopMask::Start() {
+    if (auto* group = _CanvasGroup.Get()) group->alpha = 0.0f;
 }
 
 }  // namespace Components

@@ -54,7 +54,8 @@ private:
     Engine::Routine Capture();
 };
 
-// The card pages' mask: fades in while its picture slides left, holds, then fades out.
+// The card pages' mask: fades in while its picture slides left, holds, then fades out. It runs on
+// real time, so a paused game (time scale 0) still changes pages.
 class CardSenceMask : public Zelvin::Game::ZelvinFixture {
 public:
     static constexpr float FADE_TIME = 0.2f;
@@ -62,11 +63,24 @@ public:
     static constexpr float SLIDE_TO_X = -100.0f;
     static constexpr float HOLD_TIME = 0.5f;
 
+    // The cover's root, the group whose opacity fades, and the moving picture inside the cover.
+    Engine::ObjectRef<Engine::GameObject> _mask;
     Engine::ObjectRef<Engine::CanvasGroup> _CanvasGroup;
-    Engine::ObjectRef<Engine::GameObject> _picture;
+    Engine::ObjectRef<Engine::GameObject> _Mask;
 
     void FadeIn(std::function<void()> callback);
     void FadeOut(std::function<void()> callback);
+
+protected:
+    void Awake() override;
+    void Start() override;
+};
+
+// A second card cover: kept across engine scene loads, transparent from its start.
+class CardTopMask : public Zelvin::Game::ZelvinFixture {
+public:
+    Engine::ObjectRef<Engine::GameObject> _mask;
+    Engine::ObjectRef<Engine::CanvasGroup> _CanvasGroup;
 
 protected:
     void Awake() override;

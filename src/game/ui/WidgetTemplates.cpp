@@ -5,6 +5,7 @@
 #include "ui/SimpleMessage.h"
 #include "ui/UIBaseCharacter.h"
 #include "ui/ViewCardPop.h"
+#include "ui/cards/CardPopupTemplates.h"
 #include "ui/header/Header.h"
 #include "ui/popup/AssetPopups.h"
 #include "ui/recovery/RecoveryPopup.h"
@@ -18,4 +19,5 @@ void RegisterWidgetTemplates() {
     Components::RegisterRecoveryPopupTemplates();
     ViewCardPop::RegisterTemplate();
     UIBaseCharacter::RegisterTemplate();
+    Components::RegisterCardPopupTemplates();
 }

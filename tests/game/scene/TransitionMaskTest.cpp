@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "Time/Time.h"
+
 #include "Assets/Texture2D.h"
 #include "Core/GameObject.h"
 #include "Core/RectTransform.h"
@@ -98,7 +100,42 @@ TEST_F(MaskTest, CardMaskHoldsTheCoverHalfASecondAfterItsFade) {
     EXPECT_FALSE(covered);
     RunFor(0.35);
     EXPECT_TRUE(covered);
-    EXPECT_NEAR(mask->mask->_picture->GetTransform()->LocalPosition().x, CardSenceMask::SLIDE_TO_X, 0.01f);
+    EXPECT_NEAR(mask->mask->_Mask->GetTransform()->LocalPosition().x, CardSenceMask::SLIDE_TO_X, 0.01f);
+}
+
+// Frames of 1/60 s: the cover 0.7 s after it starts (0.2 s of fade, then 0.5 s), gone 0.2 s after
+// the new page starts to show; the same with the game paused (time scale 0).
+TEST_F(MaskTest, CardMaskCallsBackOnRealTimeAlsoWhileTheGameIsPaused) {
+    for (const float scale : {1.0f, 0.0f}) {
+        SCOPED_TRACE(scale);
+        auto mask = TransitionSceneAnimationManager::CreateAnimater<ChangeSceneCardMask>();
+        Step();
+        CardSenceMask* component = mask->mask.Get();
+        ASSERT_NE(component, nullptr);
+        EXPECT_FALSE(component->_mask->ActiveSelf());
+        Engine::Time::SetTimeScale(scale);
+        int frames = 0;
+        bool covered = false;
+        mask->PlayOut([&covered] { covered = true; });
+        EXPECT_TRUE(component->_mask->ActiveSelf());
+        while (!covered && frames < 120) {
+            Step();
+            ++frames;
+        }
+        EXPECT_NEAR(frames, 42, 2);
+        bool uncovered = false;
+        frames = 0;
+        mask->PlayIn([&uncovered] { uncovered = true; });
+        while (!uncovered && frames < 120) {
+            Step();
+            ++frames;
+        }
+        EXPECT_NEAR(frames, 12, 2);
+        EXPECT_FALSE(component->_mask->ActiveSelf());
+        // The picture stays where the first cover left it.
+        EXPECT_NEAR(component->_Mask->GetTransform()->LocalPosition().x, CardSenceMask::SLIDE_TO_X, 0.01f);
+        Engine::Time::SetTimeScale(1.0f);
+    }
 }
 
 TEST_F(MaskTest, InstallingMasksOneAfterAnotherLeavesOneMaskObject) {

@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <map>
+#include <optional>
 #include <set>
 #include <utility>
 
@@ -14,6 +15,13 @@ namespace {
 using Json = ApiCall::Json;
 
 constexpr int DECK_SIZE = 5;
+// The most cards one farewell takes, as the card list lets a player choose.
+constexpr int SELL_MAX = 20;
+// The player's own lock is bit 0 of flagProtection; the team and quest bits are the server's.
+constexpr int SELF_LOCK_BIT = 1;
+// A card's level cap: its rarity's highest level, five more per talent, less 20 before any.
+constexpr int TALENT_LEVELS = 5;
+constexpr int CAP_WITHOUT_TALENT = 20;
 
 Json& Cards(ApiCall& call) {
     Json& cards = call.User()["Card"];
@@ -65,18 +73,37 @@ Json PartWith(ApiCall& call, const std::set<int>& ids) {
 ApiAnswer Lock(ApiCall& call) {
     Json* card = FindCard(call, call.post.value("userCardId", 0));
     if (!card) return Refuse(GameApiCode::UNKNOWN_ID, "そのカードはありません");
-    (*card)["flagProtection"] = card->value("flagProtection", 0) == 0 ? 1 : 0;
+    (*card)["flagProtection"] = card->value("flagProtection", 0) ^ SELF_LOCK_BIT;
     ApiAnswer answer;
     answer.payload["User"] = call.ChangedUser({{"Card", Json::array({*card})}});
     return answer;
 }
 
-// Training points become a card's experience.
+int CardMasterInt(const GameData& data, const Json& card, const char* column);
+
+// The experience that reaches the card's level cap; none when the tables lack the level.
+std::optional<int> CapExperience(const GameData& data, const Json& card) {
+    const DevTable* rarities = data.Table("card/rarity");
+    const DevTable* levels = data.Table("card/level");
+    if (!rarities || !levels) return std::nullopt;
+    const DevTable::Row* rarity = rarities->FindById(CardMasterInt(data, card, "rarity"));
+    if (!rarity) return std::nullopt;
+    const int cap =
+        rarities->Int(*rarity, "maxLevel") + TALENT_LEVELS * card.value("talent", 0) - CAP_WITHOUT_TALENT;
+    const DevTable::Row* level = levels->FindById(cap);
+    if (!level) return std::nullopt;
+    return levels->Int(*level, "totalExperience");
+}
+
+// Training points become a card's experience, up to the card's level cap.
 ApiAnswer Train(ApiCall& call) {
     const int userCardId = call.post.value("userCardId", 0);
     const int points = call.post.value("point", 0);
-    if (!FindCard(call, userCardId) || points < 1)
-        return Refuse(GameApiCode::UNKNOWN_ID, "そのカードはありません");
+    const Json* trained = FindCard(call, userCardId);
+    if (!trained || points < 1) return Refuse(GameApiCode::UNKNOWN_ID, "そのカードはありません");
+    const auto cap = CapExperience(call.data, *trained);
+    if (cap && trained->value("experience", 0) + points > *cap)
+        return Refuse(GameApiCode::NOT_ENOUGH, "レベルは上限に達しています");
     if (!Wallet::AddPoints(call.User(), "training", -points))
         return Refuse(GameApiCode::NOT_ENOUGH, "トレーニングポイントが足りません");
     // Found again: the points may have been added to the User, which moves the card list.
@@ -146,6 +173,7 @@ ApiAnswer Sell(ApiCall& call) {
     const auto list = call.post.find("userCardIdList");
     if (list == call.post.end() || !list->is_array() || list->empty())
         return Refuse(GameApiCode::UNKNOWN_ID, "カードが選ばれていません");
+    if (list->size() > SELL_MAX) return Refuse(GameApiCode::UNKNOWN_ID, "一度にお別れできるのは20枚までです");
     std::set<int> ids;
     std::map<int, int> yields;
     for (const Json& id : *list) {

@@ -14,6 +14,8 @@
 #include "model/BitFlgMng.h"
 #include "model/User.h"
 #include "net/api/messages/CardByeRequest.h"
+#include "net/api/messages/CardLevelUpRequest.h"
+#include "net/api/messages/CardLockReqest.h"
 #include "net/api/messages/CardTalentByCardRequest.h"
 #include "net/api/messages/CardTalentByItemRequest.h"
 #include "net/api/messages/DeckLabelRequest.h"
@@ -212,6 +214,23 @@ TEST_F(CardTrainingTest, GachaNoticesInTheirTermComeHighestPriorityFirst) {
     EXPECT_TRUE(ids().empty());
 }
 
+TEST_F(CardTrainingTest, TrainingStopsExactlyAtTheLevelCap) {
+    ASSERT_EQ((Call<API::CardLevelUpRequest>(API::CardLevelUpPost{4, 4180})), 0);
+    EXPECT_EQ(HeldCard(4)->Level(), 20);
+    EXPECT_EQ(HeldCard(4)->Level(), HeldCard(4)->CurrentLevelMax());
+    EXPECT_EQ((Call<API::CardLevelUpRequest>(API::CardLevelUpPost{4, 1})), 10002);
+}
+
+TEST_F(CardTrainingTest, TheLockFlipsOnlyThePlayersOwnBit) {
+    // Card 9 carries the team bit (2) that the server set; the player's lock is bit 0.
+    ASSERT_EQ(ServerUser()["Card"][8]["flagProtection"], 2);
+    ASSERT_EQ((Call<API::CardLockReqest>(API::CardLockPost{9})), 0);
+    EXPECT_EQ(ServerUser()["Card"][8]["flagProtection"], 3);
+    EXPECT_EQ(HeldCard(9)->GetLockInfo().size(), 2u);
+    ASSERT_EQ((Call<API::CardLockReqest>(API::CardLockPost{9})), 0);
+    EXPECT_EQ(ServerUser()["Card"][8]["flagProtection"], 2);
+}
+
 TEST_F(CardTrainingTest, ABrokenRuleAnswersItsCodeAndChangesNothing) {
     const auto before = ServerUser();
     Refused<API::CardTalentByCardRequest, API::CardTalentPost>({
@@ -244,6 +263,17 @@ TEST_F(CardTrainingTest, ABrokenRuleAnswersItsCodeAndChangesNothing) {
     Refused<API::PotentialDataRequest, API::PotentialDataPost>({
         {"unknown card", {{9, 99}}, 10001},
         {"none", {}, 10001},
+    });
+    // Card 4 (rarity 2, talent 0) stops at level 20, 4180 experience; the player has the points.
+    Refused<API::CardLevelUpRequest, API::CardLevelUpPost>({
+        {"a point past the level cap", {4, 4181}, 10002},
+        {"no point", {4, 0}, 10001},
+    });
+    std::vector<int> many;
+    for (int id = 1; id <= 21; ++id)
+        many.push_back(id);
+    Refused<API::CardByeRequest, API::CardByePost>({
+        {"more than 20 cards", {many}, 10001},
     });
     Refused<API::DeckLabelRequest, API::LabelPost>({
         {"unknown team", {1, 9, 1}, 10001},
