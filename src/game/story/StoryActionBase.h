@@ -37,7 +37,8 @@ private:
                                OnFinish onFinish) {
         auto* live = controller.Get();
         if (!live) co_return;
-        co_await live->Action(std::move(param), std::move(onFinish));
+        Engine::Routine routine = live->Action(std::move(param), std::move(onFinish));
+        co_await routine;
     }
 
     Engine::ObjectRef<CustomActionController<T>> _controller;

@@ -63,7 +63,8 @@ private:
                 report);
         }
         for (const auto& worker : workers) {
-            co_await worker;
+            const BundleResourceGenerateWorker* waiting = &worker;
+            co_await Engine::WaitUntil([waiting] { return waiting->IsDone(); });
         }
     }
 

@@ -13,7 +13,9 @@ Engine::Routine RunWorkers(StoryBuilder::Controllers controllers, StoryBuilder::
     for (const auto& ref : controllers) {
         auto* controller = ref.Get();
         if (!controller) continue;
-        co_await controller->PrefareResources(report);
+        // Named: only plain values in the awaited expression.
+        Engine::Routine routine = controller->PrefareResources(report);
+        co_await routine;
     }
 }
 

@@ -98,7 +98,8 @@ Engine::Routine StoryManager::Initalize(std::string title, std::vector<::DTO::DT
         report(error.what());
         co_return;
     }
-    co_await builder.ResourceWorkers(report);
+    Engine::Routine preparation = builder.ResourceWorkers(report);
+    co_await preparation;
     if (onFinish) onFinish();
 }
 
@@ -126,9 +127,17 @@ Engine::Routine StoryManager::ProgressStory() {
         IStoryAction& action = *_actionList[i];
         if (rowStarts) _playStoryStack.push_back(action.storyId);
         rowStarts = false;
-        auto done = std::make_shared<bool>(false);
-        (void)StartCoroutine(action.Action([done] { *done = true; }));
-        if (!*done) co_await Engine::WaitUntil([done] { return *done; });
+        // The ticket tells this action's finish from a late one of an earlier action. Only plain
+        // values are captured: the callback outlives this frame in the controllers.
+        const std::uint64_t ticket = ++_actionTicket;
+        _actionDone = false;
+        Engine::ObjectRef<StoryManager> self(this);
+        IStoryAction::OnFinish markDone = [self, ticket] {
+            if (auto* live = self.Get(); live && live->_actionTicket == ticket) live->_actionDone = true;
+        };
+        Engine::Routine routine = action.Action(std::move(markDone));
+        (void)StartCoroutine(std::move(routine));
+        if (!_actionDone) co_await Engine::WaitUntil([this] { return _actionDone; });
 
         const bool rowEnds = i + 1 == _actionList.size() || _actionList[i + 1]->storyId != action.storyId;
         if (!rowEnds) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -85,6 +86,8 @@ private:
     Engine::ObjectRef<StoryRoot> _readyController;
     OnFinish _onFinish;
     bool _routed = false;
+    std::uint64_t _actionTicket = 0;
+    bool _actionDone = false;
 };
 
 }  // namespace Zelvin::Game::Story
