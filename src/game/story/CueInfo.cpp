@@ -1,0 +1,21 @@
+#include "story/CueInfo.h"
+
+#include <vector>
+
+namespace Zelvin::Game::Story {
+
+std::optional<CueInfo> CueInfo::FromCell(std::string_view cell) {
+    std::vector<std::string_view> pieces;
+    std::size_t start = 0;
+    for (std::size_t i = 0; i <= cell.size(); ++i) {
+        if (i == cell.size() || cell[i] == '/' || cell[i] == '\\') {
+            if (i > start) pieces.push_back(cell.substr(start, i - start));
+            start = i + 1;
+        }
+    }
+    if (pieces.size() == 1) return CueInfo{{}, std::string(pieces[0])};
+    if (pieces.size() == 2) return CueInfo{std::string(pieces[0]), std::string(pieces[1])};
+    return std::nullopt;
+}
+
+}  // namespace Zelvin::Game::Story
