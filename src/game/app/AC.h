@@ -114,6 +114,8 @@ public:
     // ---- small character figures (media/ACFigure.cpp)
 
     using FigureCallback = std::function<void(Engine::GameObject* figure)>;
+    // The figure template ("SdFigure") the base figure bundles name, registered once.
+    static void EnsureSdFigureTemplate();
     // The card's practice figure under `parent`, playing `animationName` (empty: the master's
     // waiting motion) on track 1 and dressed with the card's figure textures; `callback` gets
     // the figure once it exists. A load error makes nothing.

@@ -36,11 +36,15 @@ void BuildFigure(Engine::GameObject& root) {
 
 }  // namespace
 
+void AC::EnsureSdFigureTemplate() {
+    if (!Engine::Templates::Contains(FIGURE_TEMPLATE))
+        Engine::Templates::Register(FIGURE_TEMPLATE, BuildFigure);
+}
+
 void AC::ShowSdCharaSprite(const Card& card, Engine::Transform* parent, const std::string& shaderName,
                            const std::string& animationName, FigureCallback callback) {
     using Zelvin::Game::MasterDataAccessor;
-    if (!Engine::Templates::Contains(FIGURE_TEMPLATE))
-        Engine::Templates::Register(FIGURE_TEMPLATE, BuildFigure);
+    EnsureSdFigureTemplate();
     const std::string motion =
         animationName.empty() ? MasterDataAccessor::sdMotion->Find(WAIT_MOTION).alias : animationName;
     const auto& master = MasterDataAccessor::card->Find(card.masterId);

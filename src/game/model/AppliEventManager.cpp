@@ -4,6 +4,8 @@
 
 #include "masterdata/accessors/EventMasterMasterAccessor.h"
 #include "masterdata/accessors/MasterDataAccessor.h"
+#include "model/LocalData.h"
+#include "model/User.h"
 #include "net/api/GameDateTime.h"
 
 namespace {
@@ -67,4 +69,8 @@ bool AppliEventManager::IsEventEnd(int eventId) {
 
 bool AppliEventManager::IsEventForcedEnd(int eventId) {
     return EndedAfter(eventId, FORCED_END_GRACE);
+}
+
+bool AppliEventManager::IsEventParticipation() {
+    return LocalData::User && (LocalData::User->flagLimitation & 1) != 0;
 }

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cctype>
+#include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -12,6 +14,10 @@
 #include "masterdata/records/DTOChallengeContent.h"
 #include "masterdata/records/DTOChallengeSetting.h"
 #include "model/Reward.h"
+
+namespace Zelvin::Game::Scene {
+class TransferParam;
+}
 
 namespace Logic {
 
@@ -52,6 +58,15 @@ public:
     std::vector<Reward> Rewards();
     // The last step of the beginner challenge (the largest setting id).
     bool IsLastBeginnerChallenge() const;
+
+    // The screen change to where the step's goal is played; empty for "notTransition", an empty
+    // text and a page name the navigator refuses. Defined with the challenge pages, which see the
+    // page records.
+    using Transition = std::function<void()>;
+    Transition CreateTransition();
+    using SceneParam = std::shared_ptr<Zelvin::Game::Scene::TransferParam>;
+    static SceneParam CreateSceneChangeParam(std::string_view path, int id);
+    static SceneParam CreateSceneChangeParam(std::string_view path, std::string_view type);
 
     // The member named `type` in upper case; T{} (0) when there is none.
     template <class T>

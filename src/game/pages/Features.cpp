@@ -1,5 +1,6 @@
 #include "pages/Features.h"
 
+#include "pages/challenge/RegisterChallenge.h"
 #include "pages/download/RegisterDownload.h"
 #include "pages/home/RegisterHome.h"
 #include "pages/loginbonus/RegisterLoginBonus.h"
@@ -16,6 +17,7 @@ void RegisterFeatures() {
     RegisterLoginBonus();
     RegisterMenu();
     RegisterPurchase();
+    RegisterChallenge();
 }
 
 }  // namespace Page

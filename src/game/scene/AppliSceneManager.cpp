@@ -168,3 +168,15 @@ void AppliSceneManager::Update() {
         handler();
     }
 }
+
+bool AppliSceneManager::IsPageName(std::string_view name) {
+    if (name.empty() || name.front() == '/' || name.back() == '/') return false;
+    char previous = 0;
+    for (char c : name) {
+        const bool word = (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_';
+        if (!word && c != '/') return false;
+        if (c == '/' && previous == '/') return false;
+        previous = c;
+    }
+    return true;
+}

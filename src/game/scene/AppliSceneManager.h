@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "Core/Object.h"
@@ -48,6 +49,9 @@ public:
     void ResetSceneParamList() { SceneParamList.clear(); }
     void OnNativeBackButtonCommon();
     [[nodiscard]] bool EnableToHistoryBack() const;
+    // The page names a link from content may name (a banner, a challenge): words of [a-z0-9_]
+    // joined by single '/', so the name cannot climb out of the page bundles' folder.
+    [[nodiscard]] static bool IsPageName(std::string_view name);
     void ResetNativeBackButton();
     void OnOutAnimationFinish(const Zelvin::Game::SceneEventHandler::HandlerParam& param) override;
 

@@ -840,6 +840,12 @@ void GameApi::EditHome(const std::string& playerId, const std::function<void(Dev
     _state->Persist();
 }
 
+void GameApi::EditGameState(const std::string& playerId, const std::function<void(DevGameState&)>& edit) {
+    std::lock_guard lock(_state->mutex);
+    edit(_state->states.Of(playerId));
+    _state->Persist();
+}
+
 Engine::Status GameApi::SetLoginBonus(const std::string& playerId, std::optional<std::string> jsonObject) {
     std::optional<Json> lists;
     if (jsonObject) {

@@ -164,6 +164,8 @@ public:
     // state file like a change by a call.
     void EditHome(const std::string& playerId, const std::function<void(DevHomeState&)>& edit);
     [[nodiscard]] DevHomeState Home(const std::string& playerId) const;
+    // The same for the whole game state (the User rows a test sets up: challenge progress...).
+    void EditGameState(const std::string& playerId, const std::function<void(DevGameState&)>& edit);
     // The Login.Bonus lists ({"Daily", "Beginner", "Limited", "Birthday"}: [{id, masterId, day}],
     // any of them, `day` 0 allowed) a player's logins answer from now on instead of the day's
     // grants; none: the grants again. An error for text that is not a JSON object.

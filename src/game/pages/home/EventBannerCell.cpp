@@ -78,24 +78,6 @@ std::string HostOf(std::string_view url, std::string_view& scheme) {
 
 }  // namespace
 
-bool EventBannerCell::IsPageName(std::string_view name) {
-    if (name.empty() || name.front() == '/' || name.back() == '/') {
-        return false;
-    }
-    char previous = 0;
-    for (char c : name) {
-        const bool word = (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_';
-        if (!word && c != '/') {
-            return false;
-        }
-        if (c == '/' && previous == '/') {
-            return false;
-        }
-        previous = c;
-    }
-    return true;
-}
-
 Zelvin::Game::Scene::TransferParamPtr EventBannerCell::CreateSceneChangeParam(const std::string& path,
                                                                               int id) {
     if (path.find("gallan") != std::string::npos) {
@@ -144,7 +126,7 @@ std::optional<SceneLink> EventBannerCell::CreateTransition(const std::string& tr
     SceneLink link;
     link.page = parts.front();
     // The name becomes a bundle path below the page folder: nothing that climbs out of it.
-    if (!IsPageName(link.page)) {
+    if (!AppliSceneManager::IsPageName(link.page)) {
         return std::nullopt;
     }
     if (parts.size() >= 2) {

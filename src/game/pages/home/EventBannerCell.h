@@ -83,8 +83,6 @@ public:
                                                                                       int id);
     [[nodiscard]] static Zelvin::Game::Scene::TransferParamPtr CreateSceneChangeParam(
         const std::string& path, const std::string& type);
-    // The page names a link may name: words of [a-z0-9_] joined by single '/'.
-    [[nodiscard]] static bool IsPageName(std::string_view name);
 
 protected:
     void OnDestroy() override;

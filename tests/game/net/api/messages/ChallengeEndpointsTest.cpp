@@ -30,11 +30,14 @@ constexpr int DAILY = 2;
 constexpr int BEGINNER = 3;
 constexpr int LESSONS = 1;
 constexpr int LOGIN_TIME = 2;
-constexpr int REHEARSALS = 5;
 constexpr int DRAWS = 6;
 constexpr int LOGIN_DAYS = 7;
 constexpr int FRIENDS = 8;
 constexpr int PATROLS = 9;
+// The beginner steps have contents of their own (each with its character).
+constexpr int BEGINNER_LESSONS = 10;
+constexpr int BEGINNER_DRAWS = 11;
+constexpr int BEGINNER_REHEARSALS = 12;
 
 // The challenges of the dev server against the dev content.
 class ChallengeEndpointsTest : public ApiTest::GameEndpointsTest {
@@ -73,7 +76,7 @@ protected:
 TEST_F(ChallengeEndpointsTest, AClearedLessonCountsAndItsRewardIsPaidOnce) {
     ClearLesson();
     // One clear moves the lesson counter of every challenge that counts lessons.
-    EXPECT_EQ(Count(BEGINNER, LESSONS), 1);
+    EXPECT_EQ(Count(BEGINNER, BEGINNER_LESSONS), 1);
     EXPECT_EQ(Count(DAILY, LESSONS), 1);
     EXPECT_EQ(Count(COMMON, LESSONS), 1);
     // Beginner step 1 asks for one clear: achieved, its reward waiting.
@@ -90,7 +93,7 @@ TEST_F(ChallengeEndpointsTest, AClearedLessonCountsAndItsRewardIsPaidOnce) {
         int code;
     };
     const Refused refused[] = {
-        {"unknown challenge", 99, {1}, 10001}, {"unknown step", BEGINNER, {9}, 10001},
+        {"unknown challenge", 99, {1}, 10001}, {"unknown step", BEGINNER, {99}, 10001},
         {"no step", BEGINNER, {}, 10001},      {"a step twice", BEGINNER, {1, 1}, 10001},
         {"not reached", BEGINNER, {5}, 10002}, {"reached, then not reached", BEGINNER, {1, 5}, 10002}};
     for (const auto& c : refused) {
@@ -125,7 +128,7 @@ TEST_F(ChallengeEndpointsTest, ProgressListsTheCountsAndADailyChallengeStartsAga
     // A fresh client (an empty User) learns the counts from the progress answer alone.
     held = std::make_shared<::User>();
     ASSERT_EQ((Call<API::ChallengeProgress>(Zelvin::Networking::API::NullPost{})), 0);
-    EXPECT_EQ(Count(BEGINNER, LESSONS), 2);
+    EXPECT_EQ(Count(BEGINNER, BEGINNER_LESSONS), 2);
     EXPECT_EQ(Count(DAILY, LESSONS), 2);
     EXPECT_TRUE(held->IsAchievedChallenge(BEGINNER, 1));
     EXPECT_FALSE(held->IsAchievedChallenge(DAILY, 3));
@@ -133,12 +136,13 @@ TEST_F(ChallengeEndpointsTest, ProgressListsTheCountsAndADailyChallengeStartsAga
     // 04:59 the next day is still the same challenge day; 05:00 starts a new one.
     api.SetServerTime(std::string("2026-03-02 04:59:59"));
     ASSERT_EQ((Call<API::ChallengeProgress>(Zelvin::Networking::API::NullPost{})), 0);
-    EXPECT_EQ(ServerUser()["Challenge"]["Progress"].size(), 4u);  // lessons x3, login days
+    // Lessons x4 (two beginner steps count lessons), login days x2 (cumulative and beginner).
+    EXPECT_EQ(ServerUser()["Challenge"]["Progress"].size(), 6u);
     api.SetServerTime(std::string("2026-03-02 05:00:00"));
     held = std::make_shared<::User>();
     ASSERT_EQ((Call<API::ChallengeProgress>(Zelvin::Networking::API::NullPost{})), 0);
     EXPECT_EQ(Count(DAILY, LESSONS), 0);
-    EXPECT_EQ(Count(BEGINNER, LESSONS), 2);
+    EXPECT_EQ(Count(BEGINNER, BEGINNER_LESSONS), 2);
     ClearLesson();
     EXPECT_EQ(Count(DAILY, LESSONS), 1);
     EXPECT_EQ(Count(COMMON, LESSONS), 3);
@@ -197,7 +201,7 @@ TEST_F(ChallengeEndpointsTest, EachCountedTaskMovesItsCounters) {
          [&] {
              return Call<API::BattleMainPlay>(API::BattleMainPlayPost{1, 0, 1, 1, false, ""});
          },
-         BEGINNER, REHEARSALS, 1},
+         BEGINNER, BEGINNER_REHEARSALS, 1},
         {"a ten-card draw",
          [&] {
              return Call<API::Gacha::GachaDraw>(API::Gacha::GachaDrawPost{2, 2, 0});
@@ -222,7 +226,7 @@ TEST_F(ChallengeEndpointsTest, EachCountedTaskMovesItsCounters) {
     }
     // A refused call counts nothing.
     EXPECT_EQ((Call<API::BattleMainPlay>(API::BattleMainPlayPost{99, 0, 1, 1, false, ""})), 10001);
-    EXPECT_EQ(Count(BEGINNER, REHEARSALS), 1);
+    EXPECT_EQ(Count(BEGINNER, BEGINNER_REHEARSALS), 1);
     EXPECT_TRUE(held->IsAchievedChallenge(BEGINNER, 3));
     EXPECT_TRUE(held->IsAchievedChallenge(COMMON, 5));
 }
@@ -237,8 +241,8 @@ TEST_F(ChallengeEndpointsTest, LoginsCountOnceAChallengeDay) {
     api.SetServerTime(std::string("2026-03-02 05:00:00"));
     LogIn();
     EXPECT_EQ(Count(COMMON, LOGIN_DAYS), 2);
-    // The whole User of a login carries the counter once.
-    EXPECT_EQ(ServerUser()["Challenge"]["Progress"].size(), 1u);
+    // The whole User of a login carries each counter once (the cumulative and the beginner one).
+    EXPECT_EQ(ServerUser()["Challenge"]["Progress"].size(), 2u);
 }
 
 TEST_F(ChallengeEndpointsTest, TutorialStepsAnswerTheGameTheRehearsalTheChosenCardAndTheDraw) {
@@ -276,7 +280,7 @@ TEST_F(ChallengeEndpointsTest, TutorialStepsAnswerTheGameTheRehearsalTheChosenCa
     EXPECT_EQ(held->Card.size(), cards + 11);
     EXPECT_EQ(ServerUser()["Card"].size(), cards + 11);
     EXPECT_EQ(ServerUser()["Currency"], currency);
-    EXPECT_EQ(Count(BEGINNER, DRAWS), 10);
+    EXPECT_EQ(Count(BEGINNER, BEGINNER_DRAWS), 10);
     ASSERT_EQ((Call<API::IntroductionRequest>(API::IntroductionPost{11, 0}, &step)), 0);
     EXPECT_TRUE(step->Reward.empty());
     EXPECT_EQ(ServerUser()["Card"].size(), cards + 11);
