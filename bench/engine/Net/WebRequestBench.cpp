@@ -1,7 +1,5 @@
 #include <benchmark/benchmark.h>
-#include <spawn.h>
 #include <stdlib.h>
-#include <sys/wait.h>
 #include <time.h>
 
 #include <algorithm>
@@ -17,9 +15,8 @@
 #include "Core/Application.h"
 #include "Net/WebRequest.h"
 #include "Net/WebRequestManager.h"
+#include "Process.h"
 #include "devserver/DevServerProcess.h"
-
-extern char** environ;
 
 namespace {
 
@@ -228,31 +225,21 @@ void TightDownload(benchmark::State& state, const Download& d) {
 // The command-line tool on the same URLs: several at once with --parallel in one process.
 void CurlCommand(benchmark::State& state, const Download& d) {
     auto& loopback = Server();
+    std::vector<std::string> urls;
+    std::vector<std::string> outputs;
+    for (std::size_t i = 0; i < d.names.size(); ++i) {
+        urls.push_back(loopback.Url(d.names[i]));
+        outputs.push_back(d.toFile ? loopback.Output("curl" + std::to_string(i)).string() : "/dev/null");
+    }
+    const auto command = Bench::CurlCommand(urls, outputs, static_cast<int>(d.names.size()));
     for (auto _ : state) {
         RemoveOutputs(loopback);
-        std::vector<std::string> args = {"curl", "-s", "-f", "--create-dirs"};
-        if (d.names.size() > 1) {
-            args.insert(args.end(), {"--parallel", "--parallel-max", std::to_string(d.names.size())});
-        }
-        for (std::size_t i = 0; i < d.names.size(); ++i) {
-            args.push_back("-o");
-            args.push_back(d.toFile ? loopback.Output("curl" + std::to_string(i)).string() : "/dev/null");
-            args.push_back(loopback.Url(d.names[i]));
-        }
-        std::vector<char*> argv;
-        for (auto& a : args)
-            argv.push_back(a.data());
-        argv.push_back(nullptr);
-        const auto start = Clock::now();
-        pid_t pid;
-        if (posix_spawnp(&pid, "curl", nullptr, nullptr, argv.data(), environ) != 0) {
-            state.SkipWithError("cannot run curl");
+        const double ms = Bench::TimeProcess(command);
+        if (ms < 0) {
+            state.SkipWithError("curl failed");
             break;
         }
-        int status = 0;
-        waitpid(pid, &status, 0);
-        state.SetIterationTime(std::chrono::duration<double>(Clock::now() - start).count());
-        if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) state.SkipWithError("curl failed");
+        state.SetIterationTime(ms / 1e3);
     }
     SetRate(state, d);
 }
@@ -294,21 +281,6 @@ void BM_SettingsFile_WebRequest_Paced60fps(benchmark::State& state) {
     PacedDownload(state, Settings());
 }
 
-// Milliseconds from spawning `argv` to its exit; negative when it could not run or failed.
-double TimeProcess(std::vector<std::string> args) {
-    std::vector<char*> argv;
-    for (auto& a : args)
-        argv.push_back(a.data());
-    argv.push_back(nullptr);
-    const auto start = Clock::now();
-    pid_t pid;
-    if (posix_spawnp(&pid, argv[0], nullptr, nullptr, argv.data(), environ) != 0) return -1.0;
-    int status = 0;
-    waitpid(pid, &status, 0);
-    const double ms = Ms(Clock::now() - start);
-    return WIFEXITED(status) && WEXITSTATUS(status) == 0 ? ms : -1.0;
-}
-
 // The goal's figure: one 64 MiB file to disk, a whole program each (start-up, transfer, exit),
 // the engine's web request in a small program of its own against `curl -o`, in turn within one
 // run, the order swapped at every repetition; medians of each and of the pairs.
@@ -323,10 +295,10 @@ void BM_Large_WholeProcess_WebRequestVsCurl_Interleaved(benchmark::State& state)
         const std::string url = loopback.Url("large.bin");
         const bool curlFirst = client.size() % 2 == 0;
         auto runCurl = [&] {
-            return TimeProcess({"curl", "-s", "-f", "-o", loopback.Output("curl.bin").string(), url});
+            return Bench::TimeProcess(Bench::CurlCommand({url}, {loopback.Output("curl.bin").string()}, 1));
         };
         auto runClient = [&] {
-            return TimeProcess({FETCH_EXECUTABLE, url, loopback.Output("client.bin").string()});
+            return Bench::TimeProcess({FETCH_EXECUTABLE, url, loopback.Output("client.bin").string()});
         };
         double curlMs = curlFirst ? runCurl() : 0.0;
         const double clientMs = runClient();

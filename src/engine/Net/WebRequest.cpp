@@ -163,6 +163,11 @@ void WebRequest::SetDownloadFile(std::string path) {
     _state->downloadFile = std::move(path);
 }
 
+void WebRequest::SetDownloadFileInPlace(std::string path) {
+    SetDownloadFile(std::move(path));
+    _state->downloadInPlace = true;
+}
+
 const std::string& WebRequest::DownloadFile() const {
     return _state->downloadFile;
 }

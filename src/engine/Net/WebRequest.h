@@ -92,6 +92,10 @@ public:
     // Streams the body into `path` instead of memory. Parent folders are created; the file
     // appears (replacing an older one) only when the transfer ends with a 2xx status.
     void SetDownloadFile(std::string path);
+    // As SetDownloadFile for a path no one else uses (a transfer's own staging file): the body is
+    // written there directly instead of beside it and renamed into place. A transfer that does
+    // not end with a 2xx status still leaves no file.
+    void SetDownloadFileInPlace(std::string path);
     [[nodiscard]] const std::string& DownloadFile() const;
     // The largest body accepted; a larger one fails with BodyTooLarge. Only before Send().
     void SetMaxBodyBytes(std::uint64_t bytes);

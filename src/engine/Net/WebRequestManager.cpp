@@ -231,7 +231,7 @@ bool Transfer::OpenFile() {
     std::error_code ec;
     auto parent = std::filesystem::path(s.downloadFile).parent_path();
     if (!parent.empty()) std::filesystem::create_directories(parent, ec);
-    _tempPath = s.downloadFile + TEMP_SUFFIX;
+    _tempPath = s.downloadInPlace ? s.downloadFile : s.downloadFile + TEMP_SUFFIX;
     // The download cache is the player's own, like the saves.
     const int fd =
         ::open(_tempPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, PrivateFiles::FILE_MODE);
@@ -249,6 +249,7 @@ bool Transfer::CloseFile(bool commit) {
     bool ok = std::fclose(_file) == 0 && !_writeFailed;
     _file = nullptr;
     if (commit && ok) {
+        if (_state->downloadInPlace) return true;
         std::error_code ec;
         std::filesystem::rename(_tempPath, _state->downloadFile, ec);
         if (!ec) return true;

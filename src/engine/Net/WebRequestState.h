@@ -24,6 +24,7 @@ struct WebRequestState {
     std::vector<std::uint8_t> body;
     bool hasBody = false;
     std::string downloadFile;
+    bool downloadInPlace = false;
     std::uint64_t maxBodyBytes = 0;  // 0: the default for memory or for a file
     std::string caFile;
     // Network thread only, once sent.

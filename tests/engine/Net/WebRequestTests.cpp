@@ -320,7 +320,51 @@ TEST_F(WebRequestTest, FailedFileDownloadLeavesTheOldFileAndNoTemporary) {
         EXPECT_TRUE(request.IsNetworkError() || request.IsHttpError());
         EXPECT_EQ(ReadFile(target), (std::vector<std::uint8_t>{1, 2, 3}));
         EXPECT_FALSE(fs::exists(target.string() + ".download"));
+        // Written in place (a staging file of its own), the failed body leaves no file at all.
+        const fs::path staged = _temp / "cache" / "staged.bin";
+        _server.InjectFault(fault);
+        WebRequest inPlace(Url("/small.bin"));
+        inPlace.SetDownloadFileInPlace(staged.string());
+        ASSERT_TRUE(inPlace.Send().Ok());
+        ASSERT_TRUE(PumpUntilDone(inPlace));
+        EXPECT_TRUE(inPlace.IsNetworkError() || inPlace.IsHttpError());
+        EXPECT_FALSE(fs::exists(staged));
+        EXPECT_FALSE(fs::exists(staged.string() + ".download"));
     }
+}
+
+// A staging file written in place: an answer leaves exactly the body there and nothing beside it
+// (its failures are among the failed downloads above).
+TEST_F(WebRequestTest, AnInPlaceDownloadWritesOnlyItsPath) {
+    fs::path target = _temp / "cache" / "staged.bin";
+    WebRequest request(Url("/small.bin"));
+    request.SetDownloadFileInPlace(target.string());
+    ASSERT_TRUE(request.Send().Ok());
+    ASSERT_TRUE(PumpUntilDone(request));
+    ASSERT_FALSE(request.IsNetworkError());
+    EXPECT_EQ(ReadFile(target), _small);
+    EXPECT_FALSE(fs::exists(target.string() + ".download"));
+}
+
+// A buffer handed back by an earlier request: the next body grows into it (its old bytes gone,
+// its room kept), so a caller that hands its answers back receives without fresh memory.
+TEST_F(WebRequestTest, AHandedBackBufferHoldsOnlyTheNextBody) {
+    WebRequest first(Url("/small.bin"));
+    ASSERT_TRUE(first.Send().Ok());
+    ASSERT_TRUE(PumpUntilDone(first));
+    std::vector<std::uint8_t> buffer = first.TakeData();
+    ASSERT_EQ(buffer, _small);
+    const std::size_t room = buffer.capacity();
+    const std::uint8_t* memory = buffer.data();
+
+    WebRequest second(Url("/hello.txt"));
+    second.SetReceiveBuffer(std::move(buffer));
+    ASSERT_TRUE(second.Send().Ok());
+    ASSERT_TRUE(PumpUntilDone(second));
+    ASSERT_FALSE(second.IsNetworkError());
+    EXPECT_EQ(second.Text(), "hello\n");
+    EXPECT_EQ(second.Data().data(), memory);
+    EXPECT_GE(second.Data().capacity(), room);
 }
 
 // A body past its limit ends the transfer before more than the limit is kept, through the

@@ -1,8 +1,5 @@
 #include <benchmark/benchmark.h>
-#include <fcntl.h>
-#include <spawn.h>
 #include <stdlib.h>
-#include <sys/wait.h>
 
 #include <algorithm>
 #include <chrono>
@@ -18,6 +15,7 @@
 #include "BuildConfig/BundleScramble.h"
 #include "Core/Application.h"
 #include "Net/WebRequestManager.h"
+#include "Process.h"
 #include "app/storage/CryptoUtil.h"
 #include "app/storage/LocalFile.h"
 #include "content/ContentBuilder.h"
@@ -26,8 +24,6 @@
 #include "net/assets/DownloadAssetFileUtil.h"
 #include "net/assets/DownloadAssetManager.h"
 #include "net/assets/DownloadManager.h"
-
-extern char** environ;
 
 namespace {
 
@@ -219,9 +215,13 @@ bool RunBulkDownload(BulkContent& content, double& ms, FrameFigures& figures) {
     facade.set_timeout(30.0f);
     bool finished = false;
     const auto start = Clock::now();
-    AppliDownloadAssetManager::Instance().ExecuteAll([&] { finished = true; });
+    // Timed to the front's callback: the download is done there; the frame loop's own ending
+    // (up to two more frames) is not the client's transfer time.
+    AppliDownloadAssetManager::Instance().ExecuteAll([&] {
+        finished = true;
+        ms = Ms(Clock::now() - start);
+    });
     figures = RunFrames([&] { return finished; });
-    ms = Ms(Clock::now() - start);
     auto& front = AppliDownloadAssetManager::Instance();
     // The front counts the bundles in its total and the catalogue step on top of them in what
     // is done: a finished download is every bundle and that one step.
@@ -239,30 +239,12 @@ bool RunCurl(BulkContent& content, double& ms) {
     const fs::path out = content.root / "curl";
     std::error_code ec;
     fs::remove_all(out, ec);
-    std::vector<std::string> args = {
-        "curl", "-s", "-f", "--create-dirs", "--parallel", "--parallel-max", std::to_string(CURL_PARALLEL)};
-    for (std::size_t i = 0; i < content.urls.size(); ++i) {
-        args.push_back("-o");
-        args.push_back((out / std::to_string(i)).string());
-        args.push_back(content.urls[i]);
-    }
-    std::vector<char*> argv;
-    for (auto& a : args)
-        argv.push_back(a.data());
-    argv.push_back(nullptr);
-    const auto start = Clock::now();
-    posix_spawn_file_actions_t quiet;
-    posix_spawn_file_actions_init(&quiet);
-    posix_spawn_file_actions_addopen(&quiet, 2, "/dev/null", O_WRONLY, 0);
-    pid_t pid;
-    const int spawned = posix_spawnp(&pid, "curl", &quiet, nullptr, argv.data(), environ);
-    posix_spawn_file_actions_destroy(&quiet);
-    if (spawned != 0) return false;
-    int status = 0;
-    waitpid(pid, &status, 0);
-    ms = Ms(Clock::now() - start);
+    std::vector<std::string> outputs;
+    for (std::size_t i = 0; i < content.urls.size(); ++i)
+        outputs.push_back((out / std::to_string(i)).string());
+    ms = Bench::TimeProcess(Bench::CurlCommand(content.urls, outputs, CURL_PARALLEL), true);
     fs::remove_all(out, ec);
-    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    return ms >= 0;
 }
 
 void BM_BulkDownload_ExecuteAll_60fps(benchmark::State& state) {

@@ -30,6 +30,14 @@ std::string Base64::Encode(ByteSpan bytes) {
 }
 
 Engine::Result<Bytes> Base64::Decode(std::string_view text) {
+    Bytes out(DecodedCapacity(text.size()));
+    auto written = DecodeInto(text, out.data());
+    if (!written) return written.GetError();
+    out.resize(written.Value());
+    return out;
+}
+
+Engine::Result<std::size_t> Base64::DecodeInto(std::string_view text, std::uint8_t* out) {
     static constexpr std::array<std::int8_t, 256> VALUES = [] {
         std::array<std::int8_t, 256> values{};
         values.fill(INVALID);
@@ -43,7 +51,6 @@ Engine::Result<Bytes> Base64::Decode(std::string_view text) {
         return values;
     }();
     // One pass into a buffer sized for the text; blanks only make the result shorter.
-    Bytes out(text.size() / 4 * 3 + 3);
     size_t written = 0;
     std::uint32_t quad = 0;
     size_t inQuad = 0;
@@ -86,8 +93,7 @@ Engine::Result<Bytes> Base64::Decode(std::string_view text) {
         quad = 0;
     }
     if (inQuad != 0 || (padding > 0 && written == 0)) return Invalid();
-    out.resize(written - padding);
-    return out;
+    return written - padding;
 }
 
 }  // namespace Zelvin::Util

@@ -173,9 +173,9 @@ constexpr size_t DECRYPT_PIECE = 32 * 1024;
 // plain text; `onPiece(decrypted)` follows each piece. The padding is checked here rather than by
 // OpenSSL, so that the plain text needs no room beyond the cipher text; the rule is the same
 // (PKCS#7: 1 to 16 bytes, each the count).
-template <class OnPiece>
+template <class OnPiece, class BeforePiece>
 Engine::Result<size_t> DecryptInto(ByteSpan cipher, const AesIv& iv, const AesKey& key, std::uint8_t* out,
-                                   OnPiece&& onPiece) {
+                                   OnPiece&& onPiece, BeforePiece&& beforePiece, size_t pieceSize) {
     if (cipher.empty() || cipher.size() % AES_BLOCK != 0) {
         return Engine::Error::From(Storage::StorageError::CryptoError,
                                    "cipher text length is not a whole number of AES blocks");
@@ -188,7 +188,8 @@ Engine::Result<size_t> DecryptInto(ByteSpan cipher, const AesIv& iv, const AesKe
     }
     const size_t size = cipher.size();
     for (size_t done = 0; done < size;) {
-        const size_t piece = std::min(DECRYPT_PIECE, size - done);
+        const size_t piece = std::min(pieceSize, size - done);
+        if (auto ready = beforePiece(done, piece); !ready) return ready.GetError();
         int written = 0;
         if (EVP_DecryptUpdate(ctx.get(), out + done, &written, cipher.data() + done,
                               static_cast<int>(piece)) != 1 ||
@@ -212,6 +213,17 @@ Engine::Result<size_t> DecryptInto(ByteSpan cipher, const AesIv& iv, const AesKe
     }
     return size - padding;
 }
+
+template <class OnPiece>
+Engine::Result<size_t> DecryptInto(ByteSpan cipher, const AesIv& iv, const AesKey& key, std::uint8_t* out,
+                                   OnPiece&& onPiece) {
+    return DecryptInto(
+        cipher, iv, key, out, std::forward<OnPiece>(onPiece),
+        [](size_t, size_t) { return Engine::Success(); }, DECRYPT_PIECE);
+}
+
+// Pieces of whole Base64 groups and whole AES blocks: 48 bytes are 64 characters and 3 blocks.
+constexpr size_t BASE64_DECRYPT_PIECE = 48 * 683;
 
 Engine::Result<Bytes> Decrypt(ByteSpan cipher, const AesIv& iv, const AesKey& key) {
     Bytes out(cipher.size());
@@ -441,6 +453,55 @@ Engine::Result<Bytes> CryptoUtil::AESDecryptBytes(ByteSpan data, std::string_vie
                                                   std::string_view keySeed) {
     return WithSeeds(ivSeed, keySeed,
                      [&](const AesIv& iv, const AesKey& key) { return Decrypt(data, iv, key); });
+}
+
+Engine::Status CryptoUtil::AESDecryptBase64(std::string_view text, std::string_view ivSeed,
+                                            std::string_view keySeed, Bytes& out) {
+    out.resize(Base64::DecodedCapacity(text.size()));
+    const auto invalid = [] {
+        return Engine::Error::From(Storage::StorageError::CryptoError, "text is not valid Base64");
+    };
+    // With `groups`, every four characters are three bytes (no blanks), so each piece of the
+    // cipher text is decoded just before it is decrypted; otherwise the text is decoded whole
+    // first.
+    auto attempt = [&](bool groups) -> Engine::Result<size_t> {
+        size_t cipherSize = 0;
+        if (groups) {
+            const size_t padding = text.ends_with("==") ? 2 : text.ends_with('=') ? 1 : 0;
+            cipherSize = text.size() / 4 * 3 - std::min(padding, text.size() / 4 * 3);
+        } else {
+            auto decoded = Base64::DecodeInto(text, out.data());
+            if (!decoded) return decoded.GetError();
+            cipherSize = decoded.Value();
+        }
+        auto decodePiece = [&](size_t done, size_t piece) -> Engine::Status {
+            if (!groups) return Engine::Success();
+            const bool last = done + piece == cipherSize;
+            const std::string_view chars =
+                last ? text.substr(done / 3 * 4) : text.substr(done / 3 * 4, piece / 3 * 4);
+            auto decoded = Base64::DecodeInto(chars, out.data() + done);
+            // A piece before the last one holds no padding: it decodes to its whole length.
+            if (!decoded || decoded.Value() != piece) return invalid();
+            return Engine::Success();
+        };
+        return WithSeeds(ivSeed, keySeed, [&](const AesIv& iv, const AesKey& key) {
+            return DecryptInto(
+                ByteSpan(out.data(), cipherSize), iv, key, out.data(), [](size_t) {}, decodePiece,
+                BASE64_DECRYPT_PIECE);
+        });
+    };
+    // Answers come without blanks; only a text that fails so is looked at for them.
+    auto length = text.size() % 4 == 0 ? attempt(true) : Engine::Result<size_t>(invalid());
+    if (!length && std::any_of(text.begin(), text.end(), [](char c) {
+            return c == ' ' || c == '\t' || c == '\r' || c == '\n';
+        }))
+        length = attempt(false);
+    if (!length) {
+        out.clear();
+        return length.GetError();
+    }
+    out.resize(length.Value());
+    return Engine::Success();
 }
 
 Bytes& CryptoUtil::Xor(Bytes& a, ByteSpan b) {

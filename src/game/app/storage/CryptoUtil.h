@@ -88,6 +88,12 @@ public:
     static Engine::Result<Bytes> AESDecryptBytes(ByteSpan data, std::string_view ivSeed,
                                                  std::string_view keySeed);
 
+    // The byte-exact plain text of a Base64 cipher text, as Base64::Decode then AESDecryptBytes
+    // give it (the same texts are refused), made in one pass into `out`: each piece is decoded
+    // and decrypted in place while in cache. `out`'s capacity is reused.
+    static Engine::Status AESDecryptBase64(std::string_view text, std::string_view ivSeed,
+                                           std::string_view keySeed, Bytes& out);
+
     // Cyclic XOR in place: a[i] ^= b[i % b.size()]. An empty b leaves a unchanged.
     static Bytes& Xor(Bytes& a, ByteSpan b);
     // Prefix scramble in place: the first min(size, xorLengthMax) bytes are XORed with the low byte

@@ -198,6 +198,23 @@ Engine::Result<Bytes> APIManager::DecryptData(ByteSpan data) {
     return DecryptData(data, save.DeviceID(), CreateCryptKey());
 }
 
+Engine::Result<ByteSpan> APIManager::DecryptCipherText(std::string_view text) {
+    // The last answer's plain text goes first; one far larger than usual is not kept.
+    if (_plainText.capacity() > MAX_KEPT_RECEIVE_BUFFER) Bytes().swap(_plainText);
+    auto& save = ZelvinSaveData::Data();
+    if (save.playerID.empty() || save.DeviceID().empty()) {
+        _plainText.resize(Util::Base64::DecodedCapacity(text.size()));
+        auto decoded = Util::Base64::DecodeInto(text, _plainText.data());
+        if (!decoded) return decoded.GetError();
+        _plainText.resize(decoded.Value());
+        return ByteSpan(_plainText);
+    }
+    if (auto status = Util::CryptoUtil::AESDecryptBase64(text, save.DeviceID(), CreateCryptKey(), _plainText);
+        !status)
+        return status.GetError();
+    return ByteSpan(_plainText);
+}
+
 Engine::Result<Bytes> APIManager::EncryptData(ByteSpan data, std::string_view ivSeed,
                                               std::string_view keySeed) {
     return Util::CryptoUtil::AESEncrypt(data, ivSeed, keySeed);
@@ -267,6 +284,12 @@ void APIManager::Connect(const RequestPtr& request) {
     auto connector = _factory->CreateConnector(request);
     if (interruptHandler) interruptHandler->InterruptconnecterInitialize(*connector);
     std::weak_ptr<APIManager*> self = _self;
+    if (auto http = connector->connector()) {
+        http->SetReceiveBuffer(TakeReceiveBuffer());
+        http->SetBufferReturn([self](Bytes buffer) {
+            if (auto alive = self.lock()) (*alive)->KeepReceiveBuffer(std::move(buffer));
+        });
+    }
     connector->Send(
         [self](const RequestPtr& r, const Networking::HTTP::ResponseData& response) {
             if (auto alive = self.lock()) (*alive)->OnConnectFinished(r, response);
@@ -285,6 +308,21 @@ void APIManager::RemoveRequest(IAPIRequest& request) {
     _handlerContainer.InvokePostConnectCallBack(request);
 }
 
+Bytes APIManager::TakeReceiveBuffer() {
+    if (_receiveBuffers.empty()) return {};
+    Bytes buffer = std::move(_receiveBuffers.back());
+    _receiveBuffers.pop_back();
+    return buffer;
+}
+
+void APIManager::KeepReceiveBuffer(Bytes buffer) {
+    // One per connection at most, and none so large that keeping it would hold much memory.
+    if (buffer.capacity() > MAX_KEPT_RECEIVE_BUFFER ||
+        _receiveBuffers.size() >= static_cast<std::size_t>(MAX_CONNECTION))
+        return;
+    _receiveBuffers.push_back(std::move(buffer));
+}
+
 void APIManager::OnConnectFinished(const RequestPtr& request,
                                    const Networking::HTTP::ResponseData& response) {
     RemoveRequest(*request);
@@ -292,12 +330,13 @@ void APIManager::OnConnectFinished(const RequestPtr& request,
     request->OnHTTPReceived(response, [self](IAPIRequest& r, const APIErrorResponseData& error) {
         if (auto alive = self.lock()) (*alive)->OnAPIError(r, error);
     });
-    if (request->isError()) return;
-    if (auto reset = GameDateTime::Reset(request->responseTime()); !reset)
-        Engine::Debug::LogWarning("server time unreadable, the game clock keeps its offset: " +
-                                  reset.GetError().message);
-    bool skip = _handlerContainer.InvokeAPISuccessCallBack(*request);
-    request->InvokeSuccessReceivedCallBack(skip);
+    if (!request->isError()) {
+        if (auto reset = GameDateTime::Reset(request->responseTime()); !reset)
+            Engine::Debug::LogWarning("server time unreadable, the game clock keeps its offset: " +
+                                      reset.GetError().message);
+        bool skip = _handlerContainer.InvokeAPISuccessCallBack(*request);
+        request->InvokeSuccessReceivedCallBack(skip);
+    }
 }
 
 void APIManager::OnConnectError(const RequestPtr& request,

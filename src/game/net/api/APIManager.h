@@ -57,6 +57,8 @@ public:
     using ResourceVersionReader = std::function<std::string()>;
 
     static constexpr std::int32_t MAX_CONNECTION = 5;
+    // The largest answer buffer kept for the next request.
+    static constexpr std::size_t MAX_KEPT_RECEIVE_BUFFER = std::size_t{4} << 20;
     static constexpr float TIMEOUT = 30.0f;
 
     // Sees each new connector before it sends; borrowed.
@@ -169,6 +171,9 @@ public:
     // stored.
     Engine::Result<Bytes> EncryptData(ByteSpan data);
     Engine::Result<Bytes> DecryptData(ByteSpan data);
+    // An answer's Base64 cipher text decoded and decrypted (only decoded while no player is
+    // known, as DecryptData) into a buffer the manager reuses: valid until the next call.
+    Engine::Result<ByteSpan> DecryptCipherText(std::string_view text);
     static Engine::Result<Bytes> EncryptData(ByteSpan data, std::string_view ivSeed,
                                              std::string_view keySeed);
     static Engine::Result<Bytes> DecryptData(ByteSpan data, std::string_view ivSeed,
@@ -204,6 +209,9 @@ private:
     void OnAPIError(Networking::API::IAPIRequest& request,
                     const Networking::API::APIErrorResponseData& error);
     void RemoveRequest(Networking::API::IAPIRequest& request);
+    // Answer buffers handed back by finished requests, for the next ones to receive into.
+    Bytes TakeReceiveBuffer();
+    void KeepReceiveBuffer(Bytes buffer);
     void InvokeErrorCallBack(Networking::API::IAPIRequest& request,
                              const Networking::API::APIErrorResponseData& error);
     void InvokeZelvinHandleErrorCallBack(Networking::API::IAPIRequest& request,
@@ -213,6 +221,8 @@ private:
     std::unique_ptr<Storage::PersistentSaveDataController<Networking::API::APISaveData>> _saveData;
     Util::OrderUpdateExecuter _executer;
     std::vector<std::shared_ptr<Networking::API::IAPIRequest>> _requests;
+    std::vector<Bytes> _receiveBuffers;
+    Bytes _plainText;
     std::unique_ptr<Networking::API::IAPISystemFactory> _factory;
     std::string _sessionKey;
     std::unique_ptr<Networking::API::APIStandardRequestFactory> _requestFactory;

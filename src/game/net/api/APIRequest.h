@@ -108,9 +108,8 @@ protected:
             _responceObject = std::make_shared<ResType>();
             return Engine::Success();
         }
-        auto cipher = Util::Base64::Decode(text.Value());
-        if (!cipher) return cipher.GetError();
-        auto plain = DecryptBody(cipher.Value());
+        // Decoded and decrypted in one pass into a reused buffer, then parsed once into the record.
+        auto plain = DecryptCipherText(text.Value());
         if (!plain) return plain.GetError();
         auto payload = _serializeWrapper->DeserializeResponseData(plain.Value());
         if (!payload) return payload.GetError();

@@ -45,6 +45,10 @@ Engine::Result<Bytes> APIRequestBase::DecryptBody(ByteSpan cipher) {
     return Game::APIManager::Instance().DecryptData(cipher);
 }
 
+Engine::Result<ByteSpan> APIRequestBase::DecryptCipherText(std::string_view text) {
+    return Game::APIManager::Instance().DecryptCipherText(text);
+}
+
 void APIRequestBase::Send() {
     auto& manager = Game::APIManager::Instance();
     if (!_headers.Contains(HEADER_ORBIX_SIGNATURE)) {

@@ -77,6 +77,8 @@ protected:
     void StoreBody(Engine::Result<Bytes> body);
     static Engine::Result<Bytes> EncryptBody(ByteSpan plain);
     static Engine::Result<Bytes> DecryptBody(ByteSpan cipher);
+    // The plain text of an answer's Base64 cipher text, in a buffer reused by the next answer.
+    static Engine::Result<ByteSpan> DecryptCipherText(std::string_view text);
     void RunRequestComplete();
 
 private:

@@ -17,7 +17,10 @@ BundleDownloadRequest::BundleDownloadRequest(const std::string& baseURL, std::st
                                              OnRequestFinish onErrorFinish)
     : FileDownloadRequest(BundleUrl(baseURL, info.hash), std::move(savePath), std::move(onFinish),
                           std::move(onErrorFinish)),
-      info(std::move(info)) {}
+      info(std::move(info)) {
+    // A staging path of its own per transfer (see the downloader): nothing else is ever there.
+    savePathIsPrivate = true;
+}
 
 std::string BundleDownloadRequest::BundleUrl(const std::string& baseURL, const std::string& hash) {
     if (baseURL.empty() || baseURL.back() == '/') return baseURL + hash;

@@ -18,6 +18,10 @@ public:
         : DownloadRequest(std::move(url), std::move(onFinish), std::move(onErrorFinish)),
           savePath(std::move(savePath)) {}
 
+    // `savePath` is this transfer's own (no other file lives there): the body goes straight into
+    // it, with no temporary file renamed into place.
+    bool savePathIsPrivate = false;
+
     // The most the transfer may write (0: the transfer's default).
     [[nodiscard]] virtual std::uint64_t MaxBodyBytes() const { return 0; }
 };

@@ -34,6 +34,12 @@ public:
     virtual void SetRawData(Bytes data) = 0;
     // Before Send. A connector without a stream of its body ignores it.
     virtual void SetOnBody(OnBody) {}
+    // Before Send: a buffer an earlier answer handed back, for a body kept in memory to grow into
+    // (its capacity is kept); and where a good answer's body goes once its callback has read it.
+    // A connector that keeps no body in memory ignores both.
+    virtual void SetReceiveBuffer(Bytes) {}
+    using ReturnBuffer = std::function<void(Bytes buffer)>;
+    virtual void SetBufferReturn(ReturnBuffer) {}
     // `isOutputDebugLog` would allow the body in debug output; bodies carry player data, so
     // nothing here writes them anywhere.
     virtual void Send(OnConnectFinished onFinished, OnConnectError onError, bool isOutputDebugLog) = 0;

@@ -11,6 +11,7 @@ std::shared_ptr<HTTP::IConnector> KilnWebRequestBundleDownloader::CreateConnecto
     auto connector = std::make_shared<HTTP::KilnWebRequestHandlerFileConnector>(
         _bundleRequest->url, _bundleRequest->savePath, HTTP::HTTPMethod::Get);
     connector->request.SetMaxBodyBytes(_bundleRequest->MaxBodyBytes());
+    connector->SetPathIsPrivate(_bundleRequest->savePathIsPrivate);
     return connector;
 }
 

@@ -142,7 +142,12 @@ void KilnWebRequestConnector::OnNetworkError(bool isTimeOut) {
 void KilnWebRequestConnector::OnNetworkSuccess() {
     long status = request.ResponseCode();
     if (IsSuccess(status)) {
-        if (onFinishedCallBack) ReportSuccess(CreateResponseData(request));
+        if (onFinishedCallBack) {
+            ResponseData response = CreateResponseData(request);
+            ReportSuccess(response);
+            // Read by now: the body's buffer serves the caller's next answer.
+            if (_returnBuffer) std::exchange(_returnBuffer, nullptr)(std::move(response.data));
+        }
         DropCallbacks();
         return;
     }

@@ -36,6 +36,8 @@ public:
     void AddHeader(std::string name, std::string value) override;
     void SetRawData(Bytes data) override;
     void SetOnBody(OnBody observer) override { request.SetOnBody(std::move(observer)); }
+    void SetReceiveBuffer(Bytes buffer) override { request.SetReceiveBuffer(std::move(buffer)); }
+    void SetBufferReturn(ReturnBuffer giveBack) override { _returnBuffer = std::move(giveBack); }
     void Send(OnConnectFinished onFinished, OnConnectError onError, bool isOutputDebugLog) override;
     void Abort() override;
 
@@ -72,6 +74,7 @@ private:
     bool _sent = false;
     Engine::Status _sendStatus = Engine::Success();
     bool _reportOnCompletion = false;
+    ReturnBuffer _returnBuffer;
     bool _finished = false;
     float _reportedProgress = 0.0f;
 };

@@ -17,7 +17,10 @@ KilnWebRequestHandlerFileConnector::KilnWebRequestHandlerFileConnector(std::stri
 }
 
 void KilnWebRequestHandlerFileConnector::CreateDownloadHandler() {
-    request.SetDownloadFile(_path);
+    if (_private)
+        request.SetDownloadFileInPlace(_path);
+    else
+        request.SetDownloadFile(_path);
 }
 
 ResponseData KilnWebRequestHandlerFileConnector::CreateResponseData(Engine::WebRequest& webRequest) {

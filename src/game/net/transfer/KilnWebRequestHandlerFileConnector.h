@@ -14,6 +14,8 @@ public:
     KilnWebRequestHandlerFileConnector(std::string url, std::string path, HTTPMethod method);
 
     [[nodiscard]] const std::string& path() const { return _path; }
+    // Before Send: the path is the transfer's own, so the body is written into it directly.
+    void SetPathIsPrivate(bool value) { _private = value; }
 
 protected:
     void CreateDownloadHandler() override;
@@ -21,6 +23,7 @@ protected:
 
 private:
     std::string _path;
+    bool _private = false;
 };
 
 }  // namespace Zelvin::Networking::HTTP

@@ -504,3 +504,52 @@ TEST(CryptoUtil, StreamedHashIsTheHashOfThePiecesInOrderAndStartsAgainAfterFinal
 }
 
 }  // namespace
+
+// The answer path's one-pass form must take and refuse exactly what decoding, then decrypting,
+// does: across pieces, with blanks, padding in every place, and a buffer reused from a longer
+// answer.
+TEST(CryptoUtil, Base64CipherTextDecryptsInOnePassAsDecodeThenDecrypt) {
+    auto cipherText = [](std::size_t plainSize) {
+        Bytes plain(plainSize);
+        for (std::size_t i = 0; i < plainSize; ++i)
+            plain[i] = static_cast<std::uint8_t>(i * 7 + 3);
+        return Base64::Encode(CryptoUtil::AESEncrypt(plain, "iv seed", "key seed"));
+    };
+    const std::string small = cipherText(5);
+    const std::string large = cipherText(100000);  // several pieces
+    std::string wrapped = large;
+    for (std::size_t at = 76; at < wrapped.size(); at += 77)
+        wrapped.insert(at, "\n");
+    std::string padInside = large;
+    padInside[60000] = '=';  // a padding character inside a later piece
+    std::string padAtPiece = large;
+    padAtPiece[43711] = '=';  // the last character of the first piece
+    const std::string cases[] = {small,
+                                 large,
+                                 wrapped,
+                                 " " + small + "\r\n",
+                                 padInside,
+                                 padAtPiece,
+                                 large.substr(0, large.size() - 4),
+                                 large.substr(0, large.size() - 1),
+                                 large + "=",
+                                 small.substr(0, small.size() - 2) + "*=",
+                                 "====",
+                                 "AAAA",
+                                 ""};
+    Bytes reused;
+    for (const auto& text : cases) {
+        SCOPED_TRACE(text.size());
+        std::optional<Bytes> expected;
+        auto decoded = Base64::Decode(text);
+        if (decoded) {
+            auto plain = CryptoUtil::AESDecryptBytes(decoded.Value(), "iv seed", "key seed");
+            if (plain) expected = std::move(plain).Value();
+        }
+        const auto status = CryptoUtil::AESDecryptBase64(text, "iv seed", "key seed", reused);
+        ASSERT_EQ(status.Ok(), expected.has_value());
+        if (expected) {
+            EXPECT_EQ(reused, *expected);
+        }
+    }
+}

@@ -2,11 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "ApiTestSupport.h"
 #include "HeadlessApp.h"
+#include "Json/Json.h"
+#include "NetTestSupport.h"
 #include "TestEndpoints.h"
 #include "net/api/APIEventHandlerContainer.h"
 
@@ -85,6 +90,52 @@ TEST_F(APIManagerTest, SixRequestsInOneFrameStartFiveThenTheSixthWhenOneLeaves) 
     EXPECT_EQ(manager.RequestCount(), 1u);
     Step();
     EXPECT_EQ(handler.Count("notReachable"), 6);
+}
+
+// The API client against a route of its own on loopback: "test/echo" answers a plain envelope
+// whose text is as long as the post's userCardId asks.
+class APIQueueTest : public NetTest::LoopbackTest {
+protected:
+    void SetUp() override {
+        LoopbackTest::SetUp();
+        ApiTest::ResetApiState();
+        server.Route("POST", "/api/test/echo", [](const Tools::DevRequest& request) {
+            const auto post = Engine::Json::parse(request.body);
+            const int length = post["d"]["userCardId"].get<int>();
+            Engine::Json answer = {{"r", 0}, {"t", "2026-01-01 00:00:00"}};
+            answer["d"] = {{"value", length}, {"text", std::string(static_cast<std::size_t>(length), 'x')}};
+            return Tools::DevResponse{200, "application/json", {}, answer.dump()};
+        });
+        auto& manager = APIManager::Instance();
+        manager.SetBaseURL(server.BaseUrl() + "/api");
+        manager.SetDoEncrypt(false);
+    }
+    void TearDown() override {
+        ApiTest::ResetApiState();
+        LoopbackTest::TearDown();
+    }
+    std::shared_ptr<ApiTest::TestRequest> Send(int length,
+                                               std::function<void(const ApiTest::TestResponse&)> good) {
+        auto request = APIManager::Instance().CreateRequestNotUseSessionKey<ApiTest::TestRequest>().Value();
+        request->SetData({length, "x"});
+        request->Send(std::move(good), [](IAPIRequest&, const APIErrorResponseData& error) {
+            ADD_FAILURE() << "error " << error.result;
+        });
+        return request;
+    }
+};
+
+// Answers of every length come out whole through buffers handed back by the answers before:
+// none keeps bytes of a longer one.
+TEST_F(APIQueueTest, AnswersReceivedIntoHandedBackBuffersAreExact) {
+    for (const int length : {200000, 3, 70000, 0, 5}) {
+        SCOPED_TRACE(length);
+        std::optional<ApiTest::TestResponse> heard;
+        auto request = Send(length, [&](const ApiTest::TestResponse& response) { heard = response; });
+        ASSERT_TRUE(StepUntil([&] { return heard.has_value(); }));
+        EXPECT_EQ(heard->value, length);
+        EXPECT_EQ(heard->text, std::string(static_cast<std::size_t>(length), 'x'));
+    }
 }
 
 class Voter : public ApiTest::RecordingHandler {};
