@@ -1,5 +1,7 @@
 #include <algorithm>
+#include <optional>
 #include <string>
+#include <utility>
 
 #include "devserver/api/GameApi.h"
 #include "devserver/api/JsonMembers.h"
@@ -253,6 +255,8 @@ ApiHandler Play(bool event) {
         Json newRewardRows = Json::array();
         Json blocks = Json::object();
         int eventPoint = 0;
+        // The lead character whose love rose, and its experience now.
+        std::optional<std::pair<int, int>> loved;
         if (won) {
             const int training = rival ? tables.raids->Int(*rival, "trainingPoint") * points : 0;
             eventPoint = rival && event ? tables.raids->Int(*rival, "eventPoint") * points : 0;
@@ -279,6 +283,7 @@ ApiHandler Play(bool event) {
                 (*row)["experience"] =
                     IntOf(*row, "experience") + tables.raids->Int(*rival, "charaExperience");
                 blocks["Chara"] = Json::array({*row});
+                loved = {chara, IntOf(*row, "experience")};
             }
             if (tables.rewards) {
                 bool granted = false;
@@ -330,6 +335,7 @@ ApiHandler Play(bool event) {
             {"Skill", Json::array()},
             {"Result", Json::array({{{"isWin", won}, {"addEventPoint", eventPoint}}})}};
         CountChallenge(call, answer, "Rehearsal");
+        if (loved) CountCharaLove(call, answer, loved->first, loved->second);
         return answer;
     };
 }

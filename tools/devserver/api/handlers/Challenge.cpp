@@ -20,6 +20,9 @@ constexpr int RECEIVED = 2;
 constexpr int CHALLENGE_CLEAR_REASON = 12;
 constexpr long long DAY = 24 * 60 * 60;
 constexpr long long RESET_HOUR = 5;
+constexpr int ITEM_ASSET = 4;
+constexpr int PRESENT_KIND = 1;
+constexpr long long PRESENT_DAYS = 30;
 
 // The moment of the last daily reset: 05:00 today, or yesterday before 05:00.
 std::string LastReset(const std::string& now) {
@@ -41,6 +44,12 @@ bool Running(const ApiCall& call, const DevTable& challenges, const DevTable::Ro
     const DevTable::Row* event = events ? events->FindById(eventId) : nullptr;
     return event && events->Text(*event, "startAt") <= call.now &&
            call.now <= events->Text(*event, "completionAt");
+}
+
+// An item the table knows, which Grant refused: it is over its limit.
+bool OverItemLimit(const ApiCall& call, int assetId, int referenceId) {
+    const DevTable* items = call.data.Table("item");
+    return assetId == ITEM_ASSET && items && items->FindById(referenceId);
 }
 
 const DevTable* SettingsOf(const ApiCall& call, int challengeId) {
@@ -318,6 +327,8 @@ ApiAnswer Receive(ApiCall& call) {
     const int eventId = challenges->Int(*challenge, "eventId");
     Rows rows(call);
     Json rewards = Json::array();
+    // Added once every step is paid: a refused later step leaves the box as it was.
+    std::vector<Json> overflow;
     for (const int settingId : ids) {
         Json* achieve = rows.FindAchieve(challengeId, settingId);
         if (!achieve) return Refuse(GameApiCode::NOT_ENOUGH, "まだ達成していません");
@@ -332,8 +343,20 @@ ApiAnswer Receive(ApiCall& call) {
             if (asset <= 0) continue;
             const int reference = settings->Int(step, "referenceId" + n);
             const int number = settings->Int(step, "assetNumber" + n);
-            if (!Wallet::Grant(call.User(), call.data, asset, reference, number, call.now))
-                return Refuse(GameApiCode::NOT_ENOUGH, "これ以上持てません");
+            if (!Wallet::Grant(call.User(), call.data, asset, reference, number, call.now)) {
+                // An item past its limit waits in the present box instead of blocking the step.
+                if (!OverItemLimit(call, asset, reference))
+                    return Refuse(GameApiCode::NOT_ENOUGH, "これ以上持てません");
+                overflow.push_back({{"kindId", PRESENT_KIND},
+                                    {"reasonId", CHALLENGE_CLEAR_REASON},
+                                    {"assetId", asset},
+                                    {"referenceId", reference},
+                                    {"assetNumber", number},
+                                    {"jsonMessage", "{}"},
+                                    {"expiredAt", Wallet::FormatTime(Wallet::ParseTime(call.now).value_or(0) +
+                                                                     PRESENT_DAYS * DAY)},
+                                    {"createdAt", call.now}});
+            }
             rewards.push_back({{"assetId", asset},
                                {"referenceId", reference},
                                {"assetNumber", number},
@@ -341,6 +364,8 @@ ApiAnswer Receive(ApiCall& call) {
                                {"eventId", eventId}});
         }
     }
+    for (auto& present : overflow)
+        call.states.Of(call.player->playerId).home.AddPresent(std::move(present));
     Json blocks = {{"Challenge", rows.ChangedBlock()}};
     for (const char* member : {"Currency", "Item", "Ticket", "Card"})
         if (call.User().contains(member)) blocks[member] = call.User()[member];
@@ -360,6 +385,22 @@ void CountChallenge(ApiCall& call, ApiAnswer& answer, std::string_view task, int
 void ReachChallenge(ApiCall& call, ApiAnswer& answer, std::string_view task, int value,
                     std::string_view condition) {
     Count(call, answer, task, value, condition, Measure::Reach);
+}
+
+void CountCharaLove(ApiCall& call, ApiAnswer& answer, int charaId, int experience) {
+    const DevTable* levels = call.data.Table("chara/level");
+    if (!levels || charaId == 0) return;
+    // As the client reads it: the last level whose total the experience reaches, up to the
+    // character's cap.
+    int level = 1;
+    for (const auto& row : levels->Rows())
+        if (levels->Int(row, "totalExperience") <= experience) level = levels->Int(row, "id");
+    if (const DevTable* charas = call.data.Table("chara"))
+        if (const DevTable::Row* chara = charas->FindById(charaId)) {
+            const int cap = charas->Int(*chara, "levelUpperLimit");
+            if (cap > 0) level = std::min(level, cap);
+        }
+    ReachChallenge(call, answer, "CharaLove", level, std::to_string(charaId));
 }
 
 void ChallengeBadge(ApiCall& call, ApiAnswer& answer) {

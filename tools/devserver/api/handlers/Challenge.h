@@ -19,6 +19,9 @@ void CountChallenge(ApiCall& call, ApiAnswer& answer, std::string_view task, int
 // For a task measured as a level or a total: the counters rise to `value` (never fall).
 void ReachChallenge(ApiCall& call, ApiAnswer& answer, std::string_view task, int value,
                     std::string_view condition = {});
+// A character's love experience rose to `experience`: its "CharaLove" steps (their condition the
+// character's id) reach the love level of that experience.
+void CountCharaLove(ApiCall& call, ApiAnswer& answer, int charaId, int experience);
 // The task of a quest kind's clears: "main" "QuestMain", "daily" "QuestDaily", "eventstory"
 // "QuestEvent", "eventbirthday" "QuestBirthday".
 std::string QuestTask(std::string_view kind);

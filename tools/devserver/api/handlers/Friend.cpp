@@ -209,9 +209,26 @@ ApiHandler Step(std::optional<int> from, std::optional<int> to) {
             call.states.Of(id).friends[call.player->playerId] = *to == REQUEST_SENT ? REQUEST_RECEIVED : *to;
         }
         ApiAnswer answer = Answer(call);
-        ReachChallenge(call, answer, "Friend",
-                       static_cast<int>(std::count_if(mine.begin(), mine.end(),
-                                                      [](const auto& f) { return f.second == FRIENDS; })));
+        const auto friendsOf = [](const auto& relations) {
+            return static_cast<int>(std::count_if(relations.begin(), relations.end(),
+                                                  [](const auto& f) { return f.second == FRIENDS; }));
+        };
+        ReachChallenge(call, answer, "Friend", friendsOf(mine));
+        // The other side of an acceptance made a friend as well; it reads its rows on its next call.
+        if (to == FRIENDS)
+            for (const std::string& id : *targets) {
+                DevPlayer* other = call.content.FindNpc(id) ? nullptr : call.players.Find(id);
+                if (!other) continue;
+                ApiCall theirs{call.post,     call.guid,
+                               call.deviceId, other,
+                               call.players,  call.resourceVersion,
+                               call.data,     call.states,
+                               call.content,  call.newPlayerState,
+                               call.headers,  call.now,
+                               call.random};
+                ApiAnswer unseen;
+                ReachChallenge(theirs, unseen, "Friend", friendsOf(call.states.Of(id).friends));
+            }
         return answer;
     };
 }

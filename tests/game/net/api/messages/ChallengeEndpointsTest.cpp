@@ -12,6 +12,7 @@
 #include "net/api/messages/ChallengeAchive.h"
 #include "net/api/messages/ChallengeProgress.h"
 #include "net/api/messages/ChallengeReceive.h"
+#include "net/api/messages/FriendAcceptRequest.h"
 #include "net/api/messages/FriendRequestRequest.h"
 #include "net/api/messages/GachaDraw.h"
 #include "net/api/messages/GamePlay.h"
@@ -29,6 +30,7 @@ constexpr int COMMON = 1;
 constexpr int DAILY = 2;
 constexpr int BEGINNER = 3;
 constexpr int LESSONS = 1;
+constexpr int CHARA_LOVE = 3;
 constexpr int LOGIN_TIME = 2;
 constexpr int DRAWS = 6;
 constexpr int LOGIN_DAYS = 7;
@@ -38,6 +40,16 @@ constexpr int PATROLS = 9;
 constexpr int BEGINNER_LESSONS = 10;
 constexpr int BEGINNER_DRAWS = 11;
 constexpr int BEGINNER_REHEARSALS = 12;
+
+// The counter of a challenge's content in a server User; 0 without one.
+int ServerCount(const Json& user, int challengeId, int contentId, const std::string& condition = "") {
+    if (!user.contains("Challenge")) return 0;
+    for (const auto& row : user["Challenge"]["Progress"])
+        if (row.value("masterId", 0) == challengeId && row.value("challengeContentId", 0) == contentId &&
+            row.value("condition", "") == condition)
+            return row.value("progress", 0);
+    return 0;
+}
 
 // The challenges of the dev server against the dev content.
 class ChallengeEndpointsTest : public ApiTest::GameEndpointsTest {
@@ -284,6 +296,67 @@ TEST_F(ChallengeEndpointsTest, TutorialStepsAnswerTheGameTheRehearsalTheChosenCa
     ASSERT_EQ((Call<API::IntroductionRequest>(API::IntroductionPost{11, 0}, &step)), 0);
     EXPECT_TRUE(step->Reward.empty());
     EXPECT_EQ(ServerUser()["Card"].size(), cards + 11);
+}
+
+// A rehearsal won pays its lead character love: that character's "CharaLove" steps reach the
+// love level of the experience it has now.
+TEST_F(ChallengeEndpointsTest, CharaLoveStepsFollowTheLoveARehearsalPays) {
+    // Three BP bring the first rival down (a loss pays no love).
+    ASSERT_EQ((Call<API::BattleMainPlay>(API::BattleMainPlayPost{1, 0, 3, 1, false, ""})), 0);
+    const Json user = ServerUser();
+    int experience = 0;
+    int charaId = 0;
+    for (const auto& chara : user["Chara"])
+        if (chara.value("experience", 0) > 0) {
+            experience = chara.value("experience", 0);
+            charaId = chara.value("masterId", 0);
+        }
+    ASSERT_EQ(charaId, 1) << "the rehearsal paid no love to the lead";
+    // chara/level: level 2 from 40 experience, 3 from 120.
+    const int level = experience >= 120 ? 3 : experience >= 40 ? 2 : 1;
+    EXPECT_EQ(ServerCount(user, COMMON, CHARA_LOVE, "1"), level);
+    EXPECT_EQ(held->GetChallengeProgressCount(COMMON, CHARA_LOVE, std::string("1")), level);
+}
+
+// Accepting a request makes two friends: both players' friend steps move.
+TEST_F(ChallengeEndpointsTest, AnAcceptanceMovesBothPlayersFriendSteps) {
+    const auto first = Account();
+    const std::string firstId = playerId;
+    Join("相手");
+    const auto second = Account();
+    const std::string secondId = playerId;
+    ASSERT_EQ((Call<API::FriendRequestRequest>(API::FriendRequestPost{{first.first}})), 0);
+    SwitchTo(first);
+    ASSERT_EQ((Call<API::FriendAcceptRequest>(API::FriendRequestPost{{second.first}})), 0);
+    EXPECT_EQ(ServerCount(api.FindGameState(firstId)->user, COMMON, FRIENDS), 1);
+    EXPECT_EQ(ServerCount(api.FindGameState(secondId)->user, COMMON, FRIENDS), 1);
+    EXPECT_EQ(Count(COMMON, FRIENDS), 1);
+}
+
+// A reward item past its limit waits in the present box; the step is received all the same.
+TEST_F(ChallengeEndpointsTest, ARewardPastAnItemsLimitGoesToThePresentBox) {
+    // Beginner step 3 (one rehearsal) pays 50 diamonds and a story pass; hold the passes' limit.
+    api.EditGameState(playerId, [](Tools::DevGameState& state) {
+        state.user["Item"] = Json::array({{{"id", 1}, {"masterId", 1}, {"number", 99}, {"eventId", 0}}});
+    });
+    ASSERT_EQ((Call<API::BattleMainPlay>(API::BattleMainPlayPost{1, 0, 1, 1, false, ""})), 0);
+    ASSERT_TRUE(held->IsAchievedChallenge(BEGINNER, 3));
+    const int diamonds = FreeDiamonds();
+    std::optional<API::ChallengeReceiveResponse> received;
+    ASSERT_EQ(Receive(BEGINNER, {3}, &received), 0);
+    ASSERT_EQ(received->Reward.size(), 2u);
+    EXPECT_EQ(FreeDiamonds(), diamonds + 50);
+    EXPECT_TRUE(held->IsReceivedChallengeReward(BEGINNER, 3));
+    const auto box = api.Home(playerId).presents;
+    ASSERT_EQ(box.size(), 1u);
+    EXPECT_EQ(box[0].value("assetId", 0), 4);
+    EXPECT_EQ(box[0].value("referenceId", 0), 1);
+    EXPECT_EQ(box[0].value("assetNumber", 0), 1);
+    EXPECT_EQ(box[0].value("reasonId", 0), 12);
+    EXPECT_EQ(ServerUser()["Item"][0].value("number", 0), 99);
+    // Received once: a second receive is refused and adds nothing to the box.
+    EXPECT_EQ(Receive(BEGINNER, {3}), 10004);
+    EXPECT_EQ(api.Home(playerId).presents.size(), 1u);
 }
 
 }  // namespace
