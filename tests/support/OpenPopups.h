@@ -57,9 +57,26 @@ inline bool TopmostAt(const Engine::GameObject* target) {
     return false;
 }
 
+// Taps `target` through the input path and runs the frames the tap takes. Like a player, it first
+// waits (`waitFrames` frames at most) while something still covers it, such as a popup in its
+// closing animation; false when it stays covered or has no place on the screen.
+inline bool TapWhenReachable(const Engine::GameObject* target, int waitFrames = 180) {
+    Engine::ObjectRef<Engine::GameObject> held(const_cast<Engine::GameObject*>(target));
+    for (int frame = 0; held && !TopmostAt(held.Get()); ++frame) {
+        if (frame == waitFrames) return false;
+        Engine::InputSimulator wait;
+        wait.Wait(1);
+        wait.Run();
+    }
+    if (!held || !held->ActiveInHierarchy()) return false;
+    Engine::InputSimulator sim;
+    if (!sim.Tap(held.Get())) return false;
+    sim.Run();
+    return true;
+}
+
 // Taps, through the input path, the button labelled `label` on the popup opened last and runs the
-// frames the tap takes. Like a player, it waits (a few seconds of frames at most) while something
-// still covers the button, such as a popup in its closing animation. False when the popup has no
+// frames the tap takes, once nothing covers it (see TapWhenReachable). False when the popup has no
 // such button or the tap cannot land (hidden, covered, or never wired to a place on the screen).
 inline bool PressButton(const std::string& label, int waitFrames = 180) {
     const auto& list = Popup::popupList();
@@ -70,18 +87,8 @@ inline bool PressButton(const std::string& label, int waitFrames = 180) {
     for (std::size_t i = 0; i < infos.size(); ++i) {
         if (infos[i].title != label) continue;
         if (i >= popup->buttonList.size()) return false;
-        Engine::ObjectRef<ButtonBase> button = popup->buttonList[i];
-        for (int frame = 0; button && !TopmostAt(button->GetGameObject()); ++frame) {
-            if (frame == waitFrames) return false;
-            Engine::InputSimulator wait;
-            wait.Wait(1);
-            wait.Run();
-        }
-        if (!button || !button->GetGameObject()->ActiveInHierarchy()) return false;
-        Engine::InputSimulator sim;
-        if (!sim.Tap(button->GetGameObject())) return false;
-        sim.Run();
-        return true;
+        auto* button = popup->buttonList[i].Get();
+        return button && TapWhenReachable(button->GetGameObject(), waitFrames);
     }
     return false;
 }

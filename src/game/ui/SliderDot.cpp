@@ -24,7 +24,8 @@ void SliderDot::Initialize(int count) {
 }
 
 void SliderDot::Active(int index) {
-    _active = index >= 0 && index < Count() ? index : -1;
+    if (index < 0 || index >= Count()) return;  // no such dot: the highlighted one stays
+    _active = index;
     for (int i = 0; i < Count(); ++i) {
         if (Engine::Image* image = _dots[i].Get()) {
             image->SetSprite(i == _active ? activeSprite : inactiveSprite);

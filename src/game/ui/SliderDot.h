@@ -22,7 +22,8 @@ public:
 
     // Replaces the dots by `count` new ones and highlights the first.
     void Initialize(int count);
-    // Gives dot `index` the active picture and every other the inactive one.
+    // Gives dot `index` the active picture and every other the inactive one; an index without a dot
+    // changes nothing.
     void Active(int index);
 
     [[nodiscard]] int Count() const { return static_cast<int>(_dots.size()); }

@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 
+#include "Assets/Sprite.h"
+#include "Assets/Texture2D.h"
 #include "Core/Templates.h"
 #include "Tween/Tweens.h"
 #include "UI/EventInterfaces.h"
@@ -14,6 +17,7 @@
 #include "ui/Badge.h"
 #include "ui/CountDownTimeText.h"
 #include "ui/InputFieldBase.h"
+#include "ui/SliderDot.h"
 #include "ui/SwapObjectDelegate.h"
 #include "ui/TouchScreenImage.h"
 
@@ -226,6 +230,31 @@ TEST_F(SmallWidgets, TouchScreenImageBlinksFromZeroAtEachShow) {
     RunFor(1.25);
     EXPECT_LT(image->GetColor().a, 0.1f);  // one blink is 1.5 s
     Platform::Tween::Tweens::Reset();
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(SmallWidgets, SliderDotIgnoresAnIndexWithoutADot) {
+    auto* root = GameObject::CreateUI("Dots", canvas->GetTransform());
+    auto* dots = root->AddComponent<SliderDot>();
+    auto* dot = GameObject::CreateUI("DotTemplate", root->GetTransform());
+    dot->AddComponent<Image>();
+    dot->SetActive(false);
+    dots->dotTemplate = dot;
+    dots->activeSprite = Sprite::Create(std::make_shared<Texture2D>(2, 2), {0, 0, 2, 2}, {0.5f, 0.5f});
+    dots->Initialize(3);
+    dots->Active(1);
+    for (int index : {-1, 3, 99}) {
+        SCOPED_TRACE(index);
+        dots->Active(index);
+        EXPECT_EQ(dots->ActiveIndex(), 1);
+        int lit = 0;
+        for (auto* image : root->GetComponentsInChildren<Image>())
+            lit += image->GetSprite() == dots->activeSprite ? 1 : 0;
+        EXPECT_EQ(lit, 1);
+    }
 }
 
 }  // namespace

@@ -108,7 +108,7 @@ protected:
         RegisterFinishedPlayer();
         auto* top = BootToTitle();
         ASSERT_NE(top, nullptr);
-        top->OnClickStart();
+        EXPECT_TRUE(PagesTest::TapStart());
         ASSERT_TRUE(StepUntil([&] { return !TestSupport::OpenPopups().empty(); })) << Diagnose();
         ASSERT_EQ(TestSupport::OpenPopups().back().title, "データダウンロード");
         auto info = Zelvin::Game::DownloadAssetManager::initial()->CreateNeededDownloadAssetInfo();

@@ -10,9 +10,14 @@
 #include "Core/RectTransform.h"
 #include "Core/Templates.h"
 #include "NetTestSupport.h"
+#include "PageCanvas.h"
+#include "Render/RenderSystem.h"
 #include "Scroller/Scroller.h"
 #include "Tween/Tweens.h"
+#include "UI/Canvas.h"
+#include "UI/EventSystem.h"
 #include "UI/Image.h"
+#include "UI/InputSimulator.h"
 #include "devserver/DevServer.h"
 #include "pages/home/EventBannerCell.h"
 #include "pages/home/EventBannerSlider.h"
@@ -111,7 +116,10 @@ protected:
             WriteContent("banner/" + std::to_string(i) + ".png", Png(10 + i, 4));
         }
 
-        auto* root = GameObject::CreateUI("EventBanner");
+        ASSERT_TRUE(PagesTest::AttachCanvas());
+        GameObject::Create("EventSystem")->AddComponent<Engine::EventSystem>();
+        auto* canvas = GameObject::CreateUI("Canvas")->AddComponent<Engine::Canvas>();
+        auto* root = GameObject::CreateUI("EventBanner", canvas->GetTransform());
         slider = root->AddComponent<EventBannerSlider>();
         auto* list = GameObject::CreateUI("Scroller", root->GetTransform());
         list->GetTransform()->AsRect()->SetSizeDelta({1136, 240});
@@ -138,10 +146,19 @@ protected:
         slider->_sliderDot->activeSprite =
             Engine::Sprite::Create(std::make_shared<Engine::Texture2D>(2, 2), {0, 0, 2, 2}, {0.5f, 0.5f});
 
-        slider->_rightBtn = GameObject::CreateUI("Right", root->GetTransform())->AddComponent<ButtonBase>();
-        slider->_leftBtn = GameObject::CreateUI("Left", root->GetTransform())->AddComponent<ButtonBase>();
+        // The arrows lie above the list at its ends, where the taps land.
+        slider->_rightBtn = Arrow(*root, "Right", 520.0f);
+        slider->_leftBtn = Arrow(*root, "Left", -520.0f);
+    }
+    static ButtonBase* Arrow(GameObject& root, const char* name, float x) {
+        auto* arrow = GameObject::CreateUI(name, root.GetTransform());
+        arrow->GetTransform()->AsRect()->SetSizeDelta({36, 80});
+        arrow->GetTransform()->AsRect()->SetAnchoredPosition({x, 0});
+        arrow->AddComponent<Engine::Image>();
+        return arrow->AddComponent<ButtonBase>();
     }
     void TearDown() override {
+        Engine::RenderSystem::Detach();
         BannerPictureCache::Reset();
         Platform::Tween::Tweens::Reset();
         LoopbackTest::TearDown();
@@ -159,8 +176,16 @@ protected:
         return banners;
     }
 
-    void Jump(void (EventBannerSlider::*press)()) {
-        (slider->*press)();
+    // Taps the arrow through the input path.
+    static void Tap(const Engine::ObjectRef<ButtonBase>& arrow) {
+        ASSERT_TRUE(arrow);
+        Engine::InputSimulator sim;
+        ASSERT_TRUE(sim.Tap(arrow->GetGameObject()));
+        sim.Run();
+    }
+    // Taps the arrow and waits for the list to come to rest.
+    void Jump(const Engine::ObjectRef<ButtonBase>& arrow) {
+        Tap(arrow);
         ASSERT_TRUE(StepUntil([&] { return !slider->scroller->IsTweening(); }, 120));
     }
 
@@ -196,15 +221,15 @@ TEST_F(EventBannerSliderTest, ArrowsWrapAndTheDoubledEntriesHighlightTheirDot) {
     slider->Initialize(Banners(2));
     std::vector<int> selected, dots;
     for (int i = 0; i < 5; ++i) {
-        Jump(&EventBannerSlider::OnClickNextButton);
+        Jump(slider->_rightBtn);
         selected.push_back(slider->_selectedIndex);
         dots.push_back(slider->_sliderDot->ActiveIndex());
     }
     EXPECT_EQ(selected, (std::vector<int>{1, 2, 3, 0, 1}));
     EXPECT_EQ(dots, (std::vector<int>{1, 0, 1, 0, 1}));
 
-    Jump(&EventBannerSlider::OnClickPrevButton);
-    Jump(&EventBannerSlider::OnClickPrevButton);
+    Jump(slider->_leftBtn);
+    Jump(slider->_leftBtn);
     EXPECT_EQ(slider->_selectedIndex, 3);
     EXPECT_EQ(slider->_sliderDot->ActiveIndex(), 1);
 }
@@ -214,7 +239,7 @@ TEST_F(EventBannerSliderTest, WrappingJumpsTakeTheShorterWayRound) {
     Step();
     const float start = slider->scroller->ScrollPosition();
     // From the first banner back to the last: one cell to the left, not four to the right.
-    slider->OnClickPrevButton();
+    Tap(slider->_leftBtn);
     float furthest = 0;
     ASSERT_TRUE(StepUntil(
         [&] {
@@ -245,7 +270,7 @@ TEST_F(EventBannerSliderTest, PicturesAreDownloadedOncePerAddress) {
     const int downloads = BannerPictureCache::Instance().Downloads();
     EXPECT_EQ(downloads, 3);
     for (int i = 0; i < 6; ++i) {
-        Jump(&EventBannerSlider::OnClickNextButton);
+        Jump(slider->_rightBtn);
     }
     EXPECT_EQ(BannerPictureCache::Instance().Downloads(), downloads);
     for (auto* view : slider->scroller->ActiveCellViews()) {

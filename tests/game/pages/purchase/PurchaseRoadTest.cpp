@@ -106,8 +106,9 @@ protected:
     // The button at `index` of the popup opened last, left to right.
     static bool Press(std::size_t index) {
         const auto& list = Popup::popupList();
-        if (list.empty() || !list.back().Get()) return false;
-        list.back()->OnClickButton(index);
+        if (list.empty() || !list.back().Get() || index >= list.back()->buttonList.size()) return false;
+        auto* button = list.back()->buttonList[index].Get();
+        if (!button || !TestSupport::TapWhenReachable(button->GetGameObject())) return false;
         Step(30);
         return true;
     }

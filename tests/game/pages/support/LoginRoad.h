@@ -6,6 +6,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "Assets/AssetBundle.h"
 #include "Assets/TemplateAsset.h"
@@ -23,6 +24,7 @@
 #include "Screenshot.h"
 #include "SocialLogin/SocialLoginKit.h"
 #include "UI/EventSystem.h"
+#include "UI/InputSimulator.h"
 #include "UI/Text.h"
 #include "app/AC.h"
 #include "app/Config.h"
@@ -72,6 +74,16 @@ inline bool InstallTitleBoot(std::function<void(Engine::GameObject&)> extra = nu
         if (extra) extra(root);
     });
     return true;
+}
+
+// Taps the title's `button` (its whole-screen "StartButton", a menu button such as
+// "MigrationButton") through the input path once nothing covers it; false when it stays covered.
+inline bool TapTitle(std::string_view button) {
+    auto* target = Engine::GameObject::Find(button);
+    return target && TestSupport::TapWhenReachable(target);
+}
+inline bool TapStart() {
+    return TapTitle("StartButton");
 }
 
 // Inside the dev content's first event (which the login chain asks about) and outside its
@@ -162,9 +174,9 @@ protected:
         }));
         return top;
     }
-    // Presses start on the title and takes the first-run download it offers; false when either stalls.
-    bool TakeFirstDownload(Page::Top::TopController& top) {
-        top.OnClickStart();
+    // Taps start on the title and takes the first-run download it offers; false when either stalls.
+    bool TakeFirstDownload(Page::Top::TopController&) {
+        if (!TapStart()) return false;
         if (!StepUntil([&] { return OpenPopup() != nullptr; })) return false;
         OpenPopup()->Close();
         bool downloaded = false;

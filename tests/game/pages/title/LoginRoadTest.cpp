@@ -42,7 +42,7 @@ TEST_F(LoginRoadTest, AReturningPlayerLogsInDownloadsTheInitialDataAndReachesThe
     ASSERT_TRUE(top);
     EXPECT_EQ(top->_idText.Get()->GetText(), playerId);
 
-    top->OnClickStart();
+    EXPECT_TRUE(PagesTest::TapStart());
     // A fresh device lacks the initial bundles: the chain asks before downloading them.
     ASSERT_TRUE(StepUntil([&] { return OpenPopup() != nullptr; })) << Diagnose();
     Step(30);
@@ -96,7 +96,7 @@ TEST_F(LoginRoadTest, ResourceRenewalWithNothingMissingLogsInAgain) {
     Screenshot("resource-renewal");
     EXPECT_EQ(OpenPopup()->titleText.Get()->GetText(), "リソース更新");
     EXPECT_EQ(BodyText(*OpenPopup()), "リソース更新あります");
-    OpenPopup()->OnClickButton(0);
+    ASSERT_TRUE(TestSupport::PressButton(TestSupport::OpenPopups().back().buttons.at(0)));
     ASSERT_TRUE(StepUntil([&] { return AppliSceneManager::Instance()->pageName == "mypage"; })) << Diagnose();
     const auto endpoints = Endpoints();
     ASSERT_GE(endpoints.size(), 3u);
@@ -116,7 +116,7 @@ TEST_F(LoginRoadTest, APlayerInTheTutorialIsRoutedToTheTutorial) {
     auto* top = BootToTitle();
     ASSERT_TRUE(top);
     DownloadInitialBundles();
-    top->OnClickStart();
+    EXPECT_TRUE(PagesTest::TapStart());
     ASSERT_TRUE(StepUntil([&] { return tutorialCalls > 0; })) << Diagnose();
     EXPECT_EQ(OpenPopup(), nullptr);
     EXPECT_TRUE(LocalData::User && LocalData::User->IsTutorial());
@@ -129,7 +129,7 @@ TEST_F(LoginRoadTest, AFirstStartFetchesTheCataloguesThenMasterDataThenTheInitia
     auto* top = BootToTitle();
     ASSERT_TRUE(top);
     server.ResetCounters();
-    top->OnClickStart();
+    EXPECT_TRUE(PagesTest::TapStart());
     ASSERT_TRUE(StepUntil([&] { return OpenPopup() != nullptr; })) << Diagnose();
     EXPECT_EQ(OpenPopup()->titleText.Get()->GetText(), "データダウンロード");
 
@@ -191,7 +191,7 @@ protected:
         auto* top = BootToTitle();
         ASSERT_TRUE(top);
         DownloadInitialBundles();
-        top->OnClickStart();
+        EXPECT_TRUE(PagesTest::TapStart());
         ASSERT_TRUE(StepUntil([&] { return AppliSceneManager::Instance()->pageName == "mypage"; }))
             << Diagnose();
         ASSERT_TRUE(Settled());
@@ -264,7 +264,7 @@ TEST_F(SessionRoadTest, AnExpiryAfterTheInitialDownloadAuthorisesAgain) {
     ASSERT_TRUE(top);
     api.ClearCalls();
     Expire("resource/get");
-    top->OnClickStart();
+    EXPECT_TRUE(PagesTest::TapStart());
     ASSERT_TRUE(StepUntil([&] { return PopupTitled("データダウンロード") != nullptr; })) << Diagnose();
     EXPECT_EQ(Endpoints(), (std::vector<std::string>{"maintenance/get", "user/login", "resource/get",
                                                      "user/authorize", "user/login", "resource/get"}));
@@ -321,7 +321,7 @@ TEST_F(LoginRoadTest, TheInitialDownloadQuestionIsLargeAndActsBeforeItCloses) {
     ASSERT_TRUE(api.SetTutorialAt(playerId, "2031-01-01 00:00:00"));
     auto* top = BootToTitle();
     ASSERT_TRUE(top);
-    top->OnClickStart();
+    EXPECT_TRUE(PagesTest::TapStart());
     ASSERT_TRUE(StepUntil([&] { return PopupTitled("データダウンロード") != nullptr; })) << Diagnose();
     auto* popup = PopupTitled("データダウンロード");
     ASSERT_TRUE(popup->options);

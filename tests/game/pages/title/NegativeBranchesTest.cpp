@@ -37,7 +37,7 @@ TEST_F(NegativeBranchesTest, MaintenanceShowsTheServerTextAndReturnsToTheTitle) 
     auto* top = ReturningPlayerAtTheTitle();
     ASSERT_TRUE(top);
     api.SetMaintenance("ただいまメンテナンス中です。\n終了までお待ちください。");
-    top->OnClickStart();
+    EXPECT_TRUE(PagesTest::TapStart());
     ASSERT_TRUE(StepUntil([] { return PopupTitled("お知らせ") != nullptr; })) << Diagnose();
     EXPECT_EQ(TestSupport::OpenPopups().back().text,
               "ただいまメンテナンス中です。\n終了までお待ちください。");
@@ -50,7 +50,7 @@ TEST_F(NegativeBranchesTest, MaintenanceShowsTheServerTextAndReturnsToTheTitle) 
 
     // Once it is over the same start logs in.
     api.SetMaintenance(std::nullopt);
-    Engine::FindObjectOfType<Page::Top::TopController>()->OnClickStart();
+    EXPECT_TRUE(PagesTest::TapStart());
     ASSERT_TRUE(StepUntil([] { return AppliSceneManager::Instance()->pageName == "mypage"; })) << Diagnose();
 }
 
@@ -58,7 +58,7 @@ TEST_F(NegativeBranchesTest, NewResourcesStopTheChainForTheRenewal) {
     auto* top = ReturningPlayerAtTheTitle();
     ASSERT_TRUE(top);
     api.InjectResult("user/login", 9002, "リソースが更新されました");
-    top->OnClickStart();
+    EXPECT_TRUE(PagesTest::TapStart());
     ASSERT_TRUE(StepUntil([&] { return FacadeCalled("PopupResourceRenew"); })) << Diagnose();
     Step(30);
     // Nothing of the chain after the refused login, and no error popup of the front.
@@ -71,7 +71,7 @@ TEST_F(NegativeBranchesTest, AnApplicationUpdateAsksForTheNewVersion) {
     auto* top = ReturningPlayerAtTheTitle();
     ASSERT_TRUE(top);
     api.InjectResult("maintenance/get", 109001, "");
-    top->OnClickStart();
+    EXPECT_TRUE(PagesTest::TapStart());
     ASSERT_TRUE(StepUntil([] { return PopupTitled("アプリアップデート") != nullptr; })) << Diagnose();
     EXPECT_EQ(TestSupport::OpenPopups().back().text, "最新バージョンにアップデートしてください。");
     Step(10);
@@ -85,7 +85,7 @@ TEST_F(NegativeBranchesTest, AnAuthorisationThatGivesNoIdIsRetriedAfterHalfASeco
     ASSERT_TRUE(top);
     sdk->ClearCalls();
     sdk->Script("QueryXUserId", TestSupport::ScriptedAnswer::Failure(3000, "no user id"));
-    top->OnClickStart();
+    EXPECT_TRUE(PagesTest::TapStart());
     ASSERT_TRUE(StepUntil([] { return PopupTitled("リトライ") != nullptr; })) << Diagnose();
     EXPECT_EQ(TestSupport::OpenPopups().back().text, "接続に失敗しました。\nリトライします。");
     Step(10);
@@ -105,7 +105,7 @@ TEST_F(NegativeBranchesTest, AnotherAuthorisationFailureShowsTheSdkErrorAndRetur
     auto* top = ReturningPlayerAtTheTitle();
     ASSERT_TRUE(top);
     sdk->Script("Authorize", TestSupport::ScriptedAnswer::Failure(5001, "認証できませんでした"));
-    top->OnClickStart();
+    EXPECT_TRUE(PagesTest::TapStart());
     ASSERT_TRUE(StepUntil([] { return !Popup::popupList().empty(); })) << Diagnose();
     Step(10);
     Screenshot("authorisation-error");

@@ -61,7 +61,7 @@ protected:
         auto* top = BootToTitle();
         if (!top) return nullptr;
         DownloadInitialBundles();
-        top->OnClickStart();
+        EXPECT_TRUE(PagesTest::TapStart());
         EXPECT_TRUE(StepUntil([] { return PopupTitled("利用規約") != nullptr; })) << Seen() << Diagnose();
         EXPECT_TRUE(TestSupport::PressButton("同意する"));
         UserRegistController* page = nullptr;
@@ -98,7 +98,7 @@ protected:
 TEST_F(RegistrationRoadTest, TheTermsPopupOpensTheTermsAndThePrivacyPolicyByTap) {
     auto* top = BootToTitle();
     ASSERT_TRUE(top);
-    top->OnClickStart();
+    EXPECT_TRUE(PagesTest::TapStart());
     ASSERT_TRUE(StepUntil([] { return PopupTitled("利用規約") != nullptr; })) << Seen() << Diagnose();
     Step(30);
     Screenshot("title-terms");

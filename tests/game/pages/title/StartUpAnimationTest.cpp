@@ -139,7 +139,7 @@ TEST_F(StartUpAnimationTest, TheCacheClearAsksEmptiesTheCacheAndRebuildsTheTitle
     { std::ofstream(cached) << "bytes"; }
     const int policy = LocalData::policyVer;
 
-    top->OnClickClearCache();
+    EXPECT_TRUE(PagesTest::TapTitle("ClearCacheButton"));
     Step(30);
     auto popups = TestSupport::OpenPopups();
     ASSERT_EQ(popups.size(), 1u);
@@ -159,7 +159,7 @@ TEST_F(StartUpAnimationTest, TheCacheClearAsksEmptiesTheCacheAndRebuildsTheTitle
     EXPECT_TRUE(TestSupport::OpenPopups().empty());
     EXPECT_TRUE(std::filesystem::exists(cached));
 
-    top->OnClickClearCache();
+    EXPECT_TRUE(PagesTest::TapTitle("ClearCacheButton"));
     Step(30);
     ASSERT_TRUE(TestSupport::PressButton("OK"));
     Step(30);
@@ -178,11 +178,12 @@ TEST_F(StartUpAnimationTest, TheCacheClearAsksEmptiesTheCacheAndRebuildsTheTitle
 TEST_F(StartUpAnimationTest, SupportAndNoticesOpenTheirWebPagePopupsEachTap) {
     auto* top = WaitForTitle();
     ASSERT_TRUE(top);
-    top->OnClickSupport();
-    top->OnClickSupport();
+    EXPECT_TRUE(PagesTest::TapTitle("SupportButton"));
     Step(30);
+    // The open popup covers the title, so a second tap cannot reach the button.
+    EXPECT_FALSE(PagesTest::TapTitle("SupportButton"));
     const auto popups = TestSupport::OpenPopups();
-    ASSERT_EQ(popups.size(), 2u);
+    ASSERT_EQ(popups.size(), 1u);
     EXPECT_EQ(popups[0].title, "サポート");
     EXPECT_EQ(popups[0].buttons, (std::vector<std::string>{"閉じる", "お問い合わせ"}));
     Screenshot("title-support");
@@ -190,7 +191,7 @@ TEST_F(StartUpAnimationTest, SupportAndNoticesOpenTheirWebPagePopupsEachTap) {
         ASSERT_TRUE(TestSupport::PressButton("閉じる"));
         Step(30);
     }
-    top->OnClickInfo();
+    EXPECT_TRUE(PagesTest::TapTitle("InfoButton"));
     Step(30);
     EXPECT_NE(Engine::FindObjectOfType<PopupTab>(), nullptr);
     Screenshot("title-notices");

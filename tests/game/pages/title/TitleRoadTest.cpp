@@ -9,6 +9,7 @@
 #include "Core/Scene.h"
 #include "LoginRoad.h"
 #include "Render/RenderSystem.h"
+#include "UI/InputSimulator.h"
 #include "app/Config.h"
 #include "app/storage/ZelvinSaveData.h"
 #include "model/LocalData.h"
@@ -63,8 +64,11 @@ TEST_F(TitleRoadTest, ANewPlayerReachesTheTitleAndStartAsksForTheTerms) {
     EXPECT_EQ(top->_verText.Get()->GetText(), Engine::Application::Version());
     ASSERT_TRUE(LocalData::Url);  // the page asked for the settings file as it opened
 
-    top->OnClickStart();
-    top->OnClickStart();  // the tap lock holds
+    // A quick double tap: the tap lock holds, one request goes out.
+    Engine::InputSimulator taps;
+    ASSERT_TRUE(taps.Tap("StartButton"));
+    ASSERT_TRUE(taps.Tap("StartButton"));
+    taps.Run();
     ASSERT_TRUE(StepUntil([&] { return Engine::FindObjectOfType<Popup>() != nullptr; }));
     Step(30);
     Screenshot("title-terms");

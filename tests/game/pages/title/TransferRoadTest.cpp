@@ -16,8 +16,8 @@ using TestSupport::ScriptedAnswer;
 // Taking an account over on the title page, against the dev server, with a scripted SDK.
 class TransferRoadTest : public PagesTest::LoginRoad {
 protected:
-    MigrationTopPopup* OpenTransfer(Page::Top::TopController& top) {
-        top.OnClickMigration();
+    MigrationTopPopup* OpenTransfer(Page::Top::TopController&) {
+        EXPECT_TRUE(PagesTest::TapTitle("MigrationButton"));
         MigrationTopPopup* body = nullptr;
         EXPECT_TRUE(StepUntil([&] {
             body = Engine::FindObjectOfType<MigrationTopPopup>();
@@ -109,7 +109,7 @@ TEST_F(TransferRoadTest, ATransferByIdReplacesThisDevicesAccountAndTheNextStartL
     EXPECT_TRUE(TestSupport::PressButton("閉じる"));
     sdk->SetDefault("QueryXUserId", ScriptedAnswer::Value(Platform::Payment::UserIdRecord{source}));
     api.ClearCalls();
-    top->OnClickStart();
+    EXPECT_TRUE(PagesTest::TapStart());
     ASSERT_TRUE(StepUntil([] { return AppliSceneManager::Instance()->pageName == "mypage"; })) << Diagnose();
     const auto calls = api.Calls();
     ASSERT_FALSE(calls.empty());
@@ -163,7 +163,7 @@ TEST_F(TransferRoadTest, ACancelledComparisonLeavesANewDeviceToRegister) {
     }));
     EXPECT_EQ(top->_idText.Get()->GetText(), "-");
     api.ClearCalls();
-    top->OnClickStart();
+    EXPECT_TRUE(PagesTest::TapStart());
     ASSERT_TRUE(StepUntil([] { return PopupTitled("利用規約") != nullptr; })) << Diagnose();
     EXPECT_TRUE(TestSupport::PressButton("同意する"));
     Page::UserRegist::UserRegistController* page = nullptr;
