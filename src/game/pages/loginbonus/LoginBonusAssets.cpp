@@ -20,10 +20,15 @@ std::string Lower(std::string text) {
     return text;
 }
 
+// For no name, the bundle's first sprite: the first asset of a picture bundle is often its
+// texture, the sprite cut from it coming after.
 std::shared_ptr<Engine::Sprite> SpriteOf(const FacadeBundles::Data& data, const std::string& name) {
-    if (name.empty()) return FacadeBundles::FirstSprite(data);
     auto loader = data.assetBundleLoader();
-    return loader ? loader->LoadAsset<Engine::Sprite>(name) : nullptr;
+    if (!loader) return nullptr;
+    if (!name.empty()) return loader->LoadAsset<Engine::Sprite>(name);
+    if (auto first = FacadeBundles::FirstSprite(data)) return first;
+    auto sprites = loader->LoadAllAssets<Engine::Sprite>();
+    return sprites.empty() ? nullptr : sprites.front();
 }
 
 }  // namespace
