@@ -492,9 +492,8 @@ Engine::Status CryptoUtil::AESDecryptBase64(std::string_view text, std::string_v
     };
     // Answers come without blanks; only a text that fails so is looked at for them.
     auto length = text.size() % 4 == 0 ? attempt(true) : Engine::Result<size_t>(invalid());
-    if (!length && std::any_of(text.begin(), text.end(), [](char c) {
-            return c == ' ' || c == '\t' || c == '\r' || c == '\n';
-        }))
+    if (!length && std::any_of(text.begin(), text.end(),
+                               [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }))
         length = attempt(false);
     if (!length) {
         out.clear();
