@@ -14,6 +14,7 @@
 #include "AllocationCount.h"
 #include "Assets/Sprite.h"
 #include "Assets/Texture2D.h"
+#include "BenchRoad.h"
 #include "BenchTime.h"
 #include "DirectDraw.h"
 #include "LoginRoad.h"
@@ -41,22 +42,9 @@ constexpr double FRAME_BUDGET_MS = 1000.0 / 60.0;
 
 // The login road of the tests, driven from a benchmark: a returning player against the dev
 // server and the built content, headless.
-class Road : public PagesTest::LoginRoad {
+class Road : public PagesBench::Road<PagesTest::LoginRoad> {
 public:
     using LoginRoad::Diagnose;
-    using LoginRoad::Step;
-    void TestBody() override {}
-    void Open() {
-        SetUp();
-        AC::ResetOverlays();
-        RegisterWidgetTemplates();
-        Page::RegisterFeatures();
-    }
-    void Close() {
-        AppliAPIManager::Reset();
-        AC::ResetOverlays();
-        TearDown();
-    }
     // Title page, first-run download, all but the last login.
     bool ToLogin() {
         const std::string id = RegisterPlayer();
@@ -75,12 +63,6 @@ public:
         if (!page || !page->isLoadingFinish()) return false;
         auto* scenes = Zelvin::Game::SceneManager::Instance();
         return !scenes || !scenes->isProgressing();
-    }
-    // One frame, then what the tests' stepping does: a short wait for loopback answers.
-    void Frame() {
-        Step();
-        auto& manager = Engine::WebRequestManager::Instance();
-        if (manager.ActiveCount() > 0) manager.Wait(2);
     }
 };
 

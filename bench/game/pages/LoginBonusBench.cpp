@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "BenchRoad.h"
 #include "BenchTime.h"
 #include "Input/Input.h"
 #include "LoginRoad.h"
@@ -32,22 +33,9 @@ constexpr const char* FOUR_BONUSES = R"({"Birthday":[{"id":1,"masterId":3,"day":
                                      R"("Limited":[{"id":3,"masterId":2,"day":5}],)"
                                      R"("Daily":[{"id":4,"masterId":1,"day":3}]})";
 
-class Road : public PagesTest::LoginRoad {
+class Road : public PagesBench::Road<PagesTest::LoginRoad> {
 public:
     using LoginRoad::Diagnose;
-    using LoginRoad::Step;
-    void TestBody() override {}
-    void Open() {
-        SetUp();
-        AC::ResetOverlays();
-        RegisterWidgetTemplates();
-        Page::RegisterFeatures();
-    }
-    void Close() {
-        AppliAPIManager::Reset();
-        AC::ResetOverlays();
-        TearDown();
-    }
     bool ToTitle() {
         if (!api.LoadGameData(CONTENT_MASTER).Ok() || !api.LoadApiContent(CONTENT_API).Ok()) return false;
         if (!api.SetNewPlayerState("tutorialDone").Ok()) return false;
@@ -56,11 +44,6 @@ public:
         if (!BootToTitle()) return false;
         DownloadInitialBundles();
         return true;
-    }
-    void Frame() {
-        Step();
-        auto& manager = Engine::WebRequestManager::Instance();
-        if (manager.ActiveCount() > 0) manager.Wait(2);
     }
     static LoginBonusPanel* Shown() {
         auto* page = Engine::FindObjectOfType<LoginBonusController>();

@@ -1,0 +1,233 @@
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "BenchRoad.h"
+#include "BenchTime.h"
+#include "ChallengePageTest.h"
+#include "HeadlessApp.h"
+#include "Scroller/Scroller.h"
+#include "masterdata/parsers/BinaryUtil.h"
+#include "masterdata/records/DTOChallengeSetting.h"
+#include "pages/challenge/ChallengeListScene.h"
+#include "pages/challenge/ChallengeListTemplate.h"
+
+namespace {
+
+using Bench::Clock;
+using Bench::Ms;
+using Page::Challenge::ChallengeListScene;
+constexpr double FRAME_BUDGET_MS = 1000.0 / 60.0;
+constexpr int COMMON_STEPS = 150;
+
+// The challenge list against the dev server, the software renderer drawing each frame. The
+// cumulative challenge gets 150 steps in a copy of the built content (the same eight steps over
+// and over, their targets growing), so its tab holds about 150 rows.
+class Road : public PagesBench::Road<ChallengeTest::ChallengePageTest> {
+public:
+    using ChallengePageTest::Count;
+    using ChallengePageTest::StepUntil;
+    bool ManySteps() {
+        namespace fs = std::filesystem;
+        const fs::path built(BUILT_CONTENT);
+        std::error_code error;
+        fs::copy(built / "package", content.Path() / "package",
+                 fs::copy_options::recursive | fs::copy_options::create_symlinks, error);
+        if (error) return false;
+        const fs::path table = content.Path() / "package/Resources/masterdata/challenge/setting/1.bytes";
+        fs::remove(table, error);
+        std::ifstream csv(std::string(CONTENT_MASTER) + "/challenge/setting/1.csv");
+        std::vector<::DTO::DTOChallengeSetting> eight;
+        std::string line;
+        std::getline(csv, line);
+        while (std::getline(csv, line)) {
+            std::vector<std::string> cells;
+            std::stringstream fields(line);
+            for (std::string cell; std::getline(fields, cell, ',');)
+                cells.push_back(cell);
+            if (cells.size() < 13) continue;
+            const auto n = [&](int i) { return cells[i].empty() ? 0 : std::stoi(cells[i]); };
+            eight.push_back(
+                {n(0), n(1), cells[2], n(3), n(4), n(5), n(6), n(7), n(8), n(9), n(10), n(11), n(12)});
+        }
+        if (eight.empty()) return false;
+        std::ofstream out(table, std::ios::binary);
+        for (int i = 0; i < COMMON_STEPS; ++i) {
+            auto row = eight[static_cast<std::size_t>(i) % eight.size()];
+            row.id = i + 1;
+            row.value *= 1 + i / static_cast<int>(eight.size());
+            const auto bytes = Zelvin::DTO::BinaryUtil::ObjectToBytes(row);
+            out.write(reinterpret_cast<const char*>(bytes.data()),
+                      static_cast<std::streamsize>(bytes.size()));
+        }
+        out.close();
+        master.reset();
+        master = std::make_unique<TestSupport::BuiltContentMasterData>(content.String());
+        SetPlayer(1000, 1);
+        return static_cast<bool>(out);
+    }
+    // Three achieved daily steps, one of each daily challenge (2, and the event's 6 and 7).
+    void ThreeReceivable() {
+        SetSteps(
+            {{2, 3, 1, "", 3, "achieved"}, {6, 1, 22, "", 1, "achieved"}, {7, 1, 23, "", 1, "achieved"}});
+    }
+    ChallengeListScene* Create(bool receivable) {
+        auto* root = Engine::Instantiate(Page::Challenge::CHALLENGE_LIST_TEMPLATE, canvas->GetTransform());
+        if (!root) return nullptr;
+        auto* page = root->GetComponent<ChallengeListScene>();
+        std::shared_ptr<SceneChangeParam::ChallengeListParam> param;
+        if (receivable) {
+            param = std::make_shared<SceneChangeParam::ChallengeListParam>();
+            param->showReceivableChallengeTab = true;
+        }
+        page->Create(param, "challenge/list");
+        return page;
+    }
+    bool Idle() {
+        return handler.running == 0 && Manager().RequestCount() == 0 && Manager().RunningCount() == 0;
+    }
+    void Close(ChallengeListScene* page) {
+        if (page) Engine::Object::Destroy(page->GetGameObject());
+        for (int i = 0; i < 2; ++i)
+            Frame();
+    }
+    TestSupport::TempDir content;
+};
+
+std::unique_ptr<Road>& Shared() {
+    static std::unique_ptr<Road> road;
+    return road;
+}
+
+// Frames measured one by one: how many, the heaviest, against the budget.
+struct Frames {
+    int count = 0, over = 0;
+    double heaviest = 0.0, total = 0.0;
+    void Measure(Road& road) {
+        const auto before = Clock::now();
+        road.Frame();
+        const double ms = Ms(Clock::now() - before);
+        heaviest = std::max(heaviest, ms);
+        total += ms;
+        over += ms > FRAME_BUDGET_MS ? 1 : 0;
+        ++count;
+    }
+    void Report(benchmark::State& state) const {
+        state.counters["frames"] = count;
+        state.counters["heaviest_frame_ms"] = heaviest;
+        state.counters["heaviest_budget_pct"] = heaviest / FRAME_BUDGET_MS * 100.0;
+        state.counters["mean_frame_ms"] = count ? total / count : 0.0;
+        state.counters["frames_over_budget"] = over;
+    }
+};
+
+bool Ready(benchmark::State& state, bool needPage) {
+    auto& road = Shared();
+    if (road && (!needPage || Engine::FindObjectOfType<ChallengeListScene>())) return true;
+    state.SkipWithError("no challenge list (the opening benchmark failed)");
+    for (auto _ : state) {
+    }
+    return false;
+}
+
+// The anchor: a frame of the same program, the same canvas attached, nothing on it to change.
+void BM_ChallengeEmptyFrameAnchor(benchmark::State& state) {
+    auto& road = Shared();
+    road = std::make_unique<Road>();
+    road->Open();
+    for (int i = 0; i < 10; ++i)
+        road->Frame();
+    Frames frames;
+    for (auto _ : state)
+        frames.Measure(*road);
+    state.counters["heaviest_frame_ms"] = frames.heaviest;
+}
+BENCHMARK(BM_ChallengeEmptyFrameAnchor)->Iterations(300)->Unit(benchmark::kMicrosecond);
+
+// From asking for the page to the list interactive: loaded and every answer in.
+void BM_ChallengeListOpen150Rows(benchmark::State& state) {
+    if (!Ready(state, false)) return;
+    auto& road = Shared();
+    if (!road->ManySteps()) {
+        state.SkipWithError("the copy of the content with 150 steps failed");
+        for (auto _ : state) {
+        }
+        return;
+    }
+    for (auto _ : state) {
+        Frames frames;
+        auto* page = road->Create(false);
+        while (page && !(page->isLoadingFinish() && road->Idle()) && frames.count < 6000)
+            frames.Measure(*road);
+        frames.Report(state);
+        state.counters["rows"] = page ? static_cast<double>(page->_currentChallengeList.size()) : 0.0;
+        if (!page || !page->isLoadingFinish()) state.SkipWithError("the list never became interactive");
+    }
+}
+BENCHMARK(BM_ChallengeListOpen150Rows)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// Flings upward from the top of the list until its end is on screen: every frame of the drags
+// and the inertia measured.
+void BM_ChallengeListFlingToBottom(benchmark::State& state) {
+    if (!Ready(state, true)) return;
+    auto& road = Shared();
+    auto* page = Engine::FindObjectOfType<ChallengeListScene>();
+    auto* list = page->_challengeListScroller.Get();
+    for (auto _ : state) {
+        list->SetScrollPosition(0.0f);
+        road->Frame();
+        Frames frames;
+        int flings = 0;
+        while (list->ScrollPosition() < list->ScrollSize() - 1.0f && flings < 60) {
+            Engine::InputSimulator sim;
+            if (!sim.Drag(list->Viewport()->GetGameObject(), {0.0f, 400.0f}, 4)) break;
+            ++flings;
+            do {
+                frames.Measure(*road);
+            } while (!sim.Idle() || list->IsDragging() || list->IsScrolling() || list->IsSnapping());
+        }
+        frames.Report(state);
+        state.counters["flings"] = flings;
+        state.counters["scrolled_px"] = list->ScrollPosition();
+        if (list->ScrollPosition() < list->ScrollSize() - 1.0f)
+            state.SkipWithError("the end was never reached");
+    }
+    road->Close(page);
+}
+BENCHMARK(BM_ChallengeListFlingToBottom)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// Receive-all over three challenges (three requests in a chain): from the tap to the reward popup.
+void BM_ChallengeReceiveAllThree(benchmark::State& state) {
+    if (!Ready(state, false)) return;
+    auto& road = Shared();
+    road->ThreeReceivable();
+    auto* page = road->Create(true);
+    road->StepUntil([&] { return page->isLoadingFinish() && road->Idle(); });
+    for (auto _ : state) {
+        Frames frames;
+        Engine::GameObject* button = nullptr;
+        if (auto* receiveAll = page->_receiveAllRewardsButton.Get()) button = receiveAll->GetGameObject();
+        Engine::InputSimulator sim;
+        if (!button || !sim.Tap(button)) {
+            state.SkipWithError("no receive-all button to tap");
+            break;
+        }
+        while (TestSupport::OpenPopups().empty() && frames.count < 6000)
+            frames.Measure(*road);
+        frames.Report(state);
+        state.counters["receives"] = road->Count("challenge/receive");
+        if (TestSupport::OpenPopups().empty()) state.SkipWithError("no reward popup came");
+    }
+    road->Close(page);
+    road->Close();
+    road.reset();
+}
+BENCHMARK(BM_ChallengeReceiveAllThree)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+}  // namespace
