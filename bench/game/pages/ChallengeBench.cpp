@@ -1,6 +1,7 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -36,10 +37,19 @@ public:
     bool ManySteps() {
         namespace fs = std::filesystem;
         const fs::path built(BUILT_CONTENT);
+        // Links to every built file, the one table written anew.
         std::error_code error;
-        fs::copy(built / "package", content.Path() / "package",
-                 fs::copy_options::recursive | fs::copy_options::create_symlinks, error);
-        if (error) return false;
+        for (const auto& entry : fs::recursive_directory_iterator(built / "package", error)) {
+            const fs::path to = content.Path() / "package" / entry.path().lexically_relative(built / "package");
+            if (entry.is_directory())
+                fs::create_directories(to, error);
+            else
+                fs::create_symlink(entry.path(), to, error);
+            if (error) {
+                fprintf(stderr, "%s: %s\n", to.c_str(), error.message().c_str());
+                return false;
+            }
+        }
         const fs::path table = content.Path() / "package/Resources/masterdata/challenge/setting/1.bytes";
         fs::remove(table, error);
         std::ifstream csv(std::string(CONTENT_MASTER) + "/challenge/setting/1.csv");
@@ -69,11 +79,13 @@ public:
         out.close();
         master.reset();
         master = std::make_unique<TestSupport::BuiltContentMasterData>(content.String());
-        SetPlayer(1000, 1);
+        // Not taking part in the event: the page opens on the cumulative tab.
+        SetPlayer(1000, 0);
         return static_cast<bool>(out);
     }
     // Three achieved daily steps, one of each daily challenge (2, and the event's 6 and 7).
     void ThreeReceivable() {
+        SetPlayer(1000, 1);
         SetSteps(
             {{2, 3, 1, "", 3, "achieved"}, {6, 1, 22, "", 1, "achieved"}, {7, 1, 23, "", 1, "achieved"}});
     }
@@ -92,7 +104,7 @@ public:
     bool Idle() {
         return handler.running == 0 && Manager().RequestCount() == 0 && Manager().RunningCount() == 0;
     }
-    void Close(ChallengeListScene* page) {
+    void ClosePage(ChallengeListScene* page) {
         if (page) Engine::Object::Destroy(page->GetGameObject());
         for (int i = 0; i < 2; ++i)
             Frame();
@@ -186,7 +198,7 @@ void BM_ChallengeListFlingToBottom(benchmark::State& state) {
         int flings = 0;
         while (list->ScrollPosition() < list->ScrollSize() - 1.0f && flings < 60) {
             Engine::InputSimulator sim;
-            if (!sim.Drag(list->Viewport()->GetGameObject(), {0.0f, 400.0f}, 4)) break;
+            if (!sim.Drag(list->GetGameObject(), {0.0f, 400.0f}, 4)) break;
             ++flings;
             do {
                 frames.Measure(*road);
@@ -198,7 +210,7 @@ void BM_ChallengeListFlingToBottom(benchmark::State& state) {
         if (list->ScrollPosition() < list->ScrollSize() - 1.0f)
             state.SkipWithError("the end was never reached");
     }
-    road->Close(page);
+    road->ClosePage(page);
 }
 BENCHMARK(BM_ChallengeListFlingToBottom)->Iterations(1)->Unit(benchmark::kMillisecond);
 
@@ -224,7 +236,7 @@ void BM_ChallengeReceiveAllThree(benchmark::State& state) {
         state.counters["receives"] = road->Count("challenge/receive");
         if (TestSupport::OpenPopups().empty()) state.SkipWithError("no reward popup came");
     }
-    road->Close(page);
+    road->ClosePage(page);
     road->Close();
     road.reset();
 }
