@@ -12,6 +12,7 @@
 #include "BenchRoad.h"
 #include "BenchTime.h"
 #include "ChallengePageTest.h"
+#include "Core/Resources.h"
 #include "HeadlessApp.h"
 #include "Scroller/Scroller.h"
 #include "masterdata/parsers/BinaryUtil.h"
@@ -40,7 +41,8 @@ public:
         // Links to every built file, the one table written anew.
         std::error_code error;
         for (const auto& entry : fs::recursive_directory_iterator(built / "package", error)) {
-            const fs::path to = content.Path() / "package" / entry.path().lexically_relative(built / "package");
+            const fs::path to =
+                content.Path() / "package" / entry.path().lexically_relative(built / "package");
             if (entry.is_directory())
                 fs::create_directories(to, error);
             else
@@ -78,6 +80,8 @@ public:
         }
         out.close();
         master.reset();
+        // The table read before is held by the resources; read it again from the copy.
+        Engine::Resources::UnloadUnusedAssets();
         master = std::make_unique<TestSupport::BuiltContentMasterData>(content.String());
         // Not taking part in the event: the page opens on the cumulative tab.
         SetPlayer(1000, 0);
@@ -162,8 +166,9 @@ void BM_ChallengeEmptyFrameAnchor(benchmark::State& state) {
 }
 BENCHMARK(BM_ChallengeEmptyFrameAnchor)->Iterations(300)->Unit(benchmark::kMicrosecond);
 
-// From asking for the page to the list interactive: loaded and every answer in.
-void BM_ChallengeListOpen150Rows(benchmark::State& state) {
+// From asking for the page to the list interactive: loaded and every answer in. "rows" is what
+// the tab shows: the 150-step table is not yet the one the page reads (it still shows five).
+void BM_ChallengeListOpen(benchmark::State& state) {
     if (!Ready(state, false)) return;
     auto& road = Shared();
     if (!road->ManySteps()) {
@@ -182,7 +187,7 @@ void BM_ChallengeListOpen150Rows(benchmark::State& state) {
         if (!page || !page->isLoadingFinish()) state.SkipWithError("the list never became interactive");
     }
 }
-BENCHMARK(BM_ChallengeListOpen150Rows)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ChallengeListOpen)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 // Flings upward from the top of the list until its end is on screen: every frame of the drags
 // and the inertia measured.
