@@ -26,7 +26,9 @@ namespace Size = Palette::TextSize;
 
 constexpr TextStyle WHITE_TEXT{Size::BUTTON, Palette::WHITE};
 const Place WHOLE = Stretch({-4.0f, -2.0f});
-constexpr float SD_FRAME_SCALE = 0.4f;
+// A world figure comes at 65 times its skeleton's size; the frame brings it back to page units
+// and to the size it has on the page.
+constexpr float SD_FRAME_SCALE = 0.4f / 65.0f;
 
 Engine::Toggle* LabelToggle(GameObject& parent, const std::string& name, const Place& place,
                             const std::string& label) {

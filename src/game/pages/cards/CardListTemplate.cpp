@@ -39,7 +39,9 @@ namespace Size = Palette::TextSize;
 constexpr TextStyle WHITE_TEXT{Size::BUTTON, Palette::WHITE};
 constexpr TextStyle INK_LEFT{Size::BODY, Palette::INK, Engine::TextAnchor::MiddleLeft};
 const Place WHOLE = Stretch({-4.0f, -2.0f});
-constexpr float MARROW_FRAME_SCALE = 0.2f;
+// A world figure comes at 65 times its skeleton's size; the frame brings it back to page units
+// and to a row's height.
+constexpr float MARROW_FRAME_SCALE = 0.45f / 65.0f;
 
 // A tag over a corner of `owner` with its text.
 GameObject* Tag(GameObject& owner, const std::string& name, const Place& place, Engine::Color color,
