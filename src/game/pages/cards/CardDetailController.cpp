@@ -246,7 +246,10 @@ Engine::Routine CardDetailController::LockRoutine(Engine::ObjectRef<CardDetailCo
             *done = true;
         },
         {});
-    co_await Engine::WaitUntil([done] { return *done; });
+    // The wait reads the flag through a plain pointer: GCC 12 destroys a co_await operand's
+    // captured shared_ptr twice. The routine's frame keeps `done` alive while it waits.
+    bool* answered = done.get();
+    co_await Engine::WaitUntil([answered] { return *answered; });
     page = self.Get();
     if (!page) co_return;
     page->card = page->UpdatedCard();
@@ -309,7 +312,10 @@ Engine::Routine CardDetailController::LevelUpRoutine(Engine::ObjectRef<CardDetai
             *done = true;
         },
         {});
-    co_await Engine::WaitUntil([done] { return *done; });
+    // The wait reads the flag through a plain pointer: GCC 12 destroys a co_await operand's
+    // captured shared_ptr twice. The routine's frame keeps `done` alive while it waits.
+    bool* answered = done.get();
+    co_await Engine::WaitUntil([answered] { return *answered; });
     page = self.Get();
     if (!page) co_return;
     ++page->_answered;
@@ -433,7 +439,10 @@ Engine::Routine CardDetailController::ByeRoutine(Engine::ObjectRef<CardDetailCon
             *done = true;
         },
         {});
-    co_await Engine::WaitUntil([done] { return *done; });
+    // The wait reads the flag through a plain pointer: GCC 12 destroys a co_await operand's
+    // captured shared_ptr twice. The routine's frame keeps `done` alive while it waits.
+    bool* answered = done.get();
+    co_await Engine::WaitUntil([answered] { return *answered; });
     page = self.Get();
     if (!page) co_return;
     ++page->_answered;

@@ -560,7 +560,10 @@ Engine::Routine CardListController::ByeByeApi(Engine::ObjectRef<CardListControll
             *done = true;
         },
         {});
-    co_await Engine::WaitUntil([done] { return *done; });
+    // The wait reads the flag through a plain pointer: GCC 12 destroys a co_await operand's
+    // captured shared_ptr twice. The routine's frame keeps `done` alive while it waits.
+    bool* answered = done.get();
+    co_await Engine::WaitUntil([answered] { return *answered; });
     auto* page = self.Get();
     if (!page) co_return;
     const std::set<int> gone(ids.begin(), ids.end());
