@@ -40,22 +40,6 @@ std::vector<PopupTypes::ButtonInfo> OkOnly() {
     return {ok};
 }
 
-// Equal rewards (same asset and reference) shown once with their counts added.
-std::vector<Logic::Reward> GroupRewards(const std::vector<Logic::Reward>& rewards) {
-    std::vector<Logic::Reward> grouped;
-    for (const auto& reward : rewards) {
-        auto same = std::find_if(grouped.begin(), grouped.end(), [&](const Logic::Reward& r) {
-            return r.assetId == reward.assetId && r.referenceId == reward.referenceId;
-        });
-        if (same == grouped.end()) {
-            grouped.push_back(reward);
-        } else {
-            same->assetNumber += reward.assetNumber;
-        }
-    }
-    return grouped;
-}
-
 void SetText(const Engine::ObjectRef<Engine::Text>& text, std::string value) {
     if (text) text->SetText(std::move(value));
 }
@@ -237,7 +221,7 @@ void PresentController::ShowReceivePopup(const std::vector<Logic::Reward>& rewar
     auto* body =
         Engine::InstantiateAs<Components::ReceiveAssetPopup>(Components::ReceiveAssetPopup::TEMPLATE);
     if (!body) return;
-    body->Create(GroupRewards(rewards), "以上のアイテムを受け取りました",
+    body->Create(AC::GroupSameRewards(rewards), "以上のアイテムを受け取りました",
                  allReceived ? Components::ReceiveAssetPopup::AlertTextType::NONE
                              : Components::ReceiveAssetPopup::AlertTextType::EXIST_POSSESSION_LIMIT_ITEM);
     auto* popup = AC::Popup("プレゼント受け取り", body->GetGameObject(), false);
