@@ -36,6 +36,15 @@ inline constexpr Engine::Color LINE_GREEN{0.02f, 0.78f, 0.33f, 1.0f};
 // The "linked" mark of an account already linked.
 inline constexpr Engine::Color LINKED{0.98f, 0.75f, 0.2f, 1.0f};
 
+// The title page.
+inline constexpr Engine::Color TITLE_BACK{0.93f, 0.71f, 0.80f, 1.0f};
+inline constexpr Engine::Color TITLE_BAND{1.0f, 1.0f, 1.0f, 0.35f};
+inline constexpr Engine::Color TITLE_LOGO{0.55f, 0.16f, 0.38f, 1.0f};
+inline constexpr Engine::Color TITLE_SUBTITLE{0.55f, 0.16f, 0.38f, 0.8f};
+inline constexpr Engine::Color TITLE_BUTTON{0.98f, 0.94f, 0.97f, 0.92f};
+inline constexpr Engine::Color TITLE_BUTTON_INK{0.55f, 0.22f, 0.42f, 1.0f};
+inline constexpr Engine::Color TITLE_NOTE{0.4f, 0.2f, 0.3f, 1.0f};
+
 // Text sizes, smallest first.
 namespace TextSize {
 inline constexpr int TINY = 14;
