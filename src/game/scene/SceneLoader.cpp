@@ -123,9 +123,15 @@ Engine::Routine PrefabSceneLoader::Load(TransitionParamPtr param, LoadFinishCall
     }
     // A swallowed bundle error or a missing resource would otherwise leave the game behind the
     // mask for good.
+    double waited = 0.0;
+    double last = startedAt;
     while (receipt->waiting) {
         if (cancellation && cancellation->cancelled) co_return;
-        if (Engine::Time::UnscaledTime() - startedAt >= limit) {
+        const double now = Engine::Time::UnscaledTime();
+        const auto* source = SceneServices::pageBundles();
+        if (!(source && source->IsBusy())) waited += now - last;
+        last = now;
+        if (waited >= limit) {
             if (auto& route = onWaitTimedOut()) {
                 route(sceneName);
             } else {

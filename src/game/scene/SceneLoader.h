@@ -71,7 +71,8 @@ using OnTemplateLoaded = std::function<void(std::shared_ptr<const Engine::Templa
 // Pages: obtains a template, places one instance under the parent and hands back its root.
 class PrefabSceneLoader : public ISceneLoader {
 public:
-    // A page that never arrives ends the wait after this many unscaled seconds.
+    // A page that never arrives ends the wait after this many unscaled seconds, not counting
+    // those its bundle source reports busy (a transfer moving, a retry popup open).
     static float& waitLimitSeconds() {
         static float seconds = 60.0f;
         return seconds;

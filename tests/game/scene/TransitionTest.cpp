@@ -275,6 +275,37 @@ TEST_F(TransitionTest, APageThatNeverArrivesEndsTheWaitThroughTheErrorRoute) {
     PrefabSceneLoader::waitLimitSeconds() = 60.0f;
 }
 
+TEST_F(TransitionTest, TimeWhileTheBundleSourceIsBusyDoesNotCountAgainstTheWait) {
+    // A source that never answers; busy (a transfer moving, a retry popup open) until told not.
+    struct BusyBundles : IPageBundleSource {
+        void LoadFromCacheOrDownload(const std::string&,
+                                     std::function<void(std::shared_ptr<Engine::AssetBundle>)>,
+                                     std::function<void(const std::string&)>) override {}
+        [[nodiscard]] bool IsBusy() const override { return busy; }
+        bool busy = true;
+    } bundles;
+    SceneServices::pageBundles() = &bundles;
+    PrefabSceneLoader::waitLimitSeconds() = 1.0f;
+    std::string timedOut;
+    auto route = PrefabSceneLoader::onWaitTimedOut().Install(
+        [&timedOut](const std::string& name) { timedOut = name; });
+    Open("test/pageA");
+    manager->SetPrefabSceneLoader(std::make_shared<AppliPrefabSceneLoader>());
+    manager->ChangePrefabScene("quest/top", wrapper->GetTransform(), false, nullptr);
+    // Three times the limit while busy: still waiting.
+    Step(180);
+    EXPECT_TRUE(manager->isProgressing());
+    EXPECT_TRUE(timedOut.empty());
+    // Idle again: the limit runs from here.
+    bundles.busy = false;
+    Step(30);
+    EXPECT_TRUE(timedOut.empty());
+    EXPECT_TRUE(Finish(120));
+    EXPECT_EQ(timedOut, "quest/top");
+    PrefabSceneLoader::waitLimitSeconds() = 60.0f;
+    SceneServices::pageBundles() = nullptr;
+}
+
 TEST(PageBundleName, OnePartNamesUseTheIndexBundle) {
     struct Case {
         const char* page;
