@@ -346,19 +346,24 @@ TEST_F(QuestPagesTest, TheUnfinishedStageResumesAtOnce) {
 }
 
 TEST_F(QuestPagesTest, AStageOfAnotherEventWithTheSameIdDoesNotResume) {
-    // The event's stage 1 was left unfinished in another event (7) that reuses the stage id.
-    Interrupt(4, 1, 2, 7);
     auto* page = OpenList(ParamOf(QuestType::EVENT, 1, 0, 1));
     ASSERT_TRUE(page);
     ASSERT_TRUE(Shows(*page, QuestChapterAndStageListScene::ListType::STAGE_LIST, QuestType::EVENT));
-    auto& list = page->QuestStageList()->_stageDataList;
+    const auto& list = page->QuestStageList()->_stageDataList;
     ASSERT_FALSE(list.empty());
-    Logic::Stage one = list.back();
-    page->QuestStageList()->_interruptedInfo = QuestInterruptionData{one.stageId, 2, 7, QuestType::EVENT};
-    page->QuestStageList()->OnClickStageItem(one);
+    // The game was left in another event (7) that reuses the stage id of the first row.
+    page->QuestStageList()->_interruptedInfo = QuestInterruptionData{list[0].stageId, 2, 7, QuestType::EVENT};
+    ASSERT_TRUE(TapStage(*page, 0));
     Step(10);
     EXPECT_NE(PageName(), "game");
     EXPECT_EQ(PopupTitles(), (std::vector<std::string>{"教育中止確認"}));
+    for (const auto& popup : Popup::popupList())
+        if (popup) popup->Close();
+    Step(30);
+    // The same stage of this event resumes.
+    page->QuestStageList()->_interruptedInfo = QuestInterruptionData{list[0].stageId, 2, 1, QuestType::EVENT};
+    ASSERT_TRUE(TapStage(*page, 0));
+    EXPECT_EQ(PageName(), "game");
 }
 
 TEST_F(QuestPagesTest, DetailRejectsBadParameters) {
