@@ -47,24 +47,21 @@ std::shared_ptr<QuestParam> ParamOf(QuestType type, int chapterId, int stageId =
 
 class QuestPagesTest : public QuestTest::QuestPageTest {
 protected:
+    // The page as the client opens it (through its page bundle), once loaded and settled.
     template <class Root>
-    Root* OpenPage(std::string_view name, const std::string& page, std::shared_ptr<QuestParam> param) {
-        auto* root = Engine::Instantiate(name, canvas->GetTransform());
-        if (!root) return nullptr;
-        auto* scene = root->GetComponent<Root>();
-        scene->Create(param, page);
+    Root* OpenPage(const std::string& page, std::shared_ptr<QuestParam> param) {
+        auto* scene = Open<Root>(page, param);
+        if (!scene) return nullptr;
         StepUntil([&] { return scene->isLoadingFinish(); }, 120);
         Settle();
         Step(30);
         return scene;
     }
     QuestChapterAndStageListScene* OpenList(std::shared_ptr<QuestParam> param = nullptr) {
-        return OpenPage<QuestChapterAndStageListScene>(Page::Quest::QUEST_CHAPTER_AND_STAGE_LIST_TEMPLATE,
-                                                       "quest/chapter_and_stage_list", param);
+        return OpenPage<QuestChapterAndStageListScene>("quest/chapter_and_stage_list", param);
     }
     QuestStageDetailScene* OpenDetail(std::shared_ptr<QuestParam> param) {
-        return OpenPage<QuestStageDetailScene>(Page::Quest::QUEST_STAGE_DETAIL_TEMPLATE, "quest/stage_detail",
-                                               param);
+        return OpenPage<QuestStageDetailScene>("quest/stage_detail", param);
     }
     // "S<id>" for a stage cell, "T<id>" for a story cell, in list order.
     static std::string Stages(QuestChapterAndStageListScene& page) {
@@ -131,7 +128,7 @@ TEST(QuestRemainingTime, DaysHoursAndMinutes) {
 TEST_F(QuestPagesTest, TopPageOpensTheLessonsAndLocksTheEventDoorWithoutAStoryEvent) {
     // The dev content's story event runs from 2026-12-01; before it the door is locked.
     SetTime("2026-11-20 12:00:00");
-    auto* page = OpenPage<QuestTopScene>(Page::Quest::QUEST_TOP_TEMPLATE, "quest/top", nullptr);
+    auto* page = OpenPage<QuestTopScene>("quest/top", nullptr);
     ASSERT_TRUE(page);
     EXPECT_TRUE(page->isLoadingFinish());
     EXPECT_TRUE(page->_eventLockObject->ActiveSelf());
@@ -144,14 +141,14 @@ TEST_F(QuestPagesTest, TopPageOpensTheLessonsAndLocksTheEventDoorWithoutAStoryEv
 TEST_F(QuestPagesTest, TopPageFinishesLoadingWhenTheConciergePictureFails) {
     // No picture bundle answers here: the concierge picture fails.
     LocalData::User->nominateCharaId = 1;
-    auto* page = OpenPage<QuestTopScene>(Page::Quest::QUEST_TOP_TEMPLATE, "quest/top", nullptr);
+    auto* page = OpenPage<QuestTopScene>("quest/top", nullptr);
     ASSERT_TRUE(page);
     EXPECT_TRUE(page->isLoadingFinish());
 }
 
 TEST_F(QuestPagesTest, EventDoorWithoutParticipationShowsTheLimitPopup) {
     UsePlayer("questNoEvent");
-    auto* page = OpenPage<QuestTopScene>(Page::Quest::QUEST_TOP_TEMPLATE, "quest/top", nullptr);
+    auto* page = OpenPage<QuestTopScene>("quest/top", nullptr);
     ASSERT_TRUE(page);
     EXPECT_FALSE(page->_eventLockObject->ActiveSelf());
     ASSERT_TRUE(TapOn(page->_eventButton));
@@ -381,9 +378,9 @@ TEST_F(QuestPagesTest, DetailRejectsBadParameters) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         AppliSceneManager::Instance()->pageName.clear();
-        auto* root = Engine::Instantiate(Page::Quest::QUEST_STAGE_DETAIL_TEMPLATE, canvas->GetTransform());
-        ASSERT_TRUE(root);
-        root->GetComponent<QuestStageDetailScene>()->Create(c.param, "quest/stage_detail");
+        auto* page = Open<QuestStageDetailScene>("quest/stage_detail", c.param);
+        ASSERT_TRUE(page);
+        auto* root = page->GetGameObject();
         EXPECT_EQ(PageName(), "mypage");
         AppliSceneManager::Instance()->AbortSceneTransition();
         Engine::Object::Destroy(root);
