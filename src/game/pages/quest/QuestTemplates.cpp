@@ -50,7 +50,7 @@ namespace Size = Palette::TextSize;
 constexpr float CHAPTER_HEIGHT = 150.0f;
 constexpr float STAGE_HEIGHT = 150.0f;
 constexpr float STORY_HEIGHT = 90.0f;
-constexpr Vector2 LIST{900.0f, 400.0f};
+constexpr Vector2 LIST{900.0f, 380.0f};
 constexpr Vector2 TAB{200.0f, 56.0f};
 const Place WHOLE = Stretch({-8.0f, -4.0f});
 
@@ -179,7 +179,7 @@ QuestStageListStageItem* BuildStageCell(GameObject& root) {
     cell->_interruptedIcon = Label(*row, "Interrupted", TopRight({-90.0f, -24.0f}, {140.0f, 32.0f}),
                                    {Size::CAPTION, Palette::ALERT}, "プレイ中")
                                  ->GetGameObject();
-    cell->_newIcon = Box(*row, "NewIcon", TopLeft({30.0f, -20.0f}, {56.0f, 26.0f}), Palette::PINK);
+    cell->_newIcon = Box(*row, "NewIcon", TopRight({-200.0f, -24.0f}, {56.0f, 26.0f}), Palette::PINK);
     Label(*cell->_newIcon.Get(), "Text", Stretch(), {Size::TINY, Palette::WHITE}, "NEW");
     return Hidden(*row, cell);
 }
@@ -360,7 +360,7 @@ void BuildQuestChapterAndStageList(GameObject& root) {
 
     // Chapters.
     auto* chapters =
-        Box(root, "QuestChapterList", TopLeft({568.0f, -360.0f}, {LIST.x, LIST.y}), Palette::CLEAR);
+        Box(root, "QuestChapterList", TopLeft({568.0f, -350.0f}, {LIST.x, LIST.y}), Palette::CLEAR);
     auto* chapterList = chapters->AddComponent<QuestChapterList>();
     chapterList->_chapterListScroller = VerticalList(*chapters, "ChapterListScroller", Stretch());
     chapterList->_chapterListItemTemplate = BuildChapterCell(root);
@@ -371,7 +371,7 @@ void BuildQuestChapterAndStageList(GameObject& root) {
     page->_questChapterList = chapterList;
 
     // Stages, under their chapter's cell.
-    auto* stages = Box(root, "QuestStageList", TopLeft({568.0f, -360.0f}, {LIST.x, LIST.y}), Palette::CLEAR);
+    auto* stages = Box(root, "QuestStageList", TopLeft({568.0f, -350.0f}, {LIST.x, LIST.y}), Palette::CLEAR);
     auto* stageList = stages->AddComponent<QuestStageList>();
     auto* head =
         Box(*stages, "ChapterListItemArea",
