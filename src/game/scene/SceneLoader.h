@@ -121,6 +121,13 @@ public:
 
     [[nodiscard]] static std::string BundleName(const std::string& pageName);
 
+    // Hosts page `pageName` inside `parent` (as HostPage does) once its bundle has come through
+    // the page-bundle source; `onHosted` gets the started root, or null when there is no source,
+    // the bundle fails or holds no page, or the host went away meanwhile.
+    static void HostPageByName(const std::string& pageName, Engine::Transform* parent,
+                               const Zelvin::Game::Scene::TransferParamPtr& param,
+                               std::function<void(Zelvin::Game::Scene::ISceneRoot*)> onHosted);
+
     Engine::Routine LoadWithPath(
         std::shared_ptr<Zelvin::Game::Scene::PrefabSceneTransitionParamWithPath> param,
         Zelvin::Game::Scene::OnTemplateLoaded onFinish) override;

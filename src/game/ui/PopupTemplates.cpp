@@ -118,6 +118,13 @@ void BuildPopup(GameObject& root) {
     BuildWindow<Popup>(root);
 }
 
+void BuildPopupFull(GameObject& root) {
+    auto* popup = BuildWindow<Popup>(root);
+    popup->sizeList = PopupTypes::FullSizeList();
+    if (auto* frame = popup->popupObject.Get())
+        frame->GetTransform()->AsRect()->SetSizeDelta(popup->sizeList[PopupTypes::Size::S]);
+}
+
 void BuildPopupTab(GameObject& root) {
     auto* popup = BuildWindow<PopupTab>(root);
     auto* frame = popup->popupObject.Get();
@@ -155,6 +162,7 @@ void BuildTextBody(GameObject& root) {
 
 void PopupTemplates::Register() {
     Engine::Templates::Register(std::string(POPUP), BuildPopup);
+    Engine::Templates::Register(std::string(POPUP_FULL), BuildPopupFull);
     Engine::Templates::Register(std::string(POPUP_TAB), BuildPopupTab);
     Engine::Templates::Register(std::string(TEXT_BODY), BuildTextBody);
 }
