@@ -98,6 +98,8 @@ public:
             step.id = i + 1;
             step.challengeContentId = FIRST_TASK + i;
             step.value *= 1 + i / static_cast<int>(steps.size());
+            if (cumulativeReward.challengeId == 0 && step.condition.empty())
+                cumulativeReward = {1, step.id, step.challengeContentId, "", step.value, "achieved"};
             many.push_back(step);
         }
         if (!WriteTable(content.Path() / tables / "content.bytes", allTasks) ||
@@ -107,8 +109,10 @@ public:
         // The tables read before are held by the resources; read them again from the copy.
         Engine::Resources::UnloadUnusedAssets();
         master = std::make_unique<TestSupport::BuiltContentMasterData>(content.String());
-        // Not taking part in the event: the page opens on the cumulative tab.
+        // Not taking part in the event, one cumulative reward to receive: the page opens on the
+        // cumulative tab.
         SetPlayer(1000, 0);
+        SetSteps({cumulativeReward});
         return true;
     }
     // Three achieved daily steps, one of each daily challenge (2, and the event's 6 and 7).
@@ -138,6 +142,7 @@ public:
             Frame();
     }
     TestSupport::TempDir content;
+    StepRow cumulativeReward{};
 };
 
 // A road of its own for each run of a case (each repetition too), torn down at its end.
@@ -198,7 +203,7 @@ void BM_ChallengeListOpen(benchmark::State& state) {
     if (!road->ManySteps()) return Skip(state, "the copy of the content with 150 steps failed");
     for (auto _ : state) {
         Frames frames;
-        auto* page = road->Create(false);
+        auto* page = road->Create(true);
         while (page && !(page->isLoadingFinish() && road->Idle()) && frames.count < 6000)
             frames.Measure(*road);
         frames.Report(state);
@@ -216,7 +221,7 @@ BENCHMARK(BM_ChallengeListOpen)->Iterations(1)->Unit(benchmark::kMillisecond);
 void BM_ChallengeListFlingToBottom(benchmark::State& state) {
     OpenRoad road;
     if (!road->ManySteps()) return Skip(state, "the copy of the content with 150 steps failed");
-    auto* page = road->Create(false);
+    auto* page = road->Create(true);
     if (!page || !road->StepUntil([&] { return page->isLoadingFinish() && road->Idle(); }))
         return Skip(state, "the list never became interactive");
     auto* list = page->_challengeListScroller.Get();
