@@ -25,6 +25,25 @@ inline constexpr Engine::Color ORANGE{0.98f, 0.62f, 0.2f, 1.0f};
 inline constexpr Engine::Color ALERT{0.9f, 0.15f, 0.25f, 1.0f};
 inline constexpr Engine::Color LILAC{0.75f, 0.65f, 0.85f, 1.0f};
 inline constexpr Engine::Color MIST{0.85f, 0.85f, 0.9f, 1.0f};
+// Behind a popup: the page darkened.
+inline constexpr Engine::Color DIM{0.0f, 0.0f, 0.0f, 0.6f};
+inline constexpr Engine::Color POPUP_FRAME{1.0f, 0.97f, 0.95f, 1.0f};
+inline constexpr Engine::Color POPUP_BAR{0.93f, 0.45f, 0.6f, 1.0f};
+inline constexpr Engine::Color TAB_OFF{0.85f, 0.8f, 0.82f, 1.0f};
+// The account-link buttons, in their services' colours.
+inline constexpr Engine::Color FACEBOOK_BLUE{0.26f, 0.4f, 0.7f, 1.0f};
+inline constexpr Engine::Color LINE_GREEN{0.02f, 0.78f, 0.33f, 1.0f};
+// The "linked" mark of an account already linked.
+inline constexpr Engine::Color LINKED{0.98f, 0.75f, 0.2f, 1.0f};
+
+// The title page.
+inline constexpr Engine::Color TITLE_BACK{0.93f, 0.71f, 0.80f, 1.0f};
+inline constexpr Engine::Color TITLE_BAND{1.0f, 1.0f, 1.0f, 0.35f};
+inline constexpr Engine::Color TITLE_LOGO{0.55f, 0.16f, 0.38f, 1.0f};
+inline constexpr Engine::Color TITLE_SUBTITLE{0.55f, 0.16f, 0.38f, 0.8f};
+inline constexpr Engine::Color TITLE_BUTTON{0.98f, 0.94f, 0.97f, 0.92f};
+inline constexpr Engine::Color TITLE_BUTTON_INK{0.55f, 0.22f, 0.42f, 1.0f};
+inline constexpr Engine::Color TITLE_NOTE{0.4f, 0.2f, 0.3f, 1.0f};
 
 // Text sizes, smallest first.
 namespace TextSize {
