@@ -31,6 +31,7 @@ constexpr double FRAME_BUDGET_MS = 1000.0 / 60.0;
 constexpr int COMMON_STEPS = 150;
 // Past every task of the dev content.
 constexpr int FIRST_TASK = 1000;
+constexpr int GLIDE_FRAMES = 30;
 
 // Every record of a built table, in its order.
 template <class Record>
@@ -216,8 +217,8 @@ void BM_ChallengeListOpen(benchmark::State& state) {
 }
 BENCHMARK(BM_ChallengeListOpen)->Iterations(1)->Unit(benchmark::kMillisecond);
 
-// Flings upward from the top of the list until its end is on screen: every frame of the drags
-// and the inertia measured.
+// Flings upward from the top of the list until its end is on screen, each fling half a second
+// after the one before: every frame of the drags and the glides measured, to the list at rest.
 void BM_ChallengeListFlingToBottom(benchmark::State& state) {
     OpenRoad road;
     if (!road->ManySteps()) return Skip(state, "the copy of the content with 150 steps failed");
@@ -234,10 +235,16 @@ void BM_ChallengeListFlingToBottom(benchmark::State& state) {
             Engine::InputSimulator sim;
             if (!sim.Drag(list->GetGameObject(), {0.0f, 400.0f}, 4)) break;
             ++flings;
+            // As a player flings on: the next touch half a second into the glide.
+            int gliding = 0;
             do {
                 frames.Measure(*road);
-            } while (!sim.Idle() || list->IsDragging() || list->IsScrolling() || list->IsSnapping());
+                if (sim.Idle() && !list->IsDragging()) ++gliding;
+            } while (!sim.Idle() || list->IsDragging() ||
+                     ((list->IsScrolling() || list->IsSnapping()) && gliding < GLIDE_FRAMES));
         }
+        while (list->IsScrolling() || list->IsSnapping())
+            frames.Measure(*road);
         frames.Report(state);
         state.counters["rows"] = static_cast<double>(page->_currentChallengeList.size());
         state.counters["flings"] = flings;
