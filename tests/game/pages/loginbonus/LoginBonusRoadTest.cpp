@@ -66,6 +66,16 @@ protected:
         }
         return ended;
     }
+    // The player's first login of 2026-12-20 from the title, the initial data on the device
+    // already: it leads on to the first panel.
+    bool FirstLoginOfTheDay() {
+        api.SetServerTime(std::string("2026-12-20 05:00:00"));
+        RegisterPlayer();
+        if (!BootToTitle()) return false;
+        DownloadInitialBundles();
+        AC::Instance()->UserLogin();
+        return StepUntil([] { return Shown() != nullptr; }, 6000);
+    }
     // Whether every picture of the panel's bundles at hand is decoded already, its theme's
     // included (a check that finds one left decodes it).
     static bool PicturesDecoded(LoginBonusPanel& panel) {
@@ -90,13 +100,7 @@ protected:
 
 TEST_F(LoginBonusRoadTest, ADayOfBonusesEndsAtHomeAndTheNextDayBeginsAtFive) {
     Platform::Audio::FakeAudio audio;
-    api.SetServerTime(std::string("2026-12-20 05:00:00"));
-    RegisterPlayer();
-    // The initial data is on the device already: this login is the day's first and leads on.
-    ASSERT_TRUE(BootToTitle());
-    DownloadInitialBundles();
-    AC::Instance()->UserLogin();
-    ASSERT_TRUE(StepUntil([] { return Shown() != nullptr; }, 6000)) << Diagnose();
+    ASSERT_TRUE(FirstLoginOfTheDay()) << Diagnose();
     EXPECT_EQ(AppliSceneManager::Instance()->pageName, "loginbonus");
     // Beginner, both limited bonuses, then the daily one.
     EXPECT_EQ(Granted(), (std::vector<std::string>{"4/1", "2/1", "5/1", "1/1"}));
@@ -137,12 +141,7 @@ TEST_F(LoginBonusRoadTest, ADayOfBonusesEndsAtHomeAndTheNextDayBeginsAtFive) {
 // it shows, each later one's while the panels before it play.
 TEST_F(LoginBonusRoadTest, EachPanelsPicturesAreDecodedBeforeItShows) {
     Platform::Audio::FakeAudio audio;
-    api.SetServerTime(std::string("2026-12-20 05:00:00"));
-    RegisterPlayer();
-    ASSERT_TRUE(BootToTitle());
-    DownloadInitialBundles();
-    AC::Instance()->UserLogin();
-    ASSERT_TRUE(StepUntil([] { return Shown() != nullptr; }, 6000)) << Diagnose();
+    ASSERT_TRUE(FirstLoginOfTheDay()) << Diagnose();
     auto* page = Engine::FindObjectOfType<LoginBonusController>();
     const auto panels = page->Panels();
     ASSERT_EQ(panels.size(), 4u);
