@@ -74,7 +74,8 @@ void AC::InitializeApp(std::function<void()> callback) {
     UserAuthStep().Install([] { Instance()->AuthorizeAndLogin(); }).Release();
     BackTopPageStep().Install([] { OpenTitlePage(); }).Release();
     // The OK of "画面を読み込めませんでした": a page that never arrived leaves for the title.
-    Zelvin::Game::Scene::PrefabSceneLoader::backToTopPage().Install([] { OpenTitlePage(); }).Release();
+    // The whole way back (header, footer and popups of the pages left behind taken away).
+    Zelvin::Game::Scene::PrefabSceneLoader::backToTopPage().Install([] { BackTopPage(); }).Release();
     ResourceRenewStep()
         .Install([](std::function<void()> closePopup) { Instance()->RenewResources(std::move(closePopup)); })
         .Release();

@@ -36,6 +36,22 @@ inline constexpr Engine::Color LINE_GREEN{0.02f, 0.78f, 0.33f, 1.0f};
 // The "linked" mark of an account already linked.
 inline constexpr Engine::Color LINKED{0.98f, 0.75f, 0.2f, 1.0f};
 
+// Status points and their gauges.
+inline constexpr Engine::Color AP_GREEN{0.45f, 0.9f, 0.5f, 1.0f};
+inline constexpr Engine::Color BP_BLUE{0.45f, 0.7f, 1.0f, 1.0f};
+inline constexpr Engine::Color DIAMOND_BLUE{0.4f, 0.85f, 1.0f, 1.0f};
+inline constexpr Engine::Color SALE_YELLOW{1.0f, 0.85f, 0.2f, 1.0f};
+inline constexpr Engine::Color TALENT_GOLD{1.0f, 0.85f, 0.25f, 1.0f};
+inline constexpr Engine::Color GAUGE_BACK{0.15f, 0.15f, 0.2f, 1.0f};
+inline constexpr Engine::Color POINT_EMPTY{0.35f, 0.35f, 0.35f, 1.0f};
+// The header bar and the plates on it.
+inline constexpr Engine::Color HEADER_BAR{0.16f, 0.1f, 0.2f, 0.92f};
+inline constexpr Engine::Color HEADER_PLATE{0.3f, 0.22f, 0.36f, 1.0f};
+// A page dot not showing.
+inline constexpr Engine::Color DOT_EMPTY{0.8f, 0.75f, 0.78f, 1.0f};
+// Behind a picture shown on its own.
+inline constexpr Engine::Color BACKDROP{0.0f, 0.0f, 0.0f, 0.8f};
+
 // The title page.
 inline constexpr Engine::Color TITLE_BACK{0.93f, 0.71f, 0.80f, 1.0f};
 inline constexpr Engine::Color TITLE_BAND{1.0f, 1.0f, 1.0f, 0.35f};
@@ -44,6 +60,7 @@ inline constexpr Engine::Color TITLE_SUBTITLE{0.55f, 0.16f, 0.38f, 0.8f};
 inline constexpr Engine::Color TITLE_BUTTON{0.98f, 0.94f, 0.97f, 0.92f};
 inline constexpr Engine::Color TITLE_BUTTON_INK{0.55f, 0.22f, 0.42f, 1.0f};
 inline constexpr Engine::Color TITLE_NOTE{0.4f, 0.2f, 0.3f, 1.0f};
+inline constexpr Engine::Color REGISTRATION_BAND{1.0f, 1.0f, 1.0f, 0.45f};
 
 // Text sizes, smallest first.
 namespace TextSize {

@@ -32,7 +32,7 @@ class MenuTest : public PagesTest::PageTest {
 protected:
     void SetUp() override {
         PageTest::SetUp();
-        page = Open<PageMenuController>(Page::Menu::MENU_TEMPLATE, "menu");
+        page = Open<PageMenuController>("menu");
         ASSERT_NE(page, nullptr);
         Step(2);
     }
