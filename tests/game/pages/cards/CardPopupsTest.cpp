@@ -16,6 +16,7 @@
 #include "UI/Text.h"
 #include "app/AC.h"
 #include "app/EnumList.h"
+#include "masterdata/records/DTOCardPotentialReward.h"
 #include "pages/cards/CardItem.h"
 #include "pages/cards/CardListController.h"
 #include "ui/ButtonBase.h"
@@ -156,6 +157,39 @@ TEST_F(CardPopupsTest, TheEntrysArrowsSwitchCardsAndWrapAtBothEnds) {
     ASSERT_TRUE(TapButton(body->leftSwitchCardButton.Get()));
     Step(20);
     EXPECT_EQ(body->card.masterId, 3001);
+}
+
+// Rarity 1, talent up to 2: before the first raise the blocks 1 and 2 count, after raise i block
+// i + 2; each row takes the first movie, voice or card story of its blocks.
+TEST(CardIntroductionRows, EachTalentStepShowsItsFirstMovieVoiceOrStory) {
+    DTO::DTOCardPotentialReward reward{};
+    reward.assetId1 = 4;  // an item: not shown
+    reward.assetId2 = CardIntroductionPopup::VOICE;
+    reward.assetId3 = CardIntroductionPopup::STORY;
+    reward.assetId4 = 4;
+    const auto rows = CardIntroductionPopup::RewardRows(reward, 1, 2);
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(rows[0].talent, 0);
+    EXPECT_EQ(rows[0].assetId, CardIntroductionPopup::VOICE);
+    EXPECT_EQ(rows[1].talent, 1);
+    EXPECT_EQ(rows[1].assetId, CardIntroductionPopup::STORY);
+}
+
+TEST(CardIntroductionPages, FewerThanThreePagesAreLaidTwiceForTheLoop) {
+    struct Case {
+        int pages, cells;
+    };
+    for (const auto& c : {Case{1, 2}, Case{2, 4}, Case{3, 3}})
+        EXPECT_EQ(CardIntroductionPopup::CellCount(c.pages), c.cells) << c.pages;
+    EXPECT_EQ(CardIntroductionPopup::PageOf(3, 2), 1);
+    EXPECT_EQ(CardIntroductionPopup::PageOf(1, 2), 1);
+    EXPECT_EQ(CardIntroductionPopup::PageOf(2, 3), 2);
+}
+
+TEST(CardSummaryBar, TheLastLevelWithoutASpanShowsFull) {
+    EXPECT_FLOAT_EQ(CardDetailPopup::LevelFraction(150, 100, 200), 0.5f);
+    EXPECT_FLOAT_EQ(CardDetailPopup::LevelFraction(900, 900, 900), 1.0f);
+    EXPECT_FLOAT_EQ(CardDetailPopup::LevelFraction(900, 900, 800), 1.0f);
 }
 
 }  // namespace
