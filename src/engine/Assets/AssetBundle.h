@@ -90,6 +90,11 @@ public:
     std::shared_ptr<T> LoadAsset(std::string_view name) {
         return std::static_pointer_cast<T>(LoadByName(name, KindFilter<T>()));
     }
+    // The same with the kind chosen at run time (none: the first asset of that name). A picture
+    // bundle names its texture and its sprite alike.
+    std::shared_ptr<Asset> LoadAsset(std::string_view name, std::optional<AssetKind> kind) {
+        return LoadByName(name, kind);
+    }
     // The first asset of that kind.
     template <class T>
     std::shared_ptr<T> LoadAsset() {
