@@ -8,7 +8,9 @@
 #include <vector>
 
 #include "Assets/AssetBundleBuilder.h"
+#include "Assets/Sprite.h"
 #include "Assets/TextAsset.h"
+#include "Assets/Texture2D.h"
 #include "BuildConfig/BundleScramble.h"
 #include "HeadlessApp.h"
 #include "content/ContentHashes.h"
@@ -83,6 +85,25 @@ TEST_F(BundleLoaderTest, OneContainerPerNameAndItsAssetsThroughTheAssetLoader) {
     EXPECT_EQ(note->Text(), "hello");
     EXPECT_EQ(data.assetBundleLoader()->LoadAsset<Engine::TextAsset>()->Text(), "hello");
     EXPECT_FALSE(data.assetBundleLoader()->LoadAsset<Engine::TextAsset>("absent"));
+}
+
+// A card picture's bundle: the texture first, then the sprite cut from it under the same name.
+TEST_F(BundleLoaderTest, ASpriteNamedLikeItsTextureLoadsAsTheSprite) {
+    Engine::AssetBundleBuilder builder("partial/textures/card/m/1001");
+    Engine::Texture2D texture(8, 12);
+    const auto index = builder.AddTexture("1001", texture);
+    builder.AddSprite("1001", index, {0.0f, 0.0f, 8.0f, 12.0f}, {0.5f, 0.5f}, 100.0f);
+    auto bytes = builder.Build().Value();
+    Tools::ScrambleBundle(bytes, BuildConfig::BUNDLE_SCRAMBLE_KEY, BuildConfig::BUNDLE_SCRAMBLE_LENGTH);
+    Store("partial/textures/card/m/1001", bytes, "assetBundle");
+    auto bundle = std::dynamic_pointer_cast<LoadedAssetBundleContainer>(Load("partial/textures/card/m/1001"));
+    ASSERT_TRUE(bundle);
+    AssetBundleAssetLoader assets("partial/textures/card/m/1001", bundle);
+    auto first = assets.LoadAsset<Engine::Sprite>();
+    ASSERT_TRUE(first);
+    EXPECT_EQ(first->Texture()->Width(), 8);
+    EXPECT_TRUE(assets.LoadAsset<Engine::Sprite>("1001"));
+    EXPECT_TRUE(assets.LoadAsset<Engine::Texture2D>("1001"));
 }
 
 TEST_F(BundleLoaderTest, FailuresGiveTheirCodesAndStoreNothing) {
