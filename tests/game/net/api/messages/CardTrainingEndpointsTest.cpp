@@ -244,7 +244,12 @@ TEST_F(CardTrainingTest, TheLockFlipsOnlyThePlayersOwnBit) {
 TEST_F(CardTrainingTest, ASavedTeamMarksTheCardsItTakesAndFreesTheCardsItDrops) {
     const auto flag = [&](int id) { return ServerUser()["Card"][id - 1].value("flagProtection", -1); };
     std::optional<API::UserResponse> saved;
-    ASSERT_EQ((Call<API::EditDeckRequest>(API::EditDeckPost{1, "", 1, {1, 2, 3, 7, 8}}, &saved)), 0);
+    ASSERT_EQ((Call<API::EditDeckRequest>(API::EditDeckPost{1, "本命", 1, {1, 2, 3, 7, 8}}, &saved)), 0);
+    // The team screen merges the teams of the answer itself.
+    held->UpdateDeck(saved->User);
+    ASSERT_TRUE(!held->Deck.empty() && held->Deck[0]);
+    EXPECT_EQ(held->Deck[0]->userCardId5, 8);
+    EXPECT_EQ(held->Deck[0]->name, std::optional<std::string>("本命"));
     EXPECT_EQ(flag(8), 2);
     EXPECT_EQ(flag(7), 2);
     ASSERT_TRUE(saved && saved->User);
