@@ -393,7 +393,7 @@ void MypageController::OnClickInfo() {
 void MypageController::OnClickBirthdayEvent() {
     auto& rule = isEventParticipation();
     if (!rule || !rule(_birthdayEventId)) {
-        // FIXME: the event's limit popup once the event manager's pages are in.
+        AppliEventManager::ShowLimitPopup();
         return;
     }
     auto param = std::make_shared<SceneChangeParam::QuestParam>();

@@ -23,14 +23,21 @@ protected:
         api.EditGameState(playerId, [](Tools::DevGameState& state) {
             Json& quest = state.user["Quest"];
             quest["Main"] = {{"Stage", {{{"id", 1}, {"masterId", 1}, {"eventId", 0}, {"clearCount", 2}}}},
-                             {"Talk", {{{"id", 5}, {"masterId", 1}, {"eventId", 0}, {"charaId1", 1},
-                                        {"charaId2", 2}, {"synchronizeViewedAt", "2031-01-01 00:00:00"}}}}};
+                             {"Talk",
+                              {{{"id", 5},
+                                {"masterId", 1},
+                                {"eventId", 0},
+                                {"charaId1", 1},
+                                {"charaId2", 2},
+                                {"synchronizeViewedAt", "2031-01-01 00:00:00"}}}}};
             quest["Daily"] = {{"Stage", {{{"id", 4}, {"masterId", 4}, {"eventId", 0}, {"clearCount", 1}}}},
                               {"Talk", Json::array()}};
-            quest["Event"] = {{"Stage", {{{"id", 10}, {"masterId", 3}, {"eventId", 1}, {"clearCount", 1}},
-                                         {{"id", 11}, {"masterId", 3}, {"eventId", 2}, {"clearCount", 4}}}},
+            quest["Event"] = {{"Stage",
+                               {{{"id", 10}, {"masterId", 3}, {"eventId", 1}, {"clearCount", 1}},
+                                {{"id", 11}, {"masterId", 3}, {"eventId", 2}, {"clearCount", 4}}}},
                               {"Talk", Json::array()}};
-            quest["Progress"] = {{{"id", 1}, {"questTypeId", 1}, {"masterId", 2}, {"deckNo", 2}, {"eventId", 0}}};
+            quest["Progress"] = {
+                {{"id", 1}, {"questTypeId", 1}, {"masterId", 2}, {"deckNo", 2}, {"eventId", 0}}};
         });
     }
     // Clear counts of the player's held rows of one block, by row id.
@@ -45,9 +52,8 @@ protected:
 
 TEST_F(QuestProgressServerTest, EachProgressAnswersItsOwnRows) {
     bool done = false;
-    QuestStaticClass::GetUserMainQuestProgress([&] {
-        QuestStaticClass::GetUserDailyQuestProgress([&] { done = true; });
-    });
+    QuestStaticClass::GetUserMainQuestProgress(
+        [&] { QuestStaticClass::GetUserDailyQuestProgress([&] { done = true; }); });
     ASSERT_TRUE(StepUntil([&] { return done; }));
     const auto& quest = LocalData::User->Quest;
     ASSERT_TRUE(quest);

@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "LoggedInTest.h"
-#include "Time/Clock.h"
 #include "MasterDataFixture.h"
+#include "Time/Clock.h"
 #include "front/QuestStaticClass.h"
 #include "masterdata/records/DTOEventMaster.h"
 #include "masterdata/records/DTOEventType.h"
@@ -31,17 +31,23 @@ protected:
         LoggedInTest::SetUp();
         QuestStaticClass::ResetFlags();
         master.Put<DTO::DTOQuestMainChapter>("quest/main/chapter", {{.id = 3}, {.id = 1}, {.id = 2}});
-        master.Put<DTO::DTOQuestMainChapter>(
-            "quest/daily/chapter",
-            {{.id = 2, .tuesday = 1},
-             {.id = 1, .monday = 1},
-             {.id = 3, .sunday = 1, .monday = 1, .tuesday = 1, .wednesday = 1, .thursday = 1, .friday = 1, .saturday = 1}});
+        master.Put<DTO::DTOQuestMainChapter>("quest/daily/chapter", {{.id = 2, .tuesday = 1},
+                                                                     {.id = 1, .monday = 1},
+                                                                     {.id = 3,
+                                                                      .sunday = 1,
+                                                                      .monday = 1,
+                                                                      .tuesday = 1,
+                                                                      .wednesday = 1,
+                                                                      .thursday = 1,
+                                                                      .friday = 1,
+                                                                      .saturday = 1}});
         master.Put<DTO::DTOQuestMainChapter>("quest/tutorial/chapter", {{.id = 1}});
         master.Put<DTO::DTOQuestMainChapter>("quest/event/chapter/7", {{.id = 2}, {.id = 1}});
         master.Put<DTO::DTOQuestMainChapter>("quest/event/chapter/9", {{.id = 1}});
         master.Put<DTO::DTOQuestMainChapter>("quest/event/chapter/11", {{.id = 1}});
         PutEvents("2031-03-10 00:00:00");
-        master.Put<DTO::DTOEventType>("event/type", {{.id = 1, .name = "Story"}, {.id = 2, .name = "Birthday"}});
+        master.Put<DTO::DTOEventType>("event/type",
+                                      {{.id = 1, .name = "Story"}, {.id = 2, .name = "Birthday"}});
         GameDateTime::Reset(TUESDAY_0500);
     }
     void TearDown() override {
@@ -49,20 +55,28 @@ protected:
         LoggedInTest::TearDown();
     }
     void PutEvents(const std::string& storyEndAt) {
-        master.Put<DTO::DTOEventMaster>("event/master",
-                                        {{.id = 7, .typeId = 1, .startAt = "2031-03-01 00:00:00",
-                                          .endAt = storyEndAt, .completionAt = "2031-03-20 00:00:00"},
-                                         {.id = 9, .typeId = 2, .startAt = "2031-03-01 00:00:00",
-                                          .endAt = "2031-03-10 00:00:00", .completionAt = "2031-03-20 00:00:00"},
-                                         {.id = 11, .typeId = 5, .startAt = "2031-03-01 00:00:00",
-                                          .endAt = "2031-03-10 00:00:00", .completionAt = "2031-03-20 00:00:00"}});
+        master.Put<DTO::DTOEventMaster>("event/master", {{.id = 7,
+                                                          .typeId = 1,
+                                                          .startAt = "2031-03-01 00:00:00",
+                                                          .endAt = storyEndAt,
+                                                          .completionAt = "2031-03-20 00:00:00"},
+                                                         {.id = 9,
+                                                          .typeId = 2,
+                                                          .startAt = "2031-03-01 00:00:00",
+                                                          .endAt = "2031-03-10 00:00:00",
+                                                          .completionAt = "2031-03-20 00:00:00"},
+                                                         {.id = 11,
+                                                          .typeId = 5,
+                                                          .startAt = "2031-03-01 00:00:00",
+                                                          .endAt = "2031-03-10 00:00:00",
+                                                          .completionAt = "2031-03-20 00:00:00"}});
     }
     // "type:event:chapter" of each listed chapter, in order.
     static std::vector<std::string> Listed(QuestType type) {
         std::vector<std::string> out;
         for (const auto& quest : QuestStaticClass::GetQuestList(type))
-            out.push_back(std::to_string(static_cast<int>(quest.questType)) + ":" + std::to_string(quest.eventId) +
-                          ":" + std::to_string(quest.chapterId));
+            out.push_back(std::to_string(static_cast<int>(quest.questType)) + ":" +
+                          std::to_string(quest.eventId) + ":" + std::to_string(quest.chapterId));
         return out;
     }
     // The endpoints sent since the test began, in order.
@@ -107,8 +121,11 @@ TEST_F(QuestRulesTest, DailyChapterOpensOnItsQuestDay) {
         bool open;
     };
     const std::vector<Case> cases = {
-        {TUESDAY_0459, 1, true}, {TUESDAY_0459, 2, false}, {TUESDAY_0500, 1, false},
-        {TUESDAY_0500, 2, true}, {TUESDAY_0500, 3, true},
+        {TUESDAY_0459, 1, true},
+        {TUESDAY_0459, 2, false},
+        {TUESDAY_0500, 1, false},
+        {TUESDAY_0500, 2, true},
+        {TUESDAY_0500, 3, true},
         // No row reads as all zeros: closed.
         {TUESDAY_0500, 99, false},
     };
@@ -117,8 +134,8 @@ TEST_F(QuestRulesTest, DailyChapterOpensOnItsQuestDay) {
         EXPECT_EQ(QuestStaticClass::IsQuestOpne(QuestType::DAILY, c.chapterId, 0), c.open)
             << "chapter " << c.chapterId << " at " << c.now.Hour() << ":" << c.now.Minute();
     }
-    for (QuestType always : {QuestType::MAIN, QuestType::TUTORIAL, QuestType::NONE, QuestType::REHEARSAL_EVENT,
-                             static_cast<QuestType>(42)})
+    for (QuestType always : {QuestType::MAIN, QuestType::TUTORIAL, QuestType::NONE,
+                             QuestType::REHEARSAL_EVENT, static_cast<QuestType>(42)})
         EXPECT_TRUE(QuestStaticClass::IsQuestOpne(always, 99, 0)) << static_cast<int>(always);
 }
 
@@ -161,8 +178,8 @@ TEST_F(QuestRulesTest, ImageBundleNames) {
         {quest(QuestType::EVENT, 2, 7), "partial/page/event/story7/textures/practice/practice_chapter_7_2",
          "partial/page/event/story7/textures/practice/practice_bg_7_2"},
         // The birthday banner comes from the event folder, its background is the school gate.
-        {quest(QuestType::BIRTHDAY_EVENT, 1, 9), "partial/page/event/birthday9/textures/practice/practice_chapter_9_1",
-         gate},
+        {quest(QuestType::BIRTHDAY_EVENT, 1, 9),
+         "partial/page/event/birthday9/textures/practice/practice_chapter_9_1", gate},
         {quest(QuestType::NONE, 1, 0), "", gate},
     };
     for (const auto& c : cases) {
@@ -201,7 +218,8 @@ TEST_F(QuestRulesTest, EventProgressIsFetchedOncePerReset) {
     EXPECT_TRUE(history(QuestType::EVENT, 7));
     EXPECT_TRUE(history(QuestType::BIRTHDAY_EVENT, 7));
     EXPECT_FALSE(history(QuestType::BIRTHDAY_EVENT, 9));
-    EXPECT_EQ(Sent(), (std::vector<std::string>{"quest/eventstory/progress", "quest/eventbirthday/progress"}));
+    EXPECT_EQ(Sent(),
+              (std::vector<std::string>{"quest/eventstory/progress", "quest/eventbirthday/progress"}));
 
     QuestStaticClass::ResetFlags();
     EXPECT_FALSE(QuestStaticClass::IsGotEventQuestProgress(7));
