@@ -19,6 +19,10 @@ constexpr int DECK_SIZE = 5;
 constexpr int SELL_MAX = 20;
 // The player's own lock is bit 0 of flagProtection; the team and quest bits are the server's.
 constexpr int SELF_LOCK_BIT = 1;
+// Bit 1: the card sits in one of the player's teams.
+constexpr int DECK_LOCK_BIT = 2;
+// A team name's most UTF-16 units, as the rename popup cuts it.
+constexpr int DECK_NAME_UNITS = 8;
 // A card's level cap: its rarity's highest level, five more per talent, less 20 before any.
 constexpr int TALENT_LEVELS = 5;
 constexpr int CAP_WITHOUT_TALENT = 20;
@@ -201,34 +205,73 @@ ApiAnswer Sell(ApiCall& call) {
     return answer;
 }
 
-// Saves a team: five slots, the leader first and held; a card at most once.
+// Saves a team: five slots, the leader first and held; a card and a card master at most once; the
+// main team (number 1) full. The cards coming in and going out get the team bit set or cleared and
+// are answered with the team.
 ApiAnswer EditDeck(ApiCall& call) {
-    if (!FindDeck(call, call.post.value("masterId", 0), call.post.value("deckNo", 0)))
-        return Refuse(GameApiCode::UNKNOWN_ID, "そのチームはありません");
+    const int masterId = call.post.value("masterId", 0), deckNo = call.post.value("deckNo", 0);
+    const Json* saved = FindDeck(call, masterId, deckNo);
+    if (!saved) return Refuse(GameApiCode::UNKNOWN_ID, "そのチームはありません");
+    std::set<int> touched;
+    for (int slot = 1; slot <= DECK_SIZE; ++slot)
+        if (const int id = saved->value("userCardId" + std::to_string(slot), 0); id > 0) touched.insert(id);
     const auto list = call.post.find("userCardIdList");
     if (list == call.post.end() || !list->is_array() || list->size() != DECK_SIZE)
         return Refuse(GameApiCode::UNKNOWN_ID, "チームは5枠です");
-    std::set<int> used;
+    std::set<int> used, masters;
     for (std::size_t slot = 0; slot < DECK_SIZE; ++slot) {
         const int id = (*list)[slot].is_number_integer() ? (*list)[slot].get<int>() : -1;
-        if (id == 0 && slot > 0) continue;
-        if (!FindCard(call, id) || !used.insert(id).second)
+        if (id == 0 && slot > 0) {
+            if (deckNo == 1) return Refuse(GameApiCode::UNKNOWN_ID, "メインチームは５枚設定してください！");
+            continue;
+        }
+        const Json* card = FindCard(call, id);
+        if (!card || !used.insert(id).second)
             return Refuse(GameApiCode::UNKNOWN_ID, "そのカードは編成できません");
+        if (!masters.insert(card->value("masterId", 0)).second)
+            return Refuse(GameApiCode::UNKNOWN_ID, "同じカードは編成できません");
     }
     // Found again: looking cards up may have added the card list to the User, which moves its members.
-    Json* deck = FindDeck(call, call.post.value("masterId", 0), call.post.value("deckNo", 0));
+    Json* deck = FindDeck(call, masterId, deckNo);
     for (std::size_t slot = 0; slot < DECK_SIZE; ++slot)
         (*deck)["userCardId" + std::to_string(slot + 1)] = (*list)[slot];
     if (const std::string name = call.post.value("name", ""); !name.empty()) (*deck)["name"] = name;
+    const Json answered = *deck;
+    touched.insert(used.begin(), used.end());
+    Json cards = Json::array();
+    for (int id : touched) {
+        const bool inTeam = InAnyDeck(call, id);
+        if (Json* card = FindCard(call, id)) {
+            const int flag = card->value("flagProtection", 0);
+            (*card)["flagProtection"] = inTeam ? (flag | DECK_LOCK_BIT) : (flag & ~DECK_LOCK_BIT);
+            cards.push_back(*card);
+        }
+    }
     ApiAnswer answer;
-    answer.payload["User"] = call.ChangedUser({{"Deck", Json::array({*deck})}});
+    answer.payload["User"] = call.ChangedUser({{"Deck", Json::array({answered})}, {"Card", cards}});
     return answer;
+}
+
+// The length of a UTF-8 text in UTF-16 units: a character past the basic plane takes two.
+int Utf16Units(const std::string& text) {
+    int units = 0;
+    for (std::size_t i = 0; i < text.size();) {
+        const auto lead = static_cast<unsigned char>(text[i]);
+        const std::size_t length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
+        units += length == 4 ? 2 : 1;
+        i += length;
+    }
+    return units;
 }
 
 ApiAnswer NameDeck(ApiCall& call) {
     Json* deck = FindDeck(call, call.post.value("masterId", 0), call.post.value("deckNo", 0));
     if (!deck) return Refuse(GameApiCode::UNKNOWN_ID, "そのチームはありません");
-    (*deck)["name"] = call.post.value("name", "");
+    const std::string name = call.post.value("name", "");
+    if (name.find_first_not_of(" \t\r\n") == std::string::npos)
+        return Refuse(GameApiCode::UNKNOWN_ID, "チーム名を入力してください");
+    if (Utf16Units(name) > DECK_NAME_UNITS) return Refuse(GameApiCode::UNKNOWN_ID, "チーム名が長すぎます");
+    (*deck)["name"] = name;
     ApiAnswer answer;
     answer.payload["User"] = call.ChangedUser({{"Deck", Json::array({*deck})}});
     return answer;

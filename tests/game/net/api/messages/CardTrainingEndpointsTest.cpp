@@ -19,6 +19,8 @@
 #include "net/api/messages/CardTalentByCardRequest.h"
 #include "net/api/messages/CardTalentByItemRequest.h"
 #include "net/api/messages/DeckLabelRequest.h"
+#include "net/api/messages/EditDeckNameRequest.h"
+#include "net/api/messages/EditDeckRequest.h"
 #include "net/api/messages/GetInformation.h"
 #include "net/api/messages/PotentialDataRequest.h"
 #include "net/api/messages/PotentialRequest.h"
@@ -196,6 +198,13 @@ TEST_F(CardTrainingTest, ATeamTakesAnAttributeLabelAndGivesItBack) {
     EXPECT_EQ(held->Deck[1]->attribute, 0);
 }
 
+TEST_F(CardTrainingTest, ATeamNameOfEightUnitsIsKept) {
+    ASSERT_EQ((Call<API::EditDeckNameRequest>(API::EditDeckNamePost{1, "チームネーム八文", 1})), 0);
+    EXPECT_EQ(ServerUser()["Deck"][0]["name"], "チームネーム八文");
+    ASSERT_EQ((Call<API::EditDeckNameRequest>(API::EditDeckNamePost{1, "花\U0001F338", 1})), 0);
+    EXPECT_EQ(ServerUser()["Deck"][0]["name"], "花\U0001F338");
+}
+
 TEST_F(CardTrainingTest, GachaNoticesInTheirTermComeHighestPriorityFirst) {
     auto ids = [&]() {
         std::optional<API::Gacha::GachaInfoResponse> notices;
@@ -229,6 +238,26 @@ TEST_F(CardTrainingTest, TheLockFlipsOnlyThePlayersOwnBit) {
     EXPECT_EQ(HeldCard(9)->GetLockInfo().size(), 2u);
     ASSERT_EQ((Call<API::CardLockReqest>(API::CardLockPost{9})), 0);
     EXPECT_EQ(ServerUser()["Card"][8]["flagProtection"], 2);
+}
+
+// Practice team 1 holds cards 1, 2, 3 and 7; card 8 joins, then takes card 7's slot.
+TEST_F(CardTrainingTest, ASavedTeamMarksTheCardsItTakesAndFreesTheCardsItDrops) {
+    const auto flag = [&](int id) { return ServerUser()["Card"][id - 1].value("flagProtection", -1); };
+    std::optional<API::UserResponse> saved;
+    ASSERT_EQ((Call<API::EditDeckRequest>(API::EditDeckPost{1, "本命", 1, {1, 2, 3, 7, 8}}, &saved)), 0);
+    // The team screen merges the teams of the answer itself.
+    held->UpdateDeck(saved->User);
+    ASSERT_TRUE(!held->Deck.empty() && held->Deck[0]);
+    EXPECT_EQ(held->Deck[0]->userCardId5, 8);
+    EXPECT_EQ(held->Deck[0]->name, std::optional<std::string>("本命"));
+    EXPECT_EQ(flag(8), 2);
+    EXPECT_EQ(flag(7), 2);
+    ASSERT_TRUE(saved && saved->User);
+    EXPECT_EQ(saved->User->Card.size(), 5u);
+    ASSERT_EQ((Call<API::EditDeckRequest>(API::EditDeckPost{1, "", 1, {1, 2, 3, 10, 8}}, &saved)), 0);
+    EXPECT_EQ(flag(7), 0);
+    EXPECT_EQ(flag(10), 2);
+    EXPECT_EQ(flag(1), 2);
 }
 
 TEST_F(CardTrainingTest, ABrokenRuleAnswersItsCodeAndChangesNothing) {
@@ -274,6 +303,21 @@ TEST_F(CardTrainingTest, ABrokenRuleAnswersItsCodeAndChangesNothing) {
         many.push_back(id);
     Refused<API::CardByeRequest, API::CardByePost>({
         {"more than 20 cards", {many}, 10001},
+    });
+    Refused<API::EditDeckRequest, API::EditDeckPost>({
+        {"unknown team", {1, "", 9, {1, 2, 3, 7, 8}}, 10001},
+        {"four slots", {1, "", 1, {1, 2, 3, 7}}, 10001},
+        {"a card not held", {1, "", 1, {1, 2, 3, 7, 99}}, 10001},
+        {"a card twice", {1, "", 1, {1, 2, 3, 7, 7}}, 10001},
+        {"two of one master", {1, "", 1, {1, 2, 3, 7, 11}}, 10001},
+        {"the main team not full", {1, "", 1, {1, 2, 3, 8, 0}}, 10001},
+        {"no leader", {2, "", 1, {0, 2, 3, 0, 0}}, 10001},
+    });
+    Refused<API::EditDeckNameRequest, API::EditDeckNamePost>({
+        {"an empty name", {1, "", 1}, 10001},
+        {"only blanks", {1, "  ", 1}, 10001},
+        {"nine characters", {1, "チームネーム九文字", 1}, 10001},
+        {"eight characters and a pair", {1, "チームネーム八文\U0001F338", 1}, 10001},
     });
     Refused<API::DeckLabelRequest, API::LabelPost>({
         {"unknown team", {1, 9, 1}, 10001},

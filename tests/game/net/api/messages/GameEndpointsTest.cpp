@@ -117,19 +117,13 @@ TEST_F(GameEndpointsTest, CardsArePartedLockedAndTeamedByTheRules) {
     ASSERT_EQ((Call<API::CardLockReqest>(API::CardLockPost{4})), 0);
     EXPECT_EQ(ServerUser()["Card"][3]["flagProtection"], 0);
 
-    // A team takes held cards once each, the leader slot filled.
+    // A team takes held cards once each, the leader slot filled; the main team all five (the
+    // accepted save: CardTrainingEndpointsTest).
     EXPECT_EQ((Call<API::EditDeckRequest>(API::EditDeckPost{1, "", 1, {0, 1, 0, 0, 0}})), 10001);
     EXPECT_EQ((Call<API::EditDeckRequest>(API::EditDeckPost{1, "", 1, {4, 4, 0, 0, 0}})), 10001);
     EXPECT_EQ((Call<API::EditDeckRequest>(API::EditDeckPost{1, "", 1, {4, 1}})), 10001);
     EXPECT_EQ((Call<API::EditDeckRequest>(API::EditDeckPost{1, "", 9, {4, 0, 0, 0, 0}})), 10001);
-    // The team screen merges the teams of the answer itself.
-    std::optional<API::UserResponse> edited;
-    ASSERT_EQ((Call<API::EditDeckRequest>(API::EditDeckPost{1, "本命", 1, {4, 1, 0, 0, 0}}, &edited)), 0);
-    held->UpdateDeck(edited->User);
-    ASSERT_TRUE(held->Deck[0]);
-    EXPECT_EQ(held->Deck[0]->userCardId1, 4);
-    EXPECT_EQ(held->Deck[0]->userCardId3, 0);
-    EXPECT_EQ(held->Deck[0]->name, std::optional<std::string>("本命"));
+    EXPECT_EQ((Call<API::EditDeckRequest>(API::EditDeckPost{1, "本命", 1, {4, 1, 0, 0, 0}})), 10001);
 }
 
 TEST_F(GameEndpointsTest, AGachaDrawSpendsFreeDiamondsFirstAndTheSeedRepeatsTheCards) {
