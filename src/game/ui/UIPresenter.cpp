@@ -88,6 +88,9 @@ void UIPresenter::Popup(PresentedPopup popup) {
     options.okButtonDelegate = closingAfter(std::move(popup.okButtonDelegate));
     opened->SetOptions(std::move(options));
     opened->Open();
+    // What the layers below ask the player must show, and take taps, over a page transition's
+    // cover; stacked among themselves as popups are.
+    opened->SetOrderInLayer(ASKING_SORTING_ORDER + AC::activePopupCount);
 }
 
 namespace {

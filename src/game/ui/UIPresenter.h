@@ -14,6 +14,8 @@ class GameObject;
 class UIPresenter final : public IAppPresenter {
 public:
     static constexpr int LOADING_SORTING_ORDER = 2000;
+    // Above the page transition's cover (20000), below the global overlay (30000).
+    static constexpr int ASKING_SORTING_ORDER = 25000;
     static constexpr const char* LOADING_TEXT = "Now Loading...";
 
     void ShowLoading() override;

@@ -4,7 +4,10 @@
 #include <string>
 #include <vector>
 
+#include "Core/RectTransform.h"
 #include "Core/Templates.h"
+#include "UI/Canvas.h"
+#include "UI/Image.h"
 #include "UI/Text.h"
 #include "UiFixture.h"
 #include "ui/Popup.h"
@@ -450,6 +453,32 @@ TEST_F(PresenterTest, LowerLayersOpenRealPopupsThroughThePresenter) {
     EXPECT_FALSE(presenter.IsLoadingShown());
     UIPresenter::Uninstall();
     EXPECT_EQ(AppPresenter::Installed(), nullptr);
+}
+
+TEST_F(PresenterTest, APopupFromBelowShowsAndTakesTapsAboveAPageTransitionsCover) {
+    UIPresenter::Install();
+    // A cover like the page transition's mask, over the whole screen.
+    auto* cover = GameObject::CreateUI("Cover");
+    auto* coverCanvas = cover->AddComponent<Engine::Canvas>();
+    coverCanvas->sortingOrder = 20000;
+    auto* shade = GameObject::CreateUI("Shade", cover->GetTransform());
+    shade->GetTransform()->AsRect()->SetAnchorMin({0.0f, 0.0f});
+    shade->GetTransform()->AsRect()->SetAnchorMax({1.0f, 1.0f});
+    shade->AddComponent<Engine::Image>()->SetColor({0.0f, 0.0f, 0.0f, 1.0f});
+    bool retried = false;
+    PresentedPopup asked;
+    asked.title = "エラー";
+    asked.text = "リトライしますか？";
+    asked.okButtonTitle = "リトライ";
+    asked.okButtonDelegate = [&retried] { retried = true; };
+    AppPresenter::Popup(asked);
+    ASSERT_EQ(Popup::popupList().size(), 1u);
+    RunFor(0.5);
+    InputSimulator sim;
+    ASSERT_TRUE(sim.Tap(Popup::popupList().front()->buttonList[0]->GetGameObject()));
+    sim.Run();
+    EXPECT_TRUE(retried);
+    UIPresenter::Uninstall();
 }
 
 }  // namespace
