@@ -12,7 +12,7 @@
 
 namespace {
 
-using Zelvin::Game::Story::CueInfo;
+using Zelvin::Game::Story::Default::CueInfo;
 using Zelvin::Game::Story::StoryScriptReader;
 using Zelvin::Game::Story::StoryUtil;
 
