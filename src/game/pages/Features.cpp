@@ -7,6 +7,7 @@
 #include "pages/loginbonus/RegisterLoginBonus.h"
 #include "pages/menu/RegisterMenu.h"
 #include "pages/purchase/RegisterPurchase.h"
+#include "pages/story/RegisterStory.h"
 #include "pages/title/RegisterTitle.h"
 
 namespace Page {
@@ -20,6 +21,7 @@ void RegisterFeatures() {
     RegisterPurchase();
     RegisterChallenge();
     RegisterCards();
+    RegisterStory();
 }
 
 }  // namespace Page

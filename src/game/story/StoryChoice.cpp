@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "Core/GameObject.h"
-#include "UI/Button.h"
+
 #include "UI/Image.h"
 
 namespace Zelvin::Game::Story::Default {

@@ -8,9 +8,9 @@
 #include "Core/Object.h"
 #include "Core/Refs.h"
 #include "story/StoryFixture.h"
+#include "ui/ButtonBase.h"
 
 namespace Engine {
-class Button;
 class Image;
 class Text;
 }  // namespace Engine
@@ -23,7 +23,7 @@ public:
     using OnClick = std::function<void()>;
 
     Engine::ObjectRef<Engine::Text> choiceStr;
-    Engine::ObjectRef<Engine::Button> choiceBtn;
+    Engine::ObjectRef<ButtonBase> choiceBtn;
     std::vector<std::shared_ptr<Engine::Sprite>> patterns;
     Engine::ObjectRef<Engine::Image> imageSource;
 
