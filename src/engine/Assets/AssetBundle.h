@@ -88,6 +88,10 @@ public:
     std::shared_ptr<T> LoadAsset(std::string_view name) {
         return std::static_pointer_cast<T>(LoadByName(name, KindFilter<T>()));
     }
+    // By name and a kind known only at run time; any kind when none is given.
+    std::shared_ptr<Asset> LoadAssetOfKind(std::string_view name, std::optional<AssetKind> kind) {
+        return LoadByName(name, kind);
+    }
     // The first asset of that kind.
     template <class T>
     std::shared_ptr<T> LoadAsset() {

@@ -30,7 +30,8 @@ void BackgroundController::Initialize(StoryRoot* root) {
     Activate(_backFilter);
 }
 
-std::unique_ptr<IStoryAction> BackgroundController::generateActionFromCSVRow(const ::DTO::DTODefaultStory& row) {
+std::unique_ptr<IStoryAction> BackgroundController::generateActionFromCSVRow(
+    const ::DTO::DTODefaultStory& row) {
     if (row.bg.empty() && row.bgFilter <= 0) return nullptr;
     StoryActionBGParam param;
     param._filter_sprite = row.bgFilter;
@@ -56,7 +57,8 @@ Engine::Routine BackgroundController::Action(StoryActionBGParam param, OnFinish 
         filter = _filterList[static_cast<std::size_t>(param._filter_sprite)];
     }
     auto mode = static_cast<ChangeMode>(param._faceActionType);
-    if (StoryManager::Exists() && (StoryManager::Instance()->isSkipNow || StoryManager::Instance()->isBackNow)) {
+    if (StoryManager::Exists() &&
+        (StoryManager::Instance()->isSkipNow || StoryManager::Instance()->isBackNow)) {
         mode = ChangeMode::IMMEDIATELY;
     }
     if (mode == ChangeMode::IMMEDIATELY) {

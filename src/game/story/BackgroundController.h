@@ -38,9 +38,9 @@ public:
     std::vector<std::shared_ptr<Engine::Sprite>> _filterList;
     float fadeTime = 0.3F;
 
-    static constexpr auto REFS =
-        Engine::Refs(&BackgroundController::_frontImage, Engine::Optional(&BackgroundController::_frontFilter),
-                     &BackgroundController::_backImage, Engine::Optional(&BackgroundController::_backFilter));
+    static constexpr auto REFS = Engine::Refs(
+        &BackgroundController::_frontImage, Engine::Optional(&BackgroundController::_frontFilter),
+        &BackgroundController::_backImage, Engine::Optional(&BackgroundController::_backFilter));
 
     void Initialize(StoryRoot* root) override;
     std::unique_ptr<IStoryAction> generateActionFromCSVRow(const ::DTO::DTODefaultStory& row) override;
@@ -49,13 +49,14 @@ public:
 
     virtual void SetImage(ImageType type, const std::shared_ptr<Engine::Sprite>& sprite,
                           const std::shared_ptr<Engine::Sprite>& filter);
-    virtual Engine::Routine CrossFadeBG(std::shared_ptr<Engine::Sprite> sprite, std::shared_ptr<Engine::Sprite> filter,
-                                        OnFinish onFinish);
+    virtual Engine::Routine CrossFadeBG(std::shared_ptr<Engine::Sprite> sprite,
+                                        std::shared_ptr<Engine::Sprite> filter, OnFinish onFinish);
     virtual void SetFrontImageAlpha(float alpha);
     virtual void SetBackImageAlpha(float alpha);
     virtual void SetImageAlpha(Engine::Image* image, float alpha);
     // Sets both layers: a later filter-only crossfade then fades to this picture, not an older one.
-    virtual void SetBG(const std::shared_ptr<Engine::Sprite>& sprite, const std::shared_ptr<Engine::Sprite>& filter);
+    virtual void SetBG(const std::shared_ptr<Engine::Sprite>& sprite,
+                       const std::shared_ptr<Engine::Sprite>& filter);
 
     StoryAssetHolder<Engine::Sprite> spriteHolder;
 

@@ -38,8 +38,10 @@ std::unique_ptr<IStoryAction> EffectController::generateActionFromCSVRow(const :
 void EffectController::ReadyAll() {
     auto* helper = Helper();
     if (!helper) return;
-    for (const int index : _frontEffectList) helper->ReadyEff(EffectControllerHelper::EffType::front, index);
-    for (const int index : _backEffectList) helper->ReadyEff(EffectControllerHelper::EffType::back, index);
+    for (const int index : _frontEffectList)
+        helper->ReadyEff(EffectControllerHelper::EffType::front, index);
+    for (const int index : _backEffectList)
+        helper->ReadyEff(EffectControllerHelper::EffType::back, index);
 }
 
 Engine::Routine EffectController::PrefareResources(OnError onError) {
@@ -59,7 +61,8 @@ Engine::Routine EffectController::Action(EffectParam param, OnFinish onFinish) {
     return Nothing();
 }
 
-std::unique_ptr<IStoryAction> AppEffectController::generateActionFromCSVRow(const ::DTO::DTODefaultStory& row) {
+std::unique_ptr<IStoryAction> AppEffectController::generateActionFromCSVRow(
+    const ::DTO::DTODefaultStory& row) {
     auto action = EffectController::generateActionFromCSVRow(row);
     if (row.bgEffectFront - 1 >= 0) {
         const std::string asset = FRONT_ASSET + std::to_string(row.bgEffectFront);
@@ -91,7 +94,8 @@ Engine::Routine AppEffectController::Prepare(Engine::ObjectRef<AppEffectControll
         std::vector<std::shared_ptr<Engine::TemplateAsset>> templates;
         if (table.empty()) return templates;
         templates.resize(static_cast<std::size_t>(table.rbegin()->first) + 1);
-        for (const auto& [index, asset] : table) templates[static_cast<std::size_t>(index)] = live->holder.GetAsset(asset);
+        for (const auto& [index, asset] : table)
+            templates[static_cast<std::size_t>(index)] = live->holder.GetAsset(asset);
         return templates;
     };
     helper->_effects = fill(live->assetIndexTable);

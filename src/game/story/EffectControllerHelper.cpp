@@ -57,7 +57,8 @@ void EffectControllerHelper::ReadyEff(EffType efftype, int idx) {
     auto* root = (efftype == EffType::front ? _frontEffectRoot : _backEffectRoot).Get();
     auto* created = Engine::Instantiate(*Templates(efftype)[static_cast<std::size_t>(idx)], root, false);
     if (!created) return;
-    if (auto* canvas = created->GetComponentInChildren<Engine::Canvas>(true); canvas && !effectCameraList.empty()) {
+    if (auto* canvas = created->GetComponentInChildren<Engine::Canvas>(true);
+        canvas && !effectCameraList.empty()) {
         canvas->worldCamera = effectCameraList.front();
     }
     created->SetActive(false);

@@ -36,10 +36,10 @@ public:
     std::vector<Engine::ObjectRef<Engine::GameObject>> _frontEffects, _backEffects;
     OnFinish animationEndCallback;
 
-    static constexpr auto REFS =
-        Engine::Refs(&EffectControllerHelper::_frontEffectRoot, &EffectControllerHelper::_backEffectRoot,
-                     &EffectControllerHelper::effectCameraList, Engine::RunTime(&EffectControllerHelper::_frontEffects),
-                     Engine::RunTime(&EffectControllerHelper::_backEffects));
+    static constexpr auto REFS = Engine::Refs(
+        &EffectControllerHelper::_frontEffectRoot, &EffectControllerHelper::_backEffectRoot,
+        &EffectControllerHelper::effectCameraList, Engine::RunTime(&EffectControllerHelper::_frontEffects),
+        Engine::RunTime(&EffectControllerHelper::_backEffects));
 
     virtual void SetAnimationEndCallBack(OnFinish action);
     virtual void Initialize(StoryRoot* root);
@@ -48,7 +48,8 @@ public:
     virtual void ReadyEff(EffType efftype, int idx);
 
     [[nodiscard]] Engine::GameObject* Instance(EffType efftype, int idx) const;
-    [[nodiscard]] const std::vector<std::shared_ptr<Engine::TemplateAsset>>& Templates(EffType efftype) const {
+    [[nodiscard]] const std::vector<std::shared_ptr<Engine::TemplateAsset>>& Templates(
+        EffType efftype) const {
         return efftype == EffType::back && !_backEffectTemplates.empty() ? _backEffectTemplates : _effects;
     }
 };

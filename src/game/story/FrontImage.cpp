@@ -28,7 +28,8 @@ void FrontImage::ExecCmd(const std::shared_ptr<Engine::TemplateAsset>& obj, int 
     auto* go = GetGameObject();
     go->SetActive(true);
     auto* transform = go->GetTransform();
-    for (int i = 0; i < transform->ChildCount(); ++i) transform->GetChild(i)->GetGameObject()->SetActive(false);
+    for (int i = 0; i < transform->ChildCount(); ++i)
+        transform->GetChild(i)->GetGameObject()->SetActive(false);
     if (auto* offset = positionOffset.Get()) offset->SetLocalPosition(pos);
     Engine::GameObject* shown = obj ? Engine::Instantiate(*obj, go->GetTransform(), false) : nullptr;
     if (!shown) shown = _defaultMask.Get();

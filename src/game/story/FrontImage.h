@@ -34,10 +34,10 @@ public:
     bool _isStop = false;
     OnFinish _onFinish;
 
-    static constexpr auto REFS = Engine::Refs(Engine::Optional(&FrontImage::_animator),
-                                              Engine::Optional(&FrontImage::_defaultMask),
-                                              Engine::Optional(&FrontImage::positionOffset), &FrontImage::_toNextMask,
-                                              Engine::RunTime(&FrontImage::maskObject));
+    static constexpr auto REFS =
+        Engine::Refs(Engine::Optional(&FrontImage::_animator), Engine::Optional(&FrontImage::_defaultMask),
+                     Engine::Optional(&FrontImage::positionOffset), &FrontImage::_toNextMask,
+                     Engine::RunTime(&FrontImage::maskObject));
 
     // Every shown object is a new instance of obj under the front image.
     virtual void ExecCmd(const std::shared_ptr<Engine::TemplateAsset>& obj, int actCmd, Engine::Vector3 pos,

@@ -30,7 +30,8 @@ void FrontImageController::Initialize(StoryRoot* root) {
     image->GetGameObject()->SetActive(false);
 }
 
-std::unique_ptr<IStoryAction> FrontImageController::generateActionFromCSVRow(const ::DTO::DTODefaultStory& row) {
+std::unique_ptr<IStoryAction> FrontImageController::generateActionFromCSVRow(
+    const ::DTO::DTODefaultStory& row) {
     FrontImageParam param;
     if (!row.frontImg.empty() || row.frontImgShow > 0) {
         if (!row.frontImg.empty()) {

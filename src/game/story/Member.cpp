@@ -37,7 +37,8 @@ void Member::ExecCmd(std::shared_ptr<Engine::Sprite> sprite, int actCmd, Engine:
         }
         transform->SetLocalRotation(Engine::Quaternion::identity());
         transform->SetLocalScale({1.0F, 1.0F, 1.0F});
-        if (auto* effectImage = effect->GetComponent<Engine::Image>()) effectImage->SetColor(Engine::Color::white());
+        if (auto* effectImage = effect->GetComponent<Engine::Image>())
+            effectImage->SetColor(Engine::Color::white());
     }
     ShowSlot(std::move(sprite), actCmd, pos, scale, std::move(finish));
 }

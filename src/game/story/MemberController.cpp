@@ -39,7 +39,8 @@ std::unique_ptr<IStoryAction> MemberController::generateActionFromCSVRow(const :
     // The reader refused a zoom piece that is no number.
     const StoryZoom zoom = StoryScriptReader::ParseZoom(row.zoom).value_or(StoryZoom{});
     Params params;
-    for (int n = 1; n <= 3; ++n) AddMemberParam(params, row.CharaImg(n), row.CharaShow(n), zoom.x, zoom.y, zoom.scale);
+    for (int n = 1; n <= 3; ++n)
+        AddMemberParam(params, row.CharaImg(n), row.CharaShow(n), zoom.x, zoom.y, zoom.scale);
     return MakeAction(std::move(params));
 }
 
@@ -90,8 +91,8 @@ void MemberController::HideAll() {
 
 void MemberController::ShowOn(Member& slot, const MemberParam& chara, const std::shared_ptr<int>& remaining) {
     // The count is shared: a slot may report after the view has ended (hidden by a later row).
-    slot.ExecCmd(_spriteHolder.GetAsset(chara.spriteName), chara.motion, chara.offsetPosition, chara.offsetScale,
-                 [remaining] { --*remaining; });
+    slot.ExecCmd(_spriteHolder.GetAsset(chara.spriteName), chara.motion, chara.offsetPosition,
+                 chara.offsetScale, [remaining] { --*remaining; });
 }
 
 void MemberController::HideMessageArea() {
@@ -127,7 +128,8 @@ Engine::Routine MemberController::ViewCoroutine(OnFinish onFinish, Params charas
     return WaitShown(std::move(remaining), std::move(onFinish));
 }
 
-std::unique_ptr<IStoryAction> AppMemberController::generateActionFromCSVRow(const ::DTO::DTODefaultStory& row) {
+std::unique_ptr<IStoryAction> AppMemberController::generateActionFromCSVRow(
+    const ::DTO::DTODefaultStory& row) {
     const StoryZoom zoom = StoryScriptReader::ParseZoom(row.zoom).value_or(StoryZoom{});
     Params params;
     for (int n = 1; n <= ::DTO::DTODefaultStory::CHARA_IMG_MAX; ++n) {

@@ -23,7 +23,9 @@ public:
 
     std::vector<Engine::ObjectRef<Member>> _members;
     std::vector<std::vector<ePosition>> _memberOrder = {
-        {ePosition::Center}, {ePosition::Left, ePosition::Right}, {ePosition::Center, ePosition::Left, ePosition::Right}};
+        {ePosition::Center},
+        {ePosition::Left, ePosition::Right},
+        {ePosition::Center, ePosition::Left, ePosition::Right}};
 
     static constexpr auto REFS = Engine::Refs(&MemberController::_members);
 
@@ -33,11 +35,15 @@ public:
     Engine::Routine Action(Params characters, OnFinish onFinish) override;
 
     virtual bool isHideMessageMotion(int motionIdx);
-    [[nodiscard]] virtual const std::vector<std::vector<ePosition>>& memberOrder() const { return _memberOrder; }
+    [[nodiscard]] virtual const std::vector<std::vector<ePosition>>& memberOrder() const {
+        return _memberOrder;
+    }
     virtual Engine::Routine ViewCoroutine(OnFinish onFinish, Params charas);
     virtual void HideAll();
-    virtual void AddMemberParam(Params& list, const std::string& img, int show, float x, float y, float scale);
-    MemberParam CreateParam(const std::string& chara, int motion, Engine::Vector3 offsetPos, float offsetScale);
+    virtual void AddMemberParam(Params& list, const std::string& img, int show, float x, float y,
+                                float scale);
+    MemberParam CreateParam(const std::string& chara, int motion, Engine::Vector3 offsetPos,
+                            float offsetScale);
 
     [[nodiscard]] Member* MemberAt(int index) const;
 

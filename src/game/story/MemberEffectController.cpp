@@ -39,7 +39,8 @@ void MemberEffectController::Initialize(StoryRoot* root) {
     HideAll();
 }
 
-std::unique_ptr<IStoryAction> MemberEffectController::generateActionFromCSVRow(const ::DTO::DTODefaultStory& row) {
+std::unique_ptr<IStoryAction> MemberEffectController::generateActionFromCSVRow(
+    const ::DTO::DTODefaultStory& row) {
     Params params;
     for (int n = 1; n <= ::DTO::DTODefaultStory::CHARA_IMG_MAX; ++n) {
         if (row.CharaImg(n).empty()) continue;
@@ -95,7 +96,8 @@ void AppMemberEffectController::Effect(const Params& effIndecies) {
     auto* members = Members();
     if (!members) return;
     for (const auto& effect : effIndecies) {
-        if (auto* member = members->MemberAt(effect.position)) member->ExecEffect(effect.animIdx, effect.positionOffset);
+        if (auto* member = members->MemberAt(effect.position))
+            member->ExecEffect(effect.animIdx, effect.positionOffset);
     }
 }
 

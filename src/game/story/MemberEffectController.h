@@ -16,7 +16,8 @@ class MemberController;
 // Plays an effect (a mark, a shine) on each character of a row, under one of the slot's anchors.
 // The action does not wait for the effects; an effect stays until another number replaces it.
 class MemberEffectController
-    : public Engine::WithRefs<MemberEffectController, CustomActionController<std::vector<MemberEffectParam>>> {
+    : public Engine::WithRefs<MemberEffectController,
+                              CustomActionController<std::vector<MemberEffectParam>>> {
 public:
     using Params = std::vector<MemberEffectParam>;
 

@@ -13,12 +13,12 @@ namespace Zelvin::Game::Story::Default {
 // The buttons of the story menu; the auto and auto-stop buttons share one place.
 class Menu : public Engine::WithRefs<Menu, StoryFixture> {
 public:
-    Engine::ObjectRef<Engine::GameObject> menuButton, skipButton, autoButton, autoStopButton, logButton, hideButton,
-        settingButton;
+    Engine::ObjectRef<Engine::GameObject> menuButton, skipButton, autoButton, autoStopButton, logButton,
+        hideButton, settingButton;
 
-    static constexpr auto REFS = Engine::Refs(&Menu::menuButton, &Menu::skipButton, &Menu::autoButton,
-                                              &Menu::autoStopButton, &Menu::logButton, &Menu::hideButton,
-                                              Engine::Optional(&Menu::settingButton));
+    static constexpr auto REFS =
+        Engine::Refs(&Menu::menuButton, &Menu::skipButton, &Menu::autoButton, &Menu::autoStopButton,
+                     &Menu::logButton, &Menu::hideButton, Engine::Optional(&Menu::settingButton));
 };
 
 using AppMenu = Menu;

@@ -22,7 +22,8 @@ void SetActive(const Engine::ObjectRef<Engine::GameObject>& object, bool active)
 }
 
 // Installs `operation` as the root's handler unless the root has one already.
-void InstallOnce(StoryRoot::Handler& handler, Engine::ObjectRef<MenuHandler> self, void (MenuHandler::*operation)()) {
+void InstallOnce(StoryRoot::Handler& handler, Engine::ObjectRef<MenuHandler> self,
+                 void (MenuHandler::*operation)()) {
     if (handler) return;
     handler = [self, operation] {
         if (auto* live = self.Get()) (live->*operation)();
@@ -49,7 +50,8 @@ AppliSkipTargetController* MenuHandler::SkipTarget() {
     if (!_skipTargetLooked) {
         _skipTarget = GetGameObject()->GetComponent<AppliSkipTargetController>();
         if (!_skipTarget) {
-            if (auto* root = _root.Get()) _skipTarget = root->GetGameObject()->GetComponent<AppliSkipTargetController>();
+            if (auto* root = _root.Get())
+                _skipTarget = root->GetGameObject()->GetComponent<AppliSkipTargetController>();
         }
         _skipTargetLooked = true;
     }
@@ -92,7 +94,8 @@ Engine::Routine MenuHandler::FadeOut(Engine::ObjectRef<MenuHandler> self) {
     if (!live) co_return;
     live->isHideMenu = true;
     auto* menu = live->menuObj.Get();
-    Engine::ObjectRef<Engine::Animator> animator(menu ? menu->GetGameObject()->GetComponent<Engine::Animator>() : nullptr);
+    Engine::ObjectRef<Engine::Animator> animator(
+        menu ? menu->GetGameObject()->GetComponent<Engine::Animator>() : nullptr);
     if (auto* playing = animator.Get(); playing && playing->HasState(0, FADE_OUT)) {
         playing->Play(FADE_OUT, 0, 0.0F);
         const Engine::ObjectRef<Engine::Animator>* watched = &animator;

@@ -35,10 +35,10 @@ public:
     Engine::ObjectRef<Engine::ScrollRect> logTextScrollRect;
     Engine::ObjectRef<::Popup> skipPop;
 
-    static constexpr auto REFS =
-        Engine::Refs(&MenuHandler::menuObj, Engine::Optional(&MenuHandler::settingMenu), &MenuHandler::showMessageMask,
-                     &MenuHandler::logArea, Engine::Optional(&MenuHandler::logTextScrollRect),
-                     Engine::RunTime(&MenuHandler::skipPop));
+    static constexpr auto REFS = Engine::Refs(
+        &MenuHandler::menuObj, Engine::Optional(&MenuHandler::settingMenu), &MenuHandler::showMessageMask,
+        &MenuHandler::logArea, Engine::Optional(&MenuHandler::logTextScrollRect),
+        Engine::RunTime(&MenuHandler::skipPop));
 
     void Initialize(StoryRoot* root) override;
     virtual void OnClickShowFromHide();

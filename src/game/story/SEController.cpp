@@ -61,7 +61,8 @@ Engine::Routine SEController::PrefareResources(OnError onError) {
     std::vector<std::string> sheets = _cuesheetList;
     std::ranges::sort(sheets);
     sheets.erase(std::ranges::unique(sheets).begin(), sheets.end());
-    return AppliSoundManager::Instance()->PreLoadCoroutine(Sound::CueSheetLoadParam{}, {}, {}, std::move(sheets));
+    return AppliSoundManager::Instance()->PreLoadCoroutine(Sound::CueSheetLoadParam{}, {}, {},
+                                                           std::move(sheets));
 }
 
 Engine::Routine SEController::Action(std::vector<CueInfo> param, OnFinish onFinish) {

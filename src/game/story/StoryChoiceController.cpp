@@ -33,14 +33,16 @@ void StoryChoiceController::Initialize(StoryRoot* root) {
     if (auto* templ = selectPrefab.Get()) templ->GetGameObject()->SetActive(false);
 }
 
-std::unique_ptr<IStoryAction> StoryChoiceController::generateActionFromCSVRow(const ::DTO::DTODefaultStory& row) {
+std::unique_ptr<IStoryAction> StoryChoiceController::generateActionFromCSVRow(
+    const ::DTO::DTODefaultStory& row) {
     const std::vector<std::string> texts = StoryUtil::SplitList(row.select);
     // The reader refused a target that is no integer.
     const std::vector<int> targets = StoryScriptReader::ParseIdList(row.goTo).value_or(std::vector<int>{});
     if (targets.empty()) return nullptr;
     const bool withTexts = targets.size() >= 2 && texts.size() == targets.size();
     Params params;
-    for (std::size_t i = 0; i < targets.size(); ++i) params.push_back({withTexts ? texts[i] : std::string(), targets[i]});
+    for (std::size_t i = 0; i < targets.size(); ++i)
+        params.push_back({withTexts ? texts[i] : std::string(), targets[i]});
     return MakeAction(std::move(params));
 }
 
@@ -92,7 +94,8 @@ Engine::Routine StoryChoiceController::Action(Params param, OnFinish onFinish) {
             if (auto* panel = live->selectRoot.Get()) panel->SetActive(false);
         });
     }
-    return WaitChoice(Engine::ObjectRef<StoryChoiceController>(this), std::move(buttons), std::move(onFinish));
+    return WaitChoice(Engine::ObjectRef<StoryChoiceController>(this), std::move(buttons),
+                      std::move(onFinish));
 }
 
 Engine::Routine StoryChoiceController::WaitChoice(Engine::ObjectRef<StoryChoiceController> self,
@@ -135,7 +138,8 @@ Engine::Routine StoryChoiceResultController::PrefareResources(OnError onError) {
     return Nothing();
 }
 
-Engine::Routine StoryChoiceResultController::Action(std::vector<StoryChoiceResultParam> param, OnFinish onFinish) {
+Engine::Routine StoryChoiceResultController::Action(std::vector<StoryChoiceResultParam> param,
+                                                    OnFinish onFinish) {
     const int choice = StoryManager::Instance()->lastChoice;
     auto* root = _root.Get();
     if (!root || choice < 0 || choice >= static_cast<int>(param.size())) {

@@ -32,8 +32,9 @@ public:
     Engine::ObjectRef<Engine::Transform> choiceGroup;
     bool isSelected = false;
 
-    static constexpr auto REFS = Engine::Refs(&StoryChoiceController::selectRoot, &StoryChoiceController::selectPrefab,
-                                              &StoryChoiceController::choiceGroup);
+    static constexpr auto REFS =
+        Engine::Refs(&StoryChoiceController::selectRoot, &StoryChoiceController::selectPrefab,
+                     &StoryChoiceController::choiceGroup);
 
     void Initialize(StoryRoot* root) override;
     std::unique_ptr<IStoryAction> generateActionFromCSVRow(const ::DTO::DTODefaultStory& row) override;
@@ -42,7 +43,8 @@ public:
 
 private:
     static Engine::Routine WaitChoice(Engine::ObjectRef<StoryChoiceController> self,
-                                      std::vector<Engine::ObjectRef<Engine::GameObject>> buttons, OnFinish onFinish);
+                                      std::vector<Engine::ObjectRef<Engine::GameObject>> buttons,
+                                      OnFinish onFinish);
 
     Engine::ObjectRef<StoryRoot> _root;
 };

@@ -56,8 +56,11 @@ void StoryManager::LoadStoryFromPrefab(const std::string& title, std::string_vie
         fail("no story root in the template \"" + std::string(controllerPrefab) + "\"");
         return;
     }
-    (void)StartCoroutine(Initalize(title, std::move(rows), root, std::move(onLoadFinish),
-                                   [fail](const std::string& text) { fail(text); }));
+    // By value: the preparation reports after this call has returned.
+    OnError report = [onLoadError](const std::string& text) {
+        if (onLoadError) onLoadError(LOAD_PREFIX + text);
+    };
+    (void)StartCoroutine(Initalize(title, std::move(rows), root, std::move(onLoadFinish), std::move(report)));
 }
 
 Engine::Routine StoryManager::Initalize(std::string title, std::vector<::DTO::DTODefaultStory> storylist,

@@ -30,7 +30,8 @@ const std::string& StoryResourcePathController::PrefixFrontImg() const {
     return IsTutorial() ? _tutorial_prefix_frontImg : _prefix_frontImg;
 }
 
-void StoryResourcePathController::ReworkDTO(const ::DTO::DTODefaultStory& inData, ::DTO::DTODefaultStory& outData) {
+void StoryResourcePathController::ReworkDTO(const ::DTO::DTODefaultStory& inData,
+                                            ::DTO::DTODefaultStory& outData) {
     outData = inData;
     for (std::string* cell : {&outData.chara1Img, &outData.chara2Img, &outData.chara3Img, &outData.chara4Img,
                               &outData.chara5Img}) {

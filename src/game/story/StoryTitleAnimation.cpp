@@ -62,7 +62,8 @@ void StoryTitleAnimation::Create(const std::string& storyId, const std::string& 
             break;
         case EnumList::StoryType::Event: {
             int eventId = 0;
-            if (StoryManager::Exists() && StoryManager::Instance()->param) eventId = StoryManager::Instance()->param->eventId;
+            if (StoryManager::Exists() && StoryManager::Instance()->param)
+                eventId = StoryManager::Instance()->param->eventId;
             int id = 0;
             (void)std::from_chars(storyId.data(), storyId.data() + storyId.size(), id);
             story = MasterDataAccessor::storyEventMaster->Find(eventId, id).storyNumber;
@@ -85,7 +86,8 @@ void StoryTitleAnimation::Create(const std::string& storyId, const std::string& 
     }
     const int image = storyType == EnumList::StoryType::TUTORIAL ? 0 : static_cast<int>(storyType);
     if (auto* card = GetGameObject()->GetComponent<Engine::Image>();
-        card && image >= 0 && image < static_cast<int>(ImageList.size()) && ImageList[static_cast<std::size_t>(image)]) {
+        card && image >= 0 && image < static_cast<int>(ImageList.size()) &&
+        ImageList[static_cast<std::size_t>(image)]) {
         card->SetSprite(ImageList[static_cast<std::size_t>(image)]);
     }
     if (storyType == EnumList::StoryType::Love) {

@@ -28,14 +28,15 @@ public:
     std::shared_ptr<Engine::Material> MaterialLove, MaterialMain;
     std::map<EnumList::StoryType, std::string> typeText = {
         {EnumList::StoryType::Main, "メインストーリー"}, {EnumList::StoryType::Love, ""},
-        {EnumList::StoryType::Card, "Card Story"},      {EnumList::StoryType::Kizuna, "Event Story"},
-        {EnumList::StoryType::Event, "Event Story"},    {EnumList::StoryType::TUTORIAL, "TUTORIAL Story"}};
+        {EnumList::StoryType::Card, "Card Story"},       {EnumList::StoryType::Kizuna, "Event Story"},
+        {EnumList::StoryType::Event, "Event Story"},     {EnumList::StoryType::TUTORIAL, "TUTORIAL Story"}};
 
-    static constexpr auto REFS = Engine::Refs(&StoryTitleAnimation::StoryId, &StoryTitleAnimation::ChapterId,
-                                              &StoryTitleAnimation::StoryType, &StoryTitleAnimation::TitleText);
+    static constexpr auto REFS =
+        Engine::Refs(&StoryTitleAnimation::StoryId, &StoryTitleAnimation::ChapterId,
+                     &StoryTitleAnimation::StoryType, &StoryTitleAnimation::TitleText);
 
-    void Create(const std::string& storyId, const std::string& chapterId, int charaId, const std::string& title,
-                EnumList::StoryType storyType);
+    void Create(const std::string& storyId, const std::string& chapterId, int charaId,
+                const std::string& title, EnumList::StoryType storyType);
 
 protected:
     void OnEnable() override;

@@ -72,7 +72,8 @@ Engine::Routine TitleController::Action(TitleControlParam param, OnFinish onFini
     return Nothing();
 }
 
-std::unique_ptr<IStoryAction> AppTitleController::generateActionFromCSVRow(const ::DTO::DTODefaultStory& row) {
+std::unique_ptr<IStoryAction> AppTitleController::generateActionFromCSVRow(
+    const ::DTO::DTODefaultStory& row) {
     if (row.id != 1) return nullptr;
     const int index = TitleIndex();
     if (auto* title = TitleObject(index)) {

@@ -21,9 +21,8 @@ bool AssetBundleAssetLoader::Contains(std::string_view assetName) const {
 std::shared_ptr<Engine::Asset> AssetBundleAssetLoader::LoadAssetOfKind(
     std::string_view assetName, std::optional<Engine::AssetKind> kind) {
     if (!Contains(assetName)) return nullptr;
-    auto asset = _bundle->LoadAsset<Engine::Asset>(assetName);
-    if (!asset || (kind && asset->Kind() != *kind)) return nullptr;
-    return asset;
+    // By name and kind together: a texture and its sprite share one name.
+    return _bundle->LoadAssetOfKind(assetName, kind);
 }
 
 std::optional<std::string> AssetBundleAssetLoader::FirstAssetName() const {

@@ -65,6 +65,9 @@ constexpr Vector2 MEMBER_SIZE{340.0f, 510.0f};
 constexpr float MEMBER_X[] = {150.0f, 359.0f, 568.0f, 777.0f, 986.0f};
 constexpr float MEMBER_Y = 330.0f;
 constexpr Vector2 MENU_BUTTON{112.0f, 48.0f};
+// The message box's centre, 95 above the bottom: its local y from the screen's centre.
+constexpr float BOX_BOTTOM = 95.0f;
+constexpr float BOX_Y = BOX_BOTTOM - SCREEN.y / 2.0f;
 
 // A full-screen tap area: a clear button without press look.
 ButtonBase* TapArea(GameObject& parent, const std::string& name) {
@@ -89,7 +92,10 @@ std::shared_ptr<Engine::AnimatorController> MemberAnimator() {
     const Motion motions[] = {
         {0, "Appear", 0.05f, {{0.0f, {0.0f, 0.0f, 0.0f}}, {1.0f, {0.0f, 0.0f, 0.0f}}}},
         {1, "FadeIn", 0.3f, {{0.0f, {0.0f, -40.0f, 0.0f}}, {1.0f, {0.0f, 0.0f, 0.0f}}}},
-        {2, "Jump", 0.4f, {{0.0f, {0.0f, 0.0f, 0.0f}}, {0.5f, {0.0f, 40.0f, 0.0f}}, {1.0f, {0.0f, 0.0f, 0.0f}}}},
+        {2,
+         "Jump",
+         0.4f,
+         {{0.0f, {0.0f, 0.0f, 0.0f}}, {0.5f, {0.0f, 40.0f, 0.0f}}, {1.0f, {0.0f, 0.0f, 0.0f}}}},
         {3,
          "Shake",
          0.4f,
@@ -119,15 +125,13 @@ std::shared_ptr<Engine::AnimatorController> MemberEffectAnimator() {
     layer.AddState("Mark", 0.6f, true)
         .AddTrack(AnimationTrack::Active("Mark", {{0.0f, true}}))
         .AddTrack(AnimationTrack::Active("Shine", {{0.0f, false}}))
-        .AddTrack(AnimationTrack::Position("Mark", {{0.0f, {0.0f, 0.0f, 0.0f}},
-                                                    {0.5f, {0.0f, 10.0f, 0.0f}},
-                                                    {1.0f, {0.0f, 0.0f, 0.0f}}}));
+        .AddTrack(AnimationTrack::Position(
+            "Mark", {{0.0f, {0.0f, 0.0f, 0.0f}}, {0.5f, {0.0f, 10.0f, 0.0f}}, {1.0f, {0.0f, 0.0f, 0.0f}}}));
     layer.AddState("Shine", 0.8f, true)
         .AddTrack(AnimationTrack::Active("Mark", {{0.0f, false}}))
         .AddTrack(AnimationTrack::Active("Shine", {{0.0f, true}}))
-        .AddTrack(AnimationTrack::Scale("Shine", {{0.0f, {0.8f, 0.8f, 1.0f}},
-                                                  {0.5f, {1.2f, 1.2f, 1.0f}},
-                                                  {1.0f, {0.8f, 0.8f, 1.0f}}}));
+        .AddTrack(AnimationTrack::Scale(
+            "Shine", {{0.0f, {0.8f, 0.8f, 1.0f}}, {0.5f, {1.2f, 1.2f, 1.0f}}, {1.0f, {0.8f, 0.8f, 1.0f}}}));
     const std::pair<int, const char*> effects[] = {{0, "None"}, {1, "Mark"}, {2, "Shine"}};
     for (const auto& [idx, name] : effects) {
         auto& to = layer.AddAnyStateTransition(name);
@@ -142,7 +146,8 @@ void BuildMembers(GameObject& stage, AppMemberController& members) {
     auto effectAnimator = MemberEffectAnimator();
     const char* names[] = {"LeftEdge", "Left", "Center", "Right", "RightEdge"};
     for (int i = 0; i < 5; ++i) {
-        auto* slot = Rect(stage, std::string("Member") + names[i], BottomLeft({MEMBER_X[i], MEMBER_Y}, MEMBER_SIZE));
+        auto* slot =
+            Rect(stage, std::string("Member") + names[i], BottomLeft({MEMBER_X[i], MEMBER_Y}, MEMBER_SIZE));
         auto* member = slot->AddComponent<AppMember>();
         auto* picture = Box(*slot, "Picture", Stretch(), Palette::WHITE);
         member->image = picture->GetComponent<Engine::Image>();
@@ -165,19 +170,27 @@ void BuildMembers(GameObject& stage, AppMemberController& members) {
     }
 }
 
+// A colour of the palette at another opacity.
+Engine::Color Faded(Engine::Color color, float alpha) {
+    color.a = alpha;
+    return color;
+}
+
 void BuildBackground(GameObject& root, AppBackgroundController& background) {
+    // White layers: the picture shows in its own colours; an empty filter layer is transparent.
     auto layer = [&root](const char* name, Engine::Color color) {
         auto* image = Box(root, name, Stretch(), color)->GetComponent<Engine::Image>();
         image->raycastTarget = false;
         return image;
     };
-    background._backImage = layer("BackImage", Palette::INK_DARK);
-    background._backFilter = layer("BackFilter", Palette::CLEAR);
-    background._frontImage = layer("FrontImage", Palette::INK_DARK);
-    background._frontFilter = layer("FrontFilter", Palette::CLEAR);
-    // Filter 0 is none; 1 evening, 2 night, 3 memory.
-    background._filterList = {nullptr, FlatSprite(Palette::ORANGE, "filter_evening"),
-                              FlatSprite(Palette::INK_DARK, "filter_night"), FlatSprite(Palette::MIST, "filter_memory")};
+    background._backImage = layer("BackgroundBack", Palette::WHITE);
+    background._backFilter = layer("BackgroundBackFilter", Faded(Palette::WHITE, 0.0f));
+    background._frontImage = layer("BackgroundFront", Palette::WHITE);
+    background._frontFilter = layer("BackgroundFrontFilter", Faded(Palette::WHITE, 0.0f));
+    // Filter 0 is none; 1 evening, 2 night, 3 memory: see-through tints over the picture.
+    background._filterList = {nullptr, FlatSprite(Faded(Palette::ORANGE, 0.3f), "filter_evening"),
+                              FlatSprite(Faded(Palette::INK_DARK, 0.5f), "filter_night"),
+                              FlatSprite(Faded(Palette::MIST, 0.4f), "filter_memory")};
 }
 
 // The message box: name plate, the typed line, the next and auto marks, and its shake.
@@ -188,24 +201,24 @@ GameObject* BuildMessage(GameObject& root, StoryRoot& story, AppMessageControlle
     auto& layer = controller->AddLayer("Base");
     layer.AddState("Idle", 1.0f, true);
     layer.AddState("Vibe", 0.3f)
-        .AddTrack(AnimationTrack::Position("Box", {{0.0f, {568.0f, 95.0f, 0.0f}},
-                                                   {0.25f, {558.0f, 95.0f, 0.0f}},
-                                                   {0.5f, {578.0f, 95.0f, 0.0f}},
-                                                   {0.75f, {562.0f, 95.0f, 0.0f}},
-                                                   {1.0f, {568.0f, 95.0f, 0.0f}}}))
+        .AddTrack(AnimationTrack::Position("Box", {{0.0f, {0.0f, BOX_Y, 0.0f}},
+                                                   {0.25f, {-10.0f, BOX_Y, 0.0f}},
+                                                   {0.5f, {10.0f, BOX_Y, 0.0f}},
+                                                   {0.75f, {-6.0f, BOX_Y, 0.0f}},
+                                                   {1.0f, {0.0f, BOX_Y, 0.0f}}}))
         .AddTransition("Idle")
         .ExitTime(1.0f);
     layer.AddAnyStateTransition("Vibe").When(AnimatorConditionMode::If, MessageController::SHAKE_TRIGGER);
     area->AddComponent<Engine::Animator>()->SetRuntimeAnimatorController(controller);
 
     PageKit::Bind(TapArea(*area, "NextTap"), story, &StoryRoot::OnClickMessageNext);
-    auto* box = Box(*area, "Box", BottomLeft({568.0f, 95.0f}, {1080.0f, 170.0f}), Palette::PANEL);
+    auto* box = Box(*area, "Box", BottomLeft({568.0f, BOX_BOTTOM}, {1080.0f, 170.0f}), Palette::PANEL);
     message.boxImage = box->GetComponent<Engine::Image>();
     message.boxImage->raycastTarget = false;
     message.defaultImage = FlatSprite(Palette::WHITE, "story_textbox_default");
     message.boxImage->SetColor(Palette::PANEL);
     message.boxImage->SetSprite(message.defaultImage);
-    auto* plate = Box(*area, "NamePlate", BottomLeft({170.0f, 190.0f}, {260.0f, 44.0f}), Palette::PINK);
+    auto* plate = Box(*area, "NamePlate", BottomLeft({170.0f, 190.0f}, {260.0f, 44.0f}), Palette::INK_SOFT);
     plate->GetComponent<Engine::Image>()->raycastTarget = false;
     message.namePlate = plate;
     message.defaultNamePlageImage = FlatSprite(Palette::WHITE, "story_nameplate_default");
@@ -223,10 +236,11 @@ GameObject* BuildMessage(GameObject& root, StoryRoot& story, AppMessageControlle
 
 // The log: every line so far, newest at the bottom; the message controller adds the entries.
 void BuildLog(GameObject& root, StoryRoot& story, AppMessageController& message, MenuHandler& menu) {
-    auto* area = Box(root, "LogArea", Stretch(), Palette::INK_DARK);
+    auto* area = Box(root, "LogArea", Stretch(), Faded(Palette::INK_DARK, 0.92f));
     Label(*area, "Title", TopLeft({120.0f, -36.0f}, {200.0f, 48.0f}), {Size::LARGE, Palette::WHITE}, "ログ");
-    PageKit::Bind(Button(*area, "CloseLogButton", TopRight({-80.0f, -36.0f}, {120.0f, 48.0f}), Palette::PINK, "閉じる"),
-                  story, &StoryRoot::OnClickHideLog);
+    PageKit::Bind(
+        Button(*area, "CloseLogButton", TopRight({-80.0f, -36.0f}, {120.0f, 48.0f}), Palette::PINK, "閉じる"),
+        story, &StoryRoot::OnClickHideLog);
     auto* view = Rect(*area, "Viewport", Stretch({-80.0f, -120.0f}));
     view->GetTransform()->AsRect()->SetAnchoredPosition({0.0f, -30.0f});
     view->AddComponent<Engine::RectMask2D>();
@@ -241,7 +255,8 @@ void BuildLog(GameObject& root, StoryRoot& story, AppMessageController& message,
     column->childForceExpandHeight = false;
     column->childControlWidth = true;
     column->spacing = 8.0f;
-    content->AddComponent<Engine::ContentSizeFitter>()->verticalFit = Engine::ContentSizeFitter::FitMode::PreferredSize;
+    content->AddComponent<Engine::ContentSizeFitter>()->verticalFit =
+        Engine::ContentSizeFitter::FitMode::PreferredSize;
     auto* scroll = view->AddComponent<Engine::ScrollRect>();
     scroll->content = rect;
     scroll->viewport = view->GetTransform()->AsRect();
@@ -268,10 +283,12 @@ std::shared_ptr<Engine::AnimatorController> MenuAnimator() {
     layer.AddState("Folded", 1.0f, true).AddTrack(AnimationTrack::Active("Buttons", {{0.0f, false}}));
     layer.AddState(MenuHandler::FADE_IN, 0.2f)
         .AddTrack(AnimationTrack::Active("Buttons", {{0.0f, true}}))
-        .AddTrack(AnimationTrack::Position("Buttons", {{0.0f, {40.0f, 0.0f, 0.0f}}, {1.0f, {0.0f, 0.0f, 0.0f}}}));
+        .AddTrack(
+            AnimationTrack::Position("Buttons", {{0.0f, {40.0f, 0.0f, 0.0f}}, {1.0f, {0.0f, 0.0f, 0.0f}}}));
     layer.AddState(MenuHandler::FADE_OUT, 0.2f)
         .AddTrack(AnimationTrack::Active("Buttons", {{0.0f, true}, {1.0f, false}}))
-        .AddTrack(AnimationTrack::Position("Buttons", {{0.0f, {0.0f, 0.0f, 0.0f}}, {1.0f, {40.0f, 0.0f, 0.0f}}}));
+        .AddTrack(
+            AnimationTrack::Position("Buttons", {{0.0f, {0.0f, 0.0f, 0.0f}}, {1.0f, {40.0f, 0.0f, 0.0f}}}));
     layer.defaultState = "Folded";
     return controller;
 }
@@ -302,12 +319,14 @@ void BuildMenu(GameObject& root, StoryRoot& story, MenuHandler& handler, AppliSk
 
     auto* menuObject = Rect(*area, "Menu", Stretch());
     auto* menu = menuObject->AddComponent<AppMenu>();
-    auto* menuButton = Button(*menuObject, "MenuButton", TopRight({-76.0f, -40.0f}, MENU_BUTTON), Palette::PINK, "メニュー");
+    auto* menuButton =
+        Button(*menuObject, "MenuButton", TopRight({-76.0f, -40.0f}, MENU_BUTTON), Palette::PINK, "メニュー");
     PageKit::Bind(menuButton, story, &StoryRoot::OnClickMenu);
     menu->menuButton = menuButton->GetGameObject();
     auto* buttons = Rect(*menuObject, "Buttons", Stretch());
     for (const auto& entry : MENU) {
-        auto* button = Button(*buttons, entry.name, TopRight({-76.0f, entry.y}, MENU_BUTTON), Palette::PINK, entry.label);
+        auto* button = Button(*buttons, entry.name, TopRight({-76.0f, entry.y}, MENU_BUTTON), Palette::PINK,
+                              entry.label);
         PageKit::Bind(button, story, entry.onClick);
         menu->*entry.field = button->GetGameObject();
     }
@@ -322,15 +341,21 @@ void BuildTitle(GameObject& root, AppTitleController& title) {
     card->GetTransform()->SetLocalPosition({SCREEN.x, 0.0f, 0.0f});
     auto* animation = card->AddComponent<StoryTitleAnimation>();
     // By story kind: 0 the tutorial's, then main, love, card, kizuna, event.
-    animation->ImageList = {FlatSprite(Palette::LILAC, "story_title_tutorial"), FlatSprite(Palette::PALE, "story_title_main"),
-                            FlatSprite(Palette::PINK, "story_title_love"),      FlatSprite(Palette::MIST, "story_title_card"),
-                            FlatSprite(Palette::GOLD, "story_title_kizuna"),    FlatSprite(Palette::ORANGE, "story_title_event")};
+    animation->ImageList = {
+        FlatSprite(Palette::LILAC, "story_title_tutorial"), FlatSprite(Palette::PALE, "story_title_main"),
+        FlatSprite(Palette::PINK, "story_title_love"),      FlatSprite(Palette::MIST, "story_title_card"),
+        FlatSprite(Palette::GOLD, "story_title_kizuna"),    FlatSprite(Palette::ORANGE, "story_title_event")};
     auto* band = Box(*card, "Band", Centre({0.0f, 0.0f}, {1136.0f, 220.0f}), Palette::PANEL);
-    animation->TitleText = Label(*band, "TitleText", Centre({0.0f, -20.0f}, {900.0f, 60.0f}), {Size::LARGE, Palette::INK});
-    animation->StoryType = Label(*band, "StoryType", Centre({0.0f, 60.0f}, {600.0f, 36.0f}), {Size::BODY, Palette::PINK});
-    animation->StoryId = Label(*band, "StoryId", Centre({-120.0f, -80.0f}, {200.0f, 36.0f}), {Size::BODY, Palette::INK});
-    animation->ChapterId = Label(*band, "ChapterId", Centre({120.0f, -80.0f}, {200.0f, 36.0f}), {Size::BODY, Palette::INK});
-    Label(*card, "TapHint", BottomCentre({0.0f, 60.0f}, {400.0f, 30.0f}), {Size::CAPTION, Palette::HINT}, "タップで始まります");
+    animation->TitleText =
+        Label(*band, "TitleText", Centre({0.0f, -20.0f}, {900.0f, 60.0f}), {Size::LARGE, Palette::INK});
+    animation->StoryType =
+        Label(*band, "StoryType", Centre({0.0f, 60.0f}, {600.0f, 36.0f}), {Size::BODY, Palette::PINK});
+    animation->StoryId =
+        Label(*band, "StoryId", Centre({-120.0f, -80.0f}, {200.0f, 36.0f}), {Size::BODY, Palette::INK});
+    animation->ChapterId =
+        Label(*band, "ChapterId", Centre({120.0f, -80.0f}, {200.0f, 36.0f}), {Size::BODY, Palette::INK});
+    Label(*card, "TapHint", BottomCentre({0.0f, 60.0f}, {400.0f, 30.0f}), {Size::CAPTION, Palette::HINT},
+          "タップで始まります");
     PageKit::Bind(TapArea(*card, "TapArea"), title, &AppTitleController::ClickNext);
     title.titleObjs = {card};
     title.defaultStoryType = 0;
@@ -348,7 +373,8 @@ void BuildChoices(GameObject& root, AppStoryChoiceController& choices) {
     auto* choice = button->GetGameObject()->AddComponent<AppStoryChoice>();
     choice->choiceBtn = button;
     choice->choiceStr = button->GetGameObject()->GetComponentInChildren<Engine::Text>(true);
-    choice->patterns = {FlatSprite(Palette::PINK, "story_choice_0"), FlatSprite(Palette::LILAC, "story_choice_1"),
+    choice->patterns = {FlatSprite(Palette::PINK, "story_choice_0"),
+                        FlatSprite(Palette::LILAC, "story_choice_1"),
                         FlatSprite(Palette::ORANGE, "story_choice_2")};
     choices.selectRoot = panel;
     choices.selectPrefab = choice;
@@ -403,7 +429,8 @@ void BuildStoryRoot(GameObject& root) {
     auto* choiceResult = root.AddComponent<StoryChoiceResultController>();
     for (Zelvin::Game::Story::CustomActionControllerBase* controller :
          std::initializer_list<Zelvin::Game::Story::CustomActionControllerBase*>{
-             skip, background, effects, members, memberEffects, front, sound, title, message, choices, choiceResult}) {
+             skip, background, effects, members, memberEffects, front, sound, title, message, choices,
+             choiceResult}) {
         story->controllerBases.emplace_back(controller);
     }
     effects->_helper = helper;
@@ -435,13 +462,21 @@ void BuildStoryPage(GameObject& root) {
     page->storyBoard = std::string(STORY_ROOT_TEMPLATE);
 }
 
-// A cut-in picture that plays with the front image's animation.
+// A cut-in: slides in, holds while the front image waits, and leaves by its own animation.
 void BuildFrontObject(GameObject& root, const std::string& name, Engine::Color color) {
-    auto* rect = UiRoot(root);
-    rect->SetSizeDelta({0.0f, 0.0f});
+    UiRoot(root);
     auto* band = Box(root, "CutIn", Centre({0.0f, 0.0f}, {1136.0f, 300.0f}), color);
     band->GetComponent<Engine::Image>()->raycastTarget = false;
     Label(*band, "Name", Stretch(), {Size::LARGE, Palette::WHITE}, name);
+    auto controller = std::make_shared<Engine::AnimatorController>();
+    controller->AddLayer("Base")
+        .AddState("Play", 2.0f)
+        .AddTrack(AnimationTrack::Position("CutIn", {{0.0f, {-SCREEN.x, 0.0f, 0.0f}},
+                                                     {0.1f, {0.0f, 0.0f, 0.0f}},
+                                                     {0.9f, {0.0f, 0.0f, 0.0f}},
+                                                     {1.0f, {SCREEN.x, 0.0f, 0.0f}}}))
+        .AddTrack(AnimationTrack::Active("CutIn", {{0.0f, true}, {1.0f, false}}));
+    root.AddComponent<Engine::Animator>()->SetRuntimeAnimatorController(controller);
 }
 
 // A screen effect: a veil with its name, over or under the characters.
@@ -457,7 +492,8 @@ void BuildEffect(GameObject& root, const std::string& name, Engine::Color color)
 void RegisterStoryTemplates() {
     Engine::Templates::Register(std::string(STORY_TEMPLATE), BuildStoryPage);
     Engine::Templates::Register(std::string(STORY_ROOT_TEMPLATE), BuildStoryRoot);
-    const std::pair<const char*, Engine::Color> fronts[] = {{"cutin_flash", Palette::GOLD}, {"cutin_memory", Palette::LILAC}};
+    const std::pair<const char*, Engine::Color> fronts[] = {{"cutin_flash", Palette::GOLD},
+                                                            {"cutin_memory", Palette::LILAC}};
     for (const auto& [name, color] : fronts) {
         const std::string key = std::string(FRONT_OBJECT_TEMPLATE) + name;
         Engine::Templates::Register(key, [name = std::string(name), color](GameObject& root) {
@@ -465,13 +501,13 @@ void RegisterStoryTemplates() {
         });
     }
     const std::pair<const char*, Engine::Color> effects[] = {
-        {"bgeffectfront1", Palette::VEIL}, {"bgeffectfront2", Palette::VEIL}, {"bgeffectfront3", Palette::VEIL},
-        {"bgeffectback1", Palette::VEIL},  {"bgeffectback2", Palette::VEIL},  {"bgeffectback3", Palette::VEIL}};
+        {"bgeffectfront1", Palette::VEIL}, {"bgeffectfront2", Palette::VEIL},
+        {"bgeffectfront3", Palette::VEIL}, {"bgeffectback1", Palette::VEIL},
+        {"bgeffectback2", Palette::VEIL},  {"bgeffectback3", Palette::VEIL}};
     for (const auto& [name, color] : effects) {
         const std::string key = std::string(EFFECT_TEMPLATE) + name;
-        Engine::Templates::Register(key, [name = std::string(name), color](GameObject& root) {
-            BuildEffect(root, name, color);
-        });
+        Engine::Templates::Register(
+            key, [name = std::string(name), color](GameObject& root) { BuildEffect(root, name, color); });
     }
 }
 

@@ -57,7 +57,8 @@ StoryTopController::TutorialDisable& StoryTopController::DisableTutorial() {
 }
 
 std::string StoryTopController::TutorialTitle(const std::string& storyId) {
-    return std::string(TUTORIAL_TITLE_FORMAT) + (storyId.empty() ? std::string() : storyId.substr(storyId.size() - 1));
+    return std::string(TUTORIAL_TITLE_FORMAT) +
+           (storyId.empty() ? std::string() : storyId.substr(storyId.size() - 1));
 }
 
 std::string StoryTopController::ScriptBundle(const Param& param, const std::string& storyId) {
@@ -80,8 +81,8 @@ std::string StoryTopController::ScriptBundle(const Param& param, const std::stri
 void StoryTopController::Create(std::shared_ptr<Param> param) {
     if (!param) {
         // The footer's story button opens the page without a story: the list is what it means.
-        AppliSceneManager::Instance()->ChangePrefabScene(STORY_LIST_PAGE,
-                                                         std::make_shared<SceneChangeParam::StoryListParam>());
+        AppliSceneManager::Instance()->ChangePrefabScene(
+            STORY_LIST_PAGE, std::make_shared<SceneChangeParam::StoryListParam>());
         return;
     }
     setIsLoadingFinish(false);
@@ -171,17 +172,20 @@ void StoryTopController::Initialize(std::shared_ptr<Param> param) {
         }
         case Type::Love:
             manager->storyId = std::to_string(param->storyId);
-            manager->storyTitle = MasterDataAccessor::memoryStoryCharaLove->Find(param->charaId, param->storyId).title;
+            manager->storyTitle =
+                MasterDataAccessor::memoryStoryCharaLove->Find(param->charaId, param->storyId).title;
             manager->storyType = Zelvin::Game::EnumList::StoryType::Love;
             break;
         case Type::CARD:
             manager->storyId = std::to_string(param->storyId);
-            manager->storyTitle = MasterDataAccessor::memoryStoryCharaCard->Find(param->charaId, param->storyId).title;
+            manager->storyTitle =
+                MasterDataAccessor::memoryStoryCharaCard->Find(param->charaId, param->storyId).title;
             manager->storyType = Zelvin::Game::EnumList::StoryType::Card;
             break;
         case Type::EVENT:
             manager->storyId = std::to_string(param->storyId);
-            manager->storyTitle = MasterDataAccessor::storyEventMaster->Find(param->eventId, param->storyId).name;
+            manager->storyTitle =
+                MasterDataAccessor::storyEventMaster->Find(param->eventId, param->storyId).name;
             manager->storyType = Zelvin::Game::EnumList::StoryType::Event;
             break;
         case Type::TUTORIAL:
@@ -250,6 +254,9 @@ void StoryTopController::OnStoryLoadEnd() {
 
 void StoryTopController::OnStoryError(const std::string& text) {
     Engine::Debug::LogError(text);
+    // A picture that failed to load leaves the story playable; only a story without a root
+    // (its script refused) cannot go on.
+    if (StoryManager::Exists() && StoryManager::Instance()->ReadyController()) return;
     LeaveWithError();
 }
 

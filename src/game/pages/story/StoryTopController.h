@@ -17,7 +17,8 @@ namespace Page::Story {
 // story's read request, loads the script and hands it to the story player, which plays it in the
 // page's story root and routes away at the end.
 class StoryTopController
-    : public Engine::WithRefs<StoryTopController, Zelvin::Game::Scene::PrefabSceneRoot<SceneChangeParam::StoryParam>> {
+    : public Engine::WithRefs<StoryTopController,
+                              Zelvin::Game::Scene::PrefabSceneRoot<SceneChangeParam::StoryParam>> {
 public:
     using Param = SceneChangeParam::StoryParam;
     using Callback = std::function<void()>;

@@ -8,7 +8,9 @@
 #include <vector>
 
 #include "Assets/AssetBundleBuilder.h"
+#include "Assets/Sprite.h"
 #include "Assets/TextAsset.h"
+#include "Assets/Texture2D.h"
 #include "BuildConfig/BundleScramble.h"
 #include "HeadlessApp.h"
 #include "content/ContentHashes.h"
@@ -83,6 +85,21 @@ TEST_F(BundleLoaderTest, OneContainerPerNameAndItsAssetsThroughTheAssetLoader) {
     EXPECT_EQ(note->Text(), "hello");
     EXPECT_EQ(data.assetBundleLoader()->LoadAsset<Engine::TextAsset>()->Text(), "hello");
     EXPECT_FALSE(data.assetBundleLoader()->LoadAsset<Engine::TextAsset>("absent"));
+}
+
+TEST_F(BundleLoaderTest, ATextureAndItsSpriteOfOneNameLoadByKind) {
+    Engine::AssetBundleBuilder builder("partial/bg/school");
+    const auto texture = builder.AddTexture("bg_school", Engine::Texture2D(4, 4));
+    builder.AddSprite("bg_school", texture, {0.0f, 0.0f, 4.0f, 4.0f}, {0.5f, 0.5f});
+    auto bytes = builder.Build().Value();
+    Tools::ScrambleBundle(bytes, BuildConfig::BUNDLE_SCRAMBLE_KEY, BuildConfig::BUNDLE_SCRAMBLE_LENGTH);
+    Store("partial/bg/school", bytes, "assetBundle");
+    auto bundle = std::dynamic_pointer_cast<LoadedAssetBundleContainer>(Load("partial/bg/school"));
+    ASSERT_TRUE(bundle);
+    AssetBundleAssetLoader assets("partial/bg/school", bundle);
+    EXPECT_TRUE(assets.LoadAsset<Engine::Sprite>("bg_school"));
+    EXPECT_TRUE(assets.LoadAsset<Engine::Texture2D>("bg_school"));
+    EXPECT_FALSE(assets.LoadAsset<Engine::TextAsset>("bg_school"));
 }
 
 TEST_F(BundleLoaderTest, FailuresGiveTheirCodesAndStoreNothing) {
