@@ -5,11 +5,15 @@
 #include <vector>
 
 #include "Assets/AssetBundle.h"
+#include "Assets/Sprite.h"
 #include "Core/GameObject.h"
 #include "Core/Templates.h"
 #include "Input/KeyCode.h"
 #include "MasterDataFixture.h"
+#include "Movie/FakeMoviePlayer.h"
+#include "Movie/UIMovieComponent.h"
 #include "PageTest.h"
+#include "UI/Image.h"
 #include "UI/InputSimulator.h"
 #include "UI/Text.h"
 #include "devserver/DevServer.h"
@@ -21,11 +25,18 @@
 #include "pages/story/StoryTemplate.h"
 #include "pages/story/StoryTopController.h"
 #include "scene/AppliSceneManager.h"
+#include "story/BackgroundController.h"
+#include "story/EffectController.h"
+#include "story/Member.h"
 #include "story/MemberController.h"
 #include "story/MessageController.h"
 #include "story/StoryManager.h"
 #include "story/StoryRoot.h"
+#include "story/StoryTitleAnimation.h"
+#include "story/TitleController.h"
 #include "ui/Popup.h"
+#include "ui/TemplateParts.h"
+#include "ui/movie/MovieManager.h"
 
 namespace {
 
@@ -136,6 +147,26 @@ protected:
     }
     bool Started() {
         return StepUntil([] { return Root() && Shown("TitleCard"); });
+    }
+
+    // Plays `script` in the page's own story root, without the page; the title row waits.
+    bool PlayScript(const std::string& script) {
+        auto* player = StoryManager::Instance();
+        player->param = MainFromList();
+        bool loaded = false;
+        player->LoadStoryFromPrefab(
+            "1", script, Page::Story::STORY_ROOT_TEMPLATE, [&loaded] { loaded = true; },
+            [](const std::string& text) { ADD_FAILURE() << text; });
+        if (!StepUntil([&loaded] { return loaded; })) return false;
+        return player->StartStory([] {});
+    }
+    template <class T>
+    static T* Controller() {
+        return Root() ? Root()->GetGameObject()->GetComponent<T>() : nullptr;
+    }
+    static Zelvin::Game::Story::Default::Member* Slot(const std::string& name) {
+        auto* part = Part("Members/Member" + name);
+        return part ? part->GetComponent<Zelvin::Game::Story::Default::Member>() : nullptr;
     }
 
     Tools::DevServer content;
@@ -314,6 +345,228 @@ TEST_F(StoryPageTest, ABadScriptShowsAnErrorAndLeaves) {
     AppliSceneManager::Instance()->pageName.clear();
     ASSERT_TRUE(TapLabel("OK"));
     ASSERT_TRUE(StepUntil([] { return AppliSceneManager::Instance()->pageName == "story_list"; }, 60));
+}
+
+constexpr const char* HEADER =
+    "id,name,message,chara1Img,chara1Action,chara1Show,chara1ActionPos,chara2Img,chara2Show,chara3Img,"
+    "chara3Show,"
+    "chara4Img,chara5Img,chara5Show,zoom,bg,bgShow,bgFilter,bgEffectFront,bgEffectBack,select,goTo,se,voice,"
+    "bgm\n";
+
+TEST_F(StoryPageTest, EachCharacterColumnHasItsSlotAndZoomMovesAndGrows) {
+    struct Case {
+        const char* row;
+        std::vector<std::string> shown;
+    } cases[] = {
+        {"2,,a,,0,0,0,p2_1_normal,0,,0,,,0,,,,0,0,0,,,,,", {"Left"}},
+        {"2,,a,p1_1_normal,0,0,0,,0,,0,,p5_1_normal,0,,,,0,0,0,,,,,", {"LeftEdge", "RightEdge"}},
+        {"2,,a,p1_1_normal,0,0,0,p2_1_normal,0,p3_1_normal,0,p4_1_normal,p5_1_normal,0,,,,0,0,0,,,,,",
+         {"LeftEdge", "Left", "Center", "Right", "RightEdge"}},
+        {"2,,a,,0,0,0,,0,,0,,,0,,,,0,0,0,,,,,", {}},
+    };
+    const char* slots[] = {"LeftEdge", "Left", "Center", "Right", "RightEdge"};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.row);
+        ASSERT_TRUE(PlayScript(std::string(HEADER) + "1,,x,,0,0,0,,0,,0,,,0,,,,0,0,0,,,,,\n" + c.row + "\n"));
+        Step(10);
+        ASSERT_TRUE(TapPart("TitleCard/TapArea"));
+        ASSERT_TRUE(Reads("x"));
+        ASSERT_TRUE(NextLine());
+        std::vector<std::string> shown;
+        for (const char* slot : slots)
+            if (Shown(std::string("Members/Member") + slot)) shown.emplace_back(slot);
+        EXPECT_EQ(shown, c.shown);
+        StoryManager::Instance()->ReleaseStoryController();
+        Step();
+    }
+
+    ASSERT_TRUE(PlayScript(std::string(HEADER) + "1,,x,,0,0,0,,0,,0,,,0,,,,0,0,0,,,,,\n" +
+                           "2,,a,,0,0,0,,0,p3_1_normal,0,,,0,10|-20|50,,,0,0,0,,,,,\n"));
+    auto* centre = Slot("Center");
+    ASSERT_NE(centre, nullptr);
+    const auto home = centre->GetTransform()->LocalPosition();
+    Step(10);
+    ASSERT_TRUE(TapPart("TitleCard/TapArea"));
+    ASSERT_TRUE(Reads("x"));
+    ASSERT_TRUE(NextLine());
+    const auto moved = centre->GetTransform()->LocalPosition();
+    EXPECT_FLOAT_EQ(moved.x - home.x, 10.0f);
+    EXPECT_FLOAT_EQ(moved.y - home.y, -20.0f);
+    EXPECT_FLOAT_EQ(centre->GetTransform()->LocalScale().x, 1.5f);
+}
+
+TEST_F(StoryPageTest, MotionsOtherThanZeroAndFourteenHideTheBoxUntilTheLine) {
+    struct Case {
+        int motion;
+        bool boxWhileMoving;
+    } cases[] = {{0, true}, {14, true}, {1, false}, {2, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.motion);
+        const std::string row =
+            "2,,a,,0,0,0,,0,p3_1_normal," + std::to_string(c.motion) + ",,,0,,,,0,0,0,,,,,";
+        ASSERT_TRUE(PlayScript(std::string(HEADER) + "1,,x,,0,0,0,,0,,0,,,0,,,,0,0,0,,,,,\n" + row + "\n"));
+        Step(10);
+        ASSERT_TRUE(TapPart("TitleCard/TapArea"));
+        ASSERT_TRUE(Reads("x"));
+        ASSERT_TRUE(TapPart("MessageArea/NextTap"));
+        Step();
+        EXPECT_EQ(Shown("MessageArea"), c.boxWhileMoving);
+        ASSERT_TRUE(Reads("a"));
+        EXPECT_TRUE(Shown("MessageArea"));
+        StoryManager::Instance()->ReleaseStoryController();
+        Step();
+    }
+}
+
+TEST_F(StoryPageTest, AnEffectTakesItsAnchorAndASingleAnchorStandsInForEveryIndex) {
+    ASSERT_TRUE(PlayScript(std::string(HEADER) + "1,,x,,0,0,0,,0,,0,,,0,,,,0,0,0,,,,,\n"));
+    auto* member = Slot("Center");
+    ASSERT_NE(member, nullptr);
+    auto* effect = member->effectAnim->GetTransform();
+    member->ExecEffect(1, 1);
+    EXPECT_EQ(effect->Parent(), member->effectAnimRootList[1].Get());
+    member->ExecEffect(1, 0);
+    EXPECT_EQ(effect->Parent(), member->effectAnimRootList[0].Get());
+    // An index outside the list takes the second anchor; with one anchor, that one.
+    member->ExecEffect(2, 7);
+    EXPECT_EQ(effect->Parent(), member->effectAnimRootList[1].Get());
+    member->effectAnimRootList.resize(1);
+    member->ExecEffect(2, 1);
+    EXPECT_EQ(effect->Parent(), member->effectAnimRootList[0].Get());
+    EXPECT_EQ(member->lastSetTrigger, 2);
+}
+
+TEST_F(StoryPageTest, BackgroundChangesAtOnceOrCrossfadesAndAFilterOnlyFadeKeepsTheNewPicture) {
+    ASSERT_TRUE(PlayScript(std::string(HEADER) + "1,,x,,0,0,0,,0,,0,,,0,,,,0,0,0,,,,,\n"));
+    auto* background = Controller<Zelvin::Game::Story::Default::BackgroundController>();
+    ASSERT_NE(background, nullptr);
+    auto older = TemplateParts::FlatSprite(Palette::PINK, "older");
+    auto newer = TemplateParts::FlatSprite(Palette::LILAC, "newer");
+    background->SetBG(older, nullptr);
+    background->SetBG(newer, nullptr);
+    EXPECT_EQ(background->_frontImage->GetSprite(), newer);
+    // A filter-only crossfade: the picture stays the current one.
+    bool done = false;
+    (void)background->StartCoroutine(
+        background->CrossFadeBG(nullptr, background->_filterList[1], [&done] { done = true; }));
+    int frames = 0;
+    while (!done && frames < 60) {
+        Step();
+        ++frames;
+    }
+    EXPECT_TRUE(done);
+    EXPECT_GE(frames, 18);
+    EXPECT_LE(frames, 20);
+    EXPECT_EQ(background->_frontImage->GetSprite(), newer);
+    EXPECT_EQ(background->_frontFilter->GetSprite(), background->_filterList[1]);
+}
+
+TEST_F(StoryPageTest, FrontAndBackEffectsOfOneNumberKeepTheirOwnTemplates) {
+    ASSERT_TRUE(PlayScript(std::string(HEADER) + "1,,x,,0,0,0,,0,,0,,,0,,,,0,3,3,,,,,\n"));
+    auto* effects = Controller<Zelvin::Game::Story::Default::AppEffectController>();
+    ASSERT_NE(effects, nullptr);
+    EXPECT_EQ(effects->assetIndexTable.at(2), "bgeffectfront3");
+    EXPECT_EQ(effects->backAssetIndexTable.at(2), "bgeffectback3");
+    auto* helper = effects->_helper.Get();
+    ASSERT_EQ(helper->_effects.size(), 3U);
+    ASSERT_EQ(helper->_backEffectTemplates.size(), 3U);
+    EXPECT_EQ(helper->_effects[2]->TemplateName(), "page/story/effect/bgeffectfront3");
+    EXPECT_EQ(helper->_backEffectTemplates[2]->TemplateName(), "page/story/effect/bgeffectback3");
+    EXPECT_TRUE(helper->Instance(Zelvin::Game::Story::Default::EffectControllerHelper::EffType::front, 2));
+    EXPECT_TRUE(helper->Instance(Zelvin::Game::Story::Default::EffectControllerHelper::EffType::back, 2));
+}
+
+TEST_F(StoryPageTest, AChoiceReplayedAfterGoingBackShowsItsButtonsAgain) {
+    ASSERT_TRUE(PlayScript(std::string(HEADER) + "1,,x,,0,0,0,,0,,0,,,0,,,,0,0,0,,,,,\n" +
+                           "2,,pick,,0,0,0,,0,,0,,,0,,,,0,0,0,A|B,5|6,,,\n" +
+                           "5,,went a,,0,0,0,,0,,0,,,0,,,,0,0,0,,,,,\n" +
+                           "6,,went b,,0,0,0,,0,,0,,,0,,,,0,0,0,,,,,\n"));
+    Step(10);
+    ASSERT_TRUE(TapPart("TitleCard/TapArea"));
+    ASSERT_TRUE(Reads("x"));
+    // A choice row reached while skipping stops the skip.
+    StoryManager::Instance()->isSkipNow = true;
+    ASSERT_TRUE(StepUntil([] { return Shown("SelectRoot"); }));
+    EXPECT_FALSE(StoryManager::Instance()->isSkipNow);
+    Step(2);
+    ASSERT_TRUE(TapLabel("B"));
+    ASSERT_TRUE(Reads("went b")) << Line() << " skip " << StoryManager::Instance()->isSkipNow;
+    EXPECT_EQ(StoryManager::Instance()->lastChoice, 1);
+    ASSERT_TRUE(TapLabel("戻る"));
+    ASSERT_TRUE(StepUntil([] { return Shown("SelectRoot"); }, 120));
+    Step(2);
+    EXPECT_EQ(Part("SelectRoot/ChoiceGroup")->GetTransform()->ChildCount(), 2);
+    ASSERT_TRUE(TapLabel("A"));
+    ASSERT_TRUE(Reads("went a"));
+    EXPECT_EQ(StoryManager::Instance()->lastChoice, 0);
+}
+
+TEST_F(StoryPageTest, TitleCardNumbersByKind) {
+    ASSERT_TRUE(PlayScript(std::string(HEADER) + "1,,x,,0,0,0,,0,,0,,,0,,,,0,0,0,,,,,\n"));
+    auto* card = Part("TitleCard")->GetComponent<Zelvin::Game::Story::StoryTitleAnimation>();
+    using Kind = Zelvin::Game::EnumList::StoryType;
+    struct Case {
+        const char* storyId;
+        Kind kind;
+        const char* story;
+        const char* chapter;
+        const char* label;
+    } cases[] = {
+        {"10102", Kind::Main, "1", "2", "メインストーリー"},
+        {"20031", Kind::Card, "", "1", "Card Story"},
+        {"10004", Kind::TUTORIAL, "0", "4", "TUTORIAL Story"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.storyId);
+        card->Create(c.storyId, "1", 0, "t", c.kind);
+        EXPECT_EQ(card->StoryId->GetText(), c.story);
+        EXPECT_EQ(card->ChapterId->GetText(), c.chapter);
+        EXPECT_EQ(card->StoryType->GetText(), c.label);
+    }
+    card->Create("20031", "1", 0, "t", Kind::Love);
+    EXPECT_EQ(card->StoryId->GetText(), "3");
+    EXPECT_EQ(card->ChapterId->GetText(), "1");
+}
+
+TEST_F(StoryPageTest, AutoAdvancesTwoSecondsAfterEachLine) {
+    ASSERT_TRUE(PlayScript(std::string(HEADER) + "1,,x,,0,0,0,,0,,0,,,0,,,,0,0,0,,,,,\n" +
+                           "2,,y,,0,0,0,,0,,0,,,0,,,,0,0,0,,,,,\n"));
+    Step(10);
+    ASSERT_TRUE(TapPart("TitleCard/TapArea"));
+    ASSERT_TRUE(Reads("x"));
+    ASSERT_TRUE(TapLabel("メニュー"));
+    Step(20);
+    ASSERT_TRUE(TapLabel("オート"));
+    EXPECT_TRUE(StoryManager::Instance()->isAutoNow);
+    EXPECT_TRUE(Shown("MenuArea/Menu/Buttons/AutoStopButton"));
+    Step(100);
+    EXPECT_EQ(Line(), "x");
+    ASSERT_TRUE(Reads("y"));
+}
+
+TEST_F(StoryPageTest, TheFirstTutorialStoryEndsInTheOpeningMovieThenTheSecondStory) {
+    auto script = std::make_shared<Platform::Movie::FakeMoviePlayer::Script>();
+    Platform::Movie::UIMovieComponent::SetPlayerFactory(
+        [script] { return std::make_unique<Platform::Movie::FakeMoviePlayer>(script); });
+    auto param = std::make_shared<Param>();
+    param->type = Param::Type::TUTORIAL;
+    param->storyId = 10001;
+    param->fromScene = Param::FromScene::TOP;
+    Open(param);
+    ASSERT_TRUE(Started());
+    Step(10);
+    ASSERT_TRUE(TapPart("TitleCard/TapArea"));
+    ASSERT_TRUE(TypedOut());
+    AppliSceneManager::Instance()->pageName.clear();
+    for (int i = 0; i < 10 && !::MovieManager::Exists(); ++i) {
+        if (Shown("MessageArea/NextTap")) TapPart("MessageArea/NextTap");
+        Step(40);
+    }
+    ASSERT_TRUE(StepUntil([] { return ::MovieManager::Exists(); }, 120));
+    EXPECT_EQ(AppliSceneManager::Instance()->pageName, "");
+    ASSERT_TRUE(StepUntil([] { return AppliSceneManager::Instance()->pageName == "story"; }, 600));
+    ::MovieManager::DestoryInstance();
+    Platform::Movie::UIMovieComponent::SetPlayerFactory({});
 }
 
 }  // namespace
