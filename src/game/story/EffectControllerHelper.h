@@ -36,10 +36,11 @@ public:
     std::vector<Engine::ObjectRef<Engine::GameObject>> _frontEffects, _backEffects;
     OnFinish animationEndCallback;
 
-    static constexpr auto REFS = Engine::Refs(
-        &EffectControllerHelper::_frontEffectRoot, &EffectControllerHelper::_backEffectRoot,
-        &EffectControllerHelper::effectCameraList, Engine::RunTime(&EffectControllerHelper::_frontEffects),
-        Engine::RunTime(&EffectControllerHelper::_backEffects));
+    static constexpr auto REFS =
+        Engine::Refs(&EffectControllerHelper::_frontEffectRoot, &EffectControllerHelper::_backEffectRoot,
+                     Engine::Optional(&EffectControllerHelper::effectCameraList),
+                     Engine::RunTime(&EffectControllerHelper::_frontEffects),
+                     Engine::RunTime(&EffectControllerHelper::_backEffects));
 
     virtual void SetAnimationEndCallBack(OnFinish action);
     virtual void Initialize(StoryRoot* root);

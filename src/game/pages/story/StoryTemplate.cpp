@@ -14,6 +14,7 @@
 #include "UI/Image.h"
 #include "UI/RectMask2D.h"
 #include "UI/ScrollRect.h"
+#include "UI/Scrollbar.h"
 #include "UI/Text.h"
 #include "UI/VerticalLayoutGroup.h"
 #include "pages/story/StoryTopController.h"
@@ -261,6 +262,21 @@ void BuildLog(GameObject& root, StoryRoot& story, AppMessageController& message,
     scroll->content = rect;
     scroll->viewport = view->GetTransform()->AsRect();
     scroll->horizontal = false;
+    // A thin bar at the right shows where in the log the view is; the horizontal one stays hidden.
+    auto bar = [&area](const char* name, const Place& place, Engine::Scrollbar::Direction direction) {
+        auto* track = Box(*area, name, place, Faded(Palette::WHITE, 0.15f));
+        auto* handle = Box(*track, "Handle", Stretch(), Palette::PINK);
+        auto* scrollbar = track->AddComponent<Engine::Scrollbar>();
+        scrollbar->handleRect = handle->GetTransform()->AsRect();
+        scrollbar->SetDirection(direction);
+        return scrollbar;
+    };
+    scroll->SetVerticalScrollbar(bar("VerticalBar", TopRight({-20.0f, -330.0f}, {8.0f, 500.0f}),
+                                     Engine::Scrollbar::Direction::BottomToTop));
+    auto* horizontal = bar("HorizontalBar", BottomLeft({568.0f, 8.0f}, {900.0f, 6.0f}),
+                           Engine::Scrollbar::Direction::LeftToRight);
+    scroll->SetHorizontalScrollbar(horizontal);
+    horizontal->GetGameObject()->SetActive(false);
 
     auto* entry = Rect(*area, "LogText", TopLeft({0.0f, 0.0f}, {976.0f, 64.0f}));
     auto* log = entry->AddComponent<StoryLogText>();
