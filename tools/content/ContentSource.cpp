@@ -265,6 +265,25 @@ Engine::Result<bool> AddTipsPictures(ContentBuilder& builder, const std::string&
     return true;
 }
 
+// The pictures a card or an icon shows while its own loads or when it cannot be had (the paths the
+// facade's sprite loading asks the built-in resources for).
+Engine::Result<bool> AddLoadingPictures(ContentBuilder& builder) {
+    struct Picture {
+        const char* name;
+        const char* kind;
+    };
+    static constexpr Picture PICTURES[] = {
+        {"card_s_dummy", "icon"}, {"card_m_dummy", "card_thumb"}, {"card_l_dummy", "card"}};
+    for (const auto& picture : PICTURES) {
+        const auto size = PlaceholderSize(picture.kind);
+        auto bytes = PlaceholderPicture("", size->width, size->height);
+        if (!bytes) return bytes.GetError();
+        builder.AddBuiltInResource(std::string("textures/icon/") + picture.name + ".png",
+                                   std::move(bytes.Value()));
+    }
+    return true;
+}
+
 }  // namespace
 
 Engine::Result<ContentBuilder> LoadContentSource(const std::string& folder, ContentOptions options) {
@@ -320,6 +339,7 @@ Engine::Result<ContentBuilder> LoadContentSource(const std::string& folder, Cont
     if (auto tips = csvTables.find("tips"); tips != csvTables.end()) {
         if (auto added = AddTipsPictures(builder, tips->second); !added) return added.GetError();
     }
+    if (auto added = AddLoadingPictures(builder); !added) return added.GetError();
 
     // Story scripts: stories/<kind>/<id>.csv becomes the bundle "partial/script/story/<kind>/<id>".
     std::map<std::string, std::string> scripts;

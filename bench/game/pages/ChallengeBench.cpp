@@ -4,8 +4,9 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <memory>
-#include <sstream>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,7 @@
 #include "HeadlessApp.h"
 #include "Scroller/Scroller.h"
 #include "masterdata/parsers/BinaryUtil.h"
+#include "masterdata/records/DTOChallengeContent.h"
 #include "masterdata/records/DTOChallengeSetting.h"
 #include "pages/challenge/ChallengeListScene.h"
 #include "pages/challenge/ChallengeListTemplate.h"
@@ -27,10 +29,39 @@ using Bench::Ms;
 using Page::Challenge::ChallengeListScene;
 constexpr double FRAME_BUDGET_MS = 1000.0 / 60.0;
 constexpr int COMMON_STEPS = 150;
+// Past every task of the dev content.
+constexpr int FIRST_TASK = 1000;
+constexpr int GLIDE_FRAMES = 30;
+
+// Every record of a built table, in its order.
+template <class Record>
+std::vector<Record> ReadTable(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    const std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)),
+                                          std::istreambuf_iterator<char>());
+    constexpr std::size_t size = Zelvin::DTO::RecordLayout<Record>::SIZE;
+    std::vector<Record> rows;
+    for (std::size_t at = 0; at + size <= bytes.size(); at += size)
+        rows.push_back(Zelvin::DTO::BinaryUtil::BytesToObject<Record>(std::span(bytes).subspan(at, size)));
+    return rows;
+}
+
+template <class Record>
+bool WriteTable(const std::filesystem::path& path, const std::vector<Record>& rows) {
+    std::error_code error;
+    std::filesystem::remove(path, error);  // a link to the built file: never written through
+    std::ofstream out(path, std::ios::binary);
+    for (const auto& row : rows) {
+        const auto bytes = Zelvin::DTO::BinaryUtil::ObjectToBytes(row);
+        out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    }
+    return static_cast<bool>(out);
+}
 
 // The challenge list against the dev server, the software renderer drawing each frame. The
-// cumulative challenge gets 150 steps in a copy of the built content (the same eight steps over
-// and over, their targets growing), so its tab holds about 150 rows.
+// cumulative challenge gets 150 steps in a copy of the built content, each on a task of its own
+// (the list shows one step a task): the dev content's steps over and over, their targets growing,
+// each task a copy of the one its step counted.
 class Road : public PagesBench::Road<ChallengeTest::ChallengePageTest> {
 public:
     using ChallengePageTest::Count;
@@ -38,7 +69,7 @@ public:
     bool ManySteps() {
         namespace fs = std::filesystem;
         const fs::path built(BUILT_CONTENT);
-        // Links to every built file, the one table written anew.
+        // Links to every built file, the two tables written anew.
         std::error_code error;
         for (const auto& entry : fs::recursive_directory_iterator(built / "package", error)) {
             const fs::path to =
@@ -52,40 +83,38 @@ public:
                 return false;
             }
         }
-        const fs::path table = content.Path() / "package/Resources/masterdata/challenge/setting/1.bytes";
-        fs::remove(table, error);
-        std::ifstream csv(std::string(CONTENT_MASTER) + "/challenge/setting/1.csv");
-        std::vector<::DTO::DTOChallengeSetting> eight;
-        std::string line;
-        std::getline(csv, line);
-        while (std::getline(csv, line)) {
-            std::vector<std::string> cells;
-            std::stringstream fields(line);
-            for (std::string cell; std::getline(fields, cell, ',');)
-                cells.push_back(cell);
-            if (cells.size() < 13) continue;
-            const auto n = [&](int i) { return cells[i].empty() ? 0 : std::stoi(cells[i]); };
-            eight.push_back(
-                {n(0), n(1), cells[2], n(3), n(4), n(5), n(6), n(7), n(8), n(9), n(10), n(11), n(12)});
-        }
-        if (eight.empty()) return false;
-        std::ofstream out(table, std::ios::binary);
+        const fs::path tables = "package/Resources/masterdata/challenge";
+        const auto tasks = ReadTable<::DTO::DTOChallengeContent>(built / tables / "content.bytes");
+        const auto steps = ReadTable<::DTO::DTOChallengeSetting>(built / tables / "setting/1.bytes");
+        if (tasks.empty() || steps.empty()) return false;
+        auto allTasks = tasks;
+        std::vector<::DTO::DTOChallengeSetting> many;
         for (int i = 0; i < COMMON_STEPS; ++i) {
-            auto row = eight[static_cast<std::size_t>(i) % eight.size()];
-            row.id = i + 1;
-            row.value *= 1 + i / static_cast<int>(eight.size());
-            const auto bytes = Zelvin::DTO::BinaryUtil::ObjectToBytes(row);
-            out.write(reinterpret_cast<const char*>(bytes.data()),
-                      static_cast<std::streamsize>(bytes.size()));
+            auto step = steps[static_cast<std::size_t>(i) % steps.size()];
+            auto task = std::find_if(tasks.begin(), tasks.end(),
+                                     [&](const auto& row) { return row.id == step.challengeContentId; });
+            if (task == tasks.end()) return false;
+            allTasks.push_back(*task);
+            allTasks.back().id = FIRST_TASK + i;
+            step.id = i + 1;
+            step.challengeContentId = FIRST_TASK + i;
+            step.value *= 1 + i / static_cast<int>(steps.size());
+            if (cumulativeReward.challengeId == 0 && step.condition.empty())
+                cumulativeReward = {1, step.id, step.challengeContentId, "", step.value, "achieved"};
+            many.push_back(step);
         }
-        out.close();
+        if (!WriteTable(content.Path() / tables / "content.bytes", allTasks) ||
+            !WriteTable(content.Path() / tables / "setting/1.bytes", many))
+            return false;
         master.reset();
-        // The table read before is held by the resources; read it again from the copy.
+        // The tables read before are held by the resources; read them again from the copy.
         Engine::Resources::UnloadUnusedAssets();
         master = std::make_unique<TestSupport::BuiltContentMasterData>(content.String());
-        // Not taking part in the event: the page opens on the cumulative tab.
+        // Not taking part in the event, one cumulative reward to receive: the page opens on the
+        // cumulative tab.
         SetPlayer(1000, 0);
-        return static_cast<bool>(out);
+        SetSteps({cumulativeReward});
+        return true;
     }
     // Three achieved daily steps, one of each daily challenge (2, and the event's 6 and 7).
     void ThreeReceivable() {
@@ -114,21 +143,38 @@ public:
             Frame();
     }
     TestSupport::TempDir content;
+    StepRow cumulativeReward{};
 };
 
-std::unique_ptr<Road>& Shared() {
-    static std::unique_ptr<Road> road;
-    return road;
+// A road of its own for each run of a case (each repetition too), torn down at its end.
+struct OpenRoad {
+    OpenRoad() : road(std::make_unique<Road>()) { road->Open(); }
+    ~OpenRoad() { road->Close(); }
+    OpenRoad(const OpenRoad&) = delete;
+    OpenRoad& operator=(const OpenRoad&) = delete;
+    Road& operator*() const { return *road; }
+    Road* operator->() const { return road.get(); }
+    std::unique_ptr<Road> road;
+};
+
+void Skip(benchmark::State& state, const char* why) {
+    state.SkipWithError(why);
+    for (auto _ : state) {
+    }
 }
 
 // Frames measured one by one: how many, the heaviest, against the budget.
+// Wall time against the budget; beside it the main thread's processor time of the heaviest
+// frame, which leaves out the waits (a save's flush to disk, other processes on the machine).
 struct Frames {
     int count = 0, over = 0;
-    double heaviest = 0.0, total = 0.0;
+    double heaviest = 0.0, heaviestCpu = 0.0, total = 0.0;
     void Measure(Road& road) {
         const auto before = Clock::now();
+        const double cpuBefore = Bench::ThreadCpuMs();
         road.Frame();
         const double ms = Ms(Clock::now() - before);
+        if (ms > heaviest) heaviestCpu = Bench::ThreadCpuMs() - cpuBefore;
         heaviest = std::max(heaviest, ms);
         total += ms;
         over += ms > FRAME_BUDGET_MS ? 1 : 0;
@@ -137,26 +183,16 @@ struct Frames {
     void Report(benchmark::State& state) const {
         state.counters["frames"] = count;
         state.counters["heaviest_frame_ms"] = heaviest;
+        state.counters["heaviest_frame_cpu_ms"] = heaviestCpu;
         state.counters["heaviest_budget_pct"] = heaviest / FRAME_BUDGET_MS * 100.0;
         state.counters["mean_frame_ms"] = count ? total / count : 0.0;
         state.counters["frames_over_budget"] = over;
     }
 };
 
-bool Ready(benchmark::State& state, bool needPage) {
-    auto& road = Shared();
-    if (road && (!needPage || Engine::FindObjectOfType<ChallengeListScene>())) return true;
-    state.SkipWithError("no challenge list (the opening benchmark failed)");
-    for (auto _ : state) {
-    }
-    return false;
-}
-
 // The anchor: a frame of the same program, the same canvas attached, nothing on it to change.
 void BM_ChallengeEmptyFrameAnchor(benchmark::State& state) {
-    auto& road = Shared();
-    road = std::make_unique<Road>();
-    road->Open();
+    OpenRoad road;
     for (int i = 0; i < 10; ++i)
         road->Frame();
     Frames frames;
@@ -166,35 +202,34 @@ void BM_ChallengeEmptyFrameAnchor(benchmark::State& state) {
 }
 BENCHMARK(BM_ChallengeEmptyFrameAnchor)->Iterations(300)->Unit(benchmark::kMicrosecond);
 
-// From asking for the page to the list interactive: loaded and every answer in. "rows" is what
-// the tab shows: the 150-step table is not yet the one the page reads (it still shows five).
+// From asking for the page to the list interactive: loaded and every answer in; "rows" is what
+// the tab shows.
 void BM_ChallengeListOpen(benchmark::State& state) {
-    if (!Ready(state, false)) return;
-    auto& road = Shared();
-    if (!road->ManySteps()) {
-        state.SkipWithError("the copy of the content with 150 steps failed");
-        for (auto _ : state) {
-        }
-        return;
-    }
+    OpenRoad road;
+    if (!road->ManySteps()) return Skip(state, "the copy of the content with 150 steps failed");
     for (auto _ : state) {
         Frames frames;
-        auto* page = road->Create(false);
+        auto* page = road->Create(true);
         while (page && !(page->isLoadingFinish() && road->Idle()) && frames.count < 6000)
             frames.Measure(*road);
         frames.Report(state);
         state.counters["rows"] = page ? static_cast<double>(page->_currentChallengeList.size()) : 0.0;
         if (!page || !page->isLoadingFinish()) state.SkipWithError("the list never became interactive");
+        state.PauseTiming();
+        road->ClosePage(page);
+        state.ResumeTiming();
     }
 }
 BENCHMARK(BM_ChallengeListOpen)->Iterations(1)->Unit(benchmark::kMillisecond);
 
-// Flings upward from the top of the list until its end is on screen: every frame of the drags
-// and the inertia measured.
+// Flings upward from the top of the list until its end is on screen, each fling half a second
+// after the one before: every frame of the drags and the glides measured, to the list at rest.
 void BM_ChallengeListFlingToBottom(benchmark::State& state) {
-    if (!Ready(state, true)) return;
-    auto& road = Shared();
-    auto* page = Engine::FindObjectOfType<ChallengeListScene>();
+    OpenRoad road;
+    if (!road->ManySteps()) return Skip(state, "the copy of the content with 150 steps failed");
+    auto* page = road->Create(true);
+    if (!page || !road->StepUntil([&] { return page->isLoadingFinish() && road->Idle(); }))
+        return Skip(state, "the list never became interactive");
     auto* list = page->_challengeListScroller.Get();
     for (auto _ : state) {
         list->SetScrollPosition(0.0f);
@@ -205,11 +240,18 @@ void BM_ChallengeListFlingToBottom(benchmark::State& state) {
             Engine::InputSimulator sim;
             if (!sim.Drag(list->GetGameObject(), {0.0f, 400.0f}, 4)) break;
             ++flings;
+            // As a player flings on: the next touch half a second into the glide.
+            int gliding = 0;
             do {
                 frames.Measure(*road);
-            } while (!sim.Idle() || list->IsDragging() || list->IsScrolling() || list->IsSnapping());
+                if (sim.Idle() && !list->IsDragging()) ++gliding;
+            } while (!sim.Idle() || list->IsDragging() ||
+                     ((list->IsScrolling() || list->IsSnapping()) && gliding < GLIDE_FRAMES));
         }
+        while (list->IsScrolling() || list->IsSnapping())
+            frames.Measure(*road);
         frames.Report(state);
+        state.counters["rows"] = static_cast<double>(page->_currentChallengeList.size());
         state.counters["flings"] = flings;
         state.counters["scrolled_px"] = list->ScrollPosition();
         if (list->ScrollPosition() < list->ScrollSize() - 1.0f)
@@ -221,11 +263,11 @@ BENCHMARK(BM_ChallengeListFlingToBottom)->Iterations(1)->Unit(benchmark::kMillis
 
 // Receive-all over three challenges (three requests in a chain): from the tap to the reward popup.
 void BM_ChallengeReceiveAllThree(benchmark::State& state) {
-    if (!Ready(state, false)) return;
-    auto& road = Shared();
+    OpenRoad road;
     road->ThreeReceivable();
     auto* page = road->Create(true);
-    road->StepUntil([&] { return page->isLoadingFinish() && road->Idle(); });
+    if (!page || !road->StepUntil([&] { return page->isLoadingFinish() && road->Idle(); }))
+        return Skip(state, "the list never became interactive");
     for (auto _ : state) {
         Frames frames;
         Engine::GameObject* button = nullptr;
@@ -242,8 +284,6 @@ void BM_ChallengeReceiveAllThree(benchmark::State& state) {
         if (TestSupport::OpenPopups().empty()) state.SkipWithError("no reward popup came");
     }
     road->ClosePage(page);
-    road->Close();
-    road.reset();
 }
 BENCHMARK(BM_ChallengeReceiveAllThree)->Iterations(1)->Unit(benchmark::kMillisecond);
 

@@ -4,7 +4,9 @@
 
 #include <algorithm>
 #include <cctype>
+#include <chrono>
 #include <fstream>
+#include <future>
 #include <iterator>
 #include <unordered_map>
 
@@ -142,6 +144,9 @@ struct AssetBundle::Contents {
     zip_t* archive = nullptr;
     std::vector<AssetRecord> records;
     std::vector<std::shared_ptr<Asset>> loaded;
+    std::vector<bool> failed;  // decoding ahead tried and failed
+    // Pictures being decoded on a worker (LoadNextTexture); a load of one waits for its result.
+    std::vector<std::future<std::optional<Texture2D::Picture>>> ahead;
     // Lower-case full and short names to record indexes, in bundle order.
     std::unordered_map<std::string, std::vector<std::size_t>> byName;
     std::unordered_map<std::string, std::vector<std::size_t>> byShortName;
@@ -269,6 +274,8 @@ std::string ParseIndex(AssetBundle::Contents& contents, std::string& bundleName)
         contents.records.push_back(std::move(record));
     }
     contents.loaded.resize(contents.records.size());
+    contents.failed.resize(contents.records.size());
+    contents.ahead.resize(contents.records.size());
     for (std::size_t i = 0; i < contents.records.size(); ++i) {
         contents.byName[contents.records[i].lowerName].push_back(i);
         contents.byShortName[contents.records[i].lowerShortName].push_back(i);
@@ -430,13 +437,54 @@ std::vector<std::shared_ptr<Asset>> AssetBundle::LoadAll(std::optional<AssetKind
     return out;
 }
 
+bool AssetBundle::LoadNextTexture(std::shared_ptr<Texture2D>* made, std::chrono::microseconds wait) {
+    if (made) made->reset();
+    if (!_contents) return false;
+    auto& contents = *_contents;
+    for (std::size_t i = 0; i < contents.records.size(); ++i) {
+        if (contents.records[i].kind != AssetKind::Texture2D || contents.loaded[i] || contents.failed[i])
+            continue;
+        auto& ahead = contents.ahead[i];
+        if (!ahead.valid()) {
+            auto data =
+                contents.records[i].entry >= 0 ? contents.Read(contents.records[i].entry) : std::nullopt;
+            if (!data) {
+                contents.failed[i] = true;
+                Debug::LogError("AssetBundle: cannot read " + contents.records[i].name + " of " + _name);
+                return true;
+            }
+            ahead = std::async(std::launch::async,
+                               [bytes = std::move(*data)] { return Texture2D::Decode(bytes); });
+        }
+        if (ahead.wait_for(wait) != std::future_status::ready) return true;
+        auto texture = std::static_pointer_cast<Texture2D>(LoadIndex(i));
+        if (!texture) contents.failed[i] = true;  // not tried again
+        if (made) *made = std::move(texture);
+        return true;
+    }
+    return false;
+}
+
+bool AssetBundle::IsAssetLoaded(std::string_view name) const {
+    if (!_contents) return false;
+    const std::string lower = Lower(name);
+    for (const auto* names : {&_contents->byName, &_contents->byShortName}) {
+        auto it = names->find(lower);
+        if (it == names->end()) continue;
+        for (std::size_t i : it->second)
+            if (_contents->loaded[i]) return true;
+    }
+    return false;
+}
+
 std::shared_ptr<Asset> AssetBundle::LoadIndex(std::size_t index) {
     auto& contents = *_contents;
     if (contents.loaded[index]) return contents.loaded[index];
     const AssetRecord& record = contents.records[index];
     std::string name = ShortName(record.name);
     std::optional<std::vector<std::uint8_t>> data;
-    if (record.entry >= 0) {
+    const bool decodedAhead = record.kind == AssetKind::Texture2D && contents.ahead[index].valid();
+    if (record.entry >= 0 && !decodedAhead) {
         data = contents.Read(record.entry);
         if (!data) {
             Debug::LogError("AssetBundle: cannot read " + record.name + " of " + _name);
@@ -450,7 +498,9 @@ std::shared_ptr<Asset> AssetBundle::LoadIndex(std::size_t index) {
             break;
         case AssetKind::Texture2D: {
             auto texture = std::make_shared<Texture2D>(0, 0, std::move(name));
-            if (!texture->LoadImage(*data)) {
+            auto picture = decodedAhead ? contents.ahead[index].get() : Texture2D::Decode(*data);
+            if (picture) texture->Adopt(std::move(*picture));
+            if (!picture) {
                 Debug::LogError("AssetBundle: " + record.name + " of " + _name + " is not a PNG image");
                 return nullptr;
             }

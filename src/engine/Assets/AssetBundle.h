@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -14,6 +15,7 @@
 namespace Engine {
 
 class AssetBundle;
+class Texture2D;
 class AssetBundleRequest;
 
 enum class AssetBundleError { NotABundle = 1, TooLarge = 2 };
@@ -88,8 +90,9 @@ public:
     std::shared_ptr<T> LoadAsset(std::string_view name) {
         return std::static_pointer_cast<T>(LoadByName(name, KindFilter<T>()));
     }
-    // By name and a kind known only at run time; any kind when none is given.
-    std::shared_ptr<Asset> LoadAssetOfKind(std::string_view name, std::optional<AssetKind> kind) {
+    // The same with the kind chosen at run time (none: the first asset of that name). A picture
+    // bundle names its texture and its sprite alike.
+    std::shared_ptr<Asset> LoadAsset(std::string_view name, std::optional<AssetKind> kind) {
         return LoadByName(name, kind);
     }
     // The first asset of that kind.
@@ -115,6 +118,16 @@ public:
     std::shared_ptr<AssetBundleRequest> LoadAllAssetsAsync() {
         return std::make_shared<AssetBundleRequest>(LoadAll(KindFilter<T>(), false));
     }
+
+    // Loads the bundle's textures ahead of use, one a call, decoding each on a worker thread: a
+    // call starts the next texture's decoding and waits up to `wait` for it; a call that finds it
+    // done makes the texture, which later loads and sprites then share, and hands it out through
+    // `made`. A load of a texture still being decoded waits for it. True while work is left;
+    // false when every texture is loaded (a broken one is logged and passed over) or the bundle
+    // is unloaded.
+    bool LoadNextTexture(std::shared_ptr<Texture2D>* made = nullptr, std::chrono::microseconds wait = {});
+    // Whether the asset of that name has been loaded (and is kept by the bundle).
+    [[nodiscard]] bool IsAssetLoaded(std::string_view name) const;
 
     // Closes the bundle and frees its name. With `unloadAllLoadedObjects` the assets loaded from
     // it are destroyed; without, they stay valid for whoever holds them.

@@ -156,6 +156,23 @@ void Texture2D::SetReadSource(ReadSource source) {
     Reader() = ReadState{std::move(source), false};
 }
 
+namespace {
+
+Texture2D::Uploader& InstalledUploader() {
+    static Texture2D::Uploader uploader;
+    return uploader;
+}
+
+}  // namespace
+
+void Texture2D::UploadAhead(const std::shared_ptr<Texture2D>& texture) {
+    if (auto& uploader = InstalledUploader(); uploader && texture) uploader(texture);
+}
+
+void Texture2D::SetUploader(Uploader uploader) {
+    InstalledUploader() = std::move(uploader);
+}
+
 void Texture2D::ReadPixels(Rect source, int destX, int destY) {
     const int x = static_cast<int>(source.x);
     const int y = static_cast<int>(source.y);
@@ -187,36 +204,45 @@ void Texture2D::ReadPixels(Rect source, int destX, int destY) {
     ScreenVersion::Bump();
 }
 
-bool Texture2D::LoadImage(const std::vector<std::uint8_t>& bytes) {
+std::optional<Texture2D::Picture> Texture2D::Decode(const std::vector<std::uint8_t>& bytes) {
+    Picture picture;
     if (IsJpeg(bytes)) {
-        if (!DecodeJpeg(bytes, _width, _height, _pixels)) return false;
-        ++_revision;
-        ScreenVersion::Bump();
-        return true;
+        if (!DecodeJpeg(bytes, picture.width, picture.height, picture.pixels)) return std::nullopt;
+        return picture;
     }
-    if (!IsPng(bytes)) return false;
-    const auto& pngBytes = bytes;
+    if (!IsPng(bytes)) return std::nullopt;
     png_image image{};
     image.version = PNG_IMAGE_VERSION;
-    if (pngBytes.empty() || !png_image_begin_read_from_memory(&image, pngBytes.data(), pngBytes.size()))
-        return false;
+    if (!png_image_begin_read_from_memory(&image, bytes.data(), bytes.size())) return std::nullopt;
     if (image.width == 0 || image.height == 0 || image.width > MAX_SIZE || image.height > MAX_SIZE) {
         png_image_free(&image);
-        return false;
+        return std::nullopt;
     }
     image.format = PNG_FORMAT_RGBA;
-    std::vector<Color32> pixels(static_cast<std::size_t>(image.width) * image.height);
+    picture.pixels.resize(static_cast<std::size_t>(image.width) * image.height);
     // A negative stride stores the rows bottom-up, the texture's own order.
     auto stride = -static_cast<png_int_32>(PNG_IMAGE_ROW_STRIDE(image));
-    if (!png_image_finish_read(&image, nullptr, pixels.data(), stride, nullptr)) {
+    if (!png_image_finish_read(&image, nullptr, picture.pixels.data(), stride, nullptr)) {
         png_image_free(&image);
-        return false;
+        return std::nullopt;
     }
-    _width = static_cast<int>(image.width);
-    _height = static_cast<int>(image.height);
-    _pixels = std::move(pixels);
+    picture.width = static_cast<int>(image.width);
+    picture.height = static_cast<int>(image.height);
+    return picture;
+}
+
+void Texture2D::Adopt(Picture picture) {
+    _width = picture.width;
+    _height = picture.height;
+    _pixels = std::move(picture.pixels);
     ++_revision;
     ScreenVersion::Bump();
+}
+
+bool Texture2D::LoadImage(const std::vector<std::uint8_t>& bytes) {
+    auto picture = Decode(bytes);
+    if (!picture) return false;
+    Adopt(std::move(*picture));
     return true;
 }
 

@@ -2,6 +2,8 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -44,6 +46,15 @@ public:
     // Replaces size and pixels with the decoded PNG or JPEG (told apart by their signatures, not
     // by a file name); false (and nothing changed) for anything else or for bad data.
     bool LoadImage(const std::vector<std::uint8_t>& bytes);
+    // A decoded picture, bottom row first: what LoadImage does in two halves, the decoding
+    // (pure, on any thread) and taking the pixels over (on the main thread).
+    struct Picture {
+        int width = 0;
+        int height = 0;
+        std::vector<Color32> pixels;
+    };
+    [[nodiscard]] static std::optional<Picture> Decode(const std::vector<std::uint8_t>& bytes);
+    void Adopt(Picture picture);
     [[nodiscard]] std::vector<std::uint8_t> EncodeToPNG() const;
 
     // Counts every change of size or pixels; the renderer re-uploads a texture when it moves.
@@ -63,6 +74,12 @@ public:
     // starting at (x, y); false when nothing can be read.
     using ReadSource = std::function<bool(int x, int y, int width, int height, std::vector<Color32>& out)>;
     static void SetReadSource(ReadSource source);
+
+    // Hands `texture` to the renderer for upload now, ahead of the frame that first draws it;
+    // nothing without a renderer attached (it installs the uploader).
+    static void UploadAhead(const std::shared_ptr<Texture2D>& texture);
+    using Uploader = std::function<void(const std::shared_ptr<Texture2D>& texture)>;
+    static void SetUploader(Uploader uploader);
 
 private:
     void ReleaseData() override;

@@ -170,6 +170,7 @@ Status RenderSystem::Attach(RenderOptions options) {
         return textRenderer->Advance(cp, fontSize, bold);
     });
     Texture2D::SetReadSource(ReadScreen);
+    Texture2D::SetUploader(&RenderSystem::Upload);
     Camera::SetRenderHook(RenderCameraToTexture);
     state->renderHook = Application::AddFrameHook(FramePhase::Render, OnRender);
     s = std::move(state);
@@ -182,6 +183,7 @@ void RenderSystem::Detach() {
     Application::RemoveFrameHook(s->renderHook);
     TextGenerator::SetMeasure({});
     Texture2D::SetReadSource({});
+    Texture2D::SetUploader({});
     Camera::SetRenderHook({});
     // Textures and fonts belong to the renderer: release them before it, and the window last.
     s->drawer.reset();
@@ -245,6 +247,10 @@ Status RenderSystem::SaveScreenshot(const std::string& path) {
     out.write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
     if (!out) return Error::From(RenderError::WriteFailed, "cannot write " + path);
     return Success();
+}
+
+void RenderSystem::Upload(const std::shared_ptr<Texture2D>& texture) {
+    if (auto* device = Device()) device->TextureFor(texture);
 }
 
 RenderDevice* RenderSystem::Device() {

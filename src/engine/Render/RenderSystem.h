@@ -57,6 +57,10 @@ public:
     // The path a screenshot of `frame` gets with the current options.
     [[nodiscard]] static std::string ScreenshotPath(std::uint64_t frame);
 
+    // Uploads `texture` for drawing now rather than in the frame that first draws it (a page
+    // preparing the pictures of its next screen); nothing while detached.
+    static void Upload(const std::shared_ptr<Texture2D>& texture);
+
     // For tests and benchmarks; null while detached.
     [[nodiscard]] static RenderDevice* Device();
     [[nodiscard]] static TextRenderer* Text();

@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 
 namespace Engine {
 namespace {
@@ -45,6 +47,12 @@ Result<std::unique_ptr<TextRenderer>> TextRenderer::Create(SDL_Renderer* rendere
     std::unique_ptr<TextRenderer> text(new TextRenderer());
     text->_renderer = renderer;
     text->_fontFile = std::move(fontFile);
+    // Read once: every size opens from memory, and glyphs are loaded without touching the file
+    // (a face read from its file seeks and reads for each new glyph, in the frame drawing it).
+    std::ifstream in(text->_fontFile, std::ios::binary);
+    text->_fontData.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    if (text->_fontData.empty())
+        return Error::From(TextError::FontUnreadable, "cannot read the font " + text->_fontFile);
     if (!text->FontAt(16))
         return Error::From(TextError::FontUnreadable,
                            "cannot open the font " + text->_fontFile + ": " + TTF_GetError());
@@ -62,7 +70,8 @@ TTF_Font* TextRenderer::FontAt(int pixelSize) {
     pixelSize = std::clamp(pixelSize, 1, MAX_PIXEL_SIZE);
     auto it = _fonts.find(pixelSize);
     if (it != _fonts.end()) return it->second;
-    TTF_Font* font = TTF_OpenFont(_fontFile.c_str(), pixelSize);
+    SDL_RWops* data = SDL_RWFromConstMem(_fontData.data(), static_cast<int>(_fontData.size()));
+    TTF_Font* font = data ? TTF_OpenFontRW(data, 1, pixelSize) : nullptr;
     if (!font) return nullptr;
     return _fonts[pixelSize] = font;
 }

@@ -34,6 +34,8 @@ public:
     virtual void Popup(PresentedPopup popup) = 0;
     // Leaves the current flow for the title page.
     virtual void BackTopPage() {}
+    // A popup is open: the player is being asked something.
+    [[nodiscard]] virtual bool IsPopupOpen() const { return false; }
     // The small overlay that counts outstanding bundle downloads.
     virtual void ShowDownloadProgress() {}
     virtual void HideDownloadProgress() {}

@@ -1,6 +1,7 @@
 #include <memory>
 #include <utility>
 
+#include "Base/Debug.h"
 #include "front/AppliAPIManager.h"
 #include "model/AppliEventManager.h"
 #include "net/api/messages/EventStoryLoginRequest.h"
@@ -8,6 +9,20 @@
 
 namespace {
 constexpr const char* EVENT_TOP_PAGE = "event/story/top";
+int limitPopups = 0;
+}  // namespace
+
+void AppliEventManager::ShowLimitPopup() {
+    ++limitPopups;
+    Engine::Debug::Log("events: the entry-condition popup is not built yet");
+}
+
+int AppliEventManager::LimitPopupCount() {
+    return limitPopups;
+}
+
+void AppliEventManager::ResetLimitPopupCount() {
+    limitPopups = 0;
 }
 
 void AppliEventManager::LoginStoryEvent(std::function<void()> callback) {

@@ -35,6 +35,11 @@ public:
 
     // Routes into the story event's pages. Defined by the API front, which may send and open pages.
     static void SceneChange(EventStoryScene scene, std::shared_ptr<Zelvin::Game::Scene::TransferParam> param);
+    // The entry-condition popup of the events. FIXME: the events pages bring its body; until then it
+    // only counts and logs the call.
+    static void ShowLimitPopup();
+    [[nodiscard]] static int LimitPopupCount();
+    static void ResetLimitPopupCount();
     // "eventstory/login" for the story event, merged into the player; then `callback`.
     static void LoginStoryEvent(std::function<void()> callback);
 };

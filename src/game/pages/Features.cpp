@@ -7,6 +7,7 @@
 #include "pages/loginbonus/RegisterLoginBonus.h"
 #include "pages/menu/RegisterMenu.h"
 #include "pages/purchase/RegisterPurchase.h"
+#include "pages/quest/RegisterQuest.h"
 #include "pages/story/RegisterStory.h"
 #include "pages/title/RegisterTitle.h"
 
@@ -21,6 +22,7 @@ void RegisterFeatures() {
     RegisterPurchase();
     RegisterChallenge();
     RegisterCards();
+    RegisterQuest();
     RegisterStory();
 }
 

@@ -1,5 +1,7 @@
 #include "scene/SceneLoader.h"
 
+#include <utility>
+
 #include "Assets/AssetBundle.h"
 #include "Assets/TemplateAsset.h"
 #include "Core/Resources.h"
@@ -123,9 +125,15 @@ Engine::Routine PrefabSceneLoader::Load(TransitionParamPtr param, LoadFinishCall
     }
     // A swallowed bundle error or a missing resource would otherwise leave the game behind the
     // mask for good.
+    double waited = 0.0;
+    double last = startedAt;
     while (receipt->waiting) {
         if (cancellation && cancellation->cancelled) co_return;
-        if (Engine::Time::UnscaledTime() - startedAt >= limit) {
+        const double now = Engine::Time::UnscaledTime();
+        const auto* source = SceneServices::pageBundles();
+        if (!(source && source->IsBusy())) waited += now - last;
+        last = now;
+        if (waited >= limit) {
             if (auto& route = onWaitTimedOut()) {
                 route(sceneName);
             } else {
@@ -157,6 +165,32 @@ Engine::Routine ResourcesPrefabSceneLoader::LoadWithPath(
 std::string AppliPrefabSceneLoader::BundleName(const std::string& pageName) {
     if (pageName.find('/') == std::string::npos) return "page/" + pageName + "/index";
     return "page/" + pageName;
+}
+
+void AppliPrefabSceneLoader::HostPageByName(const std::string& pageName, Engine::Transform* parent,
+                                            const Zelvin::Game::Scene::TransferParamPtr& param,
+                                            std::function<void(Zelvin::Game::Scene::ISceneRoot*)> onHosted) {
+    using Zelvin::Game::Scene::SceneServices;
+    auto* source = SceneServices::pageBundles();
+    if (!source) {
+        if (onHosted) onHosted(nullptr);
+        return;
+    }
+    // Answered once: a retry that succeeds after an error report does not host a second page.
+    auto once = std::make_shared<std::function<void(Zelvin::Game::Scene::ISceneRoot*)>>(std::move(onHosted));
+    auto answer = [once](Zelvin::Game::Scene::ISceneRoot* root) {
+        auto callback = std::exchange(*once, nullptr);
+        if (callback) callback(root);
+    };
+    source->LoadFromCacheOrDownload(
+        BundleName(pageName),
+        [once, answer, host = Engine::ObjectRef<Engine::Transform>(parent), param,
+         pageName](std::shared_ptr<Engine::AssetBundle> bundle) {
+            if (!*once) return;
+            auto asset = bundle ? bundle->LoadAsset<Engine::TemplateAsset>(MAIN_CONTENT) : nullptr;
+            answer(asset && host ? HostPage(*asset, host.Get(), param, pageName) : nullptr);
+        },
+        [answer](const std::string&) { answer(nullptr); });
 }
 
 Engine::Routine AppliPrefabSceneLoader::LoadWithPath(

@@ -71,7 +71,8 @@ using OnTemplateLoaded = std::function<void(std::shared_ptr<const Engine::Templa
 // Pages: obtains a template, places one instance under the parent and hands back its root.
 class PrefabSceneLoader : public ISceneLoader {
 public:
-    // A page that never arrives ends the wait after this many unscaled seconds.
+    // A page that never arrives ends the wait after this many unscaled seconds, not counting
+    // those its bundle source reports busy (a transfer moving, a retry popup open).
     static float& waitLimitSeconds() {
         static float seconds = 60.0f;
         return seconds;
@@ -119,6 +120,13 @@ public:
     static constexpr const char* MAIN_CONTENT = "MainContent";
 
     [[nodiscard]] static std::string BundleName(const std::string& pageName);
+
+    // Hosts page `pageName` inside `parent` (as HostPage does) once its bundle has come through
+    // the page-bundle source; `onHosted` gets the started root, or null when there is no source,
+    // the bundle fails or holds no page, or the host went away meanwhile.
+    static void HostPageByName(const std::string& pageName, Engine::Transform* parent,
+                               const Zelvin::Game::Scene::TransferParamPtr& param,
+                               std::function<void(Zelvin::Game::Scene::ISceneRoot*)> onHosted);
 
     Engine::Routine LoadWithPath(
         std::shared_ptr<Zelvin::Game::Scene::PrefabSceneTransitionParamWithPath> param,

@@ -1,5 +1,6 @@
 #include "scene/ScenePageBundles.h"
 
+#include "app/IAppPresenter.h"
 #include "net/assets/DownloadAssetManager.h"
 #include "scene/SceneServices.h"
 
@@ -18,6 +19,11 @@ public:
                 if (onLoaded) onLoaded(loader ? loader->bundle() : nullptr);
             },
             Zelvin::Game::DownloadAssetManager::TextError(std::move(onError)));
+    }
+    [[nodiscard]] bool IsBusy() const override {
+        if (Zelvin::Game::DownloadAssetManager::Instance().IsDownloading()) return true;
+        const auto* presenter = AppPresenter::Installed();
+        return presenter && presenter->IsPopupOpen();
     }
 };
 

@@ -21,6 +21,9 @@ public:
     virtual void LoadFromCacheOrDownload(const std::string& bundleName,
                                          std::function<void(std::shared_ptr<Engine::AssetBundle>)> onLoaded,
                                          std::function<void(const std::string&)> onError) = 0;
+    // A bundle transfer is under way, or the asset layer waits on the player's answer to its
+    // retry popup: a page waiting for its bundle does not count that time against its limit.
+    [[nodiscard]] virtual bool IsBusy() const { return false; }
 };
 
 class IDownloadState {

@@ -26,6 +26,7 @@
 #include "net/platform/LoginConfig.h"
 #include "net/platform/OrbixManeger.h"
 #include "scene/AppliSceneManager.h"
+#include "scene/SceneLoader.h"
 #include "scene/ScenePageBundles.h"
 #include "startup/AppliInitializer.h"
 #include "startup/CatalogueLocation.h"
@@ -72,6 +73,9 @@ void AC::InitializeApp(std::function<void()> callback) {
     PauseHandler().Install([](AC& self, bool pause) { self.HandleApplicationPause(pause); }).Release();
     UserAuthStep().Install([] { Instance()->AuthorizeAndLogin(); }).Release();
     BackTopPageStep().Install([] { OpenTitlePage(); }).Release();
+    // The OK of "画面を読み込めませんでした": a page that never arrived leaves for the title.
+    // The whole way back (header, footer and popups of the pages left behind taken away).
+    Zelvin::Game::Scene::PrefabSceneLoader::backToTopPage().Install([] { BackTopPage(); }).Release();
     ResourceRenewStep()
         .Install([](std::function<void()> closePopup) { Instance()->RenewResources(std::move(closePopup)); })
         .Release();

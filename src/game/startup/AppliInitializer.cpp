@@ -15,6 +15,7 @@
 #include "scene/AnimationController.h"
 #include "scene/AppliSceneManager.h"
 #include "scene/ChangeSceneBaseParam.h"
+#include "ui/Palette.h"
 
 void AppliInitializer::Start() {
     Engine::ObjectRef<AppliInitializer> self(this);
@@ -45,7 +46,7 @@ Engine::GameObject* AppliInitializer::AddStartUpAnimation() {
     text->SetText("Romance Card Game");
     text->fontSize = 40;
     text->alignment = Engine::TextAnchor::MiddleCenter;
-    text->SetColor(Engine::Color{0.55f, 0.16f, 0.38f, 1.0f});
+    text->SetColor(Palette::TITLE_LOGO);
     auto* group = logo->AddComponent<Engine::CanvasGroup>();
     group->alpha = 0.0f;
 

@@ -98,11 +98,10 @@ void CreateBar(BarState& state, std::string_view bundle, ShowBar show) {
 
 Popup* AC::Popup(const std::string& title, Engine::GameObject* body, bool full) {
     EnsureTemplates();
-    // Full-screen popups use the same frame at its largest size until a full template exists.
-    auto* opened = Engine::InstantiateAs<::Popup>(PopupTemplates::POPUP, PopupParent());
+    auto* opened = Engine::InstantiateAs<::Popup>(full ? PopupTemplates::POPUP_FULL : PopupTemplates::POPUP,
+                                                  PopupParent());
     if (!opened) return nullptr;
     opened->Initialize(title, body);
-    (void)full;
     return opened;
 }
 

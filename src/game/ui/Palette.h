@@ -25,6 +25,42 @@ inline constexpr Engine::Color ORANGE{0.98f, 0.62f, 0.2f, 1.0f};
 inline constexpr Engine::Color ALERT{0.9f, 0.15f, 0.25f, 1.0f};
 inline constexpr Engine::Color LILAC{0.75f, 0.65f, 0.85f, 1.0f};
 inline constexpr Engine::Color MIST{0.85f, 0.85f, 0.9f, 1.0f};
+// Behind a popup: the page darkened.
+inline constexpr Engine::Color DIM{0.0f, 0.0f, 0.0f, 0.6f};
+inline constexpr Engine::Color POPUP_FRAME{1.0f, 0.97f, 0.95f, 1.0f};
+inline constexpr Engine::Color POPUP_BAR{0.93f, 0.45f, 0.6f, 1.0f};
+inline constexpr Engine::Color TAB_OFF{0.85f, 0.8f, 0.82f, 1.0f};
+// The account-link buttons, in their services' colours.
+inline constexpr Engine::Color FACEBOOK_BLUE{0.26f, 0.4f, 0.7f, 1.0f};
+inline constexpr Engine::Color LINE_GREEN{0.02f, 0.78f, 0.33f, 1.0f};
+// The "linked" mark of an account already linked.
+inline constexpr Engine::Color LINKED{0.98f, 0.75f, 0.2f, 1.0f};
+
+// Status points and their gauges.
+inline constexpr Engine::Color AP_GREEN{0.45f, 0.9f, 0.5f, 1.0f};
+inline constexpr Engine::Color BP_BLUE{0.45f, 0.7f, 1.0f, 1.0f};
+inline constexpr Engine::Color DIAMOND_BLUE{0.4f, 0.85f, 1.0f, 1.0f};
+inline constexpr Engine::Color SALE_YELLOW{1.0f, 0.85f, 0.2f, 1.0f};
+inline constexpr Engine::Color TALENT_GOLD{1.0f, 0.85f, 0.25f, 1.0f};
+inline constexpr Engine::Color GAUGE_BACK{0.15f, 0.15f, 0.2f, 1.0f};
+inline constexpr Engine::Color POINT_EMPTY{0.35f, 0.35f, 0.35f, 1.0f};
+// The header bar and the plates on it.
+inline constexpr Engine::Color HEADER_BAR{0.16f, 0.1f, 0.2f, 0.92f};
+inline constexpr Engine::Color HEADER_PLATE{0.3f, 0.22f, 0.36f, 1.0f};
+// A page dot not showing.
+inline constexpr Engine::Color DOT_EMPTY{0.8f, 0.75f, 0.78f, 1.0f};
+// Behind a picture shown on its own.
+inline constexpr Engine::Color BACKDROP{0.0f, 0.0f, 0.0f, 0.8f};
+
+// The title page.
+inline constexpr Engine::Color TITLE_BACK{0.93f, 0.71f, 0.80f, 1.0f};
+inline constexpr Engine::Color TITLE_BAND{1.0f, 1.0f, 1.0f, 0.35f};
+inline constexpr Engine::Color TITLE_LOGO{0.55f, 0.16f, 0.38f, 1.0f};
+inline constexpr Engine::Color TITLE_SUBTITLE{0.55f, 0.16f, 0.38f, 0.8f};
+inline constexpr Engine::Color TITLE_BUTTON{0.98f, 0.94f, 0.97f, 0.92f};
+inline constexpr Engine::Color TITLE_BUTTON_INK{0.55f, 0.22f, 0.42f, 1.0f};
+inline constexpr Engine::Color TITLE_NOTE{0.4f, 0.2f, 0.3f, 1.0f};
+inline constexpr Engine::Color REGISTRATION_BAND{1.0f, 1.0f, 1.0f, 0.45f};
 
 // Text sizes, smallest first.
 namespace TextSize {

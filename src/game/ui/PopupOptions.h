@@ -49,6 +49,10 @@ struct PopupTypes {
     static std::map<Size, Engine::Vector2> DefaultSizeList() {
         return {{Size::S, {744.0f, 453.0f}}, {Size::M, {955.0f, 453.0f}}, {Size::L, {1097.0f, 526.0f}}};
     }
+    // The full-size popup's frame whatever size its options ask: the whole canvas.
+    static std::map<Size, Engine::Vector2> FullSizeList() {
+        return {{Size::S, {1136.0f, 640.0f}}, {Size::M, {1136.0f, 640.0f}}, {Size::L, {1136.0f, 640.0f}}};
+    }
 };
 
 // A fresh record per popup, applied with SetOptions before Open.

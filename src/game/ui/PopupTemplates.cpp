@@ -20,6 +20,7 @@
 #include "ui/Popup.h"
 #include "ui/PopupTab.h"
 #include "ui/PopupTabButton.h"
+#include "ui/TemplateParts.h"
 #include "ui/TextBase.h"
 
 namespace {
@@ -28,47 +29,13 @@ using Engine::Color;
 using Engine::GameObject;
 using Engine::Vector2;
 
-constexpr Color DIM{0.0f, 0.0f, 0.0f, 0.6f};
-constexpr Color FRAME{1.0f, 0.97f, 0.95f, 1.0f};
-constexpr Color FRAME_BAR{0.93f, 0.45f, 0.6f, 1.0f};
-constexpr Color BUTTON_OK{0.93f, 0.36f, 0.55f, 1.0f};
-constexpr Color TAB{0.85f, 0.8f, 0.82f, 1.0f};
+using TemplateParts::Child;
+using TemplateParts::Label;
+using TemplateParts::Stretch;
+using TemplateParts::UiRoot;
+
 constexpr float OPEN_TIME = 0.2f;
 constexpr float CLOSE_TIME = 0.15f;
-
-GameObject* Child(GameObject& parent, const std::string& name, Vector2 anchorMin, Vector2 anchorMax,
-                  Vector2 position, Vector2 size) {
-    auto* go = GameObject::CreateUI(name, parent.GetTransform());
-    auto* rt = go->GetTransform()->AsRect();
-    rt->SetAnchorMin(anchorMin);
-    rt->SetAnchorMax(anchorMax);
-    rt->SetAnchoredPosition(position);
-    rt->SetSizeDelta(size);
-    return go;
-}
-
-// Template roots start with a plain transform.
-Engine::RectTransform* UiRoot(GameObject& root) {
-    auto* rt = root.GetTransform()->AsRect();
-    if (!rt) rt = root.AddComponent<Engine::RectTransform>();
-    rt->SetAnchorMin({0.0f, 0.0f});
-    rt->SetAnchorMax({1.0f, 1.0f});
-    rt->SetSizeDelta({0.0f, 0.0f});
-    return rt;
-}
-
-GameObject* Stretch(GameObject& parent, const std::string& name) {
-    return Child(parent, name, {0.0f, 0.0f}, {1.0f, 1.0f}, {0.0f, 0.0f}, {0.0f, 0.0f});
-}
-
-Engine::Text* Label(GameObject& go, int size, Color color, Engine::TextAnchor align) {
-    auto* text = go.AddComponent<Engine::Text>();
-    text->fontSize = size;
-    text->alignment = align;
-    text->SetColor(color);
-    text->raycastTarget = false;
-    return text;
-}
 
 // The frame, dim background, title, body container and button row every popup has.
 template <class P>
@@ -78,14 +45,14 @@ P* BuildWindow(GameObject& root) {
     canvas->overrideSorting = true;
     root.AddComponent<Engine::CanvasGroup>();
     auto* dim = Stretch(root, "Dim");
-    dim->AddComponent<Engine::Image>()->SetColor(DIM);
+    dim->AddComponent<Engine::Image>()->SetColor(Palette::DIM);
 
     const Vector2 centre{0.5f, 0.5f};
     auto* frame = Child(root, "Frame", centre, centre, {0.0f, 0.0f},
                         PopupTypes::DefaultSizeList()[PopupTypes::Size::S]);
-    frame->AddComponent<Engine::Image>()->SetColor(FRAME);
+    frame->AddComponent<Engine::Image>()->SetColor(Palette::POPUP_FRAME);
     auto* bar = Child(*frame, "TitleBar", {0.0f, 1.0f}, {1.0f, 1.0f}, {0.0f, -36.0f}, {0.0f, 72.0f});
-    bar->AddComponent<Engine::Image>()->SetColor(FRAME_BAR);
+    bar->AddComponent<Engine::Image>()->SetColor(Palette::POPUP_BAR);
     auto* title = Child(*bar, "Title", {0.0f, 0.0f}, {1.0f, 1.0f}, {0.0f, 0.0f}, {-40.0f, 0.0f});
     auto* titleText = Label(*title, 28, Color::white(), Engine::TextAnchor::MiddleCenter);
     auto* body = Child(*frame, "Body", {0.0f, 0.0f}, {1.0f, 1.0f}, {0.0f, 20.0f}, {-60.0f, -232.0f});
@@ -101,7 +68,7 @@ P* BuildWindow(GameObject& root) {
     auto* popup = root.AddComponent<P>();
     for (int i = 0; i < PopupTemplates::BUTTON_SLOTS; ++i) {
         auto* slot = Child(*row, "Button" + std::to_string(i), centre, centre, {0.0f, 0.0f}, {240.0f, 72.0f});
-        slot->AddComponent<Engine::Image>()->SetColor(BUTTON_OK);
+        slot->AddComponent<Engine::Image>()->SetColor(Palette::PINK);
         auto* labelGo = Stretch(*slot, "Label");
         Label(*labelGo, 21, Color::white(), Engine::TextAnchor::MiddleCenter);
         auto* label = labelGo->AddComponent<TextBase>();
@@ -151,6 +118,13 @@ void BuildPopup(GameObject& root) {
     BuildWindow<Popup>(root);
 }
 
+void BuildPopupFull(GameObject& root) {
+    auto* popup = BuildWindow<Popup>(root);
+    popup->sizeList = PopupTypes::FullSizeList();
+    if (auto* frame = popup->popupObject.Get())
+        frame->GetTransform()->AsRect()->SetSizeDelta(popup->sizeList[PopupTypes::Size::S]);
+}
+
 void BuildPopupTab(GameObject& root) {
     auto* popup = BuildWindow<PopupTab>(root);
     auto* frame = popup->popupObject.Get();
@@ -162,9 +136,9 @@ void BuildPopupTab(GameObject& root) {
     layout->childControlWidth = false;
     layout->childControlHeight = false;
     auto* tab = Child(*tabs, "Tab", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.0f, 0.0f}, {260.0f, 56.0f});
-    tab->AddComponent<Engine::Image>()->SetColor(TAB);
+    tab->AddComponent<Engine::Image>()->SetColor(Palette::TAB_OFF);
     auto* active = Stretch(*tab, "Active");
-    active->AddComponent<Engine::Image>()->SetColor(BUTTON_OK);
+    active->AddComponent<Engine::Image>()->SetColor(Palette::PINK);
     auto* labelGo = Stretch(*tab, "Label");
     auto* label = Label(*labelGo, 22, Color::black(), Engine::TextAnchor::MiddleCenter);
     tab->AddComponent<ButtonBase>();
@@ -180,7 +154,7 @@ void BuildPopupTab(GameObject& root) {
 
 void BuildTextBody(GameObject& root) {
     UiRoot(root);
-    auto* text = Label(root, 24, Color{0.2f, 0.2f, 0.2f, 1.0f}, Engine::TextAnchor::MiddleCenter);
+    auto* text = Label(root, 24, Palette::INK_DARK, Engine::TextAnchor::MiddleCenter);
     (void)text;
 }
 
@@ -188,6 +162,7 @@ void BuildTextBody(GameObject& root) {
 
 void PopupTemplates::Register() {
     Engine::Templates::Register(std::string(POPUP), BuildPopup);
+    Engine::Templates::Register(std::string(POPUP_FULL), BuildPopupFull);
     Engine::Templates::Register(std::string(POPUP_TAB), BuildPopupTab);
     Engine::Templates::Register(std::string(TEXT_BODY), BuildTextBody);
 }

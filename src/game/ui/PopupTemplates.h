@@ -11,6 +11,8 @@ class Transform;
 class PopupTemplates {
 public:
     static constexpr std::string_view POPUP = "components/popup/Popup";
+    // The same window over the whole canvas.
+    static constexpr std::string_view POPUP_FULL = "components/popup/PopupFull";
     static constexpr std::string_view POPUP_TAB = "components/popup/PopupTab";
     // A body that shows one text.
     static constexpr std::string_view TEXT_BODY = "components/popup/PopupText";

@@ -1,5 +1,6 @@
 #include "ui/UIPresenter.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "Core/GameObject.h"
@@ -113,6 +114,12 @@ void UIPresenter::Uninstall() {
 
 void UIPresenter::BackTopPage() {
     AC::BackTopPage();
+}
+
+bool UIPresenter::IsPopupOpen() const {
+    const auto& popups = ::Popup::popupList();
+    return std::any_of(popups.begin(), popups.end(),
+                       [](const auto& popup) { return popup.Get() != nullptr; });
 }
 
 void UIPresenter::ShowDownloadProgress() {

@@ -20,6 +20,7 @@ public:
     void HideLoading() override;
     void Popup(PresentedPopup popup) override;
     void BackTopPage() override;
+    [[nodiscard]] bool IsPopupOpen() const override;
     void ShowDownloadProgress() override;
     void HideDownloadProgress() override;
 

@@ -13,7 +13,6 @@ namespace {
 
 // The picture's rectangle before it is turned: a portrait card that, turned, fits the screen.
 constexpr Engine::Vector2 CARD_SIZE{576.0f, 810.0f};
-constexpr Engine::Color BACKDROP{0.0f, 0.0f, 0.0f, 0.8f};
 
 }  // namespace
 
@@ -49,7 +48,7 @@ void ViewCardPop::RegisterTemplate() {
         auto* viewer = root.AddComponent<ViewCardPop>();
 
         auto* area = Stretch(root, "TouchArea");
-        Fill(*area, BACKDROP);
+        Fill(*area, Palette::BACKDROP);
         viewer->touchArea = area->AddComponent<ButtonBase>();
 
         auto* picture = Centred(root, "CardImage", {0.0f, 0.0f}, CARD_SIZE);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 
@@ -134,6 +135,60 @@ TEST_F(AssetBundleTest, TypedLookupsFindOnlyTheirKind) {
     EXPECT_EQ(bundle->LoadAllAssets<Sprite>().size(), 2u);
     EXPECT_EQ(bundle->LoadAllAssets().size(), 9u);
     EXPECT_FALSE(bundle->LoadAsset<AssetBundleManifest>());
+}
+
+// Pictures decoded ahead on a worker, one at a time, are the very objects later loads and sprites
+// get; a texture that does not decode is logged once and passed over; a load of a texture that
+// may still be on the worker waits for it.
+TEST_F(AssetBundleTest, TexturesDecodedAheadAreTheOnesLoadedLater) {
+    AssetBundleBuilder builder("partial/ahead");
+    builder.AddText("table", "rows");
+    const std::size_t first = builder.AddTexture("first", SolidPng(2, 2, {9, 9, 9, 255}));
+    builder.AddSprite("first", first, Rect{0, 0, 2, 2}, Vector2{0.5f, 0.5f});
+    auto broken = SolidPng(2, 2, {0, 0, 0, 255});
+    broken.resize(24);  // the signature and the start of the header only
+    builder.AddTexture("broken", broken);
+    builder.AddTexture("second", SolidPng(3, 1, {1, 2, 3, 255}));
+    auto bundle = AssetBundle::LoadFromMemory(builder.Build().Value());
+    ASSERT_TRUE(bundle);
+
+    // Waiting for each decoding, a call makes one texture (the broken one takes a call of its own).
+    constexpr auto LONG = std::chrono::seconds(30);
+    std::shared_ptr<Texture2D> texture;
+    ASSERT_TRUE(bundle->LoadNextTexture(&texture, LONG));
+    ASSERT_TRUE(texture);
+    EXPECT_EQ(texture->Name(), "first");
+    EXPECT_TRUE(bundle->IsAssetLoaded("first"));
+    EXPECT_FALSE(bundle->IsAssetLoaded("second"));
+    EXPECT_TRUE(bundle->LoadNextTexture(&texture, LONG));
+    EXPECT_FALSE(texture) << "the broken one";
+    EXPECT_TRUE(bundle->LoadNextTexture(&texture, LONG));
+    ASSERT_TRUE(texture);
+    EXPECT_EQ(texture->Name(), "second");
+    EXPECT_FALSE(bundle->LoadNextTexture(&texture, LONG)) << "nothing is left to decode";
+    EXPECT_FALSE(texture);
+    EXPECT_FALSE(bundle->IsAssetLoaded("table")) << "only textures are decoded ahead";
+    EXPECT_FALSE(bundle->IsAssetLoaded("broken"));
+    EXPECT_FALSE(bundle->LoadNextTexture());
+    EXPECT_EQ(_errors.size(), 1u);
+
+    auto loaded = bundle->LoadAsset<Texture2D>("first");
+    ASSERT_TRUE(loaded);
+    EXPECT_EQ(bundle->LoadAsset<Sprite>("first")->Texture(), loaded);
+    EXPECT_EQ(loaded->GetPixel32(1, 1), (Color32{9, 9, 9, 255}));
+    EXPECT_EQ(bundle->LoadAsset<Texture2D>("second")->GetPixel32(2, 0), (Color32{1, 2, 3, 255}));
+
+    // A sprite asked for while its texture is on the worker gets the finished texture.
+    bundle->Unload(true);
+    EXPECT_FALSE(bundle->LoadNextTexture());
+    EXPECT_FALSE(bundle->IsAssetLoaded("first"));
+    auto again = AssetBundle::LoadFromMemory(builder.Build().Value());
+    ASSERT_TRUE(again);
+    EXPECT_TRUE(again->LoadNextTexture());  // not waiting: most likely still on the worker
+    auto sprite = again->LoadAsset<Sprite>("first");
+    ASSERT_TRUE(sprite);
+    EXPECT_EQ(sprite->Texture()->GetPixel32(0, 0), (Color32{9, 9, 9, 255}));
+    again->Unload(true);
 }
 
 TEST_F(AssetBundleTest, UnloadKeepsOrDestroysTheLoadedObjects) {

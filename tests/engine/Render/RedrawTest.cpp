@@ -318,4 +318,24 @@ TEST_F(Redraw, OpaqueImagesDrawTheSameWithoutBlending) {
     EXPECT_TRUE(Near(Pixel(28, 28), GREEN)) << Describe(Pixel(28, 28));
 }
 
+// A picture uploaded ahead is drawn from that upload: its first frame uploads nothing; with the
+// renderer detached an upload ahead does nothing.
+TEST_F(Redraw, APictureUploadedAheadIsNotUploadedAgainWhenFirstDrawn) {
+    auto sprite = Sprite::Create(Framed(8, 2, RED, GREEN), Rect{0, 0, 8, 8}, {0.5f, 0.5f});
+    auto* device = RenderSystem::Device();
+    const auto before = device->TextureUploads();
+    Texture2D::UploadAhead(sprite->Texture());
+    EXPECT_EQ(device->TextureUploads(), before + 1);
+    Texture2D::UploadAhead(sprite->Texture());
+    EXPECT_EQ(device->TextureUploads(), before + 1) << "an unchanged picture is uploaded once";
+    auto* image = Solid(canvas->GetTransform(), "ahead", Color::white(), 20, 20, 16, 16);
+    image->SetSprite(sprite);
+    Step(1);
+    EXPECT_EQ(device->TextureUploads(), before + 1);
+    EXPECT_TRUE(Near(Pixel(28, 28), GREEN)) << Describe(Pixel(28, 28));
+    Texture2D::UploadAhead(nullptr);
+    RenderSystem::Detach();
+    Texture2D::UploadAhead(sprite->Texture());  // no renderer: nothing
+}
+
 }  // namespace

@@ -275,6 +275,95 @@ TEST_F(TransitionTest, APageThatNeverArrivesEndsTheWaitThroughTheErrorRoute) {
     PrefabSceneLoader::waitLimitSeconds() = 60.0f;
 }
 
+TEST_F(TransitionTest, TimeWhileTheBundleSourceIsBusyDoesNotCountAgainstTheWait) {
+    // A source that never answers; busy (a transfer moving, a retry popup open) until told not.
+    struct BusyBundles : IPageBundleSource {
+        void LoadFromCacheOrDownload(const std::string&,
+                                     std::function<void(std::shared_ptr<Engine::AssetBundle>)>,
+                                     std::function<void(const std::string&)>) override {}
+        [[nodiscard]] bool IsBusy() const override { return busy; }
+        bool busy = true;
+    } bundles;
+    SceneServices::pageBundles() = &bundles;
+    PrefabSceneLoader::waitLimitSeconds() = 1.0f;
+    std::string timedOut;
+    auto route = PrefabSceneLoader::onWaitTimedOut().Install(
+        [&timedOut](const std::string& name) { timedOut = name; });
+    Open("test/pageA");
+    manager->SetPrefabSceneLoader(std::make_shared<AppliPrefabSceneLoader>());
+    manager->ChangePrefabScene("quest/top", wrapper->GetTransform(), false, nullptr);
+    // Three times the limit while busy: still waiting.
+    Step(180);
+    EXPECT_TRUE(manager->isProgressing());
+    EXPECT_TRUE(timedOut.empty());
+    // Idle again: the limit runs from here.
+    bundles.busy = false;
+    Step(30);
+    EXPECT_TRUE(timedOut.empty());
+    EXPECT_TRUE(Finish(120));
+    EXPECT_EQ(timedOut, "quest/top");
+    PrefabSceneLoader::waitLimitSeconds() = 60.0f;
+    SceneServices::pageBundles() = nullptr;
+}
+
+TEST_F(TransitionTest, APageHostedByNameComesThroughTheBundleSourceOnce) {
+    // Answers when told: with the bundle, or an error first and then the bundle (a retry).
+    struct HeldBundles : IPageBundleSource {
+        void LoadFromCacheOrDownload(const std::string& name,
+                                     std::function<void(std::shared_ptr<Engine::AssetBundle>)> onLoaded,
+                                     std::function<void(const std::string&)> onError) override {
+            asked.push_back(name);
+            loaded = std::move(onLoaded);
+            failed = std::move(onError);
+        }
+        Strings asked;
+        std::function<void(std::shared_ptr<Engine::AssetBundle>)> loaded;
+        std::function<void(const std::string&)> failed;
+    } bundles;
+    SceneServices::pageBundles() = &bundles;
+    Engine::AssetBundleBuilder builder("page/tutorial/gacha");
+    builder.AddTemplate("MainContent", "test/pageC");
+    auto bytes = builder.Build();
+    ASSERT_TRUE(bytes.Ok());
+    auto bundle = Engine::AssetBundle::LoadFromMemory(bytes.Value());
+    ASSERT_TRUE(bundle);
+
+    Open("test/pageA");
+    TestPage* host = Page("pageA");
+    auto own = std::make_shared<PageParam>();
+    own->value = 5;
+    std::vector<ISceneRoot*> hosted;
+    AppliPrefabSceneLoader::HostPageByName("tutorial/gacha", host->GetTransform(), own,
+                                           [&](ISceneRoot* root) { hosted.push_back(root); });
+    EXPECT_EQ(bundles.asked, (Strings{"page/tutorial/gacha"}));
+    EXPECT_TRUE(hosted.empty());
+    bundles.loaded(bundle);
+    ASSERT_EQ(hosted.size(), 1u);
+    auto* page = dynamic_cast<TestPage*>(hosted[0]);
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->GetTransform()->Parent(), host->GetTransform());
+    ASSERT_TRUE(page->received);
+    EXPECT_EQ(page->received->value, 5);
+
+    // An error, then a late success: one answer, no page.
+    hosted.clear();
+    AppliPrefabSceneLoader::HostPageByName("tutorial/gacha", host->GetTransform(), own,
+                                           [&](ISceneRoot* root) { hosted.push_back(root); });
+    bundles.failed("timeout");
+    bundles.loaded(bundle);
+    EXPECT_EQ(hosted, (std::vector<ISceneRoot*>{nullptr}));
+
+    // The host gone before the bundle: nothing placed.
+    hosted.clear();
+    AppliPrefabSceneLoader::HostPageByName("tutorial/gacha", host->GetTransform(), own,
+                                           [&](ISceneRoot* root) { hosted.push_back(root); });
+    Engine::Object::DestroyImmediate(host->GetGameObject());
+    bundles.loaded(bundle);
+    EXPECT_EQ(hosted, (std::vector<ISceneRoot*>{nullptr}));
+    bundle->Unload(true);
+    SceneServices::pageBundles() = nullptr;
+}
+
 TEST(PageBundleName, OnePartNamesUseTheIndexBundle) {
     struct Case {
         const char* page;

@@ -140,6 +140,22 @@ protected:
     UiTest::FakeBundles bundles;
 };
 
+TEST_F(DevContentTipsTest, CardsAndIconsShowABuiltInPictureWhileTheirsLoadsAndWhenItFails) {
+    for (auto type :
+         {AC::SpriteType::Icon, AC::SpriteType::CardS, AC::SpriteType::CardM, AC::SpriteType::CardL}) {
+        SCOPED_TRACE(static_cast<int>(type));
+        const auto placeholder = Engine::Resources::Load<Engine::Sprite>(AC::GetDummyIconImagePath(type));
+        ASSERT_NE(placeholder, nullptr);
+        auto* image = GameObject::CreateUI("Image")->AddComponent<Engine::Image>();
+        int failed = 0;
+        AC::SetSprite(type, "999999", image, {}, [&] { ++failed; });
+        EXPECT_EQ(image->GetSprite(), placeholder);
+        bundles.AnswerAll();
+        EXPECT_EQ(failed, 1);
+        EXPECT_EQ(image->GetSprite(), placeholder);
+    }
+}
+
 TEST_F(DevContentTipsTest, EveryTipOfTheDevContentShowsItsOwnPicture) {
     const auto& tips = Zelvin::Game::MasterDataAccessor::tips->All();
     ASSERT_GE(tips.size(), 2u);

@@ -103,6 +103,26 @@ TEST_F(FacadeTest, TextPopupClosesWithTheBackKey) {
     EXPECT_FALSE(second->GetGameObject()->ActiveSelf());
 }
 
+TEST_F(FacadeTest, AFullPopupKeepsTheWholeCanvasWhateverSizeItsOptionsAsk) {
+    const auto frameSize = [](Popup* popup) {
+        return popup->popupObject->GetTransform()->AsRect()->SizeDelta();
+    };
+    for (auto size : {PopupTypes::Size::S, PopupTypes::Size::L}) {
+        PopupOptions options;
+        options.size = size;
+        options.okButtonTitle = "OK";
+        auto* full = AC::Popup("全画面", PopupTemplates::CreateTextBody("本文"), true);
+        ASSERT_NE(full, nullptr);
+        full->SetOptions(options);
+        EXPECT_EQ(frameSize(full).x, 1136.0f);
+        EXPECT_EQ(frameSize(full).y, 640.0f);
+        auto* framed = AC::Popup("枠", PopupTemplates::CreateTextBody("本文"), false);
+        ASSERT_NE(framed, nullptr);
+        framed->SetOptions(options);
+        EXPECT_EQ(frameSize(framed).x, PopupTypes::DefaultSizeList()[size].x);
+    }
+}
+
 TEST_F(FacadeTest, LoadingOverlayIsMadeOnceAndHidesOnOneCall) {
     AC::HideLoading();
     EXPECT_FALSE(AC::IsLoadingShown());

@@ -26,7 +26,9 @@ protected:
 
 // An endpoint header declares its class's request code extern (CLIENT_ENDPOINT_EXTERN after the
 // class), and the endpoint's .cpp instantiates it once (CLIENT_ENDPOINT_INSTANTIATE): a unit that
-// only makes and sends the request does not compile the reader of its answer.
+// only makes and sends the request does not compile the reader of its answer. The endpoint class
+// declares its constructor and destructor and defines them in that .cpp too: built inline, every
+// unit that makes a request would compile the class's base constructors and its vtable.
 #define CLIENT_ENDPOINT_TEMPLATES(PREFIX, ENDPOINT)                                                         \
     PREFIX class ::Zelvin::Networking::API::APIRequest<ENDPOINT::PostDataType, ENDPOINT::ResponseType>;     \
     PREFIX class ::Zelvin::Networking::API::JsonAPIRequest<ENDPOINT::PostDataType, ENDPOINT::ResponseType>; \

@@ -21,8 +21,8 @@ bool AssetBundleAssetLoader::Contains(std::string_view assetName) const {
 std::shared_ptr<Engine::Asset> AssetBundleAssetLoader::LoadAssetOfKind(
     std::string_view assetName, std::optional<Engine::AssetKind> kind) {
     if (!Contains(assetName)) return nullptr;
-    // By name and kind together: a texture and its sprite share one name.
-    return _bundle->LoadAssetOfKind(assetName, kind);
+    // By name and kind together: a sprite shares its name with the texture it is cut from.
+    return _bundle->LoadAsset(assetName, kind);
 }
 
 std::optional<std::string> AssetBundleAssetLoader::FirstAssetName() const {

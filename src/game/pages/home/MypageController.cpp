@@ -393,7 +393,7 @@ void MypageController::OnClickInfo() {
 void MypageController::OnClickBirthdayEvent() {
     auto& rule = isEventParticipation();
     if (!rule || !rule(_birthdayEventId)) {
-        // FIXME: the event's limit popup once the event manager's pages are in.
+        AppliEventManager::ShowLimitPopup();
         return;
     }
     auto param = std::make_shared<SceneChangeParam::QuestParam>();
@@ -409,32 +409,13 @@ void MypageController::OnClickPresentBox() {
         [self](const FacadeBundles::Data& data) {
             auto asset = FacadeBundles::Template(data, "MainContent");
             auto* body = asset ? Engine::Instantiate(*asset) : nullptr;
-            auto* box = body ? body->GetComponent<Page::PresentBox::PresentController>() : nullptr;
-            if (!box) {
-                if (body) Engine::Object::Destroy(body);
-                return;
-            }
-            Engine::ObjectRef<Page::PresentBox::PresentController> controller(box);
-            PageKit::PopupButton receiveAll{"全てを受け取る",
-                                            [controller] {
-                                                if (controller) controller->ReceivePresentOnce();
-                                            },
-                                            true};
-            auto* popup = PageKit::OpenBody("プレセントボックス", body,
-                                            {.size = PopupTypes::Size::L,
-                                             .allowAutoClose = false,
-                                             .ok = std::move(receiveAll),
-                                             .cancel = PageKit::Cancel(),
-                                             .onClosed = [self, controller] {
-                                                 if (!self || !controller) return;
-                                                 controller->GetPresentBoxCount([self](int count) {
-                                                     if (self)
-                                                         SetBadgeCount(self->_presentBoxBadge.Get(), count);
-                                                 });
-                                             }});
-            if (!popup) return;
-            if (popup->buttonList.size() > 1) box->receiveAllButton = popup->buttonList[1];
-            box->Create();
+            Page::PresentBox::PresentController::OpenInPopup(
+                body, [self](Page::PresentBox::PresentController& box) {
+                    if (!self) return;
+                    box.GetPresentBoxCount([self](int count) {
+                        if (self) SetBadgeCount(self->_presentBoxBadge.Get(), count);
+                    });
+                });
         },
         [](const std::string&) {});
 }

@@ -24,6 +24,7 @@
 #include "net/api/messages/UserPresentRequest.h"
 #include "ui/ButtonBase.h"
 #include "ui/Popup.h"
+#include "ui/page/PageKit.h"
 #include "ui/popup/AssetPopups.h"
 
 namespace Page::PresentBox {
@@ -38,22 +39,6 @@ std::vector<PopupTypes::ButtonInfo> OkOnly() {
     ok.imageType = PopupTypes::ButtonImageTypes::OK_M;
     ok.isNativeBackButton = true;
     return {ok};
-}
-
-// Equal rewards (same asset and reference) shown once with their counts added.
-std::vector<Logic::Reward> GroupRewards(const std::vector<Logic::Reward>& rewards) {
-    std::vector<Logic::Reward> grouped;
-    for (const auto& reward : rewards) {
-        auto same = std::find_if(grouped.begin(), grouped.end(), [&](const Logic::Reward& r) {
-            return r.assetId == reward.assetId && r.referenceId == reward.referenceId;
-        });
-        if (same == grouped.end()) {
-            grouped.push_back(reward);
-        } else {
-            same->assetNumber += reward.assetNumber;
-        }
-    }
-    return grouped;
 }
 
 void SetText(const Engine::ObjectRef<Engine::Text>& text, std::string value) {
@@ -176,6 +161,33 @@ void PresentController::ShowList(std::vector<Logic::Present> list) {
     scroller->ReloadData();
 }
 
+Popup* PresentController::OpenInPopup(Engine::GameObject* body,
+                                      std::function<void(PresentController&)> onClosed) {
+    auto* box = body ? body->GetComponent<PresentController>() : nullptr;
+    if (!box) {
+        if (body) Engine::Object::Destroy(body);
+        return nullptr;
+    }
+    Engine::ObjectRef<PresentController> controller(box);
+    PageKit::PopupButton receiveAll{"全てを受け取る",
+                                    [controller] {
+                                        if (controller) controller->ReceivePresentOnce();
+                                    },
+                                    true};
+    auto* popup = PageKit::OpenBody("プレセントボックス", body,
+                                    {.size = PopupTypes::Size::L,
+                                     .allowAutoClose = false,
+                                     .ok = std::move(receiveAll),
+                                     .cancel = PageKit::Cancel(),
+                                     .onClosed = [controller, onClosed = std::move(onClosed)] {
+                                         if (controller && onClosed) onClosed(*controller.Get());
+                                     }});
+    if (!popup) return nullptr;
+    if (popup->buttonList.size() > 1) box->receiveAllButton = popup->buttonList[1];
+    box->Create();
+    return popup;
+}
+
 void PresentController::ReceivePresentOnce() {
     std::vector<int> ids;
     for (const auto& present : presentList)
@@ -215,10 +227,6 @@ void PresentController::ReceivePresent(const std::vector<int>& ids) {
 }
 
 void PresentController::ShowReceivePopup(const std::vector<Logic::Reward>& rewards, bool allReceived) {
-    if (showReceivePopup) {
-        showReceivePopup(rewards, allReceived);
-        return;
-    }
     if (!allReceived && rewards.empty()) {
         auto* popup =
             AC::Popup("プレゼント受け取り",
@@ -237,7 +245,7 @@ void PresentController::ShowReceivePopup(const std::vector<Logic::Reward>& rewar
     auto* body =
         Engine::InstantiateAs<Components::ReceiveAssetPopup>(Components::ReceiveAssetPopup::TEMPLATE);
     if (!body) return;
-    body->Create(GroupRewards(rewards), "以上のアイテムを受け取りました",
+    body->Create(AC::GroupSameRewards(rewards), "以上のアイテムを受け取りました",
                  allReceived ? Components::ReceiveAssetPopup::AlertTextType::NONE
                              : Components::ReceiveAssetPopup::AlertTextType::EXIST_POSSESSION_LIMIT_ITEM);
     auto* popup = AC::Popup("プレゼント受け取り", body->GetGameObject(), false);

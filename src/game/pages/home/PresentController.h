@@ -25,6 +25,8 @@ class Scroller;
 }
 class ButtonBase;
 
+class Popup;
+
 namespace Page::PresentBox {
 
 // One row of the present box or its history.
@@ -121,8 +123,11 @@ public:
     KindTextList kindTextList;
     bool IsASC = false;
 
-    // Shows what a receive brought instead of the received-rewards popups (tests).
-    std::function<void(const std::vector<Logic::Reward>& rewards, bool allReceived)> showReceivePopup;
+    // Opens `body` (an instance of the box's template) in the box popup with its "全てを受け取る"
+    // button and fills it; `onClosed` runs with the box when the popup is gone. Null when `body`
+    // holds no box (it is destroyed then).
+    static Popup* OpenInPopup(Engine::GameObject* body,
+                              std::function<void(PresentController&)> onClosed = {});
 
     void Create();
     void ReceivePresentOnce();

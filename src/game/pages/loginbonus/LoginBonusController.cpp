@@ -63,6 +63,7 @@ void LoginBonusController::Create() {
 std::unique_ptr<Common::Queue::QueueScheduler> LoginBonusController::CreateQueue() {
     auto queue = std::make_unique<Common::Queue::QueueScheduler>();
     _panels.clear();
+    _panelBundles.clear();
     const auto* bonuses = BonusesOf();
     if (!bonuses) return queue;
     for (const auto& bonus : bonuses->Birthday)
@@ -92,6 +93,7 @@ std::shared_ptr<Common::Queue::IQueueObject> LoginBonusController::Add(
     }
     copy->GetTransform()->SetLocalPosition({0.0f, 0.0f, 0.0f});
     copy->GetTransform()->SetLocalRotation({});
+    _panelBundles.push_back(bonus.AllAssetPath());
     panel->Initialize(std::move(bonus), nullptr);
     _panels.emplace_back(panel);
     return LoginBonusPanel::Job(*panel);
@@ -156,8 +158,14 @@ void LoginBonusController::PreloadVoice(std::function<void()> callback) {
 }
 
 void LoginBonusController::Download() {
+    // The first panel's pictures are decoded over the frames before it shows, the others' while
+    // the panels before them play: a panel's first frame would otherwise decode a dozen at once.
     auto ready = [self = Engine::ObjectRef<LoginBonusController>(this)] {
-        if (auto* page = self.Get()) page->RunQueue();
+        auto* page = self.Get();
+        if (!page) return;
+        if (!page->_panelBundles.empty()) page->_warmer.Add(page->_panelBundles.front());
+        page->_warmingFirst = true;
+        if (!page->_warmer.Step()) page->RunQueue();
     };
     if (_assetBundleNames.empty()) {
         ready();
@@ -173,7 +181,18 @@ void LoginBonusController::Download() {
         true);
 }
 
+void LoginBonusController::Update() {
+    if (!_warmingFirst) {
+        _warmer.Step();
+        return;
+    }
+    if (!_warmer.Step()) RunQueue();
+}
+
 void LoginBonusController::RunQueue() {
+    _warmingFirst = false;
+    for (const auto& bundles : _panelBundles)
+        _warmer.Add(bundles);
     setIsLoadingFinish(true);
     if (!_queue) _queue = std::make_unique<Common::Queue::QueueScheduler>();
     _queue->Run([self = Engine::ObjectRef<LoginBonusController>(this)] {

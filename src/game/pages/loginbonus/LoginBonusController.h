@@ -9,6 +9,7 @@
 #include "app/Slot.h"
 #include "model/LoginBonus.h"
 #include "scene/SceneRoot.h"
+#include "ui/BundleWarmer.h"
 #include "ui/QueueScheduler.h"
 
 namespace Engine {
@@ -34,6 +35,8 @@ public:
 
     using PrefabSceneRoot<>::Create;
     void Create() override;
+    // Decodes one picture of the panels to come a frame; the first panel waits for its own.
+    void Update() override;
     // Every panel, hidden, in the order they will be shown.
     std::unique_ptr<Common::Queue::QueueScheduler> CreateQueue();
     std::shared_ptr<Common::Queue::IQueueObject> BirthdayBonus(Logic::LoginBonus bonus);
@@ -63,6 +66,10 @@ private:
     std::unique_ptr<Common::Queue::QueueScheduler> _queue;
     std::vector<std::string> _assetBundleNames;
     std::vector<Engine::ObjectRef<LoginBonusPanel>> _panels;
+    // Each panel's bundles, in the order the panels are shown.
+    std::vector<std::vector<std::string>> _panelBundles;
+    BundleWarmer _warmer;
+    bool _warmingFirst = false;
     bool _finished = false;
 
 public:

@@ -12,6 +12,7 @@
 #include "UI/Toggle.h"
 #include "UI/ToggleGroup.h"
 #include "pages/menu/ItemContorller.h"
+#include "ui/ButtonBase.h"
 #include "ui/TemplateParts.h"
 #include "ui/icon/Icon.h"
 
@@ -45,6 +46,8 @@ ItemView* BuildRow(GameObject& parent) {
             rt->SetAnchorMax({0.5f, 0.5f});
             rt->SetAnchoredPosition({0.0f, 0.0f});
             icon->SetScale(0.72f);
+            // The cell's toggle takes the tap; the icon's own button would swallow it.
+            if (auto* button = icon->clickable.Get()) button->SetEnabled(false);
         }
         cell->IconPref = icon;
         cell->toggle = go->AddComponent<Engine::Toggle>();

@@ -5,6 +5,7 @@
 #include "pages/menu/MigrationSettingTopPopup.h"
 #include "ui/ButtonBase.h"
 #include "ui/InputFieldBase.h"
+#include "ui/MigrationWays.h"
 #include "ui/TemplateParts.h"
 
 namespace Page::Menu {
@@ -16,42 +17,31 @@ using Engine::GameObject;
 using Engine::Vector2;
 namespace Parts = TemplateParts;
 
-constexpr Color LINE_GREEN{0.02f, 0.78f, 0.33f, 1.0f};
-constexpr Color FACEBOOK_BLUE{0.26f, 0.4f, 0.7f, 1.0f};
-constexpr Color LINKED{0.98f, 0.75f, 0.2f, 1.0f};
-
 void BuildTop(GameObject& root) {
     Parts::Root(root, {860.0f, 300.0f});
     auto* top = root.AddComponent<MigrationSettingTopPopup>();
     Parts::Label(root, "Lead", {0.0f, 115.0f}, {840.0f, 40.0f}, 20, Parts::INK,
                  "機種変更の前に、引き継ぎの準備をしてください");
-    struct Way {
-        const char* name;
-        const char* label;
-        Color color;
-        MigrationSettingTopPopup::Migration3Part kind;
-    };
     using Kind = MigrationSettingTopPopup::Migration3Part;
-    const Way ways[] = {{"CodeButton", "引き継ぎIDを発行する", Parts::PINK, Kind::CODE},
-                        {"FacebookButton", "Facebookと連携する", FACEBOOK_BLUE, Kind::FACEBOOK},
-                        {"LineButton", "LINEと連携する", LINE_GREEN, Kind::LINE}};
-    float y = 50.0f;
-    for (const auto& way : ways) {
-        auto* button = Parts::Button(root, way.name, {0.0f, y}, {420.0f, 56.0f}, way.color, way.label);
+    constexpr Kind KINDS[MigrationWays::COUNT] = {Kind::CODE, Kind::FACEBOOK, Kind::LINE};
+    const auto buttons =
+        MigrationWays::Buttons(root, {"引き継ぎIDを発行する", "Facebookと連携する", "LINEと連携する"}, 50.0f);
+    for (int i = 0; i < MigrationWays::COUNT; ++i) {
+        auto* button = buttons[i];
         button->onClick.AddListener(
-            [self = Engine::ObjectRef<MigrationSettingTopPopup>(top), kind = way.kind] {
+            [self = Engine::ObjectRef<MigrationSettingTopPopup>(top), kind = KINDS[i]] {
                 if (auto* live = self.Get()) live->RequestMirationButton(kind);
             });
         top->IssueButtonList.emplace_back(button);
-        if (way.kind != Kind::CODE) {
-            auto* mark = Parts::Panel(root, std::string(way.name) + "Linked", {0.5f, 0.5f}, {290.0f, y},
-                                      {120.0f, 40.0f}, LINKED);
-            Parts::Label(*mark->GetGameObject(), "Label", {0.0f, 0.0f}, {120.0f, 40.0f}, 18, Parts::INK,
-                         "連携済み");
-            mark->GetGameObject()->SetActive(false);
-            top->IssueCompletedList.emplace_back(mark->GetGameObject());
-        }
-        y -= 75.0f;
+        if (KINDS[i] == Kind::CODE) continue;
+        // Where the button sits: the mark goes at its right end.
+        const float y = button->GetGameObject()->GetTransform()->AsRect()->AnchoredPosition().y;
+        auto* mark = Parts::Panel(root, button->GetGameObject()->Name() + "Linked", {0.5f, 0.5f}, {290.0f, y},
+                                  {120.0f, 40.0f}, Palette::LINKED);
+        Parts::Label(*mark->GetGameObject(), "Label", {0.0f, 0.0f}, {120.0f, 40.0f}, 18, Parts::INK,
+                     "連携済み");
+        mark->GetGameObject()->SetActive(false);
+        top->IssueCompletedList.emplace_back(mark->GetGameObject());
     }
     top->IssueCodeButton = top->IssueButtonList[0];
     top->IssueFbButton = top->IssueButtonList[1];

@@ -5,6 +5,7 @@
 #include "pages/title/MigrationTopPopup.h"
 #include "ui/ButtonBase.h"
 #include "ui/InputFieldBase.h"
+#include "ui/MigrationWays.h"
 #include "ui/TemplateParts.h"
 
 namespace Page::Top {
@@ -16,32 +17,18 @@ using Engine::GameObject;
 using Engine::Vector2;
 namespace Parts = TemplateParts;
 
-constexpr Color LINE_GREEN{0.02f, 0.78f, 0.33f, 1.0f};
-constexpr Color FACEBOOK_BLUE{0.26f, 0.4f, 0.7f, 1.0f};
-
 void BuildTop(GameObject& root) {
     Parts::Root(root, {680.0f, 300.0f});
     auto* top = root.AddComponent<MigrationTopPopup>();
     Parts::Label(root, "Lead", {0.0f, 110.0f}, {660.0f, 40.0f}, 20, Parts::INK,
                  "引き継ぎ方法を選んでください");
-    struct Way {
-        const char* name;
-        const char* label;
-        Color color;
-        int platform;
-    };
-    const Way ways[] = {{"CodeButton", "引き継ぎIDを使う", Parts::PINK, 0},
-                        {"FacebookButton", "Facebookで引き継ぐ", FACEBOOK_BLUE, 1},
-                        {"LineButton", "LINEで引き継ぐ", LINE_GREEN, 2}};
-    float y = 45.0f;
-    for (const auto& way : ways) {
-        auto* button = Parts::Button(root, way.name, {0.0f, y}, {420.0f, 56.0f}, way.color, way.label);
-        button->onClick.AddListener(
-            [self = Engine::ObjectRef<MigrationTopPopup>(top), platform = way.platform] {
-                if (auto* live = self.Get()) live->RequestMirationButton(platform);
-            });
-        top->IssueButtonList.emplace_back(button);
-        y -= 75.0f;
+    const auto buttons =
+        MigrationWays::Buttons(root, {"引き継ぎIDを使う", "Facebookで引き継ぐ", "LINEで引き継ぐ"}, 45.0f);
+    for (int platform = 0; platform < MigrationWays::COUNT; ++platform) {
+        buttons[platform]->onClick.AddListener([self = Engine::ObjectRef<MigrationTopPopup>(top), platform] {
+            if (auto* live = self.Get()) live->RequestMirationButton(platform);
+        });
+        top->IssueButtonList.emplace_back(buttons[platform]);
     }
 }
 

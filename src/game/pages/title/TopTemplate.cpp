@@ -20,45 +20,24 @@ namespace Page::Top {
 
 namespace {
 
-using Engine::Color;
 using Engine::GameObject;
 using Engine::Vector2;
+namespace Parts = TemplateParts;
+using Parts::Place;
 
-Engine::RectTransform* Place(GameObject* go, Vector2 anchorMin, Vector2 anchorMax, Vector2 position,
-                             Vector2 size) {
-    auto* rt = go->GetTransform()->AsRect();
-    rt->SetAnchorMin(anchorMin);
-    rt->SetAnchorMax(anchorMax);
-    rt->SetAnchoredPosition(position);
-    rt->SetSizeDelta(size);
-    return rt;
-}
-
-Engine::Text* Label(Engine::Transform* parent, const char* name, const std::string& text, int size,
-                    Color color = Color::white()) {
-    auto* go = GameObject::CreateUI(name, parent);
-    Place(go, {0, 0}, {1, 1}, {0, 0}, {0, 0});
-    auto* label = go->AddComponent<Engine::Text>();
-    label->SetText(text);
-    label->fontSize = size;
-    label->alignment = Engine::TextAnchor::MiddleCenter;
-    label->SetColor(color);
-    label->raycastTarget = false;
-    return label;
+// A stretched label filling `parent`, like every text of this page.
+Engine::Text* Fill(GameObject& parent, const char* name, const std::string& text, Parts::TextStyle style) {
+    return Parts::Label(parent, name, Parts::Stretch(), style, text);
 }
 
 template <class F>
-GameObject* MenuButton(Engine::Transform* parent, const char* name, const char* text, Vector2 position,
-                       TopController* top, F onClick) {
-    auto* go = GameObject::CreateUI(name, parent);
-    Place(go, {0.5f, 0}, {0.5f, 0}, position, {190, 52});
-    go->AddComponent<Engine::Image>()->SetColor(Color{0.98f, 0.94f, 0.97f, 0.92f});
-    auto* button = go->AddComponent<Engine::Button>();
-    Label(go->GetTransform(), "Label", text, 21, Color{0.55f, 0.22f, 0.42f, 1});
+void MenuButton(GameObject& parent, const char* name, const char* text, Vector2 position, TopController* top,
+                F onClick) {
+    auto* button = Parts::Button(parent, name, Parts::BottomCentre(position, {190, 52}),
+                                 Palette::TITLE_BUTTON, text, {21, Palette::TITLE_BUTTON_INK});
     button->onClick.AddListener([self = Engine::ObjectRef<TopController>(top), onClick] {
         if (auto* live = self.Get()) (live->*onClick)();
     });
-    return go;
 }
 
 constexpr float LOGO_TIME = 0.8f;
@@ -85,61 +64,51 @@ AnimationController* LogoAnimation(GameObject& logo) {
 }
 
 void Build(GameObject& root) {
-    auto* rt = root.GetTransform()->AsRect();
-    if (!rt) rt = root.AddComponent<Engine::RectTransform>();
-    Place(&root, {0, 0}, {1, 1}, {0, 0}, {0, 0});
+    Parts::Root(root);
     auto* top = root.AddComponent<TopController>();
 
-    auto* background = GameObject::CreateUI("Background", root.GetTransform());
-    Place(background, {0, 0}, {1, 1}, {0, 0}, {0, 0});
-    background->AddComponent<Engine::Image>()->SetColor(Color{0.93f, 0.71f, 0.80f, 1});
-    auto* band = GameObject::CreateUI("Band", root.GetTransform());
-    Place(band, {0, 0.5f}, {1, 0.5f}, {0, 110}, {0, 220});
-    band->AddComponent<Engine::Image>()->SetColor(Color{1, 1, 1, 0.35f});
+    Parts::Box(root, "Background", Parts::Stretch(), Palette::TITLE_BACK);
+    Parts::Box(root, "Band", Place{{0, 0.5f}, {1, 0.5f}, {0.5f, 0.5f}, {0, 110}, {0, 220}},
+               Palette::TITLE_BAND);
 
-    auto* logo = GameObject::CreateUI("TopAnimation", root.GetTransform());
-    Place(logo, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 120}, {900, 200});
-    Label(logo->GetTransform(), "Logo", "ロマンス カードゲーム", 56, Color{0.55f, 0.16f, 0.38f, 1});
-    auto* subtitle = GameObject::CreateUI("Subtitle", logo->GetTransform());
-    Place(subtitle, {0, 0}, {1, 0}, {0, -10}, {0, 40});
-    Label(subtitle->GetTransform(), "Label", "Romance Card Game", 24, Color{0.55f, 0.16f, 0.38f, 0.8f});
+    auto* logo = Parts::Rect(root, "TopAnimation", Parts::Centre({0, 120}, {900, 200}));
+    Fill(*logo, "Logo", "ロマンス カードゲーム", {56, Palette::TITLE_LOGO});
+    auto* subtitle = Parts::Rect(*logo, "Subtitle", Place{{0, 0}, {1, 0}, {0.5f, 0.5f}, {0, -10}, {0, 40}});
+    Fill(*subtitle, "Label", "Romance Card Game", {24, Palette::TITLE_SUBTITLE});
     top->_topAnimation = LogoAnimation(*logo);
 
-    auto* front = GameObject::CreateUI("FrontCanvas", root.GetTransform());
-    Place(front, {0, 0}, {1, 1}, {0, 0}, {0, 0});
+    auto* front = Parts::Rect(root, "FrontCanvas", Parts::Stretch());
     top->_frontCanvas = front;
 
     // The whole screen starts the game; the menu buttons lie above it.
-    auto* start = GameObject::CreateUI("StartButton", front->GetTransform());
-    Place(start, {0, 0}, {1, 1}, {0, 0}, {0, 0});
-    start->AddComponent<Engine::Image>()->SetColor(Color{1, 1, 1, 0});
+    auto* start = Parts::Box(*front, "StartButton", Parts::Stretch(), Palette::CLEAR);
     start->AddComponent<Engine::Button>()->onClick.AddListener(
         [self = Engine::ObjectRef<TopController>(top)] {
             if (auto* live = self.Get()) live->OnClickStart();
         });
-    auto* tap = GameObject::CreateUI("TapToStart", front->GetTransform());
-    Place(tap, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, -80}, {600, 60});
-    Label(tap->GetTransform(), "Label", "タップしてスタート", 32, Color::white());
+    auto* tap = Parts::Rect(*front, "TapToStart", Parts::Centre({0, -80}, {600, 60}));
+    Fill(*tap, "Label", "タップしてスタート", {32, Palette::WHITE});
 
-    MenuButton(front->GetTransform(), "MigrationButton", "データ引き継ぎ", {-400, 60}, top,
-               &TopController::OnClickMigration);
-    MenuButton(front->GetTransform(), "ClearCacheButton", "キャッシュクリア", {-200, 60}, top,
-               &TopController::OnClickClearCache);
-    MenuButton(front->GetTransform(), "SupportButton", "お問い合わせ", {200, 60}, top,
-               &TopController::OnClickSupport);
-    MenuButton(front->GetTransform(), "InfoButton", "お知らせ", {400, 60}, top, &TopController::OnClickInfo);
+    struct Entry {
+        const char* name;
+        const char* label;
+        float x;
+        void (TopController::*onClick)();
+    };
+    const Entry menu[] = {{"MigrationButton", "データ引き継ぎ", -400, &TopController::OnClickMigration},
+                          {"ClearCacheButton", "キャッシュクリア", -200, &TopController::OnClickClearCache},
+                          {"SupportButton", "お問い合わせ", 200, &TopController::OnClickSupport},
+                          {"InfoButton", "お知らせ", 400, &TopController::OnClickInfo}};
+    for (const auto& entry : menu)
+        MenuButton(*front, entry.name, entry.label, {entry.x, 60}, top, entry.onClick);
 
-    auto* version = GameObject::CreateUI("VersionText", front->GetTransform());
-    Place(version, {1, 0}, {1, 0}, {-130, 18}, {240, 28});
-    top->_verText = Label(version->GetTransform(), "Label", "", 18, Color{0.4f, 0.2f, 0.3f, 1});
-    auto* id = GameObject::CreateUI("IdText", front->GetTransform());
-    Place(id, {0, 0}, {0, 0}, {170, 18}, {320, 28});
-    top->_idText = Label(id->GetTransform(), "Label", "", 18, Color{0.4f, 0.2f, 0.3f, 1});
+    auto* version = Parts::Rect(*front, "VersionText", Parts::BottomRight({-130, 18}, {240, 28}));
+    top->_verText = Fill(*version, "Label", "", {18, Palette::TITLE_NOTE});
+    auto* id = Parts::Rect(*front, "IdText", Parts::BottomLeft({170, 18}, {320, 28}));
+    top->_idText = Fill(*id, "Label", "", {18, Palette::TITLE_NOTE});
 
     // Over everything: the white the start-up animation ends on, faded out once the music is in.
-    auto* mask = GameObject::CreateUI("WhiteMask", root.GetTransform());
-    Place(mask, {0, 0}, {1, 1}, {0, 0}, {0, 0});
-    mask->AddComponent<Engine::Image>()->SetColor(Color::white());
+    auto* mask = Parts::Box(root, "WhiteMask", Parts::Stretch(), Palette::WHITE);
     mask->AddComponent<Engine::CanvasGroup>();
     auto fade = std::make_shared<Engine::AnimatorController>();
     fade->name = "TitleWhiteMask";

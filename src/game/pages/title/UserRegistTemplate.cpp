@@ -50,11 +50,10 @@ void BuildPage(GameObject& root) {
     Parts::UiRoot(root);
     auto* page = root.AddComponent<UserRegistController>();
     (void)page;
-    Parts::Fill(*Parts::Stretch(root, "Background"), Color{0.93f, 0.71f, 0.80f, 1.0f});
+    Parts::Fill(*Parts::Stretch(root, "Background"), Palette::TITLE_BACK);
     auto* band = Parts::Child(root, "Band", {0.0f, 1.0f}, {1.0f, 1.0f}, {0.0f, -40.0f}, {0.0f, 80.0f});
-    Parts::Fill(*band, Color{1.0f, 1.0f, 1.0f, 0.45f});
-    Parts::Label(*band, "Title", {0.0f, 0.0f}, {600.0f, 70.0f}, 34, Color{0.55f, 0.16f, 0.38f, 1.0f},
-                 "プロフィール登録");
+    Parts::Fill(*band, Palette::REGISTRATION_BAND);
+    Parts::Label(*band, "Title", {0.0f, 0.0f}, {600.0f, 70.0f}, 34, Palette::TITLE_LOGO, "プロフィール登録");
 }
 
 }  // namespace

@@ -42,7 +42,7 @@ Engine::Image* Picture(GameObject& body, const Place& place) {
 void BuildDetail(GameObject& body) {
     Root(body, {860.0f, 250.0f});
     auto* view = body.AddComponent<CardDetailPopup>();
-    view->CharaIamge = Picture(body, BottomLeft({100.0f, 125.0f}, {170.0f, 240.0f}));
+    view->CharaIamge = Picture(body, BottomLeft({135.0f, 125.0f}, {150.0f, 212.0f}));
     view->AttributeImage =
         Box(body, "AttributeImage", TopLeft({230.0f, -24.0f}, {36.0f, 36.0f}), Palette::WHITE)
             ->GetComponent<Engine::Image>();
@@ -102,6 +102,8 @@ void BuildIntroduction(GameObject& body) {
     view->scroller = scroller;
     auto* status = Page(body, "StatusPage");
     auto& statusGo = *status->GetGameObject();
+    // The numbers are written in white: a dark strip behind the three lines.
+    Box(statusGo, "StatsBack", TopLeft({175.0f, -56.0f}, {330.0f, 100.0f}), Palette::INK_SOFT);
     view->mentalText = Label(statusGo, "mentalText", TopLeft({175.0f, -24.0f}, {330.0f, 30.0f}),
                              {Size::BODY, Palette::GOLD});
     view->beautyText = Label(statusGo, "beautyText", TopLeft({175.0f, -56.0f}, {330.0f, 30.0f}),

@@ -9,6 +9,7 @@
 #include "UI/Canvas.h"
 #include "UI/Image.h"
 #include "UI/Slider.h"
+#include "ui/Palette.h"
 #include "ui/TextBase.h"
 #include "ui/WidgetFacade.h"
 #include "ui/header/HeaderPlayer.h"
@@ -216,7 +217,7 @@ Engine::Text* Label(GameObject& parent, const char* name, Vector2 position, Vect
 }
 
 Engine::Slider* Gauge(GameObject& parent, Vector2 position, Vector2 size, Color fill) {
-    auto* go = Part(parent, "Gauge", {0.5f, 0.5f}, position, size, Color{0.15f, 0.15f, 0.2f, 1.0f});
+    auto* go = Part(parent, "Gauge", {0.5f, 0.5f}, position, size, Palette::GAUGE_BACK);
     auto* area = Part(*go, "Fill Area", {0.0f, 0.0f}, {0.0f, 0.0f}, {0.0f, 0.0f});
     auto* art = area->GetTransform()->AsRect();
     art->SetAnchorMax({1.0f, 1.0f});
@@ -234,10 +235,6 @@ ButtonBase* Button(GameObject& parent, const char* name, Vector2 anchor, Vector2
     return go->AddComponent<ButtonBase>();
 }
 
-constexpr Color BAR{0.16f, 0.1f, 0.2f, 0.92f};
-constexpr Color PLATE{0.3f, 0.22f, 0.36f, 1.0f};
-constexpr Color PINK{0.93f, 0.36f, 0.55f, 1.0f};
-
 void BuildHeader(GameObject& root) {
     auto* rt = root.GetTransform()->AsRect();
     if (!rt) rt = root.AddComponent<Engine::RectTransform>();
@@ -246,40 +243,40 @@ void BuildHeader(GameObject& root) {
     rt->SetPivot({0.5f, 1.0f});
     rt->SetAnchoredPosition({0.0f, 0.0f});
     rt->SetSizeDelta({0.0f, 84.0f});
-    root.AddComponent<Engine::Image>()->SetColor(BAR);
+    root.AddComponent<Engine::Image>()->SetColor(Palette::HEADER_BAR);
     auto* group = root.AddComponent<Engine::CanvasGroup>();
 
     const Vector2 left{0.0f, 0.5f};
     const Vector2 right{1.0f, 0.5f};
-    auto* status = Part(root, "Status", left, {150.0f, 0.0f}, {280.0f, 70.0f}, PLATE);
+    auto* status = Part(root, "Status", left, {150.0f, 0.0f}, {280.0f, 70.0f}, Palette::HEADER_PLATE);
     auto* level = status->AddComponent<HeaderLevel>();
     Label(*status, "LvCaption", {-105.0f, 12.0f}, {60.0f, 30.0f}, 18, "Lv");
     level->_levelText = Label(*status, "Level", {-60.0f, 12.0f}, {70.0f, 36.0f}, 28, "1");
     level->_expText = Label(*status, "Exp", {60.0f, 14.0f}, {150.0f, 28.0f}, 18, "0/0");
-    level->_expGuage = Gauge(*status, {30.0f, -18.0f}, {220.0f, 12.0f}, PINK);
+    level->_expGuage = Gauge(*status, {30.0f, -18.0f}, {220.0f, 12.0f}, Palette::PINK);
 
     // Between the home button and the diamond part, with room for its tips button.
     auto* title = Part(root, "Title", left, {300.0f, 0.0f}, {300.0f, 70.0f});
     auto* titleText =
         Label(*title, "TitleText", {-20.0f, 0.0f}, {260.0f, 60.0f}, 30, "", Engine::TextAnchor::MiddleLeft);
-    auto* tips = Button(*title, "TipsButton", right, {-10.0f, 0.0f}, {48.0f, 48.0f}, PINK, "?");
+    auto* tips = Button(*title, "TipsButton", right, {-10.0f, 0.0f}, {48.0f, 48.0f}, Palette::PINK, "?");
     tips->GetGameObject()->SetActive(false);
 
-    auto* menu = Button(root, "MenuButton", right, {-60.0f, 0.0f}, {100.0f, 70.0f}, PINK, "MENU");
-    auto* home = Button(root, "HomeButton", left, {60.0f, 0.0f}, {100.0f, 70.0f}, PINK, "HOME");
+    auto* menu = Button(root, "MenuButton", right, {-60.0f, 0.0f}, {100.0f, 70.0f}, Palette::PINK, "MENU");
+    auto* home = Button(root, "HomeButton", left, {60.0f, 0.0f}, {100.0f, 70.0f}, Palette::PINK, "HOME");
 
-    auto* gemGo = Part(root, "Diamond", right, {-600.0f, 0.0f}, {170.0f, 50.0f}, PLATE);
+    auto* gemGo = Part(root, "Diamond", right, {-600.0f, 0.0f}, {170.0f, 50.0f}, Palette::HEADER_PLATE);
     auto* gem = gemGo->AddComponent<HeaderDiamond>();
-    Part(*gemGo, "Icon", left, {20.0f, 0.0f}, {32.0f, 32.0f}, Color{0.4f, 0.85f, 1.0f, 1.0f});
+    Part(*gemGo, "Icon", left, {20.0f, 0.0f}, {32.0f, 32.0f}, Palette::DIAMOND_BLUE);
     gem->_text =
         Label(*gemGo, "Text", {15.0f, 0.0f}, {120.0f, 40.0f}, 24, "0", Engine::TextAnchor::MiddleRight);
     gemGo->AddComponent<ButtonBase>();
-    auto* sale = Part(*gemGo, "SaleIcon", {1.0f, 1.0f}, {-10.0f, -4.0f}, {44.0f, 22.0f},
-                      Color{1.0f, 0.85f, 0.2f, 1.0f});
+    auto* sale =
+        Part(*gemGo, "SaleIcon", {1.0f, 1.0f}, {-10.0f, -4.0f}, {44.0f, 22.0f}, Palette::SALE_YELLOW);
     Label(*sale, "Text", {0.0f, 0.0f}, {44.0f, 22.0f}, 14, "SALE");
     sale->SetActive(false);
 
-    auto* apGo = Part(root, "AP", right, {-400.0f, 0.0f}, {200.0f, 70.0f}, PLATE);
+    auto* apGo = Part(root, "AP", right, {-400.0f, 0.0f}, {200.0f, 70.0f}, Palette::HEADER_PLATE);
     auto* ap = apGo->AddComponent<HeaderActionPoint>();
     Label(*apGo, "Caption", {-75.0f, 12.0f}, {40.0f, 28.0f}, 18, "AP");
     ap->_apText =
@@ -287,11 +284,11 @@ void BuildHeader(GameObject& root) {
     Label(*apGo, "Slash", {33.0f, 12.0f}, {16.0f, 28.0f}, 18, "/");
     ap->_apMaxText =
         Label(*apGo, "Max", {68.0f, 12.0f}, {50.0f, 28.0f}, 18, "00", Engine::TextAnchor::MiddleLeft);
-    ap->_apGuage = Gauge(*apGo, {0.0f, -8.0f}, {180.0f, 10.0f}, Color{0.45f, 0.9f, 0.5f, 1.0f});
+    ap->_apGuage = Gauge(*apGo, {0.0f, -8.0f}, {180.0f, 10.0f}, Palette::AP_GREEN);
     ap->_nextRecoveryTimeText = Label(*apGo, "Next", {0.0f, -26.0f}, {180.0f, 20.0f}, 14, "");
     apGo->AddComponent<ButtonBase>();
 
-    auto* bpGo = Part(root, "BP", right, {-200.0f, 0.0f}, {180.0f, 70.0f}, PLATE);
+    auto* bpGo = Part(root, "BP", right, {-200.0f, 0.0f}, {180.0f, 70.0f}, Palette::HEADER_PLATE);
     auto* bp = bpGo->AddComponent<HeaderBattlePoint>();
     Label(*bpGo, "Caption", {-65.0f, 12.0f}, {40.0f, 28.0f}, 18, "BP");
     bp->_bpText = Label(*bpGo, "Value", {0.0f, 12.0f}, {40.0f, 32.0f}, 26, "0");
@@ -299,13 +296,13 @@ void BuildHeader(GameObject& root) {
     bp->_bpMaxText = Label(*bpGo, "Max", {50.0f, 12.0f}, {40.0f, 28.0f}, 18, "0");
     for (int i = 0; i < 5; ++i) {
         auto* fill = Part(*bpGo, "Fill", {0.5f, 0.5f}, {-56.0f + 28.0f * i, -10.0f}, {22.0f, 10.0f},
-                          Color{0.35f, 0.35f, 0.35f, 1.0f});
+                          Palette::POINT_EMPTY);
         bp->_fillList.emplace_back(fill->GetComponent<Engine::Image>());
     }
     bp->_nextRecoveryTimeText = Label(*bpGo, "Next", {0.0f, -26.0f}, {170.0f, 20.0f}, 14, "");
     bpGo->AddComponent<ButtonBase>();
 
-    auto* ticketGo = Part(root, "Ticket", right, {-120.0f, 0.0f}, {200.0f, 50.0f}, PLATE);
+    auto* ticketGo = Part(root, "Ticket", right, {-120.0f, 0.0f}, {200.0f, 50.0f}, Palette::HEADER_PLATE);
     auto* ticket = ticketGo->AddComponent<HeaderTicket>();
     Label(*ticketGo, "Caption", {-50.0f, 0.0f}, {90.0f, 30.0f}, 18, "チケット");
     ticket->_ticketText = Label(*ticketGo, "Text", {50.0f, 0.0f}, {80.0f, 36.0f}, 24, "0");

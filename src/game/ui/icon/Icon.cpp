@@ -135,7 +135,7 @@ void BuildIcon(GameObject& root) {
     auto* count = Caption(root, "Count", {1.0f, 0.0f}, {-50.0f, 16.0f}, {96.0f, 28.0f}, 22, Color::white(),
                           Engine::TextAnchor::MiddleRight);
     auto* talent = Caption(root, "Talent", {0.0f, 1.0f}, {34.0f, -16.0f}, {64.0f, 26.0f}, 20,
-                           Color{1.0f, 0.85f, 0.25f, 1.0f}, Engine::TextAnchor::MiddleLeft);
+                           Palette::TALENT_GOLD, Engine::TextAnchor::MiddleLeft);
     auto* level = Caption(root, "Level", {0.0f, 0.0f}, {44.0f, 16.0f}, {84.0f, 26.0f}, 20, Color::white(),
                           Engine::TextAnchor::MiddleLeft);
     auto* lock = Box(root, "Lock", {1.0f, 1.0f}, {-18.0f, -18.0f}, {28.0f, 28.0f});

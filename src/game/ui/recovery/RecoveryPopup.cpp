@@ -48,11 +48,9 @@ using Engine::Vector2;
 using namespace TemplateParts;
 
 constexpr Vector2 TAB_BODY{900.0f, 290.0f};
-constexpr Color AP_COLOR{0.45f, 0.9f, 0.5f, 1.0f};
-constexpr Color BP_COLOR{0.45f, 0.7f, 1.0f, 1.0f};
 
 std::vector<std::shared_ptr<Engine::Sprite>> KindSprites() {
-    return {FlatSprite(AP_COLOR, "recovery_ap"), FlatSprite(BP_COLOR, "recovery_bp")};
+    return {FlatSprite(Palette::AP_GREEN, "recovery_ap"), FlatSprite(Palette::BP_BLUE, "recovery_bp")};
 }
 
 // The point kind's image, name, current count and the count after recovery, in one row.
@@ -98,7 +96,7 @@ void BuildDia(GameObject& root) {
     body->ItemText = item.name;
     body->UserItemCountText = item.count;
     body->ItemCalcText = item.calc;
-    Panel(root, "DiaImage", {0.5f, 0.5f}, {-300.0f, -45.0f}, {40.0f, 40.0f}, Color{0.4f, 0.85f, 1.0f, 1.0f});
+    Panel(root, "DiaImage", {0.5f, 0.5f}, {-300.0f, -45.0f}, {40.0f, 40.0f}, Palette::DIAMOND_BLUE);
     Label(root, "DiaText", {-200.0f, -45.0f}, {140.0f, 40.0f}, 26, INK, "ダイヤ", TextAnchor::MiddleLeft);
     body->UserDiaCountText =
         Label(root, "DiaCount", {-20.0f, -45.0f}, {120.0f, 40.0f}, 26, INK, {}, TextAnchor::MiddleRight);
@@ -162,9 +160,9 @@ void BuildItemUse(GameObject& root) {
     body->UserItemCountText = row.count;
     body->ItemCalcText = row.calc;
     body->ItemImageList = KindSprites();
-    auto* sliderGo = Panel(root, "CountSlider", {0.5f, 0.5f}, {0.0f, -90.0f}, {600.0f, 16.0f},
-                           Color{0.85f, 0.8f, 0.82f, 1.0f})
-                         ->GetGameObject();
+    auto* sliderGo =
+        Panel(root, "CountSlider", {0.5f, 0.5f}, {0.0f, -90.0f}, {600.0f, 16.0f}, Palette::TAB_OFF)
+            ->GetGameObject();
     auto* area = Box(*sliderGo, "Fill Area", {0.0f, 0.0f}, {0.0f, 0.0f}, {0.0f, 0.0f});
     area->GetTransform()->AsRect()->SetAnchorMax({1.0f, 1.0f});
     auto* fill = Panel(*area, "Fill", {0.0f, 0.0f}, {0.0f, 0.0f}, {0.0f, 0.0f}, PINK);

@@ -27,9 +27,6 @@ namespace {
 // A tip cell's look; the controller fills a copy per tip.
 class TipsCell : public Engine::Copyable<TipsCell, CellView> {};
 
-constexpr Engine::Color DOT_EMPTY{0.8f, 0.75f, 0.78f, 1.0f};
-constexpr Engine::Color DOT_CURRENT{0.93f, 0.36f, 0.55f, 1.0f};
-
 }  // namespace
 
 void TipsController::Initialize(std::vector<DTO::DTOTips> tipsList) {
@@ -106,7 +103,7 @@ void TipsController::UpdateCurrentPageIcon(int dataIndex) {
         bool current = i == dot;
         auto& sprite = current ? currentPageSprite : emptyPageSprite;
         if (sprite) image->SetSprite(sprite);
-        image->SetColor(current ? DOT_CURRENT : DOT_EMPTY);
+        image->SetColor(current ? Palette::PINK : Palette::DOT_EMPTY);
     }
     _currentDot = dot;
     currentIndex = dataIndex;
@@ -181,7 +178,7 @@ void TipsController::RegisterTemplate() {
         row->childControlWidth = false;
         row->childControlHeight = false;
         auto* dot = Centred(*dots, "Dot", {0.0f, 0.0f}, {16.0f, 16.0f});
-        auto* dotImage = Fill(*dot, DOT_EMPTY);
+        auto* dotImage = Fill(*dot, Palette::DOT_EMPTY);
 
         auto arrow = [&](const std::string& name, float x, const std::string& glyph) {
             auto* go = Centred(root, name, {x, 12.0f}, {56.0f, 56.0f});

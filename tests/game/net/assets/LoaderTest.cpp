@@ -87,19 +87,23 @@ TEST_F(BundleLoaderTest, OneContainerPerNameAndItsAssetsThroughTheAssetLoader) {
     EXPECT_FALSE(data.assetBundleLoader()->LoadAsset<Engine::TextAsset>("absent"));
 }
 
-TEST_F(BundleLoaderTest, ATextureAndItsSpriteOfOneNameLoadByKind) {
-    Engine::AssetBundleBuilder builder("partial/bg/school");
-    const auto texture = builder.AddTexture("bg_school", Engine::Texture2D(4, 4));
-    builder.AddSprite("bg_school", texture, {0.0f, 0.0f, 4.0f, 4.0f}, {0.5f, 0.5f});
+// A card picture's bundle: the texture first, then the sprite cut from it under the same name.
+TEST_F(BundleLoaderTest, ASpriteNamedLikeItsTextureLoadsAsTheSprite) {
+    Engine::AssetBundleBuilder builder("partial/textures/card/m/1001");
+    Engine::Texture2D texture(8, 12);
+    const auto index = builder.AddTexture("1001", texture);
+    builder.AddSprite("1001", index, {0.0f, 0.0f, 8.0f, 12.0f}, {0.5f, 0.5f}, 100.0f);
     auto bytes = builder.Build().Value();
     Tools::ScrambleBundle(bytes, BuildConfig::BUNDLE_SCRAMBLE_KEY, BuildConfig::BUNDLE_SCRAMBLE_LENGTH);
-    Store("partial/bg/school", bytes, "assetBundle");
-    auto bundle = std::dynamic_pointer_cast<LoadedAssetBundleContainer>(Load("partial/bg/school"));
+    Store("partial/textures/card/m/1001", bytes, "assetBundle");
+    auto bundle = std::dynamic_pointer_cast<LoadedAssetBundleContainer>(Load("partial/textures/card/m/1001"));
     ASSERT_TRUE(bundle);
-    AssetBundleAssetLoader assets("partial/bg/school", bundle);
-    EXPECT_TRUE(assets.LoadAsset<Engine::Sprite>("bg_school"));
-    EXPECT_TRUE(assets.LoadAsset<Engine::Texture2D>("bg_school"));
-    EXPECT_FALSE(assets.LoadAsset<Engine::TextAsset>("bg_school"));
+    AssetBundleAssetLoader assets("partial/textures/card/m/1001", bundle);
+    auto first = assets.LoadAsset<Engine::Sprite>();
+    ASSERT_TRUE(first);
+    EXPECT_EQ(first->Texture()->Width(), 8);
+    EXPECT_TRUE(assets.LoadAsset<Engine::Sprite>("1001"));
+    EXPECT_TRUE(assets.LoadAsset<Engine::Texture2D>("1001"));
 }
 
 TEST_F(BundleLoaderTest, FailuresGiveTheirCodesAndStoreNothing) {

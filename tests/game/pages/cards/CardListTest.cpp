@@ -40,33 +40,6 @@ using CardParam = SceneChangeParam::CardParam;
 
 class CardListTest : public CardPagesTest::CardPagesFixture {
 protected:
-    CardListController* OpenList(std::shared_ptr<CardParam> param = nullptr) {
-        auto* root = Engine::Instantiate(Page::CardTop::CARDLIST_TEMPLATE, canvas->GetTransform());
-        if (!root) return nullptr;
-        auto* page = root->GetComponent<CardListController>();
-        page->Create(std::move(param), "cardlist");
-        EXPECT_TRUE(StepUntil([&] { return page->isLoadingFinish(); }));
-        // The picture download's overlay goes after its short delay.
-        EXPECT_TRUE(StepUntil(
-            [] {
-                auto* overlay = AC::DownloadProgressOverlay();
-                return !overlay || !overlay->GetGameObject()->ActiveSelf();
-            },
-            300));
-        // The card tips come over the list once per installation.
-        if (StepUntil([] { return Engine::FindObjectOfType<Components::TipsController>() != nullptr; }, 60)) {
-            Step(30);
-            tipsShown = TapLabel("閉じる");
-            Step(30);
-        }
-        return page;
-    }
-    // The shown cell of the list's `index`-th card.
-    CardItem* Cell(CardListController& page, int index) {
-        for (auto* cell : page.scroller->GetGameObject()->GetComponentsInChildren<CardItem>())
-            if (cell->active && cell->dataIndex == index) return cell;
-        return nullptr;
-    }
     bool TapCell(CardListController& page, int index) {
         page.scroller->JumpToDataIndex(index);
         Step(5);
@@ -89,8 +62,6 @@ protected:
             if (bye.cardId == cardId) return bye;
         return none;
     }
-
-    bool tipsShown = false;
 };
 
 TEST_F(CardListTest, APlayerWithoutASavedOrderGetsRarityDescendingSavedAtOnce) {

@@ -2,20 +2,32 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
 #include <string>
 
+#include "Assets/AssetBundle.h"
 #include "Core/GameObject.h"
 #include "MasterDataFixture.h"
 #include "OpenPopups.h"
 #include "PageTest.h"
+#include "Scroller/Scroller.h"
 #include "UI/InputSimulator.h"
 #include "UI/Text.h"
+#include "app/AC.h"
 #include "model/Card.h"
 #include "model/LocalData.h"
 #include "model/User.h"
 #include "net/api/messages/SessionCreateRequest.h"
 #include "net/api/messages/UserRegisterRequest.h"
+#include "net/assets/DownloadAssetManager.h"
+#include "net/assets/DownloadManager.h"
+#include "pages/cards/CardItem.h"
+#include "pages/cards/CardListController.h"
+#include "pages/cards/CardListTemplate.h"
+#include "scene/params/CardParam.h"
+#include "ui/tips/DownloadProgress.h"
+#include "ui/tips/TipsController.h"
 
 namespace CardPagesTest {
 
@@ -44,6 +56,74 @@ protected:
         playerId = Zelvin::Game::ZelvinSaveData::Data().playerID;
     }
 
+    using CardParam = SceneChangeParam::CardParam;
+
+    // The card list page under the canvas, loaded, its tips closed.
+    Page::CardTop::CardListController* OpenList(std::shared_ptr<CardParam> param = nullptr) {
+        auto* root = Engine::Instantiate(Page::CardTop::CARDLIST_TEMPLATE, canvas->GetTransform());
+        if (!root) return nullptr;
+        auto* page = root->GetComponent<Page::CardTop::CardListController>();
+        page->Create(std::move(param), "cardlist");
+        EXPECT_TRUE(StepUntil([&] { return page->isLoadingFinish(); }));
+        // The picture download's overlay goes after its short delay.
+        EXPECT_TRUE(StepUntil(
+            [] {
+                auto* overlay = AC::DownloadProgressOverlay();
+                return !overlay || !overlay->GetGameObject()->ActiveSelf();
+            },
+            300));
+        // The card tips come over the list once per installation.
+        if (StepUntil([] { return Engine::FindObjectOfType<Components::TipsController>() != nullptr; }, 60)) {
+            Step(30);
+            tipsShown = TapLabel("閉じる");
+            Step(30);
+        }
+        return page;
+    }
+    // The shown cell of the list's `index`-th card.
+    static Page::CardTop::CardItem* Cell(Page::CardTop::CardListController& page, int index) {
+        for (auto* cell : page.scroller->GetGameObject()->GetComponentsInChildren<Page::CardTop::CardItem>())
+            if (cell->active && cell->dataIndex == index) return cell;
+        return nullptr;
+    }
+
+    // The loopback server hands out the built dev content's bundles and the catalogues are read,
+    // as after the first-run download: pictures, popup bodies and figures come as in the client.
+    void ServeBuiltBundles() {
+        namespace fs = std::filesystem;
+        for (const char* folder : {"App", "assets"}) {
+            std::error_code error;
+            fs::create_directory_symlink(fs::path(BUILT_CONTENT) / folder, contentRoot.Path() / folder,
+                                         error);
+            ASSERT_FALSE(error) << folder << ": " << error.message();
+        }
+        using Zelvin::Game::DownloadAssetManager;
+        servesBundles = true;
+        Zelvin::Game::DownloadManager::Reset();
+        DownloadAssetManager::Reset();
+        auto& delivery = DownloadAssetManager::Instance();
+        delivery.Initialize(DownloadAssetManager::DownloadLocation::Remote);
+        delivery.SettingConnectParam(server.BaseUrl() + "/assets", "1");
+        bool ready = false, failed = false;
+        delivery.DownloadCSV(
+            [&] {
+                DownloadAssetManager::Instance().Prepare([&] { ready = true; }, [&](auto) { failed = true; });
+            },
+            [&](auto) { failed = true; });
+        ASSERT_TRUE(StepUntil([&] { return ready || failed; }, 6000));
+        ASSERT_TRUE(ready) << "the catalogues of the built content were not read";
+    }
+
+    void TearDown() override {
+        PageTest::TearDown();
+        // Bundles stay open by name for the process: the next test opens its own.
+        if (servesBundles) {
+            Zelvin::Game::DownloadAssetManager::Reset();
+            Zelvin::Game::DownloadManager::Reset();
+            Engine::AssetBundle::UnloadAllAssetBundles(true);
+        }
+    }
+
     [[nodiscard]] static std::shared_ptr<Card> HeldCard(int id) {
         for (const auto& card : LocalData::User->Card)
             if (card && card->id == id) return card;
@@ -57,6 +137,8 @@ protected:
     }
 
     TestSupport::BuiltContentMasterData content{BUILT_CONTENT};
+    bool tipsShown = false;
+    bool servesBundles = false;
 };
 
 }  // namespace CardPagesTest

@@ -89,9 +89,7 @@ protected:
         PageTest::TearDown();
     }
 
-    MypageController* Open() {
-        return PageTest::Open<MypageController>(Page::Mypage::MYPAGE_TEMPLATE, "mypage");
-    }
+    MypageController* Open() { return PageTest::Open<MypageController>("mypage"); }
 
     void Notice(int presents, std::vector<std::string> banners, Json treasure = Json::object()) {
         api.EditHome(playerId, [&](Tools::DevHomeState& home) {

@@ -9,6 +9,7 @@
 #include "MasterDataFixture.h"
 #include "OpenPopups.h"
 #include "PageCanvas.h"
+#include "PageTest.h"
 #include "Render/RenderSystem.h"
 #include "Screenshot.h"
 #include "Scroller/Scroller.h"
@@ -38,11 +39,12 @@ constexpr int STARTER_BUNDLE = 1;
 constexpr int STORY_PASS = 1;
 constexpr int STORY_PASS_LIMIT = 99;
 
-// The present box body over the dev server's box, with its list, texts and receive-all button.
-class PresentControllerTest : public PagesTest::LoggedInTest {
+// The present box from its template in its popup, opened as home opens it, over the dev server's
+// box; the player taps its buttons.
+class PresentControllerTest : public PagesTest::PageTest {
 protected:
     void SetUp() override {
-        LoggedInTest::SetUp();
+        PageTest::SetUp();
         // The server credits what is received against the dev content's tables.
         ASSERT_TRUE(api.LoadGameData(CONTENT_MASTER).Ok());
         master.Put<DTO::DTOPresentKind>("present/kind", {{.id = 1, .name = "履歴"},
@@ -53,37 +55,16 @@ protected:
         master.Put<DTO::DTOReason>("reason", {{.id = 1, .message = "[:event:]の報酬"}});
         master.Put<DTO::DTOBundleAssetDetail>(
             "bundle/asset/detail", {{1, STARTER_BUNDLE, 1, 1, 300}, {2, STARTER_BUNDLE, 4, 201, 5}});
+    }
 
-        auto* root = GameObject::CreateUI("PresentBox");
-        box = root->AddComponent<PresentController>();
-        box->SortText = GameObject::CreateUI("SortText", root->GetTransform())->AddComponent<Engine::Text>();
-        box->OrderText =
-            GameObject::CreateUI("OrderText", root->GetTransform())->AddComponent<Engine::Text>();
-        box->OrderButton =
-            GameObject::CreateUI("OrderButton", root->GetTransform())->AddComponent<ButtonBase>();
-        box->NothingToPresentText = GameObject::CreateUI("Nothing", root->GetTransform());
-        box->receiveAllButton =
-            GameObject::CreateUI("ReceiveAll", root->GetTransform())->AddComponent<ButtonBase>();
-        auto* list = GameObject::CreateUI("Scroller", root->GetTransform());
-        list->GetTransform()->AsRect()->SetSizeDelta({800, 480});
-        box->scroller = list->AddComponent<Platform::Scroller::Scroller>();
-        auto* row = GameObject::CreateUI("Row", root->GetTransform());
-        auto* item = row->AddComponent<PresentItem>();
-        item->cellIdentifier = "present";
-        item->presentName = GameObject::CreateUI("Name", row->GetTransform())->AddComponent<Engine::Text>();
-        item->presentComment =
-            GameObject::CreateUI("Comment", row->GetTransform())->AddComponent<Engine::Text>();
-        item->presentEndDay =
-            GameObject::CreateUI("EndDay", row->GetTransform())->AddComponent<Engine::Text>();
-        item->ReceiveButton =
-            GameObject::CreateUI("Receive", row->GetTransform())->AddComponent<ButtonBase>();
-        row->SetActive(false);
-        box->rowTemplate = item;
-        box->showReceivePopup = [this](const std::vector<Logic::Reward>& rewards, bool all) {
-            shownRewards = rewards;
-            shownAll = all;
-            ++popups;
-        };
+    // Opens the box on what the server holds now and waits for its list.
+    void OpenBox() {
+        auto* body = Engine::Instantiate(Page::PresentBox::PRESENT_TEMPLATE);
+        ASSERT_NE(body, nullptr);
+        ASSERT_NE(PresentController::OpenInPopup(body), nullptr);
+        box = body->GetComponent<PresentController>();
+        ASSERT_TRUE(Settle());
+        Step(20);
     }
 
     void Add(int id, int kind, int asset, int reference, std::string createdAt, std::string json = "{}",
@@ -108,60 +89,82 @@ protected:
         return ids;
     }
 
+    // Taps `button` through the input path and waits for what it asked of the server.
+    bool TapAndSettle(const ButtonBase* button) {
+        if (!button || !TestSupport::TapWhenReachable(button->GetGameObject())) return false;
+        if (!Settle()) return false;
+        Step(20);
+        return true;
+    }
+    PresentItem* Row(int dataIndex) const {
+        return dynamic_cast<PresentItem*>(box->scroller->GetCellViewAtDataIndex(dataIndex));
+    }
+    // The rewards popup a receive opened last, if it is the one on top.
+    static Components::ReceiveAssetPopup* Received() {
+        const auto popups = TestSupport::OpenPopups();
+        if (popups.empty() || popups.back().title != "プレゼント受け取り") return nullptr;
+        auto* body = Popup::popupList().back()->bodyInstanceObject.Get();
+        return body ? body->GetComponent<Components::ReceiveAssetPopup>() : nullptr;
+    }
+    static bool SaysSomeStayed(const Components::ReceiveAssetPopup& popup) {
+        using Alert = Components::ReceiveAssetPopup::AlertTextType;
+        return popup._alertText && popup._alertText->GetText() == Components::ReceiveAssetPopup::AlertText(
+                                                                      Alert::EXIST_POSSESSION_LIMIT_ITEM);
+    }
+
     TestSupport::MasterDataFixture master;
     PresentController* box = nullptr;
-    std::vector<Logic::Reward> shownRewards;
-    bool shownAll = false;
-    int popups = 0;
 };
 
 TEST_F(PresentControllerTest, ListsNewestFirstAndTheOrderButtonFlipsIt) {
     Add(1, 10, 4, 1, "2031-01-01 00:00:00", R"({"event":"<b>夏</b>"})");
     Add(2, 21, 4, 2, "2031-01-01 00:00:02");
     Add(3, 20, 4, 3, "2031-01-01 00:00:01");
-    box->Create();
-    ASSERT_TRUE(Settle());
+    OpenBox();
     EXPECT_EQ(Listed(), (std::vector<int>{2, 3, 1}));
     EXPECT_EQ(box->SortText->GetText(), "すべて");
     EXPECT_EQ(box->OrderText->GetText(), "新しい順");
     EXPECT_FALSE(box->NothingToPresentText->ActiveSelf());
 
-    auto* last = dynamic_cast<PresentItem*>(box->scroller->GetCellViewAtDataIndex(2));
+    auto* last = Row(2);
     ASSERT_NE(last, nullptr);
     EXPECT_EQ(last->presentComment->GetText(), "＜b>夏＜/b>の報酬で獲得しました");
     EXPECT_EQ(last->presentEndDay->GetText(), "なし");
-    auto* first = dynamic_cast<PresentItem*>(box->scroller->GetCellViewAtDataIndex(0));
-    EXPECT_EQ(first->presentEndDay->GetText(), "2031-02-01 12:34");
+    ASSERT_NE(Row(0), nullptr);
+    EXPECT_EQ(Row(0)->presentEndDay->GetText(), "2031-02-01 12:34");
 
-    box->OrderButton->onClick.Invoke();
-    ASSERT_TRUE(Settle());
+    ASSERT_TRUE(TapAndSettle(box->OrderButton.Get()));
     EXPECT_EQ(Listed(), (std::vector<int>{1, 3, 2}));
     EXPECT_EQ(box->OrderText->GetText(), "古い順");
-    box->ShowOrderBy();
-    ASSERT_TRUE(Settle());
+    ASSERT_TRUE(TapAndSettle(box->OrderButton.Get()));
     EXPECT_EQ(box->OrderText->GetText(), "新しい順");
+    EXPECT_EQ(Listed(), (std::vector<int>{2, 3, 1}));
 }
 
 TEST_F(PresentControllerTest, ReceivingOneOrAllEmptiesTheBoxOnTheServer) {
     Add(1, 10, 4, 1, "2031-01-01 00:00:00");
     Add(2, 10, 16, STARTER_BUNDLE, "2031-01-01 00:00:01");
     Add(3, 11, 4, 11, "2031-01-01 00:00:02");
-    box->Create();
-    ASSERT_TRUE(Settle());
-    auto* row = dynamic_cast<PresentItem*>(box->scroller->GetCellViewAtDataIndex(0));
-    ASSERT_NE(row, nullptr);
-    row->ReceiveButton->onClick.Invoke();
-    ASSERT_TRUE(Settle());
+    OpenBox();
+    ASSERT_NE(Row(0), nullptr);
+    ASSERT_TRUE(TapAndSettle(Row(0)->ReceiveButton.Get()));
     EXPECT_EQ(Listed(), (std::vector<int>{2, 1}));
-    EXPECT_EQ(popups, 1);
-    EXPECT_TRUE(shownAll);
+    auto* one = Received();
+    ASSERT_NE(one, nullptr);
+    EXPECT_EQ(one->_rewardList.size(), 1u);
+    EXPECT_FALSE(SaysSomeStayed(*one));
+    ASSERT_TRUE(TestSupport::PressButton("OK"));
+    Step(20);
 
     // The bundle arrives as its two contents: still all received.
-    box->ReceivePresentOnce();
+    ASSERT_TRUE(TestSupport::PressButton("全てを受け取る"));
     ASSERT_TRUE(Settle());
+    Step(20);
     EXPECT_TRUE(Listed().empty());
-    EXPECT_EQ(shownRewards.size(), 3u);
-    EXPECT_TRUE(shownAll);
+    auto* all = Received();
+    ASSERT_NE(all, nullptr);
+    EXPECT_EQ(all->_rewardList.size(), 3u);
+    EXPECT_FALSE(SaysSomeStayed(*all));
     EXPECT_TRUE(box->NothingToPresentText->ActiveSelf());
     EXPECT_EQ(api.Home(playerId).history.size(), 3u);
     int count = -1;
@@ -172,20 +175,22 @@ TEST_F(PresentControllerTest, ReceivingOneOrAllEmptiesTheBoxOnTheServer) {
 TEST_F(PresentControllerTest, ItemsAtTheirLimitStayAndThePopupSaysSo) {
     Add(1, 10, 4, 1, "2031-01-01 00:00:00");
     Add(2, 10, 4, STORY_PASS, "2031-01-01 00:00:01", "{}", STORY_PASS_LIMIT + 1);
-    box->Create();
+    OpenBox();
+    ASSERT_TRUE(TestSupport::PressButton("全てを受け取る"));
     ASSERT_TRUE(Settle());
-    box->ReceivePresentOnce();
-    ASSERT_TRUE(Settle());
-    EXPECT_FALSE(shownAll);
-    EXPECT_EQ(shownRewards.size(), 1u);
+    Step(20);
+    auto* received = Received();
+    ASSERT_NE(received, nullptr);
+    EXPECT_EQ(received->_rewardList.size(), 1u);
+    EXPECT_TRUE(SaysSomeStayed(*received));
     EXPECT_EQ(Listed(), (std::vector<int>{2}));
 }
 
 TEST_F(PresentControllerTest, FiltersAskForPairedKindsAndReceiveAllFollowsTheList) {
     Add(1, 10, 4, 1, "2031-01-01 00:00:00");
     Add(2, 21, 4, 2, "2031-01-01 00:00:01");
-    box->Create();
-    ASSERT_TRUE(Settle());
+    OpenBox();
+    ASSERT_TRUE(box->receiveAllButton);
     EXPECT_TRUE(box->receiveAllButton->isEnable);
 
     box->SendSortInfo(0, 1);  // with expiry, all kinds
@@ -201,6 +206,10 @@ TEST_F(PresentControllerTest, FiltersAskForPairedKindsAndReceiveAllFollowsTheLis
     EXPECT_EQ(box->SortText->GetText(), "期限なし.カード");
     EXPECT_FALSE(box->receiveAllButton->isEnable);
     EXPECT_TRUE(box->NothingToPresentText->ActiveSelf());
+    // A disabled receive-all asks nothing of the server.
+    EXPECT_TRUE(TestSupport::PressButton("全てを受け取る"));
+    ASSERT_TRUE(Settle());
+    EXPECT_EQ(api.Home(playerId).history.size(), 0u);
 
     box->SendSortInfo(0, 0);
     ASSERT_TRUE(Settle());
@@ -211,8 +220,7 @@ TEST_F(PresentControllerTest, FiltersAskForPairedKindsAndReceiveAllFollowsTheLis
 TEST_F(PresentControllerTest, AnAnswerForAnOlderFilterDoesNotReplaceTheLatestList) {
     Add(1, 10, 4, 1, "2031-01-01 00:00:00");
     Add(2, 21, 4, 2, "2031-01-01 00:00:01");
-    box->Create();
-    ASSERT_TRUE(Settle());
+    OpenBox();
     const auto applied = box->FetchesApplied();
     server.InjectFault(Tools::DevFault::Stall("*/present/find", 0.4));
     box->SendSortInfo(1, 0);  // items: slow
@@ -226,45 +234,22 @@ TEST_F(PresentControllerTest, AnAnswerForAnOlderFilterDoesNotReplaceTheLatestLis
 
 namespace {
 
-// The box from its template inside its popup, with the game's own result and history popups.
+// The box with the game's own result, history and filter popups, on screen.
 class PresentPopupTest : public PresentControllerTest {
 protected:
-    void SetUp() override {
-        PresentControllerTest::SetUp();
-        ASSERT_TRUE(PagesTest::AttachCanvas());
-        Engine::GameObject::Create("EventSystem")->AddComponent<Engine::EventSystem>();
-        Page::RegisterFeatures();
-        auto* body = Engine::Instantiate(Page::PresentBox::PRESENT_TEMPLATE);
-        templated = body->GetComponent<PresentController>();
-        auto* popup = AC::Popup("プレセントボックス", body, false);
-        PopupOptions popupOptions;
-        popupOptions.size = PopupTypes::Size::L;
-        popupOptions.cancelButtonTitle = "キャンセル";
-        popupOptions.okButtonTitle = "全てを受け取る";
-        popup->SetOptions(std::move(popupOptions));
-        popup->Open();
-    }
-    void TearDown() override {
-        for (const auto& popup : Popup::popupList())
-            if (popup) Engine::Object::Destroy(popup->GetGameObject());
-        Engine::RenderSystem::Detach();
-        PresentControllerTest::TearDown();
-    }
     void Shot(const std::string& name) {
         Step(20);
-        TestSupport::SaveScreenshot(PAGE_SCREENSHOTS, name);
+        PresentControllerTest::Shot(name);
     }
-    PresentController* templated = nullptr;
 };
 
 TEST_F(PresentPopupTest, ReceivingShowsTheRewardsThenTheHistoryListsWhatWasReceived) {
     Add(1, 10, 4, 1, "2031-01-01 00:00:00");
     Add(2, 10, 4, 1, "2031-01-01 00:00:01");
-    templated->Create();
-    ASSERT_TRUE(Settle());
-    ASSERT_EQ(templated->presentList.size(), 2u);
+    OpenBox();
+    ASSERT_EQ(box->presentList.size(), 2u);
     Shot("present-box");
-    templated->ReceivePresentOnce();
+    ASSERT_TRUE(TestSupport::PressButton("全てを受け取る"));
     ASSERT_TRUE(Settle());
     Step(20);
     auto popups = TestSupport::OpenPopups();
@@ -279,11 +264,9 @@ TEST_F(PresentPopupTest, ReceivingShowsTheRewardsThenTheHistoryListsWhatWasRecei
     Shot("present-received");
     ASSERT_TRUE(TestSupport::PressButton("OK"));
     Step(20);
-    EXPECT_TRUE(templated->NothingToPresentText->ActiveSelf());
+    EXPECT_TRUE(box->NothingToPresentText->ActiveSelf());
 
-    templated->ShowHistory();
-    ASSERT_TRUE(Settle());
-    Step(20);
+    ASSERT_TRUE(TapAndSettle(box->HistoryButton.Get()));
     popups = TestSupport::OpenPopups();
     EXPECT_EQ(popups.back().title, "受け取り履歴");
     auto* history =
@@ -306,11 +289,9 @@ TEST_F(PresentPopupTest, TheFilterPopupNarrowsTheListByExpiryAndKindPair) {
     Add(1, 10, 4, 1, "2031-01-01 00:00:00");
     Add(2, 11, 4, 1, "2031-01-01 00:00:01");
     Add(3, 21, 4, 1, "2031-01-01 00:00:02");
-    templated->Create();
-    ASSERT_TRUE(Settle());
-    ASSERT_EQ(templated->presentList.size(), 3u);
-    templated->SortButton->onClick.Invoke();
-    Step(20);
+    OpenBox();
+    ASSERT_EQ(box->presentList.size(), 3u);
+    ASSERT_TRUE(TapAndSettle(box->SortButton.Get()));
     ASSERT_EQ(TestSupport::OpenPopups().back().title, "フィルター");
     auto* sort = Popup::popupList().back()->bodyInstanceObject->GetComponent<Page::PresentBox::PresentSort>();
     ASSERT_TRUE(sort);
@@ -318,26 +299,25 @@ TEST_F(PresentPopupTest, TheFilterPopupNarrowsTheListByExpiryAndKindPair) {
     ASSERT_EQ(sort->attribList.size(), 3u);
     EXPECT_EQ(sort->attribLabelList[0]->GetText(), "アイテム");
     EXPECT_EQ(sort->attribLabelList[1]->GetText(), "カード");
-    sort->expireList[1]->SetIsOn(true);
+    ASSERT_TRUE(TestSupport::TapWhenReachable(sort->expireList[1]->GetGameObject()));
     Shot("present-filter");
     ASSERT_TRUE(TestSupport::PressButton("OK"));
     ASSERT_TRUE(Settle());
     // With expiry, any kind: the X1 kinds of every pair.
-    EXPECT_EQ(templated->presentSortInfo.kindIds, (std::vector<int>{11, 21}));
-    EXPECT_EQ(templated->SortText->GetText(), "期限あり.すべて");
-    EXPECT_EQ(templated->presentList.size(), 2u);
+    EXPECT_EQ(box->presentSortInfo.kindIds, (std::vector<int>{11, 21}));
+    EXPECT_EQ(box->SortText->GetText(), "期限あり.すべて");
+    EXPECT_EQ(box->presentList.size(), 2u);
 
-    templated->SortButton->onClick.Invoke();
-    Step(20);
+    ASSERT_TRUE(TapAndSettle(box->SortButton.Get()));
     sort = Popup::popupList().back()->bodyInstanceObject->GetComponent<Page::PresentBox::PresentSort>();
     // The popup opens on the current choice; now items only, either expiry.
     EXPECT_TRUE(sort->expireList[1]->IsOn());
-    sort->expireList[0]->SetIsOn(true);
-    sort->attribList[1]->SetIsOn(true);
+    ASSERT_TRUE(TestSupport::TapWhenReachable(sort->expireList[0]->GetGameObject()));
+    ASSERT_TRUE(TestSupport::TapWhenReachable(sort->attribList[1]->GetGameObject()));
     ASSERT_TRUE(TestSupport::PressButton("OK"));
     ASSERT_TRUE(Settle());
-    EXPECT_EQ(templated->presentSortInfo.kindIds, (std::vector<int>{10, 11}));
-    EXPECT_EQ(templated->presentList.size(), 2u);
+    EXPECT_EQ(box->presentSortInfo.kindIds, (std::vector<int>{10, 11}));
+    EXPECT_EQ(box->presentList.size(), 2u);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "Assets/AssetBundle.h"
 #include "Audio/AudioLibrary.h"
 #include "Input/Input.h"
 #include "LoginRoad.h"
@@ -65,6 +66,28 @@ protected:
         }
         return ended;
     }
+    // The player's first login of 2026-12-20 from the title, the initial data on the device
+    // already: it leads on to the first panel.
+    bool FirstLoginOfTheDay() {
+        api.SetServerTime(std::string("2026-12-20 05:00:00"));
+        RegisterPlayer();
+        if (!BootToTitle()) return false;
+        DownloadInitialBundles();
+        AC::Instance()->UserLogin();
+        return StepUntil([] { return Shown() != nullptr; }, 6000);
+    }
+    // Whether every picture of the panel's bundles at hand is decoded already, its theme's
+    // included (a check that finds one left decodes it).
+    static bool PicturesDecoded(LoginBonusPanel& panel) {
+        const auto wanted = panel.Bonus().AllAssetPath();
+        bool theme = false;
+        for (const auto& bundle : Engine::AssetBundle::GetAllLoadedAssetBundles()) {
+            if (std::find(wanted.begin(), wanted.end(), bundle->Name()) == wanted.end()) continue;
+            if (bundle->LoadNextTexture()) return false;
+            theme = theme || bundle->Name() == wanted.back();
+        }
+        return theme;
+    }
     std::vector<std::string> Granted() {
         std::vector<std::string> out;
         auto* page = Engine::FindObjectOfType<LoginBonusController>();
@@ -77,13 +100,7 @@ protected:
 
 TEST_F(LoginBonusRoadTest, ADayOfBonusesEndsAtHomeAndTheNextDayBeginsAtFive) {
     Platform::Audio::FakeAudio audio;
-    api.SetServerTime(std::string("2026-12-20 05:00:00"));
-    RegisterPlayer();
-    // The initial data is on the device already: this login is the day's first and leads on.
-    ASSERT_TRUE(BootToTitle());
-    DownloadInitialBundles();
-    AC::Instance()->UserLogin();
-    ASSERT_TRUE(StepUntil([] { return Shown() != nullptr; }, 6000)) << Diagnose();
+    ASSERT_TRUE(FirstLoginOfTheDay()) << Diagnose();
     EXPECT_EQ(AppliSceneManager::Instance()->pageName, "loginbonus");
     // Beginner, both limited bonuses, then the daily one.
     EXPECT_EQ(Granted(), (std::vector<std::string>{"4/1", "2/1", "5/1", "1/1"}));
@@ -116,6 +133,25 @@ TEST_F(LoginBonusRoadTest, ADayOfBonusesEndsAtHomeAndTheNextDayBeginsAtFive) {
     ASSERT_TRUE(StepUntil([] { return Shown() != nullptr; }, 6000)) << Diagnose();
     EXPECT_EQ(Granted(), (std::vector<std::string>{"4/2", "2/2", "5/2", "1/2"}));
     // The daily panel plays the day's voice from the downloaded sheet.
+    EXPECT_EQ(EndEveryPanel(), 4);
+    ASSERT_TRUE(StepUntil([] { return AtHome(); }, 3000)) << Diagnose();
+}
+
+// A panel's pictures are decoded before its first frame: the first panel's over the frames before
+// it shows, each later one's while the panels before it play.
+TEST_F(LoginBonusRoadTest, EachPanelsPicturesAreDecodedBeforeItShows) {
+    Platform::Audio::FakeAudio audio;
+    ASSERT_TRUE(FirstLoginOfTheDay()) << Diagnose();
+    auto* page = Engine::FindObjectOfType<LoginBonusController>();
+    const auto panels = page->Panels();
+    ASSERT_EQ(panels.size(), 4u);
+    EXPECT_TRUE(PicturesDecoded(*panels[0]));
+    Step(60);
+    ASSERT_EQ(Shown(), panels[0]);
+    for (std::size_t i = 1; i < panels.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_TRUE(PicturesDecoded(*panels[i]));
+    }
     EXPECT_EQ(EndEveryPanel(), 4);
     ASSERT_TRUE(StepUntil([] { return AtHome(); }, 3000)) << Diagnose();
 }

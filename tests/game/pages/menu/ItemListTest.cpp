@@ -6,6 +6,7 @@
 #include "Core/GameObject.h"
 #include "Core/Templates.h"
 #include "MasterDataFixture.h"
+#include "OpenPopups.h"
 #include "PageCanvas.h"
 #include "Render/RenderSystem.h"
 #include "Scroller/Scroller.h"
@@ -176,12 +177,12 @@ TEST_F(ItemListPageTest, SevenEntriesInTwoRowsWithTheFirstSelectedAndOneSelectio
     Shot("itemlist");
 
     // The ticket: its time left; selecting it clears the first row's mark.
-    first->rowCellViews[1]->toggle->SetIsOn(true);
+    ASSERT_TRUE(TestSupport::TapWhenReachable(first->rowCellViews[1]->toggle->GetGameObject()));
     EXPECT_EQ(page->ItemTitle->GetText(), "ガチャチケット");
     EXPECT_TRUE(page->_itemDeleteAt->ActiveSelf());
     EXPECT_EQ(page->_deleteTimeText->GetText(), "2日 5時間");
     EXPECT_FALSE(first->rowCellViews[0]->Selected->ActiveSelf());
-    second->rowCellViews[0]->toggle->SetIsOn(true);
+    ASSERT_TRUE(TestSupport::TapWhenReachable(second->rowCellViews[0]->toggle->GetGameObject()));
     EXPECT_FALSE(first->rowCellViews[1]->toggle->IsOn());
     // Items come by master id: the second row starts with the second kind.
     EXPECT_EQ(page->ItemTitle->GetText(), "花束");

@@ -8,6 +8,7 @@
 #include "LoggedInTest.h"
 #include "OpenPopups.h"
 #include "PageCanvas.h"
+#include "PageTest.h"
 #include "Payment/PaymentSdk.h"
 #include "Render/RenderSystem.h"
 #include "Screenshot.h"
@@ -27,28 +28,17 @@ namespace {
 using Page::Menu::PageMenuController;
 
 // The menu page built from its template on a 1136 × 640 canvas.
-class MenuTest : public PagesTest::LoggedInTest {
+class MenuTest : public PagesTest::PageTest {
 protected:
     void SetUp() override {
-        LoggedInTest::SetUp();
-        ASSERT_TRUE(PagesTest::AttachCanvas());
-        Page::RegisterFeatures();
-        Engine::GameObject::Create("EventSystem")->AddComponent<Engine::EventSystem>();
-        auto* canvas = Engine::GameObject::CreateUI("Canvas")->AddComponent<Engine::Canvas>();
-        auto* root = Engine::Instantiate(Page::Menu::MENU_TEMPLATE, canvas->GetTransform());
-        page = root->GetComponent<PageMenuController>();
-        page->Create(nullptr, "menu");
+        PageTest::SetUp();
+        page = Open<PageMenuController>("menu");
+        ASSERT_NE(page, nullptr);
         Step(2);
-    }
-    void TearDown() override {
-        for (const auto& popup : Popup::popupList())
-            if (popup) Engine::Object::Destroy(popup->GetGameObject());
-        Engine::RenderSystem::Detach();
-        LoggedInTest::TearDown();
     }
     void Shot(const std::string& name) {
         Step(2);
-        TestSupport::SaveScreenshot(PAGE_SCREENSHOTS, name);
+        PageTest::Shot(name);
     }
     static std::string TopTitle() {
         const auto popups = TestSupport::OpenPopups();

@@ -9,11 +9,13 @@
 #include "LoggedInTest.h"
 #include "OpenPopups.h"
 #include "PageCanvas.h"
+#include "PageTest.h"
 #include "Render/RenderSystem.h"
 #include "Screenshot.h"
 #include "UI/Canvas.h"
 #include "UI/EventSystem.h"
 #include "UI/Image.h"
+#include "UI/InputSimulator.h"
 #include "UI/Slider.h"
 #include "UI/Text.h"
 #include "UI/Toggle.h"
@@ -23,6 +25,7 @@
 #include "pages/menu/SettingRules.h"
 #include "pages/menu/SettingTemplate.h"
 #include "ui/ButtonBase.h"
+#include "ui/MemoryButton.h"
 #include "ui/Popup.h"
 
 namespace {
@@ -63,36 +66,19 @@ TEST(SettingRules, BulkDownloadTextNamesTheSizeOrSaysItIsDone) {
         0u);
 }
 
-class SettingControllerTest : public PagesTest::LoggedInTest {
+// The setting page from its template, opened as the client opens it; the player taps its tabs and
+// switches and drags its sliders.
+class SettingControllerTest : public PagesTest::PageTest {
 protected:
-    Engine::Toggle* MakeToggle(const char* name, GameObject* parent) {
-        auto* go = GameObject::CreateUI(name, parent->GetTransform());
-        auto* toggle = go->AddComponent<Engine::Toggle>();
-        auto* check = GameObject::CreateUI("Check", go->GetTransform());
-        toggle->graphic = check->AddComponent<Engine::Image>();
-        return toggle;
-    }
-    Engine::Slider* MakeSlider(const char* name, GameObject* parent) {
-        return GameObject::CreateUI(name, parent->GetTransform())->AddComponent<Engine::Slider>();
-    }
-
     SettingController* Open() {
-        auto* root = GameObject::CreateUI("setting");
-        auto* page = root->AddComponent<SettingController>();
-        page->_apNoti = MakeToggle("ApNoti", root);
-        page->_bpNoti = MakeToggle("BpNoti", root);
-        page->_nightNoti = MakeToggle("NightNoti", root);
-        page->_movieDownload = MakeToggle("MovieDownload", root);
-        page->_movieStreaming = MakeToggle("MovieStreaming", root);
-        page->_seSlider = MakeSlider("SE", root);
-        page->_bgmSlider = MakeSlider("BGM", root);
-        page->_voiceSlider = MakeSlider("Voice", root);
-        page->_seText = GameObject::CreateUI("SEText", root->GetTransform())->AddComponent<Engine::Text>();
-        page->_volumePage = GameObject::CreateUI("VolumePage", root->GetTransform());
-        page->_notificationPage = GameObject::CreateUI("NotificationPage", root->GetTransform());
-        page->_dataPage = GameObject::CreateUI("DataPage", root->GetTransform());
-        page->Create(std::make_shared<SceneChangeParam::SettingParam>(), "setting");
+        auto* page =
+            PageTest::Open<SettingController>("setting", std::make_shared<SceneChangeParam::SettingParam>());
+        EXPECT_NE(page, nullptr);
+        Step(2);
         return page;
+    }
+    static bool TapOn(const Engine::Component* part) {
+        return part && TestSupport::TapWhenReachable(part->GetGameObject());
     }
 
     void Store(int masterId, int value) {
@@ -132,15 +118,24 @@ TEST_F(SettingControllerTest, OpeningShowsTheStoredValuesAndSendsNothing) {
 
 TEST_F(SettingControllerTest, EachSwitchIsSentAndKeptByTheServer) {
     auto* page = Open();
-    page->_apNoti->SetIsOn(false);
-    page->_nightNoti->SetIsOn(false);
-    page->ToggleMovie(true);
-    page->_seSlider->SetValue(0.456f);
-    EXPECT_EQ(page->_seText->GetText(), "45%");
-    // A drag changes the volume at once but is sent only at its end.
+    ASSERT_TRUE(Settle());
+    ASSERT_TRUE(TapOn(page->_notificationButton.Get()));
+    ASSERT_TRUE(TapOn(page->_apNoti.Get()));
+    ASSERT_TRUE(TapOn(page->_nightNoti.Get()));
+    ASSERT_TRUE(TapOn(page->_dataButton.Get()));
+    ASSERT_TRUE(TapOn(page->_movieDownload.Get()));
     ASSERT_TRUE(Settle());
     EXPECT_EQ(Posts().size(), 3u);
-    page->EndChangeSE();
+
+    // A drag changes the volume at once but is sent only at its end.
+    ASSERT_TRUE(TapOn(page->_volumeButton.Get()));
+    auto* slider = page->_seSlider.Get();
+    Engine::InputSimulator drag;
+    ASSERT_TRUE(drag.Drag(slider->GetGameObject(), {-60.0f, 0.0f}, 10, 2));
+    drag.Run();
+    const int volume = Page::SettingRules::VolumeValue(slider->Value());
+    EXPECT_LT(volume, 50);
+    EXPECT_EQ(page->_seText->GetText(), std::to_string(volume) + "%");
     ASSERT_TRUE(Settle());
     // The three switches go out together, on connections of their own: any arrival order.
     const auto posts = Posts();
@@ -148,17 +143,26 @@ TEST_F(SettingControllerTest, EachSwitchIsSentAndKeptByTheServer) {
     EXPECT_EQ((std::set<std::string>(posts.begin(), posts.begin() + 3)),
               (std::set<std::string>{R"({"masterId":1,"value":0})", R"({"masterId":3,"value":0})",
                                      R"({"masterId":7,"value":1})"}));
-    EXPECT_EQ(posts[3], R"({"masterId":5,"value":45})");
-    EXPECT_EQ(api.Home(playerId).settings, (std::map<int, int>{{1, 0}, {3, 0}, {5, 45}, {7, 1}}));
+    EXPECT_EQ(posts[3], R"({"masterId":5,"value":)" + std::to_string(volume) + "}");
+    EXPECT_EQ(api.Home(playerId).settings, (std::map<int, int>{{1, 0}, {3, 0}, {5, volume}, {7, 1}}));
     EXPECT_FALSE(LocalData::User->SettingIsActive(Zelvin::Game::EnumList::SettingType::ACTION_POINT));
     EXPECT_TRUE(Page::SettingRules::IsDownloadMovie(*LocalData::User));
 }
 
 TEST_F(SettingControllerTest, AFailedUpdateRollsTheControlBack) {
     auto* page = Open();
+    ASSERT_TRUE(Settle());
     api.InjectResult("setting/update", 10400, "refused", 2);
-    page->_bpNoti->SetIsOn(false);
-    page->ToggleMovie(true);
+    ASSERT_TRUE(TapOn(page->_notificationButton.Get()));
+    ASSERT_TRUE(TapOn(page->_bpNoti.Get()));
+    ASSERT_TRUE(Settle());
+    // The refusal is told; the switch is back before the player closes the popup.
+    EXPECT_TRUE(page->_bpNoti->IsOn());
+    ASSERT_EQ(TestSupport::OpenPopups().size(), 1u);
+    ASSERT_TRUE(TestSupport::PressButton("OK"));
+    Step(20);
+    ASSERT_TRUE(TapOn(page->_dataButton.Get()));
+    ASSERT_TRUE(TapOn(page->_movieDownload.Get()));
     ASSERT_TRUE(Settle());
     EXPECT_TRUE(page->_bpNoti->IsOn());
     EXPECT_TRUE(page->_bpNoti->graphic->GetGameObject()->ActiveSelf());

@@ -16,7 +16,9 @@
 #include "UI/Text.h"
 #include "app/AC.h"
 #include "app/Slot.h"
+#include "content/ContentIndex.h"
 #include "pages/Features.h"
+#include "scene/SceneLoader.h"
 #include "scene/SceneRoot.h"
 #include "ui/Popup.h"
 #include "ui/WidgetTemplates.h"
@@ -44,6 +46,33 @@ protected:
         Slots::ResetAll();
         Engine::RenderSystem::Detach();
         LoggedInTest::TearDown();
+    }
+
+    // The page `pageName` as the client opens it: the template its page bundle in the dev
+    // content names, under the canvas, started with `param`. Null (and a test failure) when the
+    // bundle or its template is missing.
+    template <class Root>
+    Root* Open(const std::string& pageName, Zelvin::Game::Scene::TransferParamPtr param = nullptr) {
+        const std::string name = PageTemplate(pageName);
+        EXPECT_FALSE(name.empty()) << "no page bundle with a template for " << pageName;
+        if (name.empty()) return nullptr;
+        auto* root = Engine::Instantiate(name, canvas->GetTransform());
+        EXPECT_NE(root, nullptr) << "template " << name << " of page " << pageName << " is not registered";
+        auto* page = root ? root->GetComponent<Root>() : nullptr;
+        if (page) page->Create(std::move(param), pageName);
+        return page;
+    }
+    // The template the dev content's page bundle for `pageName` holds as its main content.
+    static std::string PageTemplate(const std::string& pageName) {
+        static const auto index = Tools::ReadContentIndex(PAGES_CONTENT_SOURCE);
+        const std::string bundle = AppliPrefabSceneLoader::BundleName(pageName);
+        for (const auto& entry : index.index.value("bundles", nlohmann::ordered_json::array())) {
+            if (entry.value("name", std::string()) != bundle) continue;
+            for (const auto& asset : entry.value("assets", nlohmann::ordered_json::array()))
+                if (asset.value("name", std::string()) == AppliPrefabSceneLoader::MAIN_CONTENT)
+                    return asset.value("template", std::string());
+        }
+        return {};
     }
 
     // The page template `name` under the canvas, created as the page loader creates it.

@@ -157,11 +157,32 @@ ApiAnswer Cancel(ApiCall& call) {
     DevGameState& state = call.states.Of(call.player->playerId);
     state.playingStage.reset();
     state.playedTurns = 0;
+    Json& quest = call.User()["Quest"];
+    if (quest.is_object()) quest["Progress"] = Json::array();
     return ApiAnswer{};
 }
 
-ApiAnswer Progress(ApiCall&) {
-    return ApiAnswer{};
+// The player's stage and talk rows of a quest kind (an event's own rows for the event kinds),
+// with the unfinished game.
+ApiHandler Progress(std::string kind) {
+    return [kind](ApiCall& call) {
+        const int eventId = IsEvent(kind) ? call.post.value("eventId", 0) : 0;
+        const Json& quest = call.User()["Quest"];
+        Json block = {{"Stage", Json::array()}, {"Talk", Json::array()}};
+        if (quest.is_object() && quest.contains(BlockOf(kind))) {
+            const Json& held = quest[BlockOf(kind)];
+            for (const char* list : {"Stage", "Talk"}) {
+                if (!held.contains(list) || !held[list].is_array()) continue;
+                for (const Json& row : held[list])
+                    if (!IsEvent(kind) || row.value("eventId", 0) == eventId) block[list].push_back(row);
+            }
+        }
+        Json progress = quest.is_object() && quest.contains("Progress") ? quest["Progress"] : Json::array();
+        ApiAnswer answer;
+        answer.payload["User"] =
+            call.ChangedUser({{"Quest", {{BlockOf(kind), std::move(block)}, {"Progress", std::move(progress)}}}});
+        return answer;
+    };
 }
 
 }  // namespace
@@ -175,7 +196,7 @@ void RegisterQuest(EndpointRegistry& registry) {
         const std::string base = std::string("quest/") + kind + "/";
         registry.Add(base + "prepare", ApiKind::Session, Prepare(kind));
         registry.Add(base + "play", ApiKind::Session, Play(kind));
-        registry.Add(base + "progress", ApiKind::Session, Progress);
+        registry.Add(base + "progress", ApiKind::Session, Progress(kind));
         registry.Add(base + "cancel", ApiKind::Session, Cancel);
     }
 }

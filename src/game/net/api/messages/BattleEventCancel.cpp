@@ -7,3 +7,6 @@ namespace API {
 ENGINE_JSON_RECORD_DEFINE(BattleEventCancelPost, eventId)
 
 }  // namespace API
+
+API::BattleEventCancel::BattleEventCancel() = default;
+API::BattleEventCancel::~BattleEventCancel() = default;

@@ -24,6 +24,9 @@ ENGINE_JSON_RECORD_DERIVED(BattleEventCancelResponse, ResponseBase)
 class BattleEventCancel final
     : public Zelvin::Networking::API::JsonAPIRequest<BattleEventCancelPost, BattleEventCancelResponse> {
 public:
+    BattleEventCancel();
+    ~BattleEventCancel() override;
+
     static constexpr std::string_view API_NAME = "battle/eventstory/cancel";
 
     [[nodiscard]] std::string apiName() const override { return std::string(API_NAME); }

@@ -14,6 +14,9 @@ namespace API {
 class BattleEventPlay final
     : public Zelvin::Networking::API::JsonAPIRequest<BattleMainPlayPost, BattleMainPlayResponse> {
 public:
+    BattleEventPlay();
+    ~BattleEventPlay() override;
+
     static constexpr std::string_view API_NAME = "battle/eventstory/play";
 
     [[nodiscard]] std::string apiName() const override { return std::string(API_NAME); }

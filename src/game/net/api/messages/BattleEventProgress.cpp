@@ -7,3 +7,6 @@ namespace API {
 ENGINE_JSON_RECORD_DEFINE(BattleEventProgressPost, eventId)
 
 }  // namespace API
+
+API::BattleEventProgress::BattleEventProgress() = default;
+API::BattleEventProgress::~BattleEventProgress() = default;

@@ -19,6 +19,9 @@ ENGINE_JSON_RECORD_DECLARE(BattleEventProgressPost)
 class BattleEventProgress final
     : public Zelvin::Networking::API::JsonAPIRequest<BattleEventProgressPost, BattleMainProgressResponse> {
 public:
+    BattleEventProgress();
+    ~BattleEventProgress() override;
+
     static constexpr std::string_view API_NAME = "battle/eventstory/progress";
 
     [[nodiscard]] std::string apiName() const override { return std::string(API_NAME); }

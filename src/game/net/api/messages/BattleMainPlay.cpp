@@ -6,3 +6,6 @@ ENGINE_JSON_RECORD_DEFINE(BattleMainPlayPost, masterId, eventId, battlePoint, de
                           escapedAt)
 
 }  // namespace API
+
+API::BattleMainPlay::BattleMainPlay() = default;
+API::BattleMainPlay::~BattleMainPlay() = default;

@@ -34,6 +34,9 @@ ENGINE_JSON_RECORD_DERIVED(BattleMainPlayResponse, ResponseBase, Reward, Battle)
 class BattleMainPlay final
     : public Zelvin::Networking::API::JsonAPIRequest<BattleMainPlayPost, BattleMainPlayResponse> {
 public:
+    BattleMainPlay();
+    ~BattleMainPlay() override;
+
     static constexpr std::string_view API_NAME = "battle/main/play";
 
     [[nodiscard]] std::string apiName() const override { return std::string(API_NAME); }

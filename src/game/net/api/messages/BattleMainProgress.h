@@ -20,6 +20,9 @@ class BattleMainProgress final
     : public Zelvin::Networking::API::JsonAPIRequest<Zelvin::Networking::API::NullPost,
                                                      BattleMainProgressResponse> {
 public:
+    BattleMainProgress();
+    ~BattleMainProgress() override;
+
     static constexpr std::string_view API_NAME = "battle/main/progress";
 
     [[nodiscard]] std::string apiName() const override { return std::string(API_NAME); }

@@ -10,6 +10,9 @@ namespace API {
 
 class BirthdayEventQuestCancelRequest final : public QuestCancelRequest {
 public:
+    BirthdayEventQuestCancelRequest();
+    ~BirthdayEventQuestCancelRequest() override;
+
     static constexpr std::string_view API_NAME = "quest/eventbirthday/cancel";
 
     [[nodiscard]] std::string apiName() const override { return std::string(API_NAME); }

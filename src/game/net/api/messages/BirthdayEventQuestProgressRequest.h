@@ -10,6 +10,9 @@ namespace API {
 
 class BirthdayEventQuestProgressRequest final : public QuestProgressRequest {
 public:
+    BirthdayEventQuestProgressRequest();
+    ~BirthdayEventQuestProgressRequest() override;
+
     static constexpr std::string_view API_NAME = "quest/eventbirthday/progress";
 
     [[nodiscard]] std::string apiName() const override { return std::string(API_NAME); }

@@ -7,3 +7,6 @@ namespace API {
 ENGINE_JSON_RECORD_DEFINE(CardByePost, userCardIdList)
 
 }  // namespace API
+
+API::CardByeRequest::CardByeRequest() = default;
+API::CardByeRequest::~CardByeRequest() = default;

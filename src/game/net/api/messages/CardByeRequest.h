@@ -23,6 +23,9 @@ ENGINE_JSON_RECORD_DERIVED(CardByeResponse, ResponseBase)
 // "card/sell": parts with cards.
 class CardByeRequest final : public Zelvin::Networking::API::JsonAPIRequest<CardByePost, CardByeResponse> {
 public:
+    CardByeRequest();
+    ~CardByeRequest() override;
+
     static constexpr std::string_view API_NAME = "card/sell";
 
     [[nodiscard]] std::string apiName() const override { return std::string(API_NAME); }

@@ -7,3 +7,6 @@ namespace API {
 ENGINE_JSON_RECORD_DEFINE(CardLevelUpPost, userCardId, point)
 
 }  // namespace API
+
+API::CardLevelUpRequest::CardLevelUpRequest() = default;
+API::CardLevelUpRequest::~CardLevelUpRequest() = default;

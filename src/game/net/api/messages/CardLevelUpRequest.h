@@ -19,6 +19,9 @@ ENGINE_JSON_RECORD_DECLARE(CardLevelUpPost)
 class CardLevelUpRequest final
     : public Zelvin::Networking::API::JsonAPIRequest<CardLevelUpPost, UserResponse> {
 public:
+    CardLevelUpRequest();
+    ~CardLevelUpRequest() override;
+
     static constexpr std::string_view API_NAME = "card/train";
 
     [[nodiscard]] std::string apiName() const override { return std::string(API_NAME); }

@@ -7,3 +7,6 @@ namespace API {
 ENGINE_JSON_RECORD_DEFINE(CardLockPost, userCardId)
 
 }  // namespace API
+
+API::CardLockReqest::CardLockReqest() = default;
+API::CardLockReqest::~CardLockReqest() = default;

@@ -17,6 +17,9 @@ ENGINE_JSON_RECORD_DECLARE(CardLockPost)
 // "card/lock": locks or unlocks a card.
 class CardLockReqest final : public Zelvin::Networking::API::JsonAPIRequest<CardLockPost, UserResponse> {
 public:
+    CardLockReqest();
+    ~CardLockReqest() override;
+
     static constexpr std::string_view API_NAME = "card/lock";
 
     [[nodiscard]] std::string apiName() const override { return std::string(API_NAME); }

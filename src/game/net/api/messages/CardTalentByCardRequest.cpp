@@ -7,3 +7,6 @@ namespace API {
 ENGINE_JSON_RECORD_DEFINE(CardTalentPost, userCardId, spendUserCardIdList, count)
 
 }  // namespace API
+
+API::CardTalentByCardRequest::CardTalentByCardRequest() = default;
+API::CardTalentByCardRequest::~CardTalentByCardRequest() = default;

@@ -26,6 +26,9 @@ ENGINE_JSON_RECORD_DERIVED(CardTalentResponse, ResponseBase)
 class CardTalentByCardRequest final
     : public Zelvin::Networking::API::JsonAPIRequest<CardTalentPost, CardTalentResponse> {
 public:
+    CardTalentByCardRequest();
+    ~CardTalentByCardRequest() override;
+
     static constexpr std::string_view API_NAME = "card/talentByCard";
 
     [[nodiscard]] std::string apiName() const override { return std::string(API_NAME); }

@@ -12,6 +12,9 @@ namespace API {
 class CardTalentByItemRequest final
     : public Zelvin::Networking::API::JsonAPIRequest<CardTalentPost, CardTalentResponse> {
 public:
+    CardTalentByItemRequest();
+    ~CardTalentByItemRequest() override;
+
     static constexpr std::string_view API_NAME = "card/talentByItem";
 
     [[nodiscard]] std::string apiName() const override { return std::string(API_NAME); }

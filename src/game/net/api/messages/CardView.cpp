@@ -7,3 +7,6 @@ namespace API::Memory {
 ENGINE_JSON_RECORD_DEFINE(CardPost, charaId)
 
 }  // namespace API::Memory
+
+API::Memory::CardView::CardView() = default;
+API::Memory::CardView::~CardView() = default;

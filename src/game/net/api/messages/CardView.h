@@ -22,6 +22,9 @@ ENGINE_JSON_RECORD_DERIVED(CardResponse, ResponseBase)
 // "memory/card/viewBulk": marks a character's cards as viewed.
 class CardView final : public Zelvin::Networking::API::JsonAPIRequest<CardPost, CardResponse> {
 public:
+    CardView();
+    ~CardView() override;
+
     static constexpr std::string_view API_NAME = "memory/card/viewBulk";
 
     [[nodiscard]] std::string apiName() const override { return std::string(API_NAME); }

@@ -7,3 +7,6 @@ namespace API {
 ENGINE_JSON_RECORD_DEFINE(ChallengeAchievePost, challengeContentId, condition)
 
 }  // namespace API
+
+API::ChallengeAchive::ChallengeAchive() = default;
+API::ChallengeAchive::~ChallengeAchive() = default;

@@ -25,6 +25,9 @@ ENGINE_JSON_RECORD_DERIVED(ChallengeAchieveResponse, ResponseBase)
 class ChallengeAchive final
     : public Zelvin::Networking::API::JsonAPIRequest<ChallengeAchievePost, ChallengeAchieveResponse> {
 public:
+    ChallengeAchive();
+    ~ChallengeAchive() override;
+
     static constexpr std::string_view API_NAME = "challenge/achieve";
 
     [[nodiscard]] std::string apiName() const override { return std::string(API_NAME); }

@@ -20,6 +20,9 @@ class ChallengeProgress final
     : public Zelvin::Networking::API::JsonAPIRequest<Zelvin::Networking::API::NullPost,
                                                      ChallengeProgressResponse> {
 public:
+    ChallengeProgress();
+    ~ChallengeProgress() override;
+
     static constexpr std::string_view API_NAME = "challenge/progress";
 
     [[nodiscard]] std::string apiName() const override { return std::string(API_NAME); }

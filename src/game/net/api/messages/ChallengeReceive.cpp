@@ -7,3 +7,6 @@ namespace API {
 ENGINE_JSON_RECORD_DEFINE(ChallengeReceivePost, masterId, challengeSettingIdList)
 
 }  // namespace API
+
+API::ChallengeReceive::ChallengeReceive() = default;
+API::ChallengeReceive::~ChallengeReceive() = default;

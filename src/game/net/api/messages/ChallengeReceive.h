@@ -27,6 +27,9 @@ ENGINE_JSON_RECORD_DERIVED(ChallengeReceiveResponse, ResponseBase, Reward)
 class ChallengeReceive final
     : public Zelvin::Networking::API::JsonAPIRequest<ChallengeReceivePost, ChallengeReceiveResponse> {
 public:
+    ChallengeReceive();
+    ~ChallengeReceive() override;
+
     static constexpr std::string_view API_NAME = "challenge/receive";
 
     [[nodiscard]] std::string apiName() const override { return std::string(API_NAME); }

@@ -7,3 +7,6 @@ namespace API {
 ENGINE_JSON_RECORD_DEFINE(CharaNominatePost, charaId)
 
 }  // namespace API
+
+API::CharaNominateRequest::CharaNominateRequest() = default;
+API::CharaNominateRequest::~CharaNominateRequest() = default;

@@ -23,6 +23,9 @@ ENGINE_JSON_RECORD_DERIVED(CharaNominateResponse, ResponseBase)
 class CharaNominateRequest final
     : public Zelvin::Networking::API::JsonAPIRequest<CharaNominatePost, CharaNominateResponse> {
 public:
+    CharaNominateRequest();
+    ~CharaNominateRequest() override;
+
     static constexpr std::string_view API_NAME = "chara/nominate";
 
     [[nodiscard]] std::string apiName() const override { return std::string(API_NAME); }

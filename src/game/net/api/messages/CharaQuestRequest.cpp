@@ -7,3 +7,6 @@ namespace API {
 ENGINE_JSON_RECORD_DEFINE(CharaQuestPost, charaId)
 
 }  // namespace API
+
+API::CharaQuestRequest::CharaQuestRequest() = default;
+API::CharaQuestRequest::~CharaQuestRequest() = default;

@@ -23,6 +23,9 @@ ENGINE_JSON_RECORD_DERIVED(CharaQuestResponse, ResponseBase)
 class CharaQuestRequest final
     : public Zelvin::Networking::API::JsonAPIRequest<CharaQuestPost, CharaQuestResponse> {
 public:
+    CharaQuestRequest();
+    ~CharaQuestRequest() override;
+
     static constexpr std::string_view API_NAME = "chara/quest";
 
     [[nodiscard]] std::string apiName() const override { return std::string(API_NAME); }

@@ -14,6 +14,9 @@ class CharaRequest final
     : public Zelvin::Networking::API::JsonAPIRequest<Zelvin::Networking::API::NullPost,
                                                      Zelvin::Networking::API::NullResponse> {
 public:
+    CharaRequest();
+    ~CharaRequest() override;
+
     static constexpr std::string_view API_NAME = "chara";
 
     [[nodiscard]] std::string apiName() const override { return std::string(API_NAME); }

@@ -7,3 +7,6 @@ namespace API {
 ENGINE_JSON_RECORD_DEFINE(CharaStoryPost, storyId, charaId)
 
 }  // namespace API
+
+API::CharaStoryRequest::CharaStoryRequest() = default;
+API::CharaStoryRequest::~CharaStoryRequest() = default;

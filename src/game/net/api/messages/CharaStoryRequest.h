@@ -24,6 +24,9 @@ ENGINE_JSON_RECORD_DERIVED(CharaStoryResponse, ResponseBase)
 class CharaStoryRequest final
     : public Zelvin::Networking::API::JsonAPIRequest<CharaStoryPost, CharaStoryResponse> {
 public:
+    CharaStoryRequest();
+    ~CharaStoryRequest() override;
+
     static constexpr std::string_view API_NAME = "story/love/read";
 
     [[nodiscard]] std::string apiName() const override { return std::string(API_NAME); }

@@ -7,3 +7,6 @@ namespace API::Memory {
 ENGINE_JSON_RECORD_DEFINE(VoicePost, masterId)
 
 }  // namespace API::Memory
+
+API::Memory::ComicView::ComicView() = default;
+API::Memory::ComicView::~ComicView() = default;

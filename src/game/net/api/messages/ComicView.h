@@ -22,6 +22,9 @@ ENGINE_JSON_RECORD_DERIVED(VoiceResponse, ResponseBase)
 // "memory/comic/view": marks a comic as viewed.
 class ComicView final : public Zelvin::Networking::API::JsonAPIRequest<VoicePost, VoiceResponse> {
 public:
+    ComicView();
+    ~ComicView() override;
+
     static constexpr std::string_view API_NAME = "memory/comic/view";
 
     [[nodiscard]] std::string apiName() const override { return std::string(API_NAME); }

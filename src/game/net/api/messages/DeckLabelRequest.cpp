@@ -7,3 +7,6 @@ namespace API {
 ENGINE_JSON_RECORD_DEFINE(LabelPost, masterId, deckNo, attribute)
 
 }  // namespace API
+
+API::DeckLabelRequest::DeckLabelRequest() = default;
+API::DeckLabelRequest::~DeckLabelRequest() = default;

@@ -24,6 +24,9 @@ ENGINE_JSON_RECORD_DERIVED(LabelResponse, ResponseBase)
 // "deck/attribute": sets a team's attribute label.
 class DeckLabelRequest final : public Zelvin::Networking::API::JsonAPIRequest<LabelPost, LabelResponse> {
 public:
+    DeckLabelRequest();
+    ~DeckLabelRequest() override;
+
     static constexpr std::string_view API_NAME = "deck/attribute";
 
     [[nodiscard]] std::string apiName() const override { return std::string(API_NAME); }

@@ -7,3 +7,6 @@ namespace API {
 ENGINE_JSON_RECORD_DEFINE(EditDeckNamePost, masterId, name, deckNo)
 
 }  // namespace API
+
+API::EditDeckNameRequest::EditDeckNameRequest() = default;
+API::EditDeckNameRequest::~EditDeckNameRequest() = default;

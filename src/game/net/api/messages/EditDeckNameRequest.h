@@ -20,6 +20,9 @@ ENGINE_JSON_RECORD_DECLARE(EditDeckNamePost)
 class EditDeckNameRequest final
     : public Zelvin::Networking::API::JsonAPIRequest<EditDeckNamePost, UserResponse> {
 public:
+    EditDeckNameRequest();
+    ~EditDeckNameRequest() override;
+
     static constexpr std::string_view API_NAME = "deck/name";
 
     [[nodiscard]] std::string apiName() const override { return std::string(API_NAME); }

@@ -7,3 +7,6 @@ namespace API {
 ENGINE_JSON_RECORD_DEFINE(EditDeckPost, masterId, name, deckNo, userCardIdList)
 
 }  // namespace API
+
+API::EditDeckRequest::EditDeckRequest() = default;
+API::EditDeckRequest::~EditDeckRequest() = default;

@@ -21,6 +21,9 @@ ENGINE_JSON_RECORD_DECLARE(EditDeckPost)
 // "deck/edit": saves a team; the card list always has five entries, the leader first.
 class EditDeckRequest final : public Zelvin::Networking::API::JsonAPIRequest<EditDeckPost, UserResponse> {
 public:
+    EditDeckRequest();
+    ~EditDeckRequest() override;
+
     static constexpr std::string_view API_NAME = "deck/edit";
 
     [[nodiscard]] std::string apiName() const override { return std::string(API_NAME); }

@@ -7,3 +7,6 @@ namespace API::Memory {
 ENGINE_JSON_RECORD_DEFINE(EventProgressPost, eventId)
 
 }  // namespace API::Memory
+
+API::Memory::EventProgress::EventProgress() = default;
+API::Memory::EventProgress::~EventProgress() = default;

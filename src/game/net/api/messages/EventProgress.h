@@ -18,6 +18,9 @@ ENGINE_JSON_RECORD_DECLARE(EventProgressPost)
 class EventProgress final
     : public Zelvin::Networking::API::JsonAPIRequest<EventProgressPost, MemoryGetResponse> {
 public:
+    EventProgress();
+    ~EventProgress() override;
+
     static constexpr std::string_view API_NAME = "memory/story/eventProgress";
 
     [[nodiscard]] std::string apiName() const override { return std::string(API_NAME); }

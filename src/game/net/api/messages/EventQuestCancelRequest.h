@@ -10,6 +10,9 @@ namespace API {
 
 class EventQuestCancelRequest final : public QuestCancelRequest {
 public:
+    EventQuestCancelRequest();
+    ~EventQuestCancelRequest() override;
+
     static constexpr std::string_view API_NAME = "quest/eventstory/cancel";
 
     [[nodiscard]] std::string apiName() const override { return std::string(API_NAME); }

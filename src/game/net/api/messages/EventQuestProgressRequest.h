@@ -10,6 +10,9 @@ namespace API {
 
 class EventQuestProgressRequest final : public QuestProgressRequest {
 public:
+    EventQuestProgressRequest();
+    ~EventQuestProgressRequest() override;
+
     static constexpr std::string_view API_NAME = "quest/eventstory/progress";
 
     [[nodiscard]] std::string apiName() const override { return std::string(API_NAME); }

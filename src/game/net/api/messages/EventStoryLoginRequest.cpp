@@ -7,3 +7,6 @@ namespace API::Event {
 ENGINE_JSON_RECORD_DEFINE(EventStoryLoginPost, eventId)
 
 }  // namespace API::Event
+
+API::Event::EventStoryLoginRequest::EventStoryLoginRequest() = default;
+API::Event::EventStoryLoginRequest::~EventStoryLoginRequest() = default;

@@ -30,6 +30,9 @@ ENGINE_JSON_RECORD_DERIVED(EventStoryLoginResponse, ResponseBase, Ranking, Rewar
 class EventStoryLoginRequest final
     : public Zelvin::Networking::API::JsonAPIRequest<EventStoryLoginPost, EventStoryLoginResponse> {
 public:
+    EventStoryLoginRequest();
+    ~EventStoryLoginRequest() override;
+
     static constexpr std::string_view API_NAME = "eventstory/login";
 
     [[nodiscard]] std::string apiName() const override { return std::string(API_NAME); }

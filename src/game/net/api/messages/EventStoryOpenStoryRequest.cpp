@@ -7,3 +7,6 @@ namespace API::Event {
 ENGINE_JSON_RECORD_DEFINE(EventStoryOpenStoryPost, eventId, storyId)
 
 }  // namespace API::Event
+
+API::Event::EventStoryOpenStoryRequest::EventStoryOpenStoryRequest() = default;
+API::Event::EventStoryOpenStoryRequest::~EventStoryOpenStoryRequest() = default;

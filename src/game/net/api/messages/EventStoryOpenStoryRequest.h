@@ -26,6 +26,9 @@ ENGINE_JSON_RECORD_DERIVED(EventStoryOpenStoryResponse, ResponseBase)
 class EventStoryOpenStoryRequest final
     : public Zelvin::Networking::API::JsonAPIRequest<EventStoryOpenStoryPost, EventStoryOpenStoryResponse> {
 public:
+    EventStoryOpenStoryRequest();
+    ~EventStoryOpenStoryRequest() override;
+
     static constexpr std::string_view API_NAME = "eventstory/openstory";
 
     [[nodiscard]] std::string apiName() const override { return std::string(API_NAME); }

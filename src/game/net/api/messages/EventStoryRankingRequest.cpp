@@ -12,3 +12,6 @@ ENGINE_JSON_RECORD_DEFINE(Ranking, EventPoint)
 ENGINE_JSON_RECORD_DEFINE(EventStoryRankingPost, eventId, type, page, myRank)
 
 }  // namespace API::Event
+
+API::Event::EventStoryRankingRequest::EventStoryRankingRequest() = default;
+API::Event::EventStoryRankingRequest::~EventStoryRankingRequest() = default;

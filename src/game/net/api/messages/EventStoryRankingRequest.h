@@ -62,6 +62,9 @@ ENGINE_JSON_RECORD_DERIVED(EventStoryRankingResponse, ResponseBase, Ranking)
 class EventStoryRankingRequest final
     : public Zelvin::Networking::API::JsonAPIRequest<EventStoryRankingPost, EventStoryRankingResponse> {
 public:
+    EventStoryRankingRequest();
+    ~EventStoryRankingRequest() override;
+
     static constexpr std::string_view API_NAME = "eventstory/ranking";
 
     [[nodiscard]] std::string apiName() const override { return std::string(API_NAME); }

@@ -7,3 +7,6 @@ namespace API {
 ENGINE_JSON_RECORD_DEFINE(FriendGiftPost, targetPlayerIdList, giftIdList)
 
 }  // namespace API
+
+API::FrienGiftRequest::FrienGiftRequest() = default;
+API::FrienGiftRequest::~FrienGiftRequest() = default;

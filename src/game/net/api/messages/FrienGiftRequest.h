@@ -28,6 +28,9 @@ ENGINE_JSON_RECORD_DERIVED(FriendGiftResponse, ResponseBase, Friend)
 class FrienGiftRequest final
     : public Zelvin::Networking::API::JsonAPIRequest<FriendGiftPost, FriendGiftResponse> {
 public:
+    FrienGiftRequest();
+    ~FrienGiftRequest() override;
+
     static constexpr std::string_view API_NAME = "friend/gift";
 
     [[nodiscard]] std::string apiName() const override { return std::string(API_NAME); }

@@ -13,6 +13,9 @@ namespace API {
 class FriendAcceptRequest final
     : public Zelvin::Networking::API::JsonAPIRequest<FriendRequestPost, FriendResponse> {
 public:
+    FriendAcceptRequest();
+    ~FriendAcceptRequest() override;
+
     static constexpr std::string_view API_NAME = "friend/accept";
 
     [[nodiscard]] std::string apiName() const override { return std::string(API_NAME); }

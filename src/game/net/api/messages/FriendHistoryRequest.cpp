@@ -7,3 +7,6 @@ namespace API {
 ENGINE_JSON_RECORD_DEFINE(FriendHistoryPost, friendActivityId)
 
 }  // namespace API
+
+API::FriendHistoryRequest::FriendHistoryRequest() = default;
+API::FriendHistoryRequest::~FriendHistoryRequest() = default;

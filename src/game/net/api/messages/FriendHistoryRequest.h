@@ -18,6 +18,9 @@ ENGINE_JSON_RECORD_DECLARE(FriendHistoryPost)
 class FriendHistoryRequest final
     : public Zelvin::Networking::API::JsonAPIRequest<FriendHistoryPost, FriendResponse> {
 public:
+    FriendHistoryRequest();
+    ~FriendHistoryRequest() override;
+
     static constexpr std::string_view API_NAME = "friend/activity";
 
     [[nodiscard]] std::string apiName() const override { return std::string(API_NAME); }

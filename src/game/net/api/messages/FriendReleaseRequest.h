@@ -13,6 +13,9 @@ namespace API {
 class FriendReleaseRequest final
     : public Zelvin::Networking::API::JsonAPIRequest<FriendRequestPost, FriendResponse> {
 public:
+    FriendReleaseRequest();
+    ~FriendReleaseRequest() override;
+
     static constexpr std::string_view API_NAME = "friend/release";
 
     [[nodiscard]] std::string apiName() const override { return std::string(API_NAME); }

@@ -7,3 +7,6 @@ namespace API {
 ENGINE_JSON_RECORD_DEFINE(FriendPost)
 
 }  // namespace API
+
+API::FriendRequest::FriendRequest() = default;
+API::FriendRequest::~FriendRequest() = default;

@@ -24,6 +24,9 @@ ENGINE_JSON_RECORD_DERIVED(FriendResponse, ResponseBase, Friend)
 // "friend/find": the friend list.
 class FriendRequest final : public Zelvin::Networking::API::JsonAPIRequest<FriendPost, FriendResponse> {
 public:
+    FriendRequest();
+    ~FriendRequest() override;
+
     static constexpr std::string_view API_NAME = "friend/find";
 
     [[nodiscard]] std::string apiName() const override { return std::string(API_NAME); }

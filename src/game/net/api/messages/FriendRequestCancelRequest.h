@@ -13,6 +13,9 @@ namespace API {
 class FriendRequestCancelRequest final
     : public Zelvin::Networking::API::JsonAPIRequest<FriendRequestPost, FriendResponse> {
 public:
+    FriendRequestCancelRequest();
+    ~FriendRequestCancelRequest() override;
+
     static constexpr std::string_view API_NAME = "friend/cancel";
 
     [[nodiscard]] std::string apiName() const override { return std::string(API_NAME); }

@@ -13,6 +13,9 @@ namespace API {
 class FriendRequestRejectRequest final
     : public Zelvin::Networking::API::JsonAPIRequest<FriendRequestPost, FriendResponse> {
 public:
+    FriendRequestRejectRequest();
+    ~FriendRequestRejectRequest() override;
+
     static constexpr std::string_view API_NAME = "friend/reject";
 
     [[nodiscard]] std::string apiName() const override { return std::string(API_NAME); }

@@ -5,3 +5,6 @@ namespace API {
 ENGINE_JSON_RECORD_DEFINE(FriendRequestPost, targetPlayerIdList)
 
 }  // namespace API
+
+API::FriendRequestRequest::FriendRequestRequest() = default;
+API::FriendRequestRequest::~FriendRequestRequest() = default;

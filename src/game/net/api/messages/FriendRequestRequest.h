@@ -19,6 +19,9 @@ ENGINE_JSON_RECORD_DECLARE(FriendRequestPost)
 class FriendRequestRequest final
     : public Zelvin::Networking::API::JsonAPIRequest<FriendRequestPost, FriendResponse> {
 public:
+    FriendRequestRequest();
+    ~FriendRequestRequest() override;
+
     static constexpr std::string_view API_NAME = "friend/register";
 
     [[nodiscard]] std::string apiName() const override { return std::string(API_NAME); }

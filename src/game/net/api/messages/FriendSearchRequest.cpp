@@ -7,3 +7,6 @@ namespace API {
 ENGINE_JSON_RECORD_DEFINE(FriendSearchPost, type, value)
 
 }  // namespace API
+
+API::FriendSearchRequest::FriendSearchRequest() = default;
+API::FriendSearchRequest::~FriendSearchRequest() = default;

@@ -28,6 +28,9 @@ ENGINE_JSON_RECORD_DERIVED(FriendSearchResponse, ResponseBase, Friend)
 class FriendSearchRequest final
     : public Zelvin::Networking::API::JsonAPIRequest<FriendSearchPost, FriendSearchResponse> {
 public:
+    FriendSearchRequest();
+    ~FriendSearchRequest() override;
+
     static constexpr std::string_view API_NAME = "friend/search";
 
     [[nodiscard]] std::string apiName() const override { return std::string(API_NAME); }

@@ -7,3 +7,6 @@ namespace API::Gacha {
 ENGINE_JSON_RECORD_DEFINE(GachaDrawPost, gachaId, gachaDetailId, consumeAssetId)
 
 }  // namespace API::Gacha
+
+API::Gacha::GachaDraw::GachaDraw() = default;
+API::Gacha::GachaDraw::~GachaDraw() = default;

@@ -30,6 +30,9 @@ ENGINE_JSON_RECORD_DERIVED(GachaDrawResponse, ResponseBase, Gacha, Reward)
 // "gacha/draw": draws from a gacha; the answer carries one direction per draw.
 class GachaDraw final : public Zelvin::Networking::API::JsonAPIRequest<GachaDrawPost, GachaDrawResponse> {
 public:
+    GachaDraw();
+    ~GachaDraw() override;
+
     static constexpr std::string_view API_NAME = "gacha/draw";
 
     [[nodiscard]] std::string apiName() const override { return std::string(API_NAME); }

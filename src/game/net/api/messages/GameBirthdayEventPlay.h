@@ -10,6 +10,9 @@ namespace API::Game {
 
 class GameBirthdayEventPlay final : public GamePlay {
 public:
+    GameBirthdayEventPlay();
+    ~GameBirthdayEventPlay() override;
+
     static constexpr std::string_view API_NAME = "quest/eventbirthday/play";
 
     [[nodiscard]] std::string apiName() const override { return std::string(API_NAME); }

@@ -10,6 +10,9 @@ namespace API::Game {
 
 class GameBirthdayEventPrepare final : public GamePrepare {
 public:
+    GameBirthdayEventPrepare();
+    ~GameBirthdayEventPrepare() override;
+
     static constexpr std::string_view API_NAME = "quest/eventbirthday/prepare";
 
     [[nodiscard]] std::string apiName() const override { return std::string(API_NAME); }

@@ -10,6 +10,9 @@ namespace API::Game {
 
 class GameDailyPlay final : public GamePlay {
 public:
+    GameDailyPlay();
+    ~GameDailyPlay() override;
+
     static constexpr std::string_view API_NAME = "quest/daily/play";
 
     [[nodiscard]] std::string apiName() const override { return std::string(API_NAME); }

@@ -10,6 +10,9 @@ namespace API::Game {
 
 class GameEventPlay final : public GamePlay {
 public:
+    GameEventPlay();
+    ~GameEventPlay() override;
+
     static constexpr std::string_view API_NAME = "quest/eventstory/play";
 
     [[nodiscard]] std::string apiName() const override { return std::string(API_NAME); }

@@ -10,6 +10,9 @@ namespace API::Game {
 
 class GameEventPrepare final : public GamePrepare {
 public:
+    GameEventPrepare();
+    ~GameEventPrepare() override;
+
     static constexpr std::string_view API_NAME = "quest/eventstory/prepare";
 
     [[nodiscard]] std::string apiName() const override { return std::string(API_NAME); }

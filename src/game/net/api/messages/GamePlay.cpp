@@ -7,3 +7,6 @@ namespace API::Game {
 ENGINE_JSON_RECORD_DEFINE(GamePlayPost, turnNumber, userCardId, point, eventId)
 
 }  // namespace API::Game
+
+API::Game::GamePlay::GamePlay() = default;
+API::Game::GamePlay::~GamePlay() = default;

@@ -32,6 +32,9 @@ ENGINE_JSON_RECORD_DERIVED(GamePlayResponse, ResponseBase, Reward, Game)
 // "quest/main/play": plays one turn's choice. The answer's event rows carry the post's event id.
 class GamePlay : public Zelvin::Networking::API::JsonAPIRequest<GamePlayPost, GamePlayResponse> {
 public:
+    GamePlay();
+    ~GamePlay() override;
+
     static constexpr std::string_view API_NAME = "quest/main/play";
 
     [[nodiscard]] std::string apiName() const override { return std::string(API_NAME); }

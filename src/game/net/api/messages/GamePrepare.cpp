@@ -7,3 +7,6 @@ namespace API::Game {
 ENGINE_JSON_RECORD_DEFINE(GamePreparePost, deckNo, masterId, eventId)
 
 }  // namespace API::Game
+
+API::Game::GamePrepare::GamePrepare() = default;
+API::Game::GamePrepare::~GamePrepare() = default;

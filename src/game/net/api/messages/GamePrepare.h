@@ -29,6 +29,9 @@ ENGINE_JSON_RECORD_DERIVED(GamePrepareResponse, ResponseBase, Game)
 // the post's event id.
 class GamePrepare : public Zelvin::Networking::API::JsonAPIRequest<GamePreparePost, GamePrepareResponse> {
 public:
+    GamePrepare();
+    ~GamePrepare() override;
+
     static constexpr std::string_view API_NAME = "quest/main/prepare";
 
     [[nodiscard]] std::string apiName() const override { return std::string(API_NAME); }

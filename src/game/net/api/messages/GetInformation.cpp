@@ -8,3 +8,6 @@ ENGINE_JSON_RECORD_DEFINE(Information, id, title, typeId, referenceId, isImporta
                           osType, priority, displayAt, startAt, endAt)
 
 }  // namespace API::Gacha
+
+API::Gacha::GetInformation::GetInformation() = default;
+API::Gacha::GetInformation::~GetInformation() = default;

@@ -37,6 +37,9 @@ ENGINE_JSON_RECORD_DERIVED(GachaInfoResponse, ResponseBase, Information)
 class GetInformation final
     : public Zelvin::Networking::API::JsonAPIRequest<Zelvin::Networking::API::NullPost, GachaInfoResponse> {
 public:
+    GetInformation();
+    ~GetInformation() override;
+
     static constexpr std::string_view API_NAME = "gacha/information";
 
     [[nodiscard]] std::string apiName() const override { return std::string(API_NAME); }

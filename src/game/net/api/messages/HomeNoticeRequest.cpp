@@ -7,3 +7,6 @@ namespace API {
 ENGINE_JSON_RECORD_DEFINE(BannerData, id, title, typeId, imageUrl, transition, startAt, endAt, priority)
 
 }  // namespace API
+
+API::HomeNoticeRequest::HomeNoticeRequest() = default;
+API::HomeNoticeRequest::~HomeNoticeRequest() = default;

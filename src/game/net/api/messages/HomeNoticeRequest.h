@@ -35,6 +35,9 @@ ENGINE_JSON_RECORD_DERIVED(HomeNoticeResponse, ResponseBase, Badge, Banner)
 class HomeNoticeRequest final
     : public Zelvin::Networking::API::JsonAPIRequest<Zelvin::Networking::API::NullPost, HomeNoticeResponse> {
 public:
+    HomeNoticeRequest();
+    ~HomeNoticeRequest() override;
+
     static constexpr std::string_view API_NAME = "home/notice";
 
     [[nodiscard]] std::string apiName() const override { return std::string(API_NAME); }

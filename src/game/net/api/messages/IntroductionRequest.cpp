@@ -7,3 +7,6 @@ namespace API {
 ENGINE_JSON_RECORD_DEFINE(IntroductionPost, masterId, charaId)
 
 }  // namespace API
+
+API::IntroductionRequest::IntroductionRequest() = default;
+API::IntroductionRequest::~IntroductionRequest() = default;

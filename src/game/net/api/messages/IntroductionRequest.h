@@ -34,6 +34,9 @@ ENGINE_JSON_RECORD_DERIVED(IntroductionResponse, ResponseBase, Game, Reward, Gac
 class IntroductionRequest final
     : public Zelvin::Networking::API::JsonAPIRequest<IntroductionPost, IntroductionResponse> {
 public:
+    IntroductionRequest();
+    ~IntroductionRequest() override;
+
     static constexpr std::string_view API_NAME = "introduction/step";
 
     [[nodiscard]] std::string apiName() const override { return std::string(API_NAME); }

@@ -7,3 +7,6 @@ namespace API {
 ENGINE_JSON_RECORD_DEFINE(LogRequestPost, type)
 
 }  // namespace API
+
+API::LogRequest::LogRequest() = default;
+API::LogRequest::~LogRequest() = default;

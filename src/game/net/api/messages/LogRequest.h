@@ -18,6 +18,9 @@ ENGINE_JSON_RECORD_DECLARE(LogRequestPost)
 class LogRequest final
     : public Zelvin::Networking::API::JsonAPIRequest<LogRequestPost, Zelvin::Networking::API::NullResponse> {
 public:
+    LogRequest();
+    ~LogRequest() override;
+
     static constexpr std::string_view API_NAME = "log/behavior";
 
     [[nodiscard]] std::string apiName() const override { return std::string(API_NAME); }

@@ -7,3 +7,6 @@ namespace API {
 ENGINE_JSON_RECORD_DEFINE(LoveStoryReadPost, storyId, charaId)
 
 }  // namespace API
+
+API::LoveStoryRead::LoveStoryRead() = default;
+API::LoveStoryRead::~LoveStoryRead() = default;

@@ -19,6 +19,9 @@ ENGINE_JSON_RECORD_DECLARE(LoveStoryReadPost)
 class LoveStoryRead final
     : public Zelvin::Networking::API::JsonAPIRequest<LoveStoryReadPost, StoryReadResponse> {
 public:
+    LoveStoryRead();
+    ~LoveStoryRead() override;
+
     static constexpr std::string_view API_NAME = "story/love/read";
 
     [[nodiscard]] std::string apiName() const override { return std::string(API_NAME); }

@@ -7,3 +7,6 @@ namespace API {
 ENGINE_JSON_RECORD_DEFINE(MaintenancePost, playerId)
 
 }  // namespace API
+
+API::MaintenanceRequest::MaintenanceRequest() = default;
+API::MaintenanceRequest::~MaintenanceRequest() = default;

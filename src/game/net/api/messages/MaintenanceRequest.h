@@ -18,6 +18,9 @@ ENGINE_JSON_RECORD_DECLARE(MaintenancePost)
 class MaintenanceRequest final
     : public Zelvin::Networking::API::JsonAPIRequest<MaintenancePost, Zelvin::Networking::API::NullResponse> {
 public:
+    MaintenanceRequest();
+    ~MaintenanceRequest() override;
+
     static constexpr std::string_view API_NAME = "maintenance/get";
 
     [[nodiscard]] std::string apiName() const override { return std::string(API_NAME); }

@@ -19,6 +19,9 @@ ENGINE_JSON_RECORD_DERIVED(MemoryGetResponse, ResponseBase)
 class MemoryView final
     : public Zelvin::Networking::API::JsonAPIRequest<Zelvin::Networking::API::NullPost, MemoryGetResponse> {
 public:
+    MemoryView();
+    ~MemoryView() override;
+
     static constexpr std::string_view API_NAME = "memory/get";
 
     [[nodiscard]] std::string apiName() const override { return std::string(API_NAME); }

@@ -9,3 +9,6 @@ ENGINE_JSON_RECORD_DEFINE(NickName, value)
 ENGINE_JSON_RECORD_DEFINE(NickNameResponse, Nickname)
 
 }  // namespace API
+
+API::NickNameRequest::NickNameRequest() = default;
+API::NickNameRequest::~NickNameRequest() = default;

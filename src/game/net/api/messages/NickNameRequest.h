@@ -28,6 +28,9 @@ ENGINE_JSON_RECORD_DECLARE(NickNameResponse)
 // "user/nickname": the nickname of the account a verified data transfer takes over.
 class NickNameRequest final : public Zelvin::Networking::API::JsonAPIRequest<NickNamePost, NickNameResponse> {
 public:
+    NickNameRequest();
+    ~NickNameRequest() override;
+
     static constexpr std::string_view API_NAME = "user/nickname";
 
     [[nodiscard]] std::string apiName() const override { return std::string(API_NAME); }

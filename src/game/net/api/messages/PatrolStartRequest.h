@@ -11,6 +11,9 @@ namespace API {
 // "treasure/play": starts a patrol.
 class PatrolStartRequest final : public Zelvin::Networking::API::JsonAPIRequest<PatrolPost, PatrolResponse> {
 public:
+    PatrolStartRequest();
+    ~PatrolStartRequest() override;
+
     static constexpr std::string_view API_NAME = "treasure/play";
 
     [[nodiscard]] std::string apiName() const override { return std::string(API_NAME); }

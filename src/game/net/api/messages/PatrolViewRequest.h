@@ -28,6 +28,9 @@ ENGINE_JSON_RECORD_DERIVED(PatrolResponse, ResponseBase, Reward)
 // "treasure/view": the current patrol state.
 class PatrolViewRequest final : public Zelvin::Networking::API::JsonAPIRequest<PatrolPost, PatrolResponse> {
 public:
+    PatrolViewRequest();
+    ~PatrolViewRequest() override;
+
     static constexpr std::string_view API_NAME = "treasure/view";
 
     [[nodiscard]] std::string apiName() const override { return std::string(API_NAME); }

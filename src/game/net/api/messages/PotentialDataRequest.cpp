@@ -7,3 +7,6 @@ namespace API {
 ENGINE_JSON_RECORD_DEFINE(PotentialDataPost, userCardIdList)
 
 }  // namespace API
+
+API::PotentialDataRequest::PotentialDataRequest() = default;
+API::PotentialDataRequest::~PotentialDataRequest() = default;

@@ -27,6 +27,9 @@ ENGINE_JSON_RECORD_DERIVED(PotentialDataResponse, ResponseBase, Potential)
 class PotentialDataRequest final
     : public Zelvin::Networking::API::JsonAPIRequest<PotentialDataPost, PotentialDataResponse> {
 public:
+    PotentialDataRequest();
+    ~PotentialDataRequest() override;
+
     static constexpr std::string_view API_NAME = "card/piece";
 
     [[nodiscard]] std::string apiName() const override { return std::string(API_NAME); }

@@ -7,3 +7,6 @@ namespace API {
 ENGINE_JSON_RECORD_DEFINE(PotentialPost, userCardId, depth, position, useDiamond)
 
 }  // namespace API
+
+API::PotentialRequest::PotentialRequest() = default;
+API::PotentialRequest::~PotentialRequest() = default;

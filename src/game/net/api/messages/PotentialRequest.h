@@ -26,6 +26,9 @@ ENGINE_JSON_RECORD_DERIVED(PotentialResponse, ResponseBase)
 class PotentialRequest final
     : public Zelvin::Networking::API::JsonAPIRequest<PotentialPost, PotentialResponse> {
 public:
+    PotentialRequest();
+    ~PotentialRequest() override;
+
     static constexpr std::string_view API_NAME = "card/potential";
 
     [[nodiscard]] std::string apiName() const override { return std::string(API_NAME); }

@@ -7,3 +7,6 @@ namespace API {
 ENGINE_JSON_RECORD_DEFINE(PresentReceivePost, userPresentIdList)
 
 }  // namespace API
+
+API::PresentReceiveRequesst::PresentReceiveRequesst() = default;
+API::PresentReceiveRequesst::~PresentReceiveRequesst() = default;

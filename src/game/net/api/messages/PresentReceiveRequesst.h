@@ -27,6 +27,9 @@ ENGINE_JSON_RECORD_DERIVED(RewardResponse, ResponseBase, Reward)
 class PresentReceiveRequesst final
     : public Zelvin::Networking::API::JsonAPIRequest<PresentReceivePost, RewardResponse> {
 public:
+    PresentReceiveRequesst();
+    ~PresentReceiveRequesst() override;
+
     static constexpr std::string_view API_NAME = "present/receive";
 
     [[nodiscard]] std::string apiName() const override { return std::string(API_NAME); }

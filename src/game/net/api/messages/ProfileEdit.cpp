@@ -7,3 +7,6 @@ namespace API {
 ENGINE_JSON_RECORD_DEFINE(ProfileEditPost, firstName, lastName, nickName, introduction)
 
 }  // namespace API
+
+API::ProfileEdit::ProfileEdit() = default;
+API::ProfileEdit::~ProfileEdit() = default;

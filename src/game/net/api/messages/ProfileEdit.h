@@ -26,6 +26,9 @@ ENGINE_JSON_RECORD_DERIVED(ProfileEditResponse, ResponseBase)
 class ProfileEdit final
     : public Zelvin::Networking::API::JsonAPIRequest<ProfileEditPost, ProfileEditResponse> {
 public:
+    ProfileEdit();
+    ~ProfileEdit() override;
+
     static constexpr std::string_view API_NAME = "profile/edit";
 
     [[nodiscard]] std::string apiName() const override { return std::string(API_NAME); }

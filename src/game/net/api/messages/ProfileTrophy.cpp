@@ -7,3 +7,6 @@ namespace API {
 ENGINE_JSON_RECORD_DEFINE(ProfileTrophyPost, no, masterId)
 
 }  // namespace API
+
+API::ProfileTrophy::ProfileTrophy() = default;
+API::ProfileTrophy::~ProfileTrophy() = default;

@@ -24,6 +24,9 @@ ENGINE_JSON_RECORD_DERIVED(ProfileTrophyResponse, ResponseBase)
 class ProfileTrophy final
     : public Zelvin::Networking::API::JsonAPIRequest<ProfileTrophyPost, ProfileTrophyResponse> {
 public:
+    ProfileTrophy();
+    ~ProfileTrophy() override;
+
     static constexpr std::string_view API_NAME = "profile/trophy";
 
     [[nodiscard]] std::string apiName() const override { return std::string(API_NAME); }

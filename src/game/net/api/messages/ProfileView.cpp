@@ -7,3 +7,6 @@ namespace API {
 ENGINE_JSON_RECORD_DEFINE(ProfileViewPost, playerId)
 
 }  // namespace API
+
+API::ProfileView::ProfileView() = default;
+API::ProfileView::~ProfileView() = default;

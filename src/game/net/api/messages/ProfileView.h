@@ -27,6 +27,9 @@ ENGINE_JSON_RECORD_DERIVED(ProfileViewResponse, ResponseBase, Friend)
 class ProfileView final
     : public Zelvin::Networking::API::JsonAPIRequest<ProfileViewPost, ProfileViewResponse> {
 public:
+    ProfileView();
+    ~ProfileView() override;
+
     static constexpr std::string_view API_NAME = "profile/view";
 
     [[nodiscard]] std::string apiName() const override { return std::string(API_NAME); }

@@ -7,3 +7,6 @@ namespace API {
 ENGINE_JSON_RECORD_DEFINE(QuestCancelPost, eventId)
 
 }  // namespace API
+
+API::QuestCancelRequest::QuestCancelRequest() = default;
+API::QuestCancelRequest::~QuestCancelRequest() = default;

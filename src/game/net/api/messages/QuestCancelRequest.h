@@ -24,6 +24,9 @@ ENGINE_JSON_RECORD_DERIVED(QuestCancelResponse, ResponseBase)
 class QuestCancelRequest
     : public Zelvin::Networking::API::JsonAPIRequest<QuestCancelPost, QuestCancelResponse> {
 public:
+    QuestCancelRequest();
+    ~QuestCancelRequest() override;
+
     static constexpr std::string_view API_NAME = "quest/main/cancel";
 
     [[nodiscard]] std::string apiName() const override { return std::string(API_NAME); }

@@ -7,3 +7,6 @@ namespace API {
 ENGINE_JSON_RECORD_DEFINE(QuestProgressPost, eventId)
 
 }  // namespace API
+
+API::QuestProgressRequest::QuestProgressRequest() = default;
+API::QuestProgressRequest::~QuestProgressRequest() = default;

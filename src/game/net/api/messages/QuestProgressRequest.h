@@ -24,6 +24,9 @@ ENGINE_JSON_RECORD_DERIVED(QuestProgressResponse, ResponseBase)
 class QuestProgressRequest
     : public Zelvin::Networking::API::JsonAPIRequest<QuestProgressPost, QuestProgressResponse> {
 public:
+    QuestProgressRequest();
+    ~QuestProgressRequest() override;
+
     static constexpr std::string_view API_NAME = "quest/main/progress";
 
     [[nodiscard]] std::string apiName() const override { return std::string(API_NAME); }

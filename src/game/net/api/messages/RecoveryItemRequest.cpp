@@ -8,3 +8,6 @@ ENGINE_JSON_RECORD_DEFINE(RecoveryItemPost, itemId, number, isEvent)
 ENGINE_JSON_RECORD_DEFINE(RecoveryItemResponse, User)
 
 }  // namespace API
+
+API::RecoveryItemRequest::RecoveryItemRequest() = default;
+API::RecoveryItemRequest::~RecoveryItemRequest() = default;

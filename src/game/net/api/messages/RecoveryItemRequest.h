@@ -27,6 +27,9 @@ ENGINE_JSON_RECORD_DECLARE(RecoveryItemResponse)
 class RecoveryItemRequest final
     : public Zelvin::Networking::API::JsonAPIRequest<RecoveryItemPost, RecoveryItemResponse> {
 public:
+    RecoveryItemRequest();
+    ~RecoveryItemRequest() override;
+
     static constexpr std::string_view API_NAME = "item/consume";
 
     [[nodiscard]] std::string apiName() const override { return std::string(API_NAME); }

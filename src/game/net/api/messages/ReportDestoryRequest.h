@@ -13,6 +13,9 @@ namespace API {
 class ReportDestoryRequest final
     : public Zelvin::Networking::API::JsonAPIRequest<ReportPost, PatrolResponse> {
 public:
+    ReportDestoryRequest();
+    ~ReportDestoryRequest() override;
+
     static constexpr std::string_view API_NAME = "treasure/destroy";
 
     [[nodiscard]] std::string apiName() const override { return std::string(API_NAME); }

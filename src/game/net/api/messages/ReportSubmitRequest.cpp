@@ -5,3 +5,6 @@ namespace API {
 ENGINE_JSON_RECORD_DEFINE(ReportPost, typeId, frameId)
 
 }  // namespace API
+
+API::ReportSubmitRequest::ReportSubmitRequest() = default;
+API::ReportSubmitRequest::~ReportSubmitRequest() = default;

@@ -18,6 +18,9 @@ ENGINE_JSON_RECORD_DECLARE(ReportPost)
 // "treasure/report": submits the patrol report.
 class ReportSubmitRequest final : public Zelvin::Networking::API::JsonAPIRequest<ReportPost, PatrolResponse> {
 public:
+    ReportSubmitRequest();
+    ~ReportSubmitRequest() override;
+
     static constexpr std::string_view API_NAME = "treasure/report";
 
     [[nodiscard]] std::string apiName() const override { return std::string(API_NAME); }

@@ -9,3 +9,6 @@ ENGINE_JSON_RECORD_DEFINE(ResourceGetClient, Version)
 ENGINE_JSON_RECORD_DEFINE(ResourceGetResponse, Client)
 
 }  // namespace API
+
+API::ResourceGetRequest::ResourceGetRequest() = default;
+API::ResourceGetRequest::~ResourceGetRequest() = default;

@@ -33,6 +33,9 @@ ENGINE_JSON_RECORD_DECLARE(ResourceGetResponse)
 class ResourceGetRequest final
     : public Zelvin::Networking::API::JsonAPIRequest<Zelvin::Networking::API::NullPost, ResourceGetResponse> {
 public:
+    ResourceGetRequest();
+    ~ResourceGetRequest() override;
+
     static constexpr std::string_view API_NAME = "resource/get";
 
     [[nodiscard]] std::string apiName() const override { return std::string(API_NAME); }

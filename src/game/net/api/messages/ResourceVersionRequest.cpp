@@ -7,3 +7,6 @@ namespace API {
 ENGINE_JSON_RECORD_DEFINE(ResourceVersionResource, id, hash, name, version, uri)
 
 }  // namespace API
+
+API::ResourceVersionRequest::ResourceVersionRequest() = default;
+API::ResourceVersionRequest::~ResourceVersionRequest() = default;

@@ -32,6 +32,9 @@ class ResourceVersionRequest final
     : public Zelvin::Networking::API::JsonAPIRequest<Zelvin::Networking::API::NullPost,
                                                      ResourceVersionResponse> {
 public:
+    ResourceVersionRequest();
+    ~ResourceVersionRequest() override;
+
     static constexpr std::string_view API_NAME = "resource/version";
 
     [[nodiscard]] std::string apiName() const override { return std::string(API_NAME); }

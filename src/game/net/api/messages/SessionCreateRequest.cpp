@@ -24,3 +24,6 @@ Engine::Status SessionCreateRequest::OnReceived(const Zelvin::Networking::HTTP::
 }  // namespace API
 
 CLIENT_ENDPOINT_GUID_INSTANTIATE(::API::SessionCreateRequest)
+
+API::SessionCreateRequest::SessionCreateRequest() = default;
+API::SessionCreateRequest::~SessionCreateRequest() = default;

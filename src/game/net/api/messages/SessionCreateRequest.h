@@ -17,6 +17,9 @@ class SessionCreateRequest final
     : public Zelvin::Networking::API::JsonAPIRequestWithGUID<Zelvin::Networking::API::NullPost,
                                                              SessionCreateResponse> {
 public:
+    SessionCreateRequest();
+    ~SessionCreateRequest() override;
+
     static constexpr std::string_view API_NAME = "user/login";
 
     [[nodiscard]] std::string apiName() const override { return std::string(API_NAME); }

@@ -7,3 +7,6 @@ namespace API {
 ENGINE_JSON_RECORD_DEFINE(SettingPost, masterId, value)
 
 }  // namespace API
+
+API::SettingRequest::SettingRequest() = default;
+API::SettingRequest::~SettingRequest() = default;

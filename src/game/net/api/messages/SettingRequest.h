@@ -23,6 +23,9 @@ ENGINE_JSON_RECORD_DERIVED(SettingResponse, ResponseBase)
 // "setting/update": saves one setting.
 class SettingRequest final : public Zelvin::Networking::API::JsonAPIRequest<SettingPost, SettingResponse> {
 public:
+    SettingRequest();
+    ~SettingRequest() override;
+
     static constexpr std::string_view API_NAME = "setting/update";
 
     [[nodiscard]] std::string apiName() const override { return std::string(API_NAME); }

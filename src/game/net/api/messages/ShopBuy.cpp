@@ -7,3 +7,6 @@ namespace API {
 ENGINE_JSON_RECORD_DEFINE(ShopBuyPost, shopId, referenceId, number)
 
 }  // namespace API
+
+API::ShopBuy::ShopBuy() = default;
+API::ShopBuy::~ShopBuy() = default;

@@ -24,6 +24,9 @@ ENGINE_JSON_RECORD_DERIVED(ShopBuyResponse, ResponseBase)
 // "shop/buy": buys in a shop with diamonds (shop 2: AP or BP recovery; shop 3: items).
 class ShopBuy final : public Zelvin::Networking::API::JsonAPIRequest<ShopBuyPost, ShopBuyResponse> {
 public:
+    ShopBuy();
+    ~ShopBuy() override;
+
     static constexpr std::string_view API_NAME = "shop/buy";
 
     [[nodiscard]] std::string apiName() const override { return std::string(API_NAME); }

@@ -7,3 +7,6 @@ namespace API {
 ENGINE_JSON_RECORD_DEFINE(StoryReadPost, storyId)
 
 }  // namespace API
+
+API::StoryRead::StoryRead() = default;
+API::StoryRead::~StoryRead() = default;

@@ -22,6 +22,9 @@ ENGINE_JSON_RECORD_DERIVED(StoryReadResponse, ResponseBase)
 // "story/main/read": marks a main story as read.
 class StoryRead final : public Zelvin::Networking::API::JsonAPIRequest<StoryReadPost, StoryReadResponse> {
 public:
+    StoryRead();
+    ~StoryRead() override;
+
     static constexpr std::string_view API_NAME = "story/main/read";
 
     [[nodiscard]] std::string apiName() const override { return std::string(API_NAME); }

@@ -7,3 +7,6 @@ namespace API::Memory {
 ENGINE_JSON_RECORD_DEFINE(StoryPost, masterId, storyTypeId)
 
 }  // namespace API::Memory
+
+API::Memory::StoryView::StoryView() = default;
+API::Memory::StoryView::~StoryView() = default;

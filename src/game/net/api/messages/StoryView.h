@@ -23,6 +23,9 @@ ENGINE_JSON_RECORD_DERIVED(StoryResponse, ResponseBase)
 // "memory/story/view": marks a story as viewed (story type 5 event, 2 love, 3 card).
 class StoryView final : public Zelvin::Networking::API::JsonAPIRequest<StoryPost, StoryResponse> {
 public:
+    StoryView();
+    ~StoryView() override;
+
     static constexpr std::string_view API_NAME = "memory/story/view";
 
     [[nodiscard]] std::string apiName() const override { return std::string(API_NAME); }

@@ -7,3 +7,6 @@ namespace API {
 ENGINE_JSON_RECORD_DEFINE(TicketExchangePost, ticketId, detailId, number)
 
 }  // namespace API
+
+API::TicketExchange::TicketExchange() = default;
+API::TicketExchange::~TicketExchange() = default;

@@ -25,6 +25,9 @@ ENGINE_JSON_RECORD_DERIVED(TicketExchangeResponse, ResponseBase)
 class TicketExchange final
     : public Zelvin::Networking::API::JsonAPIRequest<TicketExchangePost, TicketExchangeResponse> {
 public:
+    TicketExchange();
+    ~TicketExchange() override;
+
     static constexpr std::string_view API_NAME = "exchange/trade";
 
     [[nodiscard]] std::string apiName() const override { return std::string(API_NAME); }

@@ -13,6 +13,9 @@ class TimeGetRequest final
     : public Zelvin::Networking::API::JsonAPIRequest<Zelvin::Networking::API::NullPost,
                                                      Zelvin::Networking::API::NullResponse> {
 public:
+    TimeGetRequest();
+    ~TimeGetRequest() override;
+
     static constexpr std::string_view API_NAME = "time/get";
 
     [[nodiscard]] std::string apiName() const override { return std::string(API_NAME); }

@@ -25,3 +25,6 @@ ENGINE_JSON_RECORD_DEFINE(UserAuthPost)
 ENGINE_JSON_RECORD_DEFINE(UserAuthUser, playerId)
 
 }  // namespace API
+
+API::UserAuthRequest::UserAuthRequest() = default;
+API::UserAuthRequest::~UserAuthRequest() = default;

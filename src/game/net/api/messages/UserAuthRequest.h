@@ -26,6 +26,9 @@ class UserAuthRequest final
     : public Zelvin::Networking::API::JsonAPIRequestWithGUID<Zelvin::Networking::API::NullPost,
                                                              UserAuthResponse> {
 public:
+    UserAuthRequest();
+    ~UserAuthRequest() override;
+
     static constexpr std::string_view API_NAME = "user/authorize";
 
     [[nodiscard]] std::string apiName() const override { return std::string(API_NAME); }

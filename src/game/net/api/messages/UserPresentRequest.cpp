@@ -7,3 +7,6 @@ namespace API {
 ENGINE_JSON_RECORD_DEFINE(PresentPost, kindIdList, orderBy)
 
 }  // namespace API
+
+API::UserPresentRequest::UserPresentRequest() = default;
+API::UserPresentRequest::~UserPresentRequest() = default;

@@ -19,6 +19,9 @@ ENGINE_JSON_RECORD_DECLARE(PresentPost)
 // "present/find": lists the presents of some kinds.
 class UserPresentRequest final : public Zelvin::Networking::API::JsonAPIRequest<PresentPost, UserResponse> {
 public:
+    UserPresentRequest();
+    ~UserPresentRequest() override;
+
     static constexpr std::string_view API_NAME = "present/find";
 
     [[nodiscard]] std::string apiName() const override { return std::string(API_NAME); }

@@ -25,3 +25,6 @@ ENGINE_JSON_RECORD_DEFINE(UserRegisterPost, nickName, lastName, firstName)
 ENGINE_JSON_RECORD_DEFINE(UserRegisterUser, playerId)
 
 }  // namespace API
+
+API::UserRegisterRequest::UserRegisterRequest() = default;
+API::UserRegisterRequest::~UserRegisterRequest() = default;

@@ -34,6 +34,9 @@ ENGINE_JSON_RECORD_DERIVED(UserRegisterResponse, Zelvin::Networking::API::APIRes
 class UserRegisterRequest final
     : public Zelvin::Networking::API::JsonAPIRequestWithGUID<UserRegisterPost, UserRegisterResponse> {
 public:
+    UserRegisterRequest();
+    ~UserRegisterRequest() override;
+
     static constexpr std::string_view API_NAME = "user/entry";
 
     [[nodiscard]] std::string apiName() const override { return std::string(API_NAME); }

@@ -11,6 +11,9 @@ namespace API::Memory {
 // "memory/voice/view": marks a voice as viewed.
 class VoiceView final : public Zelvin::Networking::API::JsonAPIRequest<VoicePost, VoiceResponse> {
 public:
+    VoiceView();
+    ~VoiceView() override;
+
     static constexpr std::string_view API_NAME = "memory/voice/view";
 
     [[nodiscard]] std::string apiName() const override { return std::string(API_NAME); }

@@ -1,12 +1,83 @@
 #include "CatalogueTest.h"
 
+#include <map>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <type_traits>
+
+#include "model/Battle.h"
+#include "model/Friend.h"
+#include "model/PotentialD.h"
+#include "model/Present.h"
+#include "model/Reward.h"
+#include "model/User.h"
+#include "net/api/messages/BattleMainPlay.h"
+#include "net/api/messages/CardTalentByCardRequest.h"
+#include "net/api/messages/ChallengeReceive.h"
+#include "net/api/messages/EventStoryRankingRequest.h"
+#include "net/api/messages/FriendRequest.h"
+#include "net/api/messages/GachaDraw.h"
+#include "net/api/messages/GamePlay.h"
+#include "net/api/messages/GamePrepare.h"
+#include "net/api/messages/GetInformation.h"
+#include "net/api/messages/HomeNoticeRequest.h"
+#include "net/api/messages/IntroductionRequest.h"
+#include "net/api/messages/PatrolViewRequest.h"
+#include "net/api/messages/PresentReceiveRequesst.h"
+#include "net/api/messages/ProfileEdit.h"
+#include "net/api/messages/SessionCreateRequest.h"
+#include "net/api/messages/UserRegisterRequest.h"
+#include "ui/Popup.h"
+
 namespace CatalogueTests {
+
+// Player state with event rows that carry no event id yet.
+inline constexpr const char* EVENT_ROWS =
+    R"({"Quest":{"Event":{"Stage":[{"masterId":1}],"Talk":[{"masterId":2}]}},
+  "Battle":{"Event":{"Raid":[{"masterId":3}],"Stage":[{"masterId":4}],"Reward":[{"masterId":5}]}}})";
+
+inline nlohmann::json Sorted(const Engine::Json& json) {
+    return nlohmann::json::parse(json.dump());
+}
+
+// A player-model record as the model writes it back: every member, defaults included.
+template <class T>
+Engine::Json ModelForm(const Engine::Json& json) {
+    if (json.is_array()) {
+        Engine::Json rows = Engine::Json::array();
+        for (const auto& row : json)
+            rows.push_back(ModelForm<T>(row));
+        return rows;
+    }
+    if constexpr (std::is_same_v<T, ::User>) {
+        auto user = ::User::FromJsonValue(json);
+        EXPECT_TRUE(user.Ok());
+        return user.Ok() ? Engine::Json::parse(user.Value()->ToJson()) : json;
+    } else {
+        return Engine::Json(json.get<T>());
+    }
+}
+
+// The server's answer with its player-model members in the model's form.
+inline Engine::Json InModelForm(Engine::Json payload, const std::string& endpoint) {
+    const std::map<std::string, std::function<Engine::Json(const Engine::Json&)>> forms = {
+        {"User", ModelForm<::User>},
+        {"Reward", endpoint == ::API::PresentReceiveRequesst::API_NAME ? ModelForm<::Logic::Present>
+                                                                       : ModelForm<::Logic::Reward>},
+        {"Battle", ModelForm<::Logic::Battle>},
+        {"Friend", ModelForm<::Logic::Friend>},
+        {"Potential", ModelForm<::Logic::PotentialD>},
+        {"Badge", ModelForm<::User::UserBadge>},
+    };
+    for (const auto& [key, form] : forms)
+        if (payload.contains(key)) payload[key] = form(payload[key]);
+    return payload;
+}
 
 const std::vector<CatalogueRow>& Catalogue() {
     static const std::vector<CatalogueRow> rows = [] {
         std::vector<CatalogueRow> all;
-        for (auto part : {CatalogueRows1, CatalogueRows2, CatalogueRows3, CatalogueRows4, CatalogueRows5,
-                          CatalogueRows6}) {
+        for (auto part : {CatalogueRows1, CatalogueRows2, CatalogueRows3}) {
             auto rows = part();
             all.insert(all.end(), rows.begin(), rows.end());
         }
@@ -40,16 +111,15 @@ void CatalogueTest::TearDown() {
 
 void CatalogueTest::RoundTrip(const CatalogueRow& row) {
     SCOPED_TRACE(row.endpoint);
-    Exchange exchange = row.make(row.kind);
-    ASSERT_TRUE(exchange.request) << "the creator made no request";
-    EXPECT_EQ(exchange.apiName, row.endpoint);
-    if (!row.noBody) exchange.setData();
+    std::shared_ptr<IAPIRequest> request = row.make->Create();
+    ASSERT_TRUE(request) << "the creator made no request";
+    EXPECT_EQ(row.make->ApiName(*request), row.endpoint);
+    if (!row.noBody) row.make->SetData(*request);
     if (!GetParam()) {
-        const auto& data = exchange.request->data();
+        const auto& data = request->data();
         EXPECT_EQ(std::string(data.begin(), data.end()),
                   row.noBody ? "" : R"({"d":)" + row.expectedPost + "}");
     }
-
     Engine::Json payload = Engine::Json::parse(row.payload);
     const bool stamps = payload.contains("User") && Engine::Json::parse(row.expectedPost).contains("eventId");
     if (stamps) {
@@ -61,8 +131,9 @@ void CatalogueTest::RoundTrip(const CatalogueRow& row) {
     api.ClearCalls();
     std::optional<Engine::Json> heard;
     int errors = 0;
-    exchange.send([&heard](Engine::Json response) { heard = std::move(response); },
-                  [&errors](IAPIRequest&, const APIErrorResponseData&) { ++errors; });
+    row.make->Send(
+        *request, [&heard](Engine::Json response) { heard = std::move(response); },
+        [&errors](IAPIRequest&, const APIErrorResponseData&) { ++errors; });
     ASSERT_TRUE(StepUntil([&] { return heard || errors > 0; }));
     api.SetExactPayload(row.endpoint, std::nullopt);
     ASSERT_TRUE(heard) << "no good answer";

@@ -1,111 +1,20 @@
 #pragma once
 
 // The endpoint catalogue test: the fixture and the row form, shared by the units that hold the
-// rows (split so that no one unit instantiates every endpoint).
+// rows. Each unit of rows includes only its rows' endpoints.
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <functional>
-#include <map>
 #include <memory>
-#include <nlohmann/json.hpp>
-#include <set>
 #include <string>
-#include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "ApiTestSupport.h"
+#include "Json/Json.h"
 #include "front/AppliAPIManager.h"
-#include "net/api/messages/BattleEventCancel.h"
-#include "net/api/messages/BattleEventPlay.h"
-#include "net/api/messages/BattleEventProgress.h"
-#include "net/api/messages/BattleMainPlay.h"
-#include "net/api/messages/BattleMainProgress.h"
-#include "net/api/messages/BirthdayEventQuestCancelRequest.h"
-#include "net/api/messages/BirthdayEventQuestProgressRequest.h"
-#include "net/api/messages/CardByeRequest.h"
-#include "net/api/messages/CardLevelUpRequest.h"
-#include "net/api/messages/CardLockReqest.h"
-#include "net/api/messages/CardTalentByCardRequest.h"
-#include "net/api/messages/CardTalentByItemRequest.h"
-#include "net/api/messages/CardView.h"
-#include "net/api/messages/ChallengeAchive.h"
-#include "net/api/messages/ChallengeProgress.h"
-#include "net/api/messages/ChallengeReceive.h"
-#include "net/api/messages/CharaNominateRequest.h"
-#include "net/api/messages/CharaQuestRequest.h"
-#include "net/api/messages/CharaRequest.h"
-#include "net/api/messages/CharaStoryRequest.h"
-#include "net/api/messages/ComicView.h"
-#include "net/api/messages/DailyQuestCancelRequest.h"
-#include "net/api/messages/DailyQuestProgressRequest.h"
-#include "net/api/messages/DeckLabelRequest.h"
-#include "net/api/messages/EditDeckNameRequest.h"
-#include "net/api/messages/EditDeckRequest.h"
-#include "net/api/messages/EventProgress.h"
-#include "net/api/messages/EventQuestCancelRequest.h"
-#include "net/api/messages/EventQuestProgressRequest.h"
-#include "net/api/messages/EventStoryLoginRequest.h"
-#include "net/api/messages/EventStoryOpenStoryRequest.h"
-#include "net/api/messages/EventStoryRankingRequest.h"
-#include "net/api/messages/FrienGiftRequest.h"
-#include "net/api/messages/FriendAcceptRequest.h"
-#include "net/api/messages/FriendHistoryRequest.h"
-#include "net/api/messages/FriendReleaseRequest.h"
-#include "net/api/messages/FriendRequest.h"
-#include "net/api/messages/FriendRequestCancelRequest.h"
-#include "net/api/messages/FriendRequestRejectRequest.h"
-#include "net/api/messages/FriendRequestRequest.h"
-#include "net/api/messages/FriendSearchRequest.h"
-#include "net/api/messages/GachaDraw.h"
-#include "net/api/messages/GameBirthdayEventPlay.h"
-#include "net/api/messages/GameBirthdayEventPrepare.h"
-#include "net/api/messages/GameDailyPlay.h"
-#include "net/api/messages/GameDailyPrepare.h"
-#include "net/api/messages/GameEventPlay.h"
-#include "net/api/messages/GameEventPrepare.h"
-#include "net/api/messages/GamePlay.h"
-#include "net/api/messages/GamePrepare.h"
-#include "net/api/messages/GetInformation.h"
-#include "net/api/messages/HomeNoticeRequest.h"
-#include "net/api/messages/IntroductionRequest.h"
-#include "net/api/messages/LogRequest.h"
-#include "net/api/messages/LoginRequest.h"
-#include "net/api/messages/LoveStoryRead.h"
-#include "net/api/messages/MaintenanceRequest.h"
-#include "net/api/messages/MemoryView.h"
-#include "net/api/messages/MovieView.h"
-#include "net/api/messages/NickNameRequest.h"
-#include "net/api/messages/PatrolEndRequest.h"
-#include "net/api/messages/PatrolStartRequest.h"
-#include "net/api/messages/PatrolViewRequest.h"
-#include "net/api/messages/PotentialDataRequest.h"
-#include "net/api/messages/PotentialRequest.h"
-#include "net/api/messages/PresentReceiveRequesst.h"
-#include "net/api/messages/ProfileEdit.h"
-#include "net/api/messages/ProfileTrophy.h"
-#include "net/api/messages/ProfileView.h"
-#include "net/api/messages/QuestCancelRequest.h"
-#include "net/api/messages/QuestProgressRequest.h"
-#include "net/api/messages/RecoveryItemRequest.h"
-#include "net/api/messages/ReportDestoryRequest.h"
-#include "net/api/messages/ReportSubmitRequest.h"
-#include "net/api/messages/ResourceGetRequest.h"
-#include "net/api/messages/ResourceVersionRequest.h"
-#include "net/api/messages/SessionCreateRequest.h"
-#include "net/api/messages/SettingRequest.h"
-#include "net/api/messages/ShopBuy.h"
-#include "net/api/messages/StoryRead.h"
-#include "net/api/messages/StoryView.h"
-#include "net/api/messages/TicketExchange.h"
-#include "net/api/messages/TimeGetRequest.h"
-#include "net/api/messages/UserAuthRequest.h"
-#include "net/api/messages/UserPresentRequest.h"
-#include "net/api/messages/UserRegisterRequest.h"
-#include "net/api/messages/UserResponse.h"
-#include "net/api/messages/VoiceView.h"
-#include "ui/Popup.h"
+#include "net/api/APIManager.h"
 
 namespace CatalogueTests {
 
@@ -119,64 +28,27 @@ enum class Kind { Session, NoPlayer, Direct };
 // Which event rows of the returned player state carry the post's event id.
 enum class Hook { None, QuestAndBattle, Battle };
 
-// Player state with event rows that carry no event id yet.
-inline constexpr const char* EVENT_ROWS =
-    R"({"Quest":{"Event":{"Stage":[{"masterId":1}],"Talk":[{"masterId":2}]}},
-  "Battle":{"Event":{"Raid":[{"masterId":3}],"Stage":[{"masterId":4}],"Reward":[{"masterId":5}]}}})";
-
-inline nlohmann::json Sorted(const Engine::Json& json) {
-    return nlohmann::json::parse(json.dump());
-}
-
-// A player-model record as the model writes it back: every member, defaults included.
-template <class T>
-Engine::Json ModelForm(const Engine::Json& json) {
-    if (json.is_array()) {
-        Engine::Json rows = Engine::Json::array();
-        for (const auto& row : json)
-            rows.push_back(ModelForm<T>(row));
-        return rows;
-    }
-    if constexpr (std::is_same_v<T, ::User>) {
-        auto user = ::User::FromJsonValue(json);
-        EXPECT_TRUE(user.Ok());
-        return user.Ok() ? Engine::Json::parse(user.Value()->ToJson()) : json;
-    } else {
-        return Engine::Json(json.get<T>());
-    }
-}
-
-// The server's answer with its player-model members in the model's form.
-inline Engine::Json InModelForm(Engine::Json payload, const std::string& endpoint) {
-    const std::map<std::string, std::function<Engine::Json(const Engine::Json&)>> forms = {
-        {"User", ModelForm<::User>},
-        {"Reward", endpoint == ::API::PresentReceiveRequesst::API_NAME ? ModelForm<::Logic::Present>
-                                                                       : ModelForm<::Logic::Reward>},
-        {"Battle", ModelForm<::Logic::Battle>},
-        {"Friend", ModelForm<::Logic::Friend>},
-        {"Potential", ModelForm<::Logic::PotentialD>},
-        {"Badge", ModelForm<::User::UserBadge>},
-    };
-    for (const auto& [key, form] : forms)
-        if (payload.contains(key)) payload[key] = form(payload[key]);
-    return payload;
-}
-
 using OnError = std::function<void(IAPIRequest&, const APIErrorResponseData&)>;
+using OnAnswer = std::function<void(Engine::Json)>;
 
-// What one endpoint adds to a round trip: its request, made by the kind's creator, with the typed
-// steps behind plain functions, so that the round trip itself is compiled once for every endpoint.
-struct Exchange {
-    std::shared_ptr<IAPIRequest> request;  // none when the creator failed
-    std::string apiName;
-    std::function<void()> setData;
-    std::function<void(std::function<void(Engine::Json)> onAnswer, OnError onError)> send;
+// What one endpoint adds to a round trip: its request, made by the kind's creator, and its typed
+// steps behind a small interface, so that the round trip itself is compiled once for every endpoint
+// and a row costs its unit one small class.
+class Endpoint {
+public:
+    virtual ~Endpoint() = default;
+    // A fresh request; none when the creator failed.
+    [[nodiscard]] virtual std::shared_ptr<IAPIRequest> Create() const = 0;
+    // The name the request's class gives itself.
+    [[nodiscard]] virtual std::string ApiName(const IAPIRequest& request) const = 0;
+    virtual void SetData(IAPIRequest& request) const = 0;
+    virtual void Send(IAPIRequest& request, OnAnswer onAnswer, OnError onError) const = 0;
 };
 
 struct CatalogueRow {
     std::string endpoint;
     Kind kind;
-    std::function<Exchange(Kind)> make;
+    std::shared_ptr<const Endpoint> make;
     bool noBody;
     std::string expectedPost;
     std::string payload;
@@ -195,52 +67,61 @@ protected:
     std::string playerId;
 };
 
-template <class T>
-typename APIManager::Created<T> Create(Kind kind) {
-    switch (kind) {
-        case Kind::NoPlayer:
-            return AppliAPIManager::CreateRequestNotUsePlayerIdAndSessionKey<T>();
-        case Kind::Direct:
-            return APIManager::Instance().CreateRequest<T>();
-        case Kind::Session:
-            break;
+template <class T, Kind KIND>
+class EndpointOf final : public Endpoint {
+public:
+    using Post = typename T::PostDataType;
+
+    explicit EndpointOf(Post post) : _post(std::move(post)) {}
+
+    [[nodiscard]] std::shared_ptr<IAPIRequest> Create() const override {
+        auto created = [] {
+            if constexpr (KIND == Kind::NoPlayer) {
+                return AppliAPIManager::CreateRequestNotUsePlayerIdAndSessionKey<T>();
+            } else if constexpr (KIND == Kind::Direct) {
+                return APIManager::Instance().CreateRequest<T>();
+            } else {
+                return AppliAPIManager::CreateRequest<T>();
+            }
+        }();
+        if (!created.Ok()) return nullptr;
+        return created.Value();
     }
-    return AppliAPIManager::CreateRequest<T>();
-}
 
-// The only step of a round trip that depends on the endpoint's type.
-template <class T, class Post>
-Exchange MakeExchange(Kind kind, const Post& post) {
-    auto created = Create<T>(kind);
-    if (!created.Ok()) return {};
-    std::shared_ptr<T> request = created.Value();
-    return Exchange{request, request->apiName(), [request, post] { request->SetData(post); },
-                    [request](std::function<void(Engine::Json)> onAnswer, OnError onError) {
-                        request->Send([onAnswer = std::move(onAnswer)](
-                                          const auto& response) { onAnswer(Engine::Json(response)); },
-                                      std::move(onError));
-                    }};
-}
+    [[nodiscard]] std::string ApiName(const IAPIRequest& request) const override {
+        return static_cast<const T&>(request).apiName();
+    }
 
-template <class T, class Post>
-CatalogueRow Row(Kind kind, Post post, bool noBody, std::string expectedPost, std::string payload,
+    void SetData(IAPIRequest& request) const override { static_cast<T&>(request).SetData(_post); }
+
+    void Send(IAPIRequest& request, OnAnswer onAnswer, OnError onError) const override {
+        static_cast<T&>(request).Send(
+            [onAnswer = std::move(onAnswer)](const typename T::ResponseType& response) {
+                onAnswer(Engine::Json(response));
+            },
+            std::move(onError));
+    }
+
+private:
+    Post _post;
+};
+
+template <class T, Kind KIND>
+CatalogueRow Row(typename T::PostDataType post, bool noBody, std::string expectedPost, std::string payload,
                  Hook hook) {
     return CatalogueRow{std::string(T::API_NAME),
-                        kind,
-                        [post = std::move(post)](Kind kind) { return MakeExchange<T>(kind, post); },
+                        KIND,
+                        std::make_shared<const EndpointOf<T, KIND>>(std::move(post)),
                         noBody,
                         std::move(expectedPost),
                         std::move(payload),
                         hook};
 }
 
-// The rows, in six parts: under the sanitizers the header alone costs a unit about 0.8 GB and each
-// row some 35 to 45 MB more, so a part holds at most 14 rows to stay well under 1.5 GB.
+// The rows, in three parts: under the sanitizers a part costs its unit about 0.4 GB and each row
+// some 23 MB more, so a part holds at most 30 rows to stay well under 1.5 GB.
 std::vector<CatalogueRow> CatalogueRows1();
 std::vector<CatalogueRow> CatalogueRows2();
 std::vector<CatalogueRow> CatalogueRows3();
-std::vector<CatalogueRow> CatalogueRows4();
-std::vector<CatalogueRow> CatalogueRows5();
-std::vector<CatalogueRow> CatalogueRows6();
 
 }  // namespace CatalogueTests

@@ -1,0 +1,4 @@
+#include "net/api/messages/BirthdayEventQuestCancelRequest.h"
+
+API::BirthdayEventQuestCancelRequest::BirthdayEventQuestCancelRequest() = default;
+API::BirthdayEventQuestCancelRequest::~BirthdayEventQuestCancelRequest() = default;

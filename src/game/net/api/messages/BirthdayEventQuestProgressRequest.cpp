@@ -1,0 +1,4 @@
+#include "net/api/messages/BirthdayEventQuestProgressRequest.h"
+
+API::BirthdayEventQuestProgressRequest::BirthdayEventQuestProgressRequest() = default;
+API::BirthdayEventQuestProgressRequest::~BirthdayEventQuestProgressRequest() = default;

@@ -1,0 +1,4 @@
+#include "net/api/messages/DailyQuestCancelRequest.h"
+
+API::DailyQuestCancelRequest::DailyQuestCancelRequest() = default;
+API::DailyQuestCancelRequest::~DailyQuestCancelRequest() = default;

@@ -1,0 +1,4 @@
+#include "net/api/messages/EventQuestProgressRequest.h"
+
+API::EventQuestProgressRequest::EventQuestProgressRequest() = default;
+API::EventQuestProgressRequest::~EventQuestProgressRequest() = default;

@@ -1,0 +1,4 @@
+#include "net/api/messages/FriendRequestCancelRequest.h"
+
+API::FriendRequestCancelRequest::FriendRequestCancelRequest() = default;
+API::FriendRequestCancelRequest::~FriendRequestCancelRequest() = default;

@@ -1,0 +1,4 @@
+#include "net/api/messages/FriendRequestRejectRequest.h"
+
+API::FriendRequestRejectRequest::FriendRequestRejectRequest() = default;
+API::FriendRequestRejectRequest::~FriendRequestRejectRequest() = default;

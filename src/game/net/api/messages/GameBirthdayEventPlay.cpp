@@ -1,0 +1,4 @@
+#include "net/api/messages/GameBirthdayEventPlay.h"
+
+API::Game::GameBirthdayEventPlay::GameBirthdayEventPlay() = default;
+API::Game::GameBirthdayEventPlay::~GameBirthdayEventPlay() = default;

@@ -1,0 +1,4 @@
+#include "net/api/messages/GameEventPlay.h"
+
+API::Game::GameEventPlay::GameEventPlay() = default;
+API::Game::GameEventPlay::~GameEventPlay() = default;

@@ -1,0 +1,4 @@
+#include "net/api/messages/MovieView.h"
+
+API::Memory::MovieView::MovieView() = default;
+API::Memory::MovieView::~MovieView() = default;

@@ -1,0 +1,4 @@
+#include "net/api/messages/VoiceView.h"
+
+API::Memory::VoiceView::VoiceView() = default;
+API::Memory::VoiceView::~VoiceView() = default;

@@ -1,0 +1,11 @@
+#include "pages/quest/RegisterQuest.h"
+
+#include "pages/quest/QuestTemplates.h"
+
+namespace Page {
+
+void RegisterQuest() {
+    Quest::RegisterQuestTemplates();
+}
+
+}  // namespace Page

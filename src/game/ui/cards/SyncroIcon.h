@@ -1,0 +1,32 @@
+#pragma once
+
+#include <vector>
+
+#include "Core/Behaviour.h"
+#include "Core/Object.h"
+#include "app/EnumList.h"
+
+namespace Engine {
+class GameObject;
+class Image;
+}  // namespace Engine
+
+namespace Components {
+
+// A partner's face in its attribute frame (Mentality, Beauty, Vitality).
+class SyncroIcon : public Engine::Copyable<SyncroIcon, Engine::Behaviour> {
+public:
+    static constexpr const char* ICON_BUNDLE = "initial/textures/page/ingame/icon";
+
+    Engine::ObjectRef<Engine::Image> _charaIcon;
+    std::vector<Engine::ObjectRef<Engine::GameObject>> _attrList;
+
+    // The face is set once its bundle has loaded; a load error leaves the image as it was.
+    void Initialize(int charaId, Zelvin::Game::EnumList::AttributeType attribute);
+    void SetAttribute(Zelvin::Game::EnumList::AttributeType attribute);
+    void SetIcon(int charaId);
+
+    static constexpr auto REFS = Engine::Refs(&SyncroIcon::_charaIcon, &SyncroIcon::_attrList);
+};
+
+}  // namespace Components
