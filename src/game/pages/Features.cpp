@@ -8,6 +8,7 @@
 #include "pages/menu/RegisterMenu.h"
 #include "pages/purchase/RegisterPurchase.h"
 #include "pages/quest/RegisterQuest.h"
+#include "pages/story/RegisterStory.h"
 #include "pages/title/RegisterTitle.h"
 
 namespace Page {
@@ -22,6 +23,7 @@ void RegisterFeatures() {
     RegisterChallenge();
     RegisterCards();
     RegisterQuest();
+    RegisterStory();
 }
 
 }  // namespace Page

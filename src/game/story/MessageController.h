@@ -89,4 +89,6 @@ private:
     void SetMessageAreaActive(bool active);
 };
 
+using AppMessageController = MessageController;
+
 }  // namespace Zelvin::Game::Story::Default

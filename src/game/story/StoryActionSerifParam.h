@@ -3,17 +3,12 @@
 #include <string>
 #include <vector>
 
+#include "ui/RichTextTags.h"
+
 namespace Zelvin::Game::Story::Default {
 
-// One paired tag of a line; the positions count code points of the pure line.
-struct RichText {
-    std::string startTag;  // the whole opening tag, e.g. <color=#ff0000>
-    std::string endTag;    // </color>
-    int startTagPos = 0;   // the first character inside the tag
-    int endTagPos = 0;     // just after the last character inside the tag
-
-    bool operator==(const RichText&) const = default;
-};
+// One paired tag of a line: the same splitter serves the story and the typed texts of the pages.
+using RichText = ::RichTextTag;
 
 // The parameter of one message action.
 struct StoryActionSerifParam {

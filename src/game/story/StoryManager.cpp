@@ -6,6 +6,7 @@
 #include "Core/GameObject.h"
 #include "Core/Templates.h"
 #include "Core/Transform.h"
+#include "app/AC.h"
 #include "front/AppliAPIManager.h"
 #include "masterdata/parsers/ParseFailedException.h"
 #include "media/AppliSoundManager.h"
@@ -29,6 +30,8 @@ namespace {
 constexpr const char* LOAD_PREFIX = "[StoryManager.LoadStory]";
 constexpr const char* INITIALIZE_PREFIX = "[StoryManager.Initialize]";
 constexpr const char* TUTORIAL_MYPAGE = "tutorial/mypage";
+constexpr const char* STORY_PAGE = "story";
+constexpr int TUTORIAL_SECOND_STORY = 10002;
 
 void ChangePage(const std::string& page, AppliSceneManager::Param pageParam = nullptr) {
     AppliSceneManager::Instance()->ChangePrefabScene(page, std::move(pageParam));
@@ -56,8 +59,11 @@ void StoryManager::LoadStoryFromPrefab(const std::string& title, std::string_vie
         fail("no story root in the template \"" + std::string(controllerPrefab) + "\"");
         return;
     }
-    (void)StartCoroutine(Initalize(title, std::move(rows), root, std::move(onLoadFinish),
-                                   [fail](const std::string& text) { fail(text); }));
+    // By value: the preparation reports after this call has returned.
+    OnError report = [onLoadError](const std::string& text) {
+        if (onLoadError) onLoadError(LOAD_PREFIX + text);
+    };
+    (void)StartCoroutine(Initalize(title, std::move(rows), root, std::move(onLoadFinish), std::move(report)));
 }
 
 Engine::Routine StoryManager::Initalize(std::string title, std::vector<::DTO::DTODefaultStory> storylist,
@@ -267,8 +273,14 @@ void StoryManager::RouteTutorial() {
     } else if (storyId == "10004") {
         ChangePage(TUTORIAL_MYPAGE);
     } else if (storyId == "10001") {
-        // FIXME: the opening movie and the second tutorial story are not played yet.
-        Engine::Debug::LogWarning("[StoryManager.NextPage] the opening movie is not built");
+        // The opening movie, then the second tutorial story on the same road.
+        AC::PlayMovie(OPENING_MOVIE_PATH, OPENING_MOVIE_NAME, [] {
+            auto next = std::make_shared<SceneChangeParam::StoryParam>();
+            next->type = SceneChangeParam::StoryParam::Type::TUTORIAL;
+            next->storyId = TUTORIAL_SECOND_STORY;
+            next->fromScene = SceneChangeParam::StoryParam::FromScene::TOP;
+            ChangePage(STORY_PAGE, next);
+        });
     }
 }
 

@@ -22,40 +22,7 @@ void SequencialDispString::Initialize(const std::string& txt, bool supportRichTe
 }
 
 void SequencialDispString::buildPureStringFromOriginal() {
-    richTextTags.clear();
-    pureText = Engine::Utf8::Decode(originalText);
-    std::size_t p = 0;
-    while (true) {
-        const std::size_t open = pureText.find(U'<', p);
-        if (open == std::u32string::npos) break;
-        const std::size_t close = pureText.find(U'>', open + 1);
-        if (close == std::u32string::npos) {
-            p = open + 1;
-            continue;
-        }
-        const std::u32string startTag = pureText.substr(open, close - open + 1);
-        const std::u32string inner = startTag.substr(1, startTag.size() - 2);
-        const std::u32string name = inner.substr(0, inner.find_first_of(U" ="));
-        const std::u32string endTag = U"</" + name + U">";
-        const std::size_t endPos = pureText.find(endTag, close + 1);
-        if (name.empty() || name.front() == U'/' || endPos == std::u32string::npos) {
-            p = open + 1;
-            continue;
-        }
-        pureText.erase(endPos, endTag.size());
-        pureText.erase(open, startTag.size());
-        const int start = static_cast<int>(open);
-        const int end = static_cast<int>(endPos - startTag.size());
-        for (auto& earlier : richTextTags) {
-            if (earlier.endTagPos > start) {
-                earlier.endTagPos -= static_cast<int>(startTag.size());
-                if (earlier.endTagPos > end) earlier.endTagPos -= static_cast<int>(endTag.size());
-            }
-        }
-        richTextTags.push_back({Engine::Utf8::Encode(startTag), Engine::Utf8::Encode(endTag), start, end});
-        p = open;
-    }
-    std::erase_if(richTextTags, [](const RichText& tag) { return tag.startTagPos >= tag.endTagPos; });
+    pureText = SplitRichTextTags(originalText, richTextTags);
 }
 
 void SequencialDispString::StartDisp() {

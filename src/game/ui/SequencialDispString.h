@@ -3,16 +3,13 @@
 #include <string>
 #include <vector>
 
+#include "ui/RichTextTags.h"
+
 // Reveals a text one character per step over time while keeping rich-text tag pairs well formed:
 // every tag opened in the typed part is closed at its end, innermost first.
 class SequencialDispString {
 public:
-    struct RichText {
-        std::string startTag;
-        std::string endTag;
-        int startTagPos = 0;
-        int endTagPos = 0;
-    };
+    using RichText = RichTextTag;
 
     std::string originalText;
     // Code points typed one per step.

@@ -37,18 +37,26 @@ public:
     std::string tag;
     Finish finish = Finish::AtOnce;
     bool onlyMessageRows = false;
+    bool lateLoadError = false;
 
     std::unique_ptr<IStoryAction> generateActionFromCSVRow(const DTO::DTODefaultStory& row) override {
         if (onlyMessageRows && row.message.empty()) return nullptr;
         return MakeAction(row.id);
     }
-    Engine::Routine PrefareResources(OnError onError) override { return Nothing(std::move(onError)); }
+    Engine::Routine PrefareResources(OnError onError) override {
+        return lateLoadError ? LateError(std::move(onError)) : Nothing(std::move(onError));
+    }
     Engine::Routine Action(int param, OnFinish onFinish) override {
         return Play(this, param, std::move(onFinish));
     }
 
 private:
     static Engine::Routine Nothing(OnError) { co_return; }
+    // A picture that fails a frame later, after the load call has returned.
+    static Engine::Routine LateError(OnError onError) {
+        co_await Engine::NextFrame{};
+        onError("ResourceLoad Error : late");
+    }
     static Engine::Routine Play(Engine::ObjectRef<RecordingController> self, int row, OnFinish onFinish) {
         stage.log.push_back(self->tag + std::to_string(row));
         if (row == stage.jumpFrom && self->tag == "a") {
@@ -84,6 +92,7 @@ struct RootSetup {
     bool bOnlyMessageRows = false;
     bool withSkipTarget = false;
     bool aOnlyMessageRows = false;
+    bool lateLoadError = false;
 };
 
 class StoryManagerTest : public TestSupport::HeadlessApp {
@@ -106,6 +115,7 @@ protected:
             a->tag = "a";
             a->finish = setup.a;
             a->onlyMessageRows = setup.aOnlyMessageRows;
+            a->lateLoadError = setup.lateLoadError;
             auto* b = go.AddComponent<RecordingController>();
             b->tag = "b";
             b->finish = setup.b;
@@ -273,6 +283,19 @@ TEST_F(StoryManagerTest, BadScriptReachesTheLoadErrorOnceAndNothingStarts) {
     EXPECT_EQ(StoryManager::Instance()->ReadyController(), nullptr);
     EXPECT_FALSE(StoryManager::Instance()->StartStory([] {}));
     EXPECT_TRUE(stage.log.empty());
+}
+
+TEST_F(StoryManagerTest, ALoadErrorAfterTheLoadCallReachesItsHandlerAndTheStoryStillLoads) {
+    RegisterRoot({.lateLoadError = true});
+    std::vector<std::string> errors;
+    bool loaded = false;
+    StoryManager::Instance()->LoadStoryFromPrefab(
+        "1", "id,message\n1,a\n", ROOT_TEMPLATE, [&loaded] { loaded = true; },
+        [&errors](const std::string& text) { errors.push_back(text); });
+    ASSERT_TRUE(RunUntil([&loaded] { return loaded; }, 10));
+    EXPECT_EQ(errors, (std::vector<std::string>{"[StoryManager.LoadStory][StoryManager.Initialize]["
+                                                "StoryBuilder.ResourceWorkers]ResourceLoad Error : late"}));
+    EXPECT_NE(StoryManager::Instance()->ReadyController(), nullptr);
 }
 
 TEST_F(StoryManagerTest, LeavingReleasesThePlayerAndRoutesOnlyOnce) {

@@ -12,9 +12,9 @@
 
 namespace {
 
-using Zelvin::Game::Story::CueInfo;
 using Zelvin::Game::Story::StoryScriptReader;
 using Zelvin::Game::Story::StoryUtil;
+using Zelvin::Game::Story::Default::CueInfo;
 
 std::string Fixture(const std::string& name) {
     std::ifstream in(std::string(STORY_TEST_DATA) + "/" + name, std::ios::binary);

@@ -1,0 +1,11 @@
+#include "pages/story/RegisterStory.h"
+
+#include "pages/story/StoryTemplate.h"
+
+namespace Page {
+
+void RegisterStory() {
+    Story::RegisterStoryTemplates();
+}
+
+}  // namespace Page
