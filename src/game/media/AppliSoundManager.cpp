@@ -1,7 +1,10 @@
 #include "media/AppliSoundManager.h"
 
+#include <utility>
+
 #include "Core/GameObject.h"
 #include "app/EnumList.h"
+#include "media/CueSheetNames.h"
 #include "media/SoundManager.h"
 #include "media/SoundManagerInitializer.h"
 #include "model/LocalData.h"
@@ -155,6 +158,38 @@ void AppliSoundManager::SetSeVolume(float volume) {
 
 void AppliSoundManager::SetVoiceVolume(float volume) {
     SoundManager::Instance()->SetCategoryVolume(SoundManager::Category::VOICE, volume);
+}
+
+void AppliSoundManager::PlayOutGameMusicWith(std::vector<std::string> cuesheets, OnFinish done) {
+    using Names = Sound::CueSheetNames;
+    auto shared = std::make_shared<OnFinish>(std::move(done));
+    auto once = [shared] {
+        if (auto run = std::exchange(*shared, nullptr)) run();
+    };
+    auto* sound = Instance();
+    if (!sound) {
+        once();
+        return;
+    }
+    auto preload = [once, cuesheets = std::move(cuesheets)] {
+        auto* manager = Instance();
+        if (!manager) {
+            once();
+            return;
+        }
+        manager->PreLoad(
+            Sound::CueSheetLoadParam{},
+            [once] {
+                if (auto* music = Instance()) music->PlayBGM(Names::OUTGAME, Names::OUTGAME_BGM);
+                once();
+            },
+            [once](const std::string&) { once(); }, cuesheets);
+    };
+    if (!sound->isStartInitialize || sound->isLocalMode) {
+        sound->Initialize(preload, false);
+    } else {
+        preload();
+    }
 }
 
 }  // namespace Zelvin::Game

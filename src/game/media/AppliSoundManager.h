@@ -56,6 +56,11 @@ public:
 
     [[nodiscard]] static std::string CuesheetName(CuesheetType type);
 
+    // How the out-game pages start their sound: the manager started in download mode unless it
+    // already runs so, `cuesheets` preloaded, the out-game music playing. `done` runs once, also
+    // when there is no sound manager or a sheet fails to load.
+    static void PlayOutGameMusicWith(std::vector<std::string> cuesheets, OnFinish done);
+
 private:
     static Engine::Routine TypesRoutine(OnFinish onFinish, OnError onError,
                                         std::vector<CuesheetType> cuesheetTypes);

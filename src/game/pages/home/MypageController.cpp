@@ -195,35 +195,8 @@ void MypageController::AfterNotice(std::function<void()> callback) {
 
 void MypageController::PlayBGM(std::function<void()> callback) {
     using Names = Zelvin::Game::Sound::CueSheetNames;
-    auto* sound = Zelvin::Game::AppliSoundManager::Instance();
-    auto shared = std::make_shared<std::function<void()>>(std::move(callback));
-    auto once = [shared] {
-        if (auto run = std::exchange(*shared, nullptr)) run();
-    };
-    auto preload = [once] {
-        auto* manager = Zelvin::Game::AppliSoundManager::Instance();
-        if (!manager) {
-            once();
-            return;
-        }
-        manager->PreLoad(
-            Zelvin::Game::Sound::CueSheetLoadParam{},
-            [once] {
-                if (auto* music = Zelvin::Game::AppliSoundManager::Instance())
-                    music->PlayBGM(Names::OUTGAME, Names::OUTGAME_BGM);
-                once();
-            },
-            [once](const std::string&) { once(); }, {Names::OUTGAME, Names::INGAME, Names::GAME_SE});
-    };
-    if (!sound) {
-        once();
-        return;
-    }
-    if (!sound->isStartInitialize || sound->isLocalMode) {
-        sound->Initialize(preload, false);
-    } else {
-        preload();
-    }
+    Zelvin::Game::AppliSoundManager::PlayOutGameMusicWith({Names::OUTGAME, Names::INGAME, Names::GAME_SE},
+                                                          std::move(callback));
 }
 
 void MypageController::ApplyNotice(const API::HomeNoticeResponse& notice) {

@@ -124,37 +124,8 @@ std::vector<LoginBonusPanel*> LoginBonusController::Panels() const {
 
 void LoginBonusController::PreloadVoice(std::function<void()> callback) {
     using Names = Zelvin::Game::Sound::CueSheetNames;
-    auto shared = std::make_shared<std::function<void()>>(std::move(callback));
-    auto once = [shared] {
-        if (auto run = std::exchange(*shared, nullptr)) run();
-    };
-    auto* sound = Zelvin::Game::AppliSoundManager::Instance();
-    if (!sound) {
-        once();
-        return;
-    }
-    auto preload = [once] {
-        auto* manager = Zelvin::Game::AppliSoundManager::Instance();
-        if (!manager) {
-            once();
-            return;
-        }
-        manager->PreLoad(
-            Zelvin::Game::Sound::CueSheetLoadParam{},
-            [once] {
-                if (auto* music = Zelvin::Game::AppliSoundManager::Instance())
-                    music->PlayBGM(Names::OUTGAME, Names::OUTGAME_BGM);
-                once();
-            },
-            [once](const std::string&) { once(); },
-            {Names::OUTGAME, Names::GAME_SE, Logic::LoginBonus::GetVoiceQueSheet()});
-    };
-    // Remote mode: the sheets the page needs are downloaded ones.
-    if (!sound->isStartInitialize || sound->isLocalMode) {
-        sound->Initialize(preload, false);
-    } else {
-        preload();
-    }
+    Zelvin::Game::AppliSoundManager::PlayOutGameMusicWith(
+        {Names::OUTGAME, Names::GAME_SE, Logic::LoginBonus::GetVoiceQueSheet()}, std::move(callback));
 }
 
 void LoginBonusController::Download() {
