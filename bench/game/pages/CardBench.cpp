@@ -26,7 +26,7 @@ namespace {
 using Bench::Clock;
 using Bench::Ms;
 using Page::CardTop::CardListController;
-constexpr double FRAME_BUDGET_MS = 1000.0 / 60.0;
+using PagesBench::FRAME_BUDGET_MS;
 constexpr int CARDS = 500;
 
 // The card list against the dev server for the "cards" player, its 41 cards copied up to 500

@@ -27,7 +27,7 @@ namespace {
 using Bench::Clock;
 using Bench::Ms;
 using Page::Challenge::ChallengeListScene;
-constexpr double FRAME_BUDGET_MS = 1000.0 / 60.0;
+using PagesBench::FRAME_BUDGET_MS;
 constexpr int COMMON_STEPS = 150;
 // Past every task of the dev content.
 constexpr int FIRST_TASK = 1000;
@@ -69,20 +69,8 @@ public:
     bool ManySteps() {
         namespace fs = std::filesystem;
         const fs::path built(BUILT_CONTENT);
-        // Links to every built file, the two tables written anew.
+        if (!PagesBench::LinkBuiltPackage(built, content.Path())) return false;
         std::error_code error;
-        for (const auto& entry : fs::recursive_directory_iterator(built / "package", error)) {
-            const fs::path to =
-                content.Path() / "package" / entry.path().lexically_relative(built / "package");
-            if (entry.is_directory())
-                fs::create_directories(to, error);
-            else
-                fs::create_symlink(entry.path(), to, error);
-            if (error) {
-                fprintf(stderr, "%s: %s\n", to.c_str(), error.message().c_str());
-                return false;
-            }
-        }
         const fs::path tables = "package/Resources/masterdata/challenge";
         const auto tasks = ReadTable<::DTO::DTOChallengeContent>(built / tables / "content.bytes");
         const auto steps = ReadTable<::DTO::DTOChallengeSetting>(built / tables / "setting/1.bytes");

@@ -38,7 +38,7 @@ namespace {
 
 using Bench::Clock;
 using Bench::Ms;
-constexpr double FRAME_BUDGET_MS = 1000.0 / 60.0;
+using PagesBench::FRAME_BUDGET_MS;
 
 // The login road of the tests, driven from a benchmark: a returning player against the dev
 // server and the built content, headless.

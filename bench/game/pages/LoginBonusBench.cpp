@@ -24,7 +24,7 @@ using Bench::Clock;
 using Bench::Ms;
 using Page::LoginBonus::LoginBonusController;
 using Page::LoginBonus::LoginBonusPanel;
-constexpr double FRAME_BUDGET_MS = 1000.0 / 60.0;
+using PagesBench::FRAME_BUDGET_MS;
 
 // Four bonuses at once (birthday, beginner, limited, daily: some forty bundles), from the title's
 // login against the dev server and the built content, the software renderer drawing each frame.

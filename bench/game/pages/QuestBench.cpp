@@ -26,7 +26,7 @@ namespace {
 using Bench::Clock;
 using Bench::Ms;
 using Page::Quest::QuestChapterAndStageListScene;
-constexpr double FRAME_BUDGET_MS = 1000.0 / 60.0;
+using PagesBench::FRAME_BUDGET_MS;
 constexpr int STAGES = 60;
 
 // The chapter and stage page against the dev server, the software renderer drawing each frame.
@@ -38,19 +38,8 @@ public:
     bool SixtyStages() {
         namespace fs = std::filesystem;
         const fs::path built(BUILT_CONTENT);
+        if (!PagesBench::LinkBuiltPackage(built, content.Path())) return false;
         std::error_code error;
-        for (const auto& entry : fs::recursive_directory_iterator(built / "package", error)) {
-            const fs::path to =
-                content.Path() / "package" / entry.path().lexically_relative(built / "package");
-            if (entry.is_directory())
-                fs::create_directories(to, error);
-            else
-                fs::create_symlink(entry.path(), to, error);
-            if (error) {
-                fprintf(stderr, "%s: %s\n", to.c_str(), error.message().c_str());
-                return false;
-            }
-        }
         const fs::path table = content.Path() / "package/Resources/masterdata/quest/daily.bytes";
         fs::remove(table, error);
         std::ofstream out(table, std::ios::binary);

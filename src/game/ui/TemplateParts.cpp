@@ -8,6 +8,7 @@
 #include "UI/GridLayoutGroup.h"
 #include "UI/HorizontalLayoutGroup.h"
 #include "UI/Image.h"
+#include "UI/Slider.h"
 #include "UI/Text.h"
 #include "ui/ButtonBase.h"
 #include "ui/InputFieldBase.h"
@@ -196,6 +197,16 @@ ButtonBase* Button(GameObject& parent, const std::string& name, const Place& pla
     auto* go = Box(parent, name, place, color);
     Label(*go, "Label", Stretch({-4.0f, -2.0f}), style, label);
     return go->AddComponent<ButtonBase>();
+}
+
+Engine::Slider* Gauge(GameObject& parent, const std::string& name, const Place& place, Engine::Color track,
+                      Engine::Color fill) {
+    auto* bar = Box(parent, name, place, track);
+    auto* filled = Box(*bar, "Fill", Stretch(), fill);
+    auto* slider = bar->AddComponent<Engine::Slider>();
+    slider->fillRect = filled->GetTransform()->AsRect();
+    slider->SetInteractable(false);
+    return slider;
 }
 
 Engine::HorizontalLayoutGroup* Row(GameObject& parent, float spacing) {

@@ -16,6 +16,7 @@ class GridLayoutGroup;
 class HorizontalLayoutGroup;
 class Image;
 class RectTransform;
+class Slider;
 class Sprite;
 }  // namespace Engine
 
@@ -106,6 +107,10 @@ Engine::Text* Label(Engine::GameObject& parent, const std::string& name, const P
 ButtonBase* Button(Engine::GameObject& parent, const std::string& name, const Place& place,
                    Engine::Color color, const std::string& label,
                    TextStyle style = {Palette::TextSize::BUTTON, Palette::WHITE});
+// A bar that follows a value from 0 to 1 and takes no taps: the track, and the fill stretched to
+// the value.
+Engine::Slider* Gauge(Engine::GameObject& parent, const std::string& name, const Place& place,
+                      Engine::Color track = Palette::MIST, Engine::Color fill = Palette::PINK);
 // Lays the parent's children out in a row (left to right, centred, sizes kept) or a grid.
 Engine::HorizontalLayoutGroup* Row(Engine::GameObject& parent, float spacing);
 Engine::GridLayoutGroup* Grid(Engine::GameObject& parent, Engine::Vector2 cell, Engine::Vector2 spacing);

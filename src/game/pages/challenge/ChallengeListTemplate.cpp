@@ -38,16 +38,6 @@ constexpr Vector2 TAB{170.0f, 56.0f};
 constexpr Vector2 LIST{1080.0f, 380.0f};
 const Place WHOLE = Stretch({-8.0f, -4.0f});
 
-// A bar that follows a value from 0 to 1: the track, and the fill stretched to the value.
-Engine::Slider* Gauge(GameObject& parent, const Place& place) {
-    auto* bar = Box(parent, "ProgressSlider", place, Palette::MIST);
-    auto* fill = Box(*bar, "Fill", Stretch(), Palette::PINK);
-    auto* slider = bar->AddComponent<Engine::Slider>();
-    slider->fillRect = fill->GetTransform()->AsRect();
-    slider->SetInteractable(false);
-    return slider;
-}
-
 ChallengeListItem* BuildStepCell(GameObject& root) {
     auto* row = Box(root, "ChallengeListItem", TopLeft({540.0f, -75.0f}, {1060.0f, STEP_HEIGHT - 10.0f}),
                     Palette::PANEL);
@@ -62,7 +52,7 @@ ChallengeListItem* BuildStepCell(GameObject& root) {
                                    {Size::LINE, Palette::INK, Engine::TextAnchor::MiddleLeft});
     item->_progressText = Label(*body, "Progress", TopLeft({610.0f, -108.0f}, {140.0f, 30.0f}),
                                 {Size::BODY, Palette::INK, Engine::TextAnchor::MiddleRight});
-    item->_progressSlider = Gauge(*body, TopLeft({290.0f, -108.0f}, {460.0f, 16.0f}));
+    item->_progressSlider = Gauge(*body, "ProgressSlider", TopLeft({290.0f, -108.0f}, {460.0f, 16.0f}));
 
     auto* rewards =
         Box(*body, "RewardIconArea", TopRight({-330.0f, -65.0f}, {280.0f, REWARD_ICON}), Palette::CLEAR);

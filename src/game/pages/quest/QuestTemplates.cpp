@@ -68,15 +68,6 @@ Icon* IconTemplate(GameObject& root) {
     return icon;
 }
 
-Engine::Slider* Gauge(GameObject& parent, const std::string& name, const Place& place) {
-    auto* bar = Box(parent, name, place, Palette::MIST);
-    auto* fill = Box(*bar, "Fill", Stretch(), Palette::PINK);
-    auto* slider = bar->AddComponent<Engine::Slider>();
-    slider->fillRect = fill->GetTransform()->AsRect();
-    slider->SetInteractable(false);
-    return slider;
-}
-
 Components::MissionIcon* BuildMissionIcon(GameObject& root) {
     auto* go = Box(root, "MissionIcon", Centre({0.0f, 0.0f}, {40.0f, 40.0f}), Palette::MIST);
     auto* icon = go->AddComponent<Components::MissionIcon>();

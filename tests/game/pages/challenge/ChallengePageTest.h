@@ -43,19 +43,9 @@ protected:
     }
     void TearDown() override {
         LocalData::showTipsPageTypes.reset();
-        Zelvin::Game::GameDateTime::SetInstance(nullptr);
-        Utils::DateTimeUtil::Reset();
-        Engine::Clock::Reset();
+        ResetClocks();
         master.reset();
         PageTest::TearDown();
-    }
-
-    // Both clocks at `at`; the device's clocks stand still, so the page reads exactly `at`.
-    void SetTime(const std::string& at) {
-        const auto time = *Engine::DateTime::TryParse(at);
-        Engine::Clock::SetNow(time);
-        api.SetServerTime(at);
-        Zelvin::Game::GameDateTime::Reset(time);
     }
 
     // The player's level (experience 1000 is level 5) and participation flag on the server.

@@ -54,19 +54,9 @@ protected:
     }
     void TearDown() override {
         LocalData::showTipsPageTypes.reset();
-        Zelvin::Game::GameDateTime::SetInstance(nullptr);
-        Utils::DateTimeUtil::Reset();
-        Engine::Clock::Reset();
+        ResetClocks();
         master.reset();
         PageTest::TearDown();
-    }
-
-    // Both clocks at `at`, standing still.
-    void SetTime(const std::string& at) {
-        const auto time = *Engine::DateTime::TryParse(at);
-        Engine::Clock::SetNow(time);
-        api.SetServerTime(at);
-        Zelvin::Game::GameDateTime::Reset(time);
     }
 
     // The named player `state` of the content's accounts, on the server and in LocalData.

@@ -10,6 +10,8 @@
 #include "PageCanvas.h"
 #include "Render/RenderSystem.h"
 #include "Screenshot.h"
+#include "Time/Clock.h"
+#include "Time/DateTime.h"
 #include "UI/Canvas.h"
 #include "UI/EventSystem.h"
 #include "UI/InputSimulator.h"
@@ -17,6 +19,8 @@
 #include "app/AC.h"
 #include "app/Slot.h"
 #include "content/ContentIndex.h"
+#include "model/DateTimeUtil.h"
+#include "net/api/GameDateTime.h"
 #include "pages/Features.h"
 #include "scene/SceneLoader.h"
 #include "scene/SceneRoot.h"
@@ -105,6 +109,20 @@ protected:
     }
 
     void Shot(const std::string& name) { TestSupport::SaveScreenshot(PAGE_SCREENSHOTS, name); }
+
+    // The device's clocks and the server's at `at`; the device's stand still, so a page reads
+    // exactly `at`. ResetClocks (in the fixture's tear-down) lets them run again.
+    void SetTime(const std::string& at) {
+        const auto time = *Engine::DateTime::TryParse(at);
+        Engine::Clock::SetNow(time);
+        api.SetServerTime(at);
+        Zelvin::Game::GameDateTime::Reset(time);
+    }
+    static void ResetClocks() {
+        Zelvin::Game::GameDateTime::SetInstance(nullptr);
+        Utils::DateTimeUtil::Reset();
+        Engine::Clock::Reset();
+    }
 
     Engine::Canvas* canvas = nullptr;
 };
