@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <mutex>
 
 namespace Engine {
 namespace {
@@ -36,6 +37,36 @@ std::string TextRenderer::FindFontFile() {
     return {};
 }
 
+namespace {
+
+// A font file's bytes, read once a process while the file stays as it was: a CJK font is tens of
+// megabytes, and the content build makes a renderer for every picture it draws.
+std::shared_ptr<const std::vector<char>> FontBytes(const std::string& file) {
+    struct Read {
+        std::filesystem::file_time_type written;
+        std::shared_ptr<const std::vector<char>> bytes;
+    };
+    static std::mutex guard;
+    static std::map<std::string, Read> read;
+    std::error_code error;
+    const auto written = std::filesystem::last_write_time(file, error);
+    if (error) return nullptr;
+    std::lock_guard lock(guard);
+    if (auto found = read.find(file); found != read.end() && found->second.written == written)
+        return found->second.bytes;
+    std::ifstream in(file, std::ios::binary | std::ios::ate);
+    if (!in) return nullptr;
+    const auto size = static_cast<std::streamsize>(in.tellg());
+    if (size <= 0) return nullptr;
+    auto bytes = std::make_shared<std::vector<char>>(static_cast<std::size_t>(size));
+    in.seekg(0);
+    if (!in.read(bytes->data(), size)) return nullptr;
+    read[file] = {written, bytes};
+    return bytes;
+}
+
+}  // namespace
+
 Result<std::unique_ptr<TextRenderer>> TextRenderer::Create(SDL_Renderer* renderer, std::string fontFile) {
     if (fontFile.empty()) fontFile = FindFontFile();
     if (fontFile.empty())
@@ -49,9 +80,8 @@ Result<std::unique_ptr<TextRenderer>> TextRenderer::Create(SDL_Renderer* rendere
     text->_fontFile = std::move(fontFile);
     // Read once: every size opens from memory, and glyphs are loaded without touching the file
     // (a face read from its file seeks and reads for each new glyph, in the frame drawing it).
-    std::ifstream in(text->_fontFile, std::ios::binary);
-    text->_fontData.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    if (text->_fontData.empty())
+    text->_fontData = FontBytes(text->_fontFile);
+    if (!text->_fontData)
         return Error::From(TextError::FontUnreadable, "cannot read the font " + text->_fontFile);
     if (!text->FontAt(16))
         return Error::From(TextError::FontUnreadable,
@@ -70,7 +100,7 @@ TTF_Font* TextRenderer::FontAt(int pixelSize) {
     pixelSize = std::clamp(pixelSize, 1, MAX_PIXEL_SIZE);
     auto it = _fonts.find(pixelSize);
     if (it != _fonts.end()) return it->second;
-    SDL_RWops* data = SDL_RWFromConstMem(_fontData.data(), static_cast<int>(_fontData.size()));
+    SDL_RWops* data = SDL_RWFromConstMem(_fontData->data(), static_cast<int>(_fontData->size()));
     TTF_Font* font = data ? TTF_OpenFontRW(data, 1, pixelSize) : nullptr;
     if (!font) return nullptr;
     return _fonts[pixelSize] = font;

@@ -63,7 +63,7 @@ private:
 
     SDL_Renderer* _renderer = nullptr;
     std::string _fontFile;
-    std::vector<char> _fontData;  // the file's bytes, which the open faces read
+    std::shared_ptr<const std::vector<char>> _fontData;  // the file's bytes, which the open faces read
     std::map<int, TTF_Font*> _fonts;
     std::map<Key, Entry, std::less<>> _runs;
     std::map<std::tuple<char32_t, int, bool>, float> _advances;
