@@ -13,11 +13,11 @@
 #include "masterdata/accessors/QuestMainChapterMasterAccessor.h"
 #include "masterdata/accessors/QuestTutorialChapterMasterAccessor.h"
 #include "model/AppliEventManager.h"
+#include "net/api/GameDateTime.h"
 #include "net/api/messages/BirthdayEventQuestProgressRequest.h"
 #include "net/api/messages/DailyQuestProgressRequest.h"
 #include "net/api/messages/EventQuestProgressRequest.h"
 #include "net/api/messages/QuestProgressRequest.h"
-#include "net/api/GameDateTime.h"
 
 namespace {
 
@@ -47,10 +47,12 @@ std::vector<Logic::Quest> ChaptersOf(std::vector<DTO::DTOQuestMainChapter> rows,
 // "{type name in lower case}{id}", or empty when the event or its type has no row.
 std::string EventWord(int eventId) {
     const auto& events = MasterDataAccessor::eventMaster->All();
-    const auto event = std::find_if(events.begin(), events.end(), [&](const auto& e) { return e.id == eventId; });
+    const auto event =
+        std::find_if(events.begin(), events.end(), [&](const auto& e) { return e.id == eventId; });
     if (event == events.end()) return {};
     const auto& types = MasterDataAccessor::eventType->All();
-    const auto type = std::find_if(types.begin(), types.end(), [&](const auto& t) { return t.id == event->typeId; });
+    const auto type =
+        std::find_if(types.begin(), types.end(), [&](const auto& t) { return t.id == event->typeId; });
     if (type == types.end()) return {};
     return Engine::Strings::ToLower(type->name) + std::to_string(eventId);
 }
@@ -74,15 +76,16 @@ std::vector<Logic::Quest> QuestStaticClass::GetQuestList(QuestType questType) {
         case QuestType::BIRTHDAY_EVENT: {
             const Engine::DateTime now = Zelvin::Game::GameDateTime::Now();
             std::vector<Logic::Quest> quests;
-            for (const auto& event : AppliEventManager::GetEventMaster(AppliEventManager::EventType::ALL,
-                                                                       AppliEventManager::TermType::NONE, 0)) {
+            for (const auto& event : AppliEventManager::GetEventMaster(
+                     AppliEventManager::EventType::ALL, AppliEventManager::TermType::NONE, 0)) {
                 const auto endAt = Engine::DateTime::TryParse(event.endAt);
                 if (!endAt || !(*endAt > now)) continue;
                 QuestType type = QuestType::NONE;
                 if (event.typeId == STORY_EVENT_TYPE) type = QuestType::EVENT;
                 if (event.typeId == BIRTHDAY_EVENT_TYPE) type = QuestType::BIRTHDAY_EVENT;
                 if (type == QuestType::NONE) continue;
-                auto chapters = ChaptersOf(MasterDataAccessor::questEventChapter->All(event.id), type, event.id, false);
+                auto chapters =
+                    ChaptersOf(MasterDataAccessor::questEventChapter->All(event.id), type, event.id, false);
                 quests.insert(quests.end(), chapters.begin(), chapters.end());
             }
             return quests;

@@ -179,8 +179,8 @@ ApiHandler Progress(std::string kind) {
         }
         Json progress = quest.is_object() && quest.contains("Progress") ? quest["Progress"] : Json::array();
         ApiAnswer answer;
-        answer.payload["User"] =
-            call.ChangedUser({{"Quest", {{BlockOf(kind), std::move(block)}, {"Progress", std::move(progress)}}}});
+        answer.payload["User"] = call.ChangedUser(
+            {{"Quest", {{BlockOf(kind), std::move(block)}, {"Progress", std::move(progress)}}}});
         return answer;
     };
 }
