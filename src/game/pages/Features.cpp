@@ -3,6 +3,7 @@
 #include "pages/cards/RegisterCards.h"
 #include "pages/challenge/RegisterChallenge.h"
 #include "pages/download/RegisterDownload.h"
+#include "pages/gacha/RegisterGacha.h"
 #include "pages/home/RegisterHome.h"
 #include "pages/loginbonus/RegisterLoginBonus.h"
 #include "pages/menu/RegisterMenu.h"
@@ -24,6 +25,7 @@ void RegisterFeatures() {
     RegisterCards();
     RegisterQuest();
     RegisterStory();
+    RegisterGacha();
 }
 
 }  // namespace Page
