@@ -6,6 +6,7 @@
 #include "pages/home/RegisterHome.h"
 #include "pages/loginbonus/RegisterLoginBonus.h"
 #include "pages/menu/RegisterMenu.h"
+#include "pages/practice/RegisterPractice.h"
 #include "pages/purchase/RegisterPurchase.h"
 #include "pages/quest/RegisterQuest.h"
 #include "pages/story/RegisterStory.h"
@@ -23,6 +24,7 @@ void RegisterFeatures() {
     RegisterChallenge();
     RegisterCards();
     RegisterQuest();
+    RegisterPractice();
     RegisterStory();
 }
 
