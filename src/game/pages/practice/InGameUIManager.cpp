@@ -32,6 +32,7 @@ void InGameUIManager::Start() {
     SetActive(_effect, false);
     SetActive(_syncroTitle, false);
     SetActive(_guideObject, false);
+    HideEventRaidButton();
     auto& state = InGameState::instance();
     SetActive(_pauseButton, !IsTutorial(state));
     SetActive(_fastButton, !IsTutorial(state));
@@ -48,6 +49,18 @@ void InGameUIManager::Subscribe() {
 
 void InGameUIManager::OnDestroy() {
     if (InGameState::HasInstance()) InGameState::instance().UpdatedSyncroPoint.RemoveListener(_syncroToken);
+}
+
+void InGameUIManager::PrepareUI() {
+    auto& state = InGameState::instance();
+    SetActive(_turnCount, true);
+    SetActive(_jewelBoard, true);
+    SetActive(_guideObject, true);
+    SetActive(_effect, true);
+    SetActive(_syncroTitle, false);
+    SetActive(_pauseButton, !IsTutorial(state));
+    SetActive(_fastButton, !IsTutorial(state));
+    ShowEventRaidButton();
 }
 
 void InGameUIManager::HideAllUI() {

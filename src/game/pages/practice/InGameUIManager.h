@@ -24,6 +24,7 @@ public:
     Engine::ObjectRef<Engine::GameObject> _pauseButton;
     Engine::ObjectRef<Engine::GameObject> _guideObject;
     Engine::ObjectRef<Engine::GameObject> _fastButton;
+    // The full-gauge effect, where the layout has one; the loaded skill background.
     Engine::ObjectRef<AnimationController> _syncroAnimation;
     Engine::ObjectRef<Engine::GameObject> _eventRehearsalButton;
     Engine::ObjectRef<Engine::GameObject> _skillBgAnimation;
@@ -31,6 +32,8 @@ public:
 
     void StartAnimation(InGameState::UIEventData eventData, Callback callback) override;
 
+    // The first turn ready: turn counter, board, guide and effect shown, the raid button by rule.
+    void PrepareUI();
     void HideAllUI();
     void InProgressUI();
     // The gauge follows the state; on the turn that filled it the full-gauge effect plays, then
@@ -45,11 +48,11 @@ public:
     static constexpr float SYNCRO_HOLD = 2.0f;    // real seconds after the full-gauge effect
     static constexpr float GAUGE_TWEEN = 0.5f;    // scaled seconds of the gauge's move
 
-    static constexpr auto REFS = Engine::Refs(
-        &InGameUIManager::_turnCount, &InGameUIManager::_jewelBoard, &InGameUIManager::_effect,
-        &InGameUIManager::_syncroTitle, &InGameUIManager::_jewelIcon, &InGameUIManager::_pauseButton,
-        &InGameUIManager::_guideObject, &InGameUIManager::_fastButton, &InGameUIManager::_syncroAnimation,
-        &InGameUIManager::_eventRehearsalButton, &InGameUIManager::_skillBgAnimation);
+    static constexpr auto REFS =
+        Engine::Refs(&InGameUIManager::_turnCount, &InGameUIManager::_jewelBoard, &InGameUIManager::_effect,
+                     &InGameUIManager::_syncroTitle, &InGameUIManager::_jewelIcon,
+                     &InGameUIManager::_pauseButton, &InGameUIManager::_guideObject,
+                     &InGameUIManager::_fastButton, &InGameUIManager::_eventRehearsalButton);
 
 protected:
     void Start() override;

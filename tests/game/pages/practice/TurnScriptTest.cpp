@@ -12,6 +12,7 @@
 #include "pages/practice/CharacterController.h"
 #include "pages/practice/InGameController.h"
 #include "pages/practice/InGameState.h"
+#include "pages/practice/InGameUIManager.h"
 #include "pages/practice/UIEventBase.h"
 
 namespace {
@@ -89,8 +90,10 @@ public:
     }
 };
 
-class FakePerformer : public UIEventBase {
+template <class Base>
+class FakeOf : public Base {
 public:
+    using Callback = UIEventBase::Callback;
     std::string name;
     Answer answer;
     std::map<UI, Answer> answers;
@@ -100,6 +103,8 @@ public:
                         it == answers.end() ? answer : it->second, std::move(callback));
     }
 };
+using FakePerformer = FakeOf<UIEventBase>;
+using FakeHud = FakeOf<InGameUIManager>;
 
 class TurnScript : public TestSupport::HeadlessApp {
 protected:
@@ -119,7 +124,8 @@ protected:
         state.AddPartner(9, partner);
         state.selectedUserCardId = 101;
         controller = Engine::GameObject::Create("game")->AddComponent<InGameController>();
-        hud = Performer("hud");
+        hud = Engine::GameObject::Create("hud")->AddComponent<FakeHud>();
+        hud->name = "hud";
         mask = Performer("mask");
         background = Performer("bg");
         controller->_inGameUIManager = hud;
@@ -172,7 +178,7 @@ protected:
     InGameController* controller = nullptr;
     FakeFigure* chosen = nullptr;
     FakeFigure* partner = nullptr;
-    FakePerformer* hud = nullptr;
+    FakeHud* hud = nullptr;
     FakePerformer* mask = nullptr;
     FakePerformer* background = nullptr;
 };
