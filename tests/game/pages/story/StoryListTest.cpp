@@ -4,14 +4,12 @@
 #include <string>
 #include <vector>
 
-#include "QuestPageTest.h"
 #include "Scroller/Scroller.h"
+#include "StoryPagesTest.h"
 #include "UI/Text.h"
 #include "pages/story/ChapterList.h"
 #include "pages/story/ChapterListItem.h"
 #include "pages/story/StoryListScene.h"
-#include "scene/SceneManager.h"
-#include "scene/SceneTransitionController.h"
 #include "scene/params/StoryParam.h"
 #include "ui/ButtonBase.h"
 #include "ui/story/StoryListItem.h"
@@ -32,13 +30,10 @@ std::shared_ptr<ListParam> ListOf(ListParam::StoryListTypes type, int chapter) {
     return param;
 }
 
-// The story list over loopback, on the content's "storyReader": chapters 1 and 2 open (rank 5,
-// stages 1 to 5 cleared), chapter 3 locked; stories 101 and 102 read, 103 unlocked and new.
-class StoryListTest : public QuestTest::QuestPageTest {
+class StoryListTest : public StoryPagesTest::StoryPagesTest {
 protected:
     void SetUp() override {
-        QuestPageTest::SetUp();
-        UsePlayer("storyReader");
+        StoryPagesTest::SetUp();
         ChapterList::_selectedChapterListItemId = 0;
     }
 
@@ -92,24 +87,6 @@ protected:
             list->GetScrollPositionForDataIndex(index, Platform::Scroller::CellViewPosition::Before));
         Step();
         return TapObject(list->GetCellViewAtDataIndex(index)->GetGameObject());
-    }
-    // Stops the change a tap started, so the next case starts on the list.
-    void AbortChange() {
-        AppliSceneManager::Instance()->AbortSceneTransition();
-        StepUntil([] { return !Zelvin::Game::SceneManager::Instance()->isProgressing(); }, 600);
-        Step(2);
-    }
-    // The page and record of the last page change the navigator started.
-    static std::string ChangedTo() {
-        auto* controller = Zelvin::Game::SceneManager::Instance()->prefabSceneController();
-        auto& last = controller->latestTransitionParam;
-        return last ? last->sceneName : std::string();
-    }
-    template <class Param>
-    static std::shared_ptr<Param> ChangedWith() {
-        auto* controller = Zelvin::Game::SceneManager::Instance()->prefabSceneController();
-        auto& last = controller->latestTransitionParam;
-        return last ? std::dynamic_pointer_cast<Param>(last->transferParam) : nullptr;
     }
 };
 
