@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -20,18 +21,26 @@
 #include "masterdata/records/DTOCardSkill.h"
 #include "masterdata/records/DTOChara.h"
 #include "masterdata/records/DTOCharaLevel.h"
+#include "masterdata/records/DTOConstant.h"
 #include "masterdata/records/DTOLevel.h"
+#include "masterdata/records/DTOQuestMain.h"
 #include "masterdata/records/DTOTrophy.h"
 #include "model/Card.h"
 #include "model/Deck.h"
 #include "model/LocalData.h"
 #include "model/Quest.h"
 #include "model/User.h"
+#include "ui/PopupTab.h"
+#include "ui/PopupTemplates.h"
 #include "ui/cards/CardExpGauge.h"
+#include "ui/cards/CommonDeckSelectScroller.h"
 #include "ui/cards/GallanLoveGauge.h"
 #include "ui/cards/MissionListItem.h"
 #include "ui/cards/ShowDeckSkillPopup.h"
 #include "ui/cards/StatusWidgetTemplates.h"
+#include "ui/cards/SynchroTalkPopup.h"
+#include "ui/cards/SynchroTalkPopupItem.h"
+#include "ui/cards/SyncroTalk.h"
 #include "ui/cards/TrophyDetailPopup.h"
 #include "ui/cards/TrophyIcon.h"
 #include "ui/cards/UserLevel.h"
@@ -371,6 +380,108 @@ TEST_F(DeckSkills, ReusedRowsKeepOneIcon) {
         EXPECT_EQ(row->iconTransform->GetGameObject()->GetComponentsInChildren<Icon>(true).size(), 1u);
     }
     EXPECT_EQ(rows, 3);
+}
+
+TEST(SynchroTalkPopup, TalksAreThePartnersByTheDigitsBeforeTheLessonCharacter) {
+    using Components::SynchroTalkPopup;
+    using Components::SynchroTalkPopupItem;
+    struct Case {
+        int talkId;
+        int partnerIndex;
+        bool partners;
+    };
+    for (const Case& c : {Case{10021105, 1, true}, Case{10021105, 2, false},
+                          // "1002" "2" "10" at the front would pass for partner 2 without the anchor.
+                          Case{10022105, 2, false}, Case{10022105, 1, true},
+                          // "00" names no lesson character.
+                          Case{10021100, 1, false}, Case{1021112, 1, true}}) {
+        SCOPED_TRACE(c.talkId);
+        EXPECT_EQ(SynchroTalkPopup::IsPartnersTalk(c.talkId, c.partnerIndex), c.partners);
+    }
+    EXPECT_EQ(SynchroTalkPopupItem::LessonCharaId(10021105), 5);
+    EXPECT_EQ(SynchroTalkPopupItem::LessonCharaId(10021112), 12);
+}
+
+class SynchroTalks : public StatusWidgets {
+protected:
+    void SetUp() override {
+        StatusWidgets::SetUp();
+        PopupTemplates::Register();
+        PopupTab::ResetOpenList();
+        master.Put<DTO::DTOChara>("chara", {{.id = 2, .name = "ハル"}, {.id = 3, .name = "ミナト"}});
+        stage.questType = Zelvin::Game::EnumList::QuestType::MAIN;
+        stage.stageId = 1002;
+        DTO::DTOQuestMain row{};
+        row.id = 1002;
+        row.charaId1 = 2;
+        row.charaId2 = 3;
+        stage.SetMaster(row);
+        stage.talkTitleMasterList = {{.id = 1, .talkId = 10021103, .title = "ハルとレッスン3"},
+                                     {.id = 2, .talkId = 10021105, .title = "ハルとレッスン5"},
+                                     {.id = 3, .talkId = 10021203, .title = "ミナトとレッスン3"}};
+        user = std::make_shared<User>();
+        user->Quest = std::make_shared<User::UserQuest>();
+        user->Quest->Main = std::make_shared<User::UserQuestMain>();
+        auto seen = [](int lesson, int partner, const char* normal, const char* synchro) {
+            auto talk = std::make_shared<User::UserQuestMainTalk>();
+            talk->masterId = 1002;
+            talk->charaId1 = lesson;
+            talk->charaId2 = partner;
+            talk->normalViewedAt = std::string(normal);
+            talk->synchronizeViewedAt = std::string(synchro);
+            return talk;
+        };
+        // Lesson 3 with ハル seen in its synchro form; lesson 5 only in its normal form.
+        user->Quest->Main->Talk = {seen(3, 2, "2031-01-01 00:00:00", "2031-01-01 00:00:00"),
+                                   seen(5, 2, "2031-01-01 00:00:00", "")};
+    }
+    void TearDown() override {
+        PopupTab::ResetOpenList();
+        StatusWidgets::TearDown();
+    }
+    Logic::Stage stage;
+    std::shared_ptr<User> user;
+};
+
+TEST_F(SynchroTalks, RowsOfOnePartnerLockedUntilSeenInSynchro) {
+    auto* body = Make<Components::SynchroTalkPopup>(Components::SynchroTalkPopup::TEMPLATE);
+    body->Initialize(1, 2, stage, user);
+    Step();
+    ASSERT_EQ(body->_talkTitleMasterList.size(), 2u);
+    std::map<std::string, bool> locked;
+    for (auto* row : body->GetGameObject()->GetComponentsInChildren<Components::SynchroTalkPopupItem>(false))
+        if (row->active) locked[row->_title->GetText()] = row->_lock->ActiveSelf();
+    EXPECT_EQ(locked, (std::map<std::string, bool>{{"ハルとレッスン3", false}, {"ハルとレッスン5", true}}));
+}
+
+TEST_F(SynchroTalks, DetailPopupHasATabPerPartner) {
+    auto* go = GameObject::CreateUI("Strip", canvas->GetTransform());
+    auto* strip = go->AddComponent<Components::SyncroTalk>();
+    strip->_syncroTalkPopupPrefab = std::string(Components::SynchroTalkPopup::TEMPLATE);
+    strip->SetData(stage, user);
+    strip->ShowSynchroPopup();
+    Step();
+    ASSERT_EQ(PopupTab::popupTabList().size(), 1u);
+    auto* popup = PopupTab::popupTabList().back().Get();
+    ASSERT_NE(popup, nullptr);
+    auto bodies = popup->GetGameObject()->GetComponentsInChildren<Components::SynchroTalkPopup>(true);
+    ASSERT_EQ(bodies.size(), 2u);
+    EXPECT_EQ(bodies[0]->_partnerId, 2);
+    EXPECT_EQ(bodies[0]->_talkTitleMasterList.size(), 2u);
+    EXPECT_EQ(bodies[1]->_partnerId, 3);
+    EXPECT_EQ(bodies[1]->_talkTitleMasterList.size(), 1u);
+}
+
+TEST_F(StatusWidgets, TeamPickerCountsFiveTeamsWhenTheConstantIsNoNumber) {
+    using Components::CommonDeckSelectScroller::CommonDeckSelectScroller;
+    master.Put<DTO::DTOConstant>("constant", {{.id = 1, .name = "DECK_MAX", .value = "五"}});
+    auto* picker =
+        GameObject::CreateUI("Picker", canvas->GetTransform())->AddComponent<CommonDeckSelectScroller>();
+    picker->Initialize(false);
+    EXPECT_EQ(picker->_maxDeckNum, 5);
+    // A team number past the pages lands on the last page.
+    picker->SetData(Zelvin::Game::EnumList::DeckType::PRACTICE, 9);
+    EXPECT_EQ(picker->currentDeck().deckNo, 5);
 }
 
 }  // namespace

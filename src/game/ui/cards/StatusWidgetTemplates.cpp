@@ -6,6 +6,7 @@
 #include "ui/cards/CardExpGauge.h"
 #include "ui/cards/GallanLoveGauge.h"
 #include "ui/cards/ShowDeckSkillPopup.h"
+#include "ui/cards/SynchroTalkPopup.h"
 #include "ui/cards/TrophyDetailPopup.h"
 #include "ui/cards/TrophyIcon.h"
 #include "ui/cards/UserLevel.h"
@@ -27,7 +28,8 @@ void RegisterStatusWidgetTemplates() {
           Entry{UserLevel::TEMPLATE, UserLevel::BuildTemplate},
           Entry{GallanLoveGauge::TEMPLATE, GallanLoveGauge::BuildTemplate},
           Entry{ShowDeckSkillPopup::PRACTICE_TEMPLATE, ShowDeckSkillPopup::BuildTemplate},
-          Entry{ShowDeckSkillPopup::REHEARSAL_TEMPLATE, ShowDeckSkillPopup::BuildTemplate}})
+          Entry{ShowDeckSkillPopup::REHEARSAL_TEMPLATE, ShowDeckSkillPopup::BuildTemplate},
+          Entry{SynchroTalkPopup::TEMPLATE, SynchroTalkPopup::BuildTemplate}})
         if (!Engine::Templates::Contains(entry.name))
             Engine::Templates::Register(std::string(entry.name), entry.build);
 }
