@@ -6,6 +6,7 @@
 #include "pages/home/RegisterHome.h"
 #include "pages/loginbonus/RegisterLoginBonus.h"
 #include "pages/menu/RegisterMenu.h"
+#include "pages/patrol/RegisterPatrol.h"
 #include "pages/purchase/RegisterPurchase.h"
 #include "pages/quest/RegisterQuest.h"
 #include "pages/story/RegisterStory.h"
@@ -24,6 +25,7 @@ void RegisterFeatures() {
     RegisterCards();
     RegisterQuest();
     RegisterStory();
+    RegisterPatrol();
 }
 
 }  // namespace Page
