@@ -207,7 +207,8 @@ Engine::Status ApiContent::AddPatrol(const Json& patrol, const GameData& data, c
             return Engine::Error{1, file + ": rarityId " + std::to_string(rarity) +
                                         " is not in the master table treasure/rarity"};
         const int weight = IntMember(entry, "weight");
-        if (weight < 0) return Engine::Error{1, file + ": rarity " + std::to_string(rarity) + " weighs below 0"};
+        if (weight < 0)
+            return Engine::Error{1, file + ": rarity " + std::to_string(rarity) + " weighs below 0"};
         total += weight;
     }
     if (total <= 0) return Engine::Error{1, file + ": the rarity weights add up to 0"};

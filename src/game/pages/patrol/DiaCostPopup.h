@@ -26,7 +26,8 @@ public:
     // The rest shown as computed: negative when diamonds are short.
     [[nodiscard]] static std::string CostText(int held, int cost);
 
-    static constexpr auto REFS = Engine::Refs(&DiaCostPopup::Title, &DiaCostPopup::UserDiaText, &DiaCostPopup::CostDiaText);
+    static constexpr auto REFS =
+        Engine::Refs(&DiaCostPopup::Title, &DiaCostPopup::UserDiaText, &DiaCostPopup::CostDiaText);
 };
 
 }  // namespace Page::Patrol

@@ -33,10 +33,14 @@ void PatrolAnimationController::LoadingAnimation(const std::string& path, Action
 
 std::string PatrolAnimationController::CompletePath(int rarity) {
     switch (rarity) {
-        case 1: return NORMAL;
-        case 2: return RARE;
-        case 3: return SUPER_RARE;
-        default: return {};
+        case 1:
+            return NORMAL;
+        case 2:
+            return RARE;
+        case 3:
+            return SUPER_RARE;
+        default:
+            return {};
     }
 }
 

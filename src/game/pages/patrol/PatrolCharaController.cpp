@@ -34,7 +34,8 @@ constexpr const char* BALLOON_SOUND = "mimawari_move";
 }  // namespace
 
 std::optional<float> PatrolCharaController::PositionX(std::int32_t position) {
-    if (position < static_cast<int>(CharacterPosition::POS1) || position > static_cast<int>(CharacterPosition::POS9))
+    if (position < static_cast<int>(CharacterPosition::POS1) ||
+        position > static_cast<int>(CharacterPosition::POS9))
         return std::nullopt;
     return static_cast<float>(DTO::DTOTreasureStoryBefore::SlotX(position));
 }
@@ -42,8 +43,8 @@ std::optional<float> PatrolCharaController::PositionX(std::int32_t position) {
 float PatrolCharaController::XOf(std::int32_t position) const {
     if (auto x = PositionX(position)) return *x;
     // Master data should not hold such a slot; the character stays where it is.
-    Engine::Debug::LogWarning("patrol: position " + std::to_string(position) + " of row " + std::to_string(_row.id) +
-                              " has no place; the slot keeps its x");
+    Engine::Debug::LogWarning("patrol: position " + std::to_string(position) + " of row " +
+                              std::to_string(_row.id) + " has no place; the slot keeps its x");
     return GetTransform()->LocalPosition().x;
 }
 
@@ -67,11 +68,21 @@ void PatrolCharaController::StartAction(const PatrolEventData& eventData, Callba
     if (eventData.charaShow != 0) {
         const auto local = transform->LocalPosition();
         switch (eventData.charaShow) {
-            case ENTER_LEFT: transform->SetLocalPosition({-OFF_SCREEN_X, 0.0f, 0.0f}); break;
-            case ENTER_RIGHT: transform->SetLocalPosition({OFF_SCREEN_X, 0.0f, 0.0f}); break;
-            case ENTER_ABOVE: transform->SetLocalPosition({XOf(eventData.charaPosition), ABOVE_Y, 0.0f}); break;
-            case ENTER_BELOW: transform->SetLocalPosition({XOf(eventData.charaPosition), BELOW_Y, 0.0f}); break;
-            default: transform->SetLocalPosition(local); break;
+            case ENTER_LEFT:
+                transform->SetLocalPosition({-OFF_SCREEN_X, 0.0f, 0.0f});
+                break;
+            case ENTER_RIGHT:
+                transform->SetLocalPosition({OFF_SCREEN_X, 0.0f, 0.0f});
+                break;
+            case ENTER_ABOVE:
+                transform->SetLocalPosition({XOf(eventData.charaPosition), ABOVE_Y, 0.0f});
+                break;
+            case ENTER_BELOW:
+                transform->SetLocalPosition({XOf(eventData.charaPosition), BELOW_Y, 0.0f});
+                break;
+            default:
+                transform->SetLocalPosition(local);
+                break;
         }
     }
     LoadImages(eventData.charaId, eventData.charaExpression);
@@ -136,10 +147,18 @@ void PatrolCharaController::Move(std::uint32_t chain) {
             tween = Tween::LocalMoveX(transform, XOf(_row.charaPosition), MOVE_TIME).SetEase(Ease::OutQuart);
             break;
         case ENTER_ABOVE:
-        case ENTER_BELOW: tween = Tween::LocalMoveY(transform, 0.0f, MOVE_TIME); break;
-        case EXIT_LEFT: tween = Tween::LocalMoveX(transform, -OFF_SCREEN_X, MOVE_TIME).SetEase(Ease::InQuart); break;
-        case EXIT_RIGHT: tween = Tween::LocalMoveX(transform, OFF_SCREEN_X, MOVE_TIME).SetEase(Ease::InQuart); break;
-        default: next(); return;
+        case ENTER_BELOW:
+            tween = Tween::LocalMoveY(transform, 0.0f, MOVE_TIME);
+            break;
+        case EXIT_LEFT:
+            tween = Tween::LocalMoveX(transform, -OFF_SCREEN_X, MOVE_TIME).SetEase(Ease::InQuart);
+            break;
+        case EXIT_RIGHT:
+            tween = Tween::LocalMoveX(transform, OFF_SCREEN_X, MOVE_TIME).SetEase(Ease::InQuart);
+            break;
+        default:
+            next();
+            return;
     }
     Commit();
     tween.OnComplete(next);

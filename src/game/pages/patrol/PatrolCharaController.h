@@ -85,8 +85,8 @@ private:
 
 public:
     static constexpr auto REFS = Engine::Refs(
-        &PatrolCharaController::CharaImage, &PatrolCharaController::CharaBackImage, &PatrolCharaController::MsgImage,
-        &PatrolCharaController::MsgText, &PatrolCharaController::_animator);
+        &PatrolCharaController::CharaImage, &PatrolCharaController::CharaBackImage,
+        &PatrolCharaController::MsgImage, &PatrolCharaController::MsgText, &PatrolCharaController::_animator);
 };
 
 }  // namespace Page::Patrol

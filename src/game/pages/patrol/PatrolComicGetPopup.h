@@ -23,7 +23,8 @@ public:
 
     void Create(int comicId, std::function<void()> action);
 
-    static constexpr auto REFS = Engine::Refs(&PatrolComicGetPopup::ComicImage, &PatrolComicGetPopup::OKButton);
+    static constexpr auto REFS =
+        Engine::Refs(&PatrolComicGetPopup::ComicImage, &PatrolComicGetPopup::OKButton);
 
 private:
     void OkAction();

@@ -106,11 +106,13 @@ void PatrolController::Init(PatrolState state, bool isStart) {
     if (PatrolObject) PatrolObject->SetActive(true);
     if (titleArea) titleArea->SetActive(state == PatrolState::DOING);
     if (state == PatrolState::DOING) {
-        const auto parsed = stage && stage->finishedAt ? Engine::DateTime::TryParse(*stage->finishedAt) : std::nullopt;
+        const auto parsed =
+            stage && stage->finishedAt ? Engine::DateTime::TryParse(*stage->finishedAt) : std::nullopt;
         finishTime = parsed.value_or(Zelvin::Game::GameDateTime::Now());
         SetRemainTime();
         if (titleArea)
-            if (auto* animator = titleArea->GetComponentInChildren<Engine::Animator>()) animator->SetSpeed(TITLE_SPEED);
+            if (auto* animator = titleArea->GetComponentInChildren<Engine::Animator>())
+                animator->SetSpeed(TITLE_SPEED);
     }
     for (int key = 1; key <= SLOT_COUNT; ++key) {
         if (!_charaBase || !_charaTransform) break;
@@ -190,7 +192,8 @@ void PatrolController::SendTimeCheck() {
 }
 
 bool PatrolController::CanCompleteRightNow() const {
-    return patrolState == PatrolState::DOING && (finishTime - Zelvin::Game::GameDateTime::Now()).TotalSeconds() > 0.0;
+    return patrolState == PatrolState::DOING &&
+           (finishTime - Zelvin::Game::GameDateTime::Now()).TotalSeconds() > 0.0;
 }
 
 void PatrolController::PatrolDone() {
@@ -239,7 +242,8 @@ void PatrolController::StoryStartTab() {
 }
 
 void PatrolController::ShowPhotoGetPopup() {
-    const auto comic = LocalData::User && LocalData::User->Treasure ? LocalData::User->Treasure->ComicReward() : nullptr;
+    const auto comic =
+        LocalData::User && LocalData::User->Treasure ? LocalData::User->Treasure->ComicReward() : nullptr;
     Engine::ObjectRef<PatrolController> self(this);
     auto reward = [self] {
         if (auto* patrol = self.Get()) patrol->ShowRewardPopup();
@@ -275,8 +279,9 @@ void PatrolController::ShowRewardPopup() {
     Engine::ObjectRef<PatrolController> self(this);
     AC::ShowReceiveAssetPopup(
         items, "アイテム獲得", "報酬を受け取りました",
-        static_cast<int>(Components::ReceiveAssetPopup::AlertTextType::SENT_TO_PRESENT_BOX_IF_POSSESSION_LIMIT), {}, {},
-        [self] {
+        static_cast<int>(
+            Components::ReceiveAssetPopup::AlertTextType::SENT_TO_PRESENT_BOX_IF_POSSESSION_LIMIT),
+        {}, {}, [self] {
             if (ReportComplete()) {
                 if (auto* patrol = self.Get()) patrol->ShowCompleteReportPopup();
                 return;

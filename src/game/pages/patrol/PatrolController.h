@@ -35,7 +35,8 @@ class PatrolStartImageController;
 
 // The patrol shown on the patrol page: its countdown on the server clock, the departure and
 // return scenes, and the chain of results. One per page, bound to the page's template.
-class PatrolController : public Engine::WithRefs<PatrolController, Zelvin::Util::SingletonFixture<PatrolController>> {
+class PatrolController
+    : public Engine::WithRefs<PatrolController, Zelvin::Util::SingletonFixture<PatrolController>> {
 public:
     static constexpr bool CREATE_IF_MISSING = false;
     using PatrolEventData = Page::Patrol::PatrolEventData;
@@ -145,7 +146,8 @@ public:
         &PatrolController::_startCtrl, &PatrolController::_endCtrl, &PatrolController::_charaBase,
         &PatrolController::_charaTransform, &PatrolController::_storyMask, &PatrolController::_menuPanel,
         &PatrolController::_completedPanel, &PatrolController::titleArea, &PatrolController::ramainTime,
-        Engine::RunTime(&PatrolController::animationController), Engine::RunTime(&PatrolController::completedPanel));
+        Engine::RunTime(&PatrolController::animationController),
+        Engine::RunTime(&PatrolController::completedPanel));
 };
 
 }  // namespace Page::Patrol

@@ -19,7 +19,8 @@ public:
 
     void StartAction(const PatrolEventData& eventData, Callback callback) override;
 
-    static constexpr auto REFS = Engine::Refs(&PatrolMessageController::_box, &PatrolMessageController::MessageBox);
+    static constexpr auto REFS =
+        Engine::Refs(&PatrolMessageController::_box, &PatrolMessageController::MessageBox);
 };
 
 }  // namespace Page::Patrol

@@ -18,7 +18,8 @@ constexpr const char* START_SOUND = "mimawari_story";
 
 void PatrolStartImageController::StartAction(const PatrolEventData& eventData, Callback callback) {
     const std::size_t index = isComplete ? 1 : 0;
-    if (image && index < startImageList.size() && startImageList[index]) image->SetSprite(startImageList[index]);
+    if (image && index < startImageList.size() && startImageList[index])
+        image->SetSprite(startImageList[index]);
     if (eventData.id == 1) {
         auto* go = GetGameObject();
         Engine::ObjectRef<Engine::GameObject> object(go);

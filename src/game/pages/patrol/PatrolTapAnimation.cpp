@@ -6,7 +6,8 @@
 namespace Page::Patrol {
 
 void PatrolTapAnimation::Start() {
-    Platform::Tween::Scale(GetTransform(), PULSE_SCALE, PULSE_TIME).SetLoops(-1, Platform::Tween::LoopType::Restart);
+    Platform::Tween::Scale(GetTransform(), PULSE_SCALE, PULSE_TIME)
+        .SetLoops(-1, Platform::Tween::LoopType::Restart);
 }
 
 }  // namespace Page::Patrol

@@ -39,7 +39,7 @@ using namespace TemplateParts;
 namespace Size = Palette::TextSize;
 
 constexpr Vector2 CELL{250.0f, 200.0f};
-constexpr Vector2 SLOT{110.0f, 170.0f};
+constexpr Vector2 SLOT{84.0f, 150.0f};
 constexpr int POPUP_ORDER = 1500;
 const Place WHOLE = Stretch({-8.0f, -4.0f});
 
@@ -126,7 +126,8 @@ void BuildScene(GameObject& root, PatrolController& patrol) {
     auto* title = Box(*scene, "StartImage", Centre({0.0f, 60.0f}, {520.0f, 140.0f}), Palette::WHITE);
     auto* start = title->AddComponent<PatrolStartImageController>();
     start->image = title->GetComponent<Engine::Image>();
-    start->startImageList = {FlatSprite(Palette::ORANGE, "patrol_start"), FlatSprite(Palette::GOLD, "patrol_return")};
+    start->startImageList = {FlatSprite(Palette::ORANGE, "patrol_start"),
+                             FlatSprite(Palette::GOLD, "patrol_return")};
     Label(*title, "Label", WHOLE, {Size::LARGE, Palette::WHITE}, "みまわり");
     title->SetActive(false);
     patrol._startCtrl = start;
@@ -137,9 +138,10 @@ void BuildScene(GameObject& root, PatrolController& patrol) {
     patrol._endCtrl = end;
 
     auto* area = Box(*scene, "titleArea", TopLeft({300.0f, -120.0f}, {480.0f, 90.0f}), Palette::PANEL);
-    Label(*area, "Caption", TopLeft({240.0f, -22.0f}, {460.0f, 36.0f}), {Size::BODY, Palette::PINK}, "みまわり中");
-    patrol.ramainTime =
-        Label(*area, "ramainTime", BottomLeft({240.0f, 28.0f}, {460.0f, 44.0f}), {Size::NUMBER, Palette::INK});
+    Label(*area, "Caption", TopLeft({240.0f, -22.0f}, {460.0f, 36.0f}), {Size::BODY, Palette::PINK},
+          "みまわり中");
+    patrol.ramainTime = Label(*area, "ramainTime", BottomLeft({240.0f, 28.0f}, {460.0f, 44.0f}),
+                              {Size::NUMBER, Palette::INK});
     area->AddComponent<Engine::Animator>()->SetRuntimeAnimatorController(TitleSway());
     area->SetActive(false);
     patrol.titleArea = area;
@@ -168,10 +170,12 @@ void BuildSelect(GameObject& root, PatrolTopController& page) {
         cell->AddComponent<ButtonBase>();
         auto* view = cell->AddComponent<PatrolStageView>();
         view->StageImage =
-            Box(*cell, "StageImage", TopLeft({125.0f, -70.0f}, {230.0f, 124.0f}), Palette::LILAC)->GetComponent<Engine::Image>();
-        view->Title = Label(*cell, "Title", BottomLeft({125.0f, 50.0f}, {240.0f, 30.0f}), {Size::BODY, Palette::INK});
-        view->RemainTimeText =
-            Label(*cell, "RemainTimeText", BottomLeft({125.0f, 18.0f}, {240.0f, 28.0f}), {Size::SMALL, Palette::HINT});
+            Box(*cell, "StageImage", TopLeft({125.0f, -70.0f}, {230.0f, 124.0f}), Palette::LILAC)
+                ->GetComponent<Engine::Image>();
+        view->Title =
+            Label(*cell, "Title", BottomLeft({125.0f, 50.0f}, {240.0f, 30.0f}), {Size::BODY, Palette::INK});
+        view->RemainTimeText = Label(*cell, "RemainTimeText", BottomLeft({125.0f, 18.0f}, {240.0f, 28.0f}),
+                                     {Size::SMALL, Palette::HINT});
     }
     panel->SetActive(false);
     page.SelectPanel = panel;
@@ -185,8 +189,10 @@ GameObject* BuildStartBody(GameObject& root) {
     auto* view = body->AddComponent<PatrolStartPopup>();
     view->BgImage = Box(*body, "BgImage", TopLeft({180.0f, -110.0f}, {320.0f, 180.0f}), Palette::MIST)
                         ->GetComponent<Engine::Image>();
-    view->TitleText = Label(*body, "TitleText", TopLeft({530.0f, -70.0f}, {320.0f, 40.0f}), {Size::LINE, Palette::INK});
-    view->TimeText = Label(*body, "TimeText", TopLeft({530.0f, -140.0f}, {320.0f, 36.0f}), {Size::BODY, Palette::PINK});
+    view->TitleText =
+        Label(*body, "TitleText", TopLeft({530.0f, -70.0f}, {320.0f, 40.0f}), {Size::LINE, Palette::INK});
+    view->TimeText =
+        Label(*body, "TimeText", TopLeft({530.0f, -140.0f}, {320.0f, 36.0f}), {Size::BODY, Palette::PINK});
     Label(*body, "Question", BottomCentre({0.0f, 20.0f}, {680.0f, 36.0f}), {Size::BODY, Palette::INK_SOFT},
           "みまわりに出発しますか？");
     body->SetActive(false);
@@ -196,15 +202,16 @@ GameObject* BuildStartBody(GameObject& root) {
 GameObject* BuildCostBody(GameObject& root) {
     auto* body = Box(root, "DiaCostPopup", Centre({0.0f, 0.0f}, {800.0f, 260.0f}), Palette::CLEAR);
     auto* view = body->AddComponent<DiaCostPopup>();
-    view->Title = Label(*body, "Title", TopLeft({400.0f, -40.0f}, {780.0f, 40.0f}), {Size::LINE, Palette::INK});
+    view->Title =
+        Label(*body, "Title", TopLeft({400.0f, -40.0f}, {780.0f, 40.0f}), {Size::LINE, Palette::INK});
     Label(*body, "HeldCaption", TopLeft({230.0f, -110.0f}, {300.0f, 36.0f}), {Size::BODY, Palette::INK_SOFT},
           "所持ダイヤ");
-    view->UserDiaText =
-        Label(*body, "UserDiaText", TopLeft({530.0f, -110.0f}, {300.0f, 36.0f}), {Size::NUMBER, Palette::INK});
+    view->UserDiaText = Label(*body, "UserDiaText", TopLeft({530.0f, -110.0f}, {300.0f, 36.0f}),
+                              {Size::NUMBER, Palette::INK});
     Label(*body, "AfterCaption", TopLeft({230.0f, -160.0f}, {300.0f, 36.0f}), {Size::BODY, Palette::INK_SOFT},
           "消費後");
-    view->CostDiaText =
-        Label(*body, "CostDiaText", TopLeft({530.0f, -160.0f}, {300.0f, 36.0f}), {Size::NUMBER, Palette::PINK});
+    view->CostDiaText = Label(*body, "CostDiaText", TopLeft({530.0f, -160.0f}, {300.0f, 36.0f}),
+                              {Size::NUMBER, Palette::PINK});
     auto* terms = Button(*body, "TermsButton", BottomCentre({0.0f, 20.0f}, {320.0f, 36.0f}), Palette::CLEAR,
                          "特定商取引法に基づく表記", {Size::SMALL, Palette::HINT});
     PageKit::Bind(terms, *view, &DiaCostPopup::OnClickTerms);
@@ -225,15 +232,17 @@ void BuildPatrolPage(GameObject& root) {
     auto* menu = Rect(root, "MenuPanel", BottomRight({-150.0f, 210.0f}, {260.0f, 170.0f}));
     page->MenuPanel = menu;
     patrol->_menuPanel = menu;
-    auto* report = Button(*menu, "ReportButton", TopLeft({130.0f, -50.0f}, {240.0f, 60.0f}), Palette::PINK, "残り5個");
-    Label(*report->GetGameObject(), "Caption", TopLeft({120.0f, 10.0f}, {240.0f, 24.0f}), {Size::SMALL, Palette::INK},
-          "報告書");
+    auto* report =
+        Button(*menu, "ReportButton", TopLeft({130.0f, -50.0f}, {240.0f, 60.0f}), Palette::PINK, "残り5個");
+    Label(*report->GetGameObject(), "Caption", TopLeft({120.0f, 10.0f}, {240.0f, 24.0f}),
+          {Size::SMALL, Palette::INK}, "報告書");
     page->ReportButton = report;
-    auto* album = Button(*menu, "AlbumButton", BottomLeft({130.0f, 35.0f}, {240.0f, 60.0f}), Palette::LILAC, "アルバム");
+    auto* album = Button(*menu, "AlbumButton", BottomLeft({130.0f, 35.0f}, {240.0f, 60.0f}), Palette::LILAC,
+                         "アルバム");
     PageKit::Bind(album, *page, &PatrolTopController::ShowAlbum);
 
-    auto* finish = Button(root, "PatrolendButton", BottomRight({-150.0f, 350.0f}, {240.0f, 64.0f}), Palette::ORANGE,
-                          "今すぐ完了");
+    auto* finish = Button(root, "PatrolendButton", BottomRight({-150.0f, 350.0f}, {240.0f, 64.0f}),
+                          Palette::ORANGE, "今すぐ完了");
     PageKit::Bind(finish, *page, &PatrolTopController::CompleteRightNowPopup);
     finish->GetGameObject()->SetActive(false);
     page->PatrolendButton = finish;
@@ -266,7 +275,8 @@ Popup* BuildResult(GameObject& root, const char* title) {
     Box(root, "Dim", Stretch(), Palette::DIM);
     auto* frame = Box(root, "Frame", Centre({0.0f, 0.0f}, {640.0f, 500.0f}), Palette::POPUP_FRAME);
     Label(*frame, "Title", TopLeft({320.0f, -36.0f}, {600.0f, 44.0f}), {Size::LARGE, Palette::PINK}, title);
-    popup->OKButton = Button(*frame, "OKButton", BottomCentre({0.0f, 50.0f}, {220.0f, 60.0f}), Palette::PINK, "OK");
+    popup->OKButton =
+        Button(*frame, "OKButton", BottomCentre({0.0f, 50.0f}, {220.0f, 60.0f}), Palette::PINK, "OK");
     return popup;
 }
 

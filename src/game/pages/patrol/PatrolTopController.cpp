@@ -145,7 +145,8 @@ Engine::Routine PatrolTopController::GetPatrolData(Engine::ObjectRef<PatrolTopCo
     if (*state != PatrolState::NONE) {
         if (page->SelectPanel) page->SelectPanel->SetActive(false);
         if (page->ButtomPanel) page->ButtomPanel->SetActive(false);
-        if (page->PatrolendButton) page->PatrolendButton->GetGameObject()->SetActive(*state == PatrolState::DOING);
+        if (page->PatrolendButton)
+            page->PatrolendButton->GetGameObject()->SetActive(*state == PatrolState::DOING);
         if (patrol) patrol->Init(*state, false);
     } else if (page->SelectPanel) {
         page->SelectPanel->SetActive(true);
@@ -172,13 +173,17 @@ void PatrolTopController::DownLoadPageImageForPage() {
         return;
     }
     AppliDownloadAssetManager::Instance().DownloadBundle(
-        bundles, [ready](const std::map<std::string, Zelvin::Networking::DownloadAsset::DownloadBundleInfo>&) { ready(); },
+        bundles,
+        [ready](const std::map<std::string, Zelvin::Networking::DownloadAsset::DownloadBundleInfo>&) {
+            ready();
+        },
         true);
 }
 
 void PatrolTopController::SHowPatrolPopup(const DTO::DTOTreasureStage& stage) {
     auto* body = CloneBody(PatrolStartPopup.Get());
-    if (auto* view = body ? body->GetComponent<Page::Patrol::PatrolStartPopup>() : nullptr) view->Create(stage);
+    if (auto* view = body ? body->GetComponent<Page::Patrol::PatrolStartPopup>() : nullptr)
+        view->Create(stage);
     Engine::ObjectRef<PatrolTopController> self(this);
     const int stageId = stage.id;
     PageKit::OpenBody(TITLE, body,
@@ -196,7 +201,8 @@ void PatrolTopController::StartPatrol(int stageId) {
     created.Value()->Send(
         [self](const API::PatrolResponse& response) {
             // Only the stage is taken, and nothing is saved: the next view brings the rest.
-            if (LocalData::User && response.User && response.User->Treasure && response.User->Treasure->Stage) {
+            if (LocalData::User && response.User && response.User->Treasure &&
+                response.User->Treasure->Stage) {
                 LocalData::User->Treasure->Stage = response.User->Treasure->Stage;
                 LocalData::User->Treasure->stageMst = {};
             }
@@ -269,7 +275,8 @@ void PatrolTopController::SetReoprtButton() {
     int empty = 0;
     if (LocalData::User && LocalData::User->Treasure) {
         if (auto report = LocalData::User->Treasure->CurrentReport()) {
-            for (int id : {report->comicId1, report->comicId2, report->comicId3, report->comicId4, report->comicId5})
+            for (int id :
+                 {report->comicId1, report->comicId2, report->comicId3, report->comicId4, report->comicId5})
                 if (id == 0) ++empty;
         } else {
             // No report being filled yet: all five frames are still to fill.

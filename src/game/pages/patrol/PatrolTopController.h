@@ -20,7 +20,8 @@ namespace Page::Patrol {
 
 // The patrol page "patrol": the destinations, the start, the finish-now button and the ways to
 // the report and the album; the running patrol itself is the page's PatrolController.
-class PatrolTopController : public Engine::WithRefs<PatrolTopController, Zelvin::Game::Scene::PrefabSceneRoot<>> {
+class PatrolTopController
+    : public Engine::WithRefs<PatrolTopController, Zelvin::Game::Scene::PrefabSceneRoot<>> {
 public:
     static constexpr const char* TITLE = "みまわり";
     static constexpr const char* REPORT_PAGE = "report";
@@ -64,10 +65,11 @@ private:
     bool _prepared = false;
 
 public:
-    static constexpr auto REFS = Engine::Refs(
-        &PatrolTopController::PatrolStartPopup, &PatrolTopController::ButtomPanel, &PatrolTopController::MenuPanel,
-        &PatrolTopController::PatrolendButton, &PatrolTopController::ReportButton, &PatrolTopController::DiaCostPopup,
-        &PatrolTopController::SelectPanel);
+    static constexpr auto REFS =
+        Engine::Refs(&PatrolTopController::PatrolStartPopup, &PatrolTopController::ButtomPanel,
+                     &PatrolTopController::MenuPanel, &PatrolTopController::PatrolendButton,
+                     &PatrolTopController::ReportButton, &PatrolTopController::DiaCostPopup,
+                     &PatrolTopController::SelectPanel);
 };
 
 }  // namespace Page::Patrol

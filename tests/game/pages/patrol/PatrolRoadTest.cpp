@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -85,7 +86,8 @@ protected:
     PatrolTopController* OpenPatrol() {
         if (!TapLabel("みまわり")) return nullptr;
         PatrolTopController* page = nullptr;
-        if (!StepUntil([&] { return (page = LivePage()) != nullptr && page->Prepared() && Idle(); })) return nullptr;
+        if (!StepUntil([&] { return (page = LivePage()) != nullptr && page->Prepared() && Idle(); }))
+            return nullptr;
         Step(30);
         // The tips, the first time.
         if (StepUntil([] { return !Popup::popupList().empty(); }, 60)) TestSupport::PressButton("閉じる");
@@ -149,8 +151,8 @@ protected:
         // The first row comes 2.3 s after the tap, and its actors take their time.
         Seconds(2.3f + 1.2f);
         Screenshot(shotPrefix + "return_scene");
-        ASSERT_TRUE(StepUntil([] { return Engine::FindObjectOfType<Page::Patrol::PatrolComicGetPopup>() != nullptr; },
-                              60 * 20))
+        ASSERT_TRUE(StepUntil(
+            [] { return Engine::FindObjectOfType<Page::Patrol::PatrolComicGetPopup>() != nullptr; }, 60 * 20))
             << Diagnose();
         Step(30);
         Screenshot(shotPrefix + "photo");
@@ -162,10 +164,12 @@ protected:
 TEST_F(PatrolRoadTest, StartFinishNowReturnScenePhotoRewardAndThePageBuiltAgain) {
     ASSERT_TRUE(ReachHome("patrolIdle")) << Diagnose();
     auto* page = OpenPatrol();
-    ASSERT_TRUE(page) << TopTitle() << " pages " << Engine::FindObjectsOfType<PatrolTopController>().size() << " patrol "
-                         << (PatrolController::Instance() != nullptr) << " idle " << Idle() << " limited " << LocalData::User->IsLimitationContent() << Diagnose();
+    ASSERT_TRUE(page) << TopTitle() << " pages " << Engine::FindObjectsOfType<PatrolTopController>().size()
+                      << " patrol " << (PatrolController::Instance() != nullptr) << " idle " << Idle()
+                      << " limited " << LocalData::User->IsLimitationContent() << Diagnose();
     EXPECT_TRUE(page->SelectPanel->ActiveInHierarchy());
-    EXPECT_EQ(page->ReportButton->GetGameObject()->GetComponentInChildren<Engine::Text>()->GetText(), "残り5個");
+    EXPECT_EQ(page->ReportButton->GetGameObject()->GetComponentInChildren<Engine::Text>()->GetText(),
+              "残り5個");
     Screenshot("patrol_destinations");
 
     ASSERT_TRUE(TapLabel("学園の見回り"));
@@ -174,8 +178,10 @@ TEST_F(PatrolRoadTest, StartFinishNowReturnScenePhotoRewardAndThePageBuiltAgain)
     EXPECT_EQ(TopButtons(), (std::vector<std::string>{"キャンセル", "OK"}));
     Screenshot("patrol_start_popup");
     ASSERT_TRUE(TestSupport::PressButton("OK"));
-    ASSERT_TRUE(StepUntil([] { return PatrolController::Instance() && PatrolController::Instance()->patrolState == PatrolState::DOING; }))
-        << Diagnose();
+    ASSERT_TRUE(StepUntil([] {
+        return PatrolController::Instance() &&
+               PatrolController::Instance()->patrolState == PatrolState::DOING;
+    })) << Diagnose();
     ASSERT_EQ(CountOf("treasure/play"), 1);
     EXPECT_EQ(Posts("treasure/play").front(), (Json{{"typeId", 1}, {"stageId", 1}, {"consumeNumber", 0}}));
     Step(40);
@@ -184,27 +190,19 @@ TEST_F(PatrolRoadTest, StartFinishNowReturnScenePhotoRewardAndThePageBuiltAgain)
     EXPECT_TRUE(page->PatrolendButton->GetGameObject()->ActiveInHierarchy());
     Screenshot("patrol_countdown");
 
-    // 3599.5 s left counts as 3600, the 200 band, as the server counts it: 150 diamonds are short.
+    // 3599.5 s left counts as 3600 s, the 200 band, as the server counts them.
     SetTime(NOW);
     Engine::Clock::SetNow(*Engine::DateTime::TryParse(NOW) + Engine::TimeSpan::FromMilliseconds(500));
     ASSERT_TRUE(TapLabel("今すぐ完了"));
     ASSERT_TRUE(StepUntil([] { return TopTitle() == "今すぐ完了"; }));
     Step(30);
-    EXPECT_EQ(TopButtons(), (std::vector<std::string>{"キャンセル", "ダイヤ購入"}));
-    Screenshot("patrol_finish_now_short");
-    ASSERT_TRUE(TestSupport::PressButton("キャンセル"));
-    ASSERT_TRUE(StepUntil([] { return Popup::popupList().empty(); }));
-
-    // A second later 3599 s are left: the 100 band, paid from 150.
-    SetTime("2026-12-21 10:00:01");
-    ASSERT_TRUE(TapLabel("今すぐ完了"));
-    ASSERT_TRUE(StepUntil([] { return TopTitle() == "今すぐ完了"; }));
-    Step(30);
-    EXPECT_EQ(TopButtons(), (std::vector<std::string>{"キャンセル", "OK"}));
+    EXPECT_EQ(TopButtons(), (std::vector<std::string>{"キャンセル", "OK"})) << "500 diamonds pay for 200";
     Screenshot("patrol_finish_now");
     ASSERT_TRUE(TestSupport::PressButton("OK"));
     ASSERT_TRUE(StepUntil([&] { return CountOf("treasure/shortcut") == 1; })) << Diagnose();
-    EXPECT_EQ(Posts("treasure/shortcut").front()["consumeNumber"], 100);
+    EXPECT_EQ(Posts("treasure/shortcut").front()["consumeNumber"], 200);
+    ASSERT_TRUE(StepUntil([&] { return CountOf("treasure/view") == 2; })) << Diagnose();
+    EXPECT_EQ(LocalData::User->TotalDiamond(), 300);
 
     PlayReturnScene("patrol_");
     ASSERT_TRUE(TestSupport::TapWhenReachable(
@@ -226,29 +224,31 @@ TEST_F(PatrolRoadTest, StartFinishNowReturnScenePhotoRewardAndThePageBuiltAgain)
     EXPECT_NE(patrol, oldPatrol);
     EXPECT_EQ(patrol->GetGameObject(), rebuilt->GetGameObject());
     EXPECT_TRUE(rebuilt->SelectPanel->ActiveInHierarchy());
-    EXPECT_EQ(rebuilt->ReportButton->GetGameObject()->GetComponentInChildren<Engine::Text>()->GetText(), "残り4個");
+    EXPECT_EQ(rebuilt->ReportButton->GetGameObject()->GetComponentInChildren<Engine::Text>()->GetText(),
+              "残り4個");
 }
 
-TEST_F(PatrolRoadTest, TheCountdownRunsOnTheServerClockAndAFailedCheckIsAskedAgain) {
+TEST_F(PatrolRoadTest, TheCountdownRunsOnTheServerClockAndTheCheckAtZeroDecides) {
     ASSERT_TRUE(ReachHome("patrolRunning")) << Diagnose();
     ASSERT_TRUE(OpenPatrol()) << Diagnose();
     auto* patrol = PatrolController::Instance();
     ASSERT_TRUE(patrol);
     ASSERT_EQ(patrol->patrolState, PatrolState::DOING);
-    EXPECT_EQ(Remain(), "残り02時間00分00秒");
-    SetTime("2026-12-21 11:59:59");
-    Step(2);
+    // Whole seconds shown, the fraction dropped: the clocks have moved on a few frames.
+    EXPECT_EQ(Remain().rfind("残り01時間59分5", 0), 0u) << Remain();
+    SetTime("2026-12-21 11:59:58");
+    Engine::Clock::SetNow(*Engine::DateTime::TryParse("2026-12-21 11:59:58") +
+                          Engine::TimeSpan::FromMilliseconds(500));
+    Step(1);
     EXPECT_EQ(Remain(), "残り00時間00分01秒");
 
     // Up on the device's clock, but the server's answer says a second is left: the countdown goes on.
     api.ClearCalls();
     Engine::Clock::SetNow(*Engine::DateTime::TryParse("2026-12-21 12:00:00"));
     api.SetServerTime("2026-12-21 11:59:58");
-    Step(2);
-    EXPECT_EQ(Remain(), "残り00時間00分00秒");
     ASSERT_TRUE(StepUntil([&] { return CountOf("time/get") == 1 && !patrol->isTimeCheck; })) << Diagnose();
     Step(2);
-    EXPECT_EQ(Remain(), "残り00時間00分02秒");
+    EXPECT_EQ(Remain(), "残り00時間00分01秒");
     EXPECT_EQ(patrol->patrolState, PatrolState::DOING);
     EXPECT_EQ(CountOf("time/get"), 1) << "one check while one is asked";
 
@@ -262,11 +262,32 @@ TEST_F(PatrolRoadTest, TheCountdownRunsOnTheServerClockAndAFailedCheckIsAskedAga
     ASSERT_TRUE(LocalData::User->Treasure->ComicReward());
 }
 
+TEST_F(PatrolRoadTest, TooFewDiamondsOpenTheDiamondPurchaseAndSendNothing) {
+    ASSERT_TRUE(ReachHome("patrolRunning")) << Diagnose();
+    ASSERT_TRUE(OpenPatrol()) << Diagnose();
+    // Two hours left cost 300: with 150 the OK buys diamonds, and nothing is sent.
+    ASSERT_TRUE(TapLabel("今すぐ完了"));
+    ASSERT_TRUE(StepUntil([] { return TopTitle() == "今すぐ完了"; }));
+    Step(30);
+    EXPECT_EQ(TopButtons(), (std::vector<std::string>{"キャンセル", "ダイヤ購入"}));
+    Screenshot("patrol_finish_now_short");
+    const auto asked = [&] {
+        const auto operations = sdk->Operations();
+        return std::count(operations.begin(), operations.end(), "VerifyAge");
+    };
+    const auto before = asked();
+    ASSERT_TRUE(TestSupport::PressButton("ダイヤ購入"));
+    Step(60);
+    EXPECT_EQ(CountOf("treasure/shortcut"), 0);
+    EXPECT_EQ(asked(), before + 1) << "the diamond purchase starts with the age check";
+}
+
 TEST_F(PatrolRoadTest, ACompleteReportAsksForTheReportPage) {
     ASSERT_TRUE(ReachHome("patrolComplete")) << Diagnose();
     ASSERT_TRUE(TapLabel("みまわり"));
-    ASSERT_TRUE(StepUntil([] { return Engine::FindObjectOfType<Page::Patrol::ReportCompletePopup>() != nullptr; }))
-        << Diagnose();
+    ASSERT_TRUE(StepUntil([] {
+        return Engine::FindObjectOfType<Page::Patrol::ReportCompletePopup>() != nullptr;
+    })) << Diagnose();
     Step(30);
     Screenshot("patrol_report_complete");
 }

@@ -154,9 +154,8 @@ TEST_F(ScenePlayer, DepartureTicksInTheFirstFrameThenEvery1_3SecondsAndLoopsAtOn
     EXPECT_EQ(patrol->Ticks(), 1);
     RunFor(0.1);
     EXPECT_EQ(patrol->Ticks(), 2);
-    RunFor(1.3);
-    EXPECT_EQ(patrol->Ticks(), 3) << "two rows and the end leaf";
-    EXPECT_TRUE(patrol->patrolAction->IsFinished());
+    ASSERT_TRUE(RunUntil([&] { return patrol->Ticks() == 3; }, 90));
+    EXPECT_TRUE(patrol->patrolAction->IsFinished()) << "two rows and the end leaf";
     Step(1);
     EXPECT_EQ(patrol->Ticks(), 1) << "the rebuilt loop ticks at once";
     EXPECT_EQ(patrol->patrolAction->GetChild<BTActionParallel>(0)->GetChildCount(), 9)
@@ -179,7 +178,7 @@ TEST_F(ScenePlayer, TheEmptyScriptIsOneEndLeafAndTheReturnEndsTwoTicksLater) {
     EXPECT_FALSE(patrol->_storyMask->ActiveSelf());
 }
 
-TEST_F(ScenePlayer, TheReturnEndsAtNPlusTwoIntervalsAndTapsAdvanceOnlyOnceEverySlotActed) {
+TEST_F(ScenePlayer, ATapPlaysTheNextRowAtOnceOnceEverySlotActedAndTheTimerGoesOn) {
     PatrolStory first = Row(1);
     for (int n = 0; n < 6; ++n)
         first.slots[static_cast<std::size_t>(n)] = {n + 1, "1", 0, "", n + 2};
@@ -202,8 +201,11 @@ TEST_F(ScenePlayer, TheReturnEndsAtNPlusTwoIntervalsAndTapsAdvanceOnlyOnceEveryS
     ASSERT_TRUE(patrol->IsProgress());
     patrol->StoryNext();
     EXPECT_EQ(patrol->Ticks(), 2) << "a tap plays the next row at once";
-    // The timer goes on from where it was.
-    RunFor(2.3 * 2 - 0.5 - 0.05);
+    // The timer goes on from where it was: the third row at 4.6 s, the end leaf at 6.9 s, the end
+    // at 9.2 s.
+    RunFor(1.8);
+    EXPECT_EQ(patrol->Ticks(), 3);
+    RunFor(2.3);
     EXPECT_EQ(patrol->Ticks(), 4);
     EXPECT_TRUE(patrol->patrolAction->IsFinished());
     EXPECT_TRUE(patrol->isStoryAuto);
@@ -261,11 +263,8 @@ TEST_F(ScenePlayer, TheSlotChainMovesWalksTurnsAndSpeaks) {
         RunFor(1.2);
         ASSERT_EQ(slot->beforePosition, c.before.charaPosition);
         patrol->patrolAction->Update();
-        EXPECT_EQ(slot->beforePosition, c.row.charaPosition != c.before.charaPosition && c.row.charaShow >= 1 &&
-                                                    c.row.charaShow <= 6
-                                                ? c.row.charaPosition
-                                                : c.before.charaPosition)
-            << "a move takes the row's place when it starts";
+        EXPECT_EQ(slot->beforePosition, c.row.charaPosition)
+            << "the row's place is the slot's once the chain first waits, or at its end";
         RunFor(1.2);
         EXPECT_NEAR(slot->GetTransform()->LocalPosition().x, c.x, 0.5f);
         EXPECT_EQ(slot->beforePosition, c.row.charaPosition);

@@ -74,8 +74,8 @@ auto Pick(const Rows& rows, Weight weightOf, std::mt19937_64& random) -> const t
 int RollRarity(ApiCall& call) {
     const auto& weights = call.content.PatrolRarityWeights();
     std::vector<ApiCall::Json> rows(weights.begin(), weights.end());
-    const auto* picked =
-        Pick(rows, [](const ApiCall::Json& w) { return w.value("weight", 0); }, call.random);
+    const auto* picked = Pick(
+        rows, [](const ApiCall::Json& w) { return w.value("weight", 0); }, call.random);
     return picked ? picked->value("rarityId", 1) : 1;
 }
 
@@ -84,8 +84,8 @@ int RollRarity(ApiCall& call) {
 int RollComic(ApiCall& call, int stageId) {
     const DevTable* comics = call.data.Table("treasure/comic/" + std::to_string(stageId));
     if (!comics) return 0;
-    const auto* picked =
-        Pick(comics->Rows(), [&](const auto& row) { return comics->Int(row, "rate"); }, call.random);
+    const auto* picked = Pick(
+        comics->Rows(), [&](const auto& row) { return comics->Int(row, "rate"); }, call.random);
     return picked ? comics->Int(*picked, "id") : 0;
 }
 
@@ -164,8 +164,8 @@ Json PayFinished(ApiCall& call) {
         FileComic(call, comic);
     for (const Json& reward : rewards)
         if (reward["assetId"] != COMIC_ASSET)
-            Wallet::Grant(call.User(), call.data, reward["assetId"], reward["referenceId"], reward["assetNumber"],
-                          call.now);
+            Wallet::Grant(call.User(), call.data, reward["assetId"], reward["referenceId"],
+                          reward["assetNumber"], call.now);
     return rewards;
 }
 
@@ -187,7 +187,8 @@ Json* Running(ApiCall& call) {
 // The album block, when a patrol filed a comic into it.
 Json WithAlbum(ApiCall& call, Json blocks = Json::object()) {
     const Json& user = call.User();
-    if (auto memory = user.find("Memory"); memory != user.end() && memory->is_object()) blocks["Memory"] = *memory;
+    if (auto memory = user.find("Memory"); memory != user.end() && memory->is_object())
+        blocks["Memory"] = *memory;
     return blocks;
 }
 
