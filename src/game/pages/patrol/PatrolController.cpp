@@ -201,6 +201,8 @@ void PatrolController::PatrolDone() {
     if (auto* sound = Zelvin::Game::AppliSoundManager::Instance()) sound->PlaySound(soundQue, "mimawari_end");
     Tick();
     if (_menuPanel) _menuPanel->SetActive(false);
+    // The countdown is over: it would only stand at the time the patrol was finished.
+    if (titleArea) titleArea->SetActive(false);
     Engine::ObjectRef<PatrolController> self(this);
     Tween::Tweens::DelayedCall(
         BANNER_DELAY,

@@ -261,7 +261,6 @@ void BuildPatrolPage(GameObject& root) {
 // A rarity's banner animation: a ribbon in the rarity's colour.
 void BuildRarity(GameObject& root, const char* label, Engine::Color color) {
     Root(root, {520.0f, 70.0f});
-    root.AddComponent<Engine::Canvas>();
     auto* ribbon = Box(root, "Ribbon", Stretch(), color);
     ribbon->GetComponent<Engine::Image>()->raycastTarget = false;
     Label(*ribbon, "Label", WHOLE, {Size::LARGE, Palette::WHITE}, label);

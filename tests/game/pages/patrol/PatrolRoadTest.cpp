@@ -142,6 +142,12 @@ protected:
             return patrol && patrol->completedPanel;
         })) << Diagnose();
         Step(20);
+        bool ribbon = false;
+        for (auto* text :
+             PatrolController::Instance()->completedPanel->GetComponentsInChildren<Engine::Text>())
+            ribbon = ribbon || text->GetText() == "ノーマル" || text->GetText() == "レア" ||
+                     text->GetText() == "スーパーレア";
+        EXPECT_TRUE(ribbon) << "the rarity's ribbon is in the banner";
         Screenshot(shotPrefix + "banner");
         ASSERT_TRUE(TapLabel("タップして結果を見る"));
         auto* patrol = PatrolController::Instance();
