@@ -157,7 +157,7 @@ void PatrolController::SetRemainTime() {
     if (ts.TotalSeconds() > 0.0 || isTimeCheck) return;
     // After a failed check the countdown asks again, but not in every frame.
     if (_timeCheckFailedAt >= 0.0 &&
-        Engine::Time::RealtimeSinceStartupAsDouble() - _timeCheckFailedAt < TIME_CHECK_RETRY)
+        static_cast<double>(Engine::Time::UnscaledTime()) - _timeCheckFailedAt < TIME_CHECK_RETRY)
         return;
     SendTimeCheck();
 }
@@ -186,7 +186,7 @@ void PatrolController::SendTimeCheck() {
             // The countdown asks again later instead of standing at zero for good.
             if (auto* patrol = self.Get()) {
                 patrol->isTimeCheck = false;
-                patrol->_timeCheckFailedAt = Engine::Time::RealtimeSinceStartupAsDouble();
+                patrol->_timeCheckFailedAt = static_cast<double>(Engine::Time::UnscaledTime());
             }
         });
 }

@@ -137,7 +137,7 @@ private:
     void SendTimeCheck();
 
     int _ticks = 0;
-    // When the last failed time check came back (real time); none yet.
+    // When the last failed time check came back (unscaled frame time); none yet.
     double _timeCheckFailedAt = -1.0;
 
 public:

@@ -5,13 +5,16 @@
 #include <vector>
 
 #include "Core/Templates.h"
+#include "Input/KeyCode.h"
 #include "LoginRoad.h"
 #include "Time/Clock.h"
+#include "UI/InputSimulator.h"
 #include "UI/Text.h"
 #include "front/AppliAPIManager.h"
 #include "model/LocalData.h"
 #include "model/User.h"
 #include "net/api/GameDateTime.h"
+#include "net/assets/DownloadAssetManager.h"
 #include "pages/Features.h"
 #include "pages/home/MypageController.h"
 #include "pages/patrol/PatrolCharaController.h"
@@ -22,6 +25,7 @@
 #include "scene/AppliSceneManager.h"
 #include "scene/SceneManager.h"
 #include "ui/ButtonBase.h"
+#include "ui/FacadeBundles.h"
 #include "ui/WidgetTemplates.h"
 #include "ui/header/Header.h"
 
@@ -132,6 +136,21 @@ protected:
     static std::string Remain() {
         auto* patrol = PatrolController::Instance();
         return patrol && patrol->ramainTime ? patrol->ramainTime->GetText() : std::string();
+    }
+    // The back key through the input path.
+    static void PressBack() {
+        Engine::InputSimulator sim;
+        sim.KeyPress(Engine::KeyCode::Escape);
+        sim.Run();
+    }
+    // A finished patrol paid by the page's view: the banner, then the return scene started.
+    PatrolController* StartReturnScene() {
+        if (!OpenPatrol()) return nullptr;
+        auto* patrol = PatrolController::Instance();
+        if (!patrol || !StepUntil([&] { return patrol->completedPanel.Get() != nullptr; })) return nullptr;
+        Step(10);
+        if (!TapLabel("タップして結果を見る")) return nullptr;
+        return patrol->isStoryAuto ? patrol : nullptr;
     }
     // Steps `seconds` of frames (60 a second).
     void Seconds(float seconds) { Step(static_cast<int>(seconds * 60.0f + 0.5f)); }
@@ -268,6 +287,27 @@ TEST_F(PatrolRoadTest, TheCountdownRunsOnTheServerClockAndTheCheckAtZeroDecides)
     ASSERT_TRUE(LocalData::User->Treasure->ComicReward());
 }
 
+TEST_F(PatrolRoadTest, AFailedTimeCheckIsAskedAgainAfterFiveSeconds) {
+    ASSERT_TRUE(ReachHome("patrolRunning")) << Diagnose();
+    ASSERT_TRUE(OpenPatrol()) << Diagnose();
+    auto* patrol = PatrolController::Instance();
+    ASSERT_TRUE(patrol);
+    api.ClearCalls();
+    server.InjectFault(Tools::DevFault::WithStatus("*time/get", 500, 1));
+    SetTime("2026-12-21 12:00:05");
+    ASSERT_TRUE(StepUntil([&] { return patrol->isTimeCheck; }));
+    // The failure comes back: the countdown does not stand at zero for good.
+    ASSERT_TRUE(StepUntil([&] { return !patrol->isTimeCheck; }, 600)) << Diagnose();
+    // The player declines the front's retry: the countdown asks again by itself.
+    ASSERT_TRUE(StepUntil([] { return TopTitle() == "通信タイムアウト"; })) << Diagnose();
+    Step(20);
+    ASSERT_TRUE(TestSupport::PressButton("いいえ"));
+    ASSERT_TRUE(StepUntil([&] { return patrol->patrolState == PatrolState::DONE && patrol->completedPanel; },
+                          60 * 10))
+        << Diagnose();
+    EXPECT_EQ(CountOf("time/get"), 1) << "the one asked again; the failed one never reached the game";
+}
+
 TEST_F(PatrolRoadTest, TooFewDiamondsOpenTheDiamondPurchaseAndSendNothing) {
     ASSERT_TRUE(ReachHome("patrolRunning")) << Diagnose();
     ASSERT_TRUE(OpenPatrol()) << Diagnose();
@@ -288,6 +328,57 @@ TEST_F(PatrolRoadTest, TooFewDiamondsOpenTheDiamondPurchaseAndSendNothing) {
     EXPECT_EQ(asked(), before + 1) << "the diamond purchase starts with the age check";
 }
 
+TEST_F(PatrolRoadTest, ThePhotoPopupsBackKeyActsAsItsOk) {
+    ASSERT_TRUE(ReachHome("patrolFinished")) << Diagnose();
+    auto* patrol = StartReturnScene();
+    ASSERT_TRUE(patrol) << Diagnose();
+    ASSERT_TRUE(StepUntil(
+        [] { return Engine::FindObjectOfType<Page::Patrol::PatrolComicGetPopup>() != nullptr; }, 60 * 20));
+    Step(30);
+    PressBack();
+    ASSERT_TRUE(StepUntil([] { return TopTitle() == "アイテム獲得"; })) << Diagnose();
+    Step(5);
+    EXPECT_FALSE(Engine::FindObjectOfType<Page::Patrol::PatrolComicGetPopup>());
+}
+
+TEST_F(PatrolRoadTest, AMissingPhotoGoesOnToTheRewards) {
+    // The photo's template does not come; every other bundle does.
+    auto loader = FacadeBundles::InstalledLoader().Install(
+        [](const std::string& name, FacadeBundles::Finish onFinish, FacadeBundles::Error onError) {
+            if (name == "partial/animations/patrol/photo/photopopup") {
+                onError("gone");
+                return;
+            }
+            Zelvin::Game::DownloadAssetManager::Instance().LoadFromCacheOrDownload(
+                name, std::move(onFinish), Zelvin::Game::DownloadAssetManager::TextError(std::move(onError)));
+        });
+    ASSERT_TRUE(ReachHome("patrolFinished")) << Diagnose();
+    ASSERT_TRUE(StartReturnScene()) << Diagnose();
+    ASSERT_TRUE(StepUntil([] { return TopTitle() == "アイテム獲得"; }, 60 * 20)) << Diagnose();
+    EXPECT_FALSE(Engine::FindObjectOfType<Page::Patrol::PatrolComicGetPopup>());
+    loader.Uninstall();
+}
+
+TEST_F(PatrolRoadTest, TheBackKeyDuringTheReturnSceneBuildsThePageAgain) {
+    ASSERT_TRUE(ReachHome("patrolFinished")) << Diagnose();
+    auto* first = LivePage();
+    auto* patrol = StartReturnScene();
+    ASSERT_TRUE(patrol) << Diagnose();
+    Seconds(2.5);
+    PressBack();
+    ASSERT_TRUE(StepUntil([&] {
+        auto* live = LivePage();
+        return live && live != first && live->Prepared() && Idle();
+    })) << Diagnose();
+    // Whatever the old scene had still to come (its rows, its photo) reaches nothing.
+    Seconds(12.0f);
+    EXPECT_FALSE(Engine::FindObjectOfType<Page::Patrol::PatrolComicGetPopup>());
+    auto* live = PatrolController::Instance();
+    ASSERT_TRUE(live);
+    EXPECT_EQ(live->GetGameObject(), LivePage()->GetGameObject());
+    EXPECT_FALSE(live->isComplete);
+}
+
 TEST_F(PatrolRoadTest, ACompleteReportAsksForTheReportPage) {
     ASSERT_TRUE(ReachHome("patrolComplete")) << Diagnose();
     ASSERT_TRUE(TapLabel("みまわり"));
@@ -296,6 +387,10 @@ TEST_F(PatrolRoadTest, ACompleteReportAsksForTheReportPage) {
     })) << Diagnose();
     Step(30);
     Screenshot("patrol_report_complete");
+    // The back key leaves for the report page and takes the popup with it.
+    PressBack();
+    ASSERT_TRUE(
+        StepUntil([] { return Engine::FindObjectOfType<Page::Patrol::ReportCompletePopup>() == nullptr; }));
 }
 
 }  // namespace
