@@ -7,6 +7,7 @@
 #include "pages/home/RegisterHome.h"
 #include "pages/loginbonus/RegisterLoginBonus.h"
 #include "pages/menu/RegisterMenu.h"
+#include "pages/patrol/RegisterPatrol.h"
 #include "pages/practice/RegisterPractice.h"
 #include "pages/purchase/RegisterPurchase.h"
 #include "pages/quest/RegisterQuest.h"
@@ -28,6 +29,7 @@ void RegisterFeatures() {
     RegisterPractice();
     RegisterStory();
     RegisterGacha();
+    RegisterPatrol();
 }
 
 }  // namespace Page
