@@ -21,6 +21,8 @@ using QuestType = Zelvin::Game::EnumList::QuestType;
 using Platform::Tween::Tweens;
 
 constexpr float PLAY_SPEED = 1.3f;
+// The switch mask's wait and sweep, each way.
+constexpr float SWITCH_TIME = 0.7f;
 constexpr const char* PARAM_ERROR_TITLE = "エラー";
 constexpr const char* PARAM_ERROR_TEXT = "パラメーターが不正です。\nタイトルに戻ります。";
 
@@ -174,10 +176,18 @@ void InGameController::StatusChanged() {
 
 void InGameController::TurnEnd() {
     _isSelected = false;
-    auto& state = InGameState::instance();
-    state.TurnEnd();
-    state.PrepareNextTurn();
-    StartTurn();
+    InGameState::instance().TurnEnd();
+    // The turn changes behind the switch mask: it covers the screen, the next turn is prepared,
+    // it leaves, and the new partner walks on.
+    Engine::ObjectRef<InGameController> self(this);
+    Tweens::DelayedCall(SWITCH_TIME, [self] {
+        if (!self) return;
+        InGameState::instance().PrepareNextTurn();
+        if (auto* hud = self->_inGameUIManager.Get()) hud->HideAllUI();
+        Tweens::DelayedCall(SWITCH_TIME, [self] {
+            if (self) self->StartTurn();
+        });
+    });
 }
 
 void InGameController::QuestEnd() {
