@@ -119,8 +119,14 @@ void InGameController::CreateCharacters() {
     }
 }
 
+void InGameController::ShowDeck(bool shown) {
+    for (auto& ref : _deckCards)
+        if (auto* card = ref.Get()) card->GetGameObject()->SetActive(shown && card->userCardId != 0);
+}
+
 void InGameController::StartTurn() {
     auto& state = InGameState::instance();
+    ShowDeck(true);
     for (auto& ref : _deckCards)
         if (auto* card = ref.Get()) card->SetSelectable(!state.IsPrevSelectedCharacter(card->userCardId));
     Engine::ObjectRef<InGameController> self(this);
@@ -152,6 +158,7 @@ void InGameController::SelectedDeck() {
         auto& state = InGameState::instance();
         page->ResetCommunication();
         if (auto* hud = page->_inGameUIManager.Get()) hud->HideAllUI();
+        page->ShowDeck(false);
         if (state.IsSkillTurn())
             page->CreateSkillCommunication();
         else
