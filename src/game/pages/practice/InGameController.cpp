@@ -21,6 +21,8 @@ using QuestType = Zelvin::Game::EnumList::QuestType;
 using Platform::Tween::Tweens;
 
 constexpr float PLAY_SPEED = 1.3f;
+// The switch mask's wait and sweep, each way.
+constexpr float SWITCH_TIME = 0.7f;
 constexpr const char* PARAM_ERROR_TITLE = "エラー";
 constexpr const char* PARAM_ERROR_TEXT = "パラメーターが不正です。\nタイトルに戻ります。";
 
@@ -117,8 +119,14 @@ void InGameController::CreateCharacters() {
     }
 }
 
+void InGameController::ShowDeck(bool shown) {
+    for (auto& ref : _deckCards)
+        if (auto* card = ref.Get()) card->GetGameObject()->SetActive(shown && card->userCardId != 0);
+}
+
 void InGameController::StartTurn() {
     auto& state = InGameState::instance();
+    ShowDeck(true);
     for (auto& ref : _deckCards)
         if (auto* card = ref.Get()) card->SetSelectable(!state.IsPrevSelectedCharacter(card->userCardId));
     Engine::ObjectRef<InGameController> self(this);
@@ -150,6 +158,7 @@ void InGameController::SelectedDeck() {
         auto& state = InGameState::instance();
         page->ResetCommunication();
         if (auto* hud = page->_inGameUIManager.Get()) hud->HideAllUI();
+        page->ShowDeck(false);
         if (state.IsSkillTurn())
             page->CreateSkillCommunication();
         else
@@ -174,10 +183,18 @@ void InGameController::StatusChanged() {
 
 void InGameController::TurnEnd() {
     _isSelected = false;
-    auto& state = InGameState::instance();
-    state.TurnEnd();
-    state.PrepareNextTurn();
-    StartTurn();
+    InGameState::instance().TurnEnd();
+    // The turn changes behind the switch mask: it covers the screen, the next turn is prepared,
+    // it leaves, and the new partner walks on.
+    Engine::ObjectRef<InGameController> self(this);
+    Tweens::DelayedCall(SWITCH_TIME, [self] {
+        if (!self) return;
+        InGameState::instance().PrepareNextTurn();
+        if (auto* hud = self->_inGameUIManager.Get()) hud->HideAllUI();
+        Tweens::DelayedCall(SWITCH_TIME, [self] {
+            if (self) self->StartTurn();
+        });
+    });
 }
 
 void InGameController::QuestEnd() {

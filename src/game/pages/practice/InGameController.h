@@ -54,6 +54,8 @@ public:
     void QuestEnd();
     void Suspend();
     void ParamErrorPopup();
+    // The card buttons are shown while a card is to be chosen (a slot without a card stays hidden).
+    void ShowDeck(bool shown);
 
     // The talk script of a normal turn, added to the root.
     void CreateCommunication();

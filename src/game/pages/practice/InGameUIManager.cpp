@@ -6,6 +6,7 @@
 #include "Core/Transform.h"
 #include "Tween/Shortcuts.h"
 #include "Tween/Tweens.h"
+#include "UI/Text.h"
 #include "masterdata/accessors/ItemMasterAccessor.h"
 #include "masterdata/accessors/MasterDataAccessor.h"
 #include "pages/practice/CharacterController.h"
@@ -39,20 +40,33 @@ void InGameUIManager::Start() {
     Subscribe();
 }
 
+void InGameUIManager::UpdateTurnCount() {
+    auto& state = InGameState::instance();
+    if (auto* text = _turnCountText.Get())
+        text->SetText("<size=34>" + std::to_string(state.currentTurn) + "</size>/" +
+                      std::to_string(state.TurnLimit()));
+}
+
 void InGameUIManager::Subscribe() {
     if (_syncroToken != 0) return;
     Engine::ObjectRef<InGameUIManager> self(this);
+    _stateToken = InGameState::instance().UpdatedState.AddListener([self] {
+        if (self) self->UpdateTurnCount();
+    });
     _syncroToken = InGameState::instance().UpdatedSyncroPoint.AddListener([self] {
         if (self) self->UpdateSyncroPoint();
     });
 }
 
 void InGameUIManager::OnDestroy() {
-    if (InGameState::HasInstance()) InGameState::instance().UpdatedSyncroPoint.RemoveListener(_syncroToken);
+    if (!InGameState::HasInstance()) return;
+    InGameState::instance().UpdatedSyncroPoint.RemoveListener(_syncroToken);
+    InGameState::instance().UpdatedState.RemoveListener(_stateToken);
 }
 
 void InGameUIManager::PrepareUI() {
     auto& state = InGameState::instance();
+    UpdateTurnCount();
     SetActive(_turnCount, true);
     SetActive(_jewelBoard, true);
     SetActive(_guideObject, true);

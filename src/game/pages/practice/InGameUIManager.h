@@ -8,6 +8,9 @@
 #include "pages/practice/UIEventBase.h"
 
 class AnimationController;
+namespace Engine {
+class Text;
+}
 
 // The head-up display of the practice play: its phase layouts and the UI steps of the turn
 // scripts that the HUD answers. Every step it answers calls back exactly once, also when a
@@ -17,6 +20,7 @@ public:
     enum class Direction { Up = 0, Down = 1, Right = 2, Left = 3 };
 
     Engine::ObjectRef<Engine::GameObject> _turnCount;
+    Engine::ObjectRef<Engine::Text> _turnCountText;
     Engine::ObjectRef<Engine::GameObject> _jewelBoard;
     Engine::ObjectRef<Engine::GameObject> _effect;
     Engine::ObjectRef<Engine::GameObject> _syncroTitle;
@@ -39,6 +43,8 @@ public:
     // The gauge follows the state; on the turn that filled it the full-gauge effect plays, then
     // the held SYNCROGUAGE step completes 2 s later in real time.
     void UpdateSyncroPoint();
+    // "<size=34>3</size>/10": the turn in play of the turn limit.
+    void UpdateTurnCount();
     void ShowEventRaidButton();
     void HideEventRaidButton();
 
@@ -66,4 +72,5 @@ private:
     void Subscribe();
 
     Engine::ListenerToken _syncroToken = 0;
+    Engine::ListenerToken _stateToken = 0;
 };

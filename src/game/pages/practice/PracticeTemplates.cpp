@@ -30,7 +30,7 @@ void BuildHud(GameObject& root, InGameController& page) {
     auto* hud = go->AddComponent<InGameUIManager>();
     page._inGameUIManager = hud;
     auto* turn = Box(*go, "TurnCount", TopLeft({110.0f, -50.0f}, {180.0f, 60.0f}), Palette::PANEL);
-    Label(*turn, "Text", Stretch(), {Size::LINE, Palette::INK}, "ターン");
+    hud->_turnCountText = Label(*turn, "Text", Stretch(), {Size::LINE, Palette::INK});
     hud->_turnCount = turn;
     auto* board = Box(*go, "JewelBoard", TopLeft({110.0f, -130.0f}, {180.0f, 80.0f}), Palette::PANEL);
     Label(*board, "Text", Stretch(), {Size::CAPTION, Palette::INK}, "チャーム");

@@ -5,6 +5,7 @@
 #include "HeadlessApp.h"
 #include "MasterDataFixture.h"
 #include "Tween/Tweens.h"
+#include "UI/Text.h"
 #include "masterdata/records/DTOCard.h"
 #include "masterdata/records/DTOItem.h"
 #include "masterdata/records/DTOQuestMain.h"
@@ -190,6 +191,20 @@ TEST_F(HudSteps, TheRaidButtonShowsForStoryEventsWithARaid) {
         hud->ShowEventRaidButton();
         EXPECT_EQ(button->ActiveSelf(), c.shown) << static_cast<int>(c.type) << " raid " << c.raid;
     }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(HudSteps, TheTurnCounterShowsTheTurnOfTheLimit) {
+    auto* text = Engine::GameObject::Create("count")->AddComponent<Engine::Text>();
+    hud->_turnCountText = text;
+    Step();
+    InGameState::instance().currentTurn = 2;
+    InGameState::instance().CountUpTurn();
+    InGameState::instance().UpdatedState.Invoke();
+    EXPECT_EQ(text->GetText(), "<size=34>3</size>/5");
 }
 
 }  // namespace
