@@ -8,6 +8,7 @@
 #include "pages/menu/RegisterMenu.h"
 #include "pages/purchase/RegisterPurchase.h"
 #include "pages/quest/RegisterQuest.h"
+#include "pages/shop/RegisterShop.h"
 #include "pages/story/RegisterStory.h"
 #include "pages/title/RegisterTitle.h"
 
@@ -23,6 +24,7 @@ void RegisterFeatures() {
     RegisterChallenge();
     RegisterCards();
     RegisterQuest();
+    RegisterShop();
     RegisterStory();
 }
 
