@@ -14,6 +14,7 @@
 #include "PageTest.h"
 #include "Payment/PaymentSdk.h"
 #include "UI/InputSimulator.h"
+#include "app/AC.h"
 #include "model/LocalData.h"
 #include "model/User.h"
 #include "pages/shop/ShopPopupTemplates.h"
@@ -36,6 +37,11 @@ protected:
         bundles.immediate = true;
         for (const auto& [bundle, body] : BODIES)
             bundles.bundles[bundle] = {std::make_shared<Engine::TemplateAsset>("body", std::string(body))};
+        // The badge and icon bundle the home screen preloads.
+        bundles.bundles["initial/components/page"] = {
+            std::make_shared<Engine::TemplateAsset>("Icon", "Icon"),
+            std::make_shared<Engine::TemplateAsset>("Badge", "Badge")};
+        AC::PreloadPageComponents({});
         SetTime(NOW);
     }
     void TearDown() override {
@@ -55,7 +61,7 @@ protected:
 
     // The same diamonds, items and purchases on the server and in the running player.
     void SetPlayer(int paid, int free, Json items = Json::array(), Json shop = Json::array(),
-                   int training = 0) {
+                   int training = 0, Json exchange = Json::object()) {
         api.EditGameState(playerId, [&](Tools::DevGameState& state) {
             state.user["Currency"] =
                 Json::array({{{"id", 1}, {"masterId", 1}, {"paid", paid}, {"free", free}}});
@@ -63,6 +69,8 @@ protected:
             state.user["Shop"] = shop;
             state.user["training"] = training;
             state.user["card"] = 200;
+            state.user["nominateCharaId"] = 1;
+            state.user["Exchange"] = exchange;
         });
         auto user = ::User::FromJson(api.FindGameState(playerId)->user.dump());
         ASSERT_TRUE(user.Ok());
@@ -71,6 +79,10 @@ protected:
     }
     static Json ItemRow(int masterId, int number) {
         return {{"id", masterId}, {"masterId", masterId}, {"number", number}, {"eventId", 0}};
+    }
+    static Json Medals(int number, Json traded = Json::array()) {
+        return {{"Ticket", Json::array({{{"id", 1}, {"masterId", 1}, {"number", number}}})},
+                {"Detail", traded}};
     }
     static Json ShopRow(int itemId, int quantity, const std::string& at) {
         return {{"id", itemId},
