@@ -11,6 +11,7 @@
 #include "pages/practice/RegisterPractice.h"
 #include "pages/purchase/RegisterPurchase.h"
 #include "pages/quest/RegisterQuest.h"
+#include "pages/shop/RegisterShop.h"
 #include "pages/story/RegisterStory.h"
 #include "pages/title/RegisterTitle.h"
 
@@ -27,6 +28,7 @@ void RegisterFeatures() {
     RegisterCards();
     RegisterQuest();
     RegisterPractice();
+    RegisterShop();
     RegisterStory();
     RegisterGacha();
     RegisterPatrol();

@@ -366,6 +366,31 @@ TEST_F(GameEndpointsTest, ShopRowsAreBoughtWithinTheirDailyLimitAndGrantItemsAnd
     EXPECT_EQ((Call<API::TicketExchange>(API::TicketExchangePost{1, 9, 1})), 10001);
 }
 
+TEST_F(GameEndpointsTest, ADailyShopRowCountsFromOneFiveOClockToTheNextAndARowWithoutATermIsSold) {
+    // Row 1 of the item shop (3): three a day.
+    api.SetServerTime(std::string("2026-03-02 04:30:00"));
+    ASSERT_EQ((Call<API::ShopBuy>(API::ShopBuyPost{3, 1, 2})), 0);
+    api.SetServerTime(std::string("2026-03-02 04:59:59"));
+    EXPECT_EQ((Call<API::ShopBuy>(API::ShopBuyPost{3, 1, 2})), 10002) << "04:30 and 04:59 are one game day";
+    ASSERT_EQ((Call<API::ShopBuy>(API::ShopBuyPost{3, 1, 1})), 0);
+    api.SetServerTime(std::string("2026-03-02 05:00:00"));
+    ASSERT_EQ((Call<API::ShopBuy>(API::ShopBuyPost{3, 1, 3})), 0) << "the day turns at 05:00";
+    EXPECT_EQ((Call<API::ShopBuy>(API::ShopBuyPost{3, 1, 1})), 10002);
+    // Row 4, the card box, has no term: always on sale.
+    ASSERT_EQ((Call<API::ShopBuy>(API::ShopBuyPost{3, 4, 1})), 0);
+}
+
+TEST_F(GameEndpointsTest, AnExchangeTicketOutsideItsTermTradesNothing) {
+    api.EditGameState(playerId, [](Tools::DevGameState& state) {
+        state.user["Exchange"] = {
+            {"Ticket", nlohmann::ordered_json::array({{{"id", 1}, {"masterId", 1}, {"number", 500}}})},
+            {"Detail", nlohmann::ordered_json::array()}};
+    });
+    ASSERT_EQ((Call<API::TicketExchange>(API::TicketExchangePost{1, 1, 1})), 0);
+    api.SetServerTime(std::string("2031-01-01 00:00:00"));
+    EXPECT_EQ((Call<API::TicketExchange>(API::TicketExchangePost{1, 1, 1})), 10001);
+}
+
 }  // namespace
 
 namespace {
