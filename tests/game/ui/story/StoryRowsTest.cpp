@@ -9,6 +9,7 @@
 #include "PageTest.h"
 #include "UI/InputSimulator.h"
 #include "UI/Text.h"
+#include "devserver/api/PlayerState.h"
 #include "masterdata/accessors/CharaLoveMasterAccessor.h"
 #include "masterdata/accessors/MasterDataAccessor.h"
 #include "masterdata/records/DTOChara.h"
@@ -189,6 +190,24 @@ TEST_F(StoryRowsTest, TheFirstReadingIsReportedAndMergedBeforeTheCallback) {
     const auto post = nlohmann::json::parse(calls.back().post);
     EXPECT_EQ(post.value("masterId", 0), 20032);
     EXPECT_EQ(post.value("storyTypeId", 0), 2);
+}
+
+TEST_F(StoryRowsTest, AnUnlockedStoryBecomesReadOnItsFirstViewing) {
+    api.EditGameState(playerId, [](Tools::DevGameState& game) {
+        game.user["Memory"]["Story"] = nlohmann::ordered_json::array(
+            {{{"id", 1}, {"masterId", 20032}, {"viewedAt", ""}, {"storyTypeId", 2}}});
+    });
+    SetPlayer(200, {{20032, ""}});
+    ASSERT_FALSE(LocalData::User->IsAlreadyReadStory(20032));
+    bool called = false;
+    GallanData::StoryViewRequest(20032, [&] { called = true; });
+    ASSERT_TRUE(Settle());
+    EXPECT_TRUE(called);
+    EXPECT_TRUE(LocalData::User->IsAlreadyReadStory(20032));
+    GallanData::Instance().SetCharaId(3);
+    EXPECT_FALSE(GallanData::Instance()
+                     .CreateLoveStoryItem(Zelvin::Game::MasterDataAccessor::charaLove->All(3)[1])
+                     .isNew);
 }
 
 TEST_F(StoryRowsTest, ACommonRowShowsOrHidesItsNumberAndReportsEveryTap) {
