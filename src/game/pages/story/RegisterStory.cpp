@@ -5,6 +5,7 @@
 #include "pages/story/StoryListTemplate.h"
 #include "pages/story/StoryTemplate.h"
 #include "ui/gallan/GallanData.h"
+#include "ui/story/LoveStoryPopupTemplate.h"
 #include "ui/story/StoryListTemplates.h"
 
 namespace Page {
@@ -14,6 +15,7 @@ void RegisterStory() {
     StoryList::RegisterStoryListTemplates();
     MemoryTopScene::RegisterMemoryTemplates();
     Components::StoryListItem::RegisterStoryListTemplates();
+    Components::RegisterLoveStoryPopupTemplate();
     Gallan::GallanData::BeforeRequest().Install([] { AppliAPIManager::PreSettingCreateRequest(); }).Release();
 }
 

@@ -55,6 +55,8 @@ ChapterListItem* BuildChapterCell(GameObject& parent) {
     auto* locked = Box(*go, "LockedView", Stretch(), Palette::VEIL);
     auto* mark = Box(*locked, "Mark", TopRight({-40.0f, -16.0f}, {64.0f, 24.0f}), Palette::LOCKED);
     Label(*mark, "Text", Stretch(), {Size::TINY, Palette::WHITE}, "LOCK");
+    locked->GetComponent<Engine::Image>()->raycastTarget = false;
+    mark->GetComponent<Engine::Image>()->raycastTarget = false;
     cell->_lockedView = locked;
     go->SetActive(false);
     return cell;

@@ -4,6 +4,7 @@
 
 #include "Core/GameObject.h"
 #include "Core/Templates.h"
+#include "UI/Image.h"
 #include "UI/Text.h"
 #include "ui/ButtonBase.h"
 #include "ui/Palette.h"
@@ -38,6 +39,9 @@ GameObject* LockVeil(GameObject& parent) {
     auto* locked = Box(parent, "LockedView", Stretch(), Palette::VEIL);
     auto* mark = Box(*locked, "Mark", TopRight({-60.0f, -22.0f}, {80.0f, 28.0f}), Palette::LOCKED);
     Label(*mark, "Text", Stretch(), {Size::TINY, Palette::WHITE}, "LOCK");
+    // The row's button under it still gets the tap.
+    locked->GetComponent<Engine::Image>()->raycastTarget = false;
+    mark->GetComponent<Engine::Image>()->raycastTarget = false;
     return locked;
 }
 

@@ -5,19 +5,25 @@
 #include <vector>
 
 #include "Core/GameObject.h"
+#include "Core/Templates.h"
 #include "MasterDataFixture.h"
 #include "PageTest.h"
 #include "UI/InputSimulator.h"
 #include "UI/Text.h"
+#include "devserver/api/PlayerState.h"
 #include "masterdata/accessors/CharaLoveMasterAccessor.h"
 #include "masterdata/accessors/MasterDataAccessor.h"
 #include "masterdata/records/DTOChara.h"
 #include "masterdata/records/DTOCharaLevel.h"
 #include "masterdata/records/DTOCharaLove.h"
+#include "media/AppliSoundManager.h"
 #include "model/LocalData.h"
 #include "model/User.h"
+#include "scene/AnimationController.h"
 #include "ui/ButtonBase.h"
 #include "ui/gallan/GallanData.h"
+#include "ui/story/LoveStoryPopup.h"
+#include "ui/story/LoveStoryPopupTemplate.h"
 #include "ui/story/MovieListCell.h"
 #include "ui/story/StoryListHeading.h"
 #include "ui/story/StoryListItem.h"
@@ -44,15 +50,19 @@ protected:
                                                        {.id = 4, .totalExperience = 300},
                                                        {.id = 5, .totalExperience = 400}});
         master.Put<DTO::DTOCharaLove>(
-            "chara/love/3", {{.id = 1,
-                              .level = 1,
-                              .storyId = 20031,
-                              .title = "はじめまして",
-                              .assetId = 1,
-                              .referenceId = 1,
-                              .assetNumber = 50},
-                             {.id = 2, .level = 3, .storyId = 20032, .title = "放課後の約束", .assetId = 1},
-                             {.id = 3, .level = 5, .storyId = 20033, .title = "ふたりの秘密", .assetId = 0}});
+            "chara/love/3",
+            {{.id = 1,
+              .level = 1,
+              .storyId = 20031,
+              .title = "はじめまして",
+              .assetId = 1,
+              .referenceId = 1,
+              .assetNumber = 50},
+             {.id = 2, .level = 3, .storyId = 20032, .title = "放課後の約束", .assetId = 1},
+             {.id = 3, .level = 5, .storyId = 20033, .title = "ふたりの秘密", .assetId = 0},
+             {.id = 4, .level = 4, .storyId = 20034, .title = "夏の約束", .startAt = "2026-01-01 05:00:00"},
+             {.id = 5, .level = 5, .storyId = 20035, .title = "未来の話", .startAt = "2099-01-01 00:00:00"},
+             {.id = 6, .level = 3, .storyId = 20036, .title = "近いうちに", .startAt = "soon"}});
         GallanData::Dispose();
     }
     void TearDown() override {
@@ -191,6 +201,24 @@ TEST_F(StoryRowsTest, TheFirstReadingIsReportedAndMergedBeforeTheCallback) {
     EXPECT_EQ(post.value("storyTypeId", 0), 2);
 }
 
+TEST_F(StoryRowsTest, AnUnlockedStoryBecomesReadOnItsFirstViewing) {
+    api.EditGameState(playerId, [](Tools::DevGameState& game) {
+        game.user["Memory"]["Story"] = nlohmann::ordered_json::array(
+            {{{"id", 1}, {"masterId", 20032}, {"viewedAt", ""}, {"storyTypeId", 2}}});
+    });
+    SetPlayer(200, {{20032, ""}});
+    ASSERT_FALSE(LocalData::User->IsAlreadyReadStory(20032));
+    bool called = false;
+    GallanData::StoryViewRequest(20032, [&] { called = true; });
+    ASSERT_TRUE(Settle());
+    EXPECT_TRUE(called);
+    EXPECT_TRUE(LocalData::User->IsAlreadyReadStory(20032));
+    GallanData::Instance().SetCharaId(3);
+    EXPECT_FALSE(GallanData::Instance()
+                     .CreateLoveStoryItem(Zelvin::Game::MasterDataAccessor::charaLove->All(3)[1])
+                     .isNew);
+}
+
 TEST_F(StoryRowsTest, ACommonRowShowsOrHidesItsNumberAndReportsEveryTap) {
     auto* row = Row();
     std::vector<int> taps;
@@ -305,6 +333,120 @@ TEST_F(StoryRowsTest, AHeadingShowsItsTitle) {
     auto* heading = Make(&Rows::BuildStoryListHeading, Rows::STORY_ROW);
     heading->SetData("カードストーリー");
     EXPECT_EQ(heading->_title->GetText(), "カードストーリー");
+}
+
+// The popup as a result screen embeds it, on its own page.
+class LoveStoryPopupTest : public StoryRowsTest {
+protected:
+    void SetUp() override {
+        StoryRowsTest::SetUp();
+        // Sound counts as started; its sheets are not served here, so the voice's preload fails.
+        auto* sound = Zelvin::Game::AppliSoundManager::Instance();
+        sound->isStartInitialize = true;
+        sound->isLocalMode = false;
+    }
+    void TearDown() override {
+        Zelvin::Game::AppliSoundManager::Instance()->isStartInitialize = false;
+        StoryRowsTest::TearDown();
+    }
+    Components::LoveStoryPopup* Make() {
+        auto* go = Engine::Instantiate(Components::LOVE_STORY_POPUP_TEMPLATE, canvas->GetTransform());
+        return go ? go->GetComponentInChildren<Components::LoveStoryPopup>() : nullptr;
+    }
+    static Logic::Chara Risen(int experience) {
+        Logic::Chara chara;
+        chara.id = 1;
+        chara.masterId = 3;
+        chara.experience = experience;
+        return chara;
+    }
+    static Components::StoryTitleLine* Line() {
+        for (auto* line : Engine::FindObjectsOfType<Components::StoryTitleLine>())
+            if (line->GetGameObject()->ActiveInHierarchy()) return line;
+        return nullptr;
+    }
+    bool TapScreen() {
+        Engine::InputSimulator sim;
+        sim.Tap(Engine::Vector2{568.0f, 320.0f});
+        sim.Run();
+        return true;
+    }
+};
+
+TEST_F(LoveStoryPopupTest, TheStoriesOfTheLevelsPassedThatHaveStartedAreAnnounced) {
+    struct Case {
+        const char* name;
+        int oldExperience;
+        int newExperience;
+        std::vector<int> stories;
+    };
+    const Case cases[] = {
+        {"3 to 5", 200, 400, {20034, 20033}},
+        {"1 to 3, a start that does not read counts", 0, 200, {20032, 20036}},
+        {"equal levels", 200, 250, {}},
+        {"no step of the level reached", 0, 100, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetPlayer(c.oldExperience, {});
+        auto oldChara = *LocalData::User->FindChara(3);
+        auto newChara = Risen(c.newExperience);
+        std::vector<int> ids;
+        for (const auto& row : Components::LoveStoryPopup::OpenStories(oldChara, newChara))
+            ids.push_back(row.storyId);
+        EXPECT_EQ(ids, c.stories);
+    }
+    EXPECT_EQ(Components::LoveStoryPopup::VoiceCue(3), "903042");
+    EXPECT_EQ(Components::LoveStoryPopup::VoiceCue(12), "912042");
+}
+
+TEST_F(LoveStoryPopupTest, NothingUnlockedCallsBackAtOnceAndShowsNothing) {
+    SetPlayer(200, {});
+    auto* popup = Make();
+    ASSERT_TRUE(popup);
+    Engine::ObjectRef<Components::LoveStoryPopup> ref(popup);
+    int called = 0;
+    popup->Initialize(Risen(250), [&] { ++called; });
+    EXPECT_EQ(called, 1);
+    EXPECT_TRUE(popup->_charaVoiceQueName.empty());
+    Step(2);
+    EXPECT_FALSE(ref);
+    EXPECT_EQ(Line(), nullptr);
+}
+
+TEST_F(LoveStoryPopupTest, TheFirstTapSkipsTheTitleLineTheNextClosesOnce) {
+    SetPlayer(200, {});
+    auto* popup = Make();
+    ASSERT_TRUE(popup);
+    Engine::ObjectRef<Components::LoveStoryPopup> ref(popup);
+    int called = 0;
+    popup->Initialize(Risen(400), [&] { ++called; });
+    EXPECT_EQ(popup->_charaVoiceQueName, "903042");
+    EXPECT_EQ(popup->_charaVoiceQueSheetName, "07_loveStoryOpen");
+    ASSERT_EQ(popup->_openStoryList.size(), 2u);
+    Step(20);
+    Shot("love_story_popup_open");
+    // Taps during the opening do nothing: it cannot be skipped.
+    TapScreen();
+    EXPECT_EQ(Line(), nullptr);
+    ASSERT_TRUE(StepUntil([] { return Line() != nullptr; }, 240));
+    // The voice's sheet did not load: no voice, and the sequence went on.
+    EXPECT_FALSE(popup->_isVoicePreloadSuccess);
+    auto* line = Line();
+    EXPECT_EQ(line->_titleText->GetText(), "湊のストーリーを2話獲得しました");
+    EXPECT_FALSE(line->_completeAll);
+    TapScreen();
+    EXPECT_TRUE(line->_completeAll);
+    EXPECT_EQ(called, 0);
+    Step(10);
+    Shot("love_story_popup_title");
+    TapScreen();
+    Step(2);
+    EXPECT_EQ(called, 1);
+    EXPECT_FALSE(ref);
+    TapScreen();
+    Step(5);
+    EXPECT_EQ(called, 1);
 }
 
 }  // namespace
