@@ -155,12 +155,14 @@ Platform::Scroller::CellView* ShowDeckSkillPopup::GetCellView(Platform::Scroller
 void ShowDeckSkillPopup::BuildTemplate(Engine::GameObject& root) {
     using namespace TemplateParts;
     namespace Size = Palette::TextSize;
-    Root(root, {860.0f, 380.0f});
+    Root(root, {860.0f, 260.0f});
     auto* body = root.AddComponent<ShowDeckSkillPopup>();
-    auto* frame = Rect(root, "IconFrame", TopLeft({70.0f, -70.0f}, {110.0f, 110.0f}));
+    // The leader's icon (rehearsal teams) at the left, the rows beside it.
+    auto* frame = Rect(root, "IconFrame", TopLeft({60.0f, -60.0f}, {110.0f, 110.0f}));
     frame->GetTransform()->SetLocalScale({110.0f / Icon::SIZE, 110.0f / Icon::SIZE, 1.0f});
     body->iconFrame = frame;
-    auto* list = Box(root, "Scroller", TopLeft({500.0f, -190.0f}, {700.0f, 372.0f}), Palette::VEIL);
+    auto* list =
+        Box(root, "Scroller", TopLeft({500.0f, -130.0f}, {720.0f, 2.0f * ROW_HEIGHT}), Palette::VEIL);
     list->AddComponent<Engine::RectMask2D>();
     auto* scroll = list->AddComponent<Platform::Scroller::Scroller>();
     scroll->scrollDirection = Platform::Scroller::ScrollDirection::Vertical;
@@ -171,7 +173,7 @@ void ShowDeckSkillPopup::BuildTemplate(Engine::GameObject& root) {
     body->nothingSkillText->SetActive(false);
 
     auto* row =
-        Box(root, "SkillView", TopLeft({350.0f, -62.0f}, {700.0f, ROW_HEIGHT - 4.0f}), Palette::PANEL);
+        Box(root, "SkillView", TopLeft({360.0f, -62.0f}, {720.0f, ROW_HEIGHT - 4.0f}), Palette::PANEL);
     auto* view = row->AddComponent<SkillView>();
     view->cellIdentifier = "SkillView";
     auto* holder = Rect(*row, "IconTransform", BottomLeft({62.0f, 60.0f}, {100.0f, 100.0f}));

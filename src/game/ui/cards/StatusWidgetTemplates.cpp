@@ -10,6 +10,7 @@
 #include "ui/cards/TrophyDetailPopup.h"
 #include "ui/cards/TrophyIcon.h"
 #include "ui/cards/UserLevel.h"
+#include "ui/gallan/GallanProfileController.h"
 #include "ui/icon/Icon.h"
 
 namespace Components {
@@ -29,7 +30,8 @@ void RegisterStatusWidgetTemplates() {
           Entry{GallanLoveGauge::TEMPLATE, GallanLoveGauge::BuildTemplate},
           Entry{ShowDeckSkillPopup::PRACTICE_TEMPLATE, ShowDeckSkillPopup::BuildTemplate},
           Entry{ShowDeckSkillPopup::REHEARSAL_TEMPLATE, ShowDeckSkillPopup::BuildTemplate},
-          Entry{SynchroTalkPopup::TEMPLATE, SynchroTalkPopup::BuildTemplate}})
+          Entry{SynchroTalkPopup::TEMPLATE, SynchroTalkPopup::BuildTemplate},
+          Entry{GallanProfileController::TEMPLATE, GallanProfileController::BuildTemplate}})
         if (!Engine::Templates::Contains(entry.name))
             Engine::Templates::Register(std::string(entry.name), entry.build);
 }

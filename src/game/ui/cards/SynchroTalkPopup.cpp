@@ -67,7 +67,7 @@ Platform::Scroller::CellView* SynchroTalkPopup::GetCellView(Platform::Scroller::
 void SynchroTalkPopup::BuildTemplate(Engine::GameObject& root) {
     using namespace TemplateParts;
     namespace Size = Palette::TextSize;
-    Root(root, {860.0f, 360.0f});
+    Root(root, {860.0f, 250.0f});
     auto* body = root.AddComponent<SynchroTalkPopup>();
     auto* area = Box(root, "Scroller", Stretch({-20.0f, -10.0f}), Palette::VEIL);
     area->AddComponent<Engine::RectMask2D>();
@@ -87,7 +87,8 @@ void SynchroTalkPopup::BuildTemplate(Engine::GameObject& root) {
     item->_lessonIcon = face("LessonIcon", 146.0f);
     item->_title = Label(*row, "Title", BottomLeft({480.0f, 47.0f}, {560.0f, 60.0f}),
                          {Size::BODY, Palette::INK, Engine::TextAnchor::MiddleLeft});
-    auto* lock = Box(*row, "Lock", Stretch(), Palette::DIM);
+    // Over the faces only: the title stays readable while the talk is locked.
+    auto* lock = Box(*row, "Lock", BottomLeft({101.0f, 47.0f}, {180.0f, 84.0f}), Palette::DIM);
     Label(*lock, "LockText", Stretch(), {Size::BODY, Palette::WHITE}, "未読");
     item->_lock = lock;
     row->SetActive(false);

@@ -52,7 +52,6 @@ void SyncroTalk::AddIcon(int charaId, AttributeType attr) {
 }
 
 void SyncroTalk::Start() {
-    if (_syncroTalkPopupPrefab.empty()) _syncroTalkPopupPrefab = std::string(SynchroTalkPopup::TEMPLATE);
     if (auto* button = _detailButton.Get())
         button->onClick.AddListener([self = Engine::ObjectRef<SyncroTalk>(this)] {
             if (auto* talk = self.Get()) talk->ShowSynchroPopup();

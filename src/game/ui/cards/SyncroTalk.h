@@ -7,6 +7,7 @@
 #include "Core/Object.h"
 #include "app/EnumList.h"
 #include "model/Quest.h"
+#include "ui/cards/SynchroTalkPopup.h"
 
 namespace Engine {
 class GameObject;
@@ -28,7 +29,7 @@ public:
     Engine::ObjectRef<SyncroIcon> _iconPrefab;
     Engine::ObjectRef<ButtonBase> _detailButton;
     // The template of one tab body (a SynchroTalkPopup).
-    std::string _syncroTalkPopupPrefab;
+    std::string _syncroTalkPopupPrefab{SynchroTalkPopup::TEMPLATE};
     Logic::Stage _stage;
     std::shared_ptr<User> _user;
 
