@@ -28,6 +28,19 @@ void CharacterController::Hide() {
 
 void CharacterController::SetPositionCenter() {}
 
+void CharacterController::Start() {
+    auto& state = InGameState::instance();
+    speed = state.timescale;
+    Engine::ObjectRef<CharacterController> self(this);
+    _speedToken = state.UpdatedTimeScale.AddListener([self] {
+        if (self) self->speed = InGameState::instance().timescale;
+    });
+}
+
+void CharacterController::OnDestroy() {
+    if (InGameState::HasInstance()) InGameState::instance().UpdatedTimeScale.RemoveListener(_speedToken);
+}
+
 void CharacterController::Reset() {}
 
 }  // namespace InGame

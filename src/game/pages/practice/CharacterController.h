@@ -31,6 +31,16 @@ public:
     virtual void SetPositionCenter();
     // Back to the idle pose at its stage slot.
     virtual void Reset();
+
+    // The speed its motions play at: the play's speed, followed on every change.
+    float speed = 1.0f;
+
+protected:
+    void Start() override;
+    void OnDestroy() override;
+
+private:
+    Engine::ListenerToken _speedToken = 0;
 };
 
 }  // namespace InGame

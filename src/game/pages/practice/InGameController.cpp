@@ -25,6 +25,10 @@ constexpr float PLAY_SPEED = 1.3f;
 constexpr float SWITCH_TIME = 0.7f;
 constexpr const char* PARAM_ERROR_TITLE = "エラー";
 constexpr const char* PARAM_ERROR_TEXT = "パラメーターが不正です。\nタイトルに戻ります。";
+constexpr const char* PAUSE_TITLE = "ポーズ";
+constexpr const char* PAUSE_TEXT = "教育を一時停止しています。";
+constexpr const char* CANCEL_TEXT =
+    "教育を終了すると集めた\nチャームや親密度はなくなります。\nよろしいですか？";
 
 }  // namespace
 
@@ -205,25 +209,80 @@ void InGameController::QuestEnd() {
 }
 
 void InGameController::Suspend() {
+    Pause(false);
     InGameState::instance().UpdateUserValue();
     if (auto* scenes = AppliSceneManager::Instance()) scenes->ChangePrefabScene("mypage");
 }
 
 void InGameController::ParamErrorPopup() {
-    auto* popup = AC::Popup(PARAM_ERROR_TITLE, PARAM_ERROR_TEXT);
+    OpenPopup(PARAM_ERROR_TITLE, PARAM_ERROR_TEXT, {{"OK", [] { AC::BackTopPage(); }}});
+}
+
+void InGameController::Pause(bool isPause) {
+    InGameState::instance().isPause = isPause;
+    if (isPause)
+        Tweens::PauseAll();
+    else
+        Tweens::PlayAll();
+}
+
+void InGameController::PausePopup() {
+    auto& state = InGameState::instance();
+    if (state.isPause || state.Status == Status::NONE) return;
+    Pause(true);
+    Engine::ObjectRef<InGameController> self(this);
+    OpenPopup(PAUSE_TITLE, PAUSE_TEXT,
+              {{"教育を終了",
+                [self] {
+                    if (self) self->CancelQuestPopup();
+                }},
+               {"中断",
+                [self] {
+                    if (self) self->Suspend();
+                }},
+               {"再開", [self] {
+                    if (self) self->Pause(false);
+                }}});
+}
+
+void InGameController::CancelQuestPopup() {
+    Engine::ObjectRef<InGameController> self(this);
+    OpenPopup(PAUSE_TITLE, CANCEL_TEXT,
+              {{"キャンセル",
+                [self] {
+                    if (self) self->Pause(false);
+                }},
+               {"OK", [self] {
+                    InGameState::instance().CancelRequest([self] {
+                        if (self) self->Suspend();
+                    });
+                }}});
+}
+
+void InGameController::OnApplicationPause(bool paused) {
+    if (paused && InGameState::instance().GetQuestType() != QuestType::TUTORIAL) PausePopup();
+}
+
+void InGameController::OpenPopup(const std::string& title, const std::string& text,
+                                 std::vector<std::pair<std::string, std::function<void()>>> buttons) {
+    auto* popup = AC::Popup(title, text);
     if (!popup) return;
     Engine::ObjectRef<Popup> ref(popup);
-    PopupTypes::ButtonInfo ok;
-    ok.title = "OK";
-    ok.imageType = PopupTypes::ButtonImageTypes::OK_M;
-    ok.onClick = [ref] {
-        if (auto* live = ref.Get()) live->Close();
-        AC::BackTopPage();
-    };
     PopupOptions options;
     options.allowAutoClose = false;
     options.size = PopupTypes::Size::M;
-    options.buttonInfoList = {ok};
+    std::vector<PopupTypes::ButtonInfo> infos;
+    for (auto& [label, action] : buttons) {
+        PopupTypes::ButtonInfo button;
+        button.title = label;
+        button.imageType = PopupTypes::ButtonImageTypes::OK_M;
+        button.onClick = [ref, action = std::move(action)] {
+            if (auto* live = ref.Get()) live->Close();
+            if (action) action();
+        };
+        infos.push_back(std::move(button));
+    }
+    options.buttonInfoList = std::move(infos);
     popup->SetOptions(std::move(options));
     popup->Open();
 }

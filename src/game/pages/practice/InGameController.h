@@ -54,6 +54,11 @@ public:
     void QuestEnd();
     void Suspend();
     void ParamErrorPopup();
+    // Stops or resumes what moves; the script's leaves do not finish while paused.
+    void Pause(bool isPause);
+    // The pause panel (resume, suspend, give up); not while already paused.
+    void PausePopup();
+    void CancelQuestPopup();
     // The card buttons are shown while a card is to be chosen (a slot without a card stays hidden).
     void ShowDeck(bool shown);
 
@@ -77,6 +82,7 @@ public:
 protected:
     void Update() override { StepCommunication(); }
     void OnDestroy() override;
+    void OnApplicationPause(bool paused) override;
 
 private:
     void AddToRoot(std::unique_ptr<BTAction> node);
@@ -84,6 +90,9 @@ private:
     void CreateCharacters();
     void StartTurn();
     void Unsubscribe();
+    // A popup of the play whose buttons close it, then act.
+    static void OpenPopup(const std::string& title, const std::string& text,
+                          std::vector<std::pair<std::string, std::function<void()>>> buttons);
 
     std::vector<std::pair<Engine::Event<>*, Engine::ListenerToken>> _listeners;
 };

@@ -102,6 +102,10 @@ float InGameState::MaxSyncroPoint() {
 void InGameState::AddPartner(std::int32_t charaId, InGame::CharacterController* figure) {
     _partners[charaId] = figure;
 }
+void InGameState::SetPartner(InGame::CharacterController* figure) {
+    _partner = figure;
+}
+
 void InGameState::AddCharacter(std::int32_t userCardId, InGame::CharacterController* figure) {
     _characters[userCardId] = figure;
 }

@@ -183,7 +183,7 @@ public:
     // Figures.
     void AddPartner(std::int32_t charaId, InGame::CharacterController* figure);
     void AddCharacter(std::int32_t userCardId, InGame::CharacterController* figure);
-    void SetPartner(InGame::CharacterController* figure) { _partner = figure; }
+    void SetPartner(InGame::CharacterController* figure);
     // This turn's entry of the rolled game, or null.
     const API::Game::TurnList* TurnData() const;
     // This turn's partner entry of the game, or null when the turn or its index is missing.

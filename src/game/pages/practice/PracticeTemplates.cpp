@@ -7,6 +7,7 @@
 #include "UI/Image.h"
 #include "UI/Text.h"
 #include "pages/practice/DeckCard.h"
+#include "pages/practice/FastForwardButton.h"
 #include "pages/practice/InGameController.h"
 #include "pages/practice/InGameUIManager.h"
 #include "pages/practice/PracticeResultStandIn.h"
@@ -45,12 +46,22 @@ void BuildHud(GameObject& root, InGameController& page) {
     auto* guide = Box(*go, "Guide", Centre({0.0f, 190.0f}, {520.0f, 50.0f}), Palette::PANEL);
     Label(*guide, "Text", Stretch(), {Size::LINE, Palette::INK}, "パートナーとカードを選ぼう");
     hud->_guideObject = guide;
-    hud->_pauseButton =
-        Button(*go, "PauseButton", TopRight({-60.0f, -50.0f}, {90.0f, 60.0f}), Palette::LILAC, "ポーズ")
-            ->GetGameObject();
-    hud->_fastButton =
-        Button(*go, "FastButton", TopRight({-160.0f, -50.0f}, {90.0f, 60.0f}), Palette::ORANGE, "×1.3")
-            ->GetGameObject();
+    auto* pause =
+        Button(*go, "PauseButton", TopRight({-60.0f, -50.0f}, {90.0f, 60.0f}), Palette::LILAC, "ポーズ");
+    Engine::ObjectRef<InGameController> pageRef(&page);
+    pause->onClick.AddListener([pageRef] {
+        if (pageRef) pageRef->PausePopup();
+    });
+    hud->_pauseButton = pause->GetGameObject();
+    auto* fast =
+        Button(*go, "FastButton", TopRight({-160.0f, -50.0f}, {90.0f, 60.0f}), Palette::ORANGE, "×1.3");
+    auto* speed = fast->GetGameObject()->AddComponent<FastForwardButton>();
+    speed->_label = fast->GetGameObject()->GetComponentInChildren<Engine::Text>();
+    Engine::ObjectRef<FastForwardButton> speedRef(speed);
+    fast->onClick.AddListener([speedRef] {
+        if (speedRef) speedRef->ToggleTimeScale();
+    });
+    hud->_fastButton = fast->GetGameObject();
     hud->_eventRehearsalButton =
         Button(*go, "EventRehearsalButton", TopRight({-110.0f, -130.0f}, {180.0f, 60.0f}), Palette::ALERT,
                "リハーサル")

@@ -11,6 +11,7 @@
 #include "masterdata/records/DTOQuestMain.h"
 #include "model/Card.h"
 #include "pages/practice/CharacterController.h"
+#include "pages/practice/FastForwardButton.h"
 #include "pages/practice/InGameState.h"
 #include "pages/practice/InGameUIManager.h"
 
@@ -205,6 +206,32 @@ TEST_F(HudSteps, TheTurnCounterShowsTheTurnOfTheLimit) {
     InGameState::instance().CountUpTurn();
     InGameState::instance().UpdatedState.Invoke();
     EXPECT_EQ(text->GetText(), "<size=34>3</size>/5");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(HudSteps, TheSpeedButtonCyclesAndTheFiguresFollow) {
+    auto* button = Engine::GameObject::Create("fast")->AddComponent<FastForwardButton>();
+    auto* label = Engine::GameObject::Create("label")->AddComponent<Engine::Text>();
+    button->_label = label;
+    auto& state = InGameState::instance();
+    state.SetTimeScale(1.3f);
+    Step();
+    auto* figure = state.SelectedCharacter();
+    ASSERT_NE(figure, nullptr);
+    const std::pair<float, const char*> cycle[] = {{1.6f, "×1.6"}, {2.0f, "×2.0"}, {1.3f, "×1.3"}};
+    for (const auto& [speed, text] : cycle) {
+        button->ToggleTimeScale();
+        EXPECT_FLOAT_EQ(state.timescale, speed);
+        EXPECT_FLOAT_EQ(Tweens::TimeScale(), speed);
+        EXPECT_FLOAT_EQ(figure->speed, speed) << "the figures take each change";
+        EXPECT_EQ(label->GetText(), text);
+    }
+    state.SetTimeScale(1.5f);  // outside the cycle
+    button->ToggleTimeScale();
+    EXPECT_FLOAT_EQ(state.timescale, 1.3f);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include "OpenPopups.h"
 #include "QuestPageTest.h"
+#include "UI/Text.h"
 #include "model/LocalData.h"
 #include "model/User.h"
 #include "pages/practice/DeckCard.h"
@@ -152,6 +153,52 @@ TEST_F(PracticePageTest, AGameLeftAfterTwoTurnsIsTakenUpAtTheThird) {
     EXPECT_GE(state.ItemList().size(), items);
     EXPECT_EQ(state.prevSelectedUserCardId, state.SelectedUserCardIdList().back());
     EXPECT_EQ(Now(), Status::TURN_START);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(PracticePageTest, PauseThenSuspendKeepsTheGameOnTheServer) {
+    auto* page = OpenGame();
+    ASSERT_NE(page, nullptr);
+    ASSERT_TRUE(TapCard(*page, 0));
+    ASSERT_TRUE(UntilTurnPlayed(1));
+    ASSERT_TRUE(TapObject(Engine::GameObject::Find("PauseButton")));
+    Settle();
+    EXPECT_TRUE(InGameState::instance().isPause);
+    ASSERT_EQ(PopupTitles(), (std::vector<std::string>{"ポーズ"}));
+    page->PausePopup();  // the panel does not open twice
+    Settle();
+    EXPECT_EQ(PopupTitles().size(), 1u);
+    api.ClearCalls();
+    ASSERT_TRUE(TapLabel("中断"));
+    ASSERT_TRUE(StepUntil([] { return PageName() == "mypage"; }, 600));
+    EXPECT_EQ(Count("quest/main/cancel"), 0) << "suspending sends nothing";
+    EXPECT_TRUE(api.FindGameState(playerId)->playingStage) << "the server keeps the game";
+}
+
+TEST_F(PracticePageTest, GivingUpFromThePauseCancelsTheGame) {
+    auto* page = OpenGame();
+    ASSERT_NE(page, nullptr);
+    ASSERT_TRUE(TapCard(*page, 0));
+    ASSERT_TRUE(UntilTurnPlayed(1));
+    api.ClearCalls();
+    ASSERT_TRUE(TapObject(Engine::GameObject::Find("PauseButton")));
+    Settle();
+    ASSERT_TRUE(TapLabel("教育を終了"));
+    for (int i = 0;
+         i < 120 && (TestSupport::OpenPopups().empty() || TestSupport::OpenPopups()[0].buttons.size() != 2);
+         ++i)
+        Step();
+    const auto popups = TestSupport::OpenPopups();
+    ASSERT_EQ(popups.size(), 1u);
+    EXPECT_EQ(popups[0].text, "教育を終了すると集めた\nチャームや親密度はなくなります。\nよろしいですか？");
+    EXPECT_EQ(popups[0].buttons, (std::vector<std::string>{"キャンセル", "OK"}));
+    ASSERT_TRUE(TapLabel("OK"));
+    ASSERT_TRUE(StepUntil([] { return PageName() == "mypage"; }, 600));
+    EXPECT_EQ(Count("quest/main/cancel"), 1);
+    EXPECT_FALSE(api.FindGameState(playerId)->playingStage) << "the server gave the game up";
 }
 
 }  // namespace
