@@ -140,6 +140,19 @@ Engine::Status ApiContent::AddShop(const Json& shop, const GameData& data, const
         checked.push_back(notice);
     }
     _gachaInformation.insert(_gachaInformation.end(), checked.begin(), checked.end());
+    if (auto direction = shop.find("gachaDirection"); direction != shop.end()) {
+        const Json weights = direction->is_object() ? direction->value("weights", Json()) : Json();
+        std::vector<double> read;
+        double sum = 0.0;
+        for (const auto& weight : weights.is_array() ? weights : Json::array()) {
+            if (!weight.is_number() || weight.get<double>() < 0.0) break;
+            read.push_back(weight.get<double>());
+            sum += read.back();
+        }
+        if (read.size() != 6 || weights.size() != 6 || sum <= 0.0)
+            return Engine::Error{1, file + ": gachaDirection needs six weights of 0 or more, not all 0"};
+        _gachaDirectionWeights = std::move(read);
+    }
     return Engine::Success();
 }
 

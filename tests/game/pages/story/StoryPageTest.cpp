@@ -85,11 +85,7 @@ protected:
     }
 
     StoryTopController* Open(std::shared_ptr<Param> param) {
-        auto* go = Engine::Instantiate(Page::Story::STORY_TEMPLATE, canvas->GetTransform());
-        if (!go) return nullptr;
-        auto* page = go->GetComponent<StoryTopController>();
-        page->Create(std::move(param), "story");
-        return page;
+        return PageTest::Open<StoryTopController>("story", std::move(param));
     }
     static std::shared_ptr<Param> MainFromList() {
         auto param = std::make_shared<Param>();
