@@ -15,6 +15,7 @@
 #include "app/Slot.h"
 #include "framework/bt/BTActionParallel.h"
 #include "framework/bt/BTActionSequence.h"
+#include "model/User.h"
 #include "pages/Features.h"
 #include "pages/patrol/PatrolAnimationController.h"
 #include "pages/patrol/PatrolBgController.h"
@@ -311,6 +312,39 @@ TEST(PatrolCountdown, ShowsTotalHoursMinutesAndSecondsAndZeroOnceUp) {
     };
     for (const auto& c : cases)
         EXPECT_EQ(PatrolController::RemainText(c.rest), c.text);
+}
+
+TEST(PatrolStateRule, FollowsTheFinishAndTheReceiptOfTheFirstStageAndTheRewards) {
+    const struct {
+        const char* what;
+        bool stage;
+        const char* finishedAt;
+        const char* receivedAt;
+        int rewards;
+        PatrolState state;
+    } cases[] = {
+        {"no stage", false, "", "", 0, PatrolState::NONE},
+        {"an idle stage", true, "", "", 0, PatrolState::NONE},
+        {"on the way", true, "2026-12-21 12:00:00", "", 0, PatrolState::DOING},
+        {"paid now", true, "2026-12-21 09:00:00", "2026-12-21 10:00:00", 2, PatrolState::DONE},
+        {"received, nothing answered", true, "2026-12-21 09:00:00", "2026-12-21 10:00:00", 0,
+         PatrolState::DOING},
+        {"received without a finish", true, "", "2026-12-21 10:00:00", 0, PatrolState::NONE},
+        {"rewards of a stage not received", true, "2026-12-21 12:00:00", "", 1, PatrolState::DOING},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        API::PatrolResponse response;
+        response.User = std::make_shared<::User>();
+        if (c.stage) {
+            auto stage = std::make_shared<Logic::PatrolStage>();
+            stage->finishedAt = std::string(c.finishedAt);
+            stage->receivedAt = std::string(c.receivedAt);
+            response.User->Treasure->Stage.emplace({stage});
+        }
+        response.Reward.emplace(static_cast<std::size_t>(c.rewards), Logic::Reward{});
+        EXPECT_EQ(PatrolController::StateOf(response), c.state);
+    }
 }
 
 TEST(PatrolAnimations, EachRarityHasItsBannerAndOthersTheBarePrefix) {
