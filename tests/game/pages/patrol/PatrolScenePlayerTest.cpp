@@ -17,11 +17,13 @@
 #include "framework/bt/BTActionSequence.h"
 #include "model/User.h"
 #include "pages/Features.h"
+#include "pages/patrol/DiaCostPopup.h"
 #include "pages/patrol/PatrolAnimationController.h"
 #include "pages/patrol/PatrolBgController.h"
 #include "pages/patrol/PatrolCharaController.h"
 #include "pages/patrol/PatrolController.h"
 #include "pages/patrol/PatrolEventAction.h"
+#include "pages/patrol/PatrolStageView.h"
 #include "pages/patrol/PatrolTemplate.h"
 #include "ui/FacadeBundles.h"
 #include "ui/WidgetTemplates.h"
@@ -345,6 +347,16 @@ TEST(PatrolStateRule, FollowsTheFinishAndTheReceiptOfTheFirstStageAndTheRewards)
         response.Reward.emplace(static_cast<std::size_t>(c.rewards), Logic::Reward{});
         EXPECT_EQ(PatrolController::StateOf(response), c.state);
     }
+}
+
+TEST(PatrolTexts, DurationsInWholeHoursAndTheRestAfterTheCostAsComputed) {
+    EXPECT_EQ(Page::Patrol::PatrolStageView::DurationText(3600), "みまわり時間 : 1時間");
+    EXPECT_EQ(Page::Patrol::PatrolStageView::DurationText(93600), "みまわり時間 : 26時間");
+    EXPECT_EQ(Page::Patrol::PatrolStageView::DurationText(5399), "みまわり時間 : 1時間");
+    EXPECT_EQ(Page::Patrol::DiaCostPopup::CostText(500, 200), "300(-200)");
+    EXPECT_EQ(Page::Patrol::DiaCostPopup::CostText(150, 300), "-150(-300)")
+        << "short diamonds show below zero";
+    EXPECT_EQ(Page::Patrol::DiaCostPopup::CostText(150, 0), "150(-0)");
 }
 
 TEST(PatrolAnimations, EachRarityHasItsBannerAndOthersTheBarePrefix) {
