@@ -4,20 +4,13 @@
 #include <utility>
 
 #include "UI/Image.h"
-#include "ui/FacadeBundles.h"
+#include "pages/patrol/PatrolPicture.h"
 
 namespace Page::Patrol {
 
 void PatrolBgController::StartAction(const PatrolEventData& eventData, Callback callback) {
     if (eventData.bg.empty()) return;
-    Engine::ObjectRef<Engine::Image> image = BgImage;
-    FacadeBundles::Load(
-        std::string(BG_BUNDLE) + eventData.bg,
-        [image, callback = std::move(callback)](const FacadeBundles::Data& data) {
-            if (auto sprite = FacadeBundles::FirstSprite(data); sprite && image) image->SetSprite(sprite);
-            if (callback) callback();
-        },
-        [](const std::string&) {});
+    LoadPicture(std::string(BG_BUNDLE) + eventData.bg, BgImage, std::move(callback));
 }
 
 }  // namespace Page::Patrol

@@ -5,22 +5,16 @@
 
 #include "Core/GameObject.h"
 #include "UI/Image.h"
+#include "pages/patrol/PatrolPicture.h"
 #include "scene/AppliSceneManager.h"
 #include "ui/ButtonBase.h"
-#include "ui/FacadeBundles.h"
 #include "ui/Popup.h"
 
 namespace Page::Patrol {
 
 void PatrolComicGetPopup::Create(int comicId, std::function<void()> action) {
     _action = std::move(action);
-    Engine::ObjectRef<Engine::Image> image = ComicImage;
-    FacadeBundles::Load(
-        COMIC_BUNDLE + std::to_string(comicId),
-        [image](const FacadeBundles::Data& data) {
-            if (auto sprite = FacadeBundles::FirstSprite(data); sprite && image) image->SetSprite(sprite);
-        },
-        [](const std::string&) {});
+    LoadPicture(COMIC_BUNDLE + std::to_string(comicId), ComicImage);
     Engine::ObjectRef<PatrolComicGetPopup> self(this);
     if (OKButton) {
         OKButton->onClick.AddListener([self] {

@@ -379,6 +379,22 @@ TEST_F(PatrolRoadTest, TheBackKeyDuringTheReturnSceneBuildsThePageAgain) {
     EXPECT_FALSE(live->isComplete);
 }
 
+TEST_F(PatrolRoadTest, AFinishNowOkAfterTheTimeRanOutSaysItIsDone) {
+    ASSERT_TRUE(ReachHome("patrolRunning")) << Diagnose();
+    ASSERT_TRUE(OpenPatrol()) << Diagnose();
+    ASSERT_TRUE(TapLabel("今すぐ完了"));
+    ASSERT_TRUE(StepUntil([] { return TopTitle() == "今すぐ完了"; }));
+    Step(30);
+    // The patrol comes back while the popup is open.
+    SetTime("2026-12-21 12:00:01");
+    ASSERT_TRUE(TestSupport::PressButton("ダイヤ購入"));
+    ASSERT_TRUE(StepUntil([] {
+        const auto popups = TestSupport::OpenPopups();
+        return !popups.empty() && popups.back().text == "すでに完了しています";
+    })) << Diagnose();
+    EXPECT_EQ(CountOf("treasure/shortcut"), 0);
+}
+
 TEST_F(PatrolRoadTest, ACompleteReportAsksForTheReportPage) {
     ASSERT_TRUE(ReachHome("patrolComplete")) << Diagnose();
     ASSERT_TRUE(TapLabel("みまわり"));

@@ -15,12 +15,15 @@
 #include "app/Slot.h"
 #include "framework/bt/BTActionParallel.h"
 #include "framework/bt/BTActionSequence.h"
+#include "model/User.h"
 #include "pages/Features.h"
+#include "pages/patrol/DiaCostPopup.h"
 #include "pages/patrol/PatrolAnimationController.h"
 #include "pages/patrol/PatrolBgController.h"
 #include "pages/patrol/PatrolCharaController.h"
 #include "pages/patrol/PatrolController.h"
 #include "pages/patrol/PatrolEventAction.h"
+#include "pages/patrol/PatrolStageView.h"
 #include "pages/patrol/PatrolTemplate.h"
 #include "ui/FacadeBundles.h"
 #include "ui/WidgetTemplates.h"
@@ -311,6 +314,49 @@ TEST(PatrolCountdown, ShowsTotalHoursMinutesAndSecondsAndZeroOnceUp) {
     };
     for (const auto& c : cases)
         EXPECT_EQ(PatrolController::RemainText(c.rest), c.text);
+}
+
+TEST(PatrolStateRule, FollowsTheFinishAndTheReceiptOfTheFirstStageAndTheRewards) {
+    const struct {
+        const char* what;
+        bool stage;
+        const char* finishedAt;
+        const char* receivedAt;
+        int rewards;
+        PatrolState state;
+    } cases[] = {
+        {"no stage", false, "", "", 0, PatrolState::NONE},
+        {"an idle stage", true, "", "", 0, PatrolState::NONE},
+        {"on the way", true, "2026-12-21 12:00:00", "", 0, PatrolState::DOING},
+        {"paid now", true, "2026-12-21 09:00:00", "2026-12-21 10:00:00", 2, PatrolState::DONE},
+        {"received, nothing answered", true, "2026-12-21 09:00:00", "2026-12-21 10:00:00", 0,
+         PatrolState::DOING},
+        {"received without a finish", true, "", "2026-12-21 10:00:00", 0, PatrolState::NONE},
+        {"rewards of a stage not received", true, "2026-12-21 12:00:00", "", 1, PatrolState::DOING},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        API::PatrolResponse response;
+        response.User = std::make_shared<::User>();
+        if (c.stage) {
+            auto stage = std::make_shared<Logic::PatrolStage>();
+            stage->finishedAt = std::string(c.finishedAt);
+            stage->receivedAt = std::string(c.receivedAt);
+            response.User->Treasure->Stage.emplace({stage});
+        }
+        response.Reward.emplace(static_cast<std::size_t>(c.rewards), Logic::Reward{});
+        EXPECT_EQ(PatrolController::StateOf(response), c.state);
+    }
+}
+
+TEST(PatrolTexts, DurationsInWholeHoursAndTheRestAfterTheCostAsComputed) {
+    EXPECT_EQ(Page::Patrol::PatrolStageView::DurationText(3600), "みまわり時間 : 1時間");
+    EXPECT_EQ(Page::Patrol::PatrolStageView::DurationText(93600), "みまわり時間 : 26時間");
+    EXPECT_EQ(Page::Patrol::PatrolStageView::DurationText(5399), "みまわり時間 : 1時間");
+    EXPECT_EQ(Page::Patrol::DiaCostPopup::CostText(500, 200), "300(-200)");
+    EXPECT_EQ(Page::Patrol::DiaCostPopup::CostText(150, 300), "-150(-300)")
+        << "short diamonds show below zero";
+    EXPECT_EQ(Page::Patrol::DiaCostPopup::CostText(150, 0), "150(-0)");
 }
 
 TEST(PatrolAnimations, EachRarityHasItsBannerAndOthersTheBarePrefix) {
