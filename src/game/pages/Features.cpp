@@ -3,11 +3,15 @@
 #include "pages/cards/RegisterCards.h"
 #include "pages/challenge/RegisterChallenge.h"
 #include "pages/download/RegisterDownload.h"
+#include "pages/gacha/RegisterGacha.h"
 #include "pages/home/RegisterHome.h"
 #include "pages/loginbonus/RegisterLoginBonus.h"
 #include "pages/menu/RegisterMenu.h"
+#include "pages/patrol/RegisterPatrol.h"
+#include "pages/practice/RegisterPractice.h"
 #include "pages/purchase/RegisterPurchase.h"
 #include "pages/quest/RegisterQuest.h"
+#include "pages/shop/RegisterShop.h"
 #include "pages/story/RegisterStory.h"
 #include "pages/title/RegisterTitle.h"
 
@@ -23,7 +27,11 @@ void RegisterFeatures() {
     RegisterChallenge();
     RegisterCards();
     RegisterQuest();
+    RegisterPractice();
+    RegisterShop();
     RegisterStory();
+    RegisterGacha();
+    RegisterPatrol();
 }
 
 }  // namespace Page
