@@ -6,6 +6,7 @@
 
 #include "Assets/Sprite.h"
 #include "Assets/TemplateAsset.h"
+#include "Assets/TextAsset.h"
 #include "Assets/Texture2D.h"
 #include "Core/Application.h"
 #include "Core/Resources.h"
@@ -52,6 +53,7 @@
 #include "ui/cards/GallanLoveGauge.h"
 #include "ui/cards/StatusWidgetTemplates.h"
 #include "ui/cards/SyncroTalk.h"
+#include "ui/gallan/GallanProfileController.h"
 #include "ui/header/Header.h"
 #include "ui/header/HeaderPlayer.h"
 #include "ui/icon/Icon.h"
@@ -566,6 +568,27 @@ TEST_F(OverlayScreens, CardAndCharacterWidgets) {
     PopupTab::popupTabList().back()->Close();
     RunFor(0.5);
     LocalData::User.reset();
+}
+
+TEST_F(OverlayScreens, CharacterProfilePager) {
+    Components::RegisterStatusWidgetTemplates();
+    const std::string csv =
+        "id,name,nickName,teamId,kana,roma,birthday,blood,levelUpperLimit,description\n"
+        "1,一条 蒼真,蒼真,1,いちじょう そうま,Soma,4月2日,A,50,説明\n"
+        "2,桐生 陽斗,陽斗,1,きりゅう はると,Haruto,7月19日,O,50,説明\n";
+    Resources::Register("master/chara", std::make_shared<TextAsset>(
+                                            "chara", std::vector<std::uint8_t>(csv.begin(), csv.end())));
+    const std::string root = Components::GallanProfileController::TEXTURE_BASE_PATH;
+    for (const auto& path : Components::GallanProfileController::PicturePaths(2))
+        Resources::Register(path,
+                            TipPicture(path.substr(root.size()), {0.8f, 0.75f, 0.95f, 1}, {1, 1, 1, 1}));
+    auto* pager = InstantiateAs<Components::GallanProfileController>(
+        Components::GallanProfileController::TEMPLATE, canvas->GetTransform());
+    pager->Initialize(1);
+    pager->Next();
+    RunFor(0.3);
+    Shot("gallan_profile");
+    EXPECT_EQ(pager->_currentChara.id, 2);
 }
 
 }  // namespace

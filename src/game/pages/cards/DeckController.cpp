@@ -6,12 +6,18 @@
 #include <utility>
 
 #include "Text/NumberFormat.h"
+#include "app/AC.h"
+#include "front/AppliAPIManager.h"
 #include "masterdata/accessors/DeckMasterAccessor.h"
 #include "masterdata/accessors/MasterDataAccessor.h"
 #include "model/Card.h"
 #include "model/Deck.h"
 #include "model/LocalData.h"
 #include "model/User.h"
+#include "net/api/messages/EditDeckRequest.h"
+#include "pages/cards/DeckTransitionStopper.h"
+#include "scene/AppliSceneManager.h"
+#include "ui/page/PageKit.h"
 
 namespace Page::CardTop {
 namespace {
@@ -237,6 +243,109 @@ std::string DeckController::PwDetailText(const Deck& deck) {
 
 std::string DeckController::TeamNameLabel(int deckNo) {
     return deckNo == 1 ? "メイン" : "チーム" + std::to_string(deckNo);
+}
+
+void DeckController::SetStopper(DeckTransitionStopper* stopper) {
+    _stopper = stopper;
+    if (!stopper) return;
+    stopper->ask = [self = Engine::ObjectRef<DeckController>(this)] {
+        if (auto* page = self.Get()) page->CheckDeckSave();
+    };
+}
+
+void DeckController::Disarm() {
+    if (auto* stopper = _stopper.Get()) stopper->Disarm();
+}
+
+void DeckController::DropHeldChange() {
+    auto* stopper = _stopper.Get();
+    if (!stopper || !stopper->isChangeHeld) return;
+    stopper->isChangeHeld = false;
+    if (auto* scenes = AppliSceneManager::Instance()) scenes->AbortSceneTransition();
+}
+
+void DeckController::EditedCurrentDeck() {
+    IsEditDeck = true;
+    if (auto* stopper = _stopper.Get()) stopper->Arm();
+    TeamSaveApi();
+}
+
+void DeckController::TeamSaveApi() {
+    auto deck = CurrentDeck();
+    if (!deck || _saving) return;
+    if (deck->deckNo == 1 && !deck->IsFullMember()) {
+        AC::SimpleMessage(MAIN_TEAM_NOT_FULL);
+        // The edit stays pending and the stopper armed; a change waiting for it does not happen.
+        DropHeldChange();
+        return;
+    }
+    _saving = true;
+    StartCoroutine(SaveRoutine(Engine::ObjectRef<DeckController>(this), *deck));
+}
+
+Engine::Routine DeckController::SaveRoutine(Engine::ObjectRef<DeckController> self, Deck deck) {
+    auto created = AppliAPIManager::CreateRequest<API::EditDeckRequest>();
+    if (!created.Ok()) {
+        if (auto* page = self.Get()) page->_saving = false;
+        co_return;
+    }
+    auto request = created.Value();
+    const auto ids = deck.CardIdList();
+    request->SetData(
+        {deck.masterId, deck.name.value_or(""), deck.deckNo, std::vector<int>(ids.begin(), ids.end())});
+    auto done = std::make_shared<bool>(false);
+    request->Send(
+        [done](const API::UserResponse& response) {
+            if (LocalData::User && response.User) {
+                LocalData::User->UpdateDeck(response.User);
+                LocalData::User->UpdateCard(response.User, nullptr);
+            }
+            *done = true;
+        },
+        {});
+    // The wait reads the flag through a plain pointer: GCC 12 destroys a co_await operand's
+    // captured shared_ptr twice. The routine's frame keeps `done` alive while it waits.
+    bool* answered = done.get();
+    co_await Engine::WaitUntil([answered] { return *answered; });
+    auto* page = self.Get();
+    if (!page) co_return;
+    page->_saving = false;
+    if (LocalData::User) LocalData::User->CurrentDeckNo = deck.deckNo;
+    (void)LocalData::Save();
+    // Cleared only now, when the server holds the team: a refused or failed save keeps it pending.
+    page->userDeckList[static_cast<int>(page->deckType)] = page->deckList;
+    page->IsEditDeck = false;
+    page->Disarm();
+}
+
+bool DeckController::CheckDeckSave() {
+    if (!IsEditDeck) return false;
+    PageKit::PopupLayout layout;
+    layout.size = PopupTypes::Size::S;
+    layout.allowAutoClose = false;
+    Engine::ObjectRef<DeckController> self(this);
+    layout.cancel = PageKit::Cancel(
+        [self] {
+            if (auto* page = self.Get()) page->SceneTransition(false);
+        },
+        "破棄する");
+    layout.ok = PageKit::Ok(
+        [self] {
+            if (auto* page = self.Get()) page->SceneTransition(true);
+        },
+        "保存する");
+    PageKit::OpenText("確認", "ユニットが保存されていません。\n変更を保存しますか？", std::move(layout));
+    return true;
+}
+
+void DeckController::SceneTransition(bool save) {
+    if (save) {
+        TeamSaveApi();
+        return;
+    }
+    if (auto deck = CurrentDeck()) *deck = SavedOrEmpty(LocalData::User.get(), deck->deckNo, deck->masterId);
+    IsEditDeck = false;
+    Disarm();
 }
 
 }  // namespace Page::CardTop

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "Core/Object.h"
+#include "Core/Routine.h"
 #include "app/EnumList.h"
 #include "scene/SceneRoot.h"
 #include "scene/params/CardParam.h"
@@ -15,6 +16,8 @@ class Deck;
 class User;
 
 namespace Page::CardTop {
+
+class DeckTransitionStopper;
 
 // The team editor "deck": the player's practice, rehearsal and favourite teams of five. Here the
 // editor's rules and the card list's hand-back; the page around them comes with its template.
@@ -77,7 +80,26 @@ public:
     // Applies a pending hand-back to the current team (`MakeDeckList` step 2).
     void ApplyHandBack();
 
+    // Marks the current team edited (the stopper armed) and saves it at once.
+    void EditedCurrentDeck();
+    // Sends the current team; team 1 only when full (else the toast, and the edit stays pending).
+    // The edit is cleared only when the server has taken it.
+    void TeamSaveApi();
+    // Asks to save or discard a pending edit; false (and nothing) when there is none.
+    bool CheckDeckSave();
+    // The answer: save, or restore the team as saved.
+    void SceneTransition(bool save);
+    void SetStopper(DeckTransitionStopper* stopper);
+    [[nodiscard]] bool IsSaving() const { return _saving; }
+
 private:
+    static Engine::Routine SaveRoutine(Engine::ObjectRef<DeckController> self, Deck deck);
+    void Disarm();
+    // A page change held for the question is dropped: the team it waited for was not saved.
+    void DropHeldChange();
+
+    Engine::ObjectRef<DeckTransitionStopper> _stopper;
+    bool _saving = false;
     std::shared_ptr<CardParam> _handedBack;
     std::shared_ptr<CardParam> _param;
     int _handBacks = 0;

@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
+#include "CardPagesFixture.h"
 #include "HeadlessApp.h"
 #include "MasterDataFixture.h"
 #include "masterdata/records/DTOCard.h"
@@ -13,6 +15,7 @@
 #include "model/LocalData.h"
 #include "model/User.h"
 #include "pages/cards/DeckController.h"
+#include "pages/cards/DeckTransitionStopper.h"
 #include "pages/cards/SelectLabelingPopup.h"
 #include "pages/cards/TeamNamePopup.h"
 
@@ -224,6 +227,93 @@ TEST_F(DeckEditor, AHandBackIsAppliedOnce) {
     editor->TakeHandBack();
     editor->ApplyHandBack();
     EXPECT_EQ(team->CardIdList(), (std::array<int, 5>{13, 12, 11, 0, 0}));
+}
+
+class DeckSave : public CardPagesTest::CardPagesFixture {
+protected:
+    DeckController* MakeEditor() {
+        auto* go = Engine::GameObject::CreateUI("Deck", canvas->GetTransform());
+        auto* editor = go->AddComponent<DeckController>();
+        stopper = go->AddComponent<Page::CardTop::DeckTransitionStopper>();
+        editor->SetStopper(stopper);
+        editor->deckType = DeckController::DeckType::PRACTICE;
+        editor->currentDeckNo = 1;
+        editor->deckList = {
+            std::make_shared<Deck>(DeckController::SavedOrEmpty(LocalData::User.get(), 1, 1))};
+        editor->userDeckList[1] = editor->deckList;
+        return editor;
+    }
+    // Held cards whose masters the team lacks, each master once.
+    std::vector<std::shared_ptr<Card>> Newcomers(const Deck& team, std::size_t count) {
+        std::set<int> masters;
+        for (const auto& card : team.CardList())
+            if (card) masters.insert(card->masterId);
+        std::vector<std::shared_ptr<Card>> found;
+        for (const auto& card : LocalData::User->Card)
+            if (found.size() < count && card && masters.insert(card->masterId).second) found.push_back(card);
+        return found;
+    }
+    static std::shared_ptr<Deck> SavedTeam1() {
+        for (const auto& deck : LocalData::User->Deck)
+            if (deck && deck->masterId == 1 && deck->deckNo == 1) return deck;
+        return nullptr;
+    }
+    Page::CardTop::DeckTransitionStopper* stopper = nullptr;
+};
+
+TEST_F(DeckSave, TheMainTeamIsSentOnlyWhenFullAndTheEditClearsOnlyOnceSaved) {
+    auto* editor = MakeEditor();
+    auto team = editor->CurrentDeck();
+    ASSERT_TRUE(team);
+    ASSERT_EQ(team->CardIdList(), (std::array<int, 5>{1, 2, 3, 0, 0}));
+    const auto added = Newcomers(*team, 2);
+    ASSERT_EQ(added.size(), 2u);
+
+    DeckController::DeckChangedProc(*team, CardParam::ExchageType::NONE, {4, nullptr}, {4, added[0]});
+    editor->EditedCurrentDeck();
+    Step(5);
+    // Four cards: not sent, still pending, the stopper still holding changes.
+    EXPECT_FALSE(editor->IsSaving());
+    EXPECT_TRUE(editor->IsEditDeck);
+    EXPECT_TRUE(stopper->isStopEnable());
+    EXPECT_EQ(SavedTeam1()->userCardId4, 0);
+
+    DeckController::DeckChangedProc(*team, CardParam::ExchageType::NONE, {5, nullptr}, {5, added[1]});
+    editor->EditedCurrentDeck();
+    EXPECT_TRUE(editor->IsSaving());
+    ASSERT_TRUE(StepUntil([&] { return !editor->IsSaving(); }, 600));
+    EXPECT_FALSE(editor->IsEditDeck);
+    EXPECT_FALSE(stopper->isStopEnable());
+    EXPECT_EQ(SavedTeam1()->CardIdList(), (std::array<int, 5>{1, 2, 3, added[0]->id, added[1]->id}));
+    // The server marks the new members as team cards.
+    for (const auto& card : LocalData::User->Card) {
+        if (card && card->id == added[1]->id) {
+            EXPECT_NE(card->flagProtection & 2, 0);
+        }
+    }
+}
+
+TEST_F(DeckSave, DiscardRestoresTheSavedTeamAndAPickPassesTheStopper) {
+    auto* editor = MakeEditor();
+    auto team = editor->CurrentDeck();
+    const auto added = Newcomers(*team, 1);
+    ASSERT_EQ(added.size(), 1u);
+    DeckController::DeckChangedProc(*team, CardParam::ExchageType::NONE, {4, nullptr}, {4, added[0]});
+    editor->EditedCurrentDeck();
+    Step(2);
+    // Going to the card list for the next pick is never held.
+    stopper->OnTransitionSceneRequest({"cardlist", nullptr});
+    EXPECT_FALSE(stopper->isStopEnable());
+    stopper->Arm();
+    // Any other page is held and the question comes.
+    stopper->OnTransitionSceneRequest({"home", nullptr});
+    EXPECT_TRUE(stopper->isChangeHeld);
+    Step(30);
+    ASSERT_TRUE(TapLabel("破棄する"));
+    Step(30);
+    EXPECT_FALSE(editor->IsEditDeck);
+    EXPECT_FALSE(stopper->isStopEnable());
+    EXPECT_EQ(team->CardIdList(), (std::array<int, 5>{1, 2, 3, 0, 0}));
 }
 
 }  // namespace
