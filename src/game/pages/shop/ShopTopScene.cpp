@@ -102,7 +102,9 @@ void ShopTopScene::Purchase() {
 
 void ShopTopScene::ShowDiiaConfirm() {
     if (!_diaConfirmPopup) return;
-    auto* made = Engine::Instantiate(_diaConfirmPopup->GetGameObject());
+    // Made beside the template, so it keeps the template's layout when the popup takes it.
+    auto* made =
+        Engine::Instantiate(_diaConfirmPopup->GetGameObject(), _diaConfirmPopup->GetTransform()->Parent());
     if (!made) return;
     made->SetActive(true);
     auto* body = made->GetComponent<DiamondConfirm>();
