@@ -1,12 +1,14 @@
 #include "pages/shop/ShopTicketExchange.h"
 
 #include <algorithm>
+#include <string>
 
 #include "Core/GameObject.h"
 #include "Core/Transform.h"
 #include "Text/Format.h"
 #include "Time/DateTime.h"
 #include "UI/Text.h"
+#include "model/IconMaker.h"
 #include "model/LocalData.h"
 #include "model/User.h"
 
@@ -35,6 +37,16 @@ int ShopTicketExchange::Remaining(int ticketId, const DTO::DTOExchangeDetail& de
 std::string ShopTicketExchange::LimitToText(const DTO::DTOExchangeTicket& ticket) {
     const auto end = Engine::DateTime::TryParse(ticket.endAt);
     return (end ? *end : Engine::DateTime()).ToString("交換期限 yyyy/M/d HH:mmまで");
+}
+
+std::string ShopTicketExchange::RewardName(const DTO::DTOExchangeDetail& detail) {
+    return IconMaker::GetItemName(detail.assetId, detail.referenceId, 0);
+}
+
+void ShopTicketExchange::ShowReward(const DTO::DTOExchangeDetail& detail, Engine::Image* image,
+                                    Engine::Text* name) {
+    IconMaker::MakeIcon(detail.assetId, std::to_string(detail.referenceId), image);
+    if (name) name->SetText(RewardName(detail));
 }
 
 void ShopTicketExchange::SetLimitLine(Engine::Text* line, int ticketId,

@@ -15,8 +15,10 @@
 #include "model/LocalData.h"
 #include "model/User.h"
 #include "net/api/messages/TicketExchange.h"
+#include "pages/shop/ShopBundleBody.h"
 #include "pages/shop/ShopTicketExchange.h"
 #include "pages/shop/ShopTicketExchangeConfirmPopup.h"
+#include "pages/shop/ShopTicketExchangeResultPopup.h"
 #include "ui/ButtonBase.h"
 #include "ui/Popup.h"
 #include "ui/page/PageKit.h"
@@ -27,17 +29,6 @@ namespace {
 
 constexpr const char* TITLE = "メダル交換";
 constexpr const char* TRADE = "交換する";
-
-// A copy of a body template beside it, so it keeps the template's own layout when the popup
-// takes it.
-template <class Body>
-Body* Copy(const Engine::ObjectRef<Body>& source) {
-    if (!source) return nullptr;
-    auto* made = Engine::Instantiate(source->GetGameObject(), source->GetTransform()->Parent());
-    if (!made) return nullptr;
-    made->SetActive(true);
-    return made->template GetComponent<Body>();
-}
 
 }  // namespace
 
@@ -83,7 +74,7 @@ void ShopTicketExchangeDetailItem::Create(int ticket, const DTO::DTOExchangeDeta
 void ShopTicketExchangeDetailItem::OpenConfirm() {
     if (!canOpenConfirm) return;
     const bool enough = ShopTicketExchange::HeldCount(ticketId) >= dTOExchangeDetail.cost;
-    auto* body = Copy(confirmPopupTemplate);
+    auto* body = CopyPart(confirmPopupTemplate);
     if (!body) return;
     auto confirm = std::make_shared<Engine::ObjectRef<Engine::GameObject>>();
     PageKit::PopupLayout layout;
@@ -130,7 +121,7 @@ void ShopTicketExchangeDetailItem::Trade(Engine::ObjectRef<Engine::GameObject> c
 }
 
 void ShopTicketExchangeDetailItem::OpenResult() {
-    auto* body = Copy(resultPopupTemplate);
+    auto* body = CopyPart(resultPopupTemplate);
     if (!body) return;
     body->Create(dTOExchangeDetail, ticketId);
     PageKit::PopupLayout layout;

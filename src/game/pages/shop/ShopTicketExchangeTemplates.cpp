@@ -16,6 +16,7 @@
 #include "pages/shop/ShopTicketExchangeDetailScene.h"
 #include "pages/shop/ShopTicketExchangeItem.h"
 #include "pages/shop/ShopTicketExchangeListScene.h"
+#include "pages/shop/ShopTicketExchangeResultPopup.h"
 #include "ui/ButtonBase.h"
 #include "ui/Palette.h"
 #include "ui/TemplateParts.h"
@@ -31,15 +32,7 @@ using Engine::Vector2;
 using namespace TemplateParts;
 namespace Size = Palette::TextSize;
 
-constexpr Vector2 BODY_M{900.0f, 300.0f};
 constexpr Vector2 TILE{170.0f, 220.0f};
-constexpr float LIST_WIDTH = 960.0f;
-
-template <class T>
-T* Hidden(GameObject& object, T* component) {
-    object.SetActive(false);
-    return component;
-}
 
 Engine::Image* Picture(GameObject& parent, const std::string& name, const Place& place) {
     return Box(parent, name, place, Palette::MIST)->GetComponent<Engine::Image>();
@@ -70,7 +63,7 @@ ShopTicketExchangeItem* BuildTicketRow(GameObject& parent) {
 }
 
 ShopTicketExchangeConfirmPopup* BuildConfirm(GameObject& parent) {
-    auto* body = Rect(parent, "ShopTicketExchangeConfirmPopup", Centre({0.0f, 0.0f}, BODY_M));
+    auto* body = Rect(parent, "ShopTicketExchangeConfirmPopup", Centre({0.0f, 0.0f}, POPUP_BODY_M));
     auto* popup = body->AddComponent<ShopTicketExchangeConfirmPopup>();
     popup->confirmText =
         Label(*body, "ConfirmText", Centre({0.0f, 120.0f}, {860.0f, 40.0f}), {Size::LINE, Palette::INK});
@@ -93,7 +86,7 @@ ShopTicketExchangeConfirmPopup* BuildConfirm(GameObject& parent) {
 }
 
 ShopTicketExchangeResultPopup* BuildResult(GameObject& parent) {
-    auto* body = Rect(parent, "ShopTicketExchangeResultPopup", Centre({0.0f, 0.0f}, BODY_M));
+    auto* body = Rect(parent, "ShopTicketExchangeResultPopup", Centre({0.0f, 0.0f}, POPUP_BODY_M));
     auto* popup = body->AddComponent<ShopTicketExchangeResultPopup>();
     popup->resultText =
         Label(*body, "ResultText", Centre({0.0f, 110.0f}, {860.0f, 40.0f}), {Size::LINE, Palette::INK});

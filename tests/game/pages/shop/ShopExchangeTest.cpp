@@ -15,6 +15,7 @@
 #include "pages/shop/ShopTicketExchangeDetailScene.h"
 #include "pages/shop/ShopTicketExchangeItem.h"
 #include "pages/shop/ShopTicketExchangeListScene.h"
+#include "pages/shop/ShopTicketExchangeResultPopup.h"
 #include "scene/params/TicketExchangeParam.h"
 #include "ui/ButtonBase.h"
 
