@@ -3,9 +3,12 @@
 #include "pages/cards/RegisterCards.h"
 #include "pages/challenge/RegisterChallenge.h"
 #include "pages/download/RegisterDownload.h"
+#include "pages/gacha/RegisterGacha.h"
 #include "pages/home/RegisterHome.h"
 #include "pages/loginbonus/RegisterLoginBonus.h"
 #include "pages/menu/RegisterMenu.h"
+#include "pages/patrol/RegisterPatrol.h"
+#include "pages/practice/RegisterPractice.h"
 #include "pages/purchase/RegisterPurchase.h"
 #include "pages/quest/RegisterQuest.h"
 #include "pages/shop/RegisterShop.h"
@@ -24,8 +27,11 @@ void RegisterFeatures() {
     RegisterChallenge();
     RegisterCards();
     RegisterQuest();
+    RegisterPractice();
     RegisterShop();
     RegisterStory();
+    RegisterGacha();
+    RegisterPatrol();
 }
 
 }  // namespace Page

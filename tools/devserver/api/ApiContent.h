@@ -45,6 +45,9 @@ public:
     // priority, displayAt, startAt, endAt]}.
     Engine::Status AddShop(const Json& shop, const GameData& data, const std::string& file);
     [[nodiscard]] const std::vector<Json>& GachaInformation() const { return _gachaInformation; }
+    // "shop.json" may add {"gachaDirection": {"weights": [six weights of the duel kinds 0 to 5]}};
+    // without it every draw has no duel.
+    [[nodiscard]] const std::vector<double>& GachaDirectionWeights() const { return _gachaDirectionWeights; }
 
     // "event.json": {"loginBonus": {"dayTurn": "HH:mm:ss" (when the game day turns),
     // "beginnerMasterId", "beginnerDays" (game days from registration), "birthday": "charaBirthday"
@@ -53,9 +56,16 @@ public:
     Engine::Status AddEvent(const Json& event, const GameData& data, const std::string& file);
     [[nodiscard]] const Json& LoginBonusRules() const { return _loginBonusRules; }
 
+    // "patrol.json": {"rarityWeights": [{"rarityId" (a row of treasure/rarity), "weight"}]}: how
+    // often a finished patrol brings each rarity; the weights add up to more than 0.
+    Engine::Status AddPatrol(const Json& patrol, const GameData& data, const std::string& file);
+    [[nodiscard]] const Json& PatrolRarityWeights() const { return _patrolRarityWeights; }
+
 private:
+    Json _patrolRarityWeights = Json::array();
     Json _loginBonusRules = Json::object();
     std::vector<Json> _gachaInformation;
+    std::vector<double> _gachaDirectionWeights{1.0, 0.0, 0.0, 0.0, 0.0, 0.0};
     std::vector<Json> _npcs;
     Json _newPlayer = Json::object();
     std::map<std::string, Json, std::less<>> _states;

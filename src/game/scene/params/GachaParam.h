@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "model/gacha/DTOGachaDetail.h"
 #include "scene/ChangeSceneBaseParam.h"
 
 namespace API::Gacha {
@@ -15,6 +16,8 @@ public:
     int initialGachaId = 0;
     // The draw result to present.
     std::shared_ptr<API::Gacha::GachaDrawResponse> gachaDrawResponse;
+    // The drawn option.
+    Page::Gacha::DTOGachaDetail gachaDetail{};
 };
 
 }  // namespace SceneChangeParam

@@ -57,6 +57,7 @@ Popup* Open(Popup* popup, PopupLayout layout) {
         options.okButtonDelegate = Action(*popup, *layout.ok, layout.allowAutoClose);
     }
     options.closeAnimationEndDelegate = std::move(layout.onClosed);
+    options.openAnimationEndDelegate = std::move(layout.onOpened);
     popup->SetOptions(std::move(options));
     popup->Open();
     return popup;

@@ -51,6 +51,8 @@ struct PopupLayout {
     std::optional<PopupButton> cancel{};
     // After the close animation.
     std::function<void()> onClosed{};
+    // After the open animation.
+    std::function<void()> onOpened{};
 };
 
 // Builds the popup around `body` (or a text body) with its buttons and opens it; null when

@@ -85,11 +85,7 @@ protected:
     }
 
     StoryTopController* Open(std::shared_ptr<Param> param) {
-        auto* go = Engine::Instantiate(Page::Story::STORY_TEMPLATE, canvas->GetTransform());
-        if (!go) return nullptr;
-        auto* page = go->GetComponent<StoryTopController>();
-        page->Create(std::move(param), "story");
-        return page;
+        return PageTest::Open<StoryTopController>("story", std::move(param));
     }
     static std::shared_ptr<Param> MainFromList() {
         auto param = std::make_shared<Param>();
@@ -476,30 +472,33 @@ TEST_F(StoryPageTest, FrontAndBackEffectsOfOneNumberKeepTheirOwnTemplates) {
     EXPECT_TRUE(helper->Instance(Zelvin::Game::Story::Default::EffectControllerHelper::EffType::back, 2));
 }
 
-// FIXME: in this short script the choice panel does not come up after the second line; the
-// replay after going back is not yet shown to work.
-TEST_F(StoryPageTest, DISABLED_AChoiceReplayedAfterGoingBackShowsItsButtonsAgain) {
+TEST_F(StoryPageTest, AChoiceReplayedAfterGoingBackShowsItsButtonsAgain) {
     ASSERT_TRUE(PlayScript(std::string(HEADER) + "1,,x,,0,0,0,,0,,0,,,0,,,,0,0,0,,,,,\n" +
                            "2,,pick,,0,0,0,,0,,0,,,0,,,,0,0,0,A|B,5|6,,,\n" +
-                           "5,,went a,,0,0,0,,0,,0,,,0,,,,0,0,0,,,,,\n" +
-                           "6,,went b,,0,0,0,,0,,0,,,0,,,,0,0,0,,,,,\n"));
+                           "5,,went-a,,0,0,0,,0,,0,,,0,,,,0,0,0,,,,,\n" +
+                           "6,,went-b,,0,0,0,,0,,0,,,0,,,,0,0,0,,,,,\n"));
     Step(10);
     ASSERT_TRUE(TapPart("TitleCard/TapArea"));
     ASSERT_TRUE(Reads("x"));
     ASSERT_TRUE(NextLine());
     ASSERT_TRUE(Reads("pick"));
+    Step(15);  // a short line is typed within the tap button's touch limit
     ASSERT_TRUE(TapPart("MessageArea/NextTap"));
     ASSERT_TRUE(StepUntil([] { return Shown("SelectRoot"); }));
     Step(2);
     ASSERT_TRUE(TapLabel("B"));
-    ASSERT_TRUE(Reads("went b")) << Line() << " typing " << (Message() && Message()->IsSerifAnimation());
+    ASSERT_TRUE(Reads("went-b")) << Line() << " typing " << (Message() && Message()->IsSerifAnimation());
     EXPECT_EQ(StoryManager::Instance()->lastChoice, 1);
     ASSERT_TRUE(TapLabel("戻る"));
+    // Back on the choice's line; its next tap asks again.
+    ASSERT_TRUE(Reads("pick"));
+    Step(15);
+    ASSERT_TRUE(TapPart("MessageArea/NextTap"));
     ASSERT_TRUE(StepUntil([] { return Shown("SelectRoot"); }, 120));
     Step(2);
     EXPECT_EQ(Part("SelectRoot/ChoiceGroup")->GetTransform()->ChildCount(), 2);
     ASSERT_TRUE(TapLabel("A"));
-    ASSERT_TRUE(Reads("went a"));
+    ASSERT_TRUE(Reads("went-a"));
     EXPECT_EQ(StoryManager::Instance()->lastChoice, 0);
 }
 

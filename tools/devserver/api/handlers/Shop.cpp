@@ -81,26 +81,118 @@ Json& DrawCountOf(Json& user, int gachaId, int detailId) {
     return counts.back();
 }
 
-// Pays for a draw: a ticket, friend points or diamonds (paid ones only where the option says so).
-bool PayDraw(ApiCall& call, const DevTable& details, const DevTable::Row& detail, Json& blocks) {
+constexpr int CURRENCY_ASSET = 1;
+constexpr int POINT_ASSET = 3;
+constexpr int TICKET_ASSET = 5;
+constexpr int BEGINNER_DAYS = 7;
+constexpr int DIRECTION_CHARAS = 5;
+
+// The asset a draw option is paid with: friend points on the friend table, a ticket when the
+// option takes one and the player holds one (or it takes nothing else), else diamonds.
+int PaymentOf(const Json& user, const DevTable& details, const DevTable::Row& detail, bool friendTable,
+              const std::string& now) {
+    if (friendTable) return POINT_ASSET;
+    const int ticket = details.Int(detail, "ticketId");
+    if (ticket > 0 && (details.Int(detail, "price") <= 0 || Wallet::TicketCount(user, ticket, now) > 0))
+        return TICKET_ASSET;
+    return CURRENCY_ASSET;
+}
+
+// Pays for a draw with the asset the client chose.
+bool PayDraw(ApiCall& call, const DevTable& details, const DevTable::Row& detail, int asset, Json& blocks) {
     Json& user = call.User();
-    if (const int ticket = details.Int(detail, "ticketId"); ticket != 0) {
-        auto used = Wallet::UseTicket(user, ticket, call.now);
-        if (!used) return false;
-        blocks["Ticket"] = Json::array({*used});
+    const int times = std::max(1, details.Int(detail, "times"));
+    if (asset == TICKET_ASSET) {
+        Json used = Json::array();
+        for (int i = 0; i < times; ++i) {
+            auto ticket = Wallet::UseTicket(user, details.Int(detail, "ticketId"), call.now);
+            if (!ticket) return false;
+            used.push_back(*ticket);
+        }
+        blocks["Ticket"] = used;
         return true;
     }
-    if (const int points = details.Int(detail, "friendPoint"); points != 0)
-        return Wallet::AddPoints(user, "friend", -points);
+    if (asset == POINT_ASSET) return Wallet::AddPoints(user, "friend", -details.Int(detail, "friendPoint"));
     if (!Wallet::SpendDiamonds(user, details.Int(detail, "price"), details.Int(detail, "isPaid") != 0))
         return false;
     blocks["Currency"] = user["Currency"];
     return true;
 }
 
+std::string KindOf(const ApiCall& call, int gachaId) {
+    const DevTable* gachas = call.data.Table("gacha");
+    const DevTable::Row* gacha = gachas ? gachas->FindById(gachaId) : nullptr;
+    return gacha ? gachas->Text(*gacha, "type") : std::string();
+}
+
+// The gacha is on offer to the player now: in its term, a beginner gacha up to seven days after the
+// tutorial, the tutorial's gacha only during the tutorial.
+bool OnOffer(const ApiCall& call, const Json& user, int gachaId) {
+    const DevTable* gachas = call.data.Table("gacha");
+    const DevTable::Row* gacha = gachas ? gachas->FindById(gachaId) : nullptr;
+    if (!gacha) return false;
+    const std::string type = gachas->Text(*gacha, "type");
+    if (type == "Tutorial") return user.value("tutorialAt", std::string()).empty();
+    const auto now = Wallet::ParseTime(call.now);
+    if (!now) return false;
+    if (type == "Beginner") {
+        const auto end = Wallet::ParseTime(user.value("tutorialAt", std::string()));
+        return end && *now <= *end + BEGINNER_DAYS * 86400LL;
+    }
+    const auto start = Wallet::ParseTime(gachas->Text(*gacha, "startAt"));
+    const auto finish = Wallet::ParseTime(gachas->Text(*gacha, "endAt"));
+    return (!start || *now >= *start) && (!finish || *now <= *finish);
+}
+
+// The last 05:00 at or before `now`, as seconds.
+long long LastReset(long long now) {
+    const long long day = 86400, reset = 5 * 3600;
+    return (now - reset) - ((now - reset) % day + day) % day + reset;
+}
+
+// The draw's direction: up to five of the drawn characters as figures, and a duel by the content's
+// weights between two of them (kinds 4 and 5 show one character); the winner stands right when
+// `isRight`.
+Json Direction(ApiCall& call, const std::vector<int>& charas, int maxRarity) {
+    Json list = Json::array();
+    for (const int chara : charas)
+        if (list.size() < DIRECTION_CHARAS && std::find(list.begin(), list.end(), chara) == list.end())
+            list.push_back(chara);
+    const auto& weights = call.content.GachaDirectionWeights();
+    double total = 0.0;
+    for (const double weight : weights)
+        total += weight;
+    double roll = Uniform(call.random, total);
+    int type = 0;
+    for (std::size_t i = 0; i < weights.size(); ++i) {
+        type = static_cast<int>(i);
+        roll -= weights[i];
+        if (roll < 0) break;
+    }
+    int winner = 0, loser = 0, right = 0;
+    if (list.empty()) type = 0;
+    if (type != 0) {
+        winner = list[static_cast<std::size_t>(call.random() % list.size())].get<int>();
+        if (type <= 3) {
+            if (list.size() < 2) {
+                type = 0;
+                winner = 0;
+            } else {
+                do {
+                    loser = list[static_cast<std::size_t>(call.random() % list.size())].get<int>();
+                } while (loser == winner);
+                right = static_cast<int>(call.random() % 2);
+            }
+        }
+    }
+    return {{"charaIdList", list},  {"maxRarity", maxRarity}, {"directionType", type},
+            {"winCharaId", winner}, {"loseCharaId", loser},   {"isRight", right}};
+}
+
 ApiAnswer Draw(ApiCall& call) {
     const int gachaId = call.post.value("gachaId", 0);
     const int detailId = call.post.value("gachaDetailId", 0);
+    const int asset = call.post.value("consumeAssetId", 0);
     const DevTable* details = DetailsOf(call.data, gachaId);
     const DevTable::Row* detail = details ? details->FindById(detailId) : nullptr;
     const int bundle = detail ? details->Int(*detail, "bundleId") : 0;
@@ -112,54 +204,73 @@ ApiAnswer Draw(ApiCall& call) {
 
     // A refusal leaves the player as it was (the registry restores it).
     Json& user = call.User();
+    if (!OnOffer(call, user, gachaId))
+        return Refuse(GameApiCode::UNKNOWN_ID, "このガチャは開催されていません");
+    const bool friendDraw = details == call.data.Table("gacha/friend/" + std::to_string(gachaId));
+    // The tutorial's draw is free and names no asset.
+    const bool tutorialDraw = KindOf(call, gachaId) == "Tutorial";
+    if (!tutorialDraw && asset != PaymentOf(user, *details, *detail, friendDraw, call.now))
+        return Refuse(GameApiCode::BAD_REQUEST, "このガチャはその支払いでは引けません");
     const int times = std::max(1, details->Int(*detail, "times"));
     Json& count = DrawCountOf(user, gachaId, detailId);
+    const auto now = Wallet::ParseTime(call.now);
+    // A daily option counts again from each day's 05:00.
+    if (details->Int(*detail, "isDaily") == 1 && now) {
+        const auto last = Wallet::ParseTime(count.value("drawnAt", std::string()));
+        if (!last || *last < LastReset(*now)) count["drawCount"] = 0;
+    }
     const int limit = details->Int(*detail, "numberLimit");
     if (limit > 0 && count.value("drawCount", 0) >= limit)
         return Refuse(GameApiCode::NOT_ENOUGH, "このガチャはもう引けません");
     count["drawCount"] = count.value("drawCount", 0) + 1;
+    count["drawnAt"] = call.now;
     const Json countRow = count;
     Json& held = user["Card"];
     if (!held.is_array()) held = Json::array();
     const int capacity = user.value("card", 0);
-    if (capacity > 0 && static_cast<int>(held.size()) + times > capacity)
+    if (!friendDraw && capacity > 0 && static_cast<int>(held.size()) + times > capacity)
         return Refuse(GameApiCode::NOT_ENOUGH, "カードの所持枠が足りません");
     Json blocks = Json::object();
-    if (!PayDraw(call, *details, *detail, blocks))
+    if (!tutorialDraw && !PayDraw(call, *details, *detail, asset, blocks))
         return Refuse(GameApiCode::NOT_ENOUGH, "ガチャを引くのに必要なものが足りません");
 
     int nextId = 1;
     for (const Json& card : call.User()["Card"])
         nextId = std::max(nextId, card.value("id", 0) + 1);
     Json added = Json::array();
-    Json directions = Json::array();
     Json rewardList = Json::array();
+    std::vector<int> charas;
+    int maxRarity = 0;
     for (int draw = 0; draw < times; ++draw) {
         const DevTable::Row* reward = DrawOne(*rarities, *rewards, call.random);
-        if (!reward || rewards->Int(*reward, "assetId") != CARD_ASSET) continue;
-        const int masterId = rewards->Int(*reward, "referenceId");
-        const DevTable::Row* card = cards->FindById(masterId);
-        const int chara = card ? cards->Int(*card, "charaId") : 0;
-        const int rarity = card ? cards->Int(*card, "rarity") : 0;
+        if (!reward) continue;
+        const int rewardAsset = rewards->Int(*reward, "assetId");
+        const int reference = rewards->Int(*reward, "referenceId");
+        const int number = std::max(1, rewards->Int(*reward, "assetNumber"));
+        rewardList.push_back({{"assetId", rewardAsset},
+                              {"referenceId", reference},
+                              {"assetNumber", rewardAsset == CARD_ASSET ? 1 : number},
+                              {"reasonId", 0},
+                              {"eventId", 0}});
+        if (rewardAsset != CARD_ASSET) {
+            // Points are profile members: the changed user carries them anyway.
+            if (Wallet::Grant(call.User(), call.data, rewardAsset, reference, number, call.now))
+                if (const char* block = Wallet::BlockOf(rewardAsset)) blocks[block] = call.User()[block];
+            continue;
+        }
+        const DevTable::Row* card = cards->FindById(reference);
+        if (card) {
+            charas.push_back(cards->Int(*card, "charaId"));
+            maxRarity = std::max(maxRarity, cards->Int(*card, "rarity"));
+        }
         added.push_back({{"id", nextId++},
-                         {"masterId", masterId},
+                         {"masterId", reference},
                          {"experience", 0},
                          {"talent", 0},
                          {"flagProtection", 0},
                          {"flagPotential", 0},
                          {"createdAt", call.now},
                          {"deletedAt", ""}});
-        directions.push_back({{"charaIdList", Json::array({chara})},
-                              {"maxRarity", rarity},
-                              {"directionType", 0},
-                              {"winCharaId", chara},
-                              {"loseCharaId", 0},
-                              {"isRight", 0}});
-        rewardList.push_back({{"assetId", CARD_ASSET},
-                              {"referenceId", masterId},
-                              {"assetNumber", 1},
-                              {"reasonId", 0},
-                              {"eventId", 0}});
     }
     for (const Json& card : added)
         call.User()["Card"].push_back(card);
@@ -167,7 +278,7 @@ ApiAnswer Draw(ApiCall& call) {
     blocks["Gacha"] = {{"Count", Json::array({countRow})}};
     ApiAnswer answer;
     answer.payload["User"] = call.ChangedUser(std::move(blocks));
-    answer.payload["Gacha"] = {{"Direction", directions}};
+    answer.payload["Gacha"] = {{"Direction", Json::array({Direction(call, charas, maxRarity)})}};
     answer.payload["Reward"] = rewardList;
     CountChallenge(call, answer, "Gacha", static_cast<int>(added.size()));
     return answer;

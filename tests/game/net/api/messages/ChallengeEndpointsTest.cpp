@@ -216,7 +216,7 @@ TEST_F(ChallengeEndpointsTest, EachCountedTaskMovesItsCounters) {
          BEGINNER, BEGINNER_REHEARSALS, 1},
         {"a ten-card draw",
          [&] {
-             return Call<API::Gacha::GachaDraw>(API::Gacha::GachaDrawPost{2, 2, 0});
+             return Call<API::Gacha::GachaDraw>(API::Gacha::GachaDrawPost{2, 2, 1});
          },
          COMMON, DRAWS, 10},
         {"a friend (an NPC takes the request at once)",
@@ -283,11 +283,11 @@ TEST_F(ChallengeEndpointsTest, TutorialStepsAnswerTheGameTheRehearsalTheChosenCa
     EXPECT_TRUE(step->Reward.empty());
     EXPECT_EQ(held->Card.size(), cards + 1);
 
-    // The tutorial draw: ten cards with a direction each, paid by nothing, drawn once.
+    // The tutorial draw: ten cards with one direction, paid by nothing, drawn once.
     const Json currency = ServerUser()["Currency"];
     ASSERT_EQ((Call<API::IntroductionRequest>(API::IntroductionPost{11, 0}, &step)), 0);
     ASSERT_TRUE(step->Gacha);
-    EXPECT_EQ(step->Gacha->Direction.size(), 10u);
+    EXPECT_EQ(step->Gacha->Direction.size(), 1u);
     EXPECT_EQ(step->Reward.size(), 10u);
     EXPECT_EQ(held->Card.size(), cards + 11);
     EXPECT_EQ(ServerUser()["Card"].size(), cards + 11);

@@ -130,9 +130,9 @@ TEST_F(GameEndpointsTest, AGachaDrawSpendsFreeDiamondsFirstAndTheSeedRepeatsTheC
     // Gacha 2, option 2: ten cards for 3000 diamonds; the player holds 3000 paid and 5000 free.
     api.SetSeed(7);
     std::optional<API::Gacha::GachaDrawResponse> first;
-    ASSERT_EQ((Call<API::Gacha::GachaDraw>(API::Gacha::GachaDrawPost{2, 2, 0}, &first)), 0);
+    ASSERT_EQ((Call<API::Gacha::GachaDraw>(API::Gacha::GachaDrawPost{2, 2, 1}, &first)), 0);
     ASSERT_TRUE(first && first->Gacha);
-    EXPECT_EQ(first->Gacha->Direction.size(), 10u);
+    EXPECT_EQ(first->Gacha->Direction.size(), 1u);
     ASSERT_EQ(first->Reward.size(), 10u);
     EXPECT_EQ(held->Card.size(), 16u);
     EXPECT_EQ(held->FreeDiamond(), 2000);
@@ -141,7 +141,7 @@ TEST_F(GameEndpointsTest, AGachaDrawSpendsFreeDiamondsFirstAndTheSeedRepeatsTheC
     // The same seed draws the same cards; the rest of the free diamonds go before paid ones.
     api.SetSeed(7);
     std::optional<API::Gacha::GachaDrawResponse> again;
-    ASSERT_EQ((Call<API::Gacha::GachaDraw>(API::Gacha::GachaDrawPost{2, 2, 0}, &again)), 0);
+    ASSERT_EQ((Call<API::Gacha::GachaDraw>(API::Gacha::GachaDrawPost{2, 2, 1}, &again)), 0);
     ASSERT_TRUE(again);
     ASSERT_EQ(again->Reward.size(), 10u);
     for (std::size_t i = 0; i < 10; ++i)
@@ -151,8 +151,8 @@ TEST_F(GameEndpointsTest, AGachaDrawSpendsFreeDiamondsFirstAndTheSeedRepeatsTheC
 
     // Short of diamonds, an unknown option: refused, nothing spent.
     const auto before = ServerUser();
-    EXPECT_EQ((Call<API::Gacha::GachaDraw>(API::Gacha::GachaDrawPost{2, 2, 0})), 10002);
-    EXPECT_EQ((Call<API::Gacha::GachaDraw>(API::Gacha::GachaDrawPost{2, 99, 0})), 10001);
+    EXPECT_EQ((Call<API::Gacha::GachaDraw>(API::Gacha::GachaDrawPost{2, 2, 1})), 10002);
+    EXPECT_EQ((Call<API::Gacha::GachaDraw>(API::Gacha::GachaDrawPost{2, 99, 1})), 10001);
     EXPECT_EQ(ServerUser(), before);
 }
 
@@ -210,19 +210,23 @@ TEST_F(GameEndpointsTest, AFriendRequestIsAcceptedByTheOtherPlayerAndNpcsTakeItA
 }
 
 TEST_F(GameEndpointsTest, APatrolRunsOnTheServerClockAndFinishesEarlyForItsPrice) {
-    // Stage 1 takes an hour; finishing it early costs 100 diamonds.
+    // Stage 1 takes an hour; finishing it early with a whole hour left costs the 3600 s band's 200
+    // diamonds.
     EXPECT_EQ((Call<API::PatrolStartRequest>(API::PatrolPost{1, 99, 0})), 10001);
     ASSERT_EQ((Call<API::PatrolStartRequest>(API::PatrolPost{1, 1, 0})), 0);
     ASSERT_TRUE(held->Treasure && held->Treasure->CurrentStage());
     EXPECT_EQ(held->Treasure->CurrentStage()->finishedAt, std::optional<std::string>("2026-03-01 13:00:00"));
     EXPECT_EQ((Call<API::PatrolStartRequest>(API::PatrolPost{1, 2, 0})), 10002);
-    EXPECT_EQ((Call<API::PatrolEndRequest>(API::PatrolPost{1, 0, 50})), 10001);
+    EXPECT_EQ((Call<API::PatrolEndRequest>(API::PatrolPost{1, 0, 100})), 10001);
     const int free = held->FreeDiamond();
     std::optional<API::PatrolResponse> ended;
-    ASSERT_EQ((Call<API::PatrolEndRequest>(API::PatrolPost{1, 0, 100}, &ended)), 0);
-    EXPECT_EQ(held->FreeDiamond(), free - 100);
-    ASSERT_TRUE(ended && ended->Reward);
-    EXPECT_EQ(ended->Reward->size(), 1u);
+    ASSERT_EQ((Call<API::PatrolEndRequest>(API::PatrolPost{1, 0, 200}, &ended)), 0);
+    EXPECT_EQ(held->FreeDiamond(), free - 200);
+    // The finished patrol pays on the next view: its items and its comic.
+    std::optional<API::PatrolResponse> paid;
+    ASSERT_EQ((Call<API::PatrolViewRequest>(API::PatrolPost{1, 0, 0}, &paid)), 0);
+    ASSERT_TRUE(paid && paid->Reward);
+    EXPECT_EQ(paid->Reward->size(), 2u);
     ASSERT_TRUE(held->Treasure->CurrentReport());
     ASSERT_EQ((Call<API::ReportSubmitRequest>(API::ReportPost{1, 1})), 0);
     EXPECT_FALSE(held->Treasure->CurrentReport());
@@ -233,7 +237,7 @@ TEST_F(GameEndpointsTest, APatrolRunsOnTheServerClockAndFinishesEarlyForItsPrice
     std::optional<API::PatrolResponse> viewed;
     ASSERT_EQ((Call<API::PatrolViewRequest>(API::PatrolPost{1, 0, 0}, &viewed)), 0);
     ASSERT_TRUE(viewed && viewed->Reward);
-    EXPECT_EQ(viewed->Reward->size(), 1u);
+    EXPECT_EQ(viewed->Reward->size(), 2u);
     EXPECT_EQ((Call<API::PatrolEndRequest>(API::PatrolPost{1, 0, 100})), 10003);
 }
 
@@ -385,6 +389,75 @@ TEST_F(GameEndpointsTest, AnExchangeTicketOutsideItsTermTradesNothing) {
     ASSERT_EQ((Call<API::TicketExchange>(API::TicketExchangePost{1, 1, 1})), 0);
     api.SetServerTime(std::string("2031-01-01 00:00:00"));
     EXPECT_EQ((Call<API::TicketExchange>(API::TicketExchangePost{1, 1, 1})), 10001);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(GameEndpointsTest, AGachaDrawIsRefusedOffOfferOrWithTheWrongPaymentAndChangesNothing) {
+    api.EditGameState(playerId, [](Tools::DevGameState& state) {
+        state.user["tutorialAt"] = "2026-02-20 12:00:00";
+        state.user["friend"] = 500;
+        state.user["Ticket"] = nlohmann::ordered_json::array(
+            {{{"id", 1}, {"masterId", 2}, {"expiredAt", "2026-03-02 00:00:00"}, {"deletedAt", ""}}});
+    });
+    struct Case {
+        const char* name;
+        API::Gacha::GachaDrawPost post;
+        int result;
+    };
+    for (const Case& c : std::vector<Case>{
+             {"the summer gacha ended", {7, 1, 1}, 10001},
+             {"the tutorial's gacha after the tutorial", {4, 1, 0}, 10001},
+             {"the beginner gacha over a week after the tutorial", {1, 1, 1}, 10001},
+             {"diamonds named for friend points", {5, 1, 1}, 10400},
+             {"diamonds named for a ticket-only option", {6, 1, 1}, 10400},
+             {"a ticket named for a diamond option", {2, 1, 5}, 10400},
+         }) {
+        SCOPED_TRACE(c.name);
+        const auto before = ServerUser();
+        EXPECT_EQ((Call<API::Gacha::GachaDraw>(c.post)), c.result);
+        EXPECT_EQ(ServerUser(), before);
+    }
+    // The friend draw skips the card box check; the ticket draw spends the ticket.
+    api.EditGameState(playerId, [](Tools::DevGameState& state) { state.user["card"] = 1; });
+    std::optional<API::Gacha::GachaDrawResponse> drawn;
+    ASSERT_EQ((Call<API::Gacha::GachaDraw>(API::Gacha::GachaDrawPost{5, 1, 3}, &drawn)), 0);
+    EXPECT_EQ(ServerUser()["friend"], 300);
+    api.EditGameState(playerId, [](Tools::DevGameState& state) { state.user["card"] = 200; });
+    ASSERT_EQ((Call<API::Gacha::GachaDraw>(API::Gacha::GachaDrawPost{6, 1, 5}, &drawn)), 0);
+    EXPECT_EQ(held->GetTicketNumBy(2), 0);
+}
+
+TEST_F(GameEndpointsTest, ADailyGachaCountsAgainFromFiveAndNonCardRewardsAreGranted) {
+    // Gacha 8, option 1: three a day at 100 diamonds.
+    for (int i = 0; i < 3; ++i)
+        ASSERT_EQ((Call<API::Gacha::GachaDraw>(API::Gacha::GachaDrawPost{8, 1, 1})), 0);
+    EXPECT_EQ((Call<API::Gacha::GachaDraw>(API::Gacha::GachaDrawPost{8, 1, 1})), 10002);
+    api.SetServerTime("2026-03-02 04:59:59");
+    EXPECT_EQ((Call<API::Gacha::GachaDraw>(API::Gacha::GachaDrawPost{8, 1, 1})), 10002);
+    api.SetServerTime("2026-03-02 05:00:00");
+    ASSERT_EQ((Call<API::Gacha::GachaDraw>(API::Gacha::GachaDrawPost{8, 1, 1})), 0);
+    EXPECT_EQ(held->GetGachaPulledCountBy(8, 1), 1);
+
+    // Ten draws of its bundle: the rewards in draw order, cards added one each, one direction with
+    // at most five distinct drawn characters.
+    api.SetSeed(3);
+    std::optional<API::Gacha::GachaDrawResponse> drawn;
+    const std::size_t cards = held->Card.size();
+    ASSERT_EQ((Call<API::Gacha::GachaDraw>(API::Gacha::GachaDrawPost{8, 2, 1}, &drawn)), 0);
+    ASSERT_TRUE(drawn && drawn->Gacha);
+    ASSERT_EQ(drawn->Reward.size(), 10u);
+    std::size_t drawnCards = 0;
+    for (const auto& reward : drawn->Reward)
+        if (reward.assetId == 2) ++drawnCards;
+    EXPECT_EQ(held->Card.size(), cards + drawnCards);
+    ASSERT_EQ(drawn->Gacha->Direction.size(), 1u);
+    const auto& direction = drawn->Gacha->Direction[0];
+    EXPECT_LE(direction.charaIdList.size(), 5u);
+    EXPECT_GE(direction.directionType, 0);
+    EXPECT_LE(direction.directionType, 5);
 }
 
 }  // namespace

@@ -1,0 +1,11 @@
+#include "pages/gacha/RegisterGacha.h"
+
+#include "pages/gacha/GachaTopTemplate.h"
+
+namespace Page {
+
+void RegisterGacha() {
+    Gacha::RegisterGachaTopTemplate();
+}
+
+}  // namespace Page

@@ -1,0 +1,8 @@
+#pragma once
+
+namespace Page {
+
+// The gacha pages' templates.
+void RegisterGacha();
+
+}  // namespace Page

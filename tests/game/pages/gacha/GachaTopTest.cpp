@@ -1,0 +1,344 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "FakeBundles.h"
+#include "MasterDataFixture.h"
+#include "OpenPopups.h"
+#include "PageTest.h"
+#include "Scroller/Scroller.h"
+#include "UI/InputSimulator.h"
+#include "UI/Text.h"
+#include "model/LocalData.h"
+#include "model/User.h"
+#include "pages/gacha/GachaConfirmPopup.h"
+#include "pages/gacha/GachaExecuteButton.h"
+#include "pages/gacha/GachaFriendPopup.h"
+#include "pages/gacha/GachaSelectScroller.h"
+#include "pages/gacha/GachaTopScene.h"
+#include "ui/ButtonBase.h"
+#include "ui/Popup.h"
+#include "ui/TextBase.h"
+
+namespace {
+
+using Json = nlohmann::ordered_json;
+using Page::Gacha::GachaExecuteButton;
+using Page::Gacha::GachaTopScene;
+
+// The top page against the dev server, both sides reading the dev content's gacha tables, on
+// 21 December 2026 for a player out of the tutorial since the 18th with 2500 paid and 5000 free
+// diamonds, 640 friend points and two live SR tickets (and an expired one).
+class GachaTopTest : public PagesTest::PageTest {
+protected:
+    void SetUp() override {
+        PageTest::SetUp();
+        ASSERT_TRUE(api.LoadGameData(CONTENT_MASTER).Ok());
+        ASSERT_TRUE(api.LoadApiContent(CONTENT_API).Ok());
+        master = std::make_unique<TestSupport::BuiltContentMasterData>(BUILT_CONTENT);
+        bundles.immediate = true;
+        _download = GachaTopScene::bundleDownload().Install(
+            [](const std::vector<std::string>&, std::function<void()> done) { done(); });
+        SetTime("2026-12-21 10:00:00");
+        SetPlayer([](Json& user) {
+            user["tutorialAt"] = "2026-12-18 10:00:00";
+            user["friend"] = 640;
+            user["card"] = 200;
+            user["Currency"] = Json::array({{{"id", 1}, {"masterId", 1}, {"paid", 2500}, {"free", 5000}}});
+            user["Ticket"] = Json::array({Ticket(1, "2026-12-21 10:45:00"), Ticket(2, "2027-01-20 05:00:00"),
+                                          Ticket(3, "2026-12-20 05:00:00")});
+        });
+    }
+    void TearDown() override {
+        ResetClocks();
+        master.reset();
+        PageTest::TearDown();
+    }
+    static Json Ticket(int id, const std::string& expiry) {
+        return {{"id", id}, {"masterId", 2}, {"expiredAt", expiry}, {"deletedAt", ""}};
+    }
+    // The same player on the server and in the client's model.
+    void SetPlayer(const std::function<void(Json&)>& edit) {
+        Json user;
+        api.EditGameState(playerId, [&](Tools::DevGameState& state) {
+            edit(state.user);
+            user = state.user;
+        });
+        auto read = User::FromJson(user.dump());
+        ASSERT_TRUE(read.Ok());
+        LocalData::User = read.Value();
+    }
+
+    GachaTopScene* OpenTop(int initialGachaId = 0) {
+        std::shared_ptr<SceneChangeParam::GachaParam> param;
+        if (initialGachaId) {
+            param = std::make_shared<SceneChangeParam::GachaParam>();
+            param->initialGachaId = initialGachaId;
+        }
+        auto* page = Open<GachaTopScene>("gacha_top", param);
+        EXPECT_NE(page, nullptr);
+        if (!page) return nullptr;
+        EXPECT_TRUE(StepUntil([&] { return page->isLoadingFinish(); }));
+        Settle();
+        Step(5);
+        return page;
+    }
+    static std::string Label(ButtonBase& button) {
+        if (auto* styled = button.styledTextObject.Get()) return styled->GetText();
+        auto* label = button.textObject.Get();
+        auto* text = label ? label->TextComponent() : nullptr;
+        return text ? text->GetText() : "?";
+    }
+    // The labels of the shown draw buttons, in order.
+    static std::vector<std::string> Prices(const GachaTopScene& page) {
+        std::vector<std::string> prices;
+        for (const auto& ref : page._gachaExecuteButtonCaches) {
+            auto* button = ref.Get();
+            if (!button || !button->GetGameObject()->ActiveSelf()) continue;
+            prices.push_back(Label(*button->_button));
+        }
+        return prices;
+    }
+    int Draws() const {
+        int count = 0;
+        for (const auto& call : api.Calls())
+            if (call.endpoint == "gacha/draw") ++count;
+        return count;
+    }
+    bool TapDrawButton(GachaTopScene& page, std::size_t index) {
+        if (index >= page._gachaExecuteButtonCaches.size()) return false;
+        auto* button = page._gachaExecuteButtonCaches[index].Get();
+        if (!button) return false;
+        Engine::InputSimulator sim;
+        if (!sim.Tap(button->_button->GetGameObject())) return false;
+        sim.Run();
+        Step(30);
+        return true;
+    }
+    Page::Gacha::GachaConfirmPopup* Confirmation() {
+        const auto& list = Popup::popupList();
+        if (list.empty() || !list.back()) return nullptr;
+        auto* body = list.back()->bodyInstanceObject.Get();
+        return body ? body->GetComponent<Page::Gacha::GachaConfirmPopup>() : nullptr;
+    }
+    static std::string TextOf(const Engine::ObjectRef<Engine::Text>& text) {
+        return text && text->GetGameObject()->ActiveInHierarchy() ? text->GetText() : "(hidden)";
+    }
+
+    std::unique_ptr<TestSupport::BuiltContentMasterData> master;
+    UiTest::FakeBundles bundles;
+    ::Slot<void(const std::vector<std::string>&, std::function<void()>)>::Token _download;
+};
+
+TEST_F(GachaTopTest, OffersTheGachasInTermWithTheFirstOnesButtons) {
+    auto* page = OpenTop();
+    ASSERT_NE(page, nullptr);
+    // 4 is the tutorial's, 7 ended in June.
+    EXPECT_EQ(page->_gachaIdList, (std::vector<int>{1, 2, 3, 5, 6, 8}));
+    EXPECT_EQ(page->_currentGachaId, 1);
+    EXPECT_EQ(Prices(*page), (std::vector<std::string>{"1500"}));
+    // The beginner gacha ends seven days after the tutorial.
+    EXPECT_EQ(TextOf(page->_termLimitText), "12/25(金) 10:00");
+    // The fourth notice ended in January.
+    EXPECT_EQ(page->_informationList.size(), 3u);
+    Shot("gacha_top_common");
+}
+
+TEST_F(GachaTopTest, AnInitialGachaOpensOnItAndAnUnknownOneOnTheFirst) {
+    auto* page = OpenTop(8);
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->_currentGachaId, 8);
+    EXPECT_EQ(Prices(*page), (std::vector<std::string>{"100", "3000"}));
+    EXPECT_FALSE(page->_termLimitView->ActiveSelf());
+    EXPECT_EQ(page->_gachaSelectScroller->_selectedIndex, 5);
+}
+
+TEST_F(GachaTopTest, ADragSnapsToOneLogoAndSelectsItOnce) {
+    auto* page = OpenTop();
+    ASSERT_NE(page, nullptr);
+    std::vector<int> selected;
+    page->_gachaSelectScroller->OnChangeSelectedGachaIdEvent.AddListener(
+        [&](int id) { selected.push_back(id); });
+    auto* list = page->_gachaSelectScroller->_scroller.Get();
+    Engine::InputSimulator sim;
+    ASSERT_TRUE(sim.Drag(list->GetGameObject(), {0.0f, 110.0f}, 20, 10));
+    sim.Run();
+    Step(60);
+    EXPECT_EQ(selected, (std::vector<int>{2}));
+    EXPECT_EQ(page->_currentGachaId, 2);
+    // The third option takes a ticket the player does not hold: one ticket per card.
+    EXPECT_EQ(Prices(*page), (std::vector<std::string>{"300", "3000", "1"}));
+}
+
+TEST_F(GachaTopTest, ArrowsAndLogosJumpAndAJumpDuringAJumpIsIgnored) {
+    auto* page = OpenTop();
+    ASSERT_NE(page, nullptr);
+    auto* carousel = page->_gachaSelectScroller.Get();
+    std::vector<int> selected;
+    carousel->OnChangeSelectedGachaIdEvent.AddListener([&](int id) { selected.push_back(id); });
+    Engine::InputSimulator sim;
+    ASSERT_TRUE(sim.Tap(carousel->_nextButton->GetGameObject()));
+    ASSERT_TRUE(sim.Tap(carousel->_nextButton->GetGameObject()));
+    sim.Run();
+    Step(30);
+    EXPECT_EQ(selected, (std::vector<int>{2}));
+    ASSERT_TRUE(sim.Tap(carousel->_prevButton->GetGameObject()));
+    sim.Run();
+    Step(30);
+    EXPECT_EQ(selected, (std::vector<int>{2, 1}));
+}
+
+TEST_F(GachaTopTest, ATenDrawConfirmsAndDrawsOnceHoweverOftenOkIsPressed) {
+    auto* page = OpenTop(2);
+    ASSERT_NE(page, nullptr);
+    ASSERT_TRUE(TapDrawButton(*page, 1));
+    auto* confirm = Confirmation();
+    ASSERT_NE(confirm, nullptr);
+    EXPECT_EQ(TextOf(confirm->_confirmText), "10回、ガチャを引きますか？");
+    EXPECT_EQ(TextOf(confirm->_currentCurrencyNumText), "7500");
+    EXPECT_EQ(TextOf(confirm->_afterPullingCurrencyNumText), "4500");
+    EXPECT_EQ(TextOf(confirm->_differenceCurrencyNumText), "(-3000)");
+    EXPECT_EQ(TextOf(confirm->_alertText), "(hidden)");
+    auto* popup = Popup::popupList().back().Get();
+    ASSERT_TRUE(TestSupport::PressButton("OK"));
+    // A second press on the closing popup sends nothing more.
+    if (popup && popup->GetGameObject()->ActiveSelf()) TestSupport::PressButton("OK", 1);
+    Settle();
+    EXPECT_EQ(Draws(), 1);
+    const auto state = api.FindGameState(playerId);
+    ASSERT_TRUE(state);
+    EXPECT_EQ(state->user["Currency"][0]["free"].get<int>() + state->user["Currency"][0]["paid"].get<int>(),
+              4500);
+}
+
+TEST_F(GachaTopTest, ShortagesLeadToThePurchaseOrTheFriendsOrNowhere) {
+    struct Case {
+        int gachaId;
+        std::size_t button;
+        std::string label, balance, after, note;
+        std::vector<std::string> buttons;
+    };
+    SetPlayer([](Json& user) {
+        user["friend"] = 100;
+        user["Currency"][0]["free"] = 0;
+    });
+    for (const Case& c : std::vector<Case>{
+             {8,
+              1,
+              "<color=#F5A5B0>有償</color>ダイヤ",
+              "2500",
+              "-500",
+              "※ダイヤが足りません。購入しますか？",
+              {"キャンセル", "ダイヤ購入"}},
+             {5,
+              0,
+              "フレンドコイン",
+              "100",
+              "-100",
+              "※フレンドコインが足りません。",
+              {"キャンセル", "フレンド一覧へ"}},
+         }) {
+        SCOPED_TRACE(c.gachaId);
+        auto* page = OpenTop(c.gachaId);
+        ASSERT_NE(page, nullptr);
+        ASSERT_TRUE(TapDrawButton(*page, c.button));
+        auto* confirm = Confirmation();
+        ASSERT_NE(confirm, nullptr);
+        EXPECT_EQ(TextOf(confirm->_currencyLabelText), c.label);
+        EXPECT_EQ(TextOf(confirm->_currentCurrencyNumText), c.balance);
+        EXPECT_EQ(TextOf(confirm->_afterPullingCurrencyNumText), c.after);
+        EXPECT_EQ(TextOf(confirm->_alertText), c.note);
+        std::vector<std::string> titles;
+        for (const auto& info : *Popup::popupList().back()->options->buttonInfoList)
+            if (!info.title.empty()) titles.push_back(info.title);
+        EXPECT_EQ(titles, c.buttons);
+        if (c.gachaId == 8) Shot("gacha_confirm_short");
+        ASSERT_TRUE(TestSupport::PressButton("キャンセル"));
+        Step(30);
+        Engine::Object::Destroy(page->GetGameObject());
+        Step(2);
+    }
+    EXPECT_EQ(Draws(), 0);
+}
+
+TEST_F(GachaTopTest, AFullBoxStopsADiamondDrawButNotAFriendDraw) {
+    SetPlayer([](Json& user) {
+        user["card"] = 50;
+        Json cards = Json::array();
+        for (int i = 1; i <= 48; ++i)
+            cards.push_back({{"id", i},
+                             {"masterId", 1001},
+                             {"experience", 0},
+                             {"talent", 0},
+                             {"flagProtection", 0},
+                             {"flagPotential", 0},
+                             {"createdAt", "2026-12-01 05:00:00"},
+                             {"deletedAt", ""}});
+        user["Card"] = cards;
+    });
+    auto* page = OpenTop(2);
+    ASSERT_NE(page, nullptr);
+    ASSERT_TRUE(TapDrawButton(*page, 1));
+    ASSERT_FALSE(Popup::popupList().empty());
+    EXPECT_EQ(Popup::popupList().back()->titleText->GetText(), "カード所持上限");
+    Shot("gacha_capacity_full");
+    ASSERT_TRUE(TestSupport::PressButton("キャンセル"));
+    Step(30);
+    ASSERT_TRUE(TapDrawButton(*page, 0));
+    EXPECT_NE(Confirmation(), nullptr);
+}
+
+TEST_F(GachaTopTest, AFriendDrawShowsItsCardsInPlaceAndMergesOnOk) {
+    auto* page = OpenTop(5);
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(Prices(*page), (std::vector<std::string>{"200"}));
+    ASSERT_TRUE(TapDrawButton(*page, 0));
+    ASSERT_TRUE(TestSupport::PressButton("OK"));
+    Settle();
+    Step(90);
+    EXPECT_EQ(Draws(), 1);
+    ASSERT_TRUE(page->_gachaFriendCanvas->ActiveSelf());
+    Shot("gacha_friend_result");
+    ASSERT_TRUE(TapLabel("OK"));
+    Step(10);
+    EXPECT_FALSE(page->_gachaFriendCanvas->ActiveSelf());
+    EXPECT_EQ(LocalData::User->friend_, 440);
+}
+
+TEST_F(GachaTopTest, AnExhaustedOptionIsDisabledAndItsButtonComesBackAtFullColour) {
+    SetPlayer([](Json& user) {
+        user["Gacha"] = {{"Count", Json::array({{{"id", 1},
+                                                 {"masterId", 8},
+                                                 {"gachaDetailId", 1},
+                                                 {"drawCount", 3},
+                                                 {"drawnAt", "2026-12-21 09:00:00"}}})}};
+    });
+    auto* page = OpenTop(8);
+    ASSERT_NE(page, nullptr);
+    auto* button = page->_gachaExecuteButtonCaches[0].Get();
+    ASSERT_NE(button, nullptr);
+    EXPECT_FALSE(button->_button->IsEnable());
+    EXPECT_FALSE(button->_limitedGachaInfoView->ActiveSelf());
+    const Engine::Color dimmed = button->_currencyIconImage->GetColor();
+    EXPECT_LT(dimmed.r, 1.0f);
+    // The other option of the gacha: the paid-only 10-draw.
+    EXPECT_TRUE(page->_gachaExecuteButtonCaches[1]->_button->IsEnable());
+    page->DisplayGachaUiBy(2);
+    EXPECT_TRUE(button->_button->IsEnable());
+    EXPECT_FLOAT_EQ(button->_currencyIconImage->GetColor().r, 1.0f);
+    EXPECT_FALSE(TapDrawButton(*page, 5));
+}
+
+TEST_F(GachaTopTest, NoGachaOnOfferShowsANoteAndNoButtons) {
+    SetTime("2031-06-01 10:00:00");
+    auto* page = OpenTop();
+    ASSERT_NE(page, nullptr);
+    EXPECT_TRUE(page->_gachaIdList.empty());
+    EXPECT_TRUE(page->_noGachaView->ActiveSelf());
+    EXPECT_FALSE(page->_gachaView->ActiveSelf());
+    EXPECT_TRUE(Prices(*page).empty());
+}
+
+}  // namespace
