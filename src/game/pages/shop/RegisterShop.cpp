@@ -2,12 +2,14 @@
 
 #include "pages/shop/ShopPopupTemplates.h"
 #include "pages/shop/ShopTemplates.h"
+#include "pages/shop/ShopTicketExchangeTemplates.h"
 
 namespace Page {
 
 void RegisterShop() {
     Shop::RegisterShopPopupTemplates();
     Shop::RegisterShopTemplates();
+    Shop::RegisterShopTicketExchangeTemplates();
 }
 
 }  // namespace Page

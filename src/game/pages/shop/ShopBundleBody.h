@@ -5,6 +5,7 @@
 
 #include "Core/GameObject.h"
 #include "Core/Templates.h"
+#include "Core/Transform.h"
 #include "ui/FacadeBundles.h"
 
 namespace Page::Shop {
@@ -26,6 +27,18 @@ void LoadBundleBody(const std::string& bundle, std::function<void(Body& body)> o
             onLoaded(*body);
         },
         [](const std::string&) {});
+}
+
+// A shown copy of the part template `source` under `parent`; beside the template without one, so a
+// popup body keeps the template's own layout when the popup takes it.
+template <class T>
+T* CopyPart(const Engine::ObjectRef<T>& source, Engine::Transform* parent = nullptr) {
+    if (!source) return nullptr;
+    auto* made =
+        Engine::Instantiate(source->GetGameObject(), parent ? parent : source->GetTransform()->Parent());
+    if (!made) return nullptr;
+    made->SetActive(true);
+    return made->template GetComponent<T>();
 }
 
 }  // namespace Page::Shop

@@ -10,6 +10,7 @@
 #include "model/LocalData.h"
 #include "model/Point.h"
 #include "model/User.h"
+#include "pages/shop/ShopBundleBody.h"
 #include "pages/shop/ShopItem.h"
 #include "pages/shop/ShopStaticClass.h"
 
@@ -17,13 +18,8 @@ namespace Page::Shop {
 
 void ShopCompletePopup::Initialize(const std::shared_ptr<User>& newUser, const DTO::DTOShopItem& item,
                                    int count) {
-    if (_shopItemTemplate && _contentFrame) {
-        if (auto* made = Engine::Instantiate(_shopItemTemplate->GetGameObject(), _contentFrame.Get())) {
-            made->SetActive(true);
-            if (auto* view = made->GetComponent<ShopItem>())
-                view->Create(item, ShopItem::ViewType::SimpleView, true);
-        }
-    }
+    if (auto* view = CopyPart(_shopItemTemplate, _contentFrame.Get()))
+        view->Create(item, ShopItem::ViewType::SimpleView, true);
     if (auto* text = _completeText.Get())
         text->SetText(
             Engine::Format("ダイヤを<color={0}>{1}</color>個消費して<color={2}>{3}</color>個購入しました",

@@ -17,20 +17,7 @@ class Icon;
 namespace Page::Shop {
 
 class ShopItem;
-
-// One reward of a bundled item: its small icon, name and number.
-class ShopItemPackage : public Engine::Copyable<ShopItemPackage, Engine::Behaviour> {
-public:
-    Engine::ObjectRef<Engine::Transform> _icon;
-    Engine::ObjectRef<Engine::Text> _name;
-    Engine::ObjectRef<Engine::Text> _number;
-    Engine::ObjectRef<Icon> _iconTemplate;
-
-    void Initialize(const Logic::Shop::Asset& asset);
-
-    static constexpr auto REFS = Engine::Refs(&ShopItemPackage::_icon, &ShopItemPackage::_name,
-                                              &ShopItemPackage::_number, &ShopItemPackage::_iconTemplate);
-};
+class ShopItemPackage;
 
 // The body of "アイテム詳細": one reward with its description, or the item and its rewards.
 class ShopItemDetailPopup : public Engine::Copyable<ShopItemDetailPopup, Engine::Behaviour> {

@@ -43,6 +43,7 @@ std::string ShopItemListIcon::TimeLimitText(Engine::TimeSpan remaining) {
 void ShopItemListIcon::Create(const DTO::DTOShopItem& item, Action action) {
     _item = item;
     _action = std::move(action);
+    _termEnd = HasTerm(item) ? TermEnd(item) : std::nullopt;
     for (const auto* part : {&_lock, &_new, &_limitedView, &_timeLimitBaloon, &_upperLimit})
         Show(*part, false);
     if (auto* detail = _setDitailButton.Get()) detail->GetGameObject()->SetActive(false);
@@ -126,12 +127,14 @@ void ShopItemListIcon::UpperLimit() {
 
 void ShopItemListIcon::UpdateTime() {
     if (!HasTerm(_item)) return;
-    Show(_new, false);
-    // An end that does not read as a time ends nothing and gets no countdown.
-    const auto end = TermEnd(_item);
-    if (!end) return;
+    // An end that does not read as a time ends nothing and gets no countdown. The "new" mark is
+    // set once a frame, not hidden and shown again: that would redraw the tile every frame.
+    if (!_termEnd) {
+        Show(_new, false);
+        return;
+    }
     if (auto* text = _timeLimitText.Get())
-        text->SetText(TimeLimitText(*end - Zelvin::Game::GameDateTime::Now()));
+        text->SetText(TimeLimitText(*_termEnd - Zelvin::Game::GameDateTime::Now()));
     const int bought = LocalData::User ? LocalData::User->GetShopById(_item.id)->quantity : 0;
     Show(_new, bought == 0);
 }

@@ -70,6 +70,8 @@ protected:
     void OnDestroy() override;
 
 private:
+    // The term's end, read once per fill: the countdown runs every frame.
+    std::optional<Engine::DateTime> _termEnd;
     std::weak_ptr<User> _subscribed;
     Engine::ListenerToken _token{};
 

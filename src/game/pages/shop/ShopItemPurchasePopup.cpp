@@ -56,14 +56,6 @@ std::string AfterText(int total, int spent) {
     return Engine::Format("{0}  (-{1})", total - spent, spent);
 }
 
-ShopItem* MakeView(const Engine::ObjectRef<ShopItem>& source, Engine::Transform* parent) {
-    if (!source || !parent) return nullptr;
-    auto* made = Engine::Instantiate(source->GetGameObject(), parent);
-    if (!made) return nullptr;
-    made->SetActive(true);
-    return made->GetComponent<ShopItem>();
-}
-
 // The purchase's answer merged into the running player (no save: the next save writes it).
 void Merge(const std::shared_ptr<User>& newUser) {
     if (!LocalData::User) LocalData::User = std::make_shared<::User>();
@@ -84,9 +76,9 @@ void ShopItemPurchasePopup::Initialize(int masterId,
     Show(_background, false);
     if (auto* frame = _contentFrame.Get()) frame->GetGameObject()->SetActive(false);
     Show(_attention, false);
-    if (auto* view = MakeView(_shopItemTemplate, _sliderArea.Get()))
+    if (auto* view = CopyPart(_shopItemTemplate, _sliderArea.Get()))
         view->Create(_item, ShopItem::ViewType::SliderView, true);
-    if (auto* view = MakeView(_shopItemTemplate, _contentFrame.Get()))
+    if (auto* view = CopyPart(_shopItemTemplate, _contentFrame.Get()))
         view->Create(_item, ShopItem::ViewType::SimpleView, true);
     if (auto* slider = CountSlider.Get()) {
         slider->SetWholeNumbers(true);

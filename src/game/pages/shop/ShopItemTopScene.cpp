@@ -36,13 +36,18 @@ void ShopItemTopScene::Create(std::shared_ptr<SceneChangeParam::ShopParam>) {
     FacadeBundles::Load(
         AC::GetPageAssetPath("shop/detail"), [ready](const FacadeBundles::Data&) { ready(); },
         [ready](const std::string&) { ready(); });
-    if (auto* list = shopListScroller.Get()) {
+    if (auto* list = shopListScroller.Get())
         if (list->DataSource() != this) list->SetDataSource(this);
-        list->ReloadData();
-    }
+    ReloadList();
 }
 
 void ShopItemTopScene::ReloadList() {
+    _earliestEnd.reset();
+    for (const auto& item : dtoShopItem) {
+        if (!ShopItemListIcon::HasTerm(item)) continue;
+        const auto end = ShopItemListIcon::TermEnd(item);
+        if (end && (!_earliestEnd || *end < *_earliestEnd)) _earliestEnd = end;
+    }
     if (auto* list = shopListScroller.Get()) list->ReloadData(Platform::Scroller::ReloadMode::KeepPosition);
 }
 
@@ -57,7 +62,7 @@ bool ShopItemTopScene::AnyTermEnded() const {
 }
 
 void ShopItemTopScene::Update() {
-    if (!AnyTermEnded()) return;
+    if (!_earliestEnd || !(*_earliestEnd < Zelvin::Game::GameDateTime::Now())) return;
     Logic::Shop shop;
     dtoShopItem = shop.GetShopItem();
     ReloadList();

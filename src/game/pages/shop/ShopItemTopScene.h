@@ -1,10 +1,12 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "Core/Object.h"
 #include "Scroller/IScrollerDataSource.h"
+#include "Time/DateTime.h"
 #include "masterdata/records/DTOShopItem.h"
 #include "scene/SceneRoot.h"
 #include "scene/params/ShopParam.h"
@@ -61,6 +63,11 @@ public:
 
 protected:
     void Update() override;
+
+private:
+    // The earliest readable end of a listed term, read at each reload: the frame's check is one
+    // comparison.
+    std::optional<Engine::DateTime> _earliestEnd;
 
 public:
     static constexpr auto REFS = Engine::Refs(

@@ -13,7 +13,9 @@
 #include "pages/shop/ShopCompletePopup.h"
 #include "pages/shop/ShopItem.h"
 #include "pages/shop/ShopItemDetailPopup.h"
+#include "pages/shop/ShopItemPackage.h"
 #include "pages/shop/ShopItemPurchasePopup.h"
+#include "pages/shop/ShopTemplates.h"
 #include "ui/ButtonBase.h"
 #include "ui/Palette.h"
 #include "ui/TemplateParts.h"
@@ -29,9 +31,6 @@ using Engine::Vector2;
 using namespace TemplateParts;
 namespace Size = Palette::TextSize;
 
-// The M frame's body area, and the S frame's.
-constexpr Vector2 BODY_M{900.0f, 300.0f};
-constexpr Vector2 BODY_S{700.0f, 280.0f};
 constexpr Vector2 ITEM_ICON{96.0f, 96.0f};
 constexpr TextStyle NAME{Size::LINE, Palette::INK, TextAnchor::MiddleLeft};
 constexpr TextStyle NOTE{Size::CAPTION, Palette::INK_SOFT, TextAnchor::UpperLeft};
@@ -89,7 +88,7 @@ void SliderArea(GameObject& root, ShopItemPurchasePopup& popup) {
 }
 
 void BuildPurchase(GameObject& root) {
-    Root(root, BODY_M);
+    Root(root, POPUP_BODY_M);
     auto* popup = root.AddComponent<ShopItemPurchasePopup>();
     popup->_shopItemTemplate = BuildShopItemView(root)->GetComponent<ShopItem>();
     popup->_background = Box(root, "Background", Centre({0.0f, 60.0f}, {860.0f, 130.0f}), Palette::PANEL);
@@ -105,7 +104,7 @@ void BuildPurchase(GameObject& root) {
 }
 
 void BuildComplete(GameObject& root) {
-    Root(root, BODY_M);
+    Root(root, POPUP_BODY_M);
     auto* popup = root.AddComponent<ShopCompletePopup>();
     popup->_shopItemTemplate = BuildShopItemView(root)->GetComponent<ShopItem>();
     popup->_contentFrame =
@@ -140,7 +139,7 @@ ShopItemPackage* PackageRow(GameObject& parent) {
 }
 
 void BuildDetail(GameObject& root) {
-    Root(root, BODY_S);
+    Root(root, POPUP_BODY_S);
     auto* popup = root.AddComponent<ShopItemDetailPopup>();
     popup->_shopItemTemplate = BuildShopItemView(root)->GetComponent<ShopItem>();
     popup->_icon = IconTemplate(root);

@@ -30,13 +30,6 @@ using namespace TemplateParts;
 namespace Size = Palette::TextSize;
 
 constexpr Vector2 TILE{300.0f, 200.0f};
-constexpr float LIST_WIDTH = 960.0f;
-
-template <class T>
-T* Hidden(GameObject& object, T* component) {
-    object.SetActive(false);
-    return component;
-}
 
 // A small mark over a corner of a tile.
 GameObject* Tag(GameObject& owner, const std::string& name, const Place& place, Engine::Color color,

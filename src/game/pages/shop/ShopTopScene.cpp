@@ -12,6 +12,7 @@
 #include "model/Shop.h"
 #include "model/User.h"
 #include "pages/shop/DiamondConfirm.h"
+#include "pages/shop/ShopBundleBody.h"
 #include "scene/AppliSceneManager.h"
 #include "ui/Badge.h"
 #include "ui/BarsWhenReady.h"
@@ -46,11 +47,7 @@ void GoToLoadedPage(const std::string& page, const std::string& pagePath,
 
 void ShowConcierge(const Engine::ObjectRef<Components::CharacterConciergeView>& source,
                    Engine::Transform* area, const DTO::DTOCharaConciergeShop& row) {
-    if (!source || !area) return;
-    auto* made = Engine::Instantiate(source->GetGameObject(), area);
-    if (!made) return;
-    made->SetActive(true);
-    auto* view = made->GetComponent<Components::CharacterConciergeView>();
+    auto* view = area ? CopyPart(source, area) : nullptr;
     if (!view) return;
     const std::string name = MasterDataAccessor::chara->Find(row.charaId).name;
     view->SetData(name, row.serif, AC::GetMemberStoryImageName(row.charaId, row.imageId, row.expression), {});
@@ -101,16 +98,13 @@ void ShopTopScene::Purchase() {
 }
 
 void ShopTopScene::ShowDiiaConfirm() {
-    if (!_diaConfirmPopup) return;
-    auto* made = Engine::Instantiate(_diaConfirmPopup->GetGameObject());
-    if (!made) return;
-    made->SetActive(true);
-    auto* body = made->GetComponent<DiamondConfirm>();
-    if (body) body->Create();
+    auto* body = CopyPart(_diaConfirmPopup);
+    if (!body) return;
+    body->Create();
     PageKit::PopupLayout layout;
     layout.size = PopupTypes::Size::S;
     layout.ok = PageKit::Ok();
-    PageKit::OpenBody(DIA_CONFIRM_TITLE, made, std::move(layout));
+    PageKit::OpenBody(DIA_CONFIRM_TITLE, body->GetGameObject(), std::move(layout));
 }
 
 void ShopTopScene::ShowShopHistory() {

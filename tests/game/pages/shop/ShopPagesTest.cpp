@@ -8,6 +8,7 @@
 #include "UI/Text.h"
 #include "pages/shop/ShopItemDetailPopup.h"
 #include "pages/shop/ShopItemListIcon.h"
+#include "pages/shop/ShopItemPackage.h"
 #include "pages/shop/ShopItemPurchasePopup.h"
 #include "pages/shop/ShopItemTopScene.h"
 #include "pages/shop/ShopTopScene.h"

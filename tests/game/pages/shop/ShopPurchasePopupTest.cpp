@@ -8,6 +8,7 @@
 #include "UI/Slider.h"
 #include "UI/Text.h"
 #include "app/AC.h"
+#include "model/Shop.h"
 #include "pages/shop/ShopCompletePopup.h"
 #include "pages/shop/ShopItemPurchasePopup.h"
 #include "ui/ButtonBase.h"
@@ -247,6 +248,17 @@ TEST_F(ShopPurchasePopupTest, TheApNoticeOpensThePurchasePopupOfTheApItem) {
     ASSERT_NE(popup, nullptr);
     EXPECT_EQ(popup->_item.id, 9);
     EXPECT_EQ(TopTitle(), "アイテム購入確認");
+}
+
+TEST_F(ShopPurchasePopupTest, TheCardBoxOfferOpensThePurchasePopupOfTheCardBox) {
+    // The gacha's and the card list's offer when the box is full.
+    SetPlayer(0, 1000);
+    const int id = Logic::Shop::GetCardPossessionLimitExtendItem().id;
+    ASSERT_EQ(id, 4);
+    auto* popup = Open(id);
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(popup->_item.referenceId1, Page::Shop::ShopCompletePopup::CARD_BOX_POINT);
+    EXPECT_EQ(popup->_maxPurchaseCount, 3) << "the purchase limit of the card box";
 }
 
 }  // namespace

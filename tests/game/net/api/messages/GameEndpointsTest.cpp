@@ -378,6 +378,10 @@ TEST_F(GameEndpointsTest, ADailyShopRowCountsFromOneFiveOClockToTheNextAndARowWi
     EXPECT_EQ((Call<API::ShopBuy>(API::ShopBuyPost{3, 1, 1})), 10002);
     // Row 4, the card box, has no term: always on sale.
     ASSERT_EQ((Call<API::ShopBuy>(API::ShopBuyPost{3, 4, 1})), 0);
+    // Shop 2 is the recovery popups' (BP back for diamonds).
+    const int free = held->FreeDiamond();
+    ASSERT_EQ((Call<API::ShopBuy>(API::ShopBuyPost{2, 2, 1})), 0);
+    EXPECT_EQ(held->FreeDiamond(), free - 50);
 }
 
 TEST_F(GameEndpointsTest, AnExchangeTicketOutsideItsTermTradesNothing) {
