@@ -4,7 +4,7 @@
 #include <string>
 
 #include "Audio/AudioLibrary.h"
-#include "LoginRoad.h"
+#include "FeatureRoad.h"
 #include "OpenPopups.h"
 #include "UI/InputSimulator.h"
 #include "UI/Text.h"
@@ -22,21 +22,11 @@ using Page::Challenge::ChallengeBeginnerScene;
 
 // A returning player with beginner challenges left, from the title through home to the beginner
 // page, on the built content's sheets (recorded by the fake sound library).
-class ChallengeBeginnerRoadTest : public PagesTest::LoginRoad {
+class ChallengeBeginnerRoadTest : public PagesTest::FeatureRoad {
 protected:
     void SetUp() override {
-        LoginRoad::SetUp();
-        ASSERT_TRUE(api.LoadGameData(CONTENT_MASTER).Ok());
-        ASSERT_TRUE(api.LoadApiContent(CONTENT_API).Ok());
+        FeatureRoad::SetUp();
         ASSERT_TRUE(api.SetNewPlayerState("tutorialDone").Ok());
-        AC::ResetOverlays();
-        RegisterWidgetTemplates();
-        Page::RegisterFeatures();
-    }
-    void TearDown() override {
-        AppliAPIManager::Reset();
-        AC::ResetOverlays();
-        LoginRoad::TearDown();
     }
     static bool Settled(const std::string& page) {
         auto* scenes = Zelvin::Game::SceneManager::Instance();

@@ -4,7 +4,7 @@
 
 #include "Audio/AudioLibrary.h"
 #include "Base/ScreenVersion.h"
-#include "LoginRoad.h"
+#include "FeatureRoad.h"
 #include "Tween/UIShortcuts.h"
 #include "UI/RectMask2D.h"
 #include "UI/ScrollRect.h"
@@ -28,23 +28,8 @@ using Page::Mypage::MypageController;
 
 // A returning player from the title page to the home screen, which the navigator opens from its
 // page bundle in the built dev content.
-class HomeRoadTest : public PagesTest::LoginRoad {
+class HomeRoadTest : public PagesTest::FeatureRoad {
 protected:
-    void SetUp() override {
-        LoginRoad::SetUp();
-        // Players are made from the dev content's account states, as the dev server makes them.
-        ASSERT_TRUE(api.LoadGameData(CONTENT_MASTER).Ok());
-        ASSERT_TRUE(api.LoadApiContent(CONTENT_API).Ok());
-        AC::ResetOverlays();
-        RegisterWidgetTemplates();
-        Page::RegisterFeatures();
-    }
-    void TearDown() override {
-        AppliAPIManager::Reset();
-        AC::ResetOverlays();
-        LoginRoad::TearDown();
-    }
-
     static std::string Steps() {
         auto* page = Engine::FindObjectOfType<MypageController>();
         if (!page) return "no home page\n";

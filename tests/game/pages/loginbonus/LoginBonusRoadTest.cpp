@@ -4,8 +4,8 @@
 
 #include "Assets/AssetBundle.h"
 #include "Audio/AudioLibrary.h"
+#include "FeatureRoad.h"
 #include "Input/Input.h"
-#include "LoginRoad.h"
 #include "UI/InputSimulator.h"
 #include "front/AppliAPIManager.h"
 #include "pages/Features.h"
@@ -25,21 +25,11 @@ using Page::LoginBonus::LoginBonusPanel;
 // A player of the dev content's state "loginBonus" logging in from the title, against the built
 // content: the login chain opens the login bonus page, whose panels lead home; the day turns at
 // 05:00 on the server clock.
-class LoginBonusRoadTest : public PagesTest::LoginRoad {
+class LoginBonusRoadTest : public PagesTest::FeatureRoad {
 protected:
     void SetUp() override {
-        LoginRoad::SetUp();
-        ASSERT_TRUE(api.LoadGameData(CONTENT_MASTER).Ok());
-        ASSERT_TRUE(api.LoadApiContent(CONTENT_API).Ok());
+        FeatureRoad::SetUp();
         ASSERT_TRUE(api.SetNewPlayerState("loginBonus").Ok());
-        AC::ResetOverlays();
-        RegisterWidgetTemplates();
-        Page::RegisterFeatures();
-    }
-    void TearDown() override {
-        AppliAPIManager::Reset();
-        AC::ResetOverlays();
-        LoginRoad::TearDown();
     }
     static LoginBonusPanel* Shown() {
         auto* page = Engine::FindObjectOfType<LoginBonusController>();

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "Core/Templates.h"
+#include "FeatureRoad.h"
 #include "Input/KeyCode.h"
-#include "LoginRoad.h"
 #include "Time/Clock.h"
 #include "UI/InputSimulator.h"
 #include "UI/Text.h"
@@ -41,22 +41,12 @@ constexpr const char* NOW = "2026-12-21 10:00:00";
 
 // A rank-5 player at home taps "みまわり"; the patrol page and everything it shows come from the
 // built dev content and the dev server, as in the client.
-class PatrolRoadTest : public PagesTest::LoginRoad {
+class PatrolRoadTest : public PagesTest::FeatureRoad {
 protected:
-    void SetUp() override {
-        LoginRoad::SetUp();
-        ASSERT_TRUE(api.LoadGameData(CONTENT_MASTER).Ok());
-        ASSERT_TRUE(api.LoadApiContent(CONTENT_API).Ok());
-        AC::ResetOverlays();
-        RegisterWidgetTemplates();
-        Page::RegisterFeatures();
-    }
     void TearDown() override {
-        AppliAPIManager::Reset();
-        AC::ResetOverlays();
         Zelvin::Game::GameDateTime::SetInstance(nullptr);
         Engine::Clock::Reset();
-        LoginRoad::TearDown();
+        FeatureRoad::TearDown();
     }
 
     // The server's clock and the device's at `at`; the device's stands still.
