@@ -89,6 +89,13 @@ struct Frames {
     }
 };
 
+// Marks a case that cannot run, before its loop: the loop still has to run for the library.
+inline void Skip(benchmark::State& state, const char* why) {
+    state.SkipWithError(why);
+    for (auto _ : state) {
+    }
+}
+
 // The anchor: frames of the same program with the same canvas attached, nothing on it to change.
 template <class R>
 void MeasureEmptyFrames(benchmark::State& state, R& road) {

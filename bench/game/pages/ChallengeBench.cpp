@@ -25,6 +25,7 @@ namespace {
 
 using Page::Challenge::ChallengeListScene;
 using PagesBench::Frames;
+using PagesBench::Skip;
 constexpr int COMMON_STEPS = 150;
 // Past every task of the dev content.
 constexpr int FIRST_TASK = 1000;
@@ -141,12 +142,6 @@ struct OpenRoad {
     Road* operator->() const { return road.get(); }
     std::unique_ptr<Road> road;
 };
-
-void Skip(benchmark::State& state, const char* why) {
-    state.SkipWithError(why);
-    for (auto _ : state) {
-    }
-}
 
 // The anchor: a frame of the same program, the same canvas attached, nothing on it to change.
 void BM_ChallengeEmptyFrameAnchor(benchmark::State& state) {

@@ -24,6 +24,7 @@ namespace {
 
 using Page::Quest::QuestChapterAndStageListScene;
 using PagesBench::Frames;
+using PagesBench::Skip;
 constexpr int STAGES = 60;
 
 // The chapter and stage page against the dev server, the software renderer drawing each frame.
@@ -89,12 +90,6 @@ public:
 std::unique_ptr<Road>& Shared() {
     static std::unique_ptr<Road> road;
     return road;
-}
-
-void Skip(benchmark::State& state, const char* why) {
-    state.SkipWithError(why);
-    for (auto _ : state) {
-    }
 }
 
 // The anchor: a frame of the same program with the same canvas, nothing on it to change.

@@ -13,6 +13,7 @@
 namespace {
 
 using PagesBench::Frames;
+using PagesBench::Skip;
 using StoryTest::StoryPageTest;
 using Zelvin::Game::Story::StoryManager;
 
@@ -86,12 +87,6 @@ Road* Opened() {
         road->Open();
     }
     return road.get();
-}
-
-void Skip(benchmark::State& state, const char* why) {
-    state.SkipWithError(why);
-    for (auto _ : state) {
-    }
 }
 
 // The anchor: a frame of the same program, the same canvas attached, nothing on it to change.

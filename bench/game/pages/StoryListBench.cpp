@@ -23,6 +23,7 @@ namespace {
 
 using Page::StoryList::StoryListScene;
 using PagesBench::Frames;
+using PagesBench::Skip;
 constexpr int CHAPTERS = 40;
 constexpr int STORIES = 60;
 
@@ -94,12 +95,6 @@ public:
 std::unique_ptr<Road>& Shared() {
     static std::unique_ptr<Road> road;
     return road;
-}
-
-void Skip(benchmark::State& state, const char* why) {
-    state.SkipWithError(why);
-    for (auto _ : state) {
-    }
 }
 
 // The anchor: a frame of the same program with the same canvas, nothing on it to change.
