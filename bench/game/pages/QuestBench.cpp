@@ -69,7 +69,7 @@ public:
         if (!root) return nullptr;
         auto* page = root->GetComponent<QuestChapterAndStageListScene>();
         auto param = std::make_shared<SceneChangeParam::QuestParam>();
-        param->questType = static_cast<int>(Zelvin::Game::EnumList::QuestType::DAILY);
+        param->questType = Zelvin::Game::EnumList::QuestType::DAILY;
         page->Create(param, "quest/chapter_and_stage_list");
         StepUntil([&] { return page->isLoadingFinish(); });
         for (int i = 0; i < 40; ++i)

@@ -196,7 +196,7 @@ void StoryManager::NextPage() {
     switch (story.fromScene) {
         case FromScene::QUEST: {
             auto next = std::make_shared<SceneChangeParam::QuestParam>();
-            next->questType = 1;
+            next->questType = Zelvin::Game::EnumList::QuestType::MAIN;
             next->chapterId = story.chapterId;
             next->stageId = story.stageId;
             next->showStorySaveMessage = story.showStorySaveMessageOnQuestList;

@@ -90,7 +90,7 @@ void CardListController::Create(std::shared_ptr<CardParam> param) {
         selectCard = param->SelectCard;
         scrollPosition = param->ScrollPosition;
         userrDeckList = param->UserDeckList;
-        deckType = param->DeckType;
+        deckType = static_cast<int>(param->DeckType);
     }
     std::string title;
     AC::CreateHeader();
@@ -314,7 +314,7 @@ void CardListController::SelectAction(std::shared_ptr<CardParam> param) {
         param->SelectCard = selectCard;
         param->ScrollPosition = scrollPosition;
         param->UserDeckList = userrDeckList;
-        param->DeckType = deckType;
+        param->DeckType = static_cast<Zelvin::Game::EnumList::DeckType>(deckType);
         _param = param;
         PageKit::Back();
     } else if (viewType == ViewType::LIST) {

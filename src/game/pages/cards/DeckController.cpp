@@ -117,7 +117,8 @@ void DeckController::TakeHandBack() {
     deckList = _param->DeckList;
     scrollPosition = _param->ScrollPosition;
     userDeckList = _param->UserDeckList;
-    if (_param->DeckType >= 1 && _param->DeckType <= 3) deckType = static_cast<DeckType>(_param->DeckType);
+    if (const int type = static_cast<int>(_param->DeckType); type >= 1 && type <= 3)
+        deckType = _param->DeckType;
 }
 
 void DeckController::ApplyHandBack() {

@@ -64,7 +64,7 @@ Challenge::SceneParam Challenge::CreateSceneChangeParam(std::string_view path, i
     }
     if (Has(path, "quest")) {
         auto param = std::make_shared<SceneChangeParam::QuestParam>();
-        param->questType = static_cast<int>(Zelvin::Game::EnumList::QuestType::MAIN);
+        param->questType = Zelvin::Game::EnumList::QuestType::MAIN;
         param->chapterId = id;
         return param;
     }
@@ -73,7 +73,7 @@ Challenge::SceneParam Challenge::CreateSceneChangeParam(std::string_view path, i
         param->Deck = std::make_shared<::Deck>();
         param->Deck->deckNo = 1;
         param->PageType = SceneChangeParam::CardParam::ViewType::EDIT;
-        param->DeckType = id;
+        param->DeckType = static_cast<Zelvin::Game::EnumList::DeckType>(id);
         param->hideSceneType = Zelvin::Game::Scene::HideSceneType::DISABLE;
         return param;
     }
@@ -88,7 +88,7 @@ Challenge::SceneParam Challenge::CreateSceneChangeParam(std::string_view path, s
     }
     if (Has(path, "quest")) {
         auto param = std::make_shared<SceneChangeParam::QuestParam>();
-        param->questType = static_cast<int>(EnumParse<Zelvin::Game::EnumList::QuestType>(type));
+        param->questType = EnumParse<Zelvin::Game::EnumList::QuestType>(type);
         return param;
     }
     return nullptr;

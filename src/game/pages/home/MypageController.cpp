@@ -370,7 +370,7 @@ void MypageController::OnClickBirthdayEvent() {
         return;
     }
     auto param = std::make_shared<SceneChangeParam::QuestParam>();
-    param->questType = static_cast<int>(Zelvin::Game::EnumList::QuestType::EVENT);
+    param->questType = Zelvin::Game::EnumList::QuestType::EVENT;
     PageKit::Go("quest/chapter_and_stage_list", param);
 }
 

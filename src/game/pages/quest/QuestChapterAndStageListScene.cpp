@@ -117,7 +117,7 @@ void QuestChapterAndStageListScene::CreateUi(std::shared_ptr<SceneChangeParam::Q
 void QuestChapterAndStageListScene::ShowInitialView(
     const std::shared_ptr<SceneChangeParam::QuestParam>& param, std::function<void()> callback) {
     QuestType type = QuestType::MAIN;
-    if (param && param->questType != static_cast<int>(QuestType::NONE)) {
+    if (param && param->questType != QuestType::NONE) {
         Logic::Quest chapter;
         chapter.chapterId = param->chapterId;
         chapter.questType = static_cast<QuestType>(param->questType);

@@ -51,7 +51,7 @@ std::string Format(const char* format, int value) {
 
 // A parameter the page can show: a stage, a quest type, and an event for the event types.
 bool Accepted(const SceneChangeParam::QuestParam* param) {
-    if (!param || param->stageId <= 0 || param->questType == static_cast<int>(QuestType::NONE)) return false;
+    if (!param || param->stageId <= 0 || param->questType == QuestType::NONE) return false;
     const auto type = static_cast<QuestType>(param->questType);
     // A birthday stage without its event would prepare a game for no event, as an event one would.
     if ((type == QuestType::EVENT || type == QuestType::BIRTHDAY_EVENT) && param->eventId <= 0) return false;
@@ -213,7 +213,7 @@ void QuestStageDetailScene::OnClickDeckEdit() {
     if (!_deckSelectScroller) return;
     auto param = std::make_shared<SceneChangeParam::CardParam>();
     param->PageType = SceneChangeParam::CardParam::ViewType::DECK;
-    param->DeckType = static_cast<int>(DeckType::PRACTICE);
+    param->DeckType = DeckType::PRACTICE;
     param->Deck = std::make_shared<Deck>(_deckSelectScroller->currentDeck());
     param->hideSceneType = Zelvin::Game::Scene::HideSceneType::DISABLE;
     if (auto* scenes = AppliSceneManager::Instance()) scenes->AddPrefabScene("deck", param);
@@ -243,14 +243,14 @@ void QuestStageDetailScene::OnClickStart() {
     param->chapterId = master.chapterId;
     param->stageId = _stage.stageId;
     param->deckNo = deck.deckNo;
-    param->questType = static_cast<int>(_stage.questType);
+    param->questType = _stage.questType;
     param->eventId = _stage.eventId;
     if (auto* scenes = AppliSceneManager::Instance()) scenes->ChangePrefabScene("game", param);
 }
 
 void QuestStageDetailScene::OnClickFooterBackButton() {
     auto param = std::make_shared<SceneChangeParam::QuestParam>();
-    param->questType = static_cast<int>(_stage.questType);
+    param->questType = _stage.questType;
     param->chapterId = _stage.chapterId;
     param->stageId = _stage.stageId;
     param->eventId = _stage.eventId;

@@ -180,7 +180,7 @@ void QuestStageList::OpenDetail(const Logic::Stage& stage) {
     auto param = std::make_shared<SceneChangeParam::QuestParam>();
     param->chapterId = stage.chapterId;
     param->stageId = stage.stageId;
-    param->questType = static_cast<int>(stage.questType);
+    param->questType = stage.questType;
     param->eventId = stage.eventId;
     if (auto* scenes = AppliSceneManager::Instance())
         scenes->ChangePrefabSceneHistory("quest/stage_detail", param);
@@ -192,7 +192,7 @@ void QuestStageList::ResumeStage(const Logic::Stage& stage) {
     param->chapterId = copy.Master().chapterId;
     param->stageId = stage.stageId;
     param->deckNo = _interruptedInfo ? _interruptedInfo->deckNo : 0;
-    param->questType = static_cast<int>(stage.questType);
+    param->questType = stage.questType;
     param->eventId = stage.eventId;
     if (auto* scenes = AppliSceneManager::Instance()) scenes->ChangePrefabScene("game", param);
 }

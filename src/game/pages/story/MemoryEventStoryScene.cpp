@@ -35,7 +35,7 @@ void MemoryEventStoryScene::OnDestroy() {
 }
 
 void MemoryEventStoryScene::CreateUi(const Param& param) {
-    const bool story = param.eventCategory == static_cast<int>(Zelvin::Game::EnumList::EventCategory::STORY);
+    const bool story = param.eventCategory == Zelvin::Game::EnumList::EventCategory::STORY;
     const char* title = story ? EVENT_TITLE : CAMPAIGN_TITLE;
     Bars::ShowTitled(static_cast<int>(Components::HeaderType::Title), title, true);
 
@@ -51,7 +51,7 @@ void MemoryEventStoryScene::CreateUi(const Param& param) {
     const Engine::DateTime now = Zelvin::Game::GameDateTime::Now();
     std::vector<DTO::DTOEventMaster> shown;
     for (const auto& type : MasterDataAccessor::eventType->All()) {
-        if (type.category != param.eventCategory) continue;
+        if (type.category != static_cast<int>(param.eventCategory)) continue;
         for (const auto& event : MasterDataAccessor::eventMaster->All()) {
             if (event.typeId != type.id) continue;
             const auto startAt = Engine::DateTime::TryParse(event.startAt);

@@ -32,7 +32,7 @@ using Category = Zelvin::Game::EnumList::EventCategory;
 
 std::shared_ptr<SceneChangeParam::MemoryStoryParam> ForCategory(Category category) {
     auto param = std::make_shared<SceneChangeParam::MemoryStoryParam>();
-    param->eventCategory = static_cast<int>(category);
+    param->eventCategory = category;
     return param;
 }
 

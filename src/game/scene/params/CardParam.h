@@ -4,6 +4,7 @@
 #include <memory>
 #include <vector>
 
+#include "app/EnumList.h"
 #include "scene/ChangeSceneBaseParam.h"
 
 class Card;
@@ -40,7 +41,7 @@ public:
     std::shared_ptr<::Card> Card;
     float ScrollPosition = 0.0f;
     std::map<int, std::vector<std::shared_ptr<::Deck>>> UserDeckList;
-    int DeckType = 0;  // PRACTICE 1, REHEARSAL 2, FAVERITE 3
+    Zelvin::Game::EnumList::DeckType DeckType{};
 };
 
 }  // namespace SceneChangeParam

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/EnumList.h"
 #include "scene/ChangeSceneBaseParam.h"
 
 namespace SceneChangeParam {
@@ -7,7 +8,7 @@ namespace SceneChangeParam {
 class EventRewardParam : public ChangeSceneBaseParam {
 public:
     bool isInitial = true;
-    int pageType = 0;  // POINT_REWARD 1, RANKING_REWARD 2, RANKING 3
+    Zelvin::Game::EnumList::EventRewardPageType pageType{};
 };
 
 }  // namespace SceneChangeParam

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/EnumList.h"
 #include "scene/ChangeSceneBaseParam.h"
 
 namespace SceneChangeParam {
@@ -9,7 +10,7 @@ public:
     int chapterId = 0;
     int stageId = 0;
     int deckNo = 0;
-    int questType = 0;
+    Zelvin::Game::EnumList::QuestType questType = Zelvin::Game::EnumList::QuestType::NONE;
     int eventId = 0;
 };
 

@@ -1,12 +1,13 @@
 #pragma once
 
+#include "app/EnumList.h"
 #include "scene/ChangeSceneBaseParam.h"
 
 namespace SceneChangeParam {
 
 class MemoryStoryParam : public ChangeSceneBaseParam {
 public:
-    int eventCategory = 0;  // STORY 1, CAMPAIGN 2
+    Zelvin::Game::EnumList::EventCategory eventCategory{};
 };
 
 }  // namespace SceneChangeParam

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "app/EnumList.h"
 #include "model/User.h"
 #include "scene/ChangeSceneBaseParam.h"
 
@@ -9,8 +10,7 @@ namespace SceneChangeParam {
 
 class QuestParam : public ChangeSceneBaseParam {
 public:
-    // NONE 0, MAIN 1, DAILY 2, TUTORIAL 3, EVENT 4, REHEARSAL_MAIN 5, REHEARSAL_EVENT 6, BIRTHDAY_EVENT 7
-    int questType = 0;
+    Zelvin::Game::EnumList::QuestType questType = Zelvin::Game::EnumList::QuestType::NONE;
     int chapterId = 0;
     int stageId = 0;
     // An interrupted stage.

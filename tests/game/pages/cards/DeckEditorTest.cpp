@@ -213,7 +213,7 @@ TEST_F(DeckEditor, AHandBackIsAppliedOnce) {
     auto param = std::make_shared<CardParam>();
     param->Deck = team;
     param->DeckList = {team};
-    param->DeckType = 1;
+    param->DeckType = Zelvin::Game::EnumList::DeckType::PRACTICE;
     param->IsDeckEdit = true;
     param->ExchageMode = CardParam::ExchageType::EXC;
     param->SelectCard = {1, Held(11)};

@@ -466,14 +466,14 @@ TEST_F(ChallengeListTest, TransitionsLeadWhereTheGoalIsPlayed) {
          [](const Scene& p) {
              auto q = std::dynamic_pointer_cast<SceneChangeParam::QuestParam>(p);
              ASSERT_TRUE(q);
-             EXPECT_EQ(q->questType, 1);
+             EXPECT_EQ(q->questType, Zelvin::Game::EnumList::QuestType::MAIN);
              EXPECT_EQ(q->chapterId, 2);
          }},
         {"quest:daily", "quest",
          [](const Scene& p) {
              auto q = std::dynamic_pointer_cast<SceneChangeParam::QuestParam>(p);
              ASSERT_TRUE(q);
-             EXPECT_EQ(q->questType, 2);
+             EXPECT_EQ(q->questType, Zelvin::Game::EnumList::QuestType::DAILY);
          }},
         {"friend:list", "friend",
          [](const Scene& p) {
@@ -499,7 +499,7 @@ TEST_F(ChallengeListTest, TransitionsLeadWhereTheGoalIsPlayed) {
              ASSERT_TRUE(c && c->Deck);
              EXPECT_EQ(c->Deck->deckNo, 1);
              EXPECT_EQ(c->PageType, SceneChangeParam::CardParam::ViewType::EDIT);
-             EXPECT_EQ(c->DeckType, 3);
+             EXPECT_EQ(c->DeckType, Zelvin::Game::EnumList::DeckType::FAVERITE);
              EXPECT_EQ(c->hideSceneType, Zelvin::Game::Scene::HideSceneType::DISABLE);
          }},
         {"gallan:3", "gallan",

@@ -75,7 +75,7 @@ TEST(EventBannerLink, TransitionTextGivesPageAndParameter) {
             param = "gacha " + std::to_string(p->initialGachaId);
         } else if (auto* p = dynamic_cast<SceneChangeParam::QuestParam*>(link->param.get())) {
             param = "quest " + std::to_string(p->chapterId);
-            EXPECT_EQ(p->questType, 0);
+            EXPECT_EQ(p->questType, Zelvin::Game::EnumList::QuestType::NONE);
         } else if (auto* p = dynamic_cast<SceneChangeParam::FriendParam*>(link->param.get())) {
             param = "friend " + std::to_string(static_cast<int>(p->PageType));
         } else {

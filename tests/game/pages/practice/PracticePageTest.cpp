@@ -24,7 +24,7 @@ protected:
     InGameController* OpenGame(int stageId = 1) {
         auto param = std::make_shared<SceneChangeParam::GameParam>();
         param->stageId = stageId;
-        param->questType = static_cast<int>(QuestType::MAIN);
+        param->questType = QuestType::MAIN;
         param->deckNo = 1;
         auto* page = Open<InGameController>("game", param);
         if (!page) return nullptr;

@@ -38,7 +38,7 @@ using QuestParam = SceneChangeParam::QuestParam;
 
 std::shared_ptr<QuestParam> ParamOf(QuestType type, int chapterId, int stageId = 0, int eventId = 0) {
     auto param = std::make_shared<QuestParam>();
-    param->questType = static_cast<int>(type);
+    param->questType = type;
     param->chapterId = chapterId;
     param->stageId = stageId;
     param->eventId = eventId;

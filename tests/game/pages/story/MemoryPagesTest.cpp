@@ -35,7 +35,7 @@ using ListParam = SceneChangeParam::StoryListParam;
 
 std::shared_ptr<MemoryParam> CategoryOf(int category) {
     auto param = std::make_shared<MemoryParam>();
-    param->eventCategory = category;
+    param->eventCategory = static_cast<Zelvin::Game::EnumList::EventCategory>(category);
     return param;
 }
 
@@ -155,13 +155,15 @@ INSTANTIATE_TEST_SUITE_P(
                               [](const auto& p) {
                                   auto memory = std::dynamic_pointer_cast<MemoryParam>(p);
                                   ASSERT_TRUE(memory);
-                                  EXPECT_EQ(memory->eventCategory, 1);
+                                  EXPECT_EQ(memory->eventCategory,
+                                            Zelvin::Game::EnumList::EventCategory::STORY);
                               }},
                       WayCase{"CampaignStory", "キャンペーンストーリー", "memory_top/event_story",
                               [](const auto& p) {
                                   auto memory = std::dynamic_pointer_cast<MemoryParam>(p);
                                   ASSERT_TRUE(memory);
-                                  EXPECT_EQ(memory->eventCategory, 2);
+                                  EXPECT_EQ(memory->eventCategory,
+                                            Zelvin::Game::EnumList::EventCategory::CAMPAIGN);
                               }}),
     [](const auto& info) { return std::string(info.param.name); });
 
