@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -16,10 +17,13 @@
 #include "pages/gacha/GachaConfirmPopup.h"
 #include "pages/gacha/GachaExecuteButton.h"
 #include "pages/gacha/GachaFriendPopup.h"
+#include "pages/gacha/GachaRatePopup.h"
 #include "pages/gacha/GachaSelectScroller.h"
+#include "pages/gacha/GachaTicketPopupCell.h"
 #include "pages/gacha/GachaTopScene.h"
 #include "ui/ButtonBase.h"
 #include "ui/Popup.h"
+#include "ui/PopupTab.h"
 #include "ui/TextBase.h"
 
 namespace {
@@ -47,7 +51,7 @@ protected:
             user["friend"] = 640;
             user["card"] = 200;
             user["Currency"] = Json::array({{{"id", 1}, {"masterId", 1}, {"paid", 2500}, {"free", 5000}}});
-            user["Ticket"] = Json::array({Ticket(1, "2026-12-21 10:45:00"), Ticket(2, "2027-01-20 05:00:00"),
+            user["Ticket"] = Json::array({Ticket(1, "2026-12-21 10:45:30"), Ticket(2, "2027-01-20 05:30:00"),
                                           Ticket(3, "2026-12-20 05:00:00")});
         });
     }
@@ -329,6 +333,50 @@ TEST_F(GachaTopTest, AnExhaustedOptionIsDisabledAndItsButtonComesBackAtFullColou
     EXPECT_TRUE(button->_button->IsEnable());
     EXPECT_FLOAT_EQ(button->_currencyIconImage->GetColor().r, 1.0f);
     EXPECT_FALSE(TapDrawButton(*page, 5));
+}
+
+TEST_F(GachaTopTest, TheDetailPopupShowsThePickupAndTheRates) {
+    auto* page = OpenTop(8);
+    ASSERT_NE(page, nullptr);
+    ASSERT_TRUE(TapLabel("ガチャ詳細"));
+    Step(40);
+    ASSERT_FALSE(PopupTab::popupTabList().empty());
+    auto* popup = PopupTab::popupTabList().back().Get();
+    // Gacha 8 has no notice: pickup and rates only.
+    ASSERT_EQ(popup->bodyInstanceObjectList.size(), 2u);
+    auto* rates = popup->bodyInstanceObjectList[1]->GetComponent<Page::Gacha::GachaRatePopup>();
+    ASSERT_NE(rates, nullptr);
+    std::vector<std::string> texts;
+    for (auto* text : rates->oddsParent->GetGameObject()->GetComponentsInChildren<Engine::Text>(true))
+        texts.push_back(text->GetText());
+    auto has = [&](const std::string& text) {
+        return std::find(texts.begin(), texts.end(), text) != texts.end();
+    };
+    EXPECT_TRUE(has("■ガチャ8のカード 提供割合"));
+    EXPECT_TRUE(has("★3"));
+    EXPECT_TRUE(has("1.5%"));
+    EXPECT_TRUE(has("0.75%"));
+    EXPECT_TRUE(has("85%"));
+    ASSERT_TRUE(TapLabel("提供割合"));
+    Step(20);
+    Shot("gacha_detail_rates");
+}
+
+TEST_F(GachaTopTest, TheTicketPopupListsTheLiveTicketsWithTheirTimeLeft) {
+    auto* page = OpenTop(6);
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->_currentTicketId, 2);
+    ASSERT_TRUE(TapLabel("チケット期限"));
+    Step(40);
+    ASSERT_FALSE(Popup::popupList().empty());
+    auto* body = Popup::popupList().back()->bodyInstanceObject.Get();
+    ASSERT_NE(body, nullptr);
+    std::vector<std::string> left;
+    for (auto* cell : body->GetComponentsInChildren<Page::Gacha::GachaTicketPopupCell>())
+        left.push_back(cell->_expirationText->GetText());
+    // The expired ticket is not listed.
+    EXPECT_EQ(left, (std::vector<std::string>{"45分", "29日 19時間"}));
+    Shot("gacha_ticket_expiry");
 }
 
 TEST_F(GachaTopTest, NoGachaOnOfferShowsANoteAndNoButtons) {
