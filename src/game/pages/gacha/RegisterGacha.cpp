@@ -1,11 +1,13 @@
 #include "pages/gacha/RegisterGacha.h"
 
+#include "pages/gacha/GachaResultTemplate.h"
 #include "pages/gacha/GachaTopTemplate.h"
 
 namespace Page {
 
 void RegisterGacha() {
     Gacha::RegisterGachaTopTemplate();
+    Gacha::RegisterGachaResultTemplate();
 }
 
 }  // namespace Page

@@ -14,10 +14,14 @@
 #include "UI/Text.h"
 #include "model/LocalData.h"
 #include "model/User.h"
+#include "net/api/messages/GachaDraw.h"
 #include "pages/gacha/GachaConfirmPopup.h"
 #include "pages/gacha/GachaExecuteButton.h"
 #include "pages/gacha/GachaFriendPopup.h"
 #include "pages/gacha/GachaRatePopup.h"
+#include "pages/gacha/GachaResultPopup.h"
+#include "pages/gacha/GachaResultScene.h"
+#include "pages/gacha/GachaRewardThumbnail.h"
 #include "pages/gacha/GachaSelectScroller.h"
 #include "pages/gacha/GachaTicketPopupCell.h"
 #include "pages/gacha/GachaTopScene.h"
@@ -377,6 +381,48 @@ TEST_F(GachaTopTest, TheTicketPopupListsTheLiveTicketsWithTheirTimeLeft) {
     // The expired ticket is not listed.
     EXPECT_EQ(left, (std::vector<std::string>{"45分", "29日 19時間"}));
     Shot("gacha_ticket_expiry");
+}
+
+TEST_F(GachaTopTest, TheResultMarksTheFirstCopyOfEachNewCardAndClosingCommitsTheDraw) {
+    SetPlayer([](Json& user) {
+        user["Card"] = Json::array({{{"id", 1},
+                                     {"masterId", 1002},
+                                     {"experience", 0},
+                                     {"talent", 0},
+                                     {"flagProtection", 0},
+                                     {"flagPotential", 0},
+                                     {"createdAt", "2026-12-01 05:00:00"},
+                                     {"deletedAt", ""}}});
+    });
+    auto response = std::make_shared<API::Gacha::GachaDrawResponse>();
+    for (const int id : {1001, 1001, 2001, 1002})
+        response->Reward.push_back({.assetId = 2, .referenceId = id, .assetNumber = 1});
+    response->Reward.push_back({.assetId = 1, .referenceId = 1, .assetNumber = 50});
+    response->User = std::make_shared<User>();
+    response->User->SetFreeDiamond(4242);
+    auto param = std::make_shared<SceneChangeParam::GachaParam>();
+    param->gachaDrawResponse = response;
+    param->gachaDetail = {.id = 2, .times = 10, .parentGachaId = 2};
+    auto* page = Open<Page::Gacha::GachaResultScene>("gacha_result", param);
+    ASSERT_NE(page, nullptr);
+    ASSERT_TRUE(StepUntil([&] { return page->isLoadingFinish(); }));
+    Step(40);
+    auto* popup = page->gachaResultPopup.Get();
+    ASSERT_NE(popup, nullptr);
+    auto* body = popup->bodyInstanceObject->GetComponent<Page::Gacha::GachaResultPopup>();
+    ASSERT_NE(body, nullptr);
+    EXPECT_FALSE(body->_rewardSingleArea->ActiveSelf());
+    std::vector<bool> marks;
+    for (auto* thumbnail : body->_rewardMultiArea->GetGameObject()
+                               ->GetComponentsInChildren<Page::Gacha::GachaRewardThumbnail>())
+        marks.push_back(thumbnail->_newImage->ActiveSelf());
+    EXPECT_EQ(marks, (std::vector<bool>{true, false, true, false, false}));
+    // Nothing is merged before the popup closes.
+    EXPECT_NE(LocalData::User->FreeDiamond(), 4242);
+    Shot("gacha_result_ten");
+    ASSERT_TRUE(TestSupport::PressButton("OK"));
+    Step(60);
+    EXPECT_EQ(LocalData::User->FreeDiamond(), 4242);
 }
 
 TEST_F(GachaTopTest, NoGachaOnOfferShowsANoteAndNoButtons) {
