@@ -1,5 +1,6 @@
 #include "pages/gacha/RegisterGacha.h"
 
+#include "pages/gacha/GachaAnimationTemplate.h"
 #include "pages/gacha/GachaResultTemplate.h"
 #include "pages/gacha/GachaTopTemplate.h"
 
@@ -8,6 +9,7 @@ namespace Page {
 void RegisterGacha() {
     Gacha::RegisterGachaTopTemplate();
     Gacha::RegisterGachaResultTemplate();
+    Gacha::RegisterGachaAnimationTemplate();
 }
 
 }  // namespace Page
