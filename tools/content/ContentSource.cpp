@@ -190,7 +190,7 @@ std::vector<std::string> Strings(const Json& json, const char* key) {
     return out;
 }
 
-// The download page's character slideshow reads built-in pictures per character; the dev
+// The character profile pagers read built-in pictures per character; the dev
 // content gives each a placeholder of the size the slideshow shows it at.
 Engine::Result<bool> AddGallanProfilePictures(ContentBuilder& builder, const std::string& charaTable) {
     struct Picture {
@@ -200,9 +200,13 @@ Engine::Result<bool> AddGallanProfilePictures(ContentBuilder& builder, const std
         int width, height;
     };
     static constexpr Picture PICTURES[] = {
-        {"member/", false, "", 280, 420},  {"name/", false, "", 400, 72},
-        {"comment/", false, "", 460, 110}, {"detail_download/", false, "", 460, 160},
-        {"sd/", true, "_1", 110, 110},     {"sd/", true, "_2", 110, 110},
+        {"member/", false, "", 280, 420},
+        {"name/", false, "", 400, 72},
+        {"comment/", false, "", 460, 110},
+        {"detail_download/", false, "", 460, 160},
+        {"detail_profile/", false, "", 460, 180},
+        {"sd/", true, "_1", 110, 110},
+        {"sd/", true, "_2", 110, 110},
     };
     std::size_t start = charaTable.find('\n');
     while (start != std::string::npos && start + 1 < charaTable.size()) {

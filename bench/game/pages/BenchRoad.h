@@ -1,8 +1,12 @@
 #pragma once
 
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 
+#include "BenchTime.h"
 #include "Net/WebRequestManager.h"
 #include "app/AC.h"
 #include "front/AppliAPIManager.h"
@@ -56,5 +60,44 @@ public:
         if (manager.ActiveCount() > 0) manager.Wait(2);
     }
 };
+
+// Frames measured one by one: how many, the heaviest, against the budget. Wall time against the
+// budget; beside it the main thread's processor time of the heaviest frame, which leaves out the
+// waits (a save's flush to disk, other processes on the machine).
+struct Frames {
+    int count = 0, over = 0;
+    double heaviest = 0.0, heaviestCpu = 0.0, total = 0.0;
+    template <class R>
+    void Measure(R& road) {
+        const auto before = Bench::Clock::now();
+        const double cpuBefore = Bench::ThreadCpuMs();
+        road.Frame();
+        const double ms = Bench::Ms(Bench::Clock::now() - before);
+        if (ms > heaviest) heaviestCpu = Bench::ThreadCpuMs() - cpuBefore;
+        heaviest = std::max(heaviest, ms);
+        total += ms;
+        over += ms > FRAME_BUDGET_MS ? 1 : 0;
+        ++count;
+    }
+    void Report(benchmark::State& state) const {
+        state.counters["frames"] = count;
+        state.counters["heaviest_frame_ms"] = heaviest;
+        state.counters["heaviest_frame_cpu_ms"] = heaviestCpu;
+        state.counters["heaviest_budget_pct"] = heaviest / FRAME_BUDGET_MS * 100.0;
+        state.counters["mean_frame_ms"] = count ? total / count : 0.0;
+        state.counters["frames_over_budget"] = over;
+    }
+};
+
+// The anchor: frames of the same program with the same canvas attached, nothing on it to change.
+template <class R>
+void MeasureEmptyFrames(benchmark::State& state, R& road) {
+    for (int i = 0; i < 10; ++i)
+        road.Frame();
+    Frames frames;
+    for (auto _ : state)
+        frames.Measure(road);
+    state.counters["heaviest_frame_ms"] = frames.heaviest;
+}
 
 }  // namespace PagesBench

@@ -11,7 +11,6 @@
 #include <vector>
 
 #include "BenchRoad.h"
-#include "BenchTime.h"
 #include "ChallengePageTest.h"
 #include "Core/Resources.h"
 #include "HeadlessApp.h"
@@ -24,10 +23,8 @@
 
 namespace {
 
-using Bench::Clock;
-using Bench::Ms;
 using Page::Challenge::ChallengeListScene;
-using PagesBench::FRAME_BUDGET_MS;
+using PagesBench::Frames;
 constexpr int COMMON_STEPS = 150;
 // Past every task of the dev content.
 constexpr int FIRST_TASK = 1000;
@@ -151,42 +148,10 @@ void Skip(benchmark::State& state, const char* why) {
     }
 }
 
-// Frames measured one by one: how many, the heaviest, against the budget.
-// Wall time against the budget; beside it the main thread's processor time of the heaviest
-// frame, which leaves out the waits (a save's flush to disk, other processes on the machine).
-struct Frames {
-    int count = 0, over = 0;
-    double heaviest = 0.0, heaviestCpu = 0.0, total = 0.0;
-    void Measure(Road& road) {
-        const auto before = Clock::now();
-        const double cpuBefore = Bench::ThreadCpuMs();
-        road.Frame();
-        const double ms = Ms(Clock::now() - before);
-        if (ms > heaviest) heaviestCpu = Bench::ThreadCpuMs() - cpuBefore;
-        heaviest = std::max(heaviest, ms);
-        total += ms;
-        over += ms > FRAME_BUDGET_MS ? 1 : 0;
-        ++count;
-    }
-    void Report(benchmark::State& state) const {
-        state.counters["frames"] = count;
-        state.counters["heaviest_frame_ms"] = heaviest;
-        state.counters["heaviest_frame_cpu_ms"] = heaviestCpu;
-        state.counters["heaviest_budget_pct"] = heaviest / FRAME_BUDGET_MS * 100.0;
-        state.counters["mean_frame_ms"] = count ? total / count : 0.0;
-        state.counters["frames_over_budget"] = over;
-    }
-};
-
 // The anchor: a frame of the same program, the same canvas attached, nothing on it to change.
 void BM_ChallengeEmptyFrameAnchor(benchmark::State& state) {
     OpenRoad road;
-    for (int i = 0; i < 10; ++i)
-        road->Frame();
-    Frames frames;
-    for (auto _ : state)
-        frames.Measure(*road);
-    state.counters["heaviest_frame_ms"] = frames.heaviest;
+    PagesBench::MeasureEmptyFrames(state, *road);
 }
 BENCHMARK(BM_ChallengeEmptyFrameAnchor)->Iterations(300)->Unit(benchmark::kMicrosecond);
 

@@ -8,7 +8,6 @@
 #include <string>
 
 #include "BenchRoad.h"
-#include "BenchTime.h"
 #include "Core/Resources.h"
 #include "QuestPageTest.h"
 #include "Scroller/Scroller.h"
@@ -23,10 +22,8 @@
 
 namespace {
 
-using Bench::Clock;
-using Bench::Ms;
 using Page::Quest::QuestChapterAndStageListScene;
-using PagesBench::FRAME_BUDGET_MS;
+using PagesBench::Frames;
 constexpr int STAGES = 60;
 
 // The chapter and stage page against the dev server, the software renderer drawing each frame.
@@ -94,27 +91,6 @@ std::unique_ptr<Road>& Shared() {
     return road;
 }
 
-struct Frames {
-    int count = 0, over = 0;
-    double heaviest = 0.0, total = 0.0;
-    void Measure(Road& road) {
-        const auto before = Clock::now();
-        road.Frame();
-        const double ms = Ms(Clock::now() - before);
-        heaviest = std::max(heaviest, ms);
-        total += ms;
-        over += ms > FRAME_BUDGET_MS ? 1 : 0;
-        ++count;
-    }
-    void Report(benchmark::State& state) const {
-        state.counters["frames"] = count;
-        state.counters["heaviest_frame_ms"] = heaviest;
-        state.counters["heaviest_budget_pct"] = heaviest / FRAME_BUDGET_MS * 100.0;
-        state.counters["mean_frame_ms"] = count ? total / count : 0.0;
-        state.counters["frames_over_budget"] = over;
-    }
-};
-
 void Skip(benchmark::State& state, const char* why) {
     state.SkipWithError(why);
     for (auto _ : state) {
@@ -126,12 +102,7 @@ void BM_QuestEmptyFrameAnchor(benchmark::State& state) {
     auto& road = Shared();
     road = std::make_unique<Road>();
     road->Open();
-    for (int i = 0; i < 10; ++i)
-        road->Frame();
-    Frames frames;
-    for (auto _ : state)
-        frames.Measure(*road);
-    state.counters["heaviest_frame_ms"] = frames.heaviest;
+    PagesBench::MeasureEmptyFrames(state, *road);
 }
 BENCHMARK(BM_QuestEmptyFrameAnchor)->Iterations(300)->Unit(benchmark::kMicrosecond);
 

@@ -33,6 +33,9 @@ namespace DTO {
 struct DTOTips;
 struct DTOShopItem;
 }  // namespace DTO
+namespace SceneChangeParam {
+class StoryParam;
+}  // namespace SceneChangeParam
 namespace Logic {
 struct Reward;
 }
@@ -294,6 +297,8 @@ public:
     void CheckTutorilaOrUserLogin();
     void InitialDownloadConfirmPopup();
     void UserRegist();
+    // Opens the story page on one of the tutorial's stories.
+    static void TutorialStory(std::shared_ptr<SceneChangeParam::StoryParam> storyParam);
     void GetUserChallengeProgress(std::function<void()> callback);
     void GetRehearsalProgress(std::function<void()> callback);
     void GetEventRehearsalProgress(std::function<void()> callback);

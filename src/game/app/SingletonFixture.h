@@ -49,6 +49,13 @@ public:
     static void DestoryInstance() { Held().Reset(); }
 
 protected:
+    // This instance takes the place of the one held: a component bound to a page that is built
+    // again while the old page is still being torn down is the newer page's.
+    void TakeOver() { Held() = static_cast<T*>(this); }
+    // Forgets the held instance when it is this one.
+    void ReleaseIfHeld() {
+        if (Held().Get() == static_cast<T*>(this)) Held().Reset();
+    }
     // Subclasses that override this call it first and return when the component is destroying
     // itself (IsDestroyPending()).
     void Awake() override {

@@ -7,8 +7,11 @@
 #include "pages/home/RegisterHome.h"
 #include "pages/loginbonus/RegisterLoginBonus.h"
 #include "pages/menu/RegisterMenu.h"
+#include "pages/patrol/RegisterPatrol.h"
+#include "pages/practice/RegisterPractice.h"
 #include "pages/purchase/RegisterPurchase.h"
 #include "pages/quest/RegisterQuest.h"
+#include "pages/shop/RegisterShop.h"
 #include "pages/story/RegisterStory.h"
 #include "pages/title/RegisterTitle.h"
 
@@ -24,8 +27,11 @@ void RegisterFeatures() {
     RegisterChallenge();
     RegisterCards();
     RegisterQuest();
+    RegisterPractice();
+    RegisterShop();
     RegisterStory();
     RegisterGacha();
+    RegisterPatrol();
 }
 
 }  // namespace Page

@@ -303,6 +303,10 @@ void AC::UserRegist() {
     AppliSceneManager::Instance()->ChangePrefabScene(page, USER_REGIST_PAGE, param);
 }
 
+void AC::TutorialStory(std::shared_ptr<SceneChangeParam::StoryParam> storyParam) {
+    AppliSceneManager::Instance()->ChangePrefabScene("story", std::move(storyParam));
+}
+
 void AC::GetRehearsalProgress(std::function<void()> callback) {
     AppliAPIManager::SendMergingUser(AppliAPIManager::Creator<API::BattleMainProgress>(),
                                      std::move(callback));

@@ -155,25 +155,8 @@ void MessageController::TypingStep() {
     const double share = timeUntilDisplay > 0.0 ? std::clamp(elapsed / timeUntilDisplay, 0.0, 1.0) : 1.0;
     const int target = static_cast<int>(static_cast<double>(length) * share);
     if (dispPureTxtCount < target) {
-        std::string closing;
-        for (; dispPureTxtCount < target; ++dispPureTxtCount) {
-            if (!richTextTags.empty()) {
-                std::string openings;
-                std::string closings;
-                for (const auto& tag : richTextTags) {
-                    if (tag.startTagPos > dispPureTxtCount) continue;
-                    if (tag.startTagPos == dispPureTxtCount) openings += tag.startTag;
-                    if (tag.endTagPos == dispPureTxtCount) {
-                        closings.insert(0, tag.endTag);
-                    } else if (dispPureTxtCount + 1 == target && tag.endTagPos > dispPureTxtCount) {
-                        closing.insert(0, tag.endTag);
-                    }
-                }
-                nowDispSerif += closings;
-                nowDispSerif += openings;
-            }
-            Engine::Utf8::Append(nowDispSerif, serif_pure[static_cast<std::size_t>(dispPureTxtCount)]);
-        }
+        const std::string closing =
+            TypeSerif(serif_pure, richTextTags, dispPureTxtCount, target, nowDispSerif);
         if (auto* text = textLine.Get()) text->SetText(nowDispSerif + closing);
     }
     if (target >= length) EndTyping();

@@ -25,4 +25,10 @@ struct StoryActionSerifParam {
     void buildPureStringFromOriginal();
 };
 
+// Types the characters of `pure` (a line without its tags) from `count` up to `target` onto
+// `shown`, opening each tag where it starts and closing it where it ends. Returns the end tags of
+// what is still open after the last typed character, to be shown after `shown`.
+std::string TypeSerif(const std::u32string& pure, const std::vector<RichText>& tags, int& count, int target,
+                      std::string& shown);
+
 }  // namespace Zelvin::Game::Story::Default

@@ -30,7 +30,6 @@ namespace {
 constexpr const char* LOAD_PREFIX = "[StoryManager.LoadStory]";
 constexpr const char* INITIALIZE_PREFIX = "[StoryManager.Initialize]";
 constexpr const char* TUTORIAL_MYPAGE = "tutorial/mypage";
-constexpr const char* STORY_PAGE = "story";
 constexpr int TUTORIAL_SECOND_STORY = 10002;
 
 void ChangePage(const std::string& page, AppliSceneManager::Param pageParam = nullptr) {
@@ -279,7 +278,7 @@ void StoryManager::RouteTutorial() {
             next->type = SceneChangeParam::StoryParam::Type::TUTORIAL;
             next->storyId = TUTORIAL_SECOND_STORY;
             next->fromScene = SceneChangeParam::StoryParam::FromScene::TOP;
-            ChangePage(STORY_PAGE, next);
+            AC::TutorialStory(next);
         });
     }
 }

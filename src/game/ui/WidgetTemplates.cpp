@@ -6,6 +6,7 @@
 #include "ui/UIBaseCharacter.h"
 #include "ui/ViewCardPop.h"
 #include "ui/cards/CardPopupTemplates.h"
+#include "ui/cards/StatusWidgetTemplates.h"
 #include "ui/header/Header.h"
 #include "ui/popup/AssetPopups.h"
 #include "ui/recovery/RecoveryPopup.h"
@@ -20,4 +21,5 @@ void RegisterWidgetTemplates() {
     ViewCardPop::RegisterTemplate();
     UIBaseCharacter::RegisterTemplate();
     Components::RegisterCardPopupTemplates();
+    Components::RegisterStatusWidgetTemplates();
 }

@@ -90,11 +90,12 @@ TEST_F(FeaturesTest, EveryPageBundleNamesARegisteredTemplate) {
     int pages = 0;
     for (const auto& bundle : content.at("bundles")) {
         const auto name = bundle.at("name").get<std::string>();
-        if (name.rfind("page/", 0) != 0) continue;
         for (const auto& asset : bundle.value("assets", nlohmann::ordered_json::array())) {
             if (asset.value("kind", "") != "Template") continue;
-            ++pages;
             const auto builder = asset.at("template").get<std::string>();
+            // Page bundles, and a feature's bodies in other bundles (named page/ too).
+            if (name.rfind("page/", 0) != 0 && builder.rfind("page/", 0) != 0) continue;
+            ++pages;
             EXPECT_TRUE(Engine::Templates::Contains(builder))
                 << "bundle " << name << " names the unregistered template " << builder;
         }

@@ -6,6 +6,7 @@
 
 #include "Assets/Sprite.h"
 #include "Assets/TemplateAsset.h"
+#include "Assets/TextAsset.h"
 #include "Assets/Texture2D.h"
 #include "Core/Application.h"
 #include "Core/Resources.h"
@@ -25,21 +26,34 @@
 #include "WebView/WebViewObject.h"
 #include "app/Config.h"
 #include "devserver/DevServer.h"
+#include "masterdata/records/DTOCard.h"
+#include "masterdata/records/DTOCardSkill.h"
+#include "masterdata/records/DTOChara.h"
+#include "masterdata/records/DTOCharaLevel.h"
 #include "masterdata/records/DTOItem.h"
 #include "masterdata/records/DTOLevel.h"
 #include "masterdata/records/DTOPoint.h"
+#include "masterdata/records/DTOQuestMain.h"
 #include "masterdata/records/DTOQuestMainChapter.h"
 #include "masterdata/records/DTOShopDirect.h"
 #include "masterdata/records/DTOShopItem.h"
 #include "masterdata/records/DTOTips.h"
+#include "masterdata/records/DTOTrophy.h"
+#include "model/Card.h"
+#include "model/Deck.h"
 #include "model/LocalData.h"
 #include "model/User.h"
 #include "net/api/GameDateTime.h"
 #include "ui/Footer.h"
+#include "ui/Palette.h"
 #include "ui/Popup.h"
 #include "ui/PopupTab.h"
 #include "ui/PopupTemplates.h"
 #include "ui/UIPresenter.h"
+#include "ui/cards/GallanLoveGauge.h"
+#include "ui/cards/StatusWidgetTemplates.h"
+#include "ui/cards/SyncroTalk.h"
+#include "ui/gallan/GallanProfileController.h"
 #include "ui/header/Header.h"
 #include "ui/header/HeaderPlayer.h"
 #include "ui/icon/Icon.h"
@@ -462,6 +476,119 @@ TEST_F(OverlayScreens, FacadeGamePopups) {
     RunFor(0.5);
     Shot("game-ap-alert");
     LocalData::User.reset();
+}
+
+}  // namespace
+
+namespace {
+
+// The card and character widgets, each as a player meets it.
+TEST_F(OverlayScreens, CardAndCharacterWidgets) {
+    using DeckType = Zelvin::Game::EnumList::DeckType;
+    Components::RegisterStatusWidgetTemplates();
+    bundles.immediate = true;
+    for (const char* name : {"trophydetailpopup", "showprecticeskillpopup"}) {
+        const std::string bundle = std::string("initial/components/popup/") + name;
+        bundles.bundles[bundle] = {std::make_shared<TemplateAsset>(name, bundle)};
+    }
+    bundles.bundles["partial/textures/trophy/2"] = {
+        TipPicture("2", {0.95f, 0.75f, 0.2f, 1}, {1, 0.9f, 0.6f, 1})};
+    master.Put<DTO::DTOTrophy>(
+        "trophy", {{.id = 2, .name = "レッスンの達人", .condition = "レッスンを100回クリアする"}});
+    master.Put<DTO::DTOChara>("chara", {{.id = 1, .name = "一条 蒼真", .levelUpperLimit = 4},
+                                        {.id = 2, .name = "桐生 陽斗", .levelUpperLimit = 4}});
+    master.Put<DTO::DTOCard>("card", {{.id = 11, .attribute = 1, .rarity = 3, .charaId = 1, .skillId = 7},
+                                      {.id = 21, .attribute = 2, .rarity = 2, .charaId = 2, .skillId = 8}});
+    master.Put<DTO::DTOCardSkill>("card/skill",
+                                  {{.id = 7, .name = "集中", .description = "心の獲得量が少し上がる"},
+                                   {.id = 8, .name = "応援", .description = "美の獲得量が上がる"}});
+    master.Put<DTO::DTOCharaLevel>("chara/level", {{.id = 1, .totalExperience = 0},
+                                                   {.id = 2, .totalExperience = 100},
+                                                   {.id = 3, .totalExperience = 300},
+                                                   {.id = 4, .totalExperience = 600}});
+    LocalData::User = std::make_shared<User>();
+    for (auto [id, masterId] : {std::pair{1, 11}, std::pair{2, 21}}) {
+        auto card = std::make_shared<Card>();
+        card->id = id;
+        card->masterId = masterId;
+        LocalData::User->Card.push_back(card);
+    }
+
+    AC::TrophyDetailPopup(2, false);
+    RunFor(0.5);
+    Shot("trophy_detail_popup");
+    ASSERT_FALSE(Popup::popupList().empty());
+    Popup::popupList().back()->Close();
+    RunFor(0.5);
+
+    auto deck = std::make_shared<Deck>(Deck::Empty());
+    deck->userCardId1 = 1;
+    deck->userCardId2 = 2;
+    AC::ShowDeckSkillPopup(deck, DeckType::PRACTICE);
+    RunFor(0.5);
+    Shot("deck_skill_popup");
+    ASSERT_FALSE(Popup::popupList().empty());
+    Popup::popupList().back()->Close();
+    RunFor(0.5);
+
+    auto* card = GameObject::CreateUI("GaugeCard", canvas->GetTransform());
+    card->GetTransform()->AsRect()->SetSizeDelta({420.0f, 110.0f});
+    card->AddComponent<Image>()->SetColor(Palette::PANEL);
+    auto* gauge = InstantiateAs<Components::GallanLoveGauge>(Components::GallanLoveGauge::TEMPLATE,
+                                                             card->GetTransform());
+    Logic::Chara before;
+    before.id = 1;
+    before.masterId = 1;
+    before.experience = 50;
+    Logic::Chara after = before;
+    after.experience = 350;
+    gauge->GaugeAnimationWithLevelUp(before, after, {}, true);
+    RunFor(1.0);
+    Shot("love_gauge_rankup");
+    Object::Destroy(card);
+
+    auto* strip =
+        GameObject::CreateUI("Strip", canvas->GetTransform())->AddComponent<Components::SyncroTalk>();
+    Logic::Stage stage;
+    stage.questType = Zelvin::Game::EnumList::QuestType::MAIN;
+    stage.stageId = 1002;
+    DTO::DTOQuestMain row{};
+    row.id = 1002;
+    row.charaId1 = 1;
+    row.charaId2 = 2;
+    stage.SetMaster(row);
+    stage.talkTitleMasterList = {{.id = 1, .talkId = 10021102, .title = "生徒会室での内緒話"},
+                                 {.id = 2, .talkId = 10021105, .title = "放課後のレッスン"},
+                                 {.id = 3, .talkId = 10021201, .title = "グラウンドで"}};
+    strip->SetData(stage, LocalData::User);
+    strip->ShowSynchroPopup();
+    RunFor(0.5);
+    Shot("synchro_talk_popup");
+    ASSERT_FALSE(PopupTab::popupTabList().empty());
+    PopupTab::popupTabList().back()->Close();
+    RunFor(0.5);
+    LocalData::User.reset();
+}
+
+TEST_F(OverlayScreens, CharacterProfilePager) {
+    Components::RegisterStatusWidgetTemplates();
+    const std::string csv =
+        "id,name,nickName,teamId,kana,roma,birthday,blood,levelUpperLimit,description\n"
+        "1,一条 蒼真,蒼真,1,いちじょう そうま,Soma,4月2日,A,50,説明\n"
+        "2,桐生 陽斗,陽斗,1,きりゅう はると,Haruto,7月19日,O,50,説明\n";
+    Resources::Register("master/chara", std::make_shared<TextAsset>(
+                                            "chara", std::vector<std::uint8_t>(csv.begin(), csv.end())));
+    const std::string root = Components::GallanProfileController::TEXTURE_BASE_PATH;
+    for (const auto& path : Components::GallanProfileController::PicturePaths(2))
+        Resources::Register(path,
+                            TipPicture(path.substr(root.size()), {0.8f, 0.75f, 0.95f, 1}, {1, 1, 1, 1}));
+    auto* pager = InstantiateAs<Components::GallanProfileController>(
+        Components::GallanProfileController::TEMPLATE, canvas->GetTransform());
+    pager->Initialize(1);
+    pager->Next();
+    RunFor(0.3);
+    Shot("gallan_profile");
+    EXPECT_EQ(pager->_currentChara.id, 2);
 }
 
 }  // namespace

@@ -198,7 +198,35 @@ Engine::Result<ApiContent> ApiContent::Load(const std::string& apiRoot, const Ga
         if (auto added = loaded.AddEvent(event.Value(), data, eventFile.string()); !added)
             return added.GetError();
     }
+    const auto patrolFile = std::filesystem::path(apiRoot) / "patrol.json";
+    if (std::filesystem::exists(patrolFile)) {
+        auto patrol = read(patrolFile);
+        if (!patrol) return patrol.GetError();
+        if (auto added = loaded.AddPatrol(patrol.Value(), data, patrolFile.string()); !added)
+            return added.GetError();
+    }
     return loaded;
+}
+
+Engine::Status ApiContent::AddPatrol(const Json& patrol, const GameData& data, const std::string& file) {
+    auto weights = patrol.is_object() ? patrol.find("rarityWeights") : patrol.end();
+    if (weights == patrol.end() || !weights->is_array())
+        return Engine::Error{1, file + ": needs a list rarityWeights"};
+    const DevTable* rarities = data.Table("treasure/rarity");
+    long long total = 0;
+    for (const auto& entry : *weights) {
+        const int rarity = entry.is_object() ? IntMember(entry, "rarityId") : 0;
+        if (!rarities || !rarities->FindById(rarity))
+            return Engine::Error{1, file + ": rarityId " + std::to_string(rarity) +
+                                        " is not in the master table treasure/rarity"};
+        const int weight = IntMember(entry, "weight");
+        if (weight < 0)
+            return Engine::Error{1, file + ": rarity " + std::to_string(rarity) + " weighs below 0"};
+        total += weight;
+    }
+    if (total <= 0) return Engine::Error{1, file + ": the rarity weights add up to 0"};
+    _patrolRarityWeights = *weights;
+    return Engine::Success();
 }
 
 Engine::Status ApiContent::AddEvent(const Json& event, const GameData& data, const std::string& file) {

@@ -56,7 +56,13 @@ public:
     Engine::Status AddEvent(const Json& event, const GameData& data, const std::string& file);
     [[nodiscard]] const Json& LoginBonusRules() const { return _loginBonusRules; }
 
+    // "patrol.json": {"rarityWeights": [{"rarityId" (a row of treasure/rarity), "weight"}]}: how
+    // often a finished patrol brings each rarity; the weights add up to more than 0.
+    Engine::Status AddPatrol(const Json& patrol, const GameData& data, const std::string& file);
+    [[nodiscard]] const Json& PatrolRarityWeights() const { return _patrolRarityWeights; }
+
 private:
+    Json _patrolRarityWeights = Json::array();
     Json _loginBonusRules = Json::object();
     std::vector<Json> _gachaInformation;
     std::vector<double> _gachaDirectionWeights{1.0, 0.0, 0.0, 0.0, 0.0, 0.0};

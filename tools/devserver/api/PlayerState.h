@@ -33,6 +33,10 @@ struct DevGameState {
     // The event of an unfinished event quest (0 for the others).
     int playingEventId = 0;
     int playedTurns = 0;
+    // The rolled game of the unfinished practice game and the cards played in it, turn 1 first;
+    // a prepare of the same stage takes it up again.
+    std::optional<nlohmann::ordered_json> playingGame;
+    std::vector<int> playedCards;
     std::set<int> clearedStages;
     // The player's User as the client's model reads it; the profile comes from the identity.
     nlohmann::ordered_json user = nlohmann::ordered_json::object();

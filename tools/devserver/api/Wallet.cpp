@@ -303,7 +303,8 @@ bool Grant(Json& user, const GameData& data, int assetId, int referenceId, int n
         case POINT:
             if (referenceId == ACTION_POINT) AddStamina(user, data, Stamina::Action, number, now);
             if (referenceId == BATTLE_POINT) AddStamina(user, data, Stamina::Battle, number, now);
-            if (referenceId == 303) return AddPoints(user, "story", number);
+            // The card box: how many cards the player may hold.
+            if (referenceId == 303) return AddPoints(user, "card", number);
             if (referenceId == 304) return AddPoints(user, "training", number);
             if (referenceId == 305) return AddPoints(user, "friend", number);
             return referenceId == ACTION_POINT || referenceId == BATTLE_POINT;

@@ -16,7 +16,8 @@ struct DTOTreasureTimeShortening {
     std::int32_t price = 0;
 
     // The diamonds that finish a patrol with `remainingSeconds` left: the first row, in file order,
-    // with minTime <= remaining <= maxTime; 0 when no row matches.
+    // with minTime <= remaining <= maxTime, the remaining time rounded up to whole seconds; 0 when
+    // no row matches.
     static std::int32_t PriceFor(const std::vector<DTOTreasureTimeShortening>& rows, double remainingSeconds);
 
     bool operator==(const DTOTreasureTimeShortening&) const = default;

@@ -9,6 +9,7 @@
 #include "masterdata/accessors/MasterDataAccessor.h"
 #include "model/Card.h"
 #include "model/CardStaticClass.h"
+#include "ui/cards/ExpGauge.h"
 
 namespace Components {
 namespace {
@@ -28,9 +29,7 @@ std::string StatText(const char* colour, const char* caption, int value) {
 }  // namespace
 
 float CardDetailPopup::LevelFraction(int experience, int levelExperience, int nextLevelExperience) {
-    const int span = nextLevelExperience - levelExperience;
-    if (span <= 0) return 1.0f;
-    return static_cast<float>(experience - levelExperience) / static_cast<float>(span);
+    return ExpGauge::Fraction(experience, levelExperience, nextLevelExperience);
 }
 
 void CardDetailPopup::Create(const Card& held) {

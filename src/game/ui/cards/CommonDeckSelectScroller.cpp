@@ -4,6 +4,7 @@
 #include <charconv>
 #include <string>
 
+#include "Base/Debug.h"
 #include "Core/GameObject.h"
 #include "Core/Templates.h"
 #include "Core/Transform.h"
@@ -23,11 +24,19 @@ namespace {
 constexpr int DECK_MAX_CONSTANT = 1;
 constexpr float JUMP_TIME = 0.3f;
 
+constexpr int DEFAULT_DECK_MAX = 5;
+
+// A row that does not read as a count leaves the picker its usual five pages rather than none.
 int DeckMax() {
     const std::string& text = Zelvin::Game::MasterDataAccessor::constant->Find(DECK_MAX_CONSTANT).value;
     int value = 0;
-    std::from_chars(text.data(), text.data() + text.size(), value);
-    return std::max(value, 0);
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || end != text.data() + text.size() || value <= 0) {
+        Engine::Debug::LogWarning("team picker: constant " + std::to_string(DECK_MAX_CONSTANT) + " \"" +
+                                  text + "\" is no team count; showing " + std::to_string(DEFAULT_DECK_MAX));
+        return DEFAULT_DECK_MAX;
+    }
+    return value;
 }
 
 }  // namespace

@@ -14,6 +14,10 @@ void SyncroIcon::Initialize(int charaId, Zelvin::Game::EnumList::AttributeType a
     SetIcon(charaId);
 }
 
+void SyncroIcon::Initialize(const ISyncroFigure& chara) {
+    Initialize(chara.SyncroCharaId(), chara.SyncroAttribute());
+}
+
 void SyncroIcon::SetAttribute(Zelvin::Game::EnumList::AttributeType attribute) {
     const int shown = static_cast<int>(attribute);
     for (std::size_t i = 0; i < _attrList.size(); ++i)
@@ -21,14 +25,19 @@ void SyncroIcon::SetAttribute(Zelvin::Game::EnumList::AttributeType attribute) {
 }
 
 void SyncroIcon::SetIcon(int charaId) {
-    Engine::ObjectRef<Engine::Image> image = _charaIcon;
+    LoadFace(charaId, _charaIcon.Get());
+}
+
+void SyncroIcon::LoadFace(int charaId, Engine::Image* target) {
+    if (!target) return;
+    Engine::ObjectRef<Engine::Image> image(target);
     const std::string name = "partner_" + std::to_string(charaId);
     FacadeBundles::Load(
         ICON_BUNDLE,
         [image, name](const FacadeBundles::Data& data) {
             auto loader = data.assetBundleLoader();
             auto sprite = loader ? loader->LoadAsset<Engine::Sprite>(name) : nullptr;
-            if (auto* target = image.Get(); target && sprite) target->SetSprite(sprite);
+            if (auto* shown = image.Get(); shown && sprite) shown->SetSprite(sprite);
         },
         [](const std::string&) {});
 }

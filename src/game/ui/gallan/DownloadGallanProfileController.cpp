@@ -6,29 +6,18 @@
 #include "Animation/Animator.h"
 #include "Animation/AnimatorController.h"
 #include "Assets/Sprite.h"
-#include "Assets/TextAsset.h"
-#include "Core/Resources.h"
 #include "Core/Templates.h"
 #include "UI/Image.h"
-#include "masterdata/parsers/CSVParser.h"
-#include "media/AppliSoundManager.h"
 #include "ui/ButtonBase.h"
 #include "ui/TemplateParts.h"
+#include "ui/gallan/GallanProfileParts.h"
 
 namespace Components {
 
 namespace {
 
 constexpr float SD_TAP_TIME = 0.4f;
-
-// A missing picture leaves the image empty rather than a flat box.
-void ShowPicture(const Engine::ObjectRef<Engine::Image>& ref, const std::string& path) {
-    auto* image = ref.Get();
-    if (!image) return;
-    auto sprite = Engine::Resources::Load<Engine::Sprite>(path);
-    image->SetSprite(sprite);
-    image->SetEnabled(sprite != nullptr);
-}
+using GallanProfileParts::ShowPicture;
 
 }  // namespace
 
@@ -46,12 +35,8 @@ std::vector<std::string> DownloadGallanProfileController::PicturePaths(int chara
 }
 
 void DownloadGallanProfileController::Initialize() {
-    auto table = Engine::Resources::Load<Engine::TextAsset>(CHARA_TABLE);
-    Zelvin::DTO::CSVParser<DTO::DTOChara> parser;
-    _charaMasterList = parser.Parse(table ? table->Text() : std::string());
-    std::stable_sort(_charaMasterList.begin(), _charaMasterList.end(),
-                     [](const auto& a, const auto& b) { return a.id < b.id; });
-    if (!_charaMasterList.empty()) _currentChara = _charaMasterList.front();
+    _charaMasterList = GallanProfileParts::LoadCharaTable();
+    _currentChara = GallanProfileParts::Find(_charaMasterList, 0);
     SetProfile();
     Engine::ObjectRef<DownloadGallanProfileController> self(this);
     auto wire = [&self](const Engine::ObjectRef<ButtonBase>& button,
@@ -80,11 +65,7 @@ void DownloadGallanProfileController::SetProfile() {
 
 void DownloadGallanProfileController::Step(int delta) {
     if (_charaMasterList.empty()) return;
-    const auto count = static_cast<int>(_charaMasterList.size());
-    auto at = std::find_if(_charaMasterList.begin(), _charaMasterList.end(),
-                           [this](const auto& row) { return row.id == _currentChara.id; });
-    const int index = at == _charaMasterList.end() ? 0 : static_cast<int>(at - _charaMasterList.begin());
-    _currentChara = _charaMasterList[static_cast<std::size_t>((index + delta + count) % count)];
+    _currentChara = GallanProfileParts::Step(_charaMasterList, _currentChara.id, delta);
     SetProfile();
 }
 
@@ -97,32 +78,7 @@ void DownloadGallanProfileController::Next() {
 }
 
 void DownloadGallanProfileController::PlayVoice() {
-    if (_isVoiceLoading) return;
-    _isVoiceLoading = true;
-    if (_voiceAudioCtrl && !_voiceAudioCtrl->IsPlayEnd()) _voiceAudioCtrl->Stop(false);
-    // The voice of the page shown now, even if the pages turn while the sheet loads.
-    const std::string cue = VoiceCue(_currentChara.id);
-    Engine::ObjectRef<DownloadGallanProfileController> self(this);
-    auto* sound = Zelvin::Game::AppliSoundManager::Instance();
-    sound->Initialize(
-        [self, cue] {
-            Zelvin::Game::AppliSoundManager::Instance()->PreLoad(
-                [self, cue] {
-                    auto* live = self.Get();
-                    if (!live) return;
-                    live->_isVoiceLoading = false;
-                    Zelvin::Game::AppliSoundManager::Instance()->PlaySound(
-                        VOICE_SHEET, cue, nullptr, false,
-                        [self](std::shared_ptr<Zelvin::Game::Sound::IAudioCtrl> ctrl) {
-                            if (auto* alive = self.Get()) alive->_voiceAudioCtrl = std::move(ctrl);
-                        });
-                },
-                [self](const std::string&) {
-                    if (auto* live = self.Get()) live->_isVoiceLoading = false;
-                },
-                std::vector<std::string>{VOICE_SHEET});
-        },
-        true);
+    GallanProfileParts::PlayVoice(*this, true);
 }
 
 void DownloadGallanProfileController::PlaySdAnimation() {

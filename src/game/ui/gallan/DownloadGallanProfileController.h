@@ -9,6 +9,7 @@
 #include "Core/Object.h"
 #include "masterdata/records/DTOChara.h"
 #include "media/CueSheetNames.h"
+#include "ui/gallan/GallanProfileParts.h"
 
 namespace Engine {
 class Animator;
@@ -28,9 +29,9 @@ class DownloadGallanProfileController
     : public Engine::Copyable<DownloadGallanProfileController, Engine::Behaviour> {
 public:
     static constexpr std::string_view TEMPLATE = "components/gallan_profile/DownloadGallanProfile";
-    static constexpr const char* TEXTURE_BASE_PATH = "components/gallan_profile/Textures/";
-    static constexpr const char* CHARA_TABLE = "master/chara";
-    static constexpr const char* VOICE_SHEET = Zelvin::Game::Sound::CueSheetNames::INTRODUCTION;
+    static constexpr const char* TEXTURE_BASE_PATH = GallanProfileParts::TEXTURE_BASE_PATH;
+    static constexpr const char* CHARA_TABLE = GallanProfileParts::CHARA_TABLE;
+    static constexpr const char* VOICE_SHEET = GallanProfileParts::VOICE_SHEET;
     static constexpr const char* SD_TAP_TRIGGER = "tap";
 
     Engine::ObjectRef<ButtonBase> _prevBtn;

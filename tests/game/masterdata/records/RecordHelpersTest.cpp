@@ -170,7 +170,17 @@ TEST(DTOTreasureTimeShortening, PriceOfTheFirstBandHoldingTheRemainingTime) {
     const std::vector<DTO::DTOTreasureTimeShortening> gap{
         {.id = 1, .minTime = 0, .maxTime = 3600, .price = 1000},
         {.id = 2, .minTime = 3601, .maxTime = 7200, .price = 2000}};
-    EXPECT_EQ(DTO::DTOTreasureTimeShortening::PriceFor(gap, 3600.5), 0);
+    // Whole seconds between bands: the remaining time counts in seconds rounded up, as the server
+    // counts it, so no fraction falls between two bands.
+    EXPECT_EQ(DTO::DTOTreasureTimeShortening::PriceFor(gap, 3600.5), 2000);
+    const std::vector<DTO::DTOTreasureTimeShortening> adjacent{
+        {.id = 1, .minTime = 0, .maxTime = 3599, .price = 100},
+        {.id = 2, .minTime = 3600, .maxTime = 7199, .price = 200}};
+    EXPECT_EQ(DTO::DTOTreasureTimeShortening::PriceFor(adjacent, 0.0), 100);
+    EXPECT_EQ(DTO::DTOTreasureTimeShortening::PriceFor(adjacent, 3598.2), 100);
+    EXPECT_EQ(DTO::DTOTreasureTimeShortening::PriceFor(adjacent, 3599.5), 200);
+    EXPECT_EQ(DTO::DTOTreasureTimeShortening::PriceFor(adjacent, 3600.0), 200);
+    EXPECT_EQ(DTO::DTOTreasureTimeShortening::PriceFor(adjacent, 7199.5), 0);
 }
 
 TEST(NumberedColumns, AnswerTheirColumnAndZeroOutsideThem) {

@@ -61,8 +61,8 @@ protected:
     }
 
     ChallengeBeginnerScene* OpenBeginner(bool notNeedLoad = false) {
-        auto* root =
-            Engine::Instantiate(Page::Challenge::CHALLENGE_BEGINNER_TEMPLATE, canvas->GetTransform());
+        // Built from the page bundle's template by hand: a case edits the page before it starts.
+        auto* root = Engine::Instantiate(PageTemplate("challenge/beginner"), canvas->GetTransform());
         if (!root) return nullptr;
         auto* page = root->GetComponent<ChallengeBeginnerScene>();
         if (onBuilt) onBuilt(*page);

@@ -44,10 +44,8 @@ class ChallengeListTest : public ChallengeTest::ChallengePageTest {
 protected:
     // The page as the navigator creates it; `param` none for no parameter record.
     ChallengeListScene* OpenList(std::shared_ptr<SceneChangeParam::ChallengeListParam> param = nullptr) {
-        auto* root = Engine::Instantiate(Page::Challenge::CHALLENGE_LIST_TEMPLATE, canvas->GetTransform());
-        if (!root) return nullptr;
-        auto* page = root->GetComponent<ChallengeListScene>();
-        page->Create(param, "challenge/list");
+        auto* page = Open<ChallengeListScene>("challenge/list", param);
+        if (!page) return nullptr;
         EXPECT_TRUE(StepUntil([&] { return page->isLoadingFinish(); }));
         Settle();
         return page;

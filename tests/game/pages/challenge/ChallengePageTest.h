@@ -110,13 +110,6 @@ protected:
             out.push_back(call.endpoint);
         return out;
     }
-    int Count(const std::string& endpoint) const {
-        int n = 0;
-        for (const auto& call : api.Calls())
-            n += call.endpoint == endpoint;
-        return n;
-    }
-
     std::unique_ptr<TestSupport::BuiltContentMasterData> master;
     UiTest::FakeBundles bundles;
 };

@@ -3,9 +3,9 @@
 #include <set>
 
 #include "Core/GameObject.h"
-#include "HeadlessApp.h"
 #include "MasterDataFixture.h"
 #include "UI/Text.h"
+#include "UiFixture.h"
 #include "masterdata/records/DTOChara.h"
 #include "masterdata/records/DTOCharaConciergeHome.h"
 #include "masterdata/records/DTOCharaConciergeHomeType.h"
@@ -22,10 +22,10 @@ using Engine::GameObject;
 using Page::Mypage::MypageCharacterConciergeView;
 using Zelvin::Game::GameDateTime;
 
-class ConciergeViewTest : public TestSupport::HeadlessApp {
+class ConciergeViewTest : public UiTest::Fixture {
 protected:
     void SetUp() override {
-        HeadlessApp::SetUp();
+        Fixture::SetUp();
         master.Put<DTO::DTOChara>("chara", {{.id = 3, .name = "ミナト"}});
         master.Put<DTO::DTOCharaConciergeHomeType>(
             "chara/concierge/home/type",
@@ -48,17 +48,19 @@ protected:
     void TearDown() override {
         LocalData::User.reset();
         GameDateTime::SetInstance(nullptr);
-        HeadlessApp::TearDown();
+        Fixture::TearDown();
     }
 
     MypageCharacterConciergeView* Make() {
-        auto* go = GameObject::CreateUI("Concierge");
+        auto* go = GameObject::CreateUI("Concierge", canvas->GetTransform());
         view = go->AddComponent<MypageCharacterConciergeView>();
         view->nameText = GameObject::CreateUI("Name", go->GetTransform())->AddComponent<Engine::Text>();
         view->serifText = GameObject::CreateUI("Serif", go->GetTransform())->AddComponent<Engine::Text>();
         view->imageNameText = GameObject::CreateUI("Image", go->GetTransform())->AddComponent<Engine::Text>();
-        view->_characterConciergeViewClickable =
-            GameObject::CreateUI("Tap", go->GetTransform())->AddComponent<ButtonBase>();
+        // The tap area covers the canvas, as the home's does the character.
+        auto* tap = MakeButton("Tap", {1136.0f, 640.0f});
+        tap->GetTransform()->SetParent(go->GetTransform(), false);
+        view->_characterConciergeViewClickable = tap;
         return view;
     }
 
@@ -125,7 +127,10 @@ TEST_F(ConciergeViewTest, ShowsALineAndChangesItOnATapAndEveryThirtySeconds) {
 
     std::vector<int> shown{first};
     for (int i = 0; i < 6; ++i) {
-        view->_characterConciergeViewClickable->onClick.Invoke();
+        Engine::InputSimulator sim;
+        sim.Wait(15);  // taps closer than the button's touch limit are one
+        ASSERT_TRUE(sim.Tap(view->_characterConciergeViewClickable->GetGameObject()));
+        sim.Run();
         shown.push_back(view->_currentConciergeMaster.id);
         EXPECT_NE(shown[shown.size() - 1], shown[shown.size() - 2]);
     }

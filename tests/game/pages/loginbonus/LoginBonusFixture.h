@@ -163,7 +163,7 @@ protected:
     ::User::UserBonus& Lists() { return *LocalData::User->Login->Bonus; }
 
     LoginBonusController* OpenPage() {
-        page = Open<LoginBonusController>(Page::LoginBonus::LOGIN_BONUS_TEMPLATE, "loginbonus");
+        page = Open<LoginBonusController>("loginbonus");
         return page;
     }
     // The panel on screen, none between panels.

@@ -113,13 +113,6 @@ protected:
         const auto& list = AppliSceneManager::Instance()->SceneParamList;
         return list.empty() ? nullptr : std::dynamic_pointer_cast<Param>(list.back());
     }
-    int Count(const std::string& endpoint) const {
-        int n = 0;
-        for (const auto& call : api.Calls())
-            n += call.endpoint == endpoint;
-        return n;
-    }
-
     std::unique_ptr<TestSupport::BuiltContentMasterData> master;
     UiTest::FakeBundles bundles;
 };

@@ -96,6 +96,13 @@ protected:
         sim.Run();
         return true;
     }
+    // How many calls the dev server took on `endpoint`.
+    int Count(const std::string& endpoint) const {
+        int n = 0;
+        for (const auto& call : api.Calls())
+            n += call.endpoint == endpoint;
+        return n;
+    }
     // Taps where the shown text `label` is, so the button under it gets the click.
     bool TapLabel(const std::string& label) {
         for (auto* text : Engine::FindObjectsOfType<Engine::Text>()) {

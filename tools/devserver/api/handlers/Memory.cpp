@@ -18,11 +18,16 @@ Json& MemoryList(ApiCall& call, const char* list) {
     return rows;
 }
 
-// Marks `masterId` of a memory list viewed (the first view counts); the changed row.
+// Marks `masterId` of a memory list viewed (the first view's time stays); the changed row.
 Json MarkViewed(ApiCall& call, const char* list, int masterId, Json extra = Json::object()) {
     Json& rows = MemoryList(call, list);
-    for (Json& row : rows)
-        if (row.value("masterId", 0) == masterId) return row;
+    for (Json& row : rows) {
+        if (row.value("masterId", 0) != masterId) continue;
+        // Unlocked but not viewed yet: this is the first view.
+        if (!row["viewedAt"].is_string() || row["viewedAt"].get<std::string>().empty())
+            row["viewedAt"] = call.now;
+        return row;
+    }
     int next = 1;
     for (const Json& row : rows)
         next = std::max(next, row.value("id", 0) + 1);

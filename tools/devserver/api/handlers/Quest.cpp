@@ -1,3 +1,5 @@
+#include <random>
+
 #include "devserver/api/GameApi.h"
 #include "devserver/api/Wallet.h"
 #include "devserver/api/handlers/Challenge.h"
@@ -8,8 +10,47 @@ namespace {
 
 using Json = ApiCall::Json;
 
-// The game of a stage: its partners, and its turns each led by one of them.
-Json BuildGame(const DevQuestStage& stage) {
+constexpr int PRACTICE_DECK = 1;
+
+// The user card ids of practice team `deckNo` that the player holds, in slot order.
+std::vector<int> PracticeTeam(const Json& user, int deckNo) {
+    std::vector<int> team;
+    auto decks = user.find("Deck");
+    if (decks == user.end() || !decks->is_array()) return team;
+    for (const Json& deck : *decks) {
+        if (deck.value("masterId", 0) != PRACTICE_DECK || deck.value("deckNo", 0) != deckNo) continue;
+        for (int slot = 1; slot <= 5; ++slot) {
+            const int id = deck.value("userCardId" + std::to_string(slot), 0);
+            if (id > 0) team.push_back(id);
+        }
+        break;
+    }
+    return team;
+}
+
+int MasterOfCard(const Json& user, int userCardId) {
+    auto cards = user.find("Card");
+    if (cards == user.end() || !cards->is_array()) return 0;
+    for (const Json& card : *cards)
+        if (card.value("id", 0) == userCardId) return card.value("masterId", 0);
+    return 0;
+}
+
+// Jewels of one kind: one to two entries of rarity 1 to 3, one to three each.
+Json RollJewels(std::mt19937& roll) {
+    Json jewels = Json::array();
+    const int count = std::uniform_int_distribution<int>(1, 2)(roll);
+    for (int i = 0; i < count; ++i)
+        jewels.push_back({{"rarity", std::uniform_int_distribution<int>(1, 3)(roll)},
+                          {"number", std::uniform_int_distribution<int>(1, 3)(roll)}});
+    return jewels;
+}
+
+// The game of a stage rolled for a team: its partners, and per turn the partner on stage and
+// the jewels each card of the team would drop. The roll follows the stage and the team, so a
+// test sees the same game every time.
+Json BuildGame(const DevQuestStage& stage, const Json& user, const std::vector<int>& team) {
+    std::mt19937 roll(static_cast<std::uint32_t>(stage.id * 7919 + static_cast<int>(team.size())));
     Json partners = Json::array();
     for (const auto& p : stage.partners)
         partners.push_back({{"charaId", p[0]},
@@ -19,11 +60,21 @@ Json BuildGame(const DevQuestStage& stage) {
                             {"synchronizeCount", 0}});
     Json turns = Json::array();
     for (int turn = 0; turn < stage.turnLimit; ++turn) {
-        const int partner = stage.partners.empty() ? 0 : turn % static_cast<int>(stage.partners.size());
-        turns.push_back({{"partnerIndex", partner},
-                         {"cardList", Json::array()},
-                         {"number", turn + 1},
-                         {"eventPoint", 0}});
+        const int partner =
+            stage.partners.empty()
+                ? 0
+                : std::uniform_int_distribution<int>(0, static_cast<int>(stage.partners.size()) - 1)(roll);
+        Json cards = Json::array();
+        for (int userCardId : team)
+            cards.push_back({{"masterId", MasterOfCard(user, userCardId)},
+                             {"userCardId", userCardId},
+                             {"skillId", 0},
+                             {"jewel",
+                              {{"normalList", RollJewels(roll)},
+                               {"synchronizeList", RollJewels(roll)},
+                               {"skillList", RollJewels(roll)}}}});
+        turns.push_back(
+            {{"partnerIndex", partner}, {"cardList", cards}, {"number", turn + 1}, {"eventPoint", 0}});
     }
     return {{"isResumed", false},
             {"isChanced", false},
@@ -112,15 +163,30 @@ ApiHandler Prepare(std::string kind) {
         const auto stage = FindStage(call, kind, eventId, call.post.value("masterId", 0));
         if (!stage) return Refuse(GameApiCode::UNKNOWN_ID, "そのステージはありません");
         DevGameState& state = call.states.Of(call.player->playerId);
+        // The unfinished game of this stage is taken up again with the cards already played; a game
+        // not played yet is rolled and paid anew.
+        if (state.playingStage == stage->id && state.playingKind == kind && state.playingEventId == eventId &&
+            state.playingGame && !state.playedCards.empty()) {
+            Json game = *state.playingGame;
+            game["isResumed"] = true;
+            game["selectedUserCardIdList"] = state.playedCards;
+            ApiAnswer answer;
+            answer.payload["User"] = call.ChangedUser(Json::object());
+            answer.payload["Game"] = Json::array({game});
+            return answer;
+        }
+        const auto team = PracticeTeam(state.user, call.post.value("deckNo", 0));
         if (!Wallet::SpendStamina(state.user, call.data, Wallet::Stamina::Action, stage->cost, call.now))
             return Refuse(GameApiCode::NOT_ENOUGH, "APが足りません");
         state.playingStage = stage->id;
         state.playingKind = kind;
         state.playingEventId = eventId;
         state.playedTurns = 0;
+        state.playedCards.clear();
+        state.playingGame = BuildGame(*stage, state.user, team);
         ApiAnswer answer;
         answer.payload["User"] = call.ChangedUser(Json::object());
-        answer.payload["Game"] = Json::array({BuildGame(*stage)});
+        answer.payload["Game"] = Json::array({*state.playingGame});
         return answer;
     };
 }
@@ -135,12 +201,28 @@ ApiHandler Play(std::string kind) {
         if (!stage) return Refuse(GameApiCode::NOTHING_TO_PLAY, "練習中のステージはありません");
         if (call.post.value("turnNumber", 0) != state.playedTurns + 1)
             return Refuse(GameApiCode::UNKNOWN_ID, "そのターンはありません");
+        const int userCardId = call.post.value("userCardId", 0);
+        // The game was rolled for the team: a card outside it, or the previous turn's card, cannot
+        // be played. A post without a card (0) is taken as before, for the scripted callers that
+        // only count turns; a game rolled without a team takes any card.
+        const Json first =
+            state.playingGame ? state.playingGame->value("turnList", Json::array()) : Json::array();
+        const Json cards = first.empty() ? Json::array() : first.front().value("cardList", Json::array());
+        bool inTeam = cards.empty() || userCardId == 0;
+        for (const Json& card : cards)
+            if (card.value("userCardId", 0) == userCardId) inTeam = true;
+        if (!inTeam) return Refuse(GameApiCode::UNKNOWN_ID, "そのカードはチームにありません");
+        if (userCardId != 0 && !state.playedCards.empty() && state.playedCards.back() == userCardId)
+            return Refuse(GameApiCode::UNKNOWN_ID, "前のターンと同じカードです");
         ++state.playedTurns;
+        state.playedCards.push_back(userCardId);
         Json blocks = Json::object();
         int eventPoint = 0;
         if (state.playedTurns >= stage->turnLimit) {
             state.clearedStages.insert(stage->id);
             state.playingStage.reset();
+            state.playingGame.reset();
+            state.playedCards.clear();
             blocks = ClearStage(call, kind, eventId, *stage, eventPoint);
         }
         ApiAnswer answer;
@@ -157,6 +239,8 @@ ApiAnswer Cancel(ApiCall& call) {
     DevGameState& state = call.states.Of(call.player->playerId);
     state.playingStage.reset();
     state.playedTurns = 0;
+    state.playingGame.reset();
+    state.playedCards.clear();
     Json& quest = call.User()["Quest"];
     if (quest.is_object()) quest["Progress"] = Json::array();
     return ApiAnswer{};
@@ -188,7 +272,7 @@ ApiHandler Progress(std::string kind) {
 }  // namespace
 
 ApiCall::Json QuestGame(const DevQuestStage& stage) {
-    return BuildGame(stage);
+    return BuildGame(stage, Json::object(), {});
 }
 
 void RegisterQuest(EndpointRegistry& registry) {

@@ -13,6 +13,20 @@ namespace {
 using Json = ApiCall::Json;
 
 constexpr int CARD_ASSET = 2;
+constexpr long long DAY = 24 * 3600;
+// The game day turns at 05:00: a daily row's count starts again then.
+constexpr long long DAY_TURN = 5 * 3600;
+
+// The game day of `at` (the date of the last 05:00 at or before it); -1 for an unreadable time.
+long long GameDayOf(const std::string& at) {
+    const auto seconds = Wallet::ParseTime(at);
+    return seconds ? (*seconds - DAY_TURN) / DAY : -1;
+}
+
+// Within a term whose empty bound does not limit.
+bool InTerm(const std::string& startAt, const std::string& endAt, const std::string& now) {
+    return (startAt.empty() || startAt <= now) && (endAt.empty() || now <= endAt);
+}
 
 // A number in [0, total) from the seeded generator, the same on every platform.
 double Uniform(std::mt19937_64& random, double total) {
@@ -346,15 +360,13 @@ ApiAnswer Buy(ApiCall& call) {
                                             : type == "Direct" ? "shop/direct"
                                                                : "");
     const DevTable::Row* item = items ? items->FindById(itemId) : nullptr;
-    if (!item || number < 1 || items->Text(*item, "startAt") > call.now ||
-        call.now > items->Text(*item, "endAt"))
+    if (!item || number < 1 || !InTerm(items->Text(*item, "startAt"), items->Text(*item, "endAt"), call.now))
         return Refuse(GameApiCode::UNKNOWN_ID, "その商品はありません");
     // Counted first; the registry undoes it when a later rule refuses.
     Json& rows = call.User()["Shop"];
     if (!rows.is_array()) rows = Json::array();
     Json& row = CountRow(rows, {{"masterId", shopId}, {"referenceId", itemId}});
-    if (items->Int(*item, "isDaily") != 0 &&
-        row.value("updatedAt", "").substr(0, 10) != call.now.substr(0, 10))
+    if (items->Int(*item, "isDaily") != 0 && GameDayOf(row.value("updatedAt", "")) != GameDayOf(call.now))
         row["quantity"] = 0;
     const int limit = items->Int(*item, "upperLimit");
     if (limit > 0 && row.value("quantity", 0) + number > limit)
@@ -384,6 +396,10 @@ ApiAnswer Trade(ApiCall& call) {
     const DevTable* details = call.data.Table("exchange/detail/" + std::to_string(ticketId));
     const DevTable::Row* detail = details ? details->FindById(detailId) : nullptr;
     if (!detail || number < 1) return Refuse(GameApiCode::UNKNOWN_ID, "その交換はありません");
+    const DevTable* tickets = call.data.Table("exchange/ticket");
+    const DevTable::Row* ticket = tickets ? tickets->FindById(ticketId) : nullptr;
+    if (!ticket || !InTerm(tickets->Text(*ticket, "startAt"), tickets->Text(*ticket, "endAt"), call.now))
+        return Refuse(GameApiCode::UNKNOWN_ID, "交換期間外です");
     Json& exchange = call.User()["Exchange"];
     for (const char* list : {"Ticket", "Detail"})
         if (!exchange[list].is_array()) exchange[list] = Json::array();

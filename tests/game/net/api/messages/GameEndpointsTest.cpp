@@ -210,19 +210,23 @@ TEST_F(GameEndpointsTest, AFriendRequestIsAcceptedByTheOtherPlayerAndNpcsTakeItA
 }
 
 TEST_F(GameEndpointsTest, APatrolRunsOnTheServerClockAndFinishesEarlyForItsPrice) {
-    // Stage 1 takes an hour; finishing it early costs 100 diamonds.
+    // Stage 1 takes an hour; finishing it early with a whole hour left costs the 3600 s band's 200
+    // diamonds.
     EXPECT_EQ((Call<API::PatrolStartRequest>(API::PatrolPost{1, 99, 0})), 10001);
     ASSERT_EQ((Call<API::PatrolStartRequest>(API::PatrolPost{1, 1, 0})), 0);
     ASSERT_TRUE(held->Treasure && held->Treasure->CurrentStage());
     EXPECT_EQ(held->Treasure->CurrentStage()->finishedAt, std::optional<std::string>("2026-03-01 13:00:00"));
     EXPECT_EQ((Call<API::PatrolStartRequest>(API::PatrolPost{1, 2, 0})), 10002);
-    EXPECT_EQ((Call<API::PatrolEndRequest>(API::PatrolPost{1, 0, 50})), 10001);
+    EXPECT_EQ((Call<API::PatrolEndRequest>(API::PatrolPost{1, 0, 100})), 10001);
     const int free = held->FreeDiamond();
     std::optional<API::PatrolResponse> ended;
-    ASSERT_EQ((Call<API::PatrolEndRequest>(API::PatrolPost{1, 0, 100}, &ended)), 0);
-    EXPECT_EQ(held->FreeDiamond(), free - 100);
-    ASSERT_TRUE(ended && ended->Reward);
-    EXPECT_EQ(ended->Reward->size(), 1u);
+    ASSERT_EQ((Call<API::PatrolEndRequest>(API::PatrolPost{1, 0, 200}, &ended)), 0);
+    EXPECT_EQ(held->FreeDiamond(), free - 200);
+    // The finished patrol pays on the next view: its items and its comic.
+    std::optional<API::PatrolResponse> paid;
+    ASSERT_EQ((Call<API::PatrolViewRequest>(API::PatrolPost{1, 0, 0}, &paid)), 0);
+    ASSERT_TRUE(paid && paid->Reward);
+    EXPECT_EQ(paid->Reward->size(), 2u);
     ASSERT_TRUE(held->Treasure->CurrentReport());
     ASSERT_EQ((Call<API::ReportSubmitRequest>(API::ReportPost{1, 1})), 0);
     EXPECT_FALSE(held->Treasure->CurrentReport());
@@ -233,7 +237,7 @@ TEST_F(GameEndpointsTest, APatrolRunsOnTheServerClockAndFinishesEarlyForItsPrice
     std::optional<API::PatrolResponse> viewed;
     ASSERT_EQ((Call<API::PatrolViewRequest>(API::PatrolPost{1, 0, 0}, &viewed)), 0);
     ASSERT_TRUE(viewed && viewed->Reward);
-    EXPECT_EQ(viewed->Reward->size(), 1u);
+    EXPECT_EQ(viewed->Reward->size(), 2u);
     EXPECT_EQ((Call<API::PatrolEndRequest>(API::PatrolPost{1, 0, 100})), 10003);
 }
 
@@ -360,6 +364,31 @@ TEST_F(GameEndpointsTest, ShopRowsAreBoughtWithinTheirDailyLimitAndGrantItemsAnd
     // No medals yet: nothing to trade.
     EXPECT_EQ((Call<API::TicketExchange>(API::TicketExchangePost{1, 1, 1})), 10002);
     EXPECT_EQ((Call<API::TicketExchange>(API::TicketExchangePost{1, 9, 1})), 10001);
+}
+
+TEST_F(GameEndpointsTest, ADailyShopRowCountsFromOneFiveOClockToTheNextAndARowWithoutATermIsSold) {
+    // Row 1 of the item shop (3): three a day.
+    api.SetServerTime(std::string("2026-03-02 04:30:00"));
+    ASSERT_EQ((Call<API::ShopBuy>(API::ShopBuyPost{3, 1, 2})), 0);
+    api.SetServerTime(std::string("2026-03-02 04:59:59"));
+    EXPECT_EQ((Call<API::ShopBuy>(API::ShopBuyPost{3, 1, 2})), 10002) << "04:30 and 04:59 are one game day";
+    ASSERT_EQ((Call<API::ShopBuy>(API::ShopBuyPost{3, 1, 1})), 0);
+    api.SetServerTime(std::string("2026-03-02 05:00:00"));
+    ASSERT_EQ((Call<API::ShopBuy>(API::ShopBuyPost{3, 1, 3})), 0) << "the day turns at 05:00";
+    EXPECT_EQ((Call<API::ShopBuy>(API::ShopBuyPost{3, 1, 1})), 10002);
+    // Row 4, the card box, has no term: always on sale.
+    ASSERT_EQ((Call<API::ShopBuy>(API::ShopBuyPost{3, 4, 1})), 0);
+}
+
+TEST_F(GameEndpointsTest, AnExchangeTicketOutsideItsTermTradesNothing) {
+    api.EditGameState(playerId, [](Tools::DevGameState& state) {
+        state.user["Exchange"] = {
+            {"Ticket", nlohmann::ordered_json::array({{{"id", 1}, {"masterId", 1}, {"number", 500}}})},
+            {"Detail", nlohmann::ordered_json::array()}};
+    });
+    ASSERT_EQ((Call<API::TicketExchange>(API::TicketExchangePost{1, 1, 1})), 0);
+    api.SetServerTime(std::string("2031-01-01 00:00:00"));
+    EXPECT_EQ((Call<API::TicketExchange>(API::TicketExchangePost{1, 1, 1})), 10001);
 }
 
 }  // namespace

@@ -118,7 +118,8 @@ TEST_F(QuestFlowTest, APlayerWithAnEmptyUserGetsTheMembersItsAnswersChange) {
     std::optional<API::PatrolResponse> viewed;
     ASSERT_EQ((Call<API::PatrolViewRequest>(API::PatrolPost{1, 0, 0}, &viewed)), 0);
     ASSERT_TRUE(viewed && viewed->User && viewed->Reward);
-    EXPECT_EQ(viewed->Reward->size(), 1u);
+    // The item and the comic photo.
+    EXPECT_EQ(viewed->Reward->size(), 2u);
     EXPECT_EQ(viewed->User->nominateCharaId, 2);
     ASSERT_TRUE(viewed->User->Treasure && viewed->User->Treasure->CurrentStage());
     EXPECT_EQ(viewed->User->Treasure->CurrentStage()->receivedAt,

@@ -1,0 +1,98 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "Core/Object.h"
+#include "framework/bt/BTAction.h"
+#include "framework/bt/BTActionSequence.h"
+#include "pages/practice/CharacterController.h"
+#include "pages/practice/DeckCard.h"
+#include "pages/practice/InGameState.h"
+#include "pages/practice/InGameUIManager.h"
+#include "pages/practice/UIEventBase.h"
+#include "scene/SceneRoot.h"
+#include "scene/params/GameParam.h"
+#include "ui/ButtonBase.h"
+
+// The page "game": one practice play.
+class InGameController
+    : public Engine::WithRefs<InGameController,
+                              Zelvin::Game::Scene::PrefabSceneRoot<SceneChangeParam::GameParam>> {
+public:
+    // Holds the root of the current turn's script.
+    class CommunicationManager {
+    public:
+        std::unique_ptr<BTAction> action = std::make_unique<BTActionSequence>();
+    };
+
+    static constexpr const char* RESULT_PAGE = "game/result";
+
+    // The performers of the scripts' UI steps; the cut-in mask and the background are set where a
+    // layout has them (a step without its performer ends at once).
+    Engine::ObjectRef<InGameUIManager> _inGameUIManager;
+    Engine::ObjectRef<UIEventBase> _skillAnimationMask;
+    Engine::ObjectRef<UIEventBase> _backgroundManager;
+    std::shared_ptr<CommunicationManager> _communicationManager;
+    // Shown when the last turn's script ends; its tap opens the result.
+    Engine::ObjectRef<ButtonBase> _endMask;
+    // Parent of the stage figures, and the five card buttons in team order.
+    Engine::ObjectRef<Engine::Transform> _figureArea;
+    std::vector<Engine::ObjectRef<InGame::DeckCard>> _deckCards;
+    // A choice of this turn is being sent or played.
+    bool _isSelected = false;
+
+    using PrefabSceneRoot::Create;
+    void Create(std::shared_ptr<SceneChangeParam::GameParam> param) override;
+    void Initialize(std::shared_ptr<SceneChangeParam::GameParam> param, std::function<void()> callback);
+    // A card button's tap: counts only while the turn waits for a choice, for another card than
+    // the previous turn's, and while no choice is being sent.
+    void OnTapCard(std::int32_t userCardId);
+    void SelectedDeck();
+    virtual void TurnEnd();
+    virtual void StatusChanged();
+    void QuestEnd();
+    void Suspend();
+    void ParamErrorPopup();
+    // Stops or resumes what moves; the script's leaves do not finish while paused.
+    void Pause(bool isPause);
+    // The pause panel (resume, suspend, give up); not while already paused.
+    void PausePopup();
+    void CancelQuestPopup();
+    // The card buttons are shown while a card is to be chosen (a slot without a card stays hidden).
+    void ShowDeck(bool shown);
+
+    // The talk script of a normal turn, added to the root.
+    void CreateCommunication();
+    // The cut-in script of a skill turn, added to the root.
+    void CreateSkillCommunication();
+    static std::unique_ptr<BTAction> GetCharacterEventAction(InGame::CharacterController* unit,
+                                                             const InGameState::CharacterEventData& data);
+    static std::unique_ptr<BTAction> GetUIEventAction(UIEventBase* unit, InGameState::UIEventType type);
+
+    // A fresh empty root, ready for the turn's script.
+    void ResetCommunication();
+    // One tick of the script while the turn runs.
+    void StepCommunication();
+
+    static constexpr auto REFS =
+        Engine::Refs(&InGameController::_inGameUIManager, &InGameController::_endMask,
+                     &InGameController::_figureArea, &InGameController::_deckCards);
+
+protected:
+    void Update() override { StepCommunication(); }
+    void OnDestroy() override;
+    void OnApplicationPause(bool paused) override;
+
+private:
+    void AddToRoot(std::unique_ptr<BTAction> node);
+    // Stage figures for the partners and the team's cards.
+    void CreateCharacters();
+    void StartTurn();
+    void Unsubscribe();
+    // A popup of the play whose buttons close it, then act.
+    static void OpenPopup(const std::string& title, const std::string& text,
+                          std::vector<std::pair<std::string, std::function<void()>>> buttons);
+
+    std::vector<std::pair<Engine::Event<>*, Engine::ListenerToken>> _listeners;
+};

@@ -1,0 +1,204 @@
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include "OpenPopups.h"
+#include "QuestPageTest.h"
+#include "UI/Text.h"
+#include "model/LocalData.h"
+#include "model/User.h"
+#include "pages/practice/DeckCard.h"
+#include "pages/practice/InGameController.h"
+#include "pages/practice/InGameState.h"
+#include "scene/params/GameParam.h"
+#include "ui/ButtonBase.h"
+
+namespace {
+
+using QuestType = Zelvin::Game::EnumList::QuestType;
+using Status = InGameState::InGameStatus;
+
+// The page "game" against the dev server: main stage 1 (five turns) with the player's team 1.
+class PracticePageTest : public QuestTest::QuestPageTest {
+protected:
+    InGameController* OpenGame(int stageId = 1) {
+        auto param = std::make_shared<SceneChangeParam::GameParam>();
+        param->stageId = stageId;
+        param->questType = static_cast<int>(QuestType::MAIN);
+        param->deckNo = 1;
+        auto* page = Open<InGameController>("game", param);
+        if (!page) return nullptr;
+        StepUntil([&] { return page->isLoadingFinish(); }, 600);
+        Settle();
+        return page;
+    }
+    std::vector<nlohmann::json> Posts(const std::string& endpoint) const {
+        std::vector<nlohmann::json> posts;
+        for (const auto& call : api.Calls())
+            if (call.endpoint == endpoint) posts.push_back(nlohmann::json::parse(call.post));
+        return posts;
+    }
+    bool TapCard(InGameController& page, int index) {
+        auto* card = page._deckCards[static_cast<std::size_t>(index)].Get();
+        return card && TapOn(card->_button);
+    }
+    static Status Now() { return InGameState::instance().Status; }
+    // Steps until the turn after `turn` waits for its card, or the game has ended.
+    bool UntilTurnPlayed(int turn) {
+        return StepUntil(
+            [turn] {
+                auto& state = InGameState::instance();
+                return Now() == Status::END || (state.currentTurn == turn + 1 && Now() == Status::TURN_START);
+            },
+            1200);
+    }
+};
+
+TEST_F(PracticePageTest, APlayRunsItsTurnsToTheResultAndLeavesThePlayerUntouched) {
+    const std::string before = LocalData::User->ToJson();
+    auto* page = OpenGame();
+    ASSERT_NE(page, nullptr);
+    ASSERT_EQ(Now(), Status::TURN_START);
+    std::vector<Status> seen;
+    InGameState::instance().StatusChanged.AddListener([&] { seen.push_back(Now()); });
+    api.ClearCalls();
+    for (int turn = 1; turn <= 5; ++turn) {
+        SCOPED_TRACE(turn);
+        ASSERT_TRUE(TapCard(*page, turn % 2));
+        ASSERT_TRUE(UntilTurnPlayed(turn));
+    }
+    EXPECT_EQ(Now(), Status::END);
+    const auto posts = Posts("quest/main/play");
+    ASSERT_EQ(posts.size(), 5u);
+    for (int turn = 1; turn <= 5; ++turn) {
+        EXPECT_EQ(posts[turn - 1]["turnNumber"], turn);
+        if (turn > 1) {
+            EXPECT_NE(posts[turn - 1]["userCardId"], posts[turn - 2]["userCardId"]);
+        }
+    }
+    std::vector<Status> expected;
+    for (int turn = 1; turn <= 4; ++turn)
+        expected.insert(expected.end(), {Status::INPROGRESS, Status::TURNEND, Status::TURN_START});
+    expected.insert(expected.end(), {Status::INPROGRESS, Status::END});
+    EXPECT_EQ(seen, expected);
+    EXPECT_EQ(LocalData::User->ToJson(), before) << "the play works on its own copy";
+    EXPECT_FALSE(InGameState::instance().ItemList().empty()) << "the rolled jewels were collected";
+
+    ASSERT_TRUE(page->_endMask && page->_endMask->GetGameObject()->ActiveInHierarchy());
+    ASSERT_TRUE(TapOn(page->_endMask));
+    // The tap hands on to the result (added over the play; the quest walk reaches it through the
+    // real bundles).
+    EXPECT_FALSE(page->_endMask->GetGameObject()->ActiveSelf());
+}
+
+TEST_F(PracticePageTest, TapsWhileTheChoiceIsSentAndThePreviousCardSendNothing) {
+    auto* page = OpenGame();
+    ASSERT_NE(page, nullptr);
+    api.ClearCalls();
+    server.InjectFault(Tools::DevFault::Stall("/api/quest/main/play", 0.5));
+    ASSERT_TRUE(TapCard(*page, 0));
+    const int chosen = InGameState::instance().selectedUserCardId;
+    ASSERT_TRUE(TapCard(*page, 1));
+    EXPECT_EQ(InGameState::instance().selectedUserCardId, chosen) << "the choice stays while it is sent";
+    ASSERT_TRUE(UntilTurnPlayed(1));
+    EXPECT_EQ(Posts("quest/main/play").size(), 1u);
+
+    ASSERT_TRUE(TapCard(*page, 0));  // the previous turn's card
+    Step(30);
+    EXPECT_EQ(Now(), Status::TURN_START);
+    EXPECT_EQ(Posts("quest/main/play").size(), 1u);
+}
+
+TEST_F(PracticePageTest, APrepareReplyThatCannotBePlayedEndsWithTheErrorPopup) {
+    const std::string before = LocalData::User->ToJson();
+    for (const char* payload :
+         {R"({"Game":[]})",
+          R"({"Game":[{"partnerList":[{"charaId":2}],"turnList":[{"number":1,"partnerIndex":4}]}]})",
+          R"({"User":{"Card":[]},"Game":[{"partnerList":[],"turnList":[]}]})"}) {
+        SCOPED_TRACE(payload);
+        api.SetExactPayload("quest/main/prepare", std::string(payload));
+        auto* page = OpenGame();
+        ASSERT_NE(page, nullptr);
+        EXPECT_TRUE(page->isLoadingFinish()) << "no hang";
+        const auto popups = TestSupport::OpenPopups();
+        ASSERT_FALSE(popups.empty());
+        EXPECT_EQ(popups.back().title, "エラー");
+        EXPECT_EQ(popups.back().text, "パラメーターが不正です。\nタイトルに戻ります。");
+        EXPECT_EQ(Now(), Status::NONE);
+        EXPECT_EQ(LocalData::User->ToJson(), before);
+        for (auto* popup : Engine::FindObjectsOfType<Popup>())
+            popup->Close();
+        Step(60);
+    }
+    api.SetExactPayload("quest/main/prepare", std::nullopt);
+}
+
+TEST_F(PracticePageTest, AGameLeftAfterTwoTurnsIsTakenUpAtTheThird) {
+    auto* page = OpenGame();
+    ASSERT_NE(page, nullptr);
+    for (int turn = 1; turn <= 2; ++turn) {
+        ASSERT_TRUE(TapCard(*page, turn % 2));
+        ASSERT_TRUE(UntilTurnPlayed(turn));
+    }
+    const auto items = InGameState::instance().ItemList().size();
+    page->Suspend();
+    ASSERT_TRUE(StepUntil([] { return PageName() == "mypage"; }, 600));
+
+    page = OpenGame();
+    ASSERT_NE(page, nullptr);
+    auto& state = InGameState::instance();
+    EXPECT_TRUE(state.IsResumed());
+    EXPECT_EQ(state.currentTurn, 3);
+    // The replay collects every played turn's drops, also of turns whose talk showed none.
+    EXPECT_GE(state.ItemList().size(), items);
+    EXPECT_EQ(state.prevSelectedUserCardId, state.SelectedUserCardIdList().back());
+    EXPECT_EQ(Now(), Status::TURN_START);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(PracticePageTest, PauseThenSuspendKeepsTheGameOnTheServer) {
+    auto* page = OpenGame();
+    ASSERT_NE(page, nullptr);
+    ASSERT_TRUE(TapCard(*page, 0));
+    ASSERT_TRUE(UntilTurnPlayed(1));
+    ASSERT_TRUE(TapObject(Engine::GameObject::Find("PauseButton")));
+    Settle();
+    EXPECT_TRUE(InGameState::instance().isPause);
+    ASSERT_EQ(PopupTitles(), (std::vector<std::string>{"ポーズ"}));
+    page->PausePopup();  // the panel does not open twice
+    Settle();
+    EXPECT_EQ(PopupTitles().size(), 1u);
+    api.ClearCalls();
+    ASSERT_TRUE(TapLabel("中断"));
+    ASSERT_TRUE(StepUntil([] { return PageName() == "mypage"; }, 600));
+    EXPECT_EQ(Count("quest/main/cancel"), 0) << "suspending sends nothing";
+    EXPECT_TRUE(api.FindGameState(playerId)->playingStage) << "the server keeps the game";
+}
+
+TEST_F(PracticePageTest, GivingUpFromThePauseCancelsTheGame) {
+    auto* page = OpenGame();
+    ASSERT_NE(page, nullptr);
+    ASSERT_TRUE(TapCard(*page, 0));
+    ASSERT_TRUE(UntilTurnPlayed(1));
+    api.ClearCalls();
+    ASSERT_TRUE(TapObject(Engine::GameObject::Find("PauseButton")));
+    Settle();
+    ASSERT_TRUE(TapLabel("教育を終了"));
+    for (int i = 0;
+         i < 120 && (TestSupport::OpenPopups().empty() || TestSupport::OpenPopups()[0].buttons.size() != 2);
+         ++i)
+        Step();
+    const auto popups = TestSupport::OpenPopups();
+    ASSERT_EQ(popups.size(), 1u);
+    EXPECT_EQ(popups[0].text, "教育を終了すると集めた\nチャームや親密度はなくなります。\nよろしいですか？");
+    EXPECT_EQ(popups[0].buttons, (std::vector<std::string>{"キャンセル", "OK"}));
+    ASSERT_TRUE(TapLabel("OK"));
+    ASSERT_TRUE(StepUntil([] { return PageName() == "mypage"; }, 600));
+    EXPECT_EQ(Count("quest/main/cancel"), 1);
+    EXPECT_FALSE(api.FindGameState(playerId)->playingStage) << "the server gave the game up";
+}
+
+}  // namespace
