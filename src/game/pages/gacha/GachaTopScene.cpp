@@ -11,6 +11,8 @@
 #include "UI/Image.h"
 #include "UI/Text.h"
 #include "app/AC.h"
+#include "app/Config.h"
+#include "app/TimerManager.h"
 #include "front/AppliAPIManager.h"
 #include "model/DateTimeUtil.h"
 #include "model/LocalData.h"
@@ -23,9 +25,12 @@
 #include "pages/gacha/GachaConfirmPopup.h"
 #include "pages/gacha/GachaExecuteButton.h"
 #include "pages/gacha/GachaFriendPopup.h"
+#include "pages/gacha/GachaPickupPopup.h"
 #include "pages/gacha/GachaPossessionCurrenciesView.h"
+#include "pages/gacha/GachaRatePopup.h"
 #include "pages/gacha/GachaSelectScroller.h"
 #include "pages/gacha/GachaStaticData.h"
+#include "pages/gacha/GachaTicketPopup.h"
 #include "scene/AppliSceneManager.h"
 #include "scene/params/CardParam.h"
 #include "scene/params/FriendParam.h"
@@ -33,8 +38,11 @@
 #include "ui/ButtonBase.h"
 #include "ui/FacadeBundles.h"
 #include "ui/Popup.h"
+#include "ui/PopupTab.h"
 #include "ui/header/Header.h"
 #include "ui/page/PageKit.h"
+#include "ui/webview/WebViewPopup.h"
+#include "ui/webview/WebViewTemplates.h"
 
 namespace Page::Gacha {
 namespace {
@@ -465,8 +473,87 @@ void GachaTopScene::OnClickTermsButton() {
     AC::ShowRowAttentionPopup();
 }
 
-void GachaTopScene::OnClickDetailButton() {}
+namespace {
 
-void GachaTopScene::OnClickTicketExpirationButton() {}
+template <class Body>
+Body* MakeBody(const Engine::ObjectRef<Body>& from) {
+    if (!from) return nullptr;
+    auto* made = Engine::Instantiate(from->GetGameObject(), nullptr);
+    return made ? made->template GetComponent<Body>() : nullptr;
+}
+
+}  // namespace
+
+void GachaTopScene::OnClickDetailButton() {
+    const auto info = std::find_if(
+        _informationList.begin(), _informationList.end(),
+        [this](const API::Gacha::Information& row) { return row.referenceId == _currentGachaId; });
+    auto* pickup = MakeBody(_gachaPickupPopup);
+    if (pickup) pickup->Initialize(_oddsReward1_9);
+    auto* rate = MakeBody(_gachaRatePopup);
+    if (rate && _gachaMasterManager) rate->Initialize(_currentGachaId, *_gachaMasterManager);
+
+    std::vector<std::string> titles;
+    std::vector<Engine::GameObject*> bodies;
+    Engine::ObjectRef<Zelvin::Game::WebViewPopup> web;
+    std::string url;
+    if (info != _informationList.end()) {
+        if (!Engine::Templates::Contains(WebViewTemplates::POPUP_BODY)) WebViewTemplates::Register();
+        auto* view = Engine::InstantiateAs<Zelvin::Game::WebViewPopup>(WebViewTemplates::POPUP_BODY, nullptr);
+        if (view) {
+            web = view;
+            url = Config::APPLI_URL_INFO_DETAIL() + std::to_string(info->id) + ".html";
+            titles.push_back(DETAIL_TAB);
+            bodies.push_back(view->GetGameObject());
+        }
+    }
+    if (pickup) {
+        titles.push_back(PICKUP_TAB);
+        bodies.push_back(pickup->GetGameObject());
+    }
+    if (rate) {
+        titles.push_back(RATE_TAB);
+        bodies.push_back(rate->GetGameObject());
+    }
+    auto* popup = AC::PopupTab(titles, bodies);
+    if (!popup) return;
+    PopupTabOptions options;
+    options.size = PopupTypes::Size::L;
+    options.allowAutoClose = false;
+    options.okButtonTitle = "OK";
+    options.okButtonDelegate = [ref = Engine::ObjectRef<PopupTab>(popup)] {
+        if (auto* live = ref.Get()) live->Close();
+    };
+    options.openAnimationEndDelegate = [self = Engine::ObjectRef<GachaTopScene>(this), web, url] {
+        auto* page = self.Get();
+        if (!page || !web) return;
+        // The frame settles first: the view is fitted to it on the next frame.
+        TimerManager::WaitFrame([web, url] {
+            if (auto* view = web.Get()) {
+                view->FitMargin();
+                view->Create(url);
+            }
+        });
+    };
+    options.closeAnimationStartDelegate = [web] {
+        if (auto* view = web.Get()) view->Close();
+    };
+    popup->SetOptions(std::move(options));
+    if (web)
+        popup->tabActionDelegete = [web](int tabIndex) {
+            if (auto* view = web.Get()) tabIndex == 0 ? view->Show() : view->Hide();
+        };
+    popup->Open();
+}
+
+void GachaTopScene::OnClickTicketExpirationButton() {
+    if (_currentTicketId == 0) return;
+    auto* body = MakeBody(_gachaTicketPopup);
+    if (!body) return;
+    body->Initialize(_currentGachaId, _currentTicketId);
+    PageKit::PopupLayout layout;
+    layout.ok = PageKit::CloseButton("OK");
+    PageKit::OpenBody(TICKET_TITLE, body->GetGameObject(), std::move(layout));
+}
 
 }  // namespace Page::Gacha

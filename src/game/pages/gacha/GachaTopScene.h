@@ -55,6 +55,9 @@ public:
     static constexpr const char* TO_FRIENDS = "フレンド一覧へ";
     static constexpr const char* CAPACITY_TITLE = "カード所持上限";
     static constexpr const char* TICKET_TITLE = "ガチャチケット使用期限";
+    static constexpr const char* DETAIL_TAB = "ガチャ詳細";
+    static constexpr const char* PICKUP_TAB = "ピックアップ";
+    static constexpr const char* RATE_TAB = "提供割合";
     static constexpr int BEGINNER_DAYS = 7;
     static constexpr int GACHA_END_STEP = 11;
 

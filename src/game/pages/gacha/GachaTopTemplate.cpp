@@ -16,10 +16,15 @@
 #include "pages/gacha/GachaConfirmPopup.h"
 #include "pages/gacha/GachaExecuteButton.h"
 #include "pages/gacha/GachaFriendPopup.h"
+#include "pages/gacha/GachaPickupCard.h"
+#include "pages/gacha/GachaPickupPopup.h"
 #include "pages/gacha/GachaPossessionCurrenciesView.h"
+#include "pages/gacha/GachaRatePopup.h"
 #include "pages/gacha/GachaSelectCellView.h"
 #include "pages/gacha/GachaSelectScroller.h"
 #include "pages/gacha/GachaSelectSnapController.h"
+#include "pages/gacha/GachaTicketPopup.h"
+#include "pages/gacha/GachaTicketPopupCell.h"
 #include "pages/gacha/GachaTopScene.h"
 #include "scene/AnimationController.h"
 #include "ui/ButtonBase.h"
@@ -234,6 +239,125 @@ void BuildFriendCanvas(GameObject& root, GachaTopScene& page) {
     canvas->SetActive(false);
 }
 
+// A vertical scrolling list over the body; its content is the returned column.
+// A clipped list over the body; its rows are stacked from the top by the body's code.
+GameObject* ScrollList(GameObject& body, Vector2 size) {
+    auto* view = Box(body, "View", Centre({0.0f, 0.0f}, size), Palette::CLEAR);
+    view->AddComponent<Engine::RectMask2D>();
+    return view;
+}
+
+constexpr Vector2 BODY{1000.0f, 330.0f};
+constexpr float LINE_WIDTH = 900.0f;
+constexpr float LINE_HEIGHT = 34.0f;
+
+GameObject* OddsLine(GameObject& body, const std::string& name,
+                     const std::vector<std::pair<const char*, float>>& cells) {
+    auto* line = Box(body, name, Centre({0.0f, 0.0f}, {LINE_WIDTH, LINE_HEIGHT}), Palette::WHITE);
+    float x = 0.0f;
+    for (const auto& [cell, width] : cells) {
+        const Place place =
+            TopLeft({x + width / 2.0f, -LINE_HEIGHT / 2.0f}, {width - 2.0f, LINE_HEIGHT - 2.0f});
+        Box(*line, std::string(cell) + "Cell", place, Palette::WHITE)
+            ->GetComponent<Engine::Image>()
+            ->raycastTarget = false;
+        Label(*line, cell, place, {Size::SMALL, Palette::INK});
+        x += width;
+    }
+    line->SetActive(false);
+    return line;
+}
+
+GachaRatePopup* BuildRateBody(GameObject& root) {
+    auto* body = Box(root, "GachaRatePopup", Centre({0.0f, 0.0f}, BODY), Palette::CLEAR);
+    auto* view = body->AddComponent<GachaRatePopup>();
+    view->oddsParent = ScrollList(*body, BODY)->GetTransform();
+
+    auto* rarity = Rect(*body, "RaritySection", Centre({0.0f, 0.0f}, {LINE_WIDTH, 0.0f}));
+    auto* header = Box(*rarity, "Header", Centre({0.0f, 0.0f}, {LINE_WIDTH, 40.0f}), Palette::PALE);
+    Label(*header, "TitleText", WHOLE, {Size::BODY, Palette::PINK, Engine::TextAnchor::MiddleLeft});
+    Rect(*rarity, "Layout", Centre({0.0f, 0.0f}, {LINE_WIDTH, 0.0f}));
+    rarity->SetActive(false);
+    view->_raritySectionTemplate = rarity;
+    view->_rarityLineTemplate = OddsLine(*body, "RarityLine", {{"Rarity", 450.0f}, {"Rate", 450.0f}});
+
+    auto* cards = Rect(*body, "CardSection", Centre({0.0f, 0.0f}, {LINE_WIDTH, 0.0f}));
+    Button(*cards, "Button", Centre({0.0f, 0.0f}, {LINE_WIDTH, 40.0f}), Palette::LILAC, "",
+           {Size::BODY, Palette::WHITE});
+    auto* top = OddsLine(*cards, "LineT",
+                         {{"Rarity", 100.0f}, {"Attribute", 80.0f}, {"Name", 560.0f}, {"Rate", 160.0f}});
+    for (const auto& [cell, text] :
+         {std::pair{"Rarity", "レア度"}, {"Attribute", "属性"}, {"Name", "名前"}, {"Rate", "提供割合"}})
+        if (auto* found = top->GetTransform()->Find(cell))
+            if (auto* label = found->GetGameObject()->GetComponent<Engine::Text>()) label->SetText(text);
+    top->SetActive(true);
+    Rect(*cards, "Layout", Centre({0.0f, 0.0f}, {LINE_WIDTH, 0.0f}));
+    cards->SetActive(false);
+    view->_cardSectionTemplate = cards;
+    auto* line = OddsLine(*body, "CardLine",
+                          {{"Rarity", 100.0f}, {"Attribute", 80.0f}, {"Name", 560.0f}, {"Rate", 160.0f}});
+    auto* mark = Box(*line, "Pickup", BottomLeft({40.0f, 17.0f}, {70.0f, 22.0f}), Palette::ALERT);
+    Label(*mark, "Text", WHOLE, {Size::TINY, Palette::WHITE}, "PICK UP");
+    view->_cardLineTemplate = line;
+    view->whiteCellSprite = FlatSprite(Palette::WHITE, "gacha_rate_cell_white");
+    view->grayCellSprite = FlatSprite(Palette::MIST, "gacha_rate_cell_gray");
+    body->SetActive(false);
+    return view;
+}
+
+GachaPickupPopup* BuildPickupBody(GameObject& root) {
+    auto* body = Box(root, "GachaPickupPopup", Centre({0.0f, 0.0f}, BODY), Palette::CLEAR);
+    auto* view = body->AddComponent<GachaPickupPopup>();
+    auto* area = Rect(*body, "ContentArea", Stretch());
+    Row(*area, 24.0f);
+    view->_contentArea = area->GetTransform();
+    auto* card = Box(*body, "PickupCard", Centre({0.0f, 0.0f}, {200.0f, 281.0f}), Palette::MIST);
+    auto* pickup = card->AddComponent<GachaPickupCard>();
+    pickup->_button = card->AddComponent<ButtonBase>();
+    card->SetActive(false);
+    view->_cardTemplate = pickup;
+    body->SetActive(false);
+    return view;
+}
+
+GachaTicketPopup* BuildTicketBody(GameObject& root) {
+    auto* body = Box(root, "GachaTicketPopup", Centre({0.0f, 0.0f}, {860.0f, 260.0f}), Palette::CLEAR);
+    auto* view = body->AddComponent<GachaTicketPopup>();
+    if (!Engine::Templates::Contains(Icon::TEMPLATE)) Icon::RegisterTemplate();
+    auto icon = [](GameObject& parent, Vector2 at) {
+        auto* frame = Rect(parent, "IconFrame", BottomLeft(at, {80.0f, 80.0f}));
+        auto* made = Engine::InstantiateAs<Icon>(Icon::TEMPLATE, frame->GetTransform());
+        if (made) made->GetTransform()->SetLocalScale({80.0f / Icon::SIZE, 80.0f / Icon::SIZE, 1.0f});
+        return std::pair{frame, made};
+    };
+    auto* list = Rect(*body, "TicketList", Stretch());
+    view->_ticketList = list;
+    view->_contentArea = ScrollList(*list, {860.0f, 260.0f})->GetTransform();
+    auto* cell = Box(*body, "TicketCell", Centre({0.0f, 0.0f}, {820.0f, 96.0f}), Palette::PALE);
+    auto* row = cell->AddComponent<GachaTicketPopupCell>();
+    auto [frame, made] = icon(*cell, {56.0f, 48.0f});
+    row->_iconFrame = frame->GetTransform();
+    row->_icon = made;
+    row->_nameText = Label(*cell, "Name", BottomLeft({300.0f, 48.0f}, {360.0f, 40.0f}),
+                           {Size::BODY, Palette::INK, Engine::TextAnchor::MiddleLeft});
+    row->_expirationLabelText = Label(*cell, "ExpirationLabel", BottomLeft({560.0f, 48.0f}, {120.0f, 40.0f}),
+                                      {Size::SMALL, Palette::HINT}, "残り");
+    row->_expirationText =
+        Label(*cell, "Expiration", BottomLeft({710.0f, 48.0f}, {180.0f, 40.0f}), {Size::BODY, Palette::PINK});
+    cell->SetActive(false);
+    view->_cellTemplate = row;
+    auto* none = Rect(*body, "NoTicket", Stretch());
+    view->_noTicket = none;
+    auto [noneFrame, noneIcon] = icon(*none, {430.0f, 170.0f});
+    view->_iconFrame = noneFrame->GetTransform();
+    view->_icon = noneIcon;
+    view->text =
+        Label(*none, "Text", BottomLeft({430.0f, 80.0f}, {800.0f, 40.0f}), {Size::BODY, Palette::INK});
+    none->SetActive(false);
+    body->SetActive(false);
+    return view;
+}
+
 struct SideButton {
     const char* name;
     const char* label;
@@ -290,6 +414,9 @@ void BuildGachaTop(GameObject& root) {
     page->_noGachaView = empty;
 
     page->_gachaConfirmPopup = BuildConfirmBody(root);
+    page->_gachaRatePopup = BuildRateBody(root);
+    page->_gachaPickupPopup = BuildPickupBody(root);
+    page->_gachaTicketPopup = BuildTicketBody(root);
     BuildFriendCanvas(root, *page);
 }
 

@@ -1,11 +1,15 @@
 #include "pages/gacha/RegisterGacha.h"
 
+#include "pages/gacha/GachaAnimationTemplate.h"
+#include "pages/gacha/GachaResultTemplate.h"
 #include "pages/gacha/GachaTopTemplate.h"
 
 namespace Page {
 
 void RegisterGacha() {
     Gacha::RegisterGachaTopTemplate();
+    Gacha::RegisterGachaResultTemplate();
+    Gacha::RegisterGachaAnimationTemplate();
 }
 
 }  // namespace Page

@@ -133,3 +133,79 @@ TEST(GachaExecuteButton, BalloonAndStepTexts) {
 }
 
 }  // namespace
+
+#include "pages/gacha/GachaPickupPopup.h"
+#include "pages/gacha/GachaRatePopup.h"
+#include "pages/gacha/GachaTicketPopupCell.h"
+
+namespace {
+
+using Page::Gacha::GachaRatePopup;
+
+TEST(GachaRatePopup, RatesInSinglePrecisionCutToHundredths) {
+    struct Case {
+        const char* name;
+        std::vector<float> weights;
+        float rarityRate;
+        std::vector<std::string> texts;
+    };
+    for (const Case& c : std::vector<Case>{
+             {"three alike at 3", {1.0f, 1.0f, 1.0f}, 3.0f, {"1%", "1%", "1%"}},
+             {"a doubled pickup", {2.0f, 1.0f, 1.0f}, 3.0f, {"1.5%", "0.75%", "0.75%"}},
+             {"thirds of 1 are cut", {1.0f, 1.0f, 1.0f}, 1.0f, {"0.33%", "0.33%", "0.33%"}},
+             {"a rarity weighing nothing", {0.0f, 0.0f}, 3.0f, {"0%", "0%"}},
+         }) {
+        SCOPED_TRACE(c.name);
+        std::vector<DTO::DTOGachaOddsReward> rows;
+        for (const float weight : c.weights)
+            rows.push_back(
+                {.id = static_cast<int>(rows.size()) + 1, .rarity = 5, .pickupMultiplier = weight});
+        const std::vector<DTO::DTOGachaOddsRarity> rarities{{.id = 1, .rarity = 5, .rate = c.rarityRate},
+                                                            {.id = 2, .rarity = 5, .rate = 50.0f}};
+        const auto sums = GachaRatePopup::MakeSumPickupMultiplierEachRarity(rows);
+        std::vector<std::string> texts;
+        for (const auto& row : rows)
+            texts.push_back(GachaRatePopup::PercentText(GachaRatePopup::RewardRate(row, sums, rarities)));
+        EXPECT_EQ(texts, c.texts);
+    }
+    // A reward whose rarity has no rate row.
+    const std::vector<DTO::DTOGachaOddsReward> lone{{.id = 1, .rarity = 4, .pickupMultiplier = 1.0f}};
+    EXPECT_EQ(GachaRatePopup::RewardRate(lone[0], GachaRatePopup::MakeSumPickupMultiplierEachRarity(lone),
+                                         {{.id = 1, .rarity = 5, .rate = 3.0f}}),
+              0.0f);
+    EXPECT_EQ(GachaRatePopup::PercentText(85.0f), "85%");
+    EXPECT_EQ(GachaRatePopup::PercentText(0.5f), "0.5%");
+    EXPECT_EQ(GachaRatePopup::AttributeText(2), "美");
+    EXPECT_EQ(GachaRatePopup::AttributeText(7), "");
+}
+
+TEST(GachaPickupPopup, OnlyFeaturedRowsHighestRarityFirst) {
+    const std::vector<DTO::DTOGachaOddsReward> rows{{.id = 1, .rarity = 3, .referenceId = 11, .isPickup = 1},
+                                                    {.id = 2, .rarity = 5, .referenceId = 12, .isPickup = 0},
+                                                    {.id = 3, .rarity = 4, .referenceId = 13, .isPickup = 1},
+                                                    {.id = 4, .rarity = 4, .referenceId = 14, .isPickup = 1}};
+    std::vector<int> ids;
+    for (const auto& row : Page::Gacha::GachaPickupPopup::PickupRows(rows))
+        ids.push_back(row.referenceId);
+    EXPECT_EQ(ids, (std::vector<int>{13, 14, 11}));
+}
+
+TEST(GachaTicketPopupCell, TimeLeftByItsLargestUnit) {
+    const auto now = *Engine::DateTime::TryParse("2026-12-21 10:00:00");
+    struct Case {
+        std::string expiry;
+        std::optional<std::string> text;
+    };
+    for (const Case& c : std::vector<Case>{{"2026-12-23 15:10:00", "2日 5時間"},
+                                           {"2026-12-21 13:05:00", "3時間 5分"},
+                                           {"2026-12-21 10:45:30", "45分"},
+                                           {"2026-12-21 10:00:30", "0分"},
+                                           {"2026-12-21 10:00:00", std::nullopt}}) {
+        SCOPED_TRACE(c.expiry);
+        EXPECT_EQ(
+            Page::Gacha::GachaTicketPopupCell::RemainingText(*Engine::DateTime::TryParse(c.expiry), now),
+            c.text);
+    }
+}
+
+}  // namespace

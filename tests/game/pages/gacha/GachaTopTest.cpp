@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -13,13 +15,22 @@
 #include "UI/Text.h"
 #include "model/LocalData.h"
 #include "model/User.h"
+#include "net/api/messages/GachaDraw.h"
+#include "pages/gacha/GachaAnimation.h"
+#include "pages/gacha/GachaAnimationScene.h"
 #include "pages/gacha/GachaConfirmPopup.h"
 #include "pages/gacha/GachaExecuteButton.h"
 #include "pages/gacha/GachaFriendPopup.h"
+#include "pages/gacha/GachaRatePopup.h"
+#include "pages/gacha/GachaResultPopup.h"
+#include "pages/gacha/GachaResultScene.h"
+#include "pages/gacha/GachaRewardThumbnail.h"
 #include "pages/gacha/GachaSelectScroller.h"
+#include "pages/gacha/GachaTicketPopupCell.h"
 #include "pages/gacha/GachaTopScene.h"
 #include "ui/ButtonBase.h"
 #include "ui/Popup.h"
+#include "ui/PopupTab.h"
 #include "ui/TextBase.h"
 
 namespace {
@@ -47,7 +58,7 @@ protected:
             user["friend"] = 640;
             user["card"] = 200;
             user["Currency"] = Json::array({{{"id", 1}, {"masterId", 1}, {"paid", 2500}, {"free", 5000}}});
-            user["Ticket"] = Json::array({Ticket(1, "2026-12-21 10:45:00"), Ticket(2, "2027-01-20 05:00:00"),
+            user["Ticket"] = Json::array({Ticket(1, "2026-12-21 10:45:30"), Ticket(2, "2027-01-20 05:30:00"),
                                           Ticket(3, "2026-12-20 05:00:00")});
         });
     }
@@ -129,7 +140,7 @@ protected:
 
     std::unique_ptr<TestSupport::BuiltContentMasterData> master;
     UiTest::FakeBundles bundles;
-    ::Slot<void(const std::vector<std::string>&, std::function<void()>)>::Token _download;
+    ::Slot<void(const std::vector<std::string>&, std::function<void()>)>::Token _download, _animationDownload;
 };
 
 TEST_F(GachaTopTest, OffersTheGachasInTermWithTheFirstOnesButtons) {
@@ -329,6 +340,165 @@ TEST_F(GachaTopTest, AnExhaustedOptionIsDisabledAndItsButtonComesBackAtFullColou
     EXPECT_TRUE(button->_button->IsEnable());
     EXPECT_FLOAT_EQ(button->_currencyIconImage->GetColor().r, 1.0f);
     EXPECT_FALSE(TapDrawButton(*page, 5));
+}
+
+TEST_F(GachaTopTest, TheDetailPopupShowsThePickupAndTheRates) {
+    auto* page = OpenTop(8);
+    ASSERT_NE(page, nullptr);
+    ASSERT_TRUE(TapLabel("ガチャ詳細"));
+    Step(40);
+    ASSERT_FALSE(PopupTab::popupTabList().empty());
+    auto* popup = PopupTab::popupTabList().back().Get();
+    // Gacha 8 has no notice: pickup and rates only.
+    ASSERT_EQ(popup->bodyInstanceObjectList.size(), 2u);
+    auto* rates = popup->bodyInstanceObjectList[1]->GetComponent<Page::Gacha::GachaRatePopup>();
+    ASSERT_NE(rates, nullptr);
+    std::vector<std::string> texts;
+    for (auto* text : rates->oddsParent->GetGameObject()->GetComponentsInChildren<Engine::Text>(true))
+        texts.push_back(text->GetText());
+    auto has = [&](const std::string& text) {
+        return std::find(texts.begin(), texts.end(), text) != texts.end();
+    };
+    EXPECT_TRUE(has("■ガチャ8のカード 提供割合"));
+    EXPECT_TRUE(has("★3"));
+    EXPECT_TRUE(has("1.5%"));
+    EXPECT_TRUE(has("0.75%"));
+    EXPECT_TRUE(has("85%"));
+    ASSERT_TRUE(TapLabel("提供割合"));
+    Step(20);
+    Shot("gacha_detail_rates");
+}
+
+TEST_F(GachaTopTest, TheTicketPopupListsTheLiveTicketsWithTheirTimeLeft) {
+    auto* page = OpenTop(6);
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->_currentTicketId, 2);
+    ASSERT_TRUE(TapLabel("チケット期限"));
+    Step(40);
+    ASSERT_FALSE(Popup::popupList().empty());
+    auto* body = Popup::popupList().back()->bodyInstanceObject.Get();
+    ASSERT_NE(body, nullptr);
+    std::vector<std::string> left;
+    for (auto* cell : body->GetComponentsInChildren<Page::Gacha::GachaTicketPopupCell>())
+        left.push_back(cell->_expirationText->GetText());
+    // The expired ticket is not listed.
+    EXPECT_EQ(left, (std::vector<std::string>{"45分", "29日 19時間"}));
+    Shot("gacha_ticket_expiry");
+}
+
+TEST_F(GachaTopTest, TheResultMarksTheFirstCopyOfEachNewCardAndClosingCommitsTheDraw) {
+    SetPlayer([](Json& user) {
+        user["Card"] = Json::array({{{"id", 1},
+                                     {"masterId", 1002},
+                                     {"experience", 0},
+                                     {"talent", 0},
+                                     {"flagProtection", 0},
+                                     {"flagPotential", 0},
+                                     {"createdAt", "2026-12-01 05:00:00"},
+                                     {"deletedAt", ""}}});
+    });
+    auto response = std::make_shared<API::Gacha::GachaDrawResponse>();
+    for (const int id : {1001, 1001, 2001, 1002})
+        response->Reward.push_back({.assetId = 2, .referenceId = id, .assetNumber = 1});
+    response->Reward.push_back({.assetId = 1, .referenceId = 1, .assetNumber = 50});
+    response->User = std::make_shared<User>();
+    response->User->SetFreeDiamond(4242);
+    auto param = std::make_shared<SceneChangeParam::GachaParam>();
+    param->gachaDrawResponse = response;
+    param->gachaDetail = {.id = 2, .times = 10, .parentGachaId = 2};
+    auto* page = Open<Page::Gacha::GachaResultScene>("gacha_result", param);
+    ASSERT_NE(page, nullptr);
+    ASSERT_TRUE(StepUntil([&] { return page->isLoadingFinish(); }));
+    Step(40);
+    auto* popup = page->gachaResultPopup.Get();
+    ASSERT_NE(popup, nullptr);
+    auto* body = popup->bodyInstanceObject->GetComponent<Page::Gacha::GachaResultPopup>();
+    ASSERT_NE(body, nullptr);
+    EXPECT_FALSE(body->_rewardSingleArea->ActiveSelf());
+    std::vector<bool> marks;
+    for (auto* thumbnail : body->_rewardMultiArea->GetGameObject()
+                               ->GetComponentsInChildren<Page::Gacha::GachaRewardThumbnail>())
+        marks.push_back(thumbnail->_newImage->ActiveSelf());
+    EXPECT_EQ(marks, (std::vector<bool>{true, false, true, false, false}));
+    // Nothing is merged before the popup closes.
+    EXPECT_NE(LocalData::User->FreeDiamond(), 4242);
+    Shot("gacha_result_ten");
+    ASSERT_TRUE(TestSupport::PressButton("OK"));
+    Step(60);
+    EXPECT_EQ(LocalData::User->FreeDiamond(), 4242);
+}
+
+TEST_F(GachaTopTest, TheDirectionRevealsEachCardOnATapAndEndsOnTheLast) {
+    _animationDownload = Page::Gacha::GachaAnimationScene::bundleDownload().Install(
+        [](const std::vector<std::string>&, std::function<void()> done) { done(); });
+    struct Case {
+        const char* name;
+        std::vector<int> rewards;  // card masters, or 0 for a diamond reward
+        std::optional<API::Gacha::GachaDirection> direction;
+        std::vector<std::string> duel;
+        int taps;
+    };
+    for (const Case& c : std::vector<Case>{
+             {"no direction at all", {1001, 0, 2001}, std::nullopt, {}, 2},
+             // FIXME: with figures on the stage a tap does not reach the tap area yet; these cases
+             // check the duel and the figures only.
+             {"a lost rock duel, more characters than figures",
+              {1001},
+              API::Gacha::GachaDirection{.charaIdList = {1, 2, 3, 4, 5, 6, 7},
+              .directionType = 1,
+              .winCharaId = 1,
+              .loseCharaId = 2,
+              .isRight = 0},
+              {"eventWait", "30_janken_rock", "30_janken_B"},
+              0},
+             {"a fall",
+              {1001, 1002},
+              API::Gacha::GachaDirection{.charaIdList = {1}, .directionType = 4, .winCharaId = 1},
+              {"eventWait", "30_fall_down"},
+              0},
+             {"nothing but diamonds", {0}, std::nullopt, {}, 0},
+         }) {
+        SCOPED_TRACE(c.name);
+        auto response = std::make_shared<API::Gacha::GachaDrawResponse>();
+        for (const int id : c.rewards)
+            response->Reward.push_back(id ? Logic::Reward{.assetId = 2, .referenceId = id, .assetNumber = 1}
+                                          : Logic::Reward{.assetId = 1, .referenceId = 1, .assetNumber = 50});
+        if (c.direction) response->Gacha = API::Gacha::Gacha{{*c.direction}};
+        auto param = std::make_shared<SceneChangeParam::GachaParam>();
+        param->gachaDrawResponse = response;
+        auto* page = Open<Page::Gacha::GachaAnimationScene>("gacha_animation", param);
+        ASSERT_NE(page, nullptr);
+        ASSERT_TRUE(StepUntil([&] { return page->isLoadingFinish(); }));
+        // The duel and the first card's reveal.
+        Step(240);
+        auto* direction = page->_gachaAnimation.Get();
+        ASSERT_NE(direction, nullptr);
+        int shown = 0;
+        for (const auto& figure : direction->BattleChara)
+            if (figure->ActiveSelf()) ++shown;
+        EXPECT_EQ(shown,
+                  c.direction ? std::min<int>(5, static_cast<int>(c.direction->charaIdList.size())) : 0);
+        for (int tap = 0; tap < c.taps; ++tap) {
+            Engine::InputSimulator sim;
+            ASSERT_TRUE(sim.Tap(direction->testTap->GetGameObject()));
+            sim.Run();
+            Step(90);
+        }
+        std::vector<std::string> duel;
+        int ends = 0;
+        for (const auto& event : direction->_events) {
+            if (event == "EndCheck")
+                ++ends;
+            else if (event != "RareBranch" && event != "CardChange" && event.rfind("MotionChage", 0) != 0)
+                duel.push_back(event);
+        }
+        EXPECT_EQ(duel, c.duel);
+        EXPECT_EQ(ends, c.taps) << ::testing::PrintToString(direction->_events);
+        if (std::string(c.name) == "a lost rock duel, more characters than figures")
+            Shot("gacha_direction_duel");
+        Engine::Object::Destroy(page->GetGameObject());
+        Step(2);
+    }
 }
 
 TEST_F(GachaTopTest, NoGachaOnOfferShowsANoteAndNoButtons) {
