@@ -149,7 +149,13 @@ public:
         } else if (kind == "Template") {
             std::string templateName = item.value("template", std::string{});
             if (templateName.empty()) return SourceError(what + ": a template asset needs \"template\"");
-            bundle.AddTemplate(name, templateName);
+            // Authored values for the builder (one page per event); data only, kept as JSON text.
+            std::string parameters;
+            if (auto p = item.find("parameters"); p != item.end()) {
+                if (!p->is_object()) return SourceError(what + ": \"parameters\" must be a JSON object");
+                parameters = p->dump();
+            }
+            bundle.AddTemplate(name, templateName, std::move(parameters));
         } else if (kind == "AudioClip") {
             auto data = Data(item, what);
             if (!data) return data.GetError();

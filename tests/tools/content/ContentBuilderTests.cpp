@@ -8,10 +8,12 @@
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <nlohmann/json.hpp>
 #include <sstream>
 
 #include "Assets/AssetBundle.h"
 #include "Assets/AssetBundleManifest.h"
+#include "Assets/TemplateAsset.h"
 #include "Assets/TextAsset.h"
 #include "Assets/Texture2D.h"
 #include "Base/Debug.h"
@@ -377,6 +379,61 @@ TEST_F(ContentBuilderTest, PageFragmentsAddBundlesInFileOrder) {
         auto report = builder.Value().Build((_temp / "built").string());
         ASSERT_TRUE(report.Ok()) << report.GetError().message;
         EXPECT_TRUE(report.Value().Find("1", "page/b/index", "partial"));
+    }
+}
+
+// A page built per event takes its values from the content: a template asset's "parameters"
+// object reaches the built bundle as its builder reads it; anything but an object is refused.
+TEST_F(ContentBuilderTest, TemplateParametersAreAuthoredInTheSource) {
+    const char* index = R"({"resourceVersions": ["1"], "bundles": []})";
+    struct Case {
+        const char* name;
+        const char* asset;
+        const char* error;  // empty when the build goes through
+    };
+    const Case cases[] = {
+        {"an object", R"({"name": "MainContent", "kind": "Template", "template": "EventMap",
+                          "parameters": {"eventId": 3, "episodes": [1, 2], "title": "夏"}})",
+         ""},
+        {"none", R"({"name": "MainContent", "kind": "Template", "template": "EventMap"})", ""},
+        {"a number",
+         R"({"name": "MainContent", "kind": "Template", "template": "EventMap", "parameters": 3})",
+         "page/event/map3/MainContent: \"parameters\" must be a JSON object"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::path source = _temp / c.name;
+        fs::create_directories(source / "pages");
+        std::ofstream(source / "content.json") << index;
+        std::ofstream(source / "pages" / "event.json")
+            << R"({"bundles": [{"name": "page/event/map3", "catalogue": "partial", "assets": [)" << c.asset
+            << "]}]}";
+        auto builder = LoadContentSource(source.string(), Options());
+        if (*c.error) {
+            ASSERT_FALSE(builder.Ok());
+            EXPECT_NE(builder.GetError().message.find(c.error), std::string::npos)
+                << builder.GetError().message;
+            continue;
+        }
+        ASSERT_TRUE(builder.Ok()) << builder.GetError().message;
+        const fs::path out = _temp / (std::string(c.name) + "-built");
+        auto report = builder.Value().Build(out.string());
+        ASSERT_TRUE(report.Ok()) << report.GetError().message;
+        const auto* built = report.Value().Find("1", "page/event/map3", "partial");
+        ASSERT_TRUE(built);
+        auto bundle =
+            Engine::AssetBundle::LoadFromMemory(Unscrambled(ReadFile(out / built->path), KEY, LENGTH));
+        ASSERT_TRUE(bundle);
+        auto asset = bundle->LoadAsset<Engine::TemplateAsset>("MainContent");
+        ASSERT_TRUE(asset);
+        EXPECT_EQ(asset->TemplateName(), "EventMap");
+        if (std::string(c.name) == "none") {
+            EXPECT_TRUE(asset->Parameters().empty());
+        } else {
+            EXPECT_EQ(nlohmann::json::parse(asset->Parameters()),
+                      nlohmann::json::parse(R"({"eventId": 3, "episodes": [1, 2], "title": "夏"})"));
+        }
+        bundle->Unload(true);
     }
 }
 
