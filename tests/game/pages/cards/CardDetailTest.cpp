@@ -28,10 +28,8 @@ protected:
         param->PageType = CardParam::ViewType::DETAIL;
         param->Card = HeldCard(cardId);
         param->changeSceneMask = "card";
-        auto* root = Engine::Instantiate(Page::CardTop::CARDDETAIL_TEMPLATE, canvas->GetTransform());
-        if (!root) return nullptr;
-        auto* page = root->GetComponent<CardDetailController>();
-        page->Create(param, "carddetail");
+        auto* page = Open<CardDetailController>("carddetail", param);
+        if (!page) return nullptr;
         EXPECT_TRUE(StepUntil([&] { return page->isLoadingFinish(); }));
         Step(10);
         return page;

@@ -60,10 +60,8 @@ protected:
 
     // The card list page under the canvas, loaded, its tips closed.
     Page::CardTop::CardListController* OpenList(std::shared_ptr<CardParam> param = nullptr) {
-        auto* root = Engine::Instantiate(Page::CardTop::CARDLIST_TEMPLATE, canvas->GetTransform());
-        if (!root) return nullptr;
-        auto* page = root->GetComponent<Page::CardTop::CardListController>();
-        page->Create(std::move(param), "cardlist");
+        auto* page = Open<Page::CardTop::CardListController>("cardlist", std::move(param));
+        if (!page) return nullptr;
         EXPECT_TRUE(StepUntil([&] { return page->isLoadingFinish(); }));
         // The picture download's overlay goes after its short delay.
         EXPECT_TRUE(StepUntil(

@@ -79,16 +79,6 @@ protected:
         return {};
     }
 
-    // The page template `name` under the canvas, created as the page loader creates it.
-    template <class Root>
-    Root* Open(std::string_view name, const std::string& pageName) {
-        auto* root = Engine::Instantiate(name, canvas->GetTransform());
-        if (!root) return nullptr;
-        auto* page = root->GetComponent<Root>();
-        if (page) page->Create(nullptr, pageName);
-        return page;
-    }
-
     // Taps the object at `path` (GameObject::Find) and runs the frames the tap takes.
     bool Tap(std::string_view path) {
         Engine::InputSimulator sim;
