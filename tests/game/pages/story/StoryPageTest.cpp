@@ -116,7 +116,7 @@ TEST_F(StoryPageTest, SkipAsksOnceAndTheBackKeyGoesToThePopup) {
     Step(2);
     ASSERT_EQ(Popup::popupList().size(), 1U);
     // A second request while the confirmation is open adds nothing.
-    StoryManager::Instance()->OnClickSkip();
+    EXPECT_TRUE(TapLabel("スキップ"));
     Step(2);
     EXPECT_EQ(Popup::popupList().size(), 1U);
     // With the popup open the back key is the popup's: it cancels, the story stays.
