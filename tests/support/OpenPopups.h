@@ -5,6 +5,7 @@
 
 #include "Core/GameObject.h"
 #include "Core/Transform.h"
+#include "Input/KeyCode.h"
 #include "UI/EventSystem.h"
 #include "UI/InputSimulator.h"
 #include "UI/Text.h"
@@ -55,6 +56,13 @@ inline bool TopmostAt(const Engine::GameObject* target) {
     for (const auto* t = hits.front().gameObject->GetTransform(); t; t = t->Parent())
         if (t->GetGameObject() == target) return true;
     return false;
+}
+
+// Presses the back key through the input path and runs the frames it takes.
+inline void PressBack() {
+    Engine::InputSimulator sim;
+    sim.KeyPress(Engine::KeyCode::Escape);
+    sim.Run();
 }
 
 // Taps `target` through the input path and runs the frames the tap takes. Like a player, it first

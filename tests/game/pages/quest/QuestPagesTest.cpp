@@ -259,11 +259,11 @@ TEST_F(QuestPagesTest, ChapterTaps) {
     Shot("quest_stages");
     // Back by the key: the chapter list of the type; again: the page before.
     AppliSceneManager::Instance()->pageName.clear();
-    page->OnNativeBackButton();
+    TestSupport::PressBack();
     EXPECT_TRUE(Shows(*page, QuestChapterAndStageListScene::ListType::CHAPTER_LIST, QuestType::MAIN));
 }
 
-TEST_F(QuestPagesTest, BackKeyClosesAPopupFirstAndBackToEventTopLeaves) {
+TEST_F(QuestPagesTest, APopupTakesTheBackKeyAndFromTheEventTopTheKeyLeaves) {
     auto param = ParamOf(QuestType::MAIN, 1);
     auto* page = OpenList(param);
     ASSERT_TRUE(page);
@@ -272,11 +272,17 @@ TEST_F(QuestPagesTest, BackKeyClosesAPopupFirstAndBackToEventTopLeaves) {
     layout.ok = PageKit::Ok();
     PageKit::OpenText("確認", "テスト", layout);
     Step(10);
-    page->OnNativeBackButton();
+    // The popup takes the back key: it stays, and so does the stage list.
+    TestSupport::PressBack();
     Step(30);
+    EXPECT_EQ(TestSupport::OpenPopups().size(), 1U);
     EXPECT_TRUE(Shows(*page, QuestChapterAndStageListScene::ListType::STAGE_LIST, QuestType::MAIN));
+    ASSERT_TRUE(TestSupport::PressButton("OK"));
+    Step(30);
+    // Opened from the event top, the back key leaves the page instead of showing the chapters.
     page->_isBackToEventTop = true;
-    page->OnClickFooterBackButton();
+    TestSupport::PressBack();
+    Step(30);
     EXPECT_TRUE(Shows(*page, QuestChapterAndStageListScene::ListType::STAGE_LIST, QuestType::MAIN));
 }
 
