@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
+#include <memory>
 
 #include "BenchTime.h"
 #include "Net/WebRequestManager.h"
@@ -59,6 +60,18 @@ public:
         auto& manager = Engine::WebRequestManager::Instance();
         if (manager.ActiveCount() > 0) manager.Wait(2);
     }
+};
+
+// A road opened for one benchmark case and closed when the case ends.
+template <class R>
+struct OpenRoad {
+    OpenRoad() : road(std::make_unique<R>()) { road->Open(); }
+    ~OpenRoad() { road->Close(); }
+    OpenRoad(const OpenRoad&) = delete;
+    OpenRoad& operator=(const OpenRoad&) = delete;
+    R& operator*() const { return *road; }
+    R* operator->() const { return road.get(); }
+    std::unique_ptr<R> road;
 };
 
 // Frames measured one by one: how many, the heaviest, against the budget. Wall time against the

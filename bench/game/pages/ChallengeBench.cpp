@@ -133,15 +133,7 @@ public:
 };
 
 // A road of its own for each run of a case (each repetition too), torn down at its end.
-struct OpenRoad {
-    OpenRoad() : road(std::make_unique<Road>()) { road->Open(); }
-    ~OpenRoad() { road->Close(); }
-    OpenRoad(const OpenRoad&) = delete;
-    OpenRoad& operator=(const OpenRoad&) = delete;
-    Road& operator*() const { return *road; }
-    Road* operator->() const { return road.get(); }
-    std::unique_ptr<Road> road;
-};
+using OpenRoad = PagesBench::OpenRoad<Road>;
 
 // The anchor: a frame of the same program, the same canvas attached, nothing on it to change.
 void BM_ChallengeEmptyFrameAnchor(benchmark::State& state) {

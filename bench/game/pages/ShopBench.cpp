@@ -49,15 +49,7 @@ public:
     }
 };
 
-struct OpenRoad {
-    OpenRoad() : road(std::make_unique<Road>()) { road->Open(); }
-    ~OpenRoad() { road->Close(); }
-    OpenRoad(const OpenRoad&) = delete;
-    OpenRoad& operator=(const OpenRoad&) = delete;
-    Road* operator->() const { return road.get(); }
-    Road& operator*() const { return *road; }
-    std::unique_ptr<Road> road;
-};
+using OpenRoad = PagesBench::OpenRoad<Road>;
 
 // The anchor: a frame of the same program, the same canvas attached, nothing on it to change.
 void BM_ShopEmptyFrameAnchor(benchmark::State& state) {
