@@ -75,17 +75,10 @@ void OpenWithButtons(Popup* popup, std::vector<PopupTypes::ButtonInfo> buttons) 
     popup->Open();
 }
 
-// After a cancel the server holds no unfinished game, but an empty list in its answer leaves
-// the held one in place (the merge keeps it): drop it here, unless the answer brought another.
 void ForgetCancelledGame(const Logic::Stage& cancelled) {
     auto& user = LocalData::User;
-    if (!user || !user->Quest) return;
-    const auto held = user->GetInterruptedStageInfo();
-    const bool same = held && held->masterId == cancelled.stageId && held->questType == cancelled.questType &&
-                      held->eventId == cancelled.eventId;
-    if (!same) return;
-    user->Quest->Progress.clear();
-    static_cast<void>(LocalData::Save());  // a failed save is logged and raised by the store
+    if (user && user->ForgetInterruptedStage(cancelled.stageId, cancelled.questType, cancelled.eventId))
+        static_cast<void>(LocalData::Save());  // a failed save is logged and raised by the store
 }
 
 // Sends the cancel of the unfinished game's quest type, merges and saves; then `done`.
