@@ -47,7 +47,7 @@ struct Group {
 };
 Group PriceGroup(GameObject& row, const std::string& name) {
     auto* group = Rect(row, name, Stretch());
-    auto* quantity = Label(*group, "Quantity", TopLeft({224.0f, -26.0f}, {200.0f, 40.0f}),
+    auto* quantity = Label(*group, "Quantity", TopLeft({224.0f, -20.0f}, {200.0f, 30.0f}),
                            {Size::CAPTION, Palette::INK, TextAnchor::MiddleLeft});
     auto* price = Box(*group, "Price", BottomRight({-60.0f, 22.0f}, {100.0f, 30.0f}), Palette::PINK);
     auto* value = Label(*price, "Value", Stretch(), {Size::BODY, Palette::WHITE}, "¥[:value1]");
@@ -72,7 +72,7 @@ PurchaseItem* BuildRow(GameObject& parent) {
     item->_limited = limited.root;
     item->_limitedQuantity = limited.quantity;
     item->_limitedValue = limited.value;
-    item->_limitedText = Label(*limited.root, "LimitedText", BottomLeft({172.0f, 22.0f}, {112.0f, 30.0f}),
+    item->_limitedText = Label(*limited.root, "LimitedText", TopLeft({224.0f, -44.0f}, {200.0f, 18.0f}),
                                {Size::TINY, Palette::WARN, TextAnchor::MiddleLeft}, "残り: 売り切れ");
     limited.root->SetActive(false);
     root->SetActive(false);

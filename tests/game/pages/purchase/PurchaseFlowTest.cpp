@@ -31,7 +31,7 @@ TEST_F(PurchasePageTest, RowsAreListedByPriorityWithTheirPricesAndLimits) {
     // Equal priorities keep the SDK's order.
     const Row expected[] = {{"ダイヤ 60個", false, "¥120", ""},
                             {"ダイヤ 310個", false, "¥610", ""},
-                            {"期間限定 ダイヤ 1000個パック", true, "¥980", "残り: 3日 (あと1個)"},
+                            {"限定パック 1000個", true, "¥980", "残り: 3日 (あと1個)"},
                             {"ダイヤ 1650個", false, "¥3060", ""}};
     auto rows = Rows(page);
     ASSERT_EQ(rows.size(), std::size(expected));

@@ -59,7 +59,7 @@ protected:
     static std::vector<Product> Products() {
         return {{"jp.dev.diamond.1650", "ダイヤ 1650個", 3060, 1650, 1500, 150, true, 0, "", 3},
                 {"jp.dev.diamond.310", "ダイヤ 310個", 610, 310, 300, 10, true, 0, "", 2},
-                {"jp.dev.diamond.limited", "期間限定 ダイヤ 1000個パック", 980, 1000, 500, 500, false, 1,
+                {"jp.dev.diamond.limited", "限定パック 1000個", 980, 1000, 500, 500, false, 1,
                  "2026-12-23 18:00:00", 2},
                 {"jp.dev.diamond.60", "ダイヤ 60個", 120, 60, 60, 0, true, 0, "", 1}};
     }
