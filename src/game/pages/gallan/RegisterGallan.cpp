@@ -1,0 +1,14 @@
+#include "pages/gallan/RegisterGallan.h"
+
+#include <string>
+
+#include "Core/Templates.h"
+#include "pages/gallan/GallanListTemplate.h"
+
+namespace Page {
+
+void RegisterGallan() {
+    Engine::Templates::Register(std::string(Gallan::GALLAN_LIST_TEMPLATE), Gallan::BuildGallanList);
+}
+
+}  // namespace Page
