@@ -13,6 +13,7 @@
 #include "masterdata/accessors/MasterDataAccessor.h"
 #include "model/LocalData.h"
 #include "model/User.h"
+#include "pages/gallan/GallanStories.h"
 #include "scene/AppliSceneManager.h"
 #include "scene/params/GallanParam.h"
 #include "ui/ButtonBase.h"
@@ -24,11 +25,6 @@ namespace Page::Gallan {
 namespace {
 
 using Zelvin::Game::MasterDataAccessor;
-
-bool IsUnreadStory(int storyId) {
-    return LocalData::User &&
-           MemoryStateOf(LocalData::User->FindMemoryStory(storyId).get()) == MemoryState::NEW;
-}
 
 Engine::GameObject* BadgeOf(Engine::GameObject& cell) {
     auto* frame = cell.GetTransform()->Find(GallanTeam::BADGE_FRAME);
@@ -92,11 +88,12 @@ void GallanTeam::SetBadge(int charaId, Engine::GameObject& cell) {
 bool GallanTeam::HasUnreadStory(Logic::Chara& chara) {
     if (chara.IsReleasedLoveStory()) {
         const auto& love = chara.LoveStoryMasterList();
-        if (std::any_of(love.begin(), love.end(), [](const auto& row) { return IsUnreadStory(row.storyId); }))
+        if (std::any_of(love.begin(), love.end(),
+                        [](const auto& row) { return Stories::IsUnread(row.storyId); }))
             return true;
     }
     const auto& cards = chara.CardStoryMasterList();
-    return std::any_of(cards.begin(), cards.end(), [](const auto& row) { return IsUnreadStory(row.id); });
+    return std::any_of(cards.begin(), cards.end(), [](const auto& row) { return Stories::IsUnread(row.id); });
 }
 
 bool GallanTeam::HasUnreadVoice(Logic::Chara& chara) {

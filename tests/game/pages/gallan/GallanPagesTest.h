@@ -2,9 +2,12 @@
 
 #include <string>
 
+#include "Assets/Sprite.h"
+#include "Assets/TemplateAsset.h"
 #include "StoryPagesTest.h"
 #include "ui/Palette.h"
 #include "ui/TemplateParts.h"
+#include "ui/popup/AssetPopups.h"
 
 namespace GallanTest {
 
@@ -20,7 +23,13 @@ protected:
     void SetUp() override {
         StoryPagesTest::SetUp();
         UsePlayer("gallanMemories");
+        // The server's answers carry the player's tutorial time: done.
+        ASSERT_TRUE(api.SetTutorialAt(playerId, "2026-01-01 10:00:00"));
         GivePictures();
+        // The reward popup's body, as its bundle would bring it.
+        bundles.bundles["initial/components/popup/receiveassetpopup"] = {
+            std::make_shared<Engine::TemplateAsset>("receiveassetpopup",
+                                                    std::string(Components::ReceiveAssetPopup::TEMPLATE))};
     }
 
     // The roster's character pictures, "chara01" to "chara12".
