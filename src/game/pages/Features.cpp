@@ -4,6 +4,7 @@
 #include "pages/challenge/RegisterChallenge.h"
 #include "pages/download/RegisterDownload.h"
 #include "pages/gacha/RegisterGacha.h"
+#include "pages/gallan/RegisterGallan.h"
 #include "pages/home/RegisterHome.h"
 #include "pages/loginbonus/RegisterLoginBonus.h"
 #include "pages/menu/RegisterMenu.h"
@@ -32,6 +33,7 @@ void RegisterFeatures() {
     RegisterStory();
     RegisterGacha();
     RegisterPatrol();
+    RegisterGallan();
 }
 
 }  // namespace Page
