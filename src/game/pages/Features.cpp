@@ -14,6 +14,7 @@
 #include "pages/shop/RegisterShop.h"
 #include "pages/story/RegisterStory.h"
 #include "pages/title/RegisterTitle.h"
+#include "ui/tutorial/TutorialTemplate.h"
 
 namespace Page {
 
@@ -32,6 +33,7 @@ void RegisterFeatures() {
     RegisterStory();
     RegisterGacha();
     RegisterPatrol();
+    Components::Tutorial::RegisterTutorial();
 }
 
 }  // namespace Page
