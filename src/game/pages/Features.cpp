@@ -15,6 +15,7 @@
 #include "pages/shop/RegisterShop.h"
 #include "pages/story/RegisterStory.h"
 #include "pages/title/RegisterTitle.h"
+#include "ui/tutorial/TutorialTemplate.h"
 
 namespace Page {
 
@@ -34,6 +35,7 @@ void RegisterFeatures() {
     RegisterGacha();
     RegisterPatrol();
     RegisterGallan();
+    Components::Tutorial::RegisterTutorial();
 }
 
 }  // namespace Page
