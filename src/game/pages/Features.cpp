@@ -3,6 +3,7 @@
 #include "pages/cards/RegisterCards.h"
 #include "pages/challenge/RegisterChallenge.h"
 #include "pages/download/RegisterDownload.h"
+#include "pages/friend/RegisterFriend.h"
 #include "pages/gacha/RegisterGacha.h"
 #include "pages/home/RegisterHome.h"
 #include "pages/loginbonus/RegisterLoginBonus.h"
@@ -32,6 +33,7 @@ void RegisterFeatures() {
     RegisterStory();
     RegisterGacha();
     RegisterPatrol();
+    RegisterFriend();
 }
 
 }  // namespace Page
