@@ -3,6 +3,7 @@
 #include "pages/cards/RegisterCards.h"
 #include "pages/challenge/RegisterChallenge.h"
 #include "pages/download/RegisterDownload.h"
+#include "pages/friend/RegisterFriend.h"
 #include "pages/gacha/RegisterGacha.h"
 #include "pages/gallan/RegisterGallan.h"
 #include "pages/home/RegisterHome.h"
@@ -36,6 +37,7 @@ void RegisterFeatures() {
     RegisterPatrol();
     RegisterGallan();
     Components::Tutorial::RegisterTutorial();
+    RegisterFriend();
 }
 
 }  // namespace Page
