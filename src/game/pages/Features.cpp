@@ -10,6 +10,7 @@
 #include "pages/menu/RegisterMenu.h"
 #include "pages/patrol/RegisterPatrol.h"
 #include "pages/practice/RegisterPractice.h"
+#include "pages/profile/RegisterProfile.h"
 #include "pages/purchase/RegisterPurchase.h"
 #include "pages/quest/RegisterQuest.h"
 #include "pages/shop/RegisterShop.h"
@@ -34,6 +35,7 @@ void RegisterFeatures() {
     RegisterGacha();
     RegisterPatrol();
     RegisterFriend();
+    RegisterProfile();
 }
 
 }  // namespace Page
