@@ -27,6 +27,7 @@
 #include "net/api/messages/ReportSubmitRequest.h"
 #include "net/platform/AppContainer.h"
 #include "net/platform/OrbixInitConfig.h"
+#include "pages/patrol/PatrolBody.h"
 #include "pages/patrol/ReportFrame.h"
 #include "scene/AppliSceneManager.h"
 #include "ui/ButtonBase.h"
@@ -109,9 +110,7 @@ void ReportTwitter::SubmitReport() {
 }
 
 void ReportTwitter::TwitterPINCodePopup() {
-    auto* bodyTemplate = TwitterPinRegistPopup.Get();
-    Engine::GameObject* body = bodyTemplate ? Engine::Instantiate(bodyTemplate) : nullptr;
-    if (body) body->SetActive(true);
+    Engine::GameObject* body = CloneBody(TwitterPinRegistPopup.Get());
     Engine::ObjectRef<ReportTwitter> self(this);
     Engine::ObjectRef<Engine::GameObject> bodyRef(body);
     if (auto* login = body ? body->GetComponentInChildren<ButtonBase>() : nullptr)

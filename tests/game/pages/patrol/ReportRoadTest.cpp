@@ -49,7 +49,7 @@ class ReportRoadTest : public PatrolRoad::PatrolRoadTest {
 protected:
     void SetUp() override {
         PatrolRoadTest::SetUp();
-        standIn.emplace(server, Tools::TwitterStandIn::Options{CONSUMER_KEY, CONSUMER_SECRET});
+        standIn.emplace(server, Tools::TwitterStandIn::Options{CONSUMER_KEY, CONSUMER_SECRET, ""});
         const std::string base = server.BaseUrl();
         Orbix::AppContainer::Bind<Platform::Twitter::ITwitterClient>(
             std::make_shared<Platform::Twitter::TwitterClient>(
