@@ -240,7 +240,7 @@ ApiAnswer Shortcut(ApiCall& call) {
     const auto price = ShortcutPrice(call.data, finish - now);
     if (!price || call.post.value("consumeNumber", -1) != *price)
         return Refuse(GameApiCode::UNKNOWN_ID, "ダイヤの数が違います");
-    if (!Wallet::SpendDiamonds(call.User(), *price))
+    if (!Wallet::SpendDiamonds(call.User(), *price, false, "みまわり短縮", call.now))
         return Refuse(GameApiCode::NOT_ENOUGH, "ダイヤが足りません");
     // Found again: spending may have added the currency row to the User, which moves the patrol.
     // Paid by the next "treasure/view", like a patrol whose time ran out.
