@@ -11,7 +11,8 @@
 namespace Page::Gallan::ListPages {
 
 void ShowTitle(int charaId, int tipsPageType) {
-    const std::string title = Zelvin::Game::MasterDataAccessor::chara->Find(charaId).name + "との思い出";
+    const std::string title =
+        AC::ReplaceNewlineCode(Zelvin::Game::MasterDataAccessor::chara->Find(charaId).name + "との思い出");
     AC::CreateHeader();
     Bars::WhenHeaderReady([title, tipsPageType](Components::Header& header) {
         header.SetVisible(true, false);

@@ -18,7 +18,8 @@ void GallanProfileScene::Create(std::shared_ptr<Param> param) {
     if (!prefab) return;
     auto* made = Engine::Instantiate(prefab, GetGameObject()->GetTransform());
     if (!made) return;
-    made->GetTransform()->SetLocalPosition({0.0f, 0.0f, 0.0f});
+    // Lifted into the room the hidden header leaves, so the footer does not cover its voice button.
+    made->GetTransform()->SetLocalPosition({0.0f, PROFILE_LIFT, 0.0f});
     made->SetActive(true);
     auto* profile = made->GetComponent<Components::GallanProfileController>();
     if (!profile) return;

@@ -20,6 +20,7 @@ class GallanProfileScene
                               Zelvin::Game::Scene::PrefabSceneRoot<SceneChangeParam::GallanParam>> {
 public:
     using Param = SceneChangeParam::GallanParam;
+    static constexpr float PROFILE_LIFT = 48.0f;
 
     Engine::ObjectRef<Engine::GameObject> _profile;
     std::shared_ptr<Param> _param;
