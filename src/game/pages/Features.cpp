@@ -3,7 +3,9 @@
 #include "pages/cards/RegisterCards.h"
 #include "pages/challenge/RegisterChallenge.h"
 #include "pages/download/RegisterDownload.h"
+#include "pages/friend/RegisterFriend.h"
 #include "pages/gacha/RegisterGacha.h"
+#include "pages/gallan/RegisterGallan.h"
 #include "pages/home/RegisterHome.h"
 #include "pages/loginbonus/RegisterLoginBonus.h"
 #include "pages/menu/RegisterMenu.h"
@@ -33,7 +35,9 @@ void RegisterFeatures() {
     RegisterStory();
     RegisterGacha();
     RegisterPatrol();
+    RegisterGallan();
     Components::Tutorial::RegisterTutorial();
+    RegisterFriend();
 }
 
 }  // namespace Page
