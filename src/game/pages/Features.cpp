@@ -3,17 +3,21 @@
 #include "pages/cards/RegisterCards.h"
 #include "pages/challenge/RegisterChallenge.h"
 #include "pages/download/RegisterDownload.h"
+#include "pages/friend/RegisterFriend.h"
 #include "pages/gacha/RegisterGacha.h"
+#include "pages/gallan/RegisterGallan.h"
 #include "pages/home/RegisterHome.h"
 #include "pages/loginbonus/RegisterLoginBonus.h"
 #include "pages/menu/RegisterMenu.h"
 #include "pages/patrol/RegisterPatrol.h"
 #include "pages/practice/RegisterPractice.h"
+#include "pages/profile/RegisterProfile.h"
 #include "pages/purchase/RegisterPurchase.h"
 #include "pages/quest/RegisterQuest.h"
 #include "pages/shop/RegisterShop.h"
 #include "pages/story/RegisterStory.h"
 #include "pages/title/RegisterTitle.h"
+#include "ui/tutorial/TutorialTemplate.h"
 
 namespace Page {
 
@@ -32,6 +36,10 @@ void RegisterFeatures() {
     RegisterStory();
     RegisterGacha();
     RegisterPatrol();
+    RegisterGallan();
+    Components::Tutorial::RegisterTutorial();
+    RegisterFriend();
+    RegisterProfile();
 }
 
 }  // namespace Page

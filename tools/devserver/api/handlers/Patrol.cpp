@@ -257,6 +257,10 @@ Json* FillingReport(ApiCall& call) {
 ApiAnswer Submit(ApiCall& call) {
     Json* report = FillingReport(call);
     if (!report) return Refuse(GameApiCode::NOTHING_TO_PLAY, "報告書はありません");
+    // Only a full report is submitted; a short one changes nothing.
+    for (int slot = 1; slot <= 5; ++slot)
+        if (report->value("comicId" + std::to_string(slot), 0) == 0)
+            return Refuse(GameApiCode::NOTHING_TO_PLAY, "報告書がまだ完成していません");
     const DevTable* frames = call.data.Table("treasure/frame");
     const int frame = call.post.value("frameId", 0);
     if (!frames || !frames->FindById(frame))
