@@ -18,7 +18,6 @@ namespace {
 
 using Page::Purchase::PurchaseController;
 using PagesBench::Frames;
-constexpr const char* APP_SECRET = "bench-app-secret";
 constexpr int FRAME_LIMIT = 600;
 
 // The purchase page over the payment sandbox, which confirms each payment with the dev server's
@@ -28,29 +27,7 @@ public:
     using PagesBench::Road<PurchaseTest::PurchasePageTest>::Open;
     using PurchasePageTest::Open;
     using PurchasePageTest::TopTitle;
-    bool Prepare() {
-        api.SetOrbixAppSecret(APP_SECRET);
-        if (!api.LoadPlatformProducts(std::string(DEV_PLATFORM_CONTENT) + "/products.json")) return false;
-        Platform::Payment::SandboxSettings settings;
-        settings.folder = sandbox.String();
-        if (!settings.LoadContent(DEV_PLATFORM_CONTENT)) return false;
-        settings.gameServerUrl = server.BaseUrl() + "/api/platform";
-        auto made = std::make_unique<Platform::Payment::SandboxPaymentSdk>(settings);
-        auto* sandboxSdk = made.get();
-        Platform::Payment::PaymentSdk::Install(std::move(made));
-        sandboxSdk->Initialize("bench-app", APP_SECRET, {});
-        bool ready = false, failed = false;
-        sandboxSdk->Authorize(
-            "{\"playerId\":\"" + playerId + "\"}",
-            [&] {
-                sandboxSdk->RegisterAge(
-                    false, "1990-01-01", [&] { ready = true; }, [&](int, std::string) { failed = true; });
-            },
-            [&](int, std::string) { failed = true; });
-        for (int i = 0; i < FRAME_LIMIT && !ready && !failed; ++i)
-            Frame();
-        return ready;
-    }
+    bool Prepare() { return UseSandbox() != nullptr; }
     PurchaseController* OpenListed() {
         auto* page = Open<PurchaseController>("purchase");
         for (int i = 0; i < FRAME_LIMIT && page && Rows(page).size() < 5; ++i)
@@ -75,7 +52,6 @@ public:
             std::filesystem::file_size(Platform::Notifications::InstallAttribution::LogFile(), error);
         return error ? 0 : size;
     }
-    TestSupport::TempDir sandbox;
 };
 
 using OpenRoad = PagesBench::OpenRoad<Road>;
