@@ -385,6 +385,58 @@ TEST_F(StoryPageTest, AChoiceReplayedAfterGoingBackShowsItsButtonsAgain) {
     EXPECT_EQ(StoryManager::Instance()->lastChoice, 0);
 }
 
+// Every kind of story, from its own script bundle of the built content served on loopback,
+// plays from its title card to its last line and then leaves the page. One page per fixture:
+// the navigator takes no second change while one runs.
+struct KindCase {
+    const char* name;
+    Param::Type type;
+    int storyId;
+    int charaId;
+    int eventId;
+};
+class StoryKindTest : public StoryPageTest, public ::testing::WithParamInterface<KindCase> {};
+
+TEST_P(StoryKindTest, PlaysToItsEndOverLoopback) {
+    const auto& c = GetParam();
+    auto param = MainFromList();
+    param->type = c.type;
+    param->storyId = c.storyId;
+    param->charaId = c.charaId;
+    param->eventId = c.eventId;
+    AppliSceneManager::Instance()->pageName.clear();
+    ASSERT_TRUE(Open(param));
+    ASSERT_TRUE(Started());
+    // Tap on through whatever waits: the card, a line, a picture, a choice (its first answer).
+    int taps = 0;
+    for (; taps < 200 && AppliSceneManager::Instance()->pageName.empty(); ++taps) {
+        if (Shown("TitleCard/TapArea")) {
+            TapPart("TitleCard/TapArea");
+        } else if (Shown("SelectRoot/ChoiceGroup")) {
+            for (auto* button : Part("SelectRoot/ChoiceGroup")->GetComponentsInChildren<ButtonBase>())
+                if (button->GetGameObject()->ActiveInHierarchy() &&
+                    TestSupport::TapWhenReachable(button->GetGameObject()))
+                    break;
+        } else if (Shown("FrontImage/ToNextMask")) {
+            TapPart("FrontImage/ToNextMask");
+        } else if (Shown("MessageArea/NextTap")) {
+            TapPart("MessageArea/NextTap");
+        }
+        Step(15);
+        if (taps == 2) Shot(std::string("story_kind_") + c.name);
+    }
+    EXPECT_FALSE(AppliSceneManager::Instance()->pageName.empty())
+        << "still playing after " << taps << " taps";
+    EXPECT_GT(taps, 2) << "the script ended before its lines";
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, StoryKindTest,
+                         ::testing::Values(KindCase{"main", Param::Type::Main, 0, 0, 0},
+                                           KindCase{"love", Param::Type::Love, 20011, 1, 0},
+                                           KindCase{"card", Param::Type::CARD, 2011, 1, 0},
+                                           KindCase{"event", Param::Type::EVENT, 1, 0, 1}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(StoryPageTest, TitleCardNumbersByKind) {
     ASSERT_TRUE(PlayScript(std::string(HEADER) + "1,,x,,0,0,0,,0,,0,,,0,,,,0,0,0,,,,,\n"));
     auto* card = Part("TitleCard")->GetComponent<Zelvin::Game::Story::StoryTitleAnimation>();
