@@ -146,7 +146,7 @@ TEST_F(StoryPageTest, WithoutAParameterThePageOpensTheStoryList) {
 }
 
 // A player still in the tutorial has the step taken by the server before the story starts:
-// step 5 after a practice result, step 9 from anywhere else.
+// step 5 after a practice result, step 9 from anywhere but the title.
 TEST_F(StoryPageTest, DuringTheTutorialTheStepIsReportedBeforeTheStoryStarts) {
     struct Case {
         Param::FromScene from;
@@ -154,7 +154,9 @@ TEST_F(StoryPageTest, DuringTheTutorialTheStepIsReportedBeforeTheStoryStarts) {
     };
     // The server knows the tutorial's steps from the content.
     ASSERT_TRUE(api.LoadGameData(CONTENT_MASTER).Ok());
-    for (const auto& c : {Case{Param::FromScene::QUEST_RESULT, 5}, Case{Param::FromScene::STORY_LIST, 9}}) {
+    // From the title (the tutorial's own stories) nothing is reported.
+    for (const auto& c : {Case{Param::FromScene::QUEST_RESULT, 5}, Case{Param::FromScene::STORY_LIST, 9},
+                          Case{Param::FromScene::TOP, 0}}) {
         SCOPED_TRACE(c.step);
         LocalData::User->tutorialAt = std::string();
         ASSERT_TRUE(LocalData::User->IsTutorial());
@@ -168,7 +170,7 @@ TEST_F(StoryPageTest, DuringTheTutorialTheStepIsReportedBeforeTheStoryStarts) {
         for (const auto& call : api.Calls())
             if (call.endpoint == "introduction/step")
                 steps.push_back(nlohmann::json::parse(call.post).value("masterId", 0));
-        EXPECT_EQ(steps, std::vector<int>{c.step});
+        EXPECT_EQ(steps, c.step ? std::vector<int>{c.step} : std::vector<int>{});
         if (StoryManager::Exists()) StoryManager::Instance()->ReleaseStoryController();
         Engine::Object::Destroy(page->GetGameObject());
         Step(5);
