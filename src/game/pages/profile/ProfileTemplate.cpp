@@ -43,7 +43,7 @@ using Engine::Vector2;
 using namespace TemplateParts;
 namespace Size = Palette::TextSize;
 
-constexpr Vector2 CONTENT{860.0f, 420.0f};
+constexpr Vector2 CONTENT{860.0f, 380.0f};
 constexpr Vector2 POPUP_BODY{900.0f, 300.0f};
 // The introduction's limit: the field stops there.
 constexpr int INTRODUCTION_LIMIT = 60;
@@ -148,19 +148,19 @@ ProfileContent* BuildProfileContent(GameObject& parent, const std::string& name,
         content->_selfIntroductionEditButton = SmallButton(
             *root, "SelfIntroductionEditButton", TopRight({-60.0f, -205.0f}, {90.0f, 34.0f}), "変更");
         content->_favoriteTeamChangeButton = SmallButton(*root, "FavoriteTeamChangeButton",
-                                                         TopRight({-60.0f, -300.0f}, {90.0f, 34.0f}), "編集");
+                                                         TopRight({-60.0f, -272.0f}, {90.0f, 34.0f}), "編集");
         content->_userNameEditPopupTemplate = BuildUserNameEdit(*root);
         content->_heroineNameEditPopupTemplate = BuildHeroineNameEdit(*root);
         content->_selfIntroductionEditPopupTemplate = BuildIntroductionEdit(*root);
     } else {
         content->_lastLoginText = Field(*root, "LastLoginText", "最終ログイン", {370.0f, -120.0f}, 200.0f);
     }
-    auto* intro = Box(*root, "SelfIntroduction", TopLeft({430.0f, -240.0f}, {820.0f, 48.0f}), Palette::PALE);
+    auto* intro = Box(*root, "SelfIntroduction", TopLeft({400.0f, -222.0f}, {680.0f, 44.0f}), Palette::PALE);
     content->_selfIntroductionText = Label(*intro, "SelfIntroductionText", Stretch({-20.0f, 0.0f}),
                                            {Size::BODY, Palette::INK, TextAnchor::MiddleLeft});
-    Label(*root, "TeamCaption", TopLeft({110.0f, -300.0f}, {200.0f, 30.0f}),
+    Label(*root, "TeamCaption", TopLeft({110.0f, -272.0f}, {200.0f, 30.0f}),
           {Size::BODY, Palette::HINT, TextAnchor::MiddleLeft}, "お気に入りチーム");
-    auto* team = Rect(*root, "FavoriteTeamCardArea", TopLeft({380.0f, -360.0f}, {600.0f, 100.0f}));
+    auto* team = Rect(*root, "FavoriteTeamCardArea", TopLeft({380.0f, -322.0f}, {600.0f, 100.0f}));
     Row(*team, 12.0f);
     content->_favoriteTeamCardArea = team->GetTransform();
     content->_iconTemplate = CardIconPart(*root);
@@ -262,9 +262,9 @@ void Build(GameObject& root) {
     page->_tabArea = tabs->GetTransform();
     page->_tabButtonTemplate = BuildTab(root);
     page->_favoriteTeamLeaderImage =
-        Box(root, "FavoriteTeamLeaderImage", TopLeft({135.0f, -340.0f}, {240.0f, 400.0f}), Palette::MIST)
+        Box(root, "FavoriteTeamLeaderImage", TopLeft({135.0f, -315.0f}, {240.0f, 400.0f}), Palette::MIST)
             ->GetComponent<Engine::Image>();
-    auto* area = Rect(root, "ContentArea", TopLeft({700.0f, -370.0f}, CONTENT));
+    auto* area = Rect(root, "ContentArea", TopLeft({700.0f, -350.0f}, CONTENT));
     page->_contentArea = area->GetTransform();
     page->_selfProfileContentTemplate = BuildProfileContent(root, "SelfProfileContent", true);
     page->_otherProfileContentTemplate = BuildProfileContent(root, "OtherProfileContent", false);
