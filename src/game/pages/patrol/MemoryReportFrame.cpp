@@ -3,10 +3,7 @@
 #include <utility>
 
 #include "Core/GameObject.h"
-#include "Core/Templates.h"
 #include "Core/Transform.h"
-#include "Tween/Shortcuts.h"
-#include "Tween/Tween.h"
 #include "pages/patrol/PatrolMemoryController.h"
 #include "pages/patrol/ReportFrame.h"
 #include "ui/ButtonBase.h"
@@ -16,25 +13,24 @@ namespace Page::Patrol {
 
 void MemoryReportFrame::Create(std::shared_ptr<Logic::Report> report) {
     BindTap();
-    if (!obj && ReportFrame && FramePosition) {
-        auto* copy = Engine::Instantiate(ReportFrame.Get(), FramePosition->GetTransform());
-        copy->SetActive(true);
-        Platform::Tween::Scale(copy->GetTransform(), SLOT_SCALE, 0.02f);
-        obj = copy;
-    }
     reportData = std::move(report);
-    if (auto* frame = obj ? obj->GetComponent<Page::Patrol::ReportFrame>() : nullptr)
+    using Frame = Page::Patrol::ReportFrame;
+    if (auto* frame = obj ? obj->GetComponent<Frame>() : nullptr) {
         frame->Create(reportData);
+    } else if (FramePosition) {
+        // The first time: the slot's own copy, kept for the entries it shows later.
+        if (auto* made =
+                Frame::ShowCopy(ReportFrame.Get(), FramePosition.Get(), reportData, SLOT_SCALE, 0.02f))
+            obj = made->GetGameObject();
+    }
 }
 
 void MemoryReportFrame::SendReport() {
     if (!ReportFrame || !reportData) return;
-    auto* copy = Engine::Instantiate(ReportFrame.Get());
-    copy->SetActive(true);
-    if (auto* frame = copy->GetComponent<Page::Patrol::ReportFrame>()) frame->Create(reportData);
-    Platform::Tween::Scale(copy->GetTransform(), 0.0f, 0.01f);
+    auto* frame = Page::Patrol::ReportFrame::ShowCopy(ReportFrame.Get(), nullptr, reportData, 0.0f, 0.01f);
+    if (!frame) return;
     if (auto* album = GetGameObject()->GetComponentInParent<PatrolMemoryController>())
-        album->PopupReport(copy);
+        album->PopupReport(frame->GetGameObject());
 }
 
 void MemoryReportFrame::BindTap() {
