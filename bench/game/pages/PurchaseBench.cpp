@@ -10,6 +10,7 @@
 #include "Payment/PaymentSdk.h"
 #include "Payment/SandboxPaymentSdk.h"
 #include "PurchasePageTest.h"
+#include "Render/RenderSystem.h"
 #include "UI/InputSimulator.h"
 #include "model/LocalData.h"
 #include "pages/purchase/PurchaseController.h"
@@ -82,6 +83,8 @@ void BM_PurchaseFromOkToCompletion(benchmark::State& state) {
     if (!road->Prepare()) return PagesBench::Skip(state, "the sandbox did not authorise");
     auto* page = road->OpenListed();
     if (!page) return PagesBench::Skip(state, "the purchase page did not list the products");
+    // 0: the logic alone, nothing drawn; 1: every frame drawn to the headless screen as well.
+    if (state.range(0) == 0) Engine::RenderSystem::Detach();
     for (auto _ : state) {
         if (!road->Confirm(page)) {
             state.SkipWithError("no confirmation");
@@ -130,6 +133,6 @@ void BM_PurchaseFromOkToCompletion(benchmark::State& state) {
         state.counters["paid_after"] = LocalData::User ? LocalData::User->PaidDiamond() : -1;
     }
 }
-BENCHMARK(BM_PurchaseFromOkToCompletion)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PurchaseFromOkToCompletion)->Arg(0)->Arg(1)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "PurchasePageTest.h"
 #include "UI/Image.h"
 #include "UI/Text.h"
+#include "ui/ButtonBase.h"
 
 namespace {
 
@@ -351,6 +352,32 @@ TEST_F(PurchasePageTest, AnInterruptedPaymentIsRestoredAtTheNextOpeningAndCredit
         EXPECT_EQ(api.Ledger(playerId)->receipts.size(), 1u);
         EXPECT_EQ(LocalData::User->PaidDiamond(), 300);
         leave();
+    }
+}
+
+}  // namespace
+
+namespace {
+
+using namespace PurchaseTest;
+
+// The page's links: the currency terms and the legal notice as web pages in a middle popup.
+TEST_F(PurchasePageTest, TheLinksOpenTheirPages) {
+    auto* page = OpenPage();
+    ASSERT_NE(page, nullptr);
+    const struct {
+        Engine::ObjectRef<ButtonBase> Page::Purchase::PurchaseController::*button;
+        const char* title;
+    } links[] = {{&Page::Purchase::PurchaseController::_diaPrivacyButton, "アプリ専用通貨規約"},
+                 {&Page::Purchase::PurchaseController::_rowAttentionButton, "特商法/資金決済法に基づく表示"}};
+    for (const auto& link : links) {
+        SCOPED_TRACE(link.title);
+        ASSERT_TRUE(TestSupport::TapWhenReachable((page->*link.button)->GetGameObject()));
+        ASSERT_TRUE(StepUntil([&] { return TopTitle() == link.title; }));
+        EXPECT_EQ(Top().buttons, std::vector<std::string>{"閉じる"});
+        ASSERT_TRUE(Press("閉じる"));
+        ASSERT_TRUE(StepUntil([] { return TopTitle() == "ダイヤ購入"; }));
+        Step(20);
     }
 }
 
