@@ -3,6 +3,7 @@
 #include "pages/cards/RegisterCards.h"
 #include "pages/challenge/RegisterChallenge.h"
 #include "pages/download/RegisterDownload.h"
+#include "pages/friend/RegisterFriend.h"
 #include "pages/gacha/RegisterGacha.h"
 #include "pages/gallan/RegisterGallan.h"
 #include "pages/home/RegisterHome.h"
@@ -15,6 +16,7 @@
 #include "pages/shop/RegisterShop.h"
 #include "pages/story/RegisterStory.h"
 #include "pages/title/RegisterTitle.h"
+#include "ui/tutorial/TutorialTemplate.h"
 
 namespace Page {
 
@@ -34,6 +36,8 @@ void RegisterFeatures() {
     RegisterGacha();
     RegisterPatrol();
     RegisterGallan();
+    Components::Tutorial::RegisterTutorial();
+    RegisterFriend();
 }
 
 }  // namespace Page

@@ -115,7 +115,62 @@ Engine::Status ApiContent::AddFriends(const Json& friends, const GameData& data,
         checked.push_back(npc);
     }
     _npcs.insert(_npcs.end(), checked.begin(), checked.end());
+    _crowdStart = _npcs.size();
+    if (auto crowd = friends.find("crowd"); crowd != friends.end()) {
+        const Json cards = crowd->value("cards", Json::array());
+        const int count = crowd->value("count", 0);
+        if (cards.empty() || count < 0) return Engine::Error{1, file + ": the crowd needs cards and a count"};
+        for (const auto& card : cards)
+            if (!card.is_number_integer() || !data.Has("card", card.get<int>()))
+                return Engine::Error{
+                    1, file + ": crowd card " + card.dump() + " is not in the master table card"};
+        const std::string prefix = crowd->value("prefix", "npc-crowd-");
+        const std::string name = crowd->value("nickName", "フレンド");
+        for (int i = 0; i < count; ++i) {
+            const std::string number = std::to_string(1000 + i + 1).substr(1);
+            // Logins spread from seconds to weeks ago; ranks and levels vary so sorting shows.
+            const long long ago = (i % 5 == 0) ? 30LL * (i + 1) : 3600LL * (i % 40) + 60LL * i;
+            _npcs.push_back({{"playerId", prefix + number},
+                             {"nickName", name + number},
+                             {"lastName", ""},
+                             {"firstName", ""},
+                             {"introduction", "よろしくお願いします"},
+                             {"trophyId1", 0},
+                             {"trophyId2", 0},
+                             {"cardId", cards[static_cast<std::size_t>(i) % cards.size()]},
+                             {"cardTalent", i % 3},
+                             {"levelId", 1 + (i * 7) % 60},
+                             {"friendLevelId", 1 + i % 3},
+                             {"eventPoint", 0},
+                             {"loginAgo", ago},
+                             {"createdAt", "2026-01-01 05:00:00"}});
+        }
+    }
+    if (auto relations = friends.find("relations"); relations != friends.end()) {
+        if (!relations->is_object()) return Engine::Error{1, file + ": relations is not an object"};
+        const std::size_t crowd = _npcs.size() - _crowdStart;
+        for (const auto& [state, counts] : relations->items()) {
+            if (!HasState(state))
+                return Engine::Error{1, file + ": relations name the unknown state " + state};
+            const int want = counts.value("friends", 0) + counts.value("received", 0);
+            if (want < 0 || static_cast<std::size_t>(want) > crowd)
+                return Engine::Error{1, file + ": relations of " + state + " need more crowd NPCs"};
+        }
+        _relations = *relations;
+    }
     return Engine::Success();
+}
+
+std::map<std::string, int, std::less<>> ApiContent::StartingRelations(std::string_view state) const {
+    std::map<std::string, int, std::less<>> relations;
+    const auto found = _relations.find(std::string(state));
+    if (found == _relations.end()) return relations;
+    const int friends = found->value("friends", 0);
+    const int received = found->value("received", 0);
+    for (int i = 0; i < friends + received; ++i)
+        relations[_npcs[_crowdStart + static_cast<std::size_t>(i)].value("playerId", "")] =
+            i < friends ? 3 : 2;
+    return relations;
 }
 
 Engine::Status ApiContent::AddShop(const Json& shop, const GameData& data, const std::string& file) {

@@ -34,11 +34,16 @@ public:
     [[nodiscard]] bool HasState(std::string_view state) const;
 
     // "friend.json": {"npcs": [friend records: playerId, nickName, ..., cardId (a master card),
-    // levelId, eventPoint: their score in event rankings]}: players that are never registered, found by
-    // search, taking requests at once.
+    // levelId, eventPoint: their score in event rankings, loginAgo: seconds from their last login to
+    // now], "crowd": {"prefix", "count", "nickName", "cards": [master cards]}: that many more NPCs,
+    // "relations": {account state: {"friends": n, "received": m}}: a player made in that state has
+    // the first n crowd NPCs as friends and requests from the next m}: players that are never
+    // registered, found by search, taking requests at once.
     Engine::Status AddFriends(const Json& friends, const GameData& data, const std::string& file);
     [[nodiscard]] const std::vector<Json>& Npcs() const { return _npcs; }
     [[nodiscard]] const Json* FindNpc(std::string_view playerId) const;
+    // The relations a player made in `state` starts with, by NPC id.
+    [[nodiscard]] std::map<std::string, int, std::less<>> StartingRelations(std::string_view state) const;
 
     // "shop.json": {"gachaInformation": [gacha notices: id, title, typeId (an information type),
     // referenceId (the gacha described), isImportant, thumbnail, content, osType (0: every device),
@@ -67,6 +72,8 @@ private:
     std::vector<Json> _gachaInformation;
     std::vector<double> _gachaDirectionWeights{1.0, 0.0, 0.0, 0.0, 0.0, 0.0};
     std::vector<Json> _npcs;
+    std::size_t _crowdStart = 0;
+    Json _relations = Json::object();
     Json _newPlayer = Json::object();
     std::map<std::string, Json, std::less<>> _states;
 };

@@ -18,6 +18,8 @@ struct DevPlayer {
     std::string firstName;
     std::string tutorialAt;
     int loginCount = 0;
+    // The last login, as other players' friend lists show it.
+    std::string loginAt;
 };
 
 // Players by player id, and the player each device last registered or authorised.

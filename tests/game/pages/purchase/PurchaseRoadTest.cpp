@@ -16,6 +16,7 @@
 #include "ui/FacadeBundles.h"
 #include "ui/WidgetTemplates.h"
 #include "ui/header/Header.h"
+#include "ui/header/HeaderItem.h"
 #include "ui/shop/AgeVerificationPopup.h"
 
 namespace {
@@ -127,7 +128,10 @@ TEST_F(PurchaseRoadTest, TheAgeIsAskedOnceThenThePurchasePageOpensOverHome) {
                     TestSupport::ScriptedAnswer::Value(Platform::Payment::BalanceRecord{130, 100, 30}));
     sdk->SetDefault("IsTransactionUnfinished", TestSupport::ScriptedAnswer::Value(false));
 
-    Components::Header::Instance()->OnPurchase();
+    // The header's diamond count is the player's way in.
+    auto* gem = Engine::FindObjectOfType<Components::HeaderDiamond>();
+    ASSERT_TRUE(gem);
+    ASSERT_TRUE(TestSupport::TapWhenReachable(gem->GetGameObject()));
     ASSERT_TRUE(StepUntil([] { return TopTitle() == "年齢確認"; })) << Diagnose();
     EXPECT_EQ(BirthDate::made(), 1);
     ASSERT_TRUE(Press(1));

@@ -6,6 +6,8 @@
 #include "QuestPageTest.h"
 #include "Scroller/Scroller.h"
 #include "UI/Text.h"
+#include "masterdata/accessors/MasterDataAccessor.h"
+#include "masterdata/accessors/QuestDailyMasterAccessor.h"
 #include "pages/quest/QuestChapterAndStageListScene.h"
 #include "pages/quest/QuestChapterList.h"
 #include "pages/quest/QuestChapterListItem.h"
@@ -328,6 +330,12 @@ TEST_F(QuestPagesTest, ResumeOrAbandonTheUnfinishedGame) {
     auto detail = LastParam<QuestParam>();
     ASSERT_TRUE(detail);
     EXPECT_EQ(detail->stageId, 121);
+    // The server answers no unfinished game with an empty list, which a merge keeps the old one
+    // for: the cancelled game must be gone all the same, held and stored.
+    EXPECT_FALSE(LocalData::User->GetInterruptedStageInfo());
+    LocalData::Load();
+    ASSERT_TRUE(LocalData::User);
+    EXPECT_FALSE(LocalData::User->GetInterruptedStageInfo());
 }
 
 TEST_F(QuestPagesTest, TheUnfinishedStageResumesAtOnce) {
@@ -346,6 +354,14 @@ TEST_F(QuestPagesTest, TheUnfinishedStageResumesAtOnce) {
     ASSERT_TRUE(TapOn(cell->_clickable));
     EXPECT_EQ(PageName(), "game");
     EXPECT_TRUE(PopupTitles().empty());
+    // The play resumes with the stored team on the stage's own chapter.
+    auto game = ChangeParam<SceneChangeParam::GameParam>();
+    ASSERT_TRUE(game);
+    EXPECT_EQ(game->stageId, 122);
+    EXPECT_EQ(game->chapterId, Zelvin::Game::MasterDataAccessor::questDaily->FindById(122).chapterId);
+    EXPECT_EQ(game->deckNo, 3);
+    EXPECT_EQ(game->questType, QuestType::DAILY);
+    EXPECT_EQ(game->eventId, 0);
 }
 
 TEST_F(QuestPagesTest, AStageOfAnotherEventWithTheSameIdDoesNotResume) {
@@ -367,6 +383,12 @@ TEST_F(QuestPagesTest, AStageOfAnotherEventWithTheSameIdDoesNotResume) {
     page->QuestStageList()->_interruptedInfo = QuestInterruptionData{list[0].stageId, 2, 1, QuestType::EVENT};
     ASSERT_TRUE(TapStage(*page, 0));
     EXPECT_EQ(PageName(), "game");
+    auto game = ChangeParam<SceneChangeParam::GameParam>();
+    ASSERT_TRUE(game);
+    EXPECT_EQ(game->stageId, list[0].stageId);
+    EXPECT_EQ(game->deckNo, 2);
+    EXPECT_EQ(game->questType, QuestType::EVENT);
+    EXPECT_EQ(game->eventId, 1);
 }
 
 TEST_F(QuestPagesTest, DetailRejectsBadParameters) {
@@ -432,6 +454,13 @@ TEST_F(QuestPagesTest, APEqualToTheCostStartsAndKeepsTheTeam) {
     ASSERT_TRUE(TapOn(page->StartStageButon()));
     EXPECT_EQ(PageName(), "game");
     EXPECT_EQ(LocalData::lastUsedDeckNoInQuest, 3);
+    auto game = ChangeParam<SceneChangeParam::GameParam>();
+    ASSERT_TRUE(game);
+    EXPECT_EQ(game->chapterId, 1);
+    EXPECT_EQ(game->stageId, 2);
+    EXPECT_EQ(game->deckNo, 3);
+    EXPECT_EQ(game->questType, QuestType::MAIN);
+    EXPECT_EQ(game->eventId, 0);
 }
 
 TEST_F(QuestPagesTest, AClosedDailyChapterEndsTheStartFirst) {

@@ -26,6 +26,7 @@ ApiAnswer Entry(ApiCall& call) {
     auto user = call.content.StartingUser(call.newPlayerState);
     DevGameState& state = call.states.Of(player.playerId);
     state.user = user.value_or(ApiCall::Json::object());
+    state.friends = call.content.StartingRelations(call.newPlayerState);
     state.loginBonus.registeredAt = call.now;
     for (const auto& granted : call.content.LoginBonusRules().value("states", ApiCall::Json::array()))
         if (granted == call.newPlayerState) state.loginBonus.granted = true;
@@ -54,6 +55,7 @@ ApiAnswer Login(ApiCall& call) {
     DevPlayer& player = *call.player;
     player.sessionKey = PlayerStore::NewKey();
     ++player.loginCount;
+    player.loginAt = call.now;
     std::string masked =
         ApiCrypto::XorCyclic(ApiCrypto::XorCyclic(player.sessionKey, player.commonKey), call.guid);
     call.headers.emplace_back(ANSWER_SESSION_KEY, ApiCrypto::Base64Encode(masked));

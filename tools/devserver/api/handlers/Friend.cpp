@@ -26,8 +26,9 @@ constexpr long long DAY = 24 * 3600;
 // The daily reset: gifts arrive, and may be sent again, at 05:00.
 constexpr long long RESET_OFFSET = 5 * 3600;
 constexpr long long HISTORY_DAYS = 7;
-constexpr int RECEIVED_HISTORY = 1;
-constexpr int SENT_HISTORY = 2;
+// The page lights its "received" button for 2.
+constexpr int SENT_HISTORY = 1;
+constexpr int RECEIVED_HISTORY = 2;
 
 int Constant(const ApiCall& call, int id, int fallback) {
     const DevTable* constants = call.data.Table("constant");
@@ -108,6 +109,9 @@ std::optional<Json> RecordOf(ApiCall& call, const std::string& playerId, int sta
         record = *npc;
         // Only the rankings read it.
         record.erase("eventPoint");
+        // NPCs last logged in a fixed time before now, so every span of the rows shows.
+        record.erase("loginAgo");
+        record["loginAt"] = Wallet::FormatTime(Seconds(call.now) - npc->value("loginAgo", 0LL));
         record["isFake"] = true;
         leastLevel = std::max(1, npc->value("friendLevelId", 1));
     } else if (const DevPlayer* other = call.players.Find(playerId)) {
@@ -120,6 +124,8 @@ std::optional<Json> RecordOf(ApiCall& call, const std::string& playerId, int sta
                   {"trophyId1", user.value("trophyId1", 0)},
                   {"trophyId2", user.value("trophyId2", 0)},
                   {"playerId", other->playerId},
+                  {"loginAt", other->loginAt},
+                  {"createdAt", call.states.Of(other->playerId).loginBonus.registeredAt},
                   {"cardId", card},
                   {"cardTalent", talent},
                   {"friendLevelId", 1},
@@ -208,7 +214,15 @@ ApiHandler Step(std::optional<int> from, std::optional<int> to) {
             mine[id] = *to;
             call.states.Of(id).friends[call.player->playerId] = *to == REQUEST_SENT ? REQUEST_RECEIVED : *to;
         }
-        ApiAnswer answer = Answer(call);
+        // The records of the players changed, with the relation they now have.
+        ApiAnswer answer;
+        Json changed = Json::array();
+        for (const std::string& id : *targets) {
+            const auto held = mine.find(id);
+            if (auto record = RecordOf(call, id, held == mine.end() ? 0 : held->second))
+                changed.push_back(std::move(*record));
+        }
+        answer.payload["Friend"] = std::move(changed);
         const auto friendsOf = [](const auto& relations) {
             return static_cast<int>(std::count_if(relations.begin(), relations.end(),
                                                   [](const auto& f) { return f.second == FRIENDS; }));
@@ -263,6 +277,43 @@ ApiAnswer Search(ApiCall& call) {
     return answer;
 }
 
+// What a profile shows of a player's User: the teams, the cards, the counts and the titles. An
+// NPC shows its one card as its team.
+Json ShownUser(ApiCall& call, const std::string& playerId) {
+    Json shown = {{"playerId", playerId}};
+    if (const Json* npc = call.content.FindNpc(playerId)) {
+        shown["Deck"] = Json::array({{{"name", ""},
+                                      {"deckNo", 1},
+                                      {"id", 1},
+                                      {"userCardId1", 1},
+                                      {"userCardId2", 0},
+                                      {"userCardId3", 0},
+                                      {"userCardId4", 0},
+                                      {"userCardId5", 0},
+                                      {"masterId", 3},
+                                      {"attribute", 0}}});
+        shown["Card"] = Json::array({{{"id", 1},
+                                      {"masterId", npc->value("cardId", 0)},
+                                      {"experience", 0},
+                                      {"talent", npc->value("cardTalent", 0)}}});
+        shown["Count"] = npc->value("Count", Json::array());
+        shown["Trophy"] = Json::array();
+        return shown;
+    }
+    const DevPlayer* other = call.players.Find(playerId);
+    if (!other) return shown;
+    const Json user = call.states.WholeUser(*other);
+    for (const char* member : {"Deck", "Card", "Count", "Trophy", "trophyId1", "trophyId2"})
+        if (const auto found = user.find(member); found != user.end()) shown[member] = *found;
+    // The login count is the identity's.
+    Json counts = shown.value("Count", Json::array());
+    if (std::none_of(counts.begin(), counts.end(),
+                     [](const Json& row) { return IntOf(row, "masterId") == 1; }))
+        counts.push_back({{"id", 1}, {"masterId", 1}, {"number", other->loginCount}});
+    shown["Count"] = std::move(counts);
+    return shown;
+}
+
 // The profile of any player (the caller included) as a friend record with the caller's relation.
 ApiAnswer ViewProfile(ApiCall& call) {
     const std::string id = call.post.value("playerId", "");
@@ -272,6 +323,7 @@ ApiAnswer ViewProfile(ApiCall& call) {
     if (!record) return Refuse(GameApiCode::UNKNOWN_ID, "そのプレイヤーはいません");
     ApiAnswer answer;
     answer.payload["Friend"] = Json::array({std::move(*record)});
+    answer.payload["User"] = ShownUser(call, id);
     return answer;
 }
 
@@ -350,7 +402,7 @@ ApiAnswer SendGifts(ApiCall& call) {
     return answer;
 }
 
-// The gifts of the last seven days, newest first: received (1, those that arrived) or sent (2),
+// The gifts of the last seven days, newest first: sent (1) or received (2, those that arrived),
 // each as the other player's record with the time and the message.
 ApiAnswer Activity(ApiCall& call) {
     const int kind = call.post.value("friendActivityId", 0);

@@ -119,7 +119,7 @@ TEST_F(SocialEndpointsTest, AGiftSentByOnePlayerArrivesWithTheOthersFirstAnswerA
     // At 05:00 the next answer carries it, the front keeps it, and the friend points hold it.
     api.SetServerTime(std::string("2026-03-02 05:00:00"));
     std::optional<API::FriendResponse> history;
-    ASSERT_EQ((Call<API::FriendHistoryRequest>(API::FriendHistoryPost{1}, &history)), 0);
+    ASSERT_EQ((Call<API::FriendHistoryRequest>(API::FriendHistoryPost{2}, &history)), 0);
     ASSERT_TRUE(history && history->Gift && history->Gift->size() == 1u);
     EXPECT_EQ((*history->Gift)[0].count, 1);
     EXPECT_EQ((*history->Gift)[0].point, 10);
@@ -143,12 +143,12 @@ TEST_F(SocialEndpointsTest, AGiftSentByOnePlayerArrivesWithTheOthersFirstAnswerA
 
     // The sender's history lists it for seven days.
     SwitchTo(first);
-    ASSERT_EQ((Call<API::FriendHistoryRequest>(API::FriendHistoryPost{2}, &history)), 0);
+    ASSERT_EQ((Call<API::FriendHistoryRequest>(API::FriendHistoryPost{1}, &history)), 0);
     ASSERT_EQ(history->Friend->size(), 1u);
     EXPECT_EQ((*history->Friend)[0].playerId, second.first);
     EXPECT_TRUE((*history->Friend)[0].canSendGift);
     api.SetServerTime(std::string("2026-03-08 12:00:01"));
-    ASSERT_EQ((Call<API::FriendHistoryRequest>(API::FriendHistoryPost{2}, &history)), 0);
+    ASSERT_EQ((Call<API::FriendHistoryRequest>(API::FriendHistoryPost{1}, &history)), 0);
     EXPECT_TRUE(history->Friend->empty());
 }
 
