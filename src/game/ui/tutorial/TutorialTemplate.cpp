@@ -31,8 +31,15 @@ constexpr const char* FIGURE_TEMPLATE = "SdFigure";
 // Far enough past the hole's edges to cover the screen wherever the hole is.
 constexpr float SHADE_REACH = 2400.0f;
 constexpr float FRAME_WIDTH = 4.0f;
-constexpr Engine::Vector2 TEXTBOX_SIZE{900.0f, 150.0f};
-constexpr Engine::Vector2 PANEL_SIZE{960.0f, 400.0f};
+// The message box stands at the top: what a talk points at is mostly at the bottom (the footer,
+// the home buttons).
+constexpr Engine::Vector2 TEXTBOX_SIZE{860.0f, 130.0f};
+constexpr float TEXTBOX_Y = 215.0f;
+// The slots stand in the middle of the screen, figures a little smaller than on the stage.
+constexpr float SLOT_Y = 250.0f;
+constexpr float SLOT_SCALE = 0.6f;
+constexpr Engine::Vector2 PANEL_SIZE{960.0f, 360.0f};
+const Place TITLE{{0.0f, 1.0f}, {1.0f, 1.0f}, {0.5f, 1.0f}, {0.0f, -10.0f}, {0.0f, 60.0f}};
 
 Engine::Canvas* SortingGroup(Engine::GameObject& go, int order) {
     auto* canvas = go.AddComponent<Engine::Canvas>();
@@ -82,9 +89,9 @@ Engine::GameObject* Frame(Engine::GameObject& clip) {
 
 // A placeholder picture: a coloured card with its name on it.
 Engine::GameObject* Picture(Engine::GameObject& parent, const std::string& name, const Place& place,
-                            Engine::Color color) {
+                            Engine::Color color, const Place& label = Stretch()) {
     auto* picture = Box(parent, name, place, color);
-    Label(*picture, "Name", Stretch(), {Palette::TextSize::LINE, Palette::INK}, name);
+    Label(*picture, "Name", label, {Palette::TextSize::LINE, Palette::INK}, name);
     return picture;
 }
 
@@ -103,6 +110,23 @@ void BuildTutorial(Engine::GameObject& root) {
     // While the overlay is on, even transparent, only what is lifted above it takes taps.
     manager->_grayMask = Box(root, "GrayMask", Stretch(), Palette::TUTORIAL_DIM);
 
+    // Under the hole, so that the hole points at one part of a panel.
+    auto* panels = Rect(root, "Panels", Stretch());
+    auto* gamecycle =
+        Picture(*panels, "GamecycleMain", Centre({0.0f, -40.0f}, PANEL_SIZE), Palette::POPUP_FRAME, TITLE);
+    manager->_gamecycleMain = gamecycle;
+    const std::array<Engine::Color, 3> parts{Palette::PALE, Palette::MIST, Palette::LILAC};
+    std::array<Engine::GameObject*, 3> cycle{};
+    for (std::size_t i = 0; i < cycle.size(); ++i)
+        cycle[i] =
+            Picture(*gamecycle, "Gamecycle" + std::to_string(i + 1),
+                    Centre({-300.0f + 300.0f * static_cast<float>(i), -40.0f}, {260.0f, 220.0f}), parts[i]);
+    manager->_gamecycle1 = cycle[0];
+    manager->_gamecycle2 = cycle[1];
+    manager->_gamecycle3 = cycle[2];
+    manager->_rehearsalMain =
+        Picture(*panels, "RehearsalMain", Centre({0.0f, -40.0f}, PANEL_SIZE), Palette::POPUP_FRAME, TITLE);
+
     auto* focusObject = Rect(root, "Focus", Stretch());
     auto* focus = focusObject->AddComponent<TutorialFocusController>();
     auto* maskCanvas = Rect(*focusObject, "MaskCanvas", Stretch());
@@ -116,7 +140,8 @@ void BuildTutorial(Engine::GameObject& root) {
     manager->_focusCtrl = focus;
 
     auto* charaGroup = Rect(root, "CharaGroup", Stretch());
-    auto* baseChara = Rect(*charaGroup, "BaseChara", BottomCentre({0.0f, 170.0f}, {160.0f, 40.0f}));
+    auto* baseChara = Rect(*charaGroup, "BaseChara", BottomCentre({0.0f, SLOT_Y}, {160.0f, 40.0f}));
+    baseChara->GetTransform()->SetLocalScale({SLOT_SCALE, SLOT_SCALE, SLOT_SCALE});
     auto* slot = baseChara->AddComponent<TutorialCharacterController>();
     slot->_baseSd = FIGURE_TEMPLATE;
     auto* shadow =
@@ -131,26 +156,10 @@ void BuildTutorial(Engine::GameObject& root) {
     active->tutorialCanvas = lifted;
     manager->_activeCtrl = active;
 
-    auto* panels = Rect(root, "Panels", Stretch());
-    auto* gamecycle =
-        Picture(*panels, "GamecycleMain", Centre({0.0f, 60.0f}, PANEL_SIZE), Palette::POPUP_FRAME);
-    manager->_gamecycleMain = gamecycle;
-    const std::array<Engine::Color, 3> parts{Palette::PALE, Palette::MIST, Palette::LILAC};
-    std::array<Engine::GameObject*, 3> cycle{};
-    for (std::size_t i = 0; i < cycle.size(); ++i)
-        cycle[i] =
-            Picture(*gamecycle, "Gamecycle" + std::to_string(i + 1),
-                    Centre({-300.0f + 300.0f * static_cast<float>(i), -40.0f}, {260.0f, 220.0f}), parts[i]);
-    manager->_gamecycle1 = cycle[0];
-    manager->_gamecycle2 = cycle[1];
-    manager->_gamecycle3 = cycle[2];
-    manager->_rehearsalMain =
-        Picture(*panels, "RehearsalMain", Centre({0.0f, 60.0f}, PANEL_SIZE), Palette::POPUP_FRAME);
-
     auto* messageObject = Rect(root, "Message", Stretch());
     SortingGroup(*messageObject, MESSAGE_ORDER);
     auto* message = messageObject->AddComponent<TutorialMessageController>();
-    auto* textbox = Box(*messageObject, "Textbox", BottomCentre({0.0f, 85.0f}, TEXTBOX_SIZE), Palette::PANEL);
+    auto* textbox = Box(*messageObject, "Textbox", Centre({0.0f, TEXTBOX_Y}, TEXTBOX_SIZE), Palette::PANEL);
     NoTaps(textbox);
     auto* nameplate = Box(*textbox, "NamePlate", TopLeft({110.0f, 0.0f}, {200.0f, 40.0f}), Palette::PINK);
     NoTaps(nameplate);
