@@ -152,8 +152,12 @@ TEST_F(StoryPageTest, DuringTheTutorialTheStepIsReportedBeforeTheStoryStarts) {
         Param::FromScene from;
         int step;
     };
-    // The server knows the tutorial's steps from the content.
+    // The server knows the tutorial's steps from the content, and takes a step only after the one
+    // before it: this player has done the first eight.
     ASSERT_TRUE(api.LoadGameData(CONTENT_MASTER).Ok());
+    api.EditGameState(playerId, [](auto& state) {
+        state.user["Tutorial"] = nlohmann::ordered_json::array({{{"id", 1}, {"flagIntroduction", 0xFF}}});
+    });
     // From the title (the tutorial's own stories) nothing is reported.
     for (const auto& c : {Case{Param::FromScene::QUEST_RESULT, 5}, Case{Param::FromScene::STORY_LIST, 9},
                           Case{Param::FromScene::TOP, 0}}) {
