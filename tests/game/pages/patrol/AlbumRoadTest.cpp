@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "Assets/Sprite.h"
 #include "PatrolRoad.h"
 #include "Scroller/Scroller.h"
+#include "UI/Image.h"
 #include "UI/InputSimulator.h"
 #include "pages/patrol/MemoryComicFrame.h"
 #include "pages/patrol/MemoryComicView.h"
@@ -164,6 +167,41 @@ TEST_F(AlbumRoadTest, ReportsListPastReportsTwoARowAndZoom) {
     Screenshot("album_report_zoom");
     ASSERT_TRUE(TapBesideZoom());
     EXPECT_TRUE(StepUntil([&] { return album->reportPopup.Get() == nullptr; }));
+}
+
+TEST_F(AlbumRoadTest, ALatePictureNeverLandsOnASlotShowingAnotherEntry) {
+    auto* album = OpenAlbum();
+    ASSERT_TRUE(album) << Diagnose();
+    auto* slot = Slot(*album, 1);
+    ASSERT_TRUE(slot);
+    // Pictures are loaded as always, but their answers are held back and given in the test's order.
+    struct Held {
+        FacadeBundles::Data data;
+        FacadeBundles::Finish finish;
+    };
+    auto held = std::make_shared<std::vector<Held>>();
+    auto token = FacadeBundles::InstalledLoader().Install(
+        [held](const std::string& name, FacadeBundles::Finish finish, FacadeBundles::Error error) {
+            Zelvin::Game::DownloadAssetManager::Instance().LoadFromCacheOrDownload(
+                name,
+                [held, finish](const FacadeBundles::Data& data) {
+                    held->push_back({data, finish});
+                },
+                Zelvin::Game::DownloadAssetManager::TextError(std::move(error)));
+        });
+    // The slot is given comic 2, then (recycled) comic 3, before either picture has come.
+    slot->Create(album->memoryComicList[1]);
+    slot->Create(album->memoryComicList[2]);
+    ASSERT_TRUE(StepUntil([&] { return held->size() == 2; }));
+    token.Uninstall();
+    // The newer picture first, then the late one of the entry the slot no longer shows.
+    (*held)[1].finish((*held)[1].data);
+    (*held)[0].finish((*held)[0].data);
+    EXPECT_EQ(slot->data.comic.id, 3);
+    ASSERT_TRUE(slot->comicSprite);
+    EXPECT_EQ(slot->comicSprite->Name(), "comic_3");
+    ASSERT_TRUE(slot->ComicImage->GetSprite());
+    EXPECT_EQ(slot->ComicImage->GetSprite()->Name(), "comic_3");
 }
 
 }  // namespace
