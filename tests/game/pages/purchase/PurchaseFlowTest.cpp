@@ -135,7 +135,6 @@ TEST_P(PurchaseFlow, EndsWithTheRightNoticeAndGrantsOnlyAPaidPurchase) {
     auto* page = OpenPage();
     ASSERT_NE(page, nullptr);
     const int rowsBefore = static_cast<int>(Rows(page).size());
-    const int listsBefore = sdk->CountOf("ProductList");
     sdk->ClearCalls();
     // The new balance once paid.
     sdk->SetDefault("Balance", ScriptedAnswer::Value(BalanceRecord{440, 400, 40}, 3));
@@ -238,7 +237,6 @@ TEST_P(PurchaseFlow, EndsWithTheRightNoticeAndGrantsOnlyAPaidPurchase) {
         EXPECT_EQ(static_cast<int>(Rows(page).size()), rowsBefore);
     } else {
         EXPECT_EQ(sdk->CountOf("ProductList"), 0);
-        (void)listsBefore;
     }
     // A second purchase can start at once.
     EXPECT_EQ(TopTitle(), "ダイヤ購入");
