@@ -135,7 +135,6 @@ TEST_P(PurchaseFlow, EndsWithTheRightNoticeAndGrantsOnlyAPaidPurchase) {
     auto* page = OpenPage();
     ASSERT_NE(page, nullptr);
     const int rowsBefore = static_cast<int>(Rows(page).size());
-    const int listsBefore = sdk->CountOf("ProductList");
     sdk->ClearCalls();
     // The new balance once paid.
     sdk->SetDefault("Balance", ScriptedAnswer::Value(BalanceRecord{440, 400, 40}, 3));
@@ -238,7 +237,6 @@ TEST_P(PurchaseFlow, EndsWithTheRightNoticeAndGrantsOnlyAPaidPurchase) {
         EXPECT_EQ(static_cast<int>(Rows(page).size()), rowsBefore);
     } else {
         EXPECT_EQ(sdk->CountOf("ProductList"), 0);
-        (void)listsBefore;
     }
     // A second purchase can start at once.
     EXPECT_EQ(TopTitle(), "ダイヤ購入");
@@ -379,6 +377,28 @@ TEST_F(PurchasePageTest, TheLinksOpenTheirPages) {
         ASSERT_TRUE(StepUntil([] { return TopTitle() == "ダイヤ購入"; }));
         Step(20);
     }
+}
+
+}  // namespace
+
+namespace {
+
+using namespace PurchaseTest;
+
+// A product the master table does not know still completes; its revenue event has no token.
+TEST_F(PurchasePageTest, AProductWithoutAMasterRowSendsItsRevenueWithoutAToken) {
+    sdk->SetDefault("ProductList", ScriptedAnswer::Value(std::vector<Product>{
+                                       {"jp.dev.unknown", "謎のダイヤ", 120, 60, 60, 0, true, 0, "", 1}}));
+    sdk->SetDefault("QueryOrder", ScriptedAnswer::Value(Order{"o", "jp.dev.unknown", 120, false}));
+    auto* page = Open<Page::Purchase::PurchaseController>("purchase");
+    ASSERT_TRUE(StepUntil([&] { return Rows(page).size() == 1u; }));
+    Step(30);
+    ASSERT_TRUE(TapRow(page, 0));
+    ASSERT_EQ(TopTitle(), "ダイヤ購入確認");
+    ASSERT_TRUE(Press("OK"));
+    ASSERT_TRUE(StepUntil([] { return Top().text == "ダイヤを購入しました"; }));
+    ASSERT_EQ(Attributions().size(), 1u);
+    EXPECT_NE(Attributions()[0].find("\t\t120\tJPY"), std::string::npos) << Attributions()[0];
 }
 
 }  // namespace
