@@ -11,6 +11,7 @@
 #include "pages/menu/RegisterMenu.h"
 #include "pages/patrol/RegisterPatrol.h"
 #include "pages/practice/RegisterPractice.h"
+#include "pages/profile/RegisterProfile.h"
 #include "pages/purchase/RegisterPurchase.h"
 #include "pages/quest/RegisterQuest.h"
 #include "pages/shop/RegisterShop.h"
@@ -38,6 +39,7 @@ void RegisterFeatures() {
     RegisterGallan();
     Components::Tutorial::RegisterTutorial();
     RegisterFriend();
+    RegisterProfile();
 }
 
 }  // namespace Page

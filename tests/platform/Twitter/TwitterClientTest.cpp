@@ -39,7 +39,7 @@ protected:
     void SetUp() override {
         HeadlessApp::SetUp();
         ASSERT_TRUE(server.Start(root.String()).Ok());
-        standIn.emplace(server, Tools::TwitterStandIn::Options{CONSUMER_KEY, CONSUMER_SECRET});
+        standIn.emplace(server, Tools::TwitterStandIn::Options{CONSUMER_KEY, CONSUMER_SECRET, ""});
         const std::string base = server.BaseUrl();
         client.emplace(TwitterSettings{base, base, base});
         client->SetConsumer(CONSUMER_KEY, CONSUMER_SECRET);

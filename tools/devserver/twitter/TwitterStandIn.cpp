@@ -213,9 +213,9 @@ struct TwitterStandIn::State {
         if (!callback || *callback != "oob")
             return JsonError(401, 417, "Desktop applications only support the oob callback.");
         token = ApiCrypto::RandomText(24, TOKEN_ALPHABET);
-        Token entry{ApiCrypto::RandomText(32, TOKEN_ALPHABET), nextPin.empty()
-                                                                   ? ApiCrypto::RandomText(7, PIN_DIGITS)
-                                                                   : std::exchange(nextPin, std::string())};
+        std::string pin = std::exchange(nextPin, std::string());
+        if (pin.empty()) pin = options.pin.empty() ? ApiCrypto::RandomText(7, PIN_DIGITS) : options.pin;
+        Token entry{ApiCrypto::RandomText(32, TOKEN_ALPHABET), std::move(pin)};
         lastPin = entry.pin;
         const std::string answer =
             "oauth_token=" + token + "&oauth_token_secret=" + entry.secret + "&oauth_callback_confirmed=true";

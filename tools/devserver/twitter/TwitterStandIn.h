@@ -19,6 +19,8 @@ public:
     struct Options {
         std::string consumerKey;
         std::string consumerSecret;
+        // Every authorisation page shows this PIN; empty: a random one per request token.
+        std::string pin;
     };
 
     // One request as it came, after the signature check.

@@ -294,7 +294,8 @@ void GallanMemoryController::SetCharaExp() {
 
 void GallanMemoryController::SetName() {
     if (_selectedIndex < 0 || _selectedIndex >= static_cast<int>(_charaList.size())) return;
-    const std::string title = _charaList[_selectedIndex].Master().name + TITLE_SUFFIX;
+    // Kept on one line: the title bar would break it at the blank of the name.
+    const std::string title = AC::ReplaceNewlineCode(_charaList[_selectedIndex].Master().name + TITLE_SUFFIX);
     Bars::WhenHeaderReady([title](Components::Header& header) {
         header.SetTitle(title, static_cast<int>(Zelvin::Game::EnumList::TipsPageType::GallanMemory));
     });

@@ -30,7 +30,7 @@ using Page = GallanMemoryController;
 
 constexpr Vector2 CAROUSEL{GallanMemoryController::CELL_SIZE, 400.0f};
 constexpr Vector2 STORY_LIST{566.0f, 190.0f};
-constexpr Vector2 LIST_BUTTON{130.0f, 52.0f};
+constexpr Vector2 LIST_BUTTON{136.0f, 52.0f};
 
 struct ListButton {
     const char* name;
@@ -41,10 +41,10 @@ struct ListButton {
 };
 
 const ListButton LIST_BUTTONS[] = {
-    {"StoryListButton", "ストーリー", 620.0f, &Page::_storyListButton, &Page::_storyBadge},
-    {"VoiceListButton", "ボイス", 760.0f, &Page::_voiceListButton, &Page::_voiceBadge},
-    {"CardListButton", "カード", 900.0f, &Page::_cardListButton, &Page::_cardBadge},
-    {"MovieListButton", "ムービー", 1040.0f, &Page::_movieListButton, &Page::_movieBadge},
+    {"StoryListButton", "カードストーリー", 618.0f, &Page::_storyListButton, &Page::_storyBadge},
+    {"VoiceListButton", "ボイス", 762.0f, &Page::_voiceListButton, &Page::_voiceBadge},
+    {"CardListButton", "カード", 906.0f, &Page::_cardListButton, &Page::_cardBadge},
+    {"MovieListButton", "ムービー", 1050.0f, &Page::_movieListButton, &Page::_movieBadge},
 };
 
 GallanMemberCell* BuildMemberCell(GameObject& parent) {
@@ -127,7 +127,7 @@ void BuildGallanMemory(GameObject& root) {
 
     for (const auto& entry : LIST_BUTTONS) {
         auto* button = Button(root, entry.name, TopLeft({entry.x, -500.0f}, LIST_BUTTON), Palette::PINK,
-                              entry.label, {Size::CAPTION, Palette::WHITE});
+                              entry.label, {Size::SMALL, Palette::WHITE});
         page->*entry.button = button;
         page->*entry.badge = Mark(*button->GetGameObject());
     }

@@ -1,11 +1,13 @@
 #include "pages/patrol/RegisterPatrol.h"
 
 #include "pages/patrol/PatrolTemplate.h"
+#include "pages/patrol/ReportTemplate.h"
 
 namespace Page {
 
 void RegisterPatrol() {
     Patrol::RegisterPatrolTemplates();
+    Patrol::RegisterReportTemplates();
 }
 
 }  // namespace Page

@@ -310,7 +310,7 @@ TEST_P(GallanMemoryWayTest, EachListButtonAddsItsPageForTheCharacterInFront) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Ways, GallanMemoryWayTest,
-                         ::testing::Values(WayCase{"CardStories", "ストーリー", "gallan_story_list"},
+                         ::testing::Values(WayCase{"CardStories", "カードストーリー", "gallan_story_list"},
                                            WayCase{"Voices", "ボイス", "gallan_voice_list"},
                                            WayCase{"Cards", "カード", "gallan_card_list"},
                                            WayCase{"Movies", "ムービー", "gallan_movie_list"},

@@ -310,3 +310,48 @@ TEST_F(PurchasePageTest, ABalanceReadBeforeARestoredOrderIsReadAgain) {
 }
 
 }  // namespace
+
+namespace {
+
+using namespace PurchaseTest;
+
+// Over the sandbox and the dev server: a payment charged but interrupted before the diamonds came
+// is restored when the page opens next, and credited once.
+TEST_F(PurchasePageTest, AnInterruptedPaymentIsRestoredAtTheNextOpeningAndCreditedOnce) {
+    auto* sandbox = UseSandbox();
+    ASSERT_NE(sandbox, nullptr);
+    auto* page = Open<Page::Purchase::PurchaseController>("purchase");
+    ASSERT_TRUE(StepUntil([&] { return Rows(page).size() == 5u; }, 600)) << TopTitle();
+    Step(30);
+    sandbox->SetNextPaymentOutcome(Platform::Payment::SandboxPaymentOutcome::InterruptAfterCharge);
+    ASSERT_TRUE(TapRow(page, 1));
+    ASSERT_TRUE(StepUntil([] { return TopTitle() == "ダイヤ購入確認"; }, 600));
+    Step(30);
+    ASSERT_TRUE(Press("OK"));
+    ASSERT_TRUE(StepUntil([] { return TopTitle() == "エラー"; }, 600));
+    EXPECT_FALSE(page->_rayMask->ActiveSelf());
+    EXPECT_TRUE(Attributions().empty());
+    EXPECT_EQ(api.Ledger(playerId).value_or(Tools::DevLedger{}).paid, 0) << "not credited before the restore";
+    ASSERT_TRUE(Press("OK"));
+    // Leaving the page: its popup closes and the navigator removes it (here, the test does).
+    auto leave = [&] {
+        ASSERT_TRUE(Press("OK"));
+        ASSERT_TRUE(StepUntil([] { return TestSupport::OpenPopups().empty(); }));
+        Engine::Object::Destroy(page->GetGameObject());
+        Step(2);
+    };
+    leave();
+
+    for (int opening = 0; opening < 2; ++opening) {
+        SCOPED_TRACE(opening);
+        page = Open<Page::Purchase::PurchaseController>("purchase");
+        ASSERT_TRUE(StepUntil([&] { return Rows(page).size() == 5u; }, 600)) << TopTitle();
+        ASSERT_TRUE(StepUntil([&] { return page->_chargeDia->GetText() == "300"; }, 600));
+        EXPECT_EQ(api.Ledger(playerId)->paid, 300);
+        EXPECT_EQ(api.Ledger(playerId)->receipts.size(), 1u);
+        EXPECT_EQ(LocalData::User->PaidDiamond(), 300);
+        leave();
+    }
+}
+
+}  // namespace

@@ -191,6 +191,32 @@ TEST_F(QuestPagesTest, InitialViews) {
     }
 }
 
+// The dev content's birthday: its chapter comes in the event list while the day lasts, on the
+// school gate, and opens on its own stages.
+TEST_F(QuestPagesTest, TheBirthdayChapterOfTheContentListsItsStages) {
+    SetTime("2027-04-02 12:00:00");
+    const auto quests = QuestStaticClass::GetQuestList(QuestType::BIRTHDAY_EVENT);
+    const Logic::Quest* birthday = nullptr;
+    for (const auto& quest : quests)
+        if (quest.eventId == 2) birthday = &quest;
+    ASSERT_TRUE(birthday) << quests.size() << " event chapters";
+    EXPECT_EQ(birthday->questType, QuestType::BIRTHDAY_EVENT);
+    EXPECT_EQ(QuestStaticClass::GetBackgroundImageName(*birthday),
+              "initial/textures/background/bg_school_gate");
+    EXPECT_TRUE(QuestStaticClass::IsQuestOpne(QuestType::BIRTHDAY_EVENT, birthday->chapterId, 2));
+
+    auto* page = OpenList(ParamOf(QuestType::BIRTHDAY_EVENT, birthday->chapterId, 0, 2));
+    ASSERT_TRUE(page);
+    ASSERT_TRUE(Shows(*page, QuestChapterAndStageListScene::ListType::STAGE_LIST, QuestType::BIRTHDAY_EVENT));
+    EXPECT_EQ(page->QuestStageList()->_stageDataList.size(), 2u) << Stages(*page);
+    Shot("quest_stages_birthday");
+
+    // The day after, it is gone.
+    SetTime("2027-04-03 12:00:00");
+    for (const auto& quest : QuestStaticClass::GetQuestList(QuestType::BIRTHDAY_EVENT))
+        EXPECT_NE(quest.eventId, 2);
+}
+
 TEST_F(QuestPagesTest, TabsGuardTheirLockedTypes) {
     UsePlayer("questLevel4", [](QuestTest::Json& user) { user["flagLimitation"] = 0; });
     auto* page = OpenList();

@@ -145,6 +145,43 @@ TEST_F(StoryPageTest, WithoutAParameterThePageOpensTheStoryList) {
     EXPECT_FALSE(StoryManager::Exists() && StoryManager::Instance()->ReadyController());
 }
 
+// A player still in the tutorial has the step taken by the server before the story starts:
+// step 5 after a practice result, step 9 from anywhere else.
+TEST_F(StoryPageTest, DuringTheTutorialTheStepIsReportedBeforeTheStoryStarts) {
+    struct Case {
+        Param::FromScene from;
+        int step;
+    };
+    // The server knows the tutorial's steps from the content.
+    ASSERT_TRUE(api.LoadGameData(CONTENT_MASTER).Ok());
+    for (const auto& c : {Case{Param::FromScene::QUEST_RESULT, 5}, Case{Param::FromScene::STORY_LIST, 9}}) {
+        SCOPED_TRACE(c.step);
+        LocalData::User->tutorialAt = std::string();
+        ASSERT_TRUE(LocalData::User->IsTutorial());
+        api.ClearCalls();
+        auto param = MainFromList();
+        param->fromScene = c.from;
+        auto* page = Open(param);
+        ASSERT_TRUE(page);
+        ASSERT_TRUE(Started());
+        std::vector<int> steps;
+        for (const auto& call : api.Calls())
+            if (call.endpoint == "introduction/step")
+                steps.push_back(nlohmann::json::parse(call.post).value("masterId", 0));
+        EXPECT_EQ(steps, std::vector<int>{c.step});
+        if (StoryManager::Exists()) StoryManager::Instance()->ReleaseStoryController();
+        Engine::Object::Destroy(page->GetGameObject());
+        Step(5);
+    }
+    // Once it is over, nothing is reported.
+    LocalData::User->tutorialAt = std::string("2026-12-01 10:00:00");
+    api.ClearCalls();
+    auto* page = Open(MainFromList());
+    ASSERT_TRUE(page);
+    ASSERT_TRUE(Started());
+    EXPECT_EQ(Count("introduction/step"), 0);
+}
+
 TEST_F(StoryPageTest, TutorialStoryTakesItsTitleFromTheLastDigit) {
     struct Case {
         const char* storyId;

@@ -1,0 +1,7 @@
+#pragma once
+
+namespace Page {
+
+void RegisterProfile();
+
+}  // namespace Page
