@@ -3,8 +3,10 @@
 #include <string>
 #include <vector>
 
+#include "OpenPopups.h"
 #include "TutorialFixture.h"
 #include "UI/Text.h"
+#include "front/AppliAPIManager.h"
 #include "masterdata/records/DTOTutorialIntroduction.h"
 #include "model/LocalData.h"
 #include "model/User.h"
@@ -409,6 +411,30 @@ TEST_F(TutorialFixture, CheckStepMergesTheUserExceptForTheStepsWhoseCallerDoes) 
             EXPECT_EQ(static_cast<int>(after), id);
         }
     }
+}
+
+// The server takes steps in order; a step out of order is refused: the common error popup, no
+// callback, nothing changed. A repeated step is answered again.
+TEST_F(TutorialFixture, AStepOutOfOrderShowsTheErrorAndChangesNothing) {
+    ASSERT_TRUE(api.LoadGameData(CONTENT_MASTER).Ok());
+    AppliAPIManager::PreSettingCreateRequest();
+    int called = 0;
+    TutorialManager::CheckStep(5, [&](const API::IntroductionResponse&) { ++called; });
+    ASSERT_TRUE(Settle());
+    EXPECT_EQ(called, 0);
+    ASSERT_EQ(TestSupport::OpenPopups().size(), 1u);
+    EXPECT_TRUE(LocalData::User->Tutorial.empty());
+    ASSERT_TRUE(TestSupport::PressButton(TestSupport::OpenPopups()[0].buttons.at(0)));
+    ASSERT_TRUE(StepUntil([] { return Popup::popupList().empty(); }, 120));
+
+    for (int repeat = 0; repeat < 2; ++repeat) {
+        TutorialManager::CheckStep(1, [&](const API::IntroductionResponse&) { ++called; });
+        ASSERT_TRUE(Settle());
+    }
+    EXPECT_EQ(called, 2);
+    EXPECT_TRUE(Popup::popupList().empty());
+    ASSERT_FALSE(LocalData::User->Tutorial.empty());
+    EXPECT_EQ(LocalData::User->Tutorial[0]->flagIntroduction, 1);
 }
 
 }  // namespace
