@@ -121,9 +121,7 @@ public:
     void MemoryGetRequest(Callback callback);
     void NextStory();
     void ShowNextPopup();
-    [[nodiscard]] GallanLoveStoryScrollController* StoryListController() const {
-        return _storyScrollCtrl.Get();
-    }
+    [[nodiscard]] GallanLoveStoryScrollController* StoryListController() const;
 
     static constexpr auto REFS =
         Engine::Refs(&GallanMemoryController::_expArea, &GallanMemoryController::_expPrefab,
