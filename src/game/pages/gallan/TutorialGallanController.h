@@ -25,6 +25,7 @@ public:
     Engine::ObjectRef<Engine::GameObject> _pageObject;
     Engine::ObjectRef<GallanMemoryController> _pageCtrl;
 
+    using ::Tutorial::TutorialControllerBase<>::Create;
     void Create() override;
     void SetFocusObject();
 

@@ -26,6 +26,7 @@ public:
     Engine::ObjectRef<Engine::GameObject> _pageObject;
     Engine::ObjectRef<GallanTeamController> _gallanTeamController;
 
+    using ::Tutorial::TutorialControllerBase<>::Create;
     void Create() override;
     void SetFocusObject();
 
