@@ -1,13 +1,16 @@
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
+#include <fstream>
 #include <set>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "Core/Application.h"
 #include "client/ClientApp.h"
 #include "client/PlayScript.h"
+#include "net/platform/LoginConfig.h"
 
 namespace {
 
@@ -30,6 +33,7 @@ constexpr const char* USAGE =
     "  --sdk-sandbox DIR   the payment SDK sandbox's state folder (default: under the data\n"
     "                      root); two data roots sharing one act as two devices\n"
     "  --sdk-content DIR   the sandbox's products and rules (default: the package's platform/)\n"
+    "  --twitter-consumer FILE  the sharing consumer key and secret (its first two lines)\n"
     "  --play FILE         play the script FILE through the input path, then quit (status 1 and\n"
     "                      a last screenshot when a step fails; implies drawing). One step a line:\n"
     "                      tap X Y | tap \"LABEL\" | drag X1 Y1 X2 Y2 FRAMES | back | wait FRAMES |\n"
@@ -152,6 +156,16 @@ int RunClient(int argc, char** argv) {
             options.debugMenu = true;
         } else if (arg == "--sdk-content") {
             options.sdkContent = value("--sdk-content");
+        } else if (arg == "--twitter-consumer") {
+            const std::string path = value("--twitter-consumer");
+            std::ifstream in(path);
+            std::string key;
+            std::string secret;
+            if (!std::getline(in, key) || !std::getline(in, secret) || key.empty() || secret.empty()) {
+                std::fprintf(stderr, "client: %s holds no consumer key and secret\n", path.c_str());
+                return 2;
+            }
+            Orbix::LoginConfig::SetTwitterConsumer(std::move(key), std::move(secret));
         } else {
             std::fprintf(stderr, "client: unknown option %s\n%s", argv[i], USAGE);
             return 2;

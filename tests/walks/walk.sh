@@ -13,10 +13,12 @@ client=$1 server=$2 content=$3 master=$4 key=$5 script=$6 out=$7
 shift 7
 server_args=(--root "$content" --api-key "$key" --master "$master")
 start_server=1
+client_args=()
 server_time=""
 while [ $# -gt 0 ]; do
   case $1 in
-    --player | --inject | --maintenance) server_args+=("$1" "$2"); shift 2 ;;
+    --player | --inject | --maintenance | --twitter-pin) server_args+=("$1" "$2"); shift 2 ;;
+    --twitter-consumer) server_args+=("$1" "$2"); client_args+=("$1" "$2"); shift 2 ;;
     --server-time) server_time=$2; shift 2 ;;
     --no-server) start_server=0; shift ;;
     *) echo "walk: unknown option $1" >&2; exit 2 ;;
@@ -67,6 +69,7 @@ host="http://127.0.0.1:${port}"
 CLIENT_CONTENT_HOST="$host" "$client" --headless --play "$script" --play-sync "$out/sync" \
   --screenshot-dir "$out/shots" --data-root "$out/data" --content-host "$host" \
   --package "$content/package" --sdk-sandbox "$out/sdk-sandbox" --sdk-content "$content/platform" \
+  ${client_args[@]+"${client_args[@]}"} \
   >"$out/client.log" 2>&1 &
 client_pid=$!
 

@@ -336,6 +336,15 @@ Engine::Result<ContentBuilder> LoadContentSource(const std::string& folder, Cont
     if (!master.Value().tables.empty()) {
         if (auto complete = CheckEveryCatalogueTable(master.Value()); !complete) return complete.GetError();
     }
+    if (auto products = ReadFile(root / "platform" / "products.json")) {
+        const Json list = Json::parse(products->begin(), products->end(), nullptr, false);
+        if (list.is_discarded() || !list.contains("products") || !list["products"].is_array())
+            return SourceError("platform/products.json is not a product list");
+        std::vector<std::string> ids;
+        for (const auto& product : list["products"])
+            ids.push_back(product.value("storeProductId", std::string()));
+        if (auto rows = CheckProductRows(master.Value(), ids); !rows) return rows.GetError();
+    }
     std::optional<std::string> soundSource;
     if (auto bytes = ReadFile(root / SOURCE_SOUND_FILE)) soundSource.emplace(bytes->begin(), bytes->end());
     auto sound = ReadCheckedSoundSource(soundSource, master.Value());

@@ -17,6 +17,7 @@
 #include "masterdata/parsers/CSVParser.h"
 #include "masterdata/records/DTOChara.h"
 #include "masterdata/records/DTODefaultStory.h"
+#include "masterdata/records/DTOProduct.h"
 
 namespace Tools {
 namespace {
@@ -533,6 +534,21 @@ Engine::Status CheckEveryCatalogueTable(const MasterContent& content) {
                               ": the client reads it (MasterDataAccessor::" + std::string(list.fields[i]) +
                               ") but the content has no such table");
         }
+    }
+    return Engine::Success();
+}
+
+Engine::Status CheckProductRows(const MasterContent& content,
+                                const std::vector<std::string>& storeProductIds) {
+    std::set<std::string> rows;
+    if (const auto it = content.tables.find("product"); it != content.tables.end()) {
+        for (const auto& row : Zelvin::DTO::BinaryParser<DTO::DTOProduct>().Parse(it->second))
+            rows.insert(row.androidProductId);
+    }
+    for (const auto& id : storeProductIds) {
+        if (!rows.count(id))
+            return TableError("master table product: no row whose androidProductId is " + id +
+                              ", a product of the payment sandbox");
     }
     return Engine::Success();
 }

@@ -53,6 +53,10 @@ Engine::Result<MasterContent> BuildMasterContent(
 // table (for a numbered or per-event family: not one number). Tables the catalogue does not name
 // already fail BuildMasterContent.
 Engine::Status CheckEveryCatalogueTable(const MasterContent& content);
+// Every product the payment sandbox sells has its "product" row (by androidProductId), so a
+// purchase finds its revenue event token.
+Engine::Status CheckProductRows(const MasterContent& content,
+                                const std::vector<std::string>& storeProductIds);
 
 // Checks a story script as the story player reads it: every header column is a script column and
 // every line reads.

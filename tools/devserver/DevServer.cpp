@@ -598,7 +598,17 @@ Engine::Status DevServer::Launch(std::string root, int port, const std::string& 
         Dispatch(shared, req, res);
     };
     server.Get(".*", dispatch);
-    server.Post(".*", dispatch);
+    // POST bodies are read here: the library's own reading refuses a form body over 8 KiB, and the
+    // posting service's stand-in takes a Base64 picture as a form field.
+    server.Post(".*", [&shared](const httplib::Request& req, httplib::Response& res,
+                                const httplib::ContentReader& content) {
+        httplib::Request full = req;
+        content([&full](const char* data, std::size_t length) {
+            full.body.append(data, length);
+            return true;
+        });
+        Dispatch(shared, full, res);
+    });
     server.Put(".*", dispatch);
     server.Patch(".*", dispatch);
     server.Delete(".*", dispatch);

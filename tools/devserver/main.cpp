@@ -15,6 +15,7 @@
 
 #include "devserver/DevServer.h"
 #include "devserver/api/GameApi.h"
+#include "devserver/twitter/TwitterStandIn.h"
 
 namespace {
 
@@ -23,7 +24,8 @@ void Usage() {
         "usage: devserver --root DIR [--port N] [--port-file PATH] [--api-key PEM]\n"
         "                 [--extra-payload ENDPOINT=JSONFILE]... [--master DIR] [--state FILE] [--quiet]\n"
         "                 [--maintenance TEXT] [--inject PATTERN=CODE[,COUNT[,TEXT]]]... [--player STATE]\n"
-        "                 [--server-time \"yyyy-MM-dd HH:mm:ss\"]\n"
+        "                 [--server-time \"yyyy-MM-dd HH:mm:ss\"] [--twitter-consumer FILE [--twitter-pin "
+        "PIN]]\n"
         "Serves the content tree DIR on 127.0.0.1 (port 0 or none: a free port) until SIGINT or SIGTERM.\n"
         "Prints \"devserver listening on http://127.0.0.1:<port>\" once it accepts connections;\n"
         "--port-file also writes the port number to PATH; --api-key answers the game API under /api\n"
@@ -38,7 +40,10 @@ void Usage() {
         "--inject 'maintenance/get=109001' (application update).\n"
         "--player registers new players in the API content's named state STATE (account.json \"states\",\n"
         "such as tutorialDone, wellStocked or cardTraining) instead of as a new player.\n"
-        "--server-time answers every call at that server time instead of the local time now.");
+        "--server-time answers every call at that server time instead of the local time now.\n"
+        "--twitter-consumer serves the posting service's stand-in (OAuth steps, media upload, status\n"
+        "update) for the consumer key and secret on the first two lines of FILE; --twitter-pin makes\n"
+        "every authorisation page show PIN instead of a random one.");
 }
 
 // The platform SDK app secret of the first settings file under <root>/App/Client; "" when none.
@@ -58,6 +63,16 @@ std::string OrbixAppSecret(const std::string& root) {
             return json["androidOrbixAppSecret"].get<std::string>();
     }
     return std::string();
+}
+
+// The first two lines of a consumer file: the key and the secret; none when either is missing.
+std::optional<Tools::TwitterStandIn::Options> ReadConsumer(const std::string& path) {
+    std::ifstream in(path);
+    Tools::TwitterStandIn::Options options;
+    if (!std::getline(in, options.consumerKey) || !std::getline(in, options.consumerSecret))
+        return std::nullopt;
+    if (options.consumerKey.empty() || options.consumerSecret.empty()) return std::nullopt;
+    return options;
 }
 
 // Answers to force on the API for the branches a client must survive.
@@ -106,6 +121,8 @@ int main(int argc, char** argv) {
     std::vector<Injection> injections;
     std::string playerState;
     std::optional<std::string> serverTime;
+    std::string twitterConsumer;
+    std::string twitterPin;
     for (int i = 1; i < argc; ++i) {
         std::string arg = argv[i];
         auto value = [&]() -> std::string {
@@ -117,6 +134,10 @@ int main(int argc, char** argv) {
         };
         if (arg == "--root") {
             root = value();
+        } else if (arg == "--twitter-consumer") {
+            twitterConsumer = value();
+        } else if (arg == "--twitter-pin") {
+            twitterPin = value();
         } else if (arg == "--port") {
             port = std::atoi(value().c_str());
         } else if (arg == "--port-file") {
@@ -180,6 +201,16 @@ int main(int argc, char** argv) {
         return 1;
     }
     Tools::GameApi api(server, Tools::GameApi::Options{"/api", apiKey, "1"});
+    std::optional<Tools::TwitterStandIn> twitter;
+    if (!twitterConsumer.empty()) {
+        auto consumer = ReadConsumer(twitterConsumer);
+        if (!consumer) {
+            std::fprintf(stderr, "devserver: %s holds no consumer key and secret\n", twitterConsumer.c_str());
+            return 2;
+        }
+        consumer->pin = twitterPin;
+        twitter.emplace(server, std::move(*consumer));
+    }
     api.SetOrbixAppSecret(OrbixAppSecret(root));
     const auto master =
         masterRoot.empty() ? std::filesystem::path(root) / "master" : std::filesystem::path(masterRoot);

@@ -105,13 +105,17 @@ RenderHookState& Hook() {
 
 }  // namespace
 
-void Camera::Render() {
+bool Camera::Render() {
     auto& state = Hook();
-    if (state.hook) return state.hook(*this);
+    if (state.hook) {
+        state.hook(*this);
+        return true;
+    }
     if (!state.warned) {
         state.warned = true;
         Debug::LogWarning("Camera::Render: no renderer is attached; nothing was drawn");
     }
+    return false;
 }
 
 void Camera::SetRenderHook(RenderHook hook) {

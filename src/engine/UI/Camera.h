@@ -58,8 +58,8 @@ public:
     }
 
     // Draws what this camera sees into targetTexture now (the screen when it has none). Without a
-    // renderer attached nothing is drawn and a warning is logged once.
-    void Render();
+    // renderer attached nothing is drawn, a warning is logged once and the answer is false.
+    bool Render();
     using RenderHook = std::function<void(Camera&)>;
     // Installed by the renderer while it is attached.
     static void SetRenderHook(RenderHook hook);

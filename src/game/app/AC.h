@@ -267,6 +267,9 @@ public:
 
     // The start-up sequence of the boot scene; `callback` runs once, when sound is ready.
     static void InitializeApp(std::function<void()> callback);
+    // The sorting layers, bottom to top: popups of skills draw over the page, the tutorial
+    // overlay over everything. Part of InitializeApp.
+    static void DeclareSortingLayers();
     // Vertical sync off; `fps` frames per second, 60 for 0.
     void SetFPS(int fps);
     // The main camera's orthographic size, whatever the screen.

@@ -12,12 +12,14 @@
 #include "Core/Scene.h"
 #include "Payment/PaymentSdk.h"
 #include "Payment/SandboxPaymentSdk.h"
+#include "Twitter/TwitterClient.h"
 #include "UI/EventSystem.h"
 #include "UI/Text.h"
 #include "app/Config.h"
 #include "client/PlayScriptRunner.h"
 #include "masterdata/accessors/MasterDataManager.h"
 #include "net/api/APIManager.h"
+#include "net/platform/AppContainer.h"
 #include "net/platform/OrbixApi.h"
 #include "pages/Features.h"
 #include "scene/BootScene.h"
@@ -67,6 +69,14 @@ void InstallPaymentSdk(const ClientOptions& options) {
         return std::make_unique<Platform::Payment::SandboxPaymentSdk>(std::move(settings));
     });
     Orbix::OrbixApi::InstallRequestSigner();
+}
+
+// The sharing client the report page finds through the app container.
+void InstallTwitterClient(const ClientOptions& options) {
+    const std::string host = options.twitterHost.empty() ? options.contentHost : options.twitterHost;
+    Orbix::AppContainer::Bind<Platform::Twitter::ITwitterClient>(
+        std::make_shared<Platform::Twitter::TwitterClient>(
+            Platform::Twitter::TwitterSettings{host, host, host}));
 }
 
 void RegisterPageTemplates() {
@@ -127,6 +137,7 @@ Engine::Status ClientApp::Compose(const ClientOptions& options) {
     master.SettingLoader(Zelvin::Game::MasterDataLoaderType::RESOURCE);
     master.SetBasePath(std::string(Zelvin::Game::BUILTIN_TABLE_FOLDER));
     InstallPaymentSdk(options);
+    InstallTwitterClient(options);
     RegisterPageTemplates();
     UIPresenter::Install();
     // The header's and footer's page changes and the popups' share of the back key.

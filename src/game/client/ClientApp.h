@@ -21,6 +21,9 @@ struct ClientOptions {
     std::string contentHost;
     std::string sdkSandbox;
     std::string sdkContent;
+    // Where the sharing client sends its steps (the dev server's stand-in); empty: the content
+    // host. Nothing else is ever built in.
+    std::string twitterHost;
     bool debugMenu = false;
     Engine::RenderOptions renderOptions;
     // A script played through the input path (a run with one draws, for its shots); the program

@@ -136,6 +136,12 @@ std::optional<PlayStep> ReadStep(const std::vector<Token>& tokens, std::string& 
         if (!point(1, step.from) || !point(3, step.to) || !frames(5)) return std::nullopt;
         return step;
     }
+    if (word == "type") {
+        if (args != 1 || !tokens[1].quoted) return usage("type \"TEXT\"");
+        step.kind = Kind::Type;
+        step.text = tokens[1].text;
+        return step;
+    }
     if (word == "back") {
         if (args != 0) return usage("back with nothing after it");
         step.kind = Kind::Back;

@@ -23,6 +23,7 @@ struct PlayStep {
         Signal = 8,       // signal NAME: tells the program running the walk, waits for its answer
         Limit = 9,        // limit FRAMES: how long later taps and expectations wait
         ExpectIdle = 10,  // expect idle: no transfer in flight for a few frames
+        Type = 11,        // type "text": typed into the focused field
     };
     Kind kind = Kind::Wait;
     int line = 0;

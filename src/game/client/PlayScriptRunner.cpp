@@ -156,6 +156,8 @@ std::string StepName(const PlayStep& step) {
             return "limit";
         case Kind::ExpectIdle:
             return "expect idle";
+        case Kind::Type:
+            return "type \"" + step.text + "\"";
     }
     return "step";
 }
@@ -269,6 +271,12 @@ PlayScriptRunner::Progress PlayScriptRunner::Run(const PlayStep& step) {
         case Kind::Back:
             if (!_queued) {
                 _input->KeyPress(Engine::KeyCode::Escape);
+                _queued = true;
+            }
+            return AwaitDelivery(step);
+        case Kind::Type:
+            if (!_queued) {
+                _input->TypeText(step.text);
                 _queued = true;
             }
             return AwaitDelivery(step);

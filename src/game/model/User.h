@@ -415,6 +415,9 @@ public:
     // The main stage before this one, as a view with only its id set.
     std::optional<Logic::Stage> GetPrevStage(int stageId) const;
     std::optional<QuestInterruptionData> GetInterruptedStageInfo() const;
+    // After its cancel the server holds no unfinished game, but answers so with an empty list,
+    // which a merge leaves alone: drops the held one when it is that stage's. True when dropped.
+    bool ForgetInterruptedStage(int stageId, Zelvin::Game::EnumList::QuestType questType, int eventId);
     bool IsInUseDeck(int deckNo, Zelvin::Game::EnumList::DeckType type) const;
 
     // Lookups: the first match in list order; "held" answers are the objects inside this User.

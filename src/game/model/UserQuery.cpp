@@ -182,6 +182,14 @@ std::optional<QuestInterruptionData> User::GetInterruptedStageInfo() const {
         .masterId = stageId, .deckNo = p.deckNo, .eventId = eventId, .questType = type};
 }
 
+bool User::ForgetInterruptedStage(int stageId, QuestType questType, int eventId) {
+    const auto held = GetInterruptedStageInfo();
+    if (!held || held->masterId != stageId || held->questType != questType || held->eventId != eventId)
+        return false;
+    Quest->Progress.clear();
+    return true;
+}
+
 bool User::IsInUseDeck(int deckNo, EnumList::DeckType type) const {
     if (type != EnumList::DeckType::PRACTICE) return false;
     auto game = GetInterruptedStageInfo();

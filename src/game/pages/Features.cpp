@@ -5,6 +5,7 @@
 #include "pages/download/RegisterDownload.h"
 #include "pages/friend/RegisterFriend.h"
 #include "pages/gacha/RegisterGacha.h"
+#include "pages/gallan/RegisterGallan.h"
 #include "pages/home/RegisterHome.h"
 #include "pages/loginbonus/RegisterLoginBonus.h"
 #include "pages/menu/RegisterMenu.h"
@@ -16,6 +17,7 @@
 #include "pages/shop/RegisterShop.h"
 #include "pages/story/RegisterStory.h"
 #include "pages/title/RegisterTitle.h"
+#include "ui/tutorial/TutorialTemplate.h"
 
 namespace Page {
 
@@ -34,6 +36,8 @@ void RegisterFeatures() {
     RegisterStory();
     RegisterGacha();
     RegisterPatrol();
+    RegisterGallan();
+    Components::Tutorial::RegisterTutorial();
     RegisterFriend();
     RegisterProfile();
 }

@@ -9,6 +9,7 @@
 #include "Net/WebRequestManager.h"
 #include "Notifications/PushMessages.h"
 #include "UI/Camera.h"
+#include "UI/SortingLayer.h"
 #include "app/AC.h"
 #include "app/Config.h"
 #include "front/AppliAPIManager.h"
@@ -59,8 +60,13 @@ void OpenTitlePage() {
 
 }  // namespace
 
+void AC::DeclareSortingLayers() {
+    Engine::SortingLayer::SetLayers({"Default", "Skill", "TutorialMask"});
+}
+
 void AC::InitializeApp(std::function<void()> callback) {
     AC* ac = Instance();
+    DeclareSortingLayers();
     Platform::Notifications::PushMessages::SubscribeTokenReceived(
         [self = Engine::ObjectRef<AC>(ac)](const std::string& sender, const std::string& token) {
             if (auto* live = self.Get()) live->OnTokenReceived(sender, token);

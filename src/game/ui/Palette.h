@@ -61,6 +61,11 @@ inline constexpr Engine::Color TITLE_BUTTON{0.98f, 0.94f, 0.97f, 0.92f};
 inline constexpr Engine::Color TITLE_BUTTON_INK{0.55f, 0.22f, 0.42f, 1.0f};
 inline constexpr Engine::Color TITLE_NOTE{0.4f, 0.2f, 0.3f, 1.0f};
 inline constexpr Engine::Color REGISTRATION_BAND{1.0f, 1.0f, 1.0f, 0.45f};
+// The tutorial overlay: the light dim over the page, the darker shade round the focus hole and
+// the hole's frame.
+inline constexpr Engine::Color TUTORIAL_DIM{0.0f, 0.0f, 0.0f, 0.3f};
+inline constexpr Engine::Color TUTORIAL_SHADE{0.0f, 0.0f, 0.0f, 0.45f};
+inline constexpr Engine::Color TUTORIAL_FRAME{1.0f, 0.85f, 0.2f, 1.0f};
 
 // Text sizes, smallest first.
 namespace TextSize {

@@ -2,12 +2,13 @@
 
 #include <openssl/crypto.h>
 #include <openssl/evp.h>
-#include <openssl/hmac.h>
-#include <openssl/rand.h>
 #include <openssl/sha.h>
 
+#include <algorithm>
 #include <stdexcept>
 #include <vector>
+
+#include "Crypto/Crypto.h"
 
 namespace Platform::Payment::SandboxCrypto {
 namespace {
@@ -23,21 +24,16 @@ std::string Hex(const unsigned char* data, std::size_t size) {
 }
 
 void RandomBytes(unsigned char* out, std::size_t count) {
-    if (RAND_bytes(out, static_cast<int>(count)) != 1) throw std::runtime_error("no random bytes");
+    auto bytes = Engine::Crypto::RandomBytes(count);
+    if (!bytes) throw std::runtime_error("no random bytes");
+    std::copy(bytes->begin(), bytes->end(), out);
 }
 
 }  // namespace
 
 std::string HmacSha256Base64(std::string_view key, std::string_view text) {
-    unsigned char digest[EVP_MAX_MD_SIZE];
-    unsigned int size = 0;
-    HMAC(EVP_sha256(), key.data(), static_cast<int>(key.size()),
-         reinterpret_cast<const unsigned char*>(text.data()), text.size(), digest, &size);
-    std::string encoded(4 * ((size + 2) / 3), '\0');
-    const int written =
-        EVP_EncodeBlock(reinterpret_cast<unsigned char*>(encoded.data()), digest, static_cast<int>(size));
-    encoded.resize(static_cast<std::size_t>(written));
-    return encoded;
+    using namespace Engine::Crypto;
+    return Base64Encode(HmacSha256(AsBytes(key), AsBytes(text)));
 }
 
 std::string Pbkdf2Sha256Hex(std::string_view password, std::string_view salt, int iterations) {

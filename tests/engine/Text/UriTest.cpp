@@ -15,6 +15,8 @@ TEST(Uri, EscapesEverythingButTheUnreservedSet) {
         {"100%", "100%25"},
         {"恋", "%E6%81%8B"},
         {std::string("\0\x7f\xff", 3), "%00%7F%FF"},
+        {"\u00a0", "%C2%A0"},            // the no-break space of posted texts
+        {"a/b=c==", "a%2Fb%3Dc%3D%3D"},  // Base64 padding and slash
         {"", ""},
     };
     for (const auto& c : cases) {

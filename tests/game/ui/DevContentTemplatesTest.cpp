@@ -13,6 +13,7 @@
 #include "content/ContentIndex.h"
 #include "model/LocalData.h"
 #include "ui/WidgetTemplates.h"
+#include "ui/tutorial/TutorialTemplate.h"
 
 namespace {
 
@@ -21,6 +22,7 @@ namespace {
 TEST(DevContentTemplates, WidgetBundlesNameRegisteredBuilders) {
     Engine::Templates::Reset();
     RegisterWidgetTemplates();
+    Components::Tutorial::RegisterTutorial();
     const auto read = Tools::ReadContentIndex(CONTENT_SOURCE_DIR);
     ASSERT_EQ(read.error, "");
     const auto& parsed = read.index;
@@ -41,7 +43,7 @@ TEST(DevContentTemplates, WidgetBundlesNameRegisteredBuilders) {
     for (const char* needed :
          {"initial/components/header", "initial/components/footer", "initial/components/page",
           "initial/components/popup/assetdetailpopup", "initial/components/popup/receiveassetpopup",
-          "initial/components/popup/unlockconditionconfirmpopup"}) {
+          "initial/components/popup/unlockconditionconfirmpopup", "initial/components/tutorial"}) {
         EXPECT_NE(std::find(bundles.begin(), bundles.end(), needed), bundles.end()) << needed;
     }
     Engine::Templates::Reset();

@@ -583,11 +583,10 @@ DevResponse GameApi::State::PlatformRoute(const std::string& route, const DevReq
         return body;
     };
     if (route == "ledger") {
-        Json rows = Json::array();
-        for (const auto& row : ledger.rows)
-            rows.push_back(
-                {{"dateTime", row.dateTime}, {"reason", row.reason}, {"paid", row.paid}, {"free", row.free}});
-        return answer(GameApiCode::OK, balance({{"history", rows}}));
+        // Every change of diamonds, purchases and spends alike, oldest first.
+        const DevGameState* state = states.Find(playerId);
+        return answer(GameApiCode::OK,
+                      balance({{"history", state ? Wallet::DiamondHistory(state->user) : Json::array()}}));
     }
     const std::string receiptId = body.value("receiptId", "");
     if (receiptId.empty() || !body.contains("storeProductId") || !body["storeProductId"].is_string())
@@ -604,10 +603,10 @@ DevResponse GameApi::State::PlatformRoute(const std::string& route, const DevReq
     if (!product || number(*product, "price") != number(body, "price") ||
         number(*product, "paid") != number(body, "paid") || number(*product, "free") != number(body, "free"))
         return answer(GameApiCode::RECEIPT_MISMATCH);
-    DevLedgerRow row{body.value("dateTime", ""), body.value("reason", ""),
-                     static_cast<std::int64_t>(number(body, "paid")),
+    // The history names every purchase the same way, whatever text the receipt carries.
+    DevLedgerRow row{Time(), Wallet::PURCHASE_REASON, static_cast<std::int64_t>(number(body, "paid")),
                      static_cast<std::int64_t>(number(body, "free"))};
-    Wallet::AddDiamonds(states.Of(playerId).user, row.paid, row.free);
+    Wallet::AddDiamonds(states.Of(playerId).user, row.paid, row.free, Time());
     ledger.rows.push_back(row);
     ledger.receipts.push_back(receiptId);
     Persist();

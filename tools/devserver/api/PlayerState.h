@@ -13,6 +13,9 @@
 
 namespace Tools {
 
+// The member of the held User that keeps the diamond history (Wallet); never part of an answer.
+inline constexpr const char* DIAMOND_HISTORY_MEMBER = "DiamondHistory";
+
 // The login bonuses a player has had: whether the content's rules grant them to this player, the
 // game day of the last login that counted, the registration time (the beginner bonus counts from
 // it) and the days counted so far by bonus master.
@@ -77,6 +80,7 @@ public:
     nlohmann::ordered_json WholeUser(const DevPlayer& player) {
         const DevGameState& state = Of(player.playerId);
         nlohmann::ordered_json user = state.user;
+        user.erase(DIAMOND_HISTORY_MEMBER);
         user["Setting"] = state.home.SettingRows();
         user["playerId"] = player.playerId;
         user["nickName"] = player.nickName;

@@ -142,7 +142,7 @@ Engine::Result<Contents> Read(const Json& json) {
                 const auto paid = ledger->value("paid", std::int64_t{0});
                 const auto free = ledger->value("free", std::int64_t{0});
                 if (paid != 0 || free != 0)
-                    Wallet::AddDiamonds(contents.states.Of(player.playerId).user, paid, free);
+                    Wallet::AddDiamonds(contents.states.Of(player.playerId).user, paid, free, "");
                 kept.receipts = ledger->value("receipts", std::vector<std::string>{});
                 for (const auto& row : ledger->value("rows", Json::array()))
                     kept.rows.push_back({row.value("dateTime", ""), row.value("reason", ""),

@@ -6,6 +6,7 @@
 #include <ctime>
 
 #include "devserver/api/JsonMembers.h"
+#include "devserver/api/PlayerState.h"
 
 namespace Tools::Wallet {
 namespace {
@@ -164,7 +165,22 @@ long long PaidDiamonds(const Json& user) {
     return CurrencyMember(user, "paid");
 }
 
-bool SpendDiamonds(Json& user, long long amount, bool paidOnly) {
+void RecordDiamonds(Json& user, const std::string& reason, long long paid, long long free,
+                    const std::string& now) {
+    if (paid == 0 && free == 0) return;
+    Json& history = user[DIAMOND_HISTORY_MEMBER];
+    if (!history.is_array()) history = Json::array();
+    history.push_back({{"dateTime", now}, {"reason", reason}, {"paid", paid}, {"free", free}});
+    if (history.size() > DIAMOND_HISTORY_LIMIT) history.erase(history.begin());
+}
+
+Json DiamondHistory(const Json& user) {
+    auto it = user.find(DIAMOND_HISTORY_MEMBER);
+    return it != user.end() && it->is_array() ? *it : Json::array();
+}
+
+bool SpendDiamonds(Json& user, long long amount, bool paidOnly, const std::string& reason,
+                   const std::string& now) {
     const long long free = paidOnly ? 0 : FreeDiamonds(user);
     const long long paid = PaidDiamonds(user);
     if (amount < 0 || free + paid < amount) return false;
@@ -172,20 +188,23 @@ bool SpendDiamonds(Json& user, long long amount, bool paidOnly) {
     Json& currency = Currency(user);
     currency["free"] = FreeDiamonds(user) - fromFree;
     currency["paid"] = paid - (amount - fromFree);
+    RecordDiamonds(user, reason, -(amount - fromFree), -fromFree, now);
     return true;
 }
 
-void AddFreeDiamonds(Json& user, long long amount) {
+void AddFreeDiamonds(Json& user, long long amount, const std::string& reason, const std::string& now) {
     const long long free = FreeDiamonds(user);
     Currency(user)["free"] = free + amount;
+    RecordDiamonds(user, reason, 0, amount, now);
 }
 
-void AddDiamonds(Json& user, long long paid, long long free) {
+void AddDiamonds(Json& user, long long paid, long long free, const std::string& now) {
     const long long heldPaid = PaidDiamonds(user);
     const long long heldFree = FreeDiamonds(user);
     Json& currency = Currency(user);
     currency["paid"] = heldPaid + paid;
     currency["free"] = heldFree + free;
+    RecordDiamonds(user, PURCHASE_REASON, paid, free, now);
 }
 
 namespace {
@@ -294,11 +313,11 @@ constexpr int DIAMOND = 1;
 
 }  // namespace
 
-bool Grant(Json& user, const GameData& data, int assetId, int referenceId, int number,
-           const std::string& now) {
+bool Grant(Json& user, const GameData& data, int assetId, int referenceId, int number, const std::string& now,
+           const std::string& reason) {
     switch (assetId) {
         case CURRENCY:
-            AddFreeDiamonds(user, number);
+            AddFreeDiamonds(user, number, reason, now);
             return true;
         case POINT:
             if (referenceId == ACTION_POINT) AddStamina(user, data, Stamina::Action, number, now);

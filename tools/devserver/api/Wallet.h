@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
@@ -34,13 +35,28 @@ bool SpendStamina(Json& user, const GameData& data, Stamina kind, int amount, co
 // Regains `amount` at once (a recovery item); what goes over the maximum is kept as stock.
 void AddStamina(Json& user, const GameData& data, Stamina kind, int amount, const std::string& now);
 
+// Reasons of the diamond history for changes that have no name of their own.
+inline constexpr const char* PURCHASE_REASON = "ダイヤ購入";
+inline constexpr const char* REWARD_REASON = "報酬";
+// How many changes the history keeps (the oldest go first).
+inline constexpr std::size_t DIAMOND_HISTORY_LIMIT = 1000;
+
+// Appends a change of diamonds to the player's history (oldest first): {dateTime, reason, paid,
+// free}; a change of nothing is not kept.
+void RecordDiamonds(Json& user, const std::string& reason, long long paid, long long free,
+                    const std::string& now);
+// The history as kept, oldest first.
+Json DiamondHistory(const Json& user);
+
 long long FreeDiamonds(const Json& user);
 long long PaidDiamonds(const Json& user);
-// Spends free diamonds first, then paid ones; `paidOnly` spends paid ones alone.
-bool SpendDiamonds(Json& user, long long amount, bool paidOnly = false);
-void AddFreeDiamonds(Json& user, long long amount);
-// A credited purchase: paid and free diamonds as the receipt gives them.
-void AddDiamonds(Json& user, long long paid, long long free);
+// Spends free diamonds first, then paid ones; `paidOnly` spends paid ones alone. The spend goes
+// into the history with `reason` at `now`.
+bool SpendDiamonds(Json& user, long long amount, bool paidOnly = false, const std::string& reason = {},
+                   const std::string& now = {});
+void AddFreeDiamonds(Json& user, long long amount, const std::string& reason, const std::string& now);
+// A credited purchase: paid and free diamonds as the receipt gives them, kept as PURCHASE_REASON.
+void AddDiamonds(Json& user, long long paid, long long free, const std::string& now);
 
 int ItemCount(const Json& user, int masterId);
 // Adds (or, negative, spends) items; false when that would go below 0 or above the item's
@@ -67,8 +83,9 @@ Json AddEventPoints(Json& user, int points, const std::string& now);
 // Grants an asset of a reward row: currency (1) as free diamonds, cards (2), a point kind
 // (3: 301..305), an item (4), tickets (5, with the ticket's days to expiry). False for other kinds,
 // an unknown id, or an item over its limit (nothing granted then).
-bool Grant(Json& user, const GameData& data, int assetId, int referenceId, int number,
-           const std::string& now);
+// Diamonds go into the history with `reason`.
+bool Grant(Json& user, const GameData& data, int assetId, int referenceId, int number, const std::string& now,
+           const std::string& reason = REWARD_REASON);
 // The User list an asset kind is kept in ("Currency", "Card", "Item", "Ticket"); none for points,
 // which are profile members, and for kinds Grant refuses.
 const char* BlockOf(int assetId);

@@ -1,10 +1,9 @@
 #include "app/storage/Base64.h"
 
-#include <openssl/evp.h>
-
 #include <array>
 #include <cstdint>
 
+#include "Crypto/Crypto.h"
 #include "app/storage/StorageError.h"
 
 namespace Zelvin::Util {
@@ -21,12 +20,7 @@ Engine::Error Invalid() {
 }  // namespace
 
 std::string Base64::Encode(ByteSpan bytes) {
-    if (bytes.empty()) return {};
-    std::string out(4 * ((bytes.size() + 2) / 3), '\0');
-    const int written = EVP_EncodeBlock(reinterpret_cast<unsigned char*>(out.data()), bytes.data(),
-                                        static_cast<int>(bytes.size()));
-    out.resize(static_cast<size_t>(written));
-    return out;
+    return Engine::Crypto::Base64Encode(bytes);
 }
 
 Engine::Result<Bytes> Base64::Decode(std::string_view text) {

@@ -4,7 +4,6 @@
 #include <openssl/crypto.h>
 #include <openssl/err.h>
 #include <openssl/evp.h>
-#include <openssl/hmac.h>
 #include <openssl/param_build.h>
 #include <openssl/rsa.h>
 
@@ -13,6 +12,7 @@
 #include <optional>
 #include <span>
 
+#include "Crypto/Crypto.h"
 #include "app/storage/Base64.h"
 #include "app/storage/File.h"
 #include "app/storage/StorageError.h"
@@ -371,17 +371,7 @@ Bytes CryptoUtil::Sha512ToBytes(ByteSpan data) {
 }
 
 Bytes CryptoUtil::HMACSHA1(ByteSpan key, ByteSpan data) {
-    Bytes out(EVP_MAX_MD_SIZE);
-    unsigned int length = 0;
-    // HMAC refuses null pointers, which empty spans may hold.
-    static constexpr std::uint8_t NOTHING = 0;
-    const std::uint8_t* keyBytes = key.empty() ? &NOTHING : key.data();
-    const std::uint8_t* dataBytes = data.empty() ? &NOTHING : data.data();
-    const unsigned char* ok =
-        HMAC(EVP_sha1(), keyBytes, static_cast<int>(key.size()), dataBytes, data.size(), out.data(), &length);
-    CLIENT_ASSERT(ok != nullptr);
-    out.resize(length);
-    return out;
+    return Engine::Crypto::HmacSha1(key, data);
 }
 
 Engine::Result<Bytes> CryptoUtil::RSAEncrypt(ByteSpan data, std::string_view publicKey) {

@@ -10,6 +10,16 @@ LoginConfig::UrlReader& Reader() {
     return reader;
 }
 
+struct TwitterConsumer {
+    std::string key;
+    std::string secret;
+};
+
+TwitterConsumer& Consumer() {
+    static TwitterConsumer consumer;
+    return consumer;
+}
+
 std::optional<OrbixUrlKeys> ReadUrl() {
     return Reader() ? Reader()() : std::nullopt;
 }
@@ -34,12 +44,16 @@ LoginConfig::ConfigKeys LoginConfig::PaymentConfigKeys() {
     return ConfigKeys{{"storeType", "google"}};
 }
 
+void LoginConfig::SetTwitterConsumer(std::string key, std::string secret) {
+    Consumer() = {std::move(key), std::move(secret)};
+}
+
 std::string LoginConfig::TwitterKey() {
-    return CLIENT_TWITTER_KEY;
+    return Consumer().key.empty() ? std::string(CLIENT_TWITTER_KEY) : Consumer().key;
 }
 
 std::string LoginConfig::TwitterSecret() {
-    return CLIENT_TWITTER_SECRET;
+    return Consumer().key.empty() ? std::string(CLIENT_TWITTER_SECRET) : Consumer().secret;
 }
 
 }  // namespace Orbix

@@ -30,6 +30,9 @@ public:
     std::string PaymentAppSecret() override;
     // A new dictionary on every call: {"storeType": "google"}.
     ConfigKeys PaymentConfigKeys() override;
+    // A deployment's own consumer pair in place of the build settings (the dev run hands the
+    // dev server's pair over this way); empty texts: the build settings again.
+    static void SetTwitterConsumer(std::string key, std::string secret);
     // Build settings; empty unless the build supplies them.
     std::string TwitterKey() override;
     std::string TwitterSecret() override;

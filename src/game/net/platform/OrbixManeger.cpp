@@ -258,8 +258,15 @@ void OrbixManeger::PaymentSubmit(Order order, Action onSuccess, OnFailure onFail
                         });
 }
 
-void OrbixManeger::Balance(OnValue<BalanceRecord> onSuccess) {
-    Sdk().Balance(BALANCE_PARAM, std::move(onSuccess), ToErrorHandler());
+void OrbixManeger::Balance(OnValue<BalanceRecord> onSuccess, Action afterFailure) {
+    Sdk().Balance(BALANCE_PARAM, std::move(onSuccess), [afterFailure](int code, std::string text) {
+        if (!afterFailure) {
+            OrbixErrorHandler(code, text);
+            return;
+        }
+        AppPresenter::HideLoading();
+        OrbixErrorManager::Instance()->ShowErrorPopup(code, afterFailure);
+    });
 }
 
 void OrbixManeger::TransactionHistory(OnValue<HistoryRecord> onSuccess, int offset, int limit) {

@@ -80,7 +80,8 @@ public:
     void PurchaseOrder(std::string productId, OnValue<Order> onSuccess, Action exceededMaxAmount,
                        OnFailure onFailure);
     void PaymentSubmit(Order order, Action onSuccess, OnFailure onFailure, bool showLoadingManual);
-    void Balance(OnValue<Platform::Payment::BalanceRecord> onSuccess);
+    // `afterFailure`, when given, runs once the player has closed the SDK's error popup.
+    void Balance(OnValue<Platform::Payment::BalanceRecord> onSuccess, Action afterFailure = {});
     void TransactionHistory(OnValue<Platform::Payment::HistoryRecord> onSuccess, int offset, int limit);
     void RestoreOrder(Action onSuccess, OnFailure onFailure);
     void ConfirmRestoreTransaction(Action onSuccess);

@@ -294,12 +294,6 @@ void BuildReport(GameObject& root) {
     (void)popup;
 }
 
-void BuildSubmission(GameObject& root) {
-    OverlayRoot(root, POPUP_ORDER);
-    auto* frame = Box(root, "Frame", Centre({0.0f, 0.0f}, {640.0f, 200.0f}), Palette::POPUP_FRAME);
-    Label(*frame, "Title", WHOLE, {Size::LARGE, Palette::PINK}, "報告書を提出しました");
-}
-
 std::string Animation(const char* path) {
     return std::string(PatrolAnimationController::partrolPah) + path;
 }
@@ -316,7 +310,6 @@ void RegisterPatrolTemplates() {
                                 [](GameObject& root) { BuildRarity(root, "スーパーレア", Palette::GOLD); });
     Engine::Templates::Register(Animation(PatrolAnimationController::PHOTO), BuildPhoto);
     Engine::Templates::Register(Animation(PatrolAnimationController::REPORT), BuildReport);
-    Engine::Templates::Register(Animation(PatrolAnimationController::SUBMISSION), BuildSubmission);
 }
 
 }  // namespace Page::Patrol

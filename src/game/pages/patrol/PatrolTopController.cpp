@@ -26,6 +26,7 @@
 #include "net/assets/AppliDownloadAssetManager.h"
 #include "pages/patrol/DiaCostPopup.h"
 #include "pages/patrol/PatrolBgController.h"
+#include "pages/patrol/PatrolBody.h"
 #include "pages/patrol/PatrolController.h"
 #include "pages/patrol/PatrolStageView.h"
 #include "pages/patrol/PatrolStartPopup.h"
@@ -44,19 +45,6 @@ using TipsPageType = Zelvin::Game::EnumList::TipsPageType;
 using Zelvin::Game::MasterDataAccessor;
 constexpr int PATROL_TYPE = 1;
 constexpr const char* FINISH_NOW = "今すぐ完了";
-
-// A copy of a body template of the page, centred in the popup's body area.
-Engine::GameObject* CloneBody(Engine::GameObject* bodyTemplate) {
-    if (!bodyTemplate) return nullptr;
-    auto* body = Engine::Instantiate(bodyTemplate);
-    if (auto* rt = body ? body->GetTransform()->AsRect() : nullptr) {
-        rt->SetAnchorMin({0.5f, 0.5f});
-        rt->SetAnchorMax({0.5f, 0.5f});
-        rt->SetAnchoredPosition({0.0f, 0.0f});
-    }
-    if (body) body->SetActive(true);
-    return body;
-}
 
 }  // namespace
 

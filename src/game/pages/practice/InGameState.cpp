@@ -620,6 +620,11 @@ void InGameState::CancelRequest(Callback callback) {
         auto& state = InGameState::instance();
         state.MergeReply(response.User);
         state.UpdateUserValue();
+        const auto& stage = state._stage;
+        if (state.user) state.user->ForgetInterruptedStage(stage.stageId, stage.questType, stage.eventId);
+        if (LocalData::User &&
+            LocalData::User->ForgetInterruptedStage(stage.stageId, stage.questType, stage.eventId))
+            (void)LocalData::Save();  // a failed save is logged by LocalData
         if (callback) callback();
     };
     switch (_stage.questType) {

@@ -75,9 +75,20 @@ void OpenWithButtons(Popup* popup, std::vector<PopupTypes::ButtonInfo> buttons) 
     popup->Open();
 }
 
+void ForgetCancelledGame(const Logic::Stage& cancelled) {
+    auto& user = LocalData::User;
+    if (user && user->ForgetInterruptedStage(cancelled.stageId, cancelled.questType, cancelled.eventId))
+        static_cast<void>(LocalData::Save());  // a failed save is logged and raised by the store
+}
+
 // Sends the cancel of the unfinished game's quest type, merges and saves; then `done`.
-void SendCancel(QuestType type, int eventId, std::function<void()> done) {
-    const API::QuestCancelPost post{eventId};
+void SendCancel(const Logic::Stage& cancelled, std::function<void()> then) {
+    const QuestType type = cancelled.questType;
+    const API::QuestCancelPost post{cancelled.eventId};
+    auto done = [cancelled, then = std::move(then)] {
+        ForgetCancelledGame(cancelled);
+        if (then) then();
+    };
     switch (type) {
         case QuestType::DAILY:
             AppliAPIManager::SendMergingUser(AppliAPIManager::Creator<API::DailyQuestCancelRequest>(post),
@@ -205,13 +216,11 @@ void QuestStageList::CancelInterruptedStageConfirmPopup(Logic::Stage interrupted
     if (!popup) return;
     Engine::ObjectRef<QuestStageList> self(this);
     const auto close = Closer(popup);
-    const QuestType oldType = interruptedStage.questType;
-    const int oldEvent = interruptedStage.eventId;
     using Look = PopupTypes::ButtonImageTypes;
     OpenWithButtons(popup, {ButtonOf("キャンセル", Look::CANCEL_M, close, true),
                             ButtonOf("新教育を開始", Look::OK_M,
-                                     [self, close, oldType, oldEvent, newStage] {
-                                         SendCancel(oldType, oldEvent, [self, close, newStage] {
+                                     [self, close, interruptedStage, newStage] {
+                                         SendCancel(interruptedStage, [self, close, newStage] {
                                              if (auto* list = self.Get()) list->OpenDetail(newStage);
                                              close();
                                          });

@@ -115,13 +115,14 @@ QuestChapterListItem* BuildChapterCell(GameObject& root) {
     cell->_clickable = row->GetComponent<ButtonBase>();
     auto* banner = Box(*row, "Banner", TopLeft({250.0f, -70.0f}, {480.0f, 120.0f}), Palette::MIST);
     cell->_image = banner->GetComponent<Engine::Image>();
-    auto* missions = Box(*row, "Mission", TopRight({-170.0f, -40.0f}, {300.0f, 44.0f}), Palette::CLEAR);
+    // The time left takes the upper line: event chapters carry their shortcut buttons below it.
+    auto* missions = Box(*row, "Mission", TopRight({-170.0f, -92.0f}, {300.0f, 44.0f}), Palette::CLEAR);
     Label(*missions, "Caption", TopLeft({60.0f, -22.0f}, {120.0f, 40.0f}), {Size::CAPTION, Palette::INK_SOFT},
           "ミッション");
     cell->_missionObject = missions;
     cell->_missionProgressText = Label(*missions, "Progress", TopRight({-70.0f, -22.0f}, {140.0f, 40.0f}),
                                        {Size::BODY, Palette::INK, Engine::TextAnchor::MiddleRight});
-    auto* limit = Box(*row, "Limit", TopRight({-170.0f, -92.0f}, {300.0f, 40.0f}), Palette::CLEAR);
+    auto* limit = Box(*row, "Limit", TopRight({-170.0f, -40.0f}, {300.0f, 40.0f}), Palette::CLEAR);
     Label(*limit, "Caption", TopLeft({50.0f, -20.0f}, {100.0f, 36.0f}), {Size::CAPTION, Palette::INK_SOFT},
           "残り");
     cell->_limitObject = limit;
@@ -167,10 +168,11 @@ QuestStageListStageItem* BuildStageCell(GameObject& root) {
           "消費AP");
     cell->_consumeApText = Label(*row, "ConsumeAp", TopRight({-50.0f, -112.0f}, {70.0f, 36.0f}),
                                  {Size::BODY, Palette::PINK, Engine::TextAnchor::MiddleRight});
-    cell->_interruptedIcon = Label(*row, "Interrupted", TopRight({-90.0f, -24.0f}, {140.0f, 32.0f}),
+    // Right of the synchro talk, so neither covers its caption.
+    cell->_interruptedIcon = Label(*row, "Interrupted", TopRight({-70.0f, -64.0f}, {110.0f, 32.0f}),
                                    {Size::CAPTION, Palette::ALERT}, "プレイ中")
                                  ->GetGameObject();
-    cell->_newIcon = Box(*row, "NewIcon", TopRight({-200.0f, -24.0f}, {56.0f, 26.0f}), Palette::PINK);
+    cell->_newIcon = Box(*row, "NewIcon", TopRight({-60.0f, -24.0f}, {56.0f, 26.0f}), Palette::PINK);
     Label(*cell->_newIcon.Get(), "Text", Stretch(), {Size::TINY, Palette::WHITE}, "NEW");
     return Hidden(*row, cell);
 }

@@ -1,5 +1,6 @@
 #include "pages/shop/RegisterShop.h"
 
+#include "pages/shop/ShopHistoryTemplates.h"
 #include "pages/shop/ShopPopupTemplates.h"
 #include "pages/shop/ShopTemplates.h"
 #include "pages/shop/ShopTicketExchangeTemplates.h"
@@ -7,6 +8,7 @@
 namespace Page {
 
 void RegisterShop() {
+    Shop::RegisterShopHistoryTemplates();
     Shop::RegisterShopPopupTemplates();
     Shop::RegisterShopTemplates();
     Shop::RegisterShopTicketExchangeTemplates();

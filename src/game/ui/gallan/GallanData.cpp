@@ -62,6 +62,10 @@ GallanMemoryListItem GallanData::CreateLoveStoryItem(const DTO::DTOCharaLove& ro
 }
 
 void GallanData::StoryViewRequest(int storyId, Callback callback) {
+    StoryViewRequest(storyId, LOVE_STORY_TYPE_ID, std::move(callback));
+}
+
+void GallanData::StoryViewRequest(int storyId, int storyTypeId, Callback callback) {
     if (auto& prepare = BeforeRequest()) prepare();
     auto created = Zelvin::Game::APIManager::Instance().CreateRequest<API::Memory::StoryView>();
     if (!created.Ok()) {
@@ -69,7 +73,7 @@ void GallanData::StoryViewRequest(int storyId, Callback callback) {
         return;
     }
     auto request = created.Value();
-    request->SetData(API::Memory::StoryPost{storyId, LOVE_STORY_TYPE_ID});
+    request->SetData(API::Memory::StoryPost{storyId, storyTypeId});
     request->Send(
         [callback = std::move(callback)](const API::Memory::StoryResponse& response) {
             // Merged, not saved: the viewing mark is the server's.

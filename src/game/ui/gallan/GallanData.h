@@ -37,6 +37,8 @@ public:
     // Reports the first reading of a love story; `callback` after the answer is merged (not
     // saved). A failed request takes the app-wide error popup and never calls back.
     static void StoryViewRequest(int storyId, Callback callback);
+    // The same for a story of another kind (3: a card story).
+    static void StoryViewRequest(int storyId, int storyTypeId, Callback callback);
     static PrepareRequest& BeforeRequest();
     // The next read builds a fresh instance with no character.
     static void Dispose() { Reset(); }

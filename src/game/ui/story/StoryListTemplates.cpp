@@ -126,12 +126,16 @@ VoiceListItem* BuildVoiceListItem(GameObject& parent, Vector2 size) {
 }
 
 MovieListCell* BuildMovieListCell(GameObject& parent, Vector2 size) {
+    return BuildMovieListCell(parent, size, MOVIE_ITEMS_PER_ROW);
+}
+
+MovieListCell* BuildMovieListCell(GameObject& parent, Vector2 size, int itemsPerRow) {
     auto* row = Row(parent, "MovieListCell", {size.x, size.y - 8.0f}, Palette::CLEAR);
     auto* cell = row->AddComponent<MovieListCell>();
     cell->cellIdentifier = "movie_list_cell";
     TemplateParts::Row(*row, 16.0f);
-    const Vector2 itemSize{(size.x - 16.0f * MOVIE_ITEMS_PER_ROW) / MOVIE_ITEMS_PER_ROW, size.y - 16.0f};
-    for (int i = 0; i < MOVIE_ITEMS_PER_ROW; ++i) {
+    const Vector2 itemSize{(size.x - 16.0f * itemsPerRow) / itemsPerRow, size.y - 16.0f};
+    for (int i = 0; i < itemsPerRow; ++i) {
         auto* go = Box(*row, "MovieListItem" + std::to_string(i + 1), Centre({0.0f, 0.0f}, itemSize),
                        Palette::WHITE);
         auto* button = go->AddComponent<ButtonBase>();

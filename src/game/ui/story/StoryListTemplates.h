@@ -29,6 +29,8 @@ StoryListItem* BuildStoryListItem(Engine::GameObject& parent, Engine::Vector2 si
 StoryListHeading* BuildStoryListHeading(Engine::GameObject& parent, Engine::Vector2 size = STORY_ROW);
 VoiceListItem* BuildVoiceListItem(Engine::GameObject& parent, Engine::Vector2 size = STORY_ROW);
 MovieListCell* BuildMovieListCell(Engine::GameObject& parent, Engine::Vector2 size = {860.0f, 180.0f});
+// The same with `itemsPerRow` movies a row.
+MovieListCell* BuildMovieListCell(Engine::GameObject& parent, Engine::Vector2 size, int itemsPerRow);
 
 // The same cells as templates of their own, by the names above.
 void RegisterStoryListTemplates();

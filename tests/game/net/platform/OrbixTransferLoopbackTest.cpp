@@ -9,6 +9,7 @@
 #include "RecordingPresenter.h"
 #include "api/ApiTestSupport.h"
 #include "devserver/api/ApiCrypto.h"
+#include "devserver/api/Wallet.h"
 #include "net/api/messages/SessionCreateRequest.h"
 #include "net/api/messages/UserAuthRequest.h"
 #include "net/api/messages/UserRegisterRequest.h"
@@ -253,6 +254,41 @@ TEST_F(OrbixPurchaseLoopbackTest, APurchaseIsCreditedOnceOnTheServersLedger) {
               0);
     ASSERT_EQ(history.transactions.size(), 1u);
     EXPECT_EQ(history.transactions[0].paid, 300);
+}
+
+// After a purchase the game spends on the server: the SDK's balance is the server's Currency and
+// its history lists the spend above the purchase, each with its reason.
+TEST_F(OrbixPurchaseLoopbackTest, TheBalanceAndHistoryFollowTheServersSpending) {
+    ASSERT_EQ(Buy("jp.dev.diamond.310"), 0);
+    api.EditGameState(player, [](Tools::DevGameState& state) {
+        ASSERT_TRUE(
+            Tools::Wallet::SpendDiamonds(state.user, 50, false, "プラチナガチャ", "2026-12-20 12:00:00"));
+    });
+    const auto balance = Balance();
+    // Free diamonds go first.
+    EXPECT_EQ(balance.total, 260);
+    EXPECT_EQ(balance.paid, 260);
+    EXPECT_EQ(balance.free, 0);
+    EXPECT_EQ(balance.paid, api.Ledger(player)->paid);
+    EXPECT_EQ(balance.free, api.Ledger(player)->free);
+
+    Platform::Payment::HistoryRecord history;
+    ASSERT_EQ(Await([&](auto ok, auto) {
+                  Orbix().TransactionHistory(
+                      [&history, ok](Platform::Payment::HistoryRecord h) {
+                          history = h;
+                          ok();
+                      },
+                      0, 100);
+              }),
+              0);
+    ASSERT_EQ(history.transactions.size(), 2u);
+    EXPECT_EQ(history.transactions[0].reason, "プラチナガチャ");
+    EXPECT_EQ(history.transactions[0].paid, -40);
+    EXPECT_EQ(history.transactions[0].free, -10);
+    EXPECT_EQ(history.transactions[1].reason, "ダイヤ購入");
+    EXPECT_EQ(history.transactions[1].paid, 300);
+    EXPECT_EQ(history.transactions[1].free, 10);
 }
 
 TEST_F(OrbixPurchaseLoopbackTest, APurchaseMadeWhileTheServerIsDownIsRestoredLaterOnce) {

@@ -179,7 +179,8 @@ TEST_F(PracticePageTest, PauseThenSuspendKeepsTheGameOnTheServer) {
 }
 
 TEST_F(PracticePageTest, GivingUpFromThePauseCancelsTheGame) {
-    auto* page = OpenGame();
+    // Stage 2 has no story, so a game left there could be resumed.
+    auto* page = OpenGame(2);
     ASSERT_NE(page, nullptr);
     ASSERT_TRUE(TapCard(*page, 0));
     ASSERT_TRUE(UntilTurnPlayed(1));
@@ -199,6 +200,12 @@ TEST_F(PracticePageTest, GivingUpFromThePauseCancelsTheGame) {
     ASSERT_TRUE(StepUntil([] { return PageName() == "mypage"; }, 600));
     EXPECT_EQ(Count("quest/main/cancel"), 1);
     EXPECT_FALSE(api.FindGameState(playerId)->playingStage) << "the server gave the game up";
+    // So does the player: nothing is left to resume, held or stored.
+    ASSERT_TRUE(LocalData::User);
+    EXPECT_FALSE(LocalData::User->GetInterruptedStageInfo());
+    LocalData::Load();
+    ASSERT_TRUE(LocalData::User);
+    EXPECT_FALSE(LocalData::User->GetInterruptedStageInfo());
 }
 
 }  // namespace

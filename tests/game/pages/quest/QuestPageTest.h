@@ -23,6 +23,8 @@
 #include "model/User.h"
 #include "net/api/GameDateTime.h"
 #include "scene/AppliSceneManager.h"
+#include "scene/SceneManager.h"
+#include "scene/SceneTransitionController.h"
 #include "ui/SimpleMessage.h"
 #include "ui/popup/AssetPopups.h"
 
@@ -112,6 +114,13 @@ protected:
     static std::shared_ptr<Param> LastParam() {
         const auto& list = AppliSceneManager::Instance()->SceneParamList;
         return list.empty() ? nullptr : std::dynamic_pointer_cast<Param>(list.back());
+    }
+    // The parameter of the page change now running or last made, with history or without.
+    template <class Param>
+    static std::shared_ptr<Param> ChangeParam() {
+        auto* controller = Zelvin::Game::SceneManager::Instance()->prefabSceneController();
+        const auto& latest = controller ? controller->latestTransitionParam : nullptr;
+        return latest ? std::dynamic_pointer_cast<Param>(latest->transferParam) : nullptr;
     }
     std::unique_ptr<TestSupport::BuiltContentMasterData> master;
     UiTest::FakeBundles bundles;

@@ -6,6 +6,8 @@
 #include "QuestPageTest.h"
 #include "Scroller/Scroller.h"
 #include "UI/Text.h"
+#include "masterdata/accessors/MasterDataAccessor.h"
+#include "masterdata/accessors/QuestDailyMasterAccessor.h"
 #include "pages/quest/QuestChapterAndStageListScene.h"
 #include "pages/quest/QuestChapterList.h"
 #include "pages/quest/QuestChapterListItem.h"
@@ -189,6 +191,32 @@ TEST_F(QuestPagesTest, InitialViews) {
     }
 }
 
+// The dev content's birthday: its chapter comes in the event list while the day lasts, on the
+// school gate, and opens on its own stages.
+TEST_F(QuestPagesTest, TheBirthdayChapterOfTheContentListsItsStages) {
+    SetTime("2027-04-02 12:00:00");
+    const auto quests = QuestStaticClass::GetQuestList(QuestType::BIRTHDAY_EVENT);
+    const Logic::Quest* birthday = nullptr;
+    for (const auto& quest : quests)
+        if (quest.eventId == 2) birthday = &quest;
+    ASSERT_TRUE(birthday) << quests.size() << " event chapters";
+    EXPECT_EQ(birthday->questType, QuestType::BIRTHDAY_EVENT);
+    EXPECT_EQ(QuestStaticClass::GetBackgroundImageName(*birthday),
+              "initial/textures/background/bg_school_gate");
+    EXPECT_TRUE(QuestStaticClass::IsQuestOpne(QuestType::BIRTHDAY_EVENT, birthday->chapterId, 2));
+
+    auto* page = OpenList(ParamOf(QuestType::BIRTHDAY_EVENT, birthday->chapterId, 0, 2));
+    ASSERT_TRUE(page);
+    ASSERT_TRUE(Shows(*page, QuestChapterAndStageListScene::ListType::STAGE_LIST, QuestType::BIRTHDAY_EVENT));
+    EXPECT_EQ(page->QuestStageList()->_stageDataList.size(), 2u) << Stages(*page);
+    Shot("quest_stages_birthday");
+
+    // The day after, it is gone.
+    SetTime("2027-04-03 12:00:00");
+    for (const auto& quest : QuestStaticClass::GetQuestList(QuestType::BIRTHDAY_EVENT))
+        EXPECT_NE(quest.eventId, 2);
+}
+
 TEST_F(QuestPagesTest, TabsGuardTheirLockedTypes) {
     UsePlayer("questLevel4", [](QuestTest::Json& user) { user["flagLimitation"] = 0; });
     auto* page = OpenList();
@@ -328,6 +356,12 @@ TEST_F(QuestPagesTest, ResumeOrAbandonTheUnfinishedGame) {
     auto detail = LastParam<QuestParam>();
     ASSERT_TRUE(detail);
     EXPECT_EQ(detail->stageId, 121);
+    // The server answers no unfinished game with an empty list, which a merge keeps the old one
+    // for: the cancelled game must be gone all the same, held and stored.
+    EXPECT_FALSE(LocalData::User->GetInterruptedStageInfo());
+    LocalData::Load();
+    ASSERT_TRUE(LocalData::User);
+    EXPECT_FALSE(LocalData::User->GetInterruptedStageInfo());
 }
 
 TEST_F(QuestPagesTest, TheUnfinishedStageResumesAtOnce) {
@@ -346,6 +380,14 @@ TEST_F(QuestPagesTest, TheUnfinishedStageResumesAtOnce) {
     ASSERT_TRUE(TapOn(cell->_clickable));
     EXPECT_EQ(PageName(), "game");
     EXPECT_TRUE(PopupTitles().empty());
+    // The play resumes with the stored team on the stage's own chapter.
+    auto game = ChangeParam<SceneChangeParam::GameParam>();
+    ASSERT_TRUE(game);
+    EXPECT_EQ(game->stageId, 122);
+    EXPECT_EQ(game->chapterId, Zelvin::Game::MasterDataAccessor::questDaily->FindById(122).chapterId);
+    EXPECT_EQ(game->deckNo, 3);
+    EXPECT_EQ(game->questType, QuestType::DAILY);
+    EXPECT_EQ(game->eventId, 0);
 }
 
 TEST_F(QuestPagesTest, AStageOfAnotherEventWithTheSameIdDoesNotResume) {
@@ -367,6 +409,12 @@ TEST_F(QuestPagesTest, AStageOfAnotherEventWithTheSameIdDoesNotResume) {
     page->QuestStageList()->_interruptedInfo = QuestInterruptionData{list[0].stageId, 2, 1, QuestType::EVENT};
     ASSERT_TRUE(TapStage(*page, 0));
     EXPECT_EQ(PageName(), "game");
+    auto game = ChangeParam<SceneChangeParam::GameParam>();
+    ASSERT_TRUE(game);
+    EXPECT_EQ(game->stageId, list[0].stageId);
+    EXPECT_EQ(game->deckNo, 2);
+    EXPECT_EQ(game->questType, QuestType::EVENT);
+    EXPECT_EQ(game->eventId, 1);
 }
 
 TEST_F(QuestPagesTest, DetailRejectsBadParameters) {
@@ -432,6 +480,13 @@ TEST_F(QuestPagesTest, APEqualToTheCostStartsAndKeepsTheTeam) {
     ASSERT_TRUE(TapOn(page->StartStageButon()));
     EXPECT_EQ(PageName(), "game");
     EXPECT_EQ(LocalData::lastUsedDeckNoInQuest, 3);
+    auto game = ChangeParam<SceneChangeParam::GameParam>();
+    ASSERT_TRUE(game);
+    EXPECT_EQ(game->chapterId, 1);
+    EXPECT_EQ(game->stageId, 2);
+    EXPECT_EQ(game->deckNo, 3);
+    EXPECT_EQ(game->questType, QuestType::MAIN);
+    EXPECT_EQ(game->eventId, 0);
 }
 
 TEST_F(QuestPagesTest, AClosedDailyChapterEndsTheStartFirst) {

@@ -56,6 +56,7 @@
 #include "startup/LoginRouting.h"
 #include "ui/Popup.h"
 #include "ui/UIPresenter.h"
+#include "ui/UISceneHooks.h"
 
 namespace PagesTest {
 
@@ -64,6 +65,8 @@ namespace PagesTest {
 inline bool InstallTitleBoot(std::function<void(Engine::GameObject&)> extra = nullptr) {
     if (!AttachCanvas()) return false;
     UIPresenter::Install();
+    // As the client composes it: the popups take their share of the back key.
+    UISceneHooks::Install();
     // Only the title feature: these roads end where the home page is named.
     Page::RegisterTitle();
     Zelvin::Game::Scene::BootScene::Register(nullptr, [extra = std::move(extra)](Engine::GameObject& root) {
@@ -115,6 +118,7 @@ protected:
         RegisterPages();
     }
     void TearDown() override {
+        UISceneHooks::Uninstall();
         UIPresenter::Uninstall();
         Engine::RenderSystem::Detach();
         Engine::WebRequestManager::Reset();

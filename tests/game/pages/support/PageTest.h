@@ -25,6 +25,7 @@
 #include "scene/SceneLoader.h"
 #include "scene/SceneRoot.h"
 #include "ui/Popup.h"
+#include "ui/UISceneHooks.h"
 #include "ui/WidgetTemplates.h"
 
 namespace PagesTest {
@@ -40,6 +41,9 @@ protected:
         ASSERT_TRUE(attached) << attached.GetError().message;
         RegisterWidgetTemplates();
         Page::RegisterFeatures();
+        // As the client composes it: the popups' share of the back key, the header's and
+        // footer's page changes.
+        UISceneHooks::Install();
         Engine::GameObject::Create("EventSystem")->AddComponent<Engine::EventSystem>();
         canvas = Engine::GameObject::CreateUI("Canvas")->AddComponent<Engine::Canvas>();
     }
@@ -47,6 +51,7 @@ protected:
         for (const auto& popup : Popup::popupList())
             if (popup) Engine::Object::Destroy(popup->GetGameObject());
         AC::ResetOverlays();
+        UISceneHooks::Uninstall();
         Slots::ResetAll();
         Engine::RenderSystem::Detach();
         LoggedInTest::TearDown();

@@ -174,7 +174,8 @@ TEST_F(RegistrationRoadTest, ANewPlayerRegistersAndReachesTheTutorial) {
     Screenshot("registration-random-names");
 
     // The back key leaves the profile popup alone.
-    EXPECT_TRUE(Popup::OnNativeBackButton());
+    TestSupport::PressBack();
+    Step(10);
     EXPECT_TRUE(PopupTitled("プロフィール設定"));
 
     // A nickname of blanks is no nickname.
@@ -184,8 +185,9 @@ TEST_F(RegistrationRoadTest, ANewPlayerRegistersAndReachesTheTutorial) {
     EXPECT_EQ(TestSupport::OpenPopups().back().text, "未入力箇所があります");
     Step(5);
     Screenshot("registration-input-error");
-    EXPECT_TRUE(Popup::OnNativeBackButton());  // presses its OK
-    ASSERT_TRUE(StepUntil([] { return PopupTitled("プロフィール設定") != nullptr; }));
+    TestSupport::PressBack();  // presses its OK
+    ASSERT_TRUE(StepUntil([] { return PopupTitled("入力エラー") == nullptr; }));
+    EXPECT_TRUE(PopupTitled("プロフィール設定"));
     EXPECT_EQ(body->NickName(), "\u3000 \u3000");
 
     // Blanks and a line break are cleaned; an emoji across the cut is left out whole.

@@ -381,7 +381,7 @@ ApiAnswer OpenPotential(ApiCall& call) {
     std::set<int> items;
     if (diamonds) {
         if (cell.price <= 0) return Refuse(GameApiCode::UNKNOWN_ID, "ダイヤでは特訓できません");
-        if (!Wallet::SpendDiamonds(user, cell.price))
+        if (!Wallet::SpendDiamonds(user, cell.price, false, "ポテンシャル解放", call.now))
             return Refuse(GameApiCode::NOT_ENOUGH, "ダイヤが足りません");
     } else {
         const int attribute = cell.type == "normal" ? cell.attributeId : facts->attribute;

@@ -61,6 +61,26 @@ ApiHandler View(const char* list, std::string table) {
     };
 }
 
+// A character's movie: a row of one of the per-character movie tables.
+bool IsCharaMovie(const ApiCall& call, int masterId) {
+    const DevTable* charas = call.data.Table("chara");
+    if (!charas) return false;
+    for (const auto& row : charas->Rows()) {
+        const DevTable* movies =
+            call.data.Table("memory/movie/chara/" + std::to_string(charas->Int(row, "id")));
+        if (movies && movies->FindById(masterId)) return true;
+    }
+    return false;
+}
+
+ApiAnswer ViewMovie(ApiCall& call) {
+    const int masterId = call.post.value("masterId", 0);
+    const DevTable* common = call.data.Table("memory/movie");
+    if (masterId <= 0 || !((common && common->FindById(masterId)) || IsCharaMovie(call, masterId)))
+        return Refuse(GameApiCode::UNKNOWN_ID, "その思い出はありません");
+    return Changed(call, "Movie", Json::array({MarkViewed(call, "Movie", masterId)}));
+}
+
 // Every card of a character the player holds, viewed at once.
 ApiAnswer ViewCards(ApiCall& call) {
     const int chara = call.post.value("charaId", 0);
@@ -121,7 +141,7 @@ void RegisterMemory(EndpointRegistry& registry) {
     registry.Add("memory/get", ApiKind::Session, Memories);
     registry.Add("memory/card/viewBulk", ApiKind::Session, ViewCards);
     registry.Add("memory/comic/view", ApiKind::Session, View("Comic", "comic"));
-    registry.Add("memory/movie/view", ApiKind::Session, View("Movie", "memory/movie"));
+    registry.Add("memory/movie/view", ApiKind::Session, ViewMovie);
     registry.Add("memory/voice/view", ApiKind::Session, View("Voice", ""));
     registry.Add("memory/story/view", ApiKind::Session, View("Story", ""));
     registry.Add("story/main/read", ApiKind::Session,

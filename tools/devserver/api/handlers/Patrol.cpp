@@ -240,7 +240,7 @@ ApiAnswer Shortcut(ApiCall& call) {
     const auto price = ShortcutPrice(call.data, finish - now);
     if (!price || call.post.value("consumeNumber", -1) != *price)
         return Refuse(GameApiCode::UNKNOWN_ID, "ダイヤの数が違います");
-    if (!Wallet::SpendDiamonds(call.User(), *price))
+    if (!Wallet::SpendDiamonds(call.User(), *price, false, "みまわり短縮", call.now))
         return Refuse(GameApiCode::NOT_ENOUGH, "ダイヤが足りません");
     // Found again: spending may have added the currency row to the User, which moves the patrol.
     // Paid by the next "treasure/view", like a patrol whose time ran out.
@@ -257,6 +257,10 @@ Json* FillingReport(ApiCall& call) {
 ApiAnswer Submit(ApiCall& call) {
     Json* report = FillingReport(call);
     if (!report) return Refuse(GameApiCode::NOTHING_TO_PLAY, "報告書はありません");
+    // Only a full report is submitted; a short one changes nothing.
+    for (int slot = 1; slot <= 5; ++slot)
+        if (report->value("comicId" + std::to_string(slot), 0) == 0)
+            return Refuse(GameApiCode::NOTHING_TO_PLAY, "報告書がまだ完成していません");
     const DevTable* frames = call.data.Table("treasure/frame");
     const int frame = call.post.value("frameId", 0);
     if (!frames || !frames->FindById(frame))

@@ -89,6 +89,14 @@ bool IsEvent(const std::string& kind) {
     return kind == "eventstory" || kind == "eventbirthday";
 }
 
+// The player's unfinished game as the client reads it: event kinds share the event type, the
+// event master tells the two apart.
+Json ProgressRow(const std::string& kind, int stageId, int deckNo, int eventId) {
+    const int typeId = IsEvent(kind) ? 4 : kind == "daily" ? 2 : 1;
+    return {{"id", 1},          {"questTypeId", typeId}, {"masterId", stageId},
+            {"deckNo", deckNo}, {"turnNumber", 0},       {"eventId", eventId}};
+}
+
 // The block name of a quest kind in the User's "Quest".
 std::string BlockOf(const std::string& kind) {
     if (IsEvent(kind)) return "Event";
@@ -184,8 +192,14 @@ ApiHandler Prepare(std::string kind) {
         state.playedTurns = 0;
         state.playedCards.clear();
         state.playingGame = BuildGame(*stage, state.user, team);
+        const Json progress =
+            Json::array({ProgressRow(kind, stage->id, call.post.value("deckNo", 0), eventId)});
+        state.user["Quest"]["Progress"] = progress;
         ApiAnswer answer;
-        answer.payload["User"] = call.ChangedUser(Json::object());
+        // The client takes the unfinished game only beside a block of its kind.
+        const Json block = {{"Stage", Json::array()}, {"Talk", Json::array()}};
+        answer.payload["User"] =
+            call.ChangedUser({{"Quest", {{BlockOf(kind), block}, {"Progress", progress}}}});
         answer.payload["Game"] = Json::array({*state.playingGame});
         return answer;
     };
@@ -223,6 +237,7 @@ ApiHandler Play(std::string kind) {
             state.playingStage.reset();
             state.playingGame.reset();
             state.playedCards.clear();
+            state.user["Quest"]["Progress"] = Json::array();
             blocks = ClearStage(call, kind, eventId, *stage, eventPoint);
         }
         ApiAnswer answer;

@@ -99,7 +99,8 @@ int PaymentOf(const Json& user, const DevTable& details, const DevTable::Row& de
 }
 
 // Pays for a draw with the asset the client chose.
-bool PayDraw(ApiCall& call, const DevTable& details, const DevTable::Row& detail, int asset, Json& blocks) {
+bool PayDraw(ApiCall& call, const DevTable& details, const DevTable::Row& detail, int asset, Json& blocks,
+             const std::string& reason) {
     Json& user = call.User();
     const int times = std::max(1, details.Int(detail, "times"));
     if (asset == TICKET_ASSET) {
@@ -113,10 +114,18 @@ bool PayDraw(ApiCall& call, const DevTable& details, const DevTable::Row& detail
         return true;
     }
     if (asset == POINT_ASSET) return Wallet::AddPoints(user, "friend", -details.Int(detail, "friendPoint"));
-    if (!Wallet::SpendDiamonds(user, details.Int(detail, "price"), details.Int(detail, "isPaid") != 0))
+    if (!Wallet::SpendDiamonds(user, details.Int(detail, "price"), details.Int(detail, "isPaid") != 0, reason,
+                               call.now))
         return false;
     blocks["Currency"] = user["Currency"];
     return true;
+}
+
+// The name the diamond history gives a draw.
+std::string GachaName(const ApiCall& call, int gachaId) {
+    const DevTable* gachas = call.data.Table("gacha");
+    const DevTable::Row* gacha = gachas ? gachas->FindById(gachaId) : nullptr;
+    return gacha ? gachas->Text(*gacha, "name") : std::string("ガチャ");
 }
 
 std::string KindOf(const ApiCall& call, int gachaId) {
@@ -231,7 +240,7 @@ ApiAnswer Draw(ApiCall& call) {
     if (!friendDraw && capacity > 0 && static_cast<int>(held.size()) + times > capacity)
         return Refuse(GameApiCode::NOT_ENOUGH, "カードの所持枠が足りません");
     Json blocks = Json::object();
-    if (!tutorialDraw && !PayDraw(call, *details, *detail, asset, blocks))
+    if (!tutorialDraw && !PayDraw(call, *details, *detail, asset, blocks, GachaName(call, gachaId)))
         return Refuse(GameApiCode::NOT_ENOUGH, "ガチャを引くのに必要なものが足りません");
 
     int nextId = 1;
@@ -376,7 +385,7 @@ ApiAnswer Buy(ApiCall& call) {
     row["updatedAt"] = call.now;
     const Json shopRow = row;
     if (!Wallet::SpendDiamonds(call.User(), static_cast<long long>(items->Int(*item, "price")) * number,
-                               items->Int(*item, "isPaid") != 0))
+                               items->Int(*item, "isPaid") != 0, items->Text(*item, "name"), call.now))
         return Refuse(GameApiCode::NOT_ENOUGH, "ダイヤが足りません");
     Json rewards = Json::array();
     if (!GrantRow(call, *items, *item, number, rewards))

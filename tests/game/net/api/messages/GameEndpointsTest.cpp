@@ -228,8 +228,9 @@ TEST_F(GameEndpointsTest, APatrolRunsOnTheServerClockAndFinishesEarlyForItsPrice
     ASSERT_TRUE(paid && paid->Reward);
     EXPECT_EQ(paid->Reward->size(), 2u);
     ASSERT_TRUE(held->Treasure->CurrentReport());
-    ASSERT_EQ((Call<API::ReportSubmitRequest>(API::ReportPost{1, 1})), 0);
-    EXPECT_FALSE(held->Treasure->CurrentReport());
+    // One photo is not a full report: the submission is refused and the report stays.
+    EXPECT_EQ((Call<API::ReportSubmitRequest>(API::ReportPost{1, 1})), 10003);
+    EXPECT_TRUE(held->Treasure->CurrentReport());
 
     // A patrol left to run ends by the clock: viewing it then pays its reward.
     ASSERT_EQ((Call<API::PatrolStartRequest>(API::PatrolPost{1, 1, 0})), 0);

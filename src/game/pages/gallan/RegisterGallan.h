@@ -1,0 +1,8 @@
+#pragma once
+
+namespace Page {
+
+// The character pages' templates.
+void RegisterGallan();
+
+}  // namespace Page

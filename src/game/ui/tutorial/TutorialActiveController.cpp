@@ -1,0 +1,31 @@
+#include "ui/tutorial/TutorialActiveController.h"
+
+#include "Core/GameObject.h"
+#include "Core/Templates.h"
+#include "Core/Transform.h"
+#include "ui/tutorial/TutorialManager.h"
+
+namespace Components::Tutorial {
+
+void TutorialActiveController::StartAction(const TutorialEventData& eventData, Callback callback) {
+    Engine::ObjectRef<TutorialActiveController> self(this);
+    if (callback) callback();
+    if (!self) return;
+    auto* manager = TutorialManager::Instance();
+    const int count = manager ? static_cast<int>(manager->focusObjectList.size()) : 0;
+    if (eventData.activeIndex < 1 || eventData.activeIndex > count || !tutorialCanvas) return;
+    auto* object = manager->focusObjectList[static_cast<std::size_t>(eventData.activeIndex - 1)].Get();
+    auto* parent = object ? object->GetTransform()->Parent() : nullptr;
+    if (!object) return;
+    auto* placeholder = Engine::Instantiate(object, parent, false);
+    if (placeholder) {
+        placeholder->GetTransform()->SetSiblingIndex(object->GetTransform()->GetSiblingIndex());
+        placeholder->GetTransform()->SetLocalScale({0.0f, 0.0f, 0.0f});
+    }
+    // Same order as the lifted list, so each object finds its own place back.
+    manager->activeDummyCacheList.emplace_back(placeholder);
+    object->GetTransform()->SetParent(tutorialCanvas->GetTransform(), true);
+    manager->activeObjectCacheList.emplace_back(object);
+}
+
+}  // namespace Components::Tutorial
