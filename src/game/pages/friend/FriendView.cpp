@@ -59,28 +59,35 @@ std::string FriendView::GetDateView(const Engine::OptionalText& dateText) {
 }
 
 void FriendView::ShowTrophy(Engine::Image* image, int trophyId) {
+    if (!image) return;
+    // No title worn: nothing to load (the download of a picture that does not exist would only fail).
+    image->GetGameObject()->SetActive(trophyId > 0);
     // A failed load leaves the image as it was.
-    if (image) AC::SetSprite(AC::SpriteType::TROPHY, std::to_string(trophyId), image);
+    if (trophyId > 0) AC::SetSprite(AC::SpriteType::TROPHY, std::to_string(trophyId), image);
 }
 
 ::Icon* FriendView::PlaceCardIcon(::Icon* iconTemplate, Engine::Transform* frame, const Logic::Friend& data) {
     if (!iconTemplate || !frame) return nullptr;
-    // Taken out at once: a destroy waits for the end of the frame.
-    while (frame->ChildCount() > 0) {
-        auto* child = frame->GetChild(0);
-        child->SetParent(nullptr, false);
-        Engine::Object::Destroy(child->GetGameObject());
+    ::Icon* icon = nullptr;
+    // A recycled row refills the copy it placed before; anything else in the frame goes.
+    if (frame->ChildCount() == 1) icon = frame->GetChild(0)->GetGameObject()->GetComponent<::Icon>();
+    if (!icon) {
+        // Taken out at once: a destroy waits for the end of the frame.
+        while (frame->ChildCount() > 0) {
+            auto* child = frame->GetChild(0);
+            child->SetParent(nullptr, false);
+            Engine::Object::Destroy(child->GetGameObject());
+        }
+        auto* copy = Engine::Instantiate(iconTemplate->GetGameObject(), frame);
+        if (!copy) return nullptr;
+        copy->SetActive(true);
+        if (auto* rect = copy->GetTransform()->AsRect()) {
+            rect->SetAnchorMin({0.5f, 0.5f});
+            rect->SetAnchorMax({0.5f, 0.5f});
+            rect->SetAnchoredPosition({0.0f, 0.0f});
+        }
+        icon = copy->GetComponent<::Icon>();
     }
-    auto* copy = Engine::Instantiate(iconTemplate->GetGameObject(), frame);
-    if (!copy) return nullptr;
-    copy->SetActive(true);
-    auto* rect = copy->GetTransform()->AsRect();
-    if (rect) {
-        rect->SetAnchorMin({0.5f, 0.5f});
-        rect->SetAnchorMax({0.5f, 0.5f});
-        rect->SetAnchoredPosition({0.0f, 0.0f});
-    }
-    auto* icon = copy->GetComponent<::Icon>();
     if (icon) icon->Create(CARD_ASSET, data.cardId, 0, data.cardTalent, 0);
     return icon;
 }

@@ -461,6 +461,10 @@ TEST_F(FriendPageTest, AGiftToOneFriendSendsTheMessageShownAsChosenAndGreysTheBu
     ASSERT_NE(body, nullptr);
     // ソラ is at relation level 2, whose message is row 2.
     EXPECT_EQ(body->sayHello->captionText->GetText(), "いつもありがとう！");
+    EXPECT_EQ(body->sayHello->options.size(), 1u);
+    // Level 1 has two messages, level 3 none.
+    EXPECT_EQ(Page::Friend::FriendGiftPopup::MessageIds(1), (std::vector<int>{1, 4}));
+    EXPECT_TRUE(Page::Friend::FriendGiftPopup::MessageIds(3).empty());
     EXPECT_EQ(body->ptText->GetText(), "10");
     Shot("friend_gift");
     ASSERT_TRUE(Press("OK"));
