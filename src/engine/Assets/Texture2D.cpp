@@ -254,12 +254,14 @@ std::vector<std::uint8_t> Texture2D::EncodeToPNG() const {
     image.height = static_cast<png_uint_32>(_height);
     image.format = PNG_FORMAT_RGBA;
     auto stride = -static_cast<png_int_32>(PNG_IMAGE_ROW_STRIDE(image));
-    png_alloc_size_t size = 0;
-    if (!png_image_write_to_memory(&image, nullptr, &size, 0, _pixels.data(), stride, nullptr)) return {};
+    // One pass into a buffer of the largest size the image can take, rather than compressing once
+    // to learn the size and again to write.
+    png_alloc_size_t size = PNG_IMAGE_PNG_SIZE_MAX(image);
     std::vector<std::uint8_t> bytes(size);
     if (!png_image_write_to_memory(&image, bytes.data(), &size, 0, _pixels.data(), stride, nullptr))
         return {};
     bytes.resize(size);
+    bytes.shrink_to_fit();
     return bytes;
 }
 
