@@ -10,6 +10,7 @@
 #include "app/AC.h"
 #include "pages/gallan/GallanLoveStoryScrollController.h"
 #include "pages/gallan/GallanMemoryController.h"
+#include "pages/gallan/TutorialGallanTemplate.h"
 #include "scene/params/GallanParam.h"
 #include "ui/tutorial/TutorialManager.h"
 
@@ -21,14 +22,9 @@ using Self = Engine::ObjectRef<TutorialGallanController>;
 void TutorialGallanController::Create() {
     BeginTutorialPage();
     setIsLoadingFinish(false);
-    if (auto* prefab = _pagePrefab.Get()) {
-        auto* page = Engine::Instantiate(prefab, GetGameObject()->GetTransform());
-        if (page) {
-            page->GetTransform()->SetLocalPosition({0.0f, 0.0f, 0.0f});
-            page->SetActive(true);
-            _pageObject = page;
-            _pageCtrl = page->GetComponent<GallanMemoryController>();
-        }
+    if (auto* page = PlaceTutorialPage(_pagePrefab.Get(), *GetGameObject())) {
+        _pageObject = page;
+        _pageCtrl = page->GetComponent<GallanMemoryController>();
     }
     if (auto* memory = _pageCtrl.Get()) {
         auto param = std::make_shared<SceneChangeParam::GallanParam>();

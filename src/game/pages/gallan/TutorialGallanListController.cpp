@@ -6,6 +6,7 @@
 #include "app/AC.h"
 #include "pages/gallan/GallanTeam.h"
 #include "pages/gallan/GallanTeamController.h"
+#include "pages/gallan/TutorialGallanTemplate.h"
 #include "scene/AppliSceneManager.h"
 #include "ui/ButtonBase.h"
 #include "ui/tutorial/TutorialManager.h"
@@ -17,14 +18,9 @@ using Components::Tutorial::TutorialManager;
 void TutorialGallanListController::Create() {
     BeginTutorialPage();
     setIsLoadingFinish(false);
-    if (auto* prefab = _pagePrefab.Get()) {
-        auto* page = Engine::Instantiate(prefab, GetGameObject()->GetTransform());
-        if (page) {
-            page->GetTransform()->SetLocalPosition({0.0f, 0.0f, 0.0f});
-            page->SetActive(true);
-            _pageObject = page;
-            _gallanTeamController = page->GetComponent<GallanTeamController>();
-        }
+    if (auto* page = PlaceTutorialPage(_pagePrefab.Get(), *GetGameObject())) {
+        _pageObject = page;
+        _gallanTeamController = page->GetComponent<GallanTeamController>();
     }
     if (auto* roster = _gallanTeamController.Get()) roster->Initialize();
     SetFocusObject();

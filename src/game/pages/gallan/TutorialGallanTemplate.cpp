@@ -2,6 +2,7 @@
 
 #include "Core/GameObject.h"
 #include "Core/Templates.h"
+#include "Core/Transform.h"
 #include "pages/gallan/GallanListTemplate.h"
 #include "pages/gallan/GallanMemoryTemplate.h"
 #include "pages/gallan/TutorialGallanController.h"
@@ -30,6 +31,14 @@ void BuildTutorialGallanList(Engine::GameObject& root) {
 
 void BuildTutorialGallan(Engine::GameObject& root) {
     Build<TutorialGallanController>(root, GALLAN_MEMORY_TEMPLATE);
+}
+
+Engine::GameObject* PlaceTutorialPage(Engine::GameObject* prefab, Engine::GameObject& host) {
+    auto* page = prefab ? Engine::Instantiate(prefab, host.GetTransform()) : nullptr;
+    if (!page) return nullptr;
+    page->GetTransform()->SetLocalPosition({0.0f, 0.0f, 0.0f});
+    page->SetActive(true);
+    return page;
 }
 
 }  // namespace Page::Gallan

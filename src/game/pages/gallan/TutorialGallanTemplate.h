@@ -15,4 +15,7 @@ inline constexpr std::string_view TUTORIAL_GALLAN_TEMPLATE = "page/tutorial/gall
 void BuildTutorialGallanList(Engine::GameObject& root);
 void BuildTutorialGallan(Engine::GameObject& root);
 
+// The held page made from `prefab` under `host`, in place and shown; null without a prefab.
+Engine::GameObject* PlaceTutorialPage(Engine::GameObject* prefab, Engine::GameObject& host);
+
 }  // namespace Page::Gallan
