@@ -258,4 +258,85 @@ TEST_F(DeckPageTest, APendingMainTeamAsksBeforeMovingAndDiscardRestoresIt) {
     EXPECT_EQ(page->userDeckList[1][0]->CardIdList(), (std::array<int, 5>{1, 2, 3, 0, 0}));
 }
 
+TEST_F(DeckPageTest, OpenedOnAGivenTeamShowsItsKindAndTeam) {
+    struct Case {
+        DeckType type;
+        int deckNo;
+        const char* label;
+    };
+    for (const Case& c : {Case{DeckType::REHEARSAL, 2, "チーム2"}, Case{DeckType::FAVERITE, 3, "チーム3"},
+                          Case{DeckType::PRACTICE, 1, "メイン"}}) {
+        SCOPED_TRACE(c.label);
+        auto param = std::make_shared<CardParam>();
+        param->PageType = CardParam::ViewType::DECK;
+        param->DeckType = c.type;
+        param->Deck = std::make_shared<Deck>(
+            DeckController::SavedOrEmpty(LocalData::User.get(), c.deckNo, static_cast<int>(c.type)));
+        auto* page = OpenEditor(param);
+        ASSERT_TRUE(page);
+        EXPECT_EQ(page->deckType, c.type);
+        EXPECT_EQ(page->currentDeckNo, c.deckNo);
+        EXPECT_EQ(page->TeamNameLabel->GetText(), c.label);
+        EXPECT_TRUE(page->tabList[static_cast<int>(c.type) - 1]->IsSelected());
+        // The list shows that team's page.
+        EXPECT_TRUE(TeamPage(*page, c.deckNo));
+        EXPECT_EQ(page->scroller->GetCellViewAtDataIndex(c.deckNo - 1) != nullptr, true);
+        Engine::Object::DestroyImmediate(page->GetGameObject());
+    }
+}
+
+TEST_F(DeckPageTest, TheUnfinishedGamesTeamIsMaskedAndCannotBeRenamedOrFilled) {
+    auto progress = std::make_shared<User::UserQuestMainProgress>();
+    progress->questTypeId = static_cast<int>(Zelvin::Game::EnumList::QuestType::MAIN);
+    progress->masterId = 2;
+    progress->deckNo = 2;
+    if (!LocalData::User->Quest) LocalData::User->Quest = std::make_shared<User::UserQuest>();
+    LocalData::User->Quest->Progress.insert(LocalData::User->Quest->Progress.begin(), progress);
+    ASSERT_TRUE(LocalData::User->IsInUseDeck(2, DeckType::PRACTICE));
+    auto* page = OpenEditor();
+    ASSERT_TRUE(page);
+    EXPECT_TRUE(page->FavoriteButton->IsEnable());
+    ASSERT_TRUE(TapLabel("▶"));
+    ASSERT_TRUE(StepUntil([&] { return page->currentDeckNo == 2; }, 120));
+    Step(5);
+    EXPECT_FALSE(page->FavoriteButton->IsEnable());
+    EXPECT_FALSE(page->TeamEdit->IsEnable());
+    auto* team = TeamPage(*page, 2);
+    ASSERT_TRUE(team);
+    EXPECT_TRUE(team->questDeckMask->ActiveSelf());
+    EXPECT_FALSE(TeamPage(*page, 1) && TeamPage(*page, 1)->questDeckMask->ActiveSelf());
+    // A tap on the disabled rename opens nothing.
+    ASSERT_TRUE(TapLabel("名前変更"));
+    Step(30);
+    EXPECT_TRUE(TestSupport::OpenPopups().empty());
+    Shot("deck_in_use");
+}
+
+TEST_F(DeckPageTest, ASwipeWithAPendingEditAsksAndTheTextsFollowOnlyAfterTheAnswer) {
+    auto* page = OpenEditor();
+    ASSERT_TRUE(page);
+    auto added = NewMaster(*page->CurrentDeck());
+    ASSERT_TRUE(added);
+    HandBack(*page, 5, added);
+    Step(150);
+    ASSERT_TRUE(page->IsEditDeck);
+    // A swipe to the left by most of a page.
+    Engine::InputSimulator sim;
+    sim.Drag({900.0f, 320.0f}, {300.0f, 320.0f}, 20);
+    sim.Run();
+    // The question comes once the list has come to rest on another team.
+    ASSERT_TRUE(StepUntil([] { return !TestSupport::OpenPopups().empty(); }, 600));
+    ASSERT_EQ(TestSupport::OpenPopups().size(), 1u);
+    EXPECT_EQ(TestSupport::OpenPopups()[0].title, "確認");
+    EXPECT_EQ(page->currentDeckNo, 1);
+    EXPECT_EQ(page->TeamNameLabel->GetText(), "メイン");
+    // Saving four cards is refused: the edit stays pending and the list goes back to its team.
+    ASSERT_TRUE(TestSupport::TapButton("保存する"));
+    Step(60);
+    EXPECT_TRUE(page->IsEditDeck);
+    EXPECT_EQ(page->currentDeckNo, 1);
+    EXPECT_EQ(Count("deck/edit"), 0);
+    EXPECT_EQ(page->scroller->GetCellViewAtDataIndex(0) != nullptr, true);
+}
+
 }  // namespace
