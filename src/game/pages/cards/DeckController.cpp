@@ -132,6 +132,26 @@ std::vector<std::shared_ptr<Card>> HeldCards() {
     return cards;
 }
 
+// The body of popup template `name` and its component, or none.
+template <class Body>
+std::pair<Engine::GameObject*, Body*> MakeBody(const std::string& name) {
+    if (name.empty() || !Engine::Templates::Contains(name)) return {nullptr, nullptr};
+    auto* body = Engine::Instantiate(name);
+    auto* component = body ? body->GetComponent<Body>() : nullptr;
+    if (!component && body) Engine::Object::Destroy(body);
+    return {component ? body : nullptr, component};
+}
+
+// "キャンセル" and "OK", each closing the popup; OK runs `ok` first.
+PageKit::PopupLayout CancelOk(PopupTypes::Size size, std::function<void()> ok) {
+    PageKit::PopupLayout layout;
+    layout.size = size;
+    layout.allowAutoClose = false;
+    layout.cancel = PageKit::Cancel();
+    layout.ok = PageKit::Ok(std::move(ok));
+    return layout;
+}
+
 std::string Number(float value) {
     std::string text;
     Engine::NumberFormat::AppendFloat(text, value, "");
@@ -471,35 +491,13 @@ void DeckController::FirstShowing() {
 }
 
 void DeckController::DownloadImages() {
-    std::vector<std::string> paths;
-    std::set<std::string> seen;
-    for (const auto& card : HeldCards()) {
-        std::string path = AC::GetTexturePath(AC::SpriteType::CardM, card->CardImageId());
-        if (PictureDownloadable(path) && seen.insert(path).second) paths.push_back(std::move(path));
-    }
     Engine::ObjectRef<DeckController> self(this);
-    auto finish = [self] {
+    DownloadMediumPictures(HeldCards(), [self] {
         auto* page = self.Get();
         if (!page || page->_loadingDone) return;
         page->_loadingDone = true;
         page->setIsLoadingFinish(true);
-    };
-    if (paths.empty()) {
-        finish();
-        return;
-    }
-    AC::ShowDownloadProgress();
-    // A failed download ends loading too: the slots keep their placeholders.
-    Zelvin::Game::DownloadAssetManager::Instance().DownloadBundle(
-        paths,
-        [finish](const auto&) {
-            AC::HideDownloadProgress();
-            finish();
-        },
-        [finish](auto, const std::string&) {
-            AC::HideDownloadProgress();
-            finish();
-        });
+    });
 }
 
 void DeckController::MakeDeckList() {
@@ -739,24 +737,17 @@ void DeckController::OpenSkillPopup() {
 }
 
 void DeckController::OpenRecommendedPopup() {
-    if (RecommendedPopup.empty() || !Engine::Templates::Contains(RecommendedPopup)) return;
-    auto* body = Engine::Instantiate(RecommendedPopup);
-    auto* choice = body ? body->GetComponent<Page::CardTop::RecommendedPopup>() : nullptr;
+    auto [body, choice] = MakeBody<Page::CardTop::RecommendedPopup>(RecommendedPopup);
     if (!choice) return;
     Engine::ObjectRef<Page::CardTop::RecommendedPopup> ref(choice);
     Engine::ObjectRef<DeckController> self(this);
-    PageKit::PopupLayout layout;
-    layout.size = PopupTypes::Size::S;
-    layout.allowAutoClose = false;
-    layout.cancel = PageKit::Cancel();
-    layout.ok = PageKit::Ok([ref, self] {
-        auto* live = ref.Get();
-        if (!live) return;
-        live->TapList([self](int attribute, int status) {
-            if (auto* page = self.Get()) page->RecommendedCheck(attribute, status);
-        });
-    });
-    PageKit::OpenBody("おまかせ編成", body, std::move(layout));
+    PageKit::OpenBody("おまかせ編成", body, CancelOk(PopupTypes::Size::S, [ref, self] {
+                          auto* live = ref.Get();
+                          if (!live) return;
+                          live->TapList([self](int attribute, int status) {
+                              if (auto* page = self.Get()) page->RecommendedCheck(attribute, status);
+                          });
+                      }));
 }
 
 void DeckController::RecommendedCheck(int _attributeIdx, int _statuvIdx) {
@@ -772,17 +763,11 @@ void DeckController::RecommendedCheck(int _attributeIdx, int _statuvIdx) {
 }
 
 void DeckController::OpenTeamName() {
-    if (TeamNamePopup.empty() || !Engine::Templates::Contains(TeamNamePopup)) return;
-    auto* body = Engine::Instantiate(TeamNamePopup);
-    auto* rename = body ? body->GetComponent<Page::CardTop::TeamNamePopup>() : nullptr;
+    auto [body, rename] = MakeBody<Page::CardTop::TeamNamePopup>(TeamNamePopup);
     if (!rename) return;
     Engine::ObjectRef<Page::CardTop::TeamNamePopup> ref(rename);
     Engine::ObjectRef<DeckController> self(this);
-    PageKit::PopupLayout layout;
-    layout.size = PopupTypes::Size::S;
-    layout.allowAutoClose = false;
-    layout.cancel = PageKit::Cancel();
-    layout.ok = PageKit::Ok([ref, self] {
+    auto layout = CancelOk(PopupTypes::Size::S, [ref, self] {
         auto* live = ref.Get();
         auto* page = self.Get();
         if (!live || !page || live->inputUserName().empty()) return;
@@ -794,9 +779,7 @@ void DeckController::OpenTeamName() {
 }
 
 void DeckController::ShowLabelingPopup() {
-    if (LabelingPopup.empty() || !Engine::Templates::Contains(LabelingPopup)) return;
-    auto* body = Engine::Instantiate(LabelingPopup);
-    auto* label = body ? body->GetComponent<SelectLabelingPopup>() : nullptr;
+    auto [body, label] = MakeBody<SelectLabelingPopup>(LabelingPopup);
     if (!label) return;
     Engine::ObjectRef<SelectLabelingPopup> ref(label);
     Engine::ObjectRef<DeckController> self(this);
@@ -805,11 +788,7 @@ void DeckController::ShowLabelingPopup() {
             live->onValueChanged.AddListener([ref](bool) {
                 if (auto* popup = ref.Get()) popup->OnChangeValue();
             });
-    PageKit::PopupLayout layout;
-    layout.size = PopupTypes::Size::M;
-    layout.allowAutoClose = false;
-    layout.cancel = PageKit::Cancel();
-    layout.ok = PageKit::Ok([ref, self] {
+    auto layout = CancelOk(PopupTypes::Size::M, [ref, self] {
         if (auto* live = ref.Get())
             live->SelectAttribute([self](int attribute) {
                 if (auto* page = self.Get()) page->InsertLabel(attribute);

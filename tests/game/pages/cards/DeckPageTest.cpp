@@ -45,18 +45,7 @@ protected:
         if (!page) return nullptr;
         // The navigator's in-animation of the first showing.
         page->OnInAnimationBegin({"deck", page});
-        EXPECT_TRUE(StepUntil([&] { return page->isLoadingFinish(); }));
-        EXPECT_TRUE(StepUntil(
-            [] {
-                auto* overlay = AC::DownloadProgressOverlay();
-                return !overlay || !overlay->GetGameObject()->ActiveSelf();
-            },
-            300));
-        if (StepUntil([] { return Engine::FindObjectOfType<Components::TipsController>() != nullptr; }, 60)) {
-            Step(30);
-            TapLabel("閉じる");
-            Step(30);
-        }
+        SettleOpened(*page);
         Step(10);
         return page;
     }
