@@ -1,6 +1,7 @@
 #include "Twitter/OAuthSigner.h"
 
 #include <algorithm>
+#include <array>
 #include <cctype>
 
 #include "Crypto/Crypto.h"
@@ -38,7 +39,76 @@ std::string FormDecode(std::string_view text) {
     return Uri::UnescapeDataString(plus);
 }
 
+// The unreserved set (A-Z a-z 0-9 - . _ ~) as a table: the upload's text is megabytes.
+constexpr auto UNRESERVED = [] {
+    std::array<bool, 256> table{};
+    for (int c = 0; c < 256; ++c)
+        table[static_cast<std::size_t>(c)] = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') ||
+                                             (c >= '0' && c <= '9') || c == '-' || c == '.' || c == '_' ||
+                                             c == '~';
+    return table;
+}();
+
+bool IsUnreserved(unsigned char c) {
+    return UNRESERVED[c];
+}
+
+// The percent-encoding of the percent-encoding of `text`, in one pass: a byte outside the
+// unreserved set becomes "%25" and its two hex digits.
+void AppendEncodedTwice(std::string& out, std::string_view text) {
+    static constexpr char HEX[] = "0123456789ABCDEF";
+    std::size_t extra = 0;
+    for (char ch : text)
+        extra += IsUnreserved(static_cast<unsigned char>(ch)) ? 0 : 4;
+    const std::size_t at = out.size();
+    out.resize(at + text.size() + extra);
+    char* to = out.data() + at;
+    for (char ch : text) {
+        const auto c = static_cast<unsigned char>(ch);
+        if (IsUnreserved(c)) {
+            *to++ = ch;
+            continue;
+        }
+        *to++ = '%';
+        *to++ = '2';
+        *to++ = '5';
+        *to++ = HEX[c >> 4];
+        *to++ = HEX[c & 0x0F];
+    }
+}
+
 }  // namespace
+
+std::string OAuthSigner::BaseStringOf(std::string_view method, std::string_view url,
+                                      std::vector<ParameterView> parameters) {
+    const FormParameters query = ParseForm(QueryOf(url));
+    for (const auto& [name, value] : query)
+        parameters.push_back({name, value});
+    // Sorted by encoded name, then encoded value; values are encoded only to break a tie.
+    struct Entry {
+        std::string name;
+        ParameterView view;
+    };
+    std::vector<Entry> entries;
+    entries.reserve(parameters.size());
+    for (const auto& view : parameters)
+        entries.push_back({Uri::EscapeDataString(view.first), view});
+    std::sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) {
+        if (a.name != b.name) return a.name < b.name;
+        return Uri::EscapeDataString(a.view.second) < Uri::EscapeDataString(b.view.second);
+    });
+    std::string out = Uri::EscapeDataString(Upper(method));
+    out.push_back('&');
+    out += Uri::EscapeDataString(BaseStringUri(url));
+    out.push_back('&');
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        if (i > 0) out += "%26";
+        AppendEncodedTwice(out, entries[i].view.first);
+        out += "%3D";
+        AppendEncodedTwice(out, entries[i].view.second);
+    }
+    return out;
+}
 
 std::string OAuthSigner::BaseStringUri(std::string_view url) {
     std::string_view rest = url;
@@ -63,26 +133,11 @@ std::string OAuthSigner::BaseStringUri(std::string_view url) {
 
 std::string OAuthSigner::BaseString(std::string_view method, std::string_view url,
                                     const FormParameters& parameters) {
-    std::vector<std::pair<std::string, std::string>> encoded;
-    encoded.reserve(parameters.size());
+    std::vector<ParameterView> views;
+    views.reserve(parameters.size());
     for (const auto& [name, value] : parameters)
-        encoded.emplace_back(Uri::EscapeDataString(name), Uri::EscapeDataString(value));
-    for (const auto& [name, value] : ParseForm(QueryOf(url)))
-        encoded.emplace_back(Uri::EscapeDataString(name), Uri::EscapeDataString(value));
-    std::sort(encoded.begin(), encoded.end());
-    std::string normalized;
-    for (const auto& [name, value] : encoded) {
-        if (!normalized.empty()) normalized.push_back('&');
-        normalized += name;
-        normalized.push_back('=');
-        normalized += value;
-    }
-    std::string out = Uri::EscapeDataString(Upper(method));
-    out.push_back('&');
-    out += Uri::EscapeDataString(BaseStringUri(url));
-    out.push_back('&');
-    out += Uri::EscapeDataString(normalized);
-    return out;
+        views.push_back({name, value});
+    return BaseStringOf(method, url, std::move(views));
 }
 
 std::string OAuthSigner::Signature(std::string_view baseString, std::string_view consumerSecret,
@@ -103,11 +158,16 @@ OAuthSignature OAuthSigner::Sign(const OAuthRequest& request) {
     if (request.version == OAuthVersionParameter::Sent) oauth.emplace_back("oauth_version", "1.0");
     oauth.insert(oauth.end(), request.extraOAuth.begin(), request.extraOAuth.end());
 
-    FormParameters all = oauth;
-    all.insert(all.end(), request.body.begin(), request.body.end());
+    // Views, not copies: an upload's body is megabytes.
+    std::vector<ParameterView> all;
+    all.reserve(oauth.size() + request.body.size());
+    for (const auto& [name, value] : oauth)
+        all.push_back({name, value});
+    for (const auto& [name, value] : request.body)
+        all.push_back({name, value});
 
     OAuthSignature out;
-    out.baseString = BaseString(request.method, request.url, all);
+    out.baseString = BaseStringOf(request.method, request.url, std::move(all));
     out.signature = Signature(out.baseString, request.consumerSecret, request.tokenSecret);
     oauth.emplace_back("oauth_signature", out.signature);
     std::sort(oauth.begin(), oauth.end());

@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "Twitter/FormParameters.h"
 
@@ -50,6 +52,10 @@ public:
     [[nodiscard]] static std::string Signature(std::string_view baseString, std::string_view consumerSecret,
                                                std::string_view tokenSecret);
     [[nodiscard]] static OAuthSignature Sign(const OAuthRequest& request);
+    using ParameterView = std::pair<std::string_view, std::string_view>;
+    // BaseString over views of the parameters (the url's query is added).
+    [[nodiscard]] static std::string BaseStringOf(std::string_view method, std::string_view url,
+                                                  std::vector<ParameterView> parameters);
     // "a=1&b=2" with every name and value percent-encoded, in the given order.
     [[nodiscard]] static std::string FormBody(const FormParameters& parameters);
     // The pairs of an "a=1&b=2" text, decoded ('+' is a blank, as in form bodies).

@@ -314,3 +314,28 @@ TEST_F(DevWorld, EveryTableIsAlsoABuiltInResource) {
 }
 
 }  // namespace
+
+namespace {
+
+// Each product the payment sandbox sells needs its "product" row, or no revenue event finds its
+// token.
+TEST(MasterTables, EverySandboxProductNeedsItsProductRow) {
+    auto world = SmallWorld();
+    world["product"] =
+        "id,name,iosProductId,androidProductId,upperLimit,revenueEventToken,assetId1,referenceId1,"
+        "assetNumber1,"
+        "assetId2,referenceId2,assetNumber2,assetId3,referenceId3,assetNumber3\n"
+        "1,ダイヤ 60個,jp.x.60,jp.x.60,0,dia060,1,1,60,0,0,0,0,0,0\n";
+    auto built = BuildMasterContent(world, {});
+    ASSERT_TRUE(built.Ok()) << built.GetError().message;
+    EXPECT_TRUE(Tools::CheckProductRows(built.Value(), {"jp.x.60"}).Ok());
+    const auto missing = Tools::CheckProductRows(built.Value(), {"jp.x.60", "jp.x.310"});
+    ASSERT_FALSE(missing.Ok());
+    EXPECT_NE(missing.GetError().message.find("jp.x.310"), std::string::npos) << missing.GetError().message;
+    world.erase("product");
+    auto none = BuildMasterContent(world, {});
+    ASSERT_TRUE(none.Ok());
+    EXPECT_FALSE(Tools::CheckProductRows(none.Value(), {"jp.x.60"}).Ok());
+}
+
+}  // namespace

@@ -1,5 +1,8 @@
 #include "net/assets/DownloadAssetController.h"
 
+#include <string>
+
+#include "Base/Debug.h"
 #include "net/assets/DownloadAssetFileUtil.h"
 
 namespace Zelvin::Networking::DownloadAsset {
@@ -180,6 +183,9 @@ std::vector<DTODownloadAsset> DownloadAssetController::BundleNamesToDTODownloadA
 
 void DownloadAssetController::OnErrorProcess(const DownloadErrorEvent& localErrorCallBack, ErrorType type,
                                              const std::string& bundleName) {
+    // The player sees only a retry question; the log keeps which bundle failed and how.
+    Engine::Debug::LogWarning("download: " + bundleName + " failed (error " +
+                              std::to_string(static_cast<int>(type)) + ")");
     if (localErrorCallBack) localErrorCallBack(type, bundleName);
     if (onErrorCallBack) onErrorCallBack(type, bundleName);
 }

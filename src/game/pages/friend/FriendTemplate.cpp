@@ -381,29 +381,29 @@ void Build(GameObject& root) {
     page->ListCountText = Label(root, "ListCountText", TopRight({-190.0f, -125.0f}, {360.0f, 40.0f}),
                                 {Size::BODY, Palette::INK, TextAnchor::MiddleRight});
 
-    auto* list = Box(root, "scroller", TopLeft({690.0f, -335.0f}, {LIST_WIDTH, 370.0f}), Palette::VEIL);
+    auto* list = Box(root, "scroller", TopLeft({690.0f, -310.0f}, {LIST_WIDTH, 320.0f}), Palette::VEIL);
     list->AddComponent<Engine::RectMask2D>();
     page->scroller = list->AddComponent<Platform::Scroller::Scroller>();
     page->scroller->spacing = 4.0f;
     page->scrollItem = BuildRow(root);
     page->scrollItem1 = BuildHeading(root);
-    page->NothingUserText = Label(root, "NothingUserText", TopLeft({690.0f, -335.0f}, {LIST_WIDTH, 60.0f}),
+    page->NothingUserText = Label(root, "NothingUserText", TopLeft({690.0f, -310.0f}, {LIST_WIDTH, 60.0f}),
                                   {Size::LINE, Palette::HINT});
 
-    page->ListUnderText = Label(root, "ListUnderText", TopLeft({470.0f, -548.0f}, {420.0f, 36.0f}),
+    page->ListUnderText = Label(root, "ListUnderText", TopLeft({470.0f, -505.0f}, {420.0f, 36.0f}),
                                 {Size::SMALL, Palette::HINT, TextAnchor::MiddleLeft},
                                 "ギフトは1日1回フレンドに贈ることができます");
-    page->SearchUnderText = Label(root, "SearchUnderText", TopLeft({470.0f, -548.0f}, {420.0f, 36.0f}),
+    page->SearchUnderText = Label(root, "SearchUnderText", TopLeft({470.0f, -505.0f}, {420.0f, 36.0f}),
                                   {Size::SMALL, Palette::HINT, TextAnchor::MiddleLeft},
                                   "申請から7日が経つと申請は取り消されます");
-    page->AllButtonPos1 = {-140.0f, 44.0f};
-    page->AllButtonPos2 = {-330.0f, 44.0f};
-    page->AllButtonPos3 = {-140.0f, 44.0f};
+    page->AllButtonPos1 = {-140.0f, 135.0f};
+    page->AllButtonPos2 = {-330.0f, 135.0f};
+    page->AllButtonPos3 = {-140.0f, 135.0f};
     page->AllActionButton = FaceButton(
-        root, "AllActionButton", BottomRight({-140.0f, 44.0f}, {180.0f, 52.0f}), Palette::PINK, "一括承認");
-    page->AllDenyButton = FaceButton(root, "AllDenyButton", BottomRight({-330.0f, 44.0f}, {180.0f, 52.0f}),
+        root, "AllActionButton", BottomRight({-140.0f, 135.0f}, {180.0f, 52.0f}), Palette::PINK, "一括承認");
+    page->AllDenyButton = FaceButton(root, "AllDenyButton", BottomRight({-330.0f, 135.0f}, {180.0f, 52.0f}),
                                      Palette::LILAC, "一括拒否");
-    page->GiftButton = FaceButton(root, "GiftButton", BottomRight({-140.0f, 44.0f}, {220.0f, 52.0f}),
+    page->GiftButton = FaceButton(root, "GiftButton", BottomRight({-140.0f, 135.0f}, {220.0f, 52.0f}),
                                   Palette::ORANGE, "一括ギフト");
 
     page->FindPopup = BuildSearch(root);

@@ -179,6 +179,10 @@ void GallanMemoryController::MemoryGetRequest(Callback callback) {
         {});
 }
 
+GallanLoveStoryScrollController* GallanMemoryController::StoryListController() const {
+    return _storyScrollCtrl.Get();
+}
+
 void GallanMemoryController::OnDestroy() {
     GallanData::Dispose();
 }

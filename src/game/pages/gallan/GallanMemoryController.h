@@ -34,7 +34,7 @@ class GallanMemberCell;
 // ways to its card stories, voices, cards, movies and profile. Back from a first reading it offers
 // the reward and the next story.
 class GallanMemoryController
-    : public Engine::WithRefs<GallanMemoryController,
+    : public Engine::Copyable<GallanMemoryController,
                               Zelvin::Game::Scene::PrefabSceneRoot<SceneChangeParam::GallanParam>>,
       public Platform::Scroller::IScrollerDataSource,
       public Zelvin::Game::SceneEventHandler::IPrefabSceneInAnimationBeginEventHandler {
@@ -121,9 +121,7 @@ public:
     void MemoryGetRequest(Callback callback);
     void NextStory();
     void ShowNextPopup();
-    [[nodiscard]] GallanLoveStoryScrollController* StoryListController() const {
-        return _storyScrollCtrl.Get();
-    }
+    [[nodiscard]] GallanLoveStoryScrollController* StoryListController() const;
 
     static constexpr auto REFS =
         Engine::Refs(&GallanMemoryController::_expArea, &GallanMemoryController::_expPrefab,

@@ -22,7 +22,7 @@ class GallanTeam;
 // The page "gallan_list": every character by team, a tab per team with an unread badge; a
 // character opens its memory page. Built once at creation.
 class GallanTeamController
-    : public Engine::WithRefs<GallanTeamController, Zelvin::Game::Scene::PrefabSceneRoot<>>,
+    : public Engine::Copyable<GallanTeamController, Zelvin::Game::Scene::PrefabSceneRoot<>>,
       public Zelvin::Game::SceneEventHandler::IPrefabSceneInAnimationBeginEventHandler {
 public:
     static constexpr const char* TITLE = "王子";

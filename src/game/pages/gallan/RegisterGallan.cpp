@@ -6,6 +6,7 @@
 #include "pages/gallan/GallanListPagesTemplate.h"
 #include "pages/gallan/GallanListTemplate.h"
 #include "pages/gallan/GallanMemoryTemplate.h"
+#include "pages/gallan/TutorialGallanTemplate.h"
 
 namespace Page {
 
@@ -20,6 +21,9 @@ void RegisterGallan() {
                                 Gallan::BuildGallanMovieList);
     Engine::Templates::Register(std::string(Gallan::GALLAN_CARD_LIST_TEMPLATE), Gallan::BuildGallanCardList);
     Engine::Templates::Register(std::string(Gallan::GALLAN_PROFILE_TEMPLATE), Gallan::BuildGallanProfile);
+    Engine::Templates::Register(std::string(Gallan::TUTORIAL_GALLAN_LIST_TEMPLATE),
+                                Gallan::BuildTutorialGallanList);
+    Engine::Templates::Register(std::string(Gallan::TUTORIAL_GALLAN_TEMPLATE), Gallan::BuildTutorialGallan);
 }
 
 }  // namespace Page

@@ -4,8 +4,6 @@
 
 #include "Core/GameObject.h"
 #include "Core/Templates.h"
-#include "Tween/Shortcuts.h"
-#include "Tween/Tween.h"
 #include "pages/patrol/ReportFrame.h"
 #include "scene/AppliSceneManager.h"
 #include "ui/ButtonBase.h"
@@ -16,14 +14,10 @@ namespace Page::Patrol {
 
 void CompleteReportSubmitPopup::Create(std::function<void()> action) {
     _action = std::move(action);
-    if (ReportFrame && ReportPanel) {
-        auto* copy = Engine::Instantiate(ReportFrame.Get(), ReportPanel->GetTransform());
-        copy->SetActive(true);
-        // After the merge the submitted report is no longer the one being filled: without the
-        // report handed in, the popup would show five empty frames.
-        if (auto* frame = copy->GetComponent<Page::Patrol::ReportFrame>()) frame->Create(report);
-        Platform::Tween::Scale(copy->GetTransform(), 0.7f, 0.02f);
-    }
+    // After the merge the submitted report is no longer the one being filled: without the report
+    // handed in, the popup would show five empty frames.
+    if (ReportPanel)
+        Page::Patrol::ReportFrame::ShowCopy(ReportFrame.Get(), ReportPanel.Get(), report, 0.7f, 0.02f);
     Engine::ObjectRef<CompleteReportSubmitPopup> self(this);
     if (auto* navigator = AppliSceneManager::Instance()) {
         navigator->onNativeBackButton = [self] {

@@ -1,5 +1,6 @@
 #include "pages/patrol/RegisterPatrol.h"
 
+#include "pages/patrol/PatrolMemoryTemplate.h"
 #include "pages/patrol/PatrolTemplate.h"
 #include "pages/patrol/ReportTemplate.h"
 
@@ -8,6 +9,7 @@ namespace Page {
 void RegisterPatrol() {
     Patrol::RegisterPatrolTemplates();
     Patrol::RegisterReportTemplates();
+    Patrol::RegisterAlbumTemplates();
 }
 
 }  // namespace Page

@@ -2,7 +2,12 @@
 
 #include <algorithm>
 
+#include "Core/GameObject.h"
+#include "Core/Templates.h"
+#include "Core/Transform.h"
 #include "Text/Format.h"
+#include "Tween/Shortcuts.h"
+#include "Tween/Tween.h"
 #include "UI/Text.h"
 #include "masterdata/accessors/ComicMasterAccessor.h"
 #include "masterdata/accessors/MasterDataAccessor.h"
@@ -35,6 +40,18 @@ void ReportFrame::SetComit(ComicFrame* comicFrame, int comicId) {
     auto found = std::find_if(comicList.begin(), comicList.end(),
                               [comicId](const DTO::DTOComic& row) { return row.id == comicId; });
     comicFrame->Create(comicId, found == comicList.end() ? NONE.name : found->name);
+}
+
+ReportFrame* ReportFrame::ShowCopy(Engine::GameObject* frameTemplate, Engine::GameObject* parent,
+                                   std::shared_ptr<Logic::Report> report, float scale, float seconds) {
+    if (!frameTemplate) return nullptr;
+    auto* copy = Engine::Instantiate(frameTemplate, parent ? parent->GetTransform() : nullptr);
+    if (!copy) return nullptr;
+    copy->SetActive(true);
+    auto* frame = copy->GetComponent<ReportFrame>();
+    if (frame) frame->Create(std::move(report));
+    Platform::Tween::Scale(copy->GetTransform(), scale, seconds);
+    return frame;
 }
 
 }  // namespace Page::Patrol

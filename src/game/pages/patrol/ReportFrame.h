@@ -10,6 +10,7 @@
 #include "masterdata/records/DTOComic.h"
 
 namespace Engine {
+class GameObject;
 class Image;
 class Text;
 }  // namespace Engine
@@ -38,6 +39,11 @@ public:
     // None: the player's current report.
     void Create(std::shared_ptr<Logic::Report> report = nullptr);
     void SetComit(ComicFrame* comicFrame, int comicId);
+
+    // A shown copy of `frameTemplate` under `parent` (none: at the top level) filled with `report`
+    // (none: the current one) and tweened to `scale` over `seconds`; null without a template.
+    static ReportFrame* ShowCopy(Engine::GameObject* frameTemplate, Engine::GameObject* parent,
+                                 std::shared_ptr<Logic::Report> report, float scale, float seconds);
 
     static constexpr auto REFS =
         Engine::Refs(&ReportFrame::FrameImage, &ReportFrame::ComicList, &ReportFrame::nickName);

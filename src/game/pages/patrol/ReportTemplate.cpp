@@ -40,6 +40,8 @@ constexpr int OVERLAY_ORDER = 900;
 constexpr int SUBMITTED_ORDER = 1500;
 const Place WHOLE = Stretch({-8.0f, -4.0f});
 
+}  // namespace
+
 // The report widget: its frame picture, five photo frames (three above, two below) and the name.
 GameObject* BuildReportFrame(GameObject& parent) {
     auto* root = Box(parent, "ReportFrame", Centre({0.0f, 0.0f}, FRAME_SIZE), Palette::GOLD);
@@ -68,6 +70,8 @@ GameObject* BuildReportFrame(GameObject& parent) {
     root->SetActive(false);
     return root;
 }
+
+namespace {
 
 // The PIN body: the login button first (the popup binds the body's first button), then the field.
 GameObject* BuildPinBody(GameObject& parent) {

@@ -12,8 +12,6 @@
 #include "Crypto/Crypto.h"
 #include "Json/JsonUtility.h"
 #include "Time/DateTime.h"
-#include "Tween/Shortcuts.h"
-#include "Tween/Tween.h"
 #include "Twitter/ITwitterClient.h"
 #include "UI/Camera.h"
 #include "UI/RenderTexture.h"
@@ -38,21 +36,7 @@
 namespace Page::Patrol {
 namespace {
 
-namespace Tween = Platform::Tween;
 constexpr int PATROL_TYPE = 1;
-
-// A copy of `frameTemplate` under `parent`, showing the current report, tweened to `scale`.
-ReportFrame* ShowFrame(Engine::GameObject* frameTemplate, Engine::GameObject* parent, float scale,
-                       float time) {
-    if (!frameTemplate || !parent) return nullptr;
-    auto* copy = Engine::Instantiate(frameTemplate, parent->GetTransform());
-    if (!copy) return nullptr;
-    copy->SetActive(true);
-    auto* frame = copy->GetComponent<ReportFrame>();
-    if (frame) frame->Create();
-    Tween::Scale(copy->GetTransform(), scale, time);
-    return frame;
-}
 
 void ShowError() {
     PageKit::OpenText(ReportTwitter::ERROR_TITLE, ReportTwitter::ERROR_TEXT,
@@ -68,9 +52,11 @@ std::shared_ptr<Platform::Twitter::ITwitterClient> ReportTwitter::Client() {
 
 void ReportTwitter::Create(Callback done) {
     callback = std::move(done);
-    if (auto* frame = ShowFrame(ReportFrame.Get(), ReportPanel.Get(), SHOWN_SCALE, 0.02f))
+    using Frame = Page::Patrol::ReportFrame;
+    if (auto* frame = Frame::ShowCopy(ReportFrame.Get(), ReportPanel.Get(), nullptr, SHOWN_SCALE, 0.02f))
         frameController = frame;
-    if (auto* frame = ShowFrame(ReportFrame.Get(), ReportPanelForCapture.Get(), CAPTURE_SCALE, 0.01f))
+    if (auto* frame =
+            Frame::ShowCopy(ReportFrame.Get(), ReportPanelForCapture.Get(), nullptr, CAPTURE_SCALE, 0.01f))
         captureFrame = frame;
     Engine::ObjectRef<ReportTwitter> self(this);
     if (auto* navigator = AppliSceneManager::Instance()) {

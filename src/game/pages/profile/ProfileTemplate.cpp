@@ -6,6 +6,7 @@
 #include "Core/RectTransform.h"
 #include "Core/Templates.h"
 #include "Scroller/Scroller.h"
+#include "UI/HorizontalLayoutGroup.h"
 #include "UI/Image.h"
 #include "UI/RectMask2D.h"
 #include "UI/Text.h"
@@ -16,8 +17,11 @@
 #include "pages/profile/ProfileContent.h"
 #include "pages/profile/ProfileTopScene.h"
 #include "pages/profile/SelfIntroductionEditPopup.h"
+#include "pages/profile/TrophyController.h"
 #include "pages/profile/TrophyListContent.h"
 #include "pages/profile/TrophyListItem.h"
+#include "pages/profile/TrophySelect.h"
+#include "pages/profile/TrophyView.h"
 #include "pages/profile/UserNameEditPopup.h"
 #include "ui/Badge.h"
 #include "ui/ButtonBase.h"
@@ -39,7 +43,7 @@ using Engine::Vector2;
 using namespace TemplateParts;
 namespace Size = Palette::TextSize;
 
-constexpr Vector2 CONTENT{860.0f, 420.0f};
+constexpr Vector2 CONTENT{860.0f, 380.0f};
 constexpr Vector2 POPUP_BODY{900.0f, 300.0f};
 // The introduction's limit: the field stops there.
 constexpr int INTRODUCTION_LIMIT = 60;
@@ -71,6 +75,11 @@ Engine::Text* Field(GameObject& parent, const std::string& name, const std::stri
           {Size::BODY, Palette::HINT, TextAnchor::MiddleLeft}, caption);
     return Label(parent, name, TopLeft({at.x + 80.0f + width / 2.0f, at.y}, {width, 34.0f}),
                  {Size::LINE, Palette::INK, TextAnchor::MiddleLeft});
+}
+
+// The label a plain button carries.
+Engine::Text* ButtonLabel(GameObject& button) {
+    return button.GetComponentInChildren<Engine::Text>(true);
 }
 
 ButtonBase* SmallButton(GameObject& parent, const std::string& name, const Place& place,
@@ -139,19 +148,19 @@ ProfileContent* BuildProfileContent(GameObject& parent, const std::string& name,
         content->_selfIntroductionEditButton = SmallButton(
             *root, "SelfIntroductionEditButton", TopRight({-60.0f, -205.0f}, {90.0f, 34.0f}), "変更");
         content->_favoriteTeamChangeButton = SmallButton(*root, "FavoriteTeamChangeButton",
-                                                         TopRight({-60.0f, -300.0f}, {90.0f, 34.0f}), "編集");
+                                                         TopRight({-60.0f, -272.0f}, {90.0f, 34.0f}), "編集");
         content->_userNameEditPopupTemplate = BuildUserNameEdit(*root);
         content->_heroineNameEditPopupTemplate = BuildHeroineNameEdit(*root);
         content->_selfIntroductionEditPopupTemplate = BuildIntroductionEdit(*root);
     } else {
         content->_lastLoginText = Field(*root, "LastLoginText", "最終ログイン", {370.0f, -120.0f}, 200.0f);
     }
-    auto* intro = Box(*root, "SelfIntroduction", TopLeft({430.0f, -240.0f}, {820.0f, 48.0f}), Palette::PALE);
+    auto* intro = Box(*root, "SelfIntroduction", TopLeft({400.0f, -222.0f}, {680.0f, 44.0f}), Palette::PALE);
     content->_selfIntroductionText = Label(*intro, "SelfIntroductionText", Stretch({-20.0f, 0.0f}),
                                            {Size::BODY, Palette::INK, TextAnchor::MiddleLeft});
-    Label(*root, "TeamCaption", TopLeft({110.0f, -300.0f}, {200.0f, 30.0f}),
+    Label(*root, "TeamCaption", TopLeft({110.0f, -272.0f}, {200.0f, 30.0f}),
           {Size::BODY, Palette::HINT, TextAnchor::MiddleLeft}, "お気に入りチーム");
-    auto* team = Rect(*root, "FavoriteTeamCardArea", TopLeft({380.0f, -360.0f}, {600.0f, 100.0f}));
+    auto* team = Rect(*root, "FavoriteTeamCardArea", TopLeft({380.0f, -322.0f}, {600.0f, 100.0f}));
     Row(*team, 12.0f);
     content->_favoriteTeamCardArea = team->GetTransform();
     content->_iconTemplate = CardIconPart(*root);
@@ -253,9 +262,9 @@ void Build(GameObject& root) {
     page->_tabArea = tabs->GetTransform();
     page->_tabButtonTemplate = BuildTab(root);
     page->_favoriteTeamLeaderImage =
-        Box(root, "FavoriteTeamLeaderImage", TopLeft({135.0f, -340.0f}, {240.0f, 400.0f}), Palette::MIST)
+        Box(root, "FavoriteTeamLeaderImage", TopLeft({135.0f, -315.0f}, {240.0f, 400.0f}), Palette::MIST)
             ->GetComponent<Engine::Image>();
-    auto* area = Rect(root, "ContentArea", TopLeft({700.0f, -370.0f}, CONTENT));
+    auto* area = Rect(root, "ContentArea", TopLeft({700.0f, -350.0f}, CONTENT));
     page->_contentArea = area->GetTransform();
     page->_selfProfileContentTemplate = BuildProfileContent(root, "SelfProfileContent", true);
     page->_otherProfileContentTemplate = BuildProfileContent(root, "OtherProfileContent", false);
@@ -264,10 +273,71 @@ void Build(GameObject& root) {
     page->_trophyListContentTemplate = BuildTrophyList(root);
 }
 
+TrophySelect* BuildSlot(GameObject& root, const std::string& name, const std::string& caption,
+                        const Place& place) {
+    auto* box = Box(root, name, place, Palette::PANEL);
+    auto* select = box->AddComponent<TrophySelect>();
+    Label(*box, "Caption", TopLeft({60.0f, -20.0f}, {120.0f, 30.0f}), {Size::BODY, Palette::INK}, caption);
+    auto* mark = Box(*box, "SelectedImage", Stretch({8.0f, 8.0f}), Palette::CLEAR);
+    auto* frame = Box(*mark, "Frame", BottomCentre({0.0f, 4.0f}, {200.0f, 8.0f}), Palette::PINK);
+    (void)frame;
+    select->selectedImage = mark;
+    mark->SetActive(false);
+    select->parentTrans = Rect(*box, "Icon", Centre({0.0f, -14.0f}, {120.0f, 120.0f}))->GetTransform();
+    select->trophyIcon = TrophyIconPart(*box, "TrophyIconTemplate");
+    return select;
+}
+
+TrophyView* BuildTrophyView(GameObject& parent) {
+    constexpr float WIDTH = 600.0f;
+    auto* row = Rect(
+        parent, "TrophyView",
+        TopLeft({WIDTH / 2.0f, -TrophyController::ROW_HEIGHT / 2.0f}, {WIDTH, TrophyController::ROW_HEIGHT}));
+    // From the left: a short last row keeps its titles in their columns.
+    auto* layout = Row(*row, 120.0f);
+    layout->childAlignment = TextAnchor::MiddleLeft;
+    layout->padding.left = 100;
+    auto* view = row->AddComponent<TrophyView>();
+    view->cellIdentifier = "trophies";
+    for (int i = 0; i < TrophyController::PER_ROW; ++i) {
+        auto* slot = Rect(*row, "Trophy" + std::to_string(i), Centre({0.0f, 0.0f}, {120.0f, 120.0f}));
+        Components::TrophyIcon::BuildTemplate(*slot);
+        // Three to a row of the list's height.
+        slot->GetTransform()->AsRect()->SetSizeDelta({48.0f, 48.0f});
+        view->trophyIconList.emplace_back(slot->GetComponent<Components::TrophyIcon>());
+    }
+    return Hidden(*row, view);
+}
+
+void BuildTrophyPage(GameObject& root) {
+    UiRoot(root);
+    root.AddComponent<Engine::Image>()->SetColor(Palette::PALE);
+    auto* page = root.AddComponent<TrophyController>();
+    page->MainTrophySelect =
+        BuildSlot(root, "MainTrophySelect", "メイン", TopLeft({150.0f, -200.0f}, {220.0f, 180.0f}));
+    page->SubTrophySelect =
+        BuildSlot(root, "SubTrophySelect", "サブ", TopLeft({150.0f, -400.0f}, {220.0f, 180.0f}));
+    auto* tabs = Rect(root, "TabButtonArea", TopLeft({600.0f, -125.0f}, {500.0f, 56.0f}));
+    Row(*tabs, 8.0f);
+    page->tabButtonArea = tabs->GetTransform();
+    page->tabButtonTemplate = BuildTab(root);
+    page->SortButton = Button(root, "SortButton", TopRight({-110.0f, -125.0f}, {180.0f, 48.0f}),
+                              Palette::WHITE, "", {Size::BODY, Palette::INK});
+    page->SortText = ButtonLabel(*page->SortButton->GetGameObject());
+    auto* list =
+        Box(root, "TrophyListScroller", TopLeft({740.0f, -350.0f}, {640.0f, 380.0f}), Palette::PANEL);
+    list->AddComponent<Engine::RectMask2D>();
+    page->trophyListScroller = list->AddComponent<Platform::Scroller::Scroller>();
+    page->trophyListScroller->spacing = 10.0f;
+    page->trophyListScroller->padding.top = 10.0f;
+    page->trophyViewTemplate = BuildTrophyView(root);
+}
+
 }  // namespace
 
 void RegisterProfileTemplates() {
     Engine::Templates::Register(std::string(PROFILE_TEMPLATE), Build);
+    Engine::Templates::Register(std::string(TROPHY_TEMPLATE), BuildTrophyPage);
 }
 
 }  // namespace Page::Profile

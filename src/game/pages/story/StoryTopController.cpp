@@ -16,6 +16,7 @@
 #include "media/CueSheetNames.h"
 #include "model/LocalData.h"
 #include "model/User.h"
+#include "net/api/messages/IntroductionRequest.h"
 #include "net/api/messages/StoryRead.h"
 #include "net/assets/DownloadAssetManager.h"
 #include "scene/AppliSceneManager.h"
@@ -26,6 +27,7 @@
 #include "ui/PopupBase.h"
 #include "ui/PopupTab.h"
 #include "ui/header/Header.h"
+#include "ui/tutorial/TutorialManager.h"
 
 namespace Page::Story {
 
@@ -45,16 +47,6 @@ bool InTutorial() {
 }
 
 }  // namespace
-
-StoryTopController::TutorialStep& StoryTopController::CheckStep() {
-    static TutorialStep step;
-    return step;
-}
-
-StoryTopController::TutorialDisable& StoryTopController::DisableTutorial() {
-    static TutorialDisable disable;
-    return disable;
-}
 
 std::string StoryTopController::TutorialTitle(const std::string& storyId) {
     return std::string(TUTORIAL_TITLE_FORMAT) +
@@ -123,11 +115,9 @@ void StoryTopController::AfterSoundReady() {
     auto next = [self] {
         if (auto* live = self.Get()) live->Initialize(live->_param);
     };
-    if (auto& check = CheckStep()) {
-        check(step, next);
-    } else {
-        next();
-    }
+    // The story starts once the server has taken the step; a failure takes the API's popups.
+    Components::Tutorial::TutorialManager::CheckStep(step,
+                                                     [next](const API::IntroductionResponse&) { next(); });
 }
 
 void StoryTopController::Initialize(std::shared_ptr<Param> param) {
@@ -232,7 +222,7 @@ void StoryTopController::StoryOpen(Callback callback) {
                 });
             AC::HideLoading();
             if (InTutorial()) {
-                if (auto& disable = DisableTutorial()) disable();
+                if (auto* overlay = Components::Tutorial::TutorialManager::Instance()) overlay->Disable();
             }
             if (callback) callback();
         },

@@ -6,7 +6,6 @@
 
 #include "Core/Object.h"
 #include "Core/Refs.h"
-#include "app/Slot.h"
 #include "model/Quest.h"
 #include "scene/SceneRoot.h"
 #include "scene/params/StoryParam.h"
@@ -22,11 +21,6 @@ class StoryTopController
 public:
     using Param = SceneChangeParam::StoryParam;
     using Callback = std::function<void()>;
-    // Reports the tutorial step, then calls onDone; the tutorial overlay work fills it. Empty:
-    // onDone at once.
-    using TutorialStep = ::Slot<void(int step, Callback onDone)>;
-    // Switches the tutorial overlay off; empty does nothing.
-    using TutorialDisable = ::Slot<void()>;
 
     static constexpr const char* STORY_LIST_PAGE = "story_list";
     static constexpr const char* ERROR_TITLE = "エラー";
@@ -37,9 +31,6 @@ public:
     std::string storyBoard;
     Logic::Stage _stage;
     std::shared_ptr<Param> _param;
-
-    static TutorialStep& CheckStep();
-    static TutorialDisable& DisableTutorial();
 
     using PrefabSceneRoot<Param>::Create;
     void Create(std::shared_ptr<Param> param) override;

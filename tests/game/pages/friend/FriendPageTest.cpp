@@ -281,9 +281,10 @@ TEST_F(FriendPageTest, EachRowActionSendsItsRequestAndMovesThePlayer) {
         {"承認待ち", 2, "deny", "friend/reject", PAGE::NONE, 0},
         {"フレンド一覧", 3, "deny", "friend/release", PAGE::NONE, 0},
     };
+    // The first recommendation, so its row is on screen whichever page lists it.
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.endpoint) + " " + c.button);
-        Relations(c.status ? std::map<std::string, int, std::less<>>{{SORA, c.status}}
+        Relations(c.status ? std::map<std::string, int, std::less<>>{{MINATO, c.status}}
                            : std::map<std::string, int, std::less<>>{});
         api.ClearCalls();
         auto* page = OpenPage(nullptr);
@@ -291,16 +292,16 @@ TEST_F(FriendPageTest, EachRowActionSendsItsRequestAndMovesThePlayer) {
         ASSERT_TRUE(TapPage(c.pageButton));
         FriendView* row = nullptr;
         for (auto* shown : Rows(*page))
-            if (shown->friendData.playerId == std::optional<std::string>(SORA)) row = shown;
+            if (shown->friendData.playerId == std::optional<std::string>(MINATO)) row = shown;
         ASSERT_NE(row, nullptr);
         const bool action = std::string(c.button) == "action";
         ASSERT_TRUE(TapOn(action ? row->ActionButton.Get() : row->DenyButton.Get()));
         ASSERT_TRUE(Press("OK"));
         EXPECT_EQ(Count(c.endpoint), 1);
-        EXPECT_EQ(LastPost(c.endpoint), (Json{{"targetPlayerIdList", {SORA}}}));
+        EXPECT_EQ(LastPost(c.endpoint), (Json{{"targetPlayerIdList", {MINATO}}}));
         const auto& current = page->CurrentList();
         EXPECT_TRUE(std::none_of(current.begin(), current.end(), [](const Logic::Friend& f) {
-            return f.playerId == std::optional<std::string>(SORA);
+            return f.playerId == std::optional<std::string>(MINATO);
         }));
         if (c.movedTo != PAGE::NONE) {
             EXPECT_EQ(page->viewList[c.movedTo].size(), 1u);

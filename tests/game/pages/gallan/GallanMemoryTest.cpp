@@ -111,6 +111,27 @@ TEST_F(GallanMemoryTest, OpensOnTheGivenCharacterAtOnceAndIsReadyAfterMemoryGet)
     Shot("gallan_memory");
 }
 
+TEST_F(GallanMemoryTest, TheReadinessCallbackRunsOnceAfterThePicturesAndMemoryGet) {
+    // As the tutorial's page uses it: the page content made from its template, started by hand.
+    auto* root = Engine::Instantiate(PageTemplate("gallan"), canvas->GetTransform());
+    ASSERT_TRUE(root);
+    page = root->GetComponent<GallanMemoryController>();
+    ASSERT_TRUE(page);
+    bundles.immediate = false;
+    int ready = 0;
+    page->Initialize(ParamOf(1, 0, true), [&ready] { ++ready; });
+    Step(30);
+    EXPECT_EQ(ready, 0) << "the member pictures are still on their way";
+    EXPECT_EQ(Count("memory/get"), 0);
+    // Some pictures arrive, the others cannot be had (and the sound sheet fails too).
+    bundles.AnswerAll();
+    ASSERT_TRUE(Settle());
+    Step(30);
+    EXPECT_EQ(Count("memory/get"), 1);
+    EXPECT_EQ(ready, 1);
+    EXPECT_TRUE(page->isLoadingFinish());
+}
+
 TEST_F(GallanMemoryTest, NextAndPreviousWrapAround) {
     ASSERT_TRUE(OpenMemory(ParamOf(12, 0, true)));
     ASSERT_EQ(Shown(), 11);

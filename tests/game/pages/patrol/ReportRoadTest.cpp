@@ -96,24 +96,36 @@ protected:
         return field->GetText() == text;
     }
     // OK on the overlay with no stored token, the login button, the page's PIN typed and OK.
+    // Each step waits for what it needs on screen, not for a count of frames: on a busy machine
+    // the web page and the PIN popup take longer to come. A step that fails says which.
     bool Authorize(bool shots = false) {
-        if (!TapLabel("ツイートして提出")) return false;
-        if (!StepUntil([] { return TopTitle() == ReportTwitter::PIN_TITLE; })) return false;
+        auto failed = [](const char* step) {
+            ADD_FAILURE() << "authorising stopped at: " << step;
+            return false;
+        };
+        if (!TapLabel("ツイートして提出")) return failed("the share button");
+        if (!StepUntil([] { return TopTitle() == ReportTwitter::PIN_TITLE; })) return failed("the PIN popup");
         Step(20);
         if (shots) Screenshot("report_pin_popup");
-        if (!TapLabel("ログインしてPINコードを表示")) return false;
-        if (!StepUntil([&] { return !standIn->LastPin().empty(); }, 3000)) return false;
+        if (!StepUntil([] { return TapLabel("ログインしてPINコードを表示"); }, 600))
+            return failed("the login button");
+        if (!StepUntil([&] { return !standIn->LastPin().empty(); }, 3000)) return failed("the service's PIN");
         Step(40);
         if (shots) Screenshot("report_authorization_page");
         // The page is closed before the PIN is typed, as a player returns to the game.
-        if (!TapLabel("閉じる")) return false;
-        Step(40);
+        if (!StepUntil([] { return TapLabel("閉じる"); }, 1200)) return failed("the web page's close button");
         Components::InputFieldBase* field = nullptr;
-        for (auto* f : Engine::FindObjectsOfType<Components::InputFieldBase>())
-            if (f->GetGameObject()->Name() == "PinCode" && f->GetGameObject()->ActiveInHierarchy()) field = f;
-        if (!TypeInto(field, standIn->LastPin())) return false;
-        if (!TestSupport::PressButton("OK")) return false;
-        return StepUntil([] { return StoredToken().has_value(); }, 3000);
+        auto pinField = [&field] {
+            for (auto* f : Engine::FindObjectsOfType<Components::InputFieldBase>())
+                if (f->GetGameObject()->Name() == "PinCode" && f->GetGameObject()->ActiveInHierarchy())
+                    field = f;
+            return field != nullptr && TestSupport::TopmostAt(field->GetGameObject());
+        };
+        if (!StepUntil(pinField, 1200)) return failed("the PIN field");
+        if (!TypeInto(field, standIn->LastPin())) return failed("typing the PIN");
+        if (!TestSupport::PressButton("OK")) return failed("the PIN popup's OK");
+        if (!StepUntil([] { return StoredToken().has_value(); }, 3000)) return failed("the stored token");
+        return true;
     }
     static std::optional<std::string> StoredToken() {
         if (!LocalData::User || !LocalData::User->Twitter) return std::nullopt;

@@ -4,12 +4,15 @@
 #include <string>
 #include <vector>
 
+#include "Assets/TemplateAsset.h"
 #include "Core/Application.h"
 #include "Core/GameObject.h"
+#include "FakeBundles.h"
 #include "MasterDataFixture.h"
 #include "OpenPopups.h"
 #include "PageTest.h"
 #include "Scroller/Scroller.h"
+#include "UI/InputSimulator.h"
 #include "UI/Text.h"
 #include "model/LocalData.h"
 #include "model/User.h"
@@ -20,7 +23,10 @@
 #include "pages/profile/ProfileContent.h"
 #include "pages/profile/ProfileTopScene.h"
 #include "pages/profile/SelfIntroductionEditPopup.h"
+#include "pages/profile/TrophyController.h"
 #include "pages/profile/TrophyListContent.h"
+#include "pages/profile/TrophySelect.h"
+#include "pages/profile/TrophyView.h"
 #include "pages/profile/UserNameEditPopup.h"
 #include "scene/params/ProfileParam.h"
 #include "ui/Badge.h"
@@ -28,6 +34,8 @@
 #include "ui/InputFieldBase.h"
 #include "ui/Popup.h"
 #include "ui/TabButton.h"
+#include "ui/cards/TrophyDetailPopup.h"
+#include "ui/cards/TrophyIcon.h"
 #include "ui/icon/Icon.h"
 
 namespace {
@@ -216,7 +224,8 @@ TEST_F(ProfilePageTest, AnotherPlayersProfileShowsTheLastLoginAndTitlesAndLeaves
     ASSERT_TRUE(TapLabel("称号一覧"));
     Step(5);
     ASSERT_NE(page->_trophyListContent.Get(), nullptr);
-    EXPECT_EQ(page->_trophyListContent->_trophyList.size(), 1u);
+    // Nine titles of both kinds, three to a row.
+    EXPECT_EQ(page->_trophyListContent->_trophyList.size(), 3u);
     EXPECT_FALSE(page->_favoriteTeamLeaderImage->GetGameObject()->ActiveSelf());
 }
 
@@ -306,6 +315,165 @@ TEST_F(ProfilePageTest, ARefusedEditKeepsThePopupOpenWithWhatWasTyped) {
         editOpen |= popup.title == "ユーザー名変更";
     EXPECT_TRUE(editOpen);
     EXPECT_EQ(body->_userNameInput->GetText(), "新しい名前");
+}
+
+}  // namespace
+
+namespace {
+
+using Page::Profile::MyTrophy;
+using Page::Profile::TrophyController;
+using Page::Profile::TrophyView;
+
+// The title page for a player who owns titles 1, 2, 4 and 5 and wears 1 as the main title; the
+// dev content has seven normal titles (1, 2, 4 to 8), event title 3 started and event title 9 not.
+class TrophyPageTest : public ProfilePageTest {
+protected:
+    void SetUp() override {
+        ProfilePageTest::SetUp();
+        const Json owned = Json::array({{{"id", 1}, {"masterId", 1}},
+                                        {{"id", 2}, {"masterId", 2}},
+                                        {{"id", 3}, {"masterId", 4}},
+                                        {{"id", 4}, {"masterId", 5}}});
+        api.EditGameState(playerId, [&](Tools::DevGameState& state) {
+            state.user["Trophy"] = owned;
+            state.user["trophyId1"] = 1;
+            state.user["trophyId2"] = 0;
+        });
+        auto held = ::User::FromJson(Json{{"Trophy", owned}, {"trophyId1", 1}, {"trophyId2", 0}}.dump());
+        ASSERT_TRUE(held.Ok());
+        LocalData::User->Trophy = held.Value()->Trophy;
+        LocalData::User->trophyId1 = 1;
+        bundles.immediate = true;
+        bundles.bundles["initial/components/popup/trophydetailpopup"] = {
+            std::make_shared<Engine::TemplateAsset>("TrophyDetailPopup",
+                                                    std::string(Components::TrophyDetailPopup::TEMPLATE))};
+    }
+    UiTest::FakeBundles bundles;
+    TrophyController* OpenTitles(std::shared_ptr<SceneChangeParam::TrophyParam> param = nullptr) {
+        auto* page = Open<TrophyController>("trophy", param);
+        EXPECT_NE(page, nullptr);
+        Step(20);
+        // The tips come the first time.
+        while (!TestSupport::OpenPopups().empty() && Press("閉じる")) {
+        }
+        Settle();
+        return page;
+    }
+    static std::vector<TrophyView*> Rows(TrophyController& page) {
+        std::vector<TrophyView*> rows;
+        for (auto* cell : page.trophyListScroller->ActiveCellViews())
+            if (auto* row = dynamic_cast<TrophyView*>(cell)) rows.push_back(row);
+        std::sort(rows.begin(), rows.end(), [](auto* a, auto* b) { return a->dataIndex < b->dataIndex; });
+        return rows;
+    }
+    static Components::TrophyIcon* IconOf(TrophyController& page, int mstId) {
+        for (auto* row : Rows(page))
+            for (std::size_t i = 0; i < row->trophyIconList.size(); ++i) {
+                const std::size_t at = static_cast<std::size_t>(row->dataIndex) * 3 + i;
+                if (at < page.myTrophyList.size() && page.myTrophyList[at].mstId == mstId)
+                    return row->trophyIconList[i].Get();
+            }
+        return nullptr;
+    }
+    static const MyTrophy* Entry(const TrophyController& page, int mstId) {
+        for (const auto& entry : page.AllTrophyList)
+            if (entry.mstId == mstId) return &entry;
+        return nullptr;
+    }
+};
+
+TEST_F(TrophyPageTest, OpenedForTheSubSlotATapWearsAFreeTitleThereAndSendsNoTwo) {
+    auto param = std::make_shared<SceneChangeParam::TrophyParam>();
+    param->trophyEditType = SceneChangeParam::TrophyParam::EditType::SUB;
+    auto* page = OpenTitles(param);
+    ASSERT_NE(page, nullptr);
+    EXPECT_FALSE(page->MainTrophySelect->isSelected);
+    EXPECT_TRUE(page->SubTrophySelect->isSelected);
+    // Seven normal titles: three rows, the last with one icon.
+    EXPECT_EQ(page->GetNumberOfCells(*page->trophyListScroller), 3);
+    auto rows = Rows(*page);
+    ASSERT_EQ(rows.size(), 3u);
+    EXPECT_TRUE(rows[2]->trophyIconList[0]->GetGameObject()->ActiveSelf());
+    EXPECT_FALSE(rows[2]->trophyIconList[1]->GetGameObject()->ActiveSelf());
+    EXPECT_FALSE(rows[2]->trophyIconList[2]->GetGameObject()->ActiveSelf());
+    Shot("trophy_normal");
+
+    // The main title cannot be tapped; a free owned one can.
+    const int before = Count("profile/trophy");
+    Engine::InputSimulator sim;
+    ASSERT_TRUE(sim.Tap(IconOf(*page, 1)->GetGameObject()));
+    sim.Run();
+    Settle();
+    EXPECT_EQ(Count("profile/trophy"), before);
+    ASSERT_TRUE(TapOn(IconOf(*page, 4)->Button()));
+    EXPECT_EQ(LastPost("profile/trophy"), (Json{{"no", 2}, {"masterId", 4}}));
+    EXPECT_EQ(page->subTrophyId, 4);
+    EXPECT_TRUE(Entry(*page, 4)->isSubSelected);
+    EXPECT_EQ(LocalData::User->trophyId2, 4);
+
+    // The main selector moves the mark; later taps go to the main slot.
+    ASSERT_TRUE(TapOn(page->MainTrophySelect->icon->Button()));
+    EXPECT_TRUE(page->MainTrophySelect->isSelected);
+    EXPECT_FALSE(page->SubTrophySelect->isSelected);
+    ASSERT_TRUE(TapOn(IconOf(*page, 5)->Button()));
+    EXPECT_EQ(LastPost("profile/trophy"), (Json{{"no", 1}, {"masterId", 5}}));
+    EXPECT_FALSE(Entry(*page, 1)->isMainSelected);
+    EXPECT_TRUE(Entry(*page, 5)->isMainSelected);
+}
+
+TEST_F(TrophyPageTest, TheFilterCyclesAndTheEventTabWaitsForAStartedEventTitle) {
+    auto* page = OpenTitles();
+    ASSERT_NE(page, nullptr);
+    struct FilterStep {
+        const char* label;
+        std::size_t shown;
+    };
+    EXPECT_EQ(page->SortText->GetText(), "全て");
+    for (const FilterStep& s : {FilterStep{"解放済", 4}, FilterStep{"未解放", 3}, FilterStep{"全て", 7}}) {
+        ASSERT_TRUE(TapOn(page->SortButton.Get()));
+        EXPECT_EQ(page->SortText->GetText(), s.label);
+        EXPECT_EQ(page->myTrophyList.size(), s.shown);
+        if (std::string(s.label) == "解放済") Shot("trophy_owned");
+    }
+    ASSERT_TRUE(page->eventTrophyButton->GetGameObject()->ActiveSelf());
+    ASSERT_TRUE(TapOn(page->eventTrophyButton->Button()));
+    ASSERT_EQ(page->myTrophyList.size(), 2u);
+    EXPECT_EQ(page->myTrophyList[0].mstId, 3);
+    Shot("trophy_event");
+
+    // Long before: no event title has started.
+    Engine::Object::Destroy(page->GetGameObject());
+    Step(2);
+    SetTime("2025-12-01 12:00:00");
+    page = OpenTitles();
+    ASSERT_NE(page, nullptr);
+    EXPECT_FALSE(page->eventTrophyButton->GetGameObject()->ActiveSelf());
+}
+
+TEST_F(TrophyPageTest, ALongTapOpensTheDetailAndARefusedChangeShowsWhatIsWornAgain) {
+    auto* page = OpenTitles();
+    ASSERT_NE(page, nullptr);
+    auto* locked = IconOf(*page, 6);
+    ASSERT_NE(locked, nullptr);
+    Engine::InputSimulator sim;
+    ASSERT_TRUE(sim.Tap(locked->Button()->GetGameObject(), 50));
+    sim.Run();
+    Settle();
+    Step(30);
+    EXPECT_EQ(TestSupport::OpenPopups().empty() ? std::string() : TestSupport::OpenPopups().back().title,
+              "称号詳細");
+    Shot("trophy_detail");
+    ASSERT_TRUE(Press("閉じる") || Press("OK"));
+
+    api.InjectResult("profile/trophy", 10001, "その称号は設定できません");
+    ASSERT_TRUE(TapOn(IconOf(*page, 2)->Button()));
+    const auto popups = TestSupport::OpenPopups();
+    ASSERT_FALSE(popups.empty());
+    ASSERT_TRUE(Press(popups.back().buttons.front()));
+    EXPECT_EQ(page->mainTrophyId, 1);
+    EXPECT_TRUE(Entry(*page, 1)->isMainSelected);
+    EXPECT_FALSE(Entry(*page, 2)->isMainSelected);
 }
 
 }  // namespace

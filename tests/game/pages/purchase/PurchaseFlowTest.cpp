@@ -4,6 +4,7 @@
 #include "PurchasePageTest.h"
 #include "UI/Image.h"
 #include "UI/Text.h"
+#include "ui/ButtonBase.h"
 
 namespace {
 
@@ -134,7 +135,6 @@ TEST_P(PurchaseFlow, EndsWithTheRightNoticeAndGrantsOnlyAPaidPurchase) {
     auto* page = OpenPage();
     ASSERT_NE(page, nullptr);
     const int rowsBefore = static_cast<int>(Rows(page).size());
-    const int listsBefore = sdk->CountOf("ProductList");
     sdk->ClearCalls();
     // The new balance once paid.
     sdk->SetDefault("Balance", ScriptedAnswer::Value(BalanceRecord{440, 400, 40}, 3));
@@ -237,7 +237,6 @@ TEST_P(PurchaseFlow, EndsWithTheRightNoticeAndGrantsOnlyAPaidPurchase) {
         EXPECT_EQ(static_cast<int>(Rows(page).size()), rowsBefore);
     } else {
         EXPECT_EQ(sdk->CountOf("ProductList"), 0);
-        (void)listsBefore;
     }
     // A second purchase can start at once.
     EXPECT_EQ(TopTitle(), "ダイヤ購入");
@@ -307,6 +306,99 @@ TEST_F(PurchasePageTest, ABalanceReadBeforeARestoredOrderIsReadAgain) {
     EXPECT_EQ(sdk->CountOf("Balance"), 2);
     EXPECT_EQ(page->_totalDia->GetText(), "440");
     EXPECT_EQ(LocalData::User->PaidDiamond(), 400);
+}
+
+}  // namespace
+
+namespace {
+
+using namespace PurchaseTest;
+
+// Over the sandbox and the dev server: a payment charged but interrupted before the diamonds came
+// is restored when the page opens next, and credited once.
+TEST_F(PurchasePageTest, AnInterruptedPaymentIsRestoredAtTheNextOpeningAndCreditedOnce) {
+    auto* sandbox = UseSandbox();
+    ASSERT_NE(sandbox, nullptr);
+    auto* page = Open<Page::Purchase::PurchaseController>("purchase");
+    ASSERT_TRUE(StepUntil([&] { return Rows(page).size() == 5u; }, 600)) << TopTitle();
+    Step(30);
+    sandbox->SetNextPaymentOutcome(Platform::Payment::SandboxPaymentOutcome::InterruptAfterCharge);
+    ASSERT_TRUE(TapRow(page, 1));
+    ASSERT_TRUE(StepUntil([] { return TopTitle() == "ダイヤ購入確認"; }, 600));
+    Step(30);
+    ASSERT_TRUE(Press("OK"));
+    ASSERT_TRUE(StepUntil([] { return TopTitle() == "エラー"; }, 600));
+    EXPECT_FALSE(page->_rayMask->ActiveSelf());
+    EXPECT_TRUE(Attributions().empty());
+    EXPECT_EQ(api.Ledger(playerId).value_or(Tools::DevLedger{}).paid, 0) << "not credited before the restore";
+    ASSERT_TRUE(Press("OK"));
+    // Leaving the page: its popup closes and the navigator removes it (here, the test does).
+    auto leave = [&] {
+        ASSERT_TRUE(Press("OK"));
+        ASSERT_TRUE(StepUntil([] { return TestSupport::OpenPopups().empty(); }));
+        Engine::Object::Destroy(page->GetGameObject());
+        Step(2);
+    };
+    leave();
+
+    for (int opening = 0; opening < 2; ++opening) {
+        SCOPED_TRACE(opening);
+        page = Open<Page::Purchase::PurchaseController>("purchase");
+        ASSERT_TRUE(StepUntil([&] { return Rows(page).size() == 5u; }, 600)) << TopTitle();
+        ASSERT_TRUE(StepUntil([&] { return page->_chargeDia->GetText() == "300"; }, 600));
+        EXPECT_EQ(api.Ledger(playerId)->paid, 300);
+        EXPECT_EQ(api.Ledger(playerId)->receipts.size(), 1u);
+        EXPECT_EQ(LocalData::User->PaidDiamond(), 300);
+        leave();
+    }
+}
+
+}  // namespace
+
+namespace {
+
+using namespace PurchaseTest;
+
+// The page's links: the currency terms and the legal notice as web pages in a middle popup.
+TEST_F(PurchasePageTest, TheLinksOpenTheirPages) {
+    auto* page = OpenPage();
+    ASSERT_NE(page, nullptr);
+    const struct {
+        Engine::ObjectRef<ButtonBase> Page::Purchase::PurchaseController::*button;
+        const char* title;
+    } links[] = {{&Page::Purchase::PurchaseController::_diaPrivacyButton, "アプリ専用通貨規約"},
+                 {&Page::Purchase::PurchaseController::_rowAttentionButton, "特商法/資金決済法に基づく表示"}};
+    for (const auto& link : links) {
+        SCOPED_TRACE(link.title);
+        ASSERT_TRUE(TestSupport::TapWhenReachable((page->*link.button)->GetGameObject()));
+        ASSERT_TRUE(StepUntil([&] { return TopTitle() == link.title; }));
+        EXPECT_EQ(Top().buttons, std::vector<std::string>{"閉じる"});
+        ASSERT_TRUE(Press("閉じる"));
+        ASSERT_TRUE(StepUntil([] { return TopTitle() == "ダイヤ購入"; }));
+        Step(20);
+    }
+}
+
+}  // namespace
+
+namespace {
+
+using namespace PurchaseTest;
+
+// A product the master table does not know still completes; its revenue event has no token.
+TEST_F(PurchasePageTest, AProductWithoutAMasterRowSendsItsRevenueWithoutAToken) {
+    sdk->SetDefault("ProductList", ScriptedAnswer::Value(std::vector<Product>{
+                                       {"jp.dev.unknown", "謎のダイヤ", 120, 60, 60, 0, true, 0, "", 1}}));
+    sdk->SetDefault("QueryOrder", ScriptedAnswer::Value(Order{"o", "jp.dev.unknown", 120, false}));
+    auto* page = Open<Page::Purchase::PurchaseController>("purchase");
+    ASSERT_TRUE(StepUntil([&] { return Rows(page).size() == 1u; }));
+    Step(30);
+    ASSERT_TRUE(TapRow(page, 0));
+    ASSERT_EQ(TopTitle(), "ダイヤ購入確認");
+    ASSERT_TRUE(Press("OK"));
+    ASSERT_TRUE(StepUntil([] { return Top().text == "ダイヤを購入しました"; }));
+    ASSERT_EQ(Attributions().size(), 1u);
+    EXPECT_NE(Attributions()[0].find("\t\t120\tJPY"), std::string::npos) << Attributions()[0];
 }
 
 }  // namespace

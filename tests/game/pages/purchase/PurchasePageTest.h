@@ -8,11 +8,13 @@
 
 #include "FakeBundles.h"
 #include "FakePaymentSdk.h"
+#include "HeadlessApp.h"
 #include "MasterDataFixture.h"
 #include "Notifications/InstallAttribution.h"
 #include "OpenPopups.h"
 #include "PageTest.h"
 #include "Payment/PaymentSdk.h"
+#include "Payment/SandboxPaymentSdk.h"
 #include "pages/purchase/PurchaseController.h"
 #include "pages/purchase/PurchaseItem.h"
 #include "pages/purchase/PurchaseState.h"
@@ -120,8 +122,37 @@ protected:
         return calls;
     }
 
+    // The payment sandbox in place of the scripted SDK, confirming payments with the dev server's
+    // receipt route on loopback; the player authorised and registered as born on `birth`.
+    // Null when the sandbox did not answer.
+    Platform::Payment::SandboxPaymentSdk* UseSandbox(const std::string& birth = "1990-01-01") {
+        static constexpr const char* APP_SECRET = "purchase-app-secret";
+        api.SetOrbixAppSecret(APP_SECRET);
+        if (!api.LoadPlatformProducts(std::string(DEV_PLATFORM_CONTENT) + "/products.json")) return nullptr;
+        Platform::Payment::SandboxSettings settings;
+        settings.folder = sandboxFolder.String();
+        if (!settings.LoadContent(DEV_PLATFORM_CONTENT)) return nullptr;
+        settings.gameServerUrl = server.BaseUrl() + "/api/platform";
+        auto made = std::make_unique<Platform::Payment::SandboxPaymentSdk>(settings);
+        auto* sandbox = made.get();
+        Platform::Payment::PaymentSdk::Install(std::move(made));
+        sdk = nullptr;
+        sandbox->Initialize("purchase-app", APP_SECRET, {});
+        bool ready = false, failed = false;
+        sandbox->Authorize(
+            "{\"playerId\":\"" + playerId + "\"}",
+            [&] {
+                sandbox->RegisterAge(
+                    false, birth, [&] { ready = true; }, [&](int, std::string) { failed = true; });
+            },
+            [&](int, std::string) { failed = true; });
+        StepUntil([&] { return ready || failed; }, 600);
+        return ready ? sandbox : nullptr;
+    }
+
     std::unique_ptr<TestSupport::BuiltContentMasterData> master;
     TestSupport::FakePaymentSdk* sdk = nullptr;
+    TestSupport::TempDir sandboxFolder;
 };
 
 }  // namespace PurchaseTest

@@ -10,6 +10,7 @@
 #include "pages/Features.h"
 #include "pages/home/MypageController.h"
 #include "pages/home/MypageTemplate.h"
+#include "pages/purchase/AgeVerificationPopup.h"
 #include "pages/purchase/PurchaseController.h"
 #include "scene/SceneManager.h"
 #include "ui/ButtonBase.h"
@@ -159,6 +160,59 @@ TEST_F(PurchaseRoadTest, TheAgeIsAskedOnceThenThePurchasePageOpensOverHome) {
     ASSERT_TRUE(StepUntil([] { return !Zelvin::Game::SceneManager::Instance()->isProgressing(); }));
     EXPECT_EQ(TopPage(), "mypage");
     EXPECT_TRUE(TestSupport::OpenPopups().empty());
+}
+
+}  // namespace
+
+namespace {
+
+// The same road with the birth-date body the dev content's bundle names.
+class PurchaseRealBodyRoadTest : public PurchaseRoadTest {
+protected:
+    void SetUp() override {
+        PurchaseRoadTest::SetUp();
+        loader.Uninstall();
+        loader = FacadeBundles::InstalledLoader().Install(
+            [](const std::string& name, FacadeBundles::Finish onFinish, FacadeBundles::Error onError) {
+                Zelvin::Game::DownloadAssetManager::Instance().LoadFromCacheOrDownload(
+                    name, std::move(onFinish),
+                    Zelvin::Game::DownloadAssetManager::TextError(std::move(onError)));
+            });
+    }
+};
+
+TEST_F(PurchaseRealBodyRoadTest, TheRealBodyRegistersTheDefaultDateAndAnAdultOverTheThresholdIsWarned) {
+    ASSERT_TRUE(ReachHome()) << Diagnose();
+    sdk->Script("VerifyAge", TestSupport::ScriptedAnswer::Value(Platform::Payment::AgeRecord{0}));
+    sdk->SetDefault("VerifyAge", TestSupport::ScriptedAnswer::Value(Platform::Payment::AgeRecord{3}));
+    sdk->SetDefault("Balance",
+                    TestSupport::ScriptedAnswer::Value(Platform::Payment::BalanceRecord{130, 100, 30}));
+    sdk->SetDefault("IsTransactionUnfinished", TestSupport::ScriptedAnswer::Value(false));
+    sdk->SetDefault("ProductList",
+                    TestSupport::ScriptedAnswer::Value(std::vector<Platform::Payment::Product>{
+                        {"jp.dev.diamond.5600", "ダイヤ 5600個", 9800, 5600, 5000, 600, true, 0, "", 4}}));
+    sdk->SetDefault("PurchaseAlert",
+                    TestSupport::ScriptedAnswer::Value(Platform::Payment::PurchaseAlertRecord{true}));
+
+    Components::Header::Instance()->OnPurchase();
+    ASSERT_TRUE(StepUntil([] { return TopTitle() == "年齢確認"; })) << Diagnose();
+    Step(30);
+    ASSERT_TRUE(Engine::FindObjectOfType<Components::AgeVerificationPopup>()) << "the real body";
+    ASSERT_TRUE(Press(1));
+    ASSERT_NE(TopText().find("1990年1月1日"), std::string::npos) << TopText();
+    ASSERT_TRUE(Press(1));
+    ASSERT_TRUE(StepUntil([] { return TopTitle() == "ダイヤ購入"; })) << Diagnose();
+    EXPECT_NE(
+        sdk->Calls().end(), std::find_if(sdk->Calls().begin(), sdk->Calls().end(), [](const auto& call) {
+            return call.operation == "RegisterAge" && call.arguments.find("1990-01-01") != std::string::npos;
+        }));
+    PurchaseController* page = Engine::FindObjectOfType<PurchaseController>();
+    ASSERT_NE(page, nullptr);
+    ASSERT_TRUE(StepUntil([&] { return page->_content->GetTransform()->ChildCount() == 1; })) << Diagnose();
+    Step(30);
+    ASSERT_TRUE(TestSupport::TapWhenReachable(page->_content->GetTransform()->GetChild(0)->GetGameObject()));
+    ASSERT_TRUE(StepUntil([] { return TopTitle() == "ご注意"; })) << TopTitle();
+    EXPECT_EQ(TestSupport::OpenPopups().back().buttons, (std::vector<std::string>{"キャンセル", "OK"}));
 }
 
 }  // namespace

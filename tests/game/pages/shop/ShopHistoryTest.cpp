@@ -186,9 +186,6 @@ TEST(AgeVerifyConfirm, LabelsOfTheGroups) {
 
 namespace {
 
-using Platform::Payment::BalanceRecord;
-using TestSupport::ScriptedAnswer;
-
 class DiamondConfirmTest : public ShopTest::ShopPageTest {};
 
 // "所持ダイヤ確認" from the shop top: the SDK's balance, or dashes when it cannot be read.

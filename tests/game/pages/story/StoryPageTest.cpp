@@ -145,6 +145,49 @@ TEST_F(StoryPageTest, WithoutAParameterThePageOpensTheStoryList) {
     EXPECT_FALSE(StoryManager::Exists() && StoryManager::Instance()->ReadyController());
 }
 
+// A player still in the tutorial has the step taken by the server before the story starts:
+// step 5 after a practice result, step 9 from anywhere but the title.
+TEST_F(StoryPageTest, DuringTheTutorialTheStepIsReportedBeforeTheStoryStarts) {
+    struct Case {
+        Param::FromScene from;
+        int step;
+    };
+    // The server knows the tutorial's steps from the content, and takes a step only after the one
+    // before it: this player has done the first eight.
+    ASSERT_TRUE(api.LoadGameData(CONTENT_MASTER).Ok());
+    api.EditGameState(playerId, [](auto& state) {
+        state.user["Tutorial"] = nlohmann::ordered_json::array({{{"id", 1}, {"flagIntroduction", 0xFF}}});
+    });
+    // From the title (the tutorial's own stories) nothing is reported.
+    for (const auto& c : {Case{Param::FromScene::QUEST_RESULT, 5}, Case{Param::FromScene::STORY_LIST, 9},
+                          Case{Param::FromScene::TOP, 0}}) {
+        SCOPED_TRACE(c.step);
+        LocalData::User->tutorialAt = std::string();
+        ASSERT_TRUE(LocalData::User->IsTutorial());
+        api.ClearCalls();
+        auto param = MainFromList();
+        param->fromScene = c.from;
+        auto* page = Open(param);
+        ASSERT_TRUE(page);
+        ASSERT_TRUE(Started());
+        std::vector<int> steps;
+        for (const auto& call : api.Calls())
+            if (call.endpoint == "introduction/step")
+                steps.push_back(nlohmann::json::parse(call.post).value("masterId", 0));
+        EXPECT_EQ(steps, c.step ? std::vector<int>{c.step} : std::vector<int>{});
+        if (StoryManager::Exists()) StoryManager::Instance()->ReleaseStoryController();
+        Engine::Object::Destroy(page->GetGameObject());
+        Step(5);
+    }
+    // Once it is over, nothing is reported.
+    LocalData::User->tutorialAt = std::string("2026-12-01 10:00:00");
+    api.ClearCalls();
+    auto* page = Open(MainFromList());
+    ASSERT_TRUE(page);
+    ASSERT_TRUE(Started());
+    EXPECT_EQ(Count("introduction/step"), 0);
+}
+
 TEST_F(StoryPageTest, TutorialStoryTakesItsTitleFromTheLastDigit) {
     struct Case {
         const char* storyId;
@@ -347,6 +390,58 @@ TEST_F(StoryPageTest, AChoiceReplayedAfterGoingBackShowsItsButtonsAgain) {
     ASSERT_TRUE(Reads("went-a"));
     EXPECT_EQ(StoryManager::Instance()->lastChoice, 0);
 }
+
+// Every kind of story, from its own script bundle of the built content served on loopback,
+// plays from its title card to its last line and then leaves the page. One page per fixture:
+// the navigator takes no second change while one runs.
+struct KindCase {
+    const char* name;
+    Param::Type type;
+    int storyId;
+    int charaId;
+    int eventId;
+};
+class StoryKindTest : public StoryPageTest, public ::testing::WithParamInterface<KindCase> {};
+
+TEST_P(StoryKindTest, PlaysToItsEndOverLoopback) {
+    const auto& c = GetParam();
+    auto param = MainFromList();
+    param->type = c.type;
+    param->storyId = c.storyId;
+    param->charaId = c.charaId;
+    param->eventId = c.eventId;
+    AppliSceneManager::Instance()->pageName.clear();
+    ASSERT_TRUE(Open(param));
+    ASSERT_TRUE(Started());
+    // Tap on through whatever waits: the card, a line, a picture, a choice (its first answer).
+    int taps = 0;
+    for (; taps < 200 && AppliSceneManager::Instance()->pageName.empty(); ++taps) {
+        if (Shown("TitleCard/TapArea")) {
+            TapPart("TitleCard/TapArea");
+        } else if (Shown("SelectRoot/ChoiceGroup")) {
+            for (auto* button : Part("SelectRoot/ChoiceGroup")->GetComponentsInChildren<ButtonBase>())
+                if (button->GetGameObject()->ActiveInHierarchy() &&
+                    TestSupport::TapWhenReachable(button->GetGameObject()))
+                    break;
+        } else if (Shown("FrontImage/ToNextMask")) {
+            TapPart("FrontImage/ToNextMask");
+        } else if (Shown("MessageArea/NextTap")) {
+            TapPart("MessageArea/NextTap");
+        }
+        Step(15);
+        if (taps == 2) Shot(std::string("story_kind_") + c.name);
+    }
+    EXPECT_FALSE(AppliSceneManager::Instance()->pageName.empty())
+        << "still playing after " << taps << " taps";
+    EXPECT_GT(taps, 2) << "the script ended before its lines";
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, StoryKindTest,
+                         ::testing::Values(KindCase{"main", Param::Type::Main, 0, 0, 0},
+                                           KindCase{"love", Param::Type::Love, 20011, 1, 0},
+                                           KindCase{"card", Param::Type::CARD, 2011, 1, 0},
+                                           KindCase{"event", Param::Type::EVENT, 1, 0, 1}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(StoryPageTest, TitleCardNumbersByKind) {
     ASSERT_TRUE(PlayScript(std::string(HEADER) + "1,,x,,0,0,0,,0,,0,,,0,,,,0,0,0,,,,,\n"));

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <map>
@@ -118,13 +119,15 @@ protected:
         return AC::GetSDTexturePath(AC::SpriteType::SD_CHARA, chara, 1,
                                     Zelvin::Game::EnumList::QuestType::NONE);
     }
-    // A texture of one colour per bundle name.
+    // The one colour of the texture bundle `name`.
+    static Engine::Color32 Colour(const std::string& name) {
+        const auto hash = std::hash<std::string>{}(name);
+        return {static_cast<std::uint8_t>(80 + hash % 170), static_cast<std::uint8_t>(80 + (hash >> 8) % 170),
+                static_cast<std::uint8_t>(80 + (hash >> 16) % 170), 255};
+    }
     std::shared_ptr<Engine::AssetBundle> Bundle(const std::string& name) {
         if (auto it = bundles.find(name); it != bundles.end()) return it->second;
-        const auto hash = std::hash<std::string>{}(name);
-        const Engine::Color32 colour{static_cast<std::uint8_t>(80 + hash % 170),
-                                     static_cast<std::uint8_t>(80 + (hash >> 8) % 170),
-                                     static_cast<std::uint8_t>(80 + (hash >> 16) % 170), 255};
+        const auto colour = Colour(name);
         Engine::Texture2D texture(4, 4);
         for (int y = 0; y < 4; ++y)
             for (int x = 0; x < 4; ++x)
@@ -195,6 +198,26 @@ protected:
             Step(2);
         }
         return manager->status == TutorialStatus::FINISH ? limit : -1;
+    }
+    // The frame drawn last, bottom row first, as the player sees it.
+    std::shared_ptr<Engine::Texture2D> Frame() {
+        Step(1);
+        const std::string path = std::string(PAGE_SCREENSHOTS) + "/frame.png";
+        std::filesystem::create_directories(PAGE_SCREENSHOTS);
+        EXPECT_TRUE(Engine::RenderSystem::SaveScreenshot(path));
+        std::ifstream file(path, std::ios::binary);
+        const std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(file), {}};
+        auto frame = std::make_shared<Engine::Texture2D>(1, 1);
+        EXPECT_TRUE(frame->LoadImage(bytes));
+        return frame;
+    }
+    // Where a world point is on the screen.
+    Engine::Vector2 Screen(Engine::Vector3 world) const {
+        const auto at = camera->WorldToScreenPoint(world);
+        return {at.x, at.y};
+    }
+    static Engine::Color32 At(const std::shared_ptr<Engine::Texture2D>& frame, Engine::Vector2 point) {
+        return frame->GetPixel32(static_cast<int>(point.x), static_cast<int>(point.y));
     }
     Engine::RectTransform* Hole() const {
         return overlay->GetTransform()->Find("Focus/MaskCanvas/Clip")->GetTransform()->AsRect();

@@ -3,8 +3,10 @@
 #include <string>
 #include <vector>
 
+#include "OpenPopups.h"
 #include "TutorialFixture.h"
 #include "UI/Text.h"
+#include "front/AppliAPIManager.h"
 #include "masterdata/records/DTOTutorialIntroduction.h"
 #include "model/LocalData.h"
 #include "model/User.h"
@@ -183,6 +185,43 @@ TEST_F(TutorialFixture, ALiftedObjectTakesTapsAboveTheDimAndGoesBackExactly) {
     }
     EXPECT_EQ(row->GetTransform()->ChildCount(), 3) << "the placeholder is gone";
     EXPECT_TRUE(manager->focusObjectList.empty());
+}
+
+// With the layers declared, the overlay's layer draws over the page's: the page is dimmed, the
+// figures and the lifted button are not.
+TEST_F(TutorialFixture, FiguresAndLiftedObjectsDrawAboveTheDimThePageBelowIt) {
+    const auto plain = Frame();
+    const auto background = Screen({-9.0f, 4.5f, 0.0f});
+    const auto button = buttons[0]->GetTransform()->AsRect()->WorldRect();
+    // Off the label, inside the button.
+    const auto onButton = Screen({button.x + button.width * 0.1f, button.y + button.height * 0.5f, 0.0f});
+    AddButtons();
+    manager->CreateSequence(Put({[] {
+        Talk t = Focus(2, "mask2", 1);
+        t.charaId3 = 6;
+        return t;
+    }()}));
+    Step(70);
+    const auto shown = Frame();
+    auto* figure =
+        manager->characterList.at(3)->_marrow->GetComponent<Platform::Skeleton::SkeletonAnimation>();
+    const auto bounds = figure->meshRenderer()->GetBounds();
+    const auto onFigure = Screen(
+        {(bounds.min.x + bounds.max.x) / 2.0f, bounds.min.y + (bounds.max.y - bounds.min.y) * 0.55f, 0.0f});
+
+    EXPECT_LT(At(shown, background).r, At(plain, background).r) << "the page is dimmed";
+    EXPECT_EQ(At(shown, onButton), At(plain, onButton)) << "the lifted button is drawn as it was";
+    EXPECT_EQ(At(shown, onFigure), Colour(CharaTexture(6))) << "the figure is drawn over the dim";
+
+    // A page part on a canvas of a higher order still draws under the overlay's layer.
+    auto* late = Engine::GameObject::CreateUI("LatePage")->AddComponent<Engine::Canvas>();
+    late->sortingOrder = 5;
+    late->renderMode = Engine::RenderMode::ScreenSpaceCamera;
+    late->worldCamera = camera;
+    TemplateParts::Box(*late->GetGameObject(), "Back", TemplateParts::Stretch(), Palette::PALE);
+    const auto covered = Frame();
+    EXPECT_LT(At(covered, background).r, At(plain, background).r) << "the page part is dimmed too";
+    EXPECT_EQ(At(covered, onFigure), Colour(CharaTexture(6)));
 }
 
 TEST_F(TutorialFixture, GameCyclePanelsComeFirstAndResetUIListLeavesNothing) {
@@ -372,6 +411,30 @@ TEST_F(TutorialFixture, CheckStepMergesTheUserExceptForTheStepsWhoseCallerDoes) 
             EXPECT_EQ(static_cast<int>(after), id);
         }
     }
+}
+
+// The server takes steps in order; a step out of order is refused: the common error popup, no
+// callback, nothing changed. A repeated step is answered again.
+TEST_F(TutorialFixture, AStepOutOfOrderShowsTheErrorAndChangesNothing) {
+    ASSERT_TRUE(api.LoadGameData(CONTENT_MASTER).Ok());
+    AppliAPIManager::PreSettingCreateRequest();
+    int called = 0;
+    TutorialManager::CheckStep(5, [&](const API::IntroductionResponse&) { ++called; });
+    ASSERT_TRUE(Settle());
+    EXPECT_EQ(called, 0);
+    ASSERT_EQ(TestSupport::OpenPopups().size(), 1u);
+    EXPECT_TRUE(LocalData::User->Tutorial.empty());
+    ASSERT_TRUE(TestSupport::PressButton(TestSupport::OpenPopups()[0].buttons.at(0)));
+    ASSERT_TRUE(StepUntil([] { return Popup::popupList().empty(); }, 120));
+
+    for (int repeat = 0; repeat < 2; ++repeat) {
+        TutorialManager::CheckStep(1, [&](const API::IntroductionResponse&) { ++called; });
+        ASSERT_TRUE(Settle());
+    }
+    EXPECT_EQ(called, 2);
+    EXPECT_TRUE(Popup::popupList().empty());
+    ASSERT_FALSE(LocalData::User->Tutorial.empty());
+    EXPECT_EQ(LocalData::User->Tutorial[0]->flagIntroduction, 1);
 }
 
 }  // namespace

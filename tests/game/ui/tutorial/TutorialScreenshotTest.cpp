@@ -12,6 +12,7 @@
 #include "model/User.h"
 #include "net/api/GameDateTime.h"
 #include "pages/home/MypageController.h"
+#include "scene/AppliSceneManager.h"
 
 namespace TutorialTest {
 namespace {
@@ -114,6 +115,39 @@ TEST_F(TutorialOverHomeTest, TheOverlayInItsStates) {
     manager->CreateSequence(Put({five}));
     Step(90);
     Shot("overlay_five_figures");
+}
+
+// A point a tenth in from the left edge of `object`, half-way up: off its label.
+Engine::Vector3 NearLeft(const Engine::GameObject* object) {
+    const auto rect = object->GetTransform()->AsRect()->WorldRect();
+    return {rect.x + rect.width * 0.1f, rect.y + rect.height * 0.5f, 0.0f};
+}
+
+TEST_F(TutorialOverHomeTest, AZoomCopyOfAHomeButtonDrawsTheSameAndTakesNoPress) {
+    const auto plain = Frame();
+    const auto original = At(plain, Screen(NearLeft(Gacha())));
+    manager->AddFocusObject(Gacha());
+    manager->CreateSequence(Put({Focus(1, "zoom")}));
+    Step(2);
+    ASSERT_EQ(manager->zoomObjectCacheList.size(), 1u);
+    auto* copy = manager->zoomObjectCacheList[0].Get();
+    const auto shown = Frame();
+    EXPECT_EQ(At(shown, Screen(NearLeft(copy))), original);
+    EXPECT_NE(At(shown, Screen(NearLeft(Gacha()))), original) << "the button itself is under the dim";
+
+    AppliSceneManager::Instance()->pageName.clear();
+    Engine::InputSimulator sim;
+    ASSERT_TRUE(sim.Tap(copy));
+    sim.Run();
+    Step(10);
+    EXPECT_EQ(AppliSceneManager::Instance()->pageName, "") << "no page change from the copy or the button";
+    manager->ResetFocus();
+    manager->Disable();
+    Step(2);
+    EXPECT_EQ(manager->zoomObjectCacheList.size(), 0u);
+    ASSERT_TRUE(TapLabel("ガチャ"));
+    ASSERT_TRUE(StepUntil([] { return AppliSceneManager::Instance()->pageName == "gacha_top"; }, 60))
+        << "the real button works once the overlay is off";
 }
 
 }  // namespace

@@ -103,6 +103,13 @@ ApiAnswer Log(ApiCall& call) {
 }
 
 // A tutorial step sets its flag; the last step of the table finishes the tutorial.
+// The tutorial flags of a player's User (0 before the first step).
+std::uint32_t StepFlags(const ApiCall::Json& user) {
+    const auto it = user.find("Tutorial");
+    if (it == user.end() || !it->is_array() || it->empty()) return 0;
+    return static_cast<std::uint32_t>((*it)[0].value("flagIntroduction", 0));
+}
+
 ApiAnswer IntroductionStep(ApiCall& call) {
     using Json = ApiCall::Json;
     const DevTable* steps = call.data.Table("tutorial/introduction");
@@ -112,6 +119,10 @@ ApiAnswer IntroductionStep(ApiCall& call) {
     const int chara = call.post.value("charaId", 0);
     if (chara != 0 && !call.data.Has("chara", chara))
         return Refuse(GameApiCode::UNKNOWN_ID, "そのキャラクターはいません");
+    // A step comes only after the one before it; a refused step changes nothing.
+    const int prev = steps->Int(*steps->FindById(step), "prevId");
+    if (prev > 0 && (StepFlags(call.User()) & (1u << ((prev - 1) % 32))) == 0)
+        return Refuse(GameApiCode::NOT_ENOUGH, "前のチュートリアルが終わっていません");
     Json& user = call.User();
     // Members first: adding one to the User moves the others, so no reference is held across it.
     if (chara != 0) user["nominateCharaId"] = chara;

@@ -264,16 +264,24 @@ TEST_F(ChallengeEndpointsTest, TutorialStepsAnswerTheGameTheRehearsalTheChosenCa
     const std::size_t cards = held->Card.size();
 
     std::optional<API::IntroductionResponse> step;
+    // The server takes the steps in order: the ones before each step asked about come first.
+    const auto reach = [&](std::initializer_list<int> earlier) {
+        for (int id : earlier)
+            ASSERT_EQ((Call<API::IntroductionRequest>(API::IntroductionPost{id, 0})), 0) << id;
+    };
+    reach({1, 2});
     ASSERT_EQ((Call<API::IntroductionRequest>(API::IntroductionPost{3, 0}, &step)), 0);
     ASSERT_EQ(step->Game.size(), 1u);
     EXPECT_EQ(step->Game[0].turnList.size(), 5u);
     EXPECT_EQ(step->Game[0].partnerList.size(), 3u);
 
+    reach({4, 5});
     ASSERT_EQ((Call<API::IntroductionRequest>(API::IntroductionPost{6, 0}, &step)), 0);
     ASSERT_TRUE(step->Battle && step->Battle->Result && step->Battle->Result->size() == 1u);
     EXPECT_TRUE((*step->Battle->Result)[0].isWin);
 
     // The chosen character's card, once: the tutorial home reports the step again without one.
+    reach({7, 8, 9});
     ASSERT_EQ((Call<API::IntroductionRequest>(API::IntroductionPost{10, 2}, &step)), 0);
     ASSERT_EQ(step->Reward.size(), 1u);
     EXPECT_EQ(step->Reward[0].assetId, 2);
