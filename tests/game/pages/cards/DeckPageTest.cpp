@@ -328,4 +328,24 @@ TEST_F(DeckPageTest, ASwipeWithAPendingEditAsksAndTheTextsFollowOnlyAfterTheAnsw
     EXPECT_EQ(page->scroller->GetCellViewAtDataIndex(0) != nullptr, true);
 }
 
+TEST_F(DeckPageTest, FailedPictureDownloadsStillEndLoadingWithPlaceholders) {
+    ServeBuiltBundles();
+    // Every picture and figure bundle is refused.
+    server.InjectFault(Tools::DevFault::WithStatus("*/partial/*", 404, Tools::DevFault::EVERY_REQUEST));
+    auto* page = Open<DeckController>("deck", nullptr);
+    ASSERT_TRUE(page);
+    page->OnInAnimationBegin({"deck", page});
+    EXPECT_TRUE(StepUntil([&] { return page->isLoadingFinish(); }, 3000));
+    int refused = 0;
+    for (const auto& request : server.Requests())
+        if (!request.fault.empty() && request.path.find("/partial/") != std::string::npos) ++refused;
+    EXPECT_GT(refused, 0);
+    // No download error waits for an answer; the slots keep their placeholders.
+    for (const auto& popup : TestSupport::OpenPopups())
+        EXPECT_EQ(popup.title, "") << popup.text;
+    auto* team = TeamPage(*page, 1);
+    ASSERT_TRUE(team);
+    EXPECT_EQ(team->cards.size(), 3u);
+}
+
 }  // namespace
