@@ -13,6 +13,7 @@
 #include "pages/cards/CardLevelPopup.h"
 #include "pages/cards/CardListTemplate.h"
 #include "pages/cards/CardListTransitionStopper.h"
+#include "pages/cards/CardTemplateParts.h"
 #include "ui/ButtonBase.h"
 #include "ui/Palette.h"
 #include "ui/TemplateParts.h"
@@ -29,15 +30,6 @@ const Place WHOLE = Stretch({-4.0f, -2.0f});
 // A world figure comes at 65 times its skeleton's size; the frame brings it back to page units
 // and to the size it has on the page.
 constexpr float SD_FRAME_SCALE = 0.4f / 65.0f;
-
-Engine::Toggle* LabelToggle(GameObject& parent, const std::string& name, const Place& place,
-                            const std::string& label) {
-    auto* box = Box(parent, name, place, Palette::MIST);
-    auto* toggle = box->AddComponent<Engine::Toggle>();
-    toggle->graphic = Box(*box, "On", Stretch(), Palette::PINK)->GetComponent<Engine::Image>();
-    Label(*box, "Label", WHOLE, {Size::BODY, Palette::INK_DARK}, label);
-    return toggle;
-}
 
 // A caption and its value on one line of the status panel.
 Engine::Text* StatLine(GameObject& parent, const std::string& name, const std::string& caption, float y,
@@ -78,8 +70,9 @@ void BuildCardDetail(GameObject& root) {
     picture->GetComponent<Engine::Image>()->preserveAspect = true;
     picture->AddComponent<ButtonBase>();
     page->CharaIamge = picture->GetComponent<Engine::Image>();
-    page->viewSwitchButton = LabelToggle(*basic, "viewSwitchButton",
-                                         BottomLeft({200.0f, 130.0f}, {200.0f, 40.0f}), "イラスト切替");
+    page->viewSwitchButton =
+        LabelToggle(*basic, "viewSwitchButton", BottomLeft({200.0f, 130.0f}, {200.0f, 40.0f}), "イラスト切替",
+                    Size::BODY);
 
     // The status panel.
     auto* panel = Box(*basic, "Status", BottomLeft({560.0f, 330.0f}, {420.0f, 400.0f}), Palette::PANEL);
@@ -124,7 +117,7 @@ void BuildCardDetail(GameObject& root) {
     frame->GetTransform()->SetLocalScale({SD_FRAME_SCALE, SD_FRAME_SCALE, 1.0f});
     page->SDFrame = frame->GetTransform();
     page->LockButton =
-        LabelToggle(*basic, "LockButton", BottomLeft({960.0f, 500.0f}, {180.0f, 46.0f}), "保護");
+        LabelToggle(*basic, "LockButton", BottomLeft({960.0f, 500.0f}, {180.0f, 46.0f}), "保護", Size::BODY);
     for (const auto& entry : BUTTONS)
         page->*entry.field = Button(*basic, entry.name, entry.place, Palette::PINK, entry.label, WHITE_TEXT);
     auto& potential = *page->PotentialButton->GetGameObject();

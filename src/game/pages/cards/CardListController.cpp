@@ -157,31 +157,10 @@ void CardListController::Create(std::shared_ptr<CardParam> param) {
 }
 
 void CardListController::DownloadImages() {
-    std::vector<std::string> paths;
-    std::set<std::string> seen;
-    for (const auto& card : cardList) {
-        std::string path = AC::GetTexturePath(AC::SpriteType::CardM, card->CardImageId());
-        if (PictureDownloadable(path) && seen.insert(path).second) paths.push_back(std::move(path));
-    }
-    // Cells of pictures that cannot be fetched keep their placeholders.
-    auto& delivery = Zelvin::Game::DownloadAssetManager::Instance();
-    if (paths.empty()) {
-        FinishLoading();
-        return;
-    }
-    AC::ShowDownloadProgress();
     Engine::ObjectRef<CardListController> self(this);
-    // A failed download finishes loading too: the cells keep their placeholders.
-    delivery.DownloadBundle(
-        paths,
-        [self](const auto&) {
-            AC::HideDownloadProgress();
-            if (auto* live = self.Get()) live->FinishLoading();
-        },
-        [self](auto, const std::string&) {
-            AC::HideDownloadProgress();
-            if (auto* live = self.Get()) live->FinishLoading();
-        });
+    DownloadMediumPictures(cardList, [self] {
+        if (auto* live = self.Get()) live->FinishLoading();
+    });
 }
 
 void CardListController::FinishLoading() {

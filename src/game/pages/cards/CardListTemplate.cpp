@@ -20,6 +20,7 @@
 #include "pages/cards/CardSortMng.h"
 #include "pages/cards/CardSortRules.h"
 #include "pages/cards/CardSortToggle.h"
+#include "pages/cards/CardTemplateParts.h"
 #include "pages/cards/CardTopController.h"
 #include "ui/Badge.h"
 #include "ui/ButtonBase.h"
@@ -42,25 +43,6 @@ const Place WHOLE = Stretch({-4.0f, -2.0f});
 // A world figure comes at 65 times its skeleton's size; the frame brings it back to page units
 // and to a row's height.
 constexpr float MARROW_FRAME_SCALE = 0.45f / 65.0f;
-
-// A tag over a corner of `owner` with its text.
-GameObject* Tag(GameObject& owner, const std::string& name, const Place& place, Engine::Color color,
-                const std::string& text, int size = Size::SMALL) {
-    auto* tag = Box(owner, name, place, color);
-    Label(*tag, "Label", WHOLE, {size, Palette::WHITE}, text);
-    tag->SetActive(false);
-    return tag;
-}
-
-// A toggle with its label; its check graphic is the pink face shown while on.
-Engine::Toggle* LabelToggle(GameObject& parent, const std::string& name, const Place& place,
-                            const std::string& label) {
-    auto* box = Box(parent, name, place, Palette::MIST);
-    auto* toggle = box->AddComponent<Engine::Toggle>();
-    toggle->graphic = Box(*box, "On", Stretch(), Palette::PINK)->GetComponent<Engine::Image>();
-    Label(*box, "Label", WHOLE, {Size::CAPTION, Palette::INK_DARK}, label);
-    return toggle;
-}
 
 // The card cell: the root is the card's medium picture (centred in its row) with the button;
 // the name plate on the left, the marks and the figure on the right.
@@ -138,22 +120,6 @@ CardItem* BuildCell(GameObject& parent) {
                         FlatSprite(Palette::PINK, "check_selected")};
     root->SetActive(false);
     return cell;
-}
-
-Components::TabButton* BuildTab(GameObject& parent) {
-    auto* face = Button(parent, "TabButton", BottomLeft({0.0f, 0.0f}, {150.0f, 50.0f}), Palette::WHITE, "",
-                        WHITE_TEXT);
-    face->styledTextObject = face->GetGameObject()->GetComponentInChildren<Engine::Text>();
-    auto* tab = face->GetGameObject()->AddComponent<Components::TabButton>();
-    tab->_button = face;
-    tab->_selectedSprite = FlatSprite(Palette::PINK, "tab_on");
-    tab->_unselectedSprite = FlatSprite(Palette::LOCKED, "tab_off");
-    auto* badge = GameObject::CreateUI("Badge", face->GetTransform());
-    Components::Badge::BuildTemplate(*badge);
-    badge->SetActive(false);
-    tab->_badge = badge->GetComponent<Components::Badge>();
-    face->GetGameObject()->SetActive(false);
-    return tab;
 }
 
 // The page's buttons, bound to the page.

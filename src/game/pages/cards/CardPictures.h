@@ -1,6 +1,11 @@
 #pragma once
 
+#include <functional>
+#include <memory>
 #include <string>
+#include <vector>
+
+class Card;
 
 namespace Page::CardTop {
 
@@ -8,5 +13,8 @@ namespace Page::CardTop {
 // they do not list would end in the download error popup, or, before the catalogues are ready,
 // never answer; the page shows the placeholder instead.
 [[nodiscard]] bool PictureDownloadable(const std::string& bundle);
+// Fetches the medium pictures of `cards` that can be fetched, under the progress overlay, then
+// calls `done`: also when a download fails, the cells keeping their placeholders.
+void DownloadMediumPictures(const std::vector<std::shared_ptr<Card>>& cards, std::function<void()> done);
 
 }  // namespace Page::CardTop

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -7,21 +8,44 @@
 
 #include "Core/Object.h"
 #include "Core/Routine.h"
+#include "Scroller/IScrollerDataSource.h"
 #include "app/EnumList.h"
+#include "scene/SceneEvents.h"
 #include "scene/SceneRoot.h"
 #include "scene/params/CardParam.h"
 
+namespace Engine {
+class GameObject;
+class Image;
+class Sprite;
+class Text;
+class Transform;
+}  // namespace Engine
+namespace Platform::Scroller {
+class Scroller;
+}
+namespace Components {
+class TabButton;
+}
+class ButtonBase;
 class Card;
 class Deck;
+class Popup;
 class User;
 
 namespace Page::CardTop {
 
+class CardItem;
+class DeckItem;
 class DeckTransitionStopper;
 
-// The team editor "deck": the player's practice, rehearsal and favourite teams of five. Here the
-// editor's rules and the card list's hand-back; the page around them comes with its template.
-class DeckController : public Zelvin::Game::Scene::PrefabSceneRoot<SceneChangeParam::CardParam> {
+// The team editor "deck": the player's practice, rehearsal and favourite teams of five, one team a
+// page of a horizontal list, three tabs for the kinds; a slot opens the card list to pick its card.
+class DeckController
+    : public Engine::WithRefs<DeckController,
+                              Zelvin::Game::Scene::PrefabSceneRoot<SceneChangeParam::CardParam>>,
+      public Platform::Scroller::IScrollerDataSource,
+      public Zelvin::Game::SceneEventHandler::IPrefabSceneInAnimationBeginEventHandler {
 public:
     using CardParam = SceneChangeParam::CardParam;
     using DeckType = Zelvin::Game::EnumList::DeckType;
@@ -33,6 +57,28 @@ public:
     // The arrows page through this many teams of a kind, wrapping at either end.
     static constexpr int ARROW_TEAMS = 10;
     static constexpr const char* MAIN_TEAM_NOT_FULL = "メインチームは５枚設定してください！";
+    static constexpr int VIEW_VARIANTS = 3;
+    static constexpr float ARROW_TWEEN_TIME = 0.3f;
+
+    // Set in the page asset.
+    Engine::ObjectRef<ButtonBase> TeamEdit, PrvButton, FwdButton, TeamSaveButton, ViewChangeButton,
+        FavoriteButton, SkillButton;
+    Engine::ObjectRef<Engine::Text> PwDetailPoint, TeamNameText, TeamNameLabel;
+    // The popup bodies' templates.
+    std::string TeamNamePopup, RecommendedPopup, LabelingPopup;
+    std::vector<Engine::ObjectRef<Engine::GameObject>> deckNoImgList;
+    Engine::ObjectRef<Engine::GameObject> DeckNoEmptyImage, DeckNoFullImage;
+    Engine::ObjectRef<Engine::Image> LabelingImage;
+    std::vector<std::shared_ptr<Engine::Sprite>> LabelingSpriteList;
+    Engine::ObjectRef<Engine::Transform> tabButtonArea;
+    Engine::ObjectRef<Components::TabButton> tabButtonPrefab;
+    Engine::ObjectRef<Engine::GameObject> SDMask;
+    Engine::ObjectRef<Platform::Scroller::Scroller> scroller;
+    Engine::ObjectRef<DeckItem> cellViewPrefab;
+    // Made at run time.
+    std::vector<Engine::ObjectRef<Components::TabButton>> tabList;
+    Engine::ObjectRef<Popup> destoryDeckPopup;
+    std::string deckSkillType;
 
     DeckMap userDeckList;
     std::vector<std::shared_ptr<Deck>> deckList;
@@ -44,6 +90,39 @@ public:
     CardParam::DeckCard targetCard;
     float scrollPosition = 0.0f;
     int cardViewType = 0;
+    bool _firestView = true;
+
+    using PrefabSceneRoot<CardParam>::Create;
+    void Create(std::shared_ptr<CardParam> param) override;
+    // Back from the card list: the page is built again with what it handed back.
+    void OnInAnimationBegin(const Zelvin::Game::SceneEventHandler::HandlerParam& handlerParam) override;
+
+    int GetNumberOfCells(Platform::Scroller::Scroller& list) override;
+    float GetCellViewSize(Platform::Scroller::Scroller& list, int dataIndex) override;
+    Platform::Scroller::CellView* GetCellView(Platform::Scroller::Scroller& list, int dataIndex,
+                                              int cellIndex) override;
+
+    // A slot of the shown team: the card list over the editor, picking for that slot.
+    void CardAction(std::shared_ptr<CardParam> param);
+    // `_next` true: the previous team; false: the next one.
+    void ScrollButton(bool _next);
+    void PrevTeam() { ScrollButton(true); }
+    void NextTeam() { ScrollButton(false); }
+    void ChangeTapDeckType(DeckType type);
+    void ViewChange();
+    void MakeDeckList();
+    void CurrentDeckCalcPointUI();
+    void OpenSkillPopup();
+
+    void OpenRecommendedPopup();
+    void RecommendedCheck(int _attributeIdx, int _statuvIdx);
+    void OpenTeamName();
+    void ShowLabelingPopup();
+    void InsertLabel(int attribute);
+    // Renames and labels answered by the server, for tests and the walk.
+    [[nodiscard]] int RenamesDone() const { return _renamesDone; }
+    [[nodiscard]] int LabelsDone() const { return _labelsDone; }
+    [[nodiscard]] int SlotTaps() const { return _slotTaps; }
 
     // The card list's choice as it leaves (an empty record when it was left without one).
     void SettingParam(std::shared_ptr<CardParam> param);
@@ -71,7 +150,7 @@ public:
     static void WriteRecommended(Deck& deck, const std::vector<std::shared_ptr<Card>>& cards);
     // The team's stat line and its caption ("メイン" for team 1).
     [[nodiscard]] static std::string PwDetailText(const Deck& deck);
-    [[nodiscard]] static std::string TeamNameLabel(int deckNo);
+    [[nodiscard]] static std::string TeamNameLabelText(int deckNo);
     // The team as saved, or an empty one of its kind and number when the player never saved it.
     [[nodiscard]] static Deck SavedOrEmpty(const User* user, int deckNo, int masterId);
 
@@ -94,6 +173,25 @@ public:
 
 private:
     static Engine::Routine SaveRoutine(Engine::ObjectRef<DeckController> self, Deck deck);
+    static Engine::Routine RenameRoutine(Engine::ObjectRef<DeckController> self, std::string name);
+    static Engine::Routine LabelRoutine(Engine::ObjectRef<DeckController> self, Deck deck, int attribute);
+    void TakeParam(const CardParam& param);
+    void Build();
+    void FirstShowing();
+    void CreateTabs();
+    void SetTabs();
+    void ReloadList(float position);
+    void DownloadImages();
+    void OnSnapped(int dataIndex);
+    // Runs `then` once no save-or-discard question is open: at once when none was needed.
+    void AfterQuestion(std::function<void()> then);
+    static Engine::Routine AfterQuestionRoutine(Engine::ObjectRef<DeckController> self,
+                                                std::function<void()> then);
+    // The list moves to team `deckNo` (a tween of `time`, or at once); the team changes when it ends.
+    void JumpTo(int deckNo, float time);
+    void RefreshCurrentPage();
+    void ShowTeam(DeckItem& cell, int dataIndex);
+    [[nodiscard]] int TeamCount() const { return static_cast<int>(deckList.size()); }
     void Disarm();
     // A page change held for the question is dropped: the team it waited for was not saved.
     void DropHeldChange();
@@ -103,6 +201,24 @@ private:
     std::shared_ptr<CardParam> _handedBack;
     std::shared_ptr<CardParam> _param;
     int _handBacks = 0;
+    int _renamesDone = 0;
+    int _labelsDone = 0;
+    bool _loadingDone = false;
+    bool _built = false;
+    int _slotTaps = 0;
+    // Set while a page jump moves the list: its snap is no team change of the player's.
+    bool _jumping = false;
+
+public:
+    static constexpr auto REFS = Engine::Refs(
+        &DeckController::TeamEdit, &DeckController::PrvButton, &DeckController::FwdButton,
+        &DeckController::TeamSaveButton, &DeckController::ViewChangeButton, &DeckController::FavoriteButton,
+        &DeckController::SkillButton, &DeckController::PwDetailPoint, &DeckController::TeamNameText,
+        &DeckController::TeamNameLabel, &DeckController::deckNoImgList, &DeckController::DeckNoEmptyImage,
+        &DeckController::DeckNoFullImage, &DeckController::LabelingImage, &DeckController::tabButtonArea,
+        &DeckController::tabButtonPrefab, Engine::Optional(&DeckController::SDMask),
+        &DeckController::scroller, &DeckController::cellViewPrefab, Engine::RunTime(&DeckController::tabList),
+        Engine::RunTime(&DeckController::destoryDeckPopup), Engine::RunTime(&DeckController::_stopper));
 };
 
 }  // namespace Page::CardTop

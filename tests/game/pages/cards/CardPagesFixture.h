@@ -61,8 +61,13 @@ protected:
     // The card list page under the canvas, loaded, its tips closed.
     Page::CardTop::CardListController* OpenList(std::shared_ptr<CardParam> param = nullptr) {
         auto* page = Open<Page::CardTop::CardListController>("cardlist", std::move(param));
-        if (!page) return nullptr;
-        EXPECT_TRUE(StepUntil([&] { return page->isLoadingFinish(); }));
+        if (page) SettleOpened(*page);
+        return page;
+    }
+    // A page just opened: loaded, the picture download's overlay gone, the tips that come with
+    // it closed.
+    void SettleOpened(Zelvin::Game::Scene::ISceneRoot& page) {
+        EXPECT_TRUE(StepUntil([&] { return page.isLoadingFinish(); }));
         // The picture download's overlay goes after its short delay.
         EXPECT_TRUE(StepUntil(
             [] {
@@ -70,13 +75,12 @@ protected:
                 return !overlay || !overlay->GetGameObject()->ActiveSelf();
             },
             300));
-        // The card tips come over the list once per installation.
+        // The tips come over a page once per installation.
         if (StepUntil([] { return Engine::FindObjectOfType<Components::TipsController>() != nullptr; }, 60)) {
             Step(30);
             tipsShown = TapLabel("閉じる");
             Step(30);
         }
-        return page;
     }
     // The shown cell of the list's `index`-th card.
     static Page::CardTop::CardItem* Cell(Page::CardTop::CardListController& page, int index) {

@@ -80,8 +80,8 @@ TEST_F(DeckEditor, WorkingTeamsCopyTheSavedOnesAndNameTheOthers) {
     EXPECT_EQ(decks[2][1]->attribute, 2);
     EXPECT_EQ(decks[3][2]->deckNo, 3);
     EXPECT_EQ(decks[3][2]->masterId, 3);
-    EXPECT_EQ(DeckController::TeamNameLabel(1), "メイン");
-    EXPECT_EQ(DeckController::TeamNameLabel(4), "チーム4");
+    EXPECT_EQ(DeckController::TeamNameLabelText(1), "メイン");
+    EXPECT_EQ(DeckController::TeamNameLabelText(4), "チーム4");
 }
 
 TEST(DeckEditorRules, SlotEditsReplaceSwapOrMove) {
