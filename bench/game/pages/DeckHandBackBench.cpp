@@ -5,7 +5,6 @@
 #include <benchmark/benchmark.h>
 
 #include <memory>
-#include <set>
 
 #include "BenchRoad.h"
 #include "CardPagesFixture.h"
@@ -26,6 +25,8 @@ constexpr int CARDS = 500;
 class Road : public PagesBench::Road<CardPagesTest::CardPagesFixture> {
 public:
     using PagesBench::Road<CardPagesTest::CardPagesFixture>::Open;
+    using CardPagesFixture::HandBackTo;
+    using CardPagesFixture::NewMaster;
     using CardPagesFixture::Open;
     // The content's player, grown to 500 cards by copies of its own, with the editor open.
     DeckController* OpenEditor() {
@@ -41,29 +42,6 @@ public:
         page->OnInAnimationBegin({"deck", page});
         SettleOpened(*page);
         return page;
-    }
-    // What the card list hands back as it leaves: `card` for slot `slot` of the current team.
-    static void HandBack(DeckController& page, int slot, const std::shared_ptr<Card>& card) {
-        auto param = std::make_shared<CardParam>();
-        param->Deck = page.CurrentDeck();
-        param->DeckList = page.deckList;
-        param->UserDeckList = page.userDeckList;
-        param->DeckType = page.deckType;
-        param->IsDeckEdit = true;
-        param->SelectCard = {slot, std::make_shared<Card>()};
-        param->TargetCard = {0, card};
-        param->ExchageMode = CardParam::ExchageType::NONE;
-        page.SettingParam(param);
-        page.OnInAnimationBegin({"deck", &page});
-    }
-    // A card whose master is not in the current team.
-    static std::shared_ptr<Card> NewMaster(const Deck& team) {
-        std::set<int> masters;
-        for (const auto& card : team.CardList())
-            if (card) masters.insert(card->masterId);
-        for (const auto& card : LocalData::User->Card)
-            if (card && !masters.count(card->masterId)) return card;
-        return nullptr;
     }
 };
 using OpenRoad = PagesBench::OpenRoad<Road>;
@@ -88,7 +66,7 @@ void BM_DeckBackAfterAPick500(benchmark::State& state) {
         std::shared_ptr<Card> card;
         bool handedBack = false;
         void Frame() {
-            if (!handedBack) Road::HandBack(page, 4, card);
+            if (!handedBack) Road::HandBackTo(page, 4, card);
             handedBack = true;
             road.Frame();
         }

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <set>
 #include <string>
 
 #include "Assets/AssetBundle.h"
@@ -16,6 +17,7 @@
 #include "UI/Text.h"
 #include "app/AC.h"
 #include "model/Card.h"
+#include "model/Deck.h"
 #include "model/LocalData.h"
 #include "model/User.h"
 #include "net/api/messages/SessionCreateRequest.h"
@@ -25,6 +27,7 @@
 #include "pages/cards/CardItem.h"
 #include "pages/cards/CardListController.h"
 #include "pages/cards/CardListTemplate.h"
+#include "pages/cards/DeckController.h"
 #include "scene/params/CardParam.h"
 #include "ui/tips/DownloadProgress.h"
 #include "ui/tips/TipsController.h"
@@ -136,6 +139,31 @@ protected:
         for (auto* shown : Engine::FindObjectsOfType<Engine::Text>())
             if (shown->GetText() == text && shown->GetGameObject()->ActiveInHierarchy()) return true;
         return false;
+    }
+
+    // What the card list hands the team editor back as it leaves: `card` picked for slot `slot`
+    // of the editor's current team; the editor shows again.
+    static void HandBackTo(Page::CardTop::DeckController& page, int slot, const std::shared_ptr<Card>& card) {
+        auto param = std::make_shared<CardParam>();
+        param->Deck = page.CurrentDeck();
+        param->DeckList = page.deckList;
+        param->UserDeckList = page.userDeckList;
+        param->DeckType = page.deckType;
+        param->IsDeckEdit = true;
+        param->SelectCard = {slot, std::make_shared<Card>()};
+        param->TargetCard = {0, card};
+        param->ExchageMode = CardParam::ExchageType::NONE;
+        page.SettingParam(param);
+        page.OnInAnimationBegin({"deck", &page});
+    }
+    // A held card whose master is not in `team`.
+    [[nodiscard]] static std::shared_ptr<Card> NewMaster(const Deck& team) {
+        std::set<int> masters;
+        for (const auto& card : team.CardList())
+            if (card) masters.insert(card->masterId);
+        for (const auto& card : LocalData::User->Card)
+            if (card && !masters.count(card->masterId)) return card;
+        return nullptr;
     }
 
     TestSupport::BuiltContentMasterData content{BUILT_CONTENT};

@@ -64,29 +64,11 @@ protected:
         const auto* component = dynamic_cast<const Engine::Component*>(object);
         return component && component->GetGameObject()->ActiveInHierarchy();
     }
-    // The card list's pick for slot `slot` of the current team, handed back as it leaves, and the
-    // editor shown again.
+    // The card list's pick for slot `slot` of the current team, handed back, and the editor's
+    // frames after it.
     void HandBack(DeckController& page, int slot, const std::shared_ptr<Card>& card) {
-        auto param = std::make_shared<CardParam>();
-        param->Deck = page.CurrentDeck();
-        param->DeckList = page.deckList;
-        param->UserDeckList = page.userDeckList;
-        param->DeckType = page.deckType;
-        param->IsDeckEdit = true;
-        param->SelectCard = {slot, std::make_shared<Card>()};
-        param->TargetCard = {0, card};
-        param->ExchageMode = CardParam::ExchageType::NONE;
-        page.SettingParam(param);
-        page.OnInAnimationBegin({"deck", &page});
+        HandBackTo(page, slot, card);
         Step(10);
-    }
-    std::shared_ptr<Card> NewMaster(const Deck& team) {
-        std::set<int> masters;
-        for (const auto& card : team.CardList())
-            if (card) masters.insert(card->masterId);
-        for (const auto& card : LocalData::User->Card)
-            if (card && !masters.count(card->masterId)) return card;
-        return nullptr;
     }
 };
 
