@@ -77,72 +77,60 @@ void InGameController::Initialize(std::shared_ptr<SceneChangeParam::GameParam> p
     _listeners.push_back({&state.SelectedDeck, state.SelectedDeck.AddListener([self] {
                               if (self) self->SelectedDeck();
                           })});
-    CreateCharacters();
     state.SetTimeScale(PLAY_SPEED);
     Tweens::SetTimeScale(PLAY_SPEED);
+    if (auto* background = Background()) background->Initialize();
+    auto* cast = _characterManager.Get();
+    if (!cast) {
+        CastReady(callback);
+        return;
+    }
+    cast->Initialize([self, callback] {
+        if (auto* page = self.Get()) page->CastReady(callback);
+    });
+}
+
+void InGameController::CastReady(const std::function<void()>& callback) {
+    auto& state = InGameState::instance();
     state.Resume();
+    if (auto* hud = _inGameUIManager.Get()) hud->Initialize();
+    BindDeck();
+    if (auto* background = Background()) background->SetBackground(InGameState::UIEventType::STAGE_BG);
     // The opening: the partner walks on, the HUD shows the turn, the choice opens.
-    StartTurn();
+    Engine::ObjectRef<InGameController> self(this);
+    auto ready = [self] {
+        if (auto* hud = self ? self->_inGameUIManager.Get() : nullptr) hud->PrepareUI();
+    };
+    StartTurn(ready);
     if (callback) callback();
 }
 
-void InGameController::CreateCharacters() {
-    auto& state = InGameState::instance();
-    auto* area = _figureArea.Get();
-    for (const auto& partner : state.Game.partnerList) {
-        if (state.PartnerList().count(partner.charaId)) continue;
-        auto* go = Engine::GameObject::Create("Partner" + std::to_string(partner.charaId), area);
-        auto* figure = go->AddComponent<InGame::CharacterController>();
-        figure->data = {.charaId = partner.charaId, .attribute = partner.attributeId, .isPartner = true};
-        go->SetActive(false);
-        state.AddPartner(partner.charaId, figure);
-        state.SetPartner(figure);
-    }
-    const auto& cards = state.DeckCardList();
-    for (std::size_t i = 0; i < cards.size(); ++i) {
-        const auto& card = cards[i];
-        auto* go = Engine::GameObject::Create("Member" + std::to_string(card->id), area);
-        auto* figure = go->AddComponent<InGame::CharacterController>();
-        figure->card = card;
-        figure->data = {.userCardId = card->id,
-                        .cardId = card->masterId,
-                        .charaId = card->Master().charaId,
-                        .imageId = card->Master().imageId,
-                        .attribute = card->Master().attribute};
-        go->SetActive(false);
-        state.AddCharacter(card->id, figure);
-        if (i < _deckCards.size()) {
-            if (auto* button = _deckCards[i].Get()) {
-                button->SetCard(card->id, card->Chara().name);
-                Engine::ObjectRef<InGameController> self(this);
-                button->onTap = [self](std::int32_t id) {
-                    if (self) self->OnTapCard(id);
-                };
-            }
-        }
-    }
-}
-
-void InGameController::ShowDeck(bool shown) {
-    for (auto& ref : _deckCards)
-        if (auto* card = ref.Get()) card->GetGameObject()->SetActive(shown && card->userCardId != 0);
-}
-
-void InGameController::StartTurn() {
-    auto& state = InGameState::instance();
-    ShowDeck(true);
-    for (auto& ref : _deckCards)
-        if (auto* card = ref.Get()) card->SetSelectable(!state.IsPrevSelectedCharacter(card->userCardId));
+void InGameController::BindDeck() {
+    _deckCards.clear();
+    auto* hud = _inGameUIManager.Get();
+    auto* deck = hud ? hud->_deckCtrl.Get() : nullptr;
+    if (!deck) return;
     Engine::ObjectRef<InGameController> self(this);
-    auto ready = [self] {
-        if (!self) return;
-        if (auto* hud = self->_inGameUIManager.Get()) hud->PrepareUI();
+    for (auto& ref : deck->_deckList) {
+        auto* card = ref.Get();
+        if (!card) continue;
+        card->onTap = [self](std::int32_t id) {
+            if (self) self->OnTapCard(id);
+        };
+        _deckCards.push_back(card);
+    }
+}
+
+void InGameController::StartTurn(const std::function<void()>& shown) {
+    auto& state = InGameState::instance();
+    auto open = [shown] {
+        if (shown) shown();
         InGameState::instance().StatusChange(Status::TURN_START);
     };
     if (auto* partner = state.Partner())
-        partner->OnStage(ready);
+        partner->OnStage(open);
     else
-        ready();
+        open();
 }
 
 void InGameController::OnTapCard(std::int32_t userCardId) {
@@ -162,7 +150,6 @@ void InGameController::SelectedDeck() {
         auto& state = InGameState::instance();
         page->ResetCommunication();
         if (auto* hud = page->_inGameUIManager.Get()) hud->HideAllUI();
-        page->ShowDeck(false);
         if (state.IsSkillTurn())
             page->CreateSkillCommunication();
         else
@@ -194,9 +181,11 @@ void InGameController::TurnEnd() {
     Tweens::DelayedCall(SWITCH_TIME, [self] {
         if (!self) return;
         InGameState::instance().PrepareNextTurn();
-        if (auto* hud = self->_inGameUIManager.Get()) hud->HideAllUI();
+        if (auto* hud = self->_inGameUIManager.Get()) hud->PrepareNext();
+        if (auto* background = self->Background())
+            background->SetBackground(InGameState::UIEventType::STAGE_BG);
         Tweens::DelayedCall(SWITCH_TIME, [self] {
-            if (self) self->StartTurn();
+            if (self) self->StartTurn({});
         });
     });
 }
