@@ -96,13 +96,25 @@ void InGameController::CastReady(const std::function<void()>& callback) {
     if (auto* hud = _inGameUIManager.Get()) hud->Initialize();
     BindDeck();
     if (auto* background = Background()) background->SetBackground(InGameState::UIEventType::STAGE_BG);
-    // The opening: the partner walks on, the HUD shows the turn, the choice opens.
-    Engine::ObjectRef<InGameController> self(this);
-    auto ready = [self] {
-        if (auto* hud = self ? self->_inGameUIManager.Get() : nullptr) hud->PrepareUI();
-    };
-    StartTurn(ready);
+    PrepareAnimation();
     if (callback) callback();
+}
+
+void InGameController::PrepareAnimation() {
+    // The opening: the title card, then the partner walks on, the HUD shows the turn and the
+    // choice opens.
+    Engine::ObjectRef<InGameController> self(this);
+    auto first = [self] {
+        auto* page = self.Get();
+        if (!page) return;
+        page->StartTurn([self] {
+            if (auto* hud = self ? self->_inGameUIManager.Get() : nullptr) hud->PrepareUI();
+        });
+    };
+    if (auto* opening = _startAnimationMask.Get())
+        opening->StartAnimation({}, first);
+    else
+        first();
 }
 
 void InGameController::BindDeck() {
@@ -178,16 +190,25 @@ void InGameController::TurnEnd() {
     // The turn changes behind the switch mask: it covers the screen, the next turn is prepared,
     // it leaves, and the new partner walks on.
     Engine::ObjectRef<InGameController> self(this);
-    Tweens::DelayedCall(SWITCH_TIME, [self] {
-        if (!self) return;
+    auto next = [self] {
+        if (self) self->StartTurn({});
+    };
+    auto covered = [self, next] {
+        auto* page = self.Get();
+        if (!page) return;
         InGameState::instance().PrepareNextTurn();
-        if (auto* hud = self->_inGameUIManager.Get()) hud->PrepareNext();
-        if (auto* background = self->Background())
+        if (auto* hud = page->_inGameUIManager.Get()) hud->PrepareNext();
+        if (auto* background = page->Background())
             background->SetBackground(InGameState::UIEventType::STAGE_BG);
-        Tweens::DelayedCall(SWITCH_TIME, [self] {
-            if (self) self->StartTurn({});
-        });
-    });
+        if (auto* mask = page->_switchAnimationMask.Get())
+            mask->Hide(next);
+        else
+            Tweens::DelayedCall(SWITCH_TIME, next);
+    };
+    if (auto* mask = _switchAnimationMask.Get())
+        mask->Show(covered);
+    else
+        Tweens::DelayedCall(SWITCH_TIME, covered);
 }
 
 void InGameController::QuestEnd() {

@@ -12,6 +12,7 @@
 #include "pages/practice/DeckCard.h"
 #include "pages/practice/InGameState.h"
 #include "pages/practice/InGameUIManager.h"
+#include "pages/practice/PlayMasks.h"
 #include "pages/practice/UIEventBase.h"
 #include "scene/SceneRoot.h"
 #include "scene/params/GameParam.h"
@@ -35,6 +36,8 @@ public:
     Engine::ObjectRef<InGameUIManager> _inGameUIManager;
     Engine::ObjectRef<UIEventBase> _skillAnimationMask;
     Engine::ObjectRef<UIEventBase> _backgroundManager;
+    Engine::ObjectRef<SwitchAnimationMask> _switchAnimationMask;
+    Engine::ObjectRef<StartAnimationMask> _startAnimationMask;
     // Builds the figures; the play starts once they are all loaded.
     Engine::ObjectRef<CharacterManager> _characterManager;
     std::shared_ptr<CommunicationManager> _communicationManager;
@@ -94,6 +97,8 @@ private:
     // Once the cast is loaded: the resumed turns, the HUD, the first turn.
     void CastReady(const std::function<void()>& callback);
     void BindDeck();
+    // The opening title card, then the first turn.
+    void PrepareAnimation();
     // The partner walks on; then the card can be chosen.
     void StartTurn(const std::function<void()>& shown);
     void Unsubscribe();

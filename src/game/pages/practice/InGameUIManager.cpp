@@ -21,8 +21,10 @@
 #include "pages/practice/DeckCard.h"
 #include "pages/practice/HudWidgets.h"
 #include "pages/practice/JewelBoard.h"
+#include "pages/practice/PlayMasks.h"
 #include "scene/AnimationController.h"
 #include "ui/CountDownTimeText.h"
+#include "ui/FacadeBundles.h"
 #include "ui/ingame/SynchroGauge.h"
 
 namespace {
@@ -376,7 +378,9 @@ void InGameUIManager::StartAnimation(InGameState::UIEventData eventData, Callbac
             callback();
             break;
         case UI::SKILL_BG_ANIMATION:
+            _skillBgAnimation = nullptr;
             callback();
+            LoadSkillBackground();
             break;
         case UI::SKILL_BG_ANIMATION_HIDE:
             callback();
@@ -452,4 +456,23 @@ void InGameUIManager::Fly(const Logic::Item& item, Callback landed) {
             if (auto* go = flying.Get()) Engine::Object::Destroy(go);
             landed();
         });
+}
+
+void InGameUIManager::LoadSkillBackground() {
+    auto* chosen = InGameState::instance().SelectedCharacter();
+    if (!chosen) return;
+    Engine::ObjectRef<InGameUIManager> self(this);
+    FacadeBundles::Load(
+        SKILL_BG_BUNDLE + std::to_string(chosen->CharaId()),
+        [self](const FacadeBundles::Data& data) {
+            auto* hud = self.Get();
+            auto asset = FacadeBundles::Template(data);
+            if (!hud || !asset) return;
+            auto* area = hud->_skillBgAnimationArea.Get();
+            auto* go = Engine::Instantiate(*asset, area ? area->GetTransform() : hud->GetTransform());
+            if (!go) return;
+            hud->_skillBgAnimation = go;
+            if (auto* background = go->GetComponentInChildren<SkillBgAnimation>()) background->Play();
+        },
+        [](const std::string&) {});
 }

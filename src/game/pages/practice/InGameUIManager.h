@@ -102,6 +102,7 @@ public:
     static constexpr float SYNCRO_HOLD = 2.0f;    // real seconds after the full-gauge effect
     static constexpr float GAUGE_TWEEN = 0.5f;    // scaled seconds of the gauge's move
 
+    static constexpr const char* SKILL_BG_BUNDLE = "partial/animations/quest_skill/skill_bg_object_";
     static constexpr float SLIDE = 60.0f;
     static constexpr float SLIDE_TIME = 0.5f;
 
@@ -142,6 +143,8 @@ private:
     // A floating text's step: at once without the text.
     static void Float(InGameExpText* text, float value, Callback callback);
     void SyncroFull();
+    // Loads and plays the chosen character's skill background animation, once the step is done.
+    void LoadSkillBackground();
     void Subscribe();
 
     Engine::ListenerToken _syncroToken = 0;

@@ -2,6 +2,9 @@
 
 #include <string>
 
+#include "Animation/Animator.h"
+#include "Animation/AnimatorController.h"
+#include "Animation/UITracks.h"
 #include "Core/GameObject.h"
 #include "Core/Templates.h"
 #include "UI/Canvas.h"
@@ -19,7 +22,9 @@
 #include "pages/practice/InGameUIManager.h"
 #include "pages/practice/JewelBoard.h"
 #include "pages/practice/MessageBalloon.h"
+#include "pages/practice/PlayMasks.h"
 #include "pages/practice/PracticeResultStandIn.h"
+#include "scene/AnimationController.h"
 #include "ui/ButtonBase.h"
 #include "ui/CountDownTimeText.h"
 #include "ui/Palette.h"
@@ -54,6 +59,27 @@ Engine::Canvas* Layer(GameObject& go, int order) {
     canvas->overrideSorting = true;
     canvas->sortingOrder = order;
     return canvas;
+}
+
+constexpr int CUT_IN_ORDER = 20;
+constexpr int SWITCH_ORDER = 25;
+constexpr float OPENING_TIME = 1.6f;
+constexpr float CUT_IN_TIME = 1.4f;
+
+// A fade in, a hold and a fade out of `seconds`, reporting its end when `reportsEnd`; a loop
+// otherwise.
+AnimationController* Played(GameObject& go, const std::string& name, float seconds, bool reportsEnd) {
+    go.AddComponent<Engine::CanvasGroup>()->alpha = 0.0f;
+    auto controller = std::make_shared<Engine::AnimatorController>();
+    controller->name = name;
+    auto& layer = controller->AddLayer("Base");
+    auto curve = reportsEnd ? Engine::AnimationCurve({{0.0f, 0.0f}, {0.2f, 1.0f}, {0.8f, 1.0f}, {1.0f, 0.0f}})
+                            : Engine::AnimationCurve({{0.0f, 0.6f}, {0.5f, 1.0f}, {1.0f, 0.6f}});
+    auto& state = layer.AddState("Play", seconds).AddTrack(Engine::UITracks::CanvasGroupAlpha("", curve));
+    if (reportsEnd) state.AddEvent(1.0f, AnimationController::END_EVENT);
+    layer.defaultState = "Play";
+    go.AddComponent<Engine::Animator>()->SetRuntimeAnimatorController(controller);
+    return go.AddComponent<AnimationController>();
 }
 
 template <class T>
@@ -298,11 +324,59 @@ void BuildHud(GameObject& root, InGameController& page) {
 
 }  // namespace
 
+void BuildMasks(GameObject& root, InGameController& page) {
+    auto* cutIns = Rect(root, "SkillAnimationMask", Stretch());
+    Layer(*cutIns, CUT_IN_ORDER);
+    page._skillAnimationMask = cutIns->AddComponent<SkillAnimationMask>();
+
+    auto* opening = Box(root, "StartAnimationMask", Stretch(), Palette::BACKDROP);
+    Layer(*opening, MASK_ORDER);
+    auto* start = opening->AddComponent<StartAnimationMask>();
+    start->_animationController = Played(*opening, "PracticeOpening", OPENING_TIME, true);
+    start->_place =
+        Label(*opening, "Place", Centre({0.0f, 40.0f}, {800.0f, 40.0f}), {Size::LINE, Palette::GOLD});
+    start->_actionName =
+        Label(*opening, "ActionName", Centre({0.0f, -20.0f}, {800.0f, 60.0f}), {Size::LARGE, Palette::WHITE});
+    opening->SetActive(false);
+    page._startAnimationMask = start;
+
+    auto* sweep = Rect(root, "SwitchAnimationMask", Stretch());
+    Layer(*sweep, SWITCH_ORDER);
+    auto* mask = sweep->AddComponent<SwitchAnimationMask>();
+    auto* cover = Box(*sweep, "Mask", Stretch(), Palette::POPUP_BAR);
+    Label(*cover, "Text", Stretch(), {Size::LARGE, Palette::WHITE}, "NEXT TURN");
+    mask->_mask = cover;
+    sweep->SetActive(false);
+    page._switchAnimationMask = mask;
+}
+
+void BuildCutIn(GameObject& root) {
+    UiRoot(root);
+    auto* go = Box(root, "SkillCutIn", Stretch(), Palette::DIM);
+    Played(*go, "SkillCutIn", CUT_IN_TIME, true);
+    auto* cutIn = go->AddComponent<SkillCutInContoller>();
+    auto* band = Box(*go, "Band", Centre({0.0f, 0.0f}, {1136.0f, 260.0f}), Palette::POPUP_BAR);
+    cutIn->_cardImage = Box(*band, "CardImage", Centre({-330.0f, 0.0f}, {300.0f, 240.0f}), Palette::PALE)
+                            ->GetComponent<Engine::Image>();
+    Label(*band, "Title", Centre({170.0f, 70.0f}, {600.0f, 50.0f}), {Size::LARGE, Palette::WHITE}, "SKILL");
+    cutIn->_description = Label(*band, "Description", Centre({170.0f, -20.0f}, {600.0f, 120.0f}),
+                                {Size::BODY, Palette::WHITE, Engine::TextAnchor::UpperLeft});
+}
+
+void BuildSkillBackground(GameObject& root) {
+    UiRoot(root);
+    auto* go = Box(root, "SkillBgObject", Stretch(), Palette::VEIL);
+    go->GetComponent<Engine::Image>()->raycastTarget = false;
+    auto* background = go->AddComponent<SkillBgAnimation>();
+    background->_animationController = Played(*go, "SkillBackground", 1.0f, false);
+}
+
 void BuildGame(GameObject& root) {
     UiRoot(root);
     auto* page = root.AddComponent<InGameController>();
     BuildBackground(root, *page);
     BuildHud(root, *page);
+    BuildMasks(root, *page);
     auto* mask = Rect(root, "EndMaskLayer", Stretch());
     Layer(*mask, MASK_ORDER);
     auto* end =
@@ -324,6 +398,8 @@ void BuildGameResult(GameObject& root) {
 
 void RegisterPracticeTemplates() {
     Engine::Templates::Register(std::string(GAME_TEMPLATE), BuildGame);
+    Engine::Templates::Register(std::string(CUT_IN_TEMPLATE), BuildCutIn);
+    Engine::Templates::Register(std::string(SKILL_BG_TEMPLATE), BuildSkillBackground);
     Engine::Templates::Register(std::string(GAME_RESULT_TEMPLATE), BuildGameResult);
 }
 
