@@ -9,6 +9,9 @@ class GameObject;
 namespace Page::Practice {
 
 inline constexpr std::string_view GAME_TEMPLATE = "page/game/index/MainContent";
+// What the cut-in and skill background bundles of every character hold.
+inline constexpr std::string_view CUT_IN_TEMPLATE = "page/game/cutin/SkillCutIn";
+inline constexpr std::string_view SKILL_BG_TEMPLATE = "page/game/skill_bg/SkillBgObject";
 inline constexpr std::string_view GAME_RESULT_TEMPLATE = "page/game/result/MainContent";
 
 // The stage (figures) over the background, the HUD over it: turn counter, board, guide, pause
