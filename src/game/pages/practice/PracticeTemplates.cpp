@@ -10,7 +10,6 @@
 #include "pages/practice/FastForwardButton.h"
 #include "pages/practice/InGameController.h"
 #include "pages/practice/InGameUIManager.h"
-#include "pages/practice/PracticeResultStandIn.h"
 #include "ui/ButtonBase.h"
 #include "ui/Palette.h"
 #include "ui/TemplateParts.h"
@@ -100,16 +99,8 @@ void BuildGame(GameObject& root) {
     page->_endMask = end;
 }
 
-void BuildGameResult(GameObject& root) {
-    UiRoot(root);
-    root.AddComponent<Engine::Image>()->SetColor(Palette::PALE);
-    root.AddComponent<PracticeResultStandIn>();
-    Label(root, "Title", Centre({0.0f, 0.0f}, {600.0f, 80.0f}), {Size::LARGE, Palette::INK}, "教育結果");
-}
-
 void RegisterPracticeTemplates() {
     Engine::Templates::Register(std::string(GAME_TEMPLATE), BuildGame);
-    Engine::Templates::Register(std::string(GAME_RESULT_TEMPLATE), BuildGameResult);
 }
 
 }  // namespace Page::Practice
