@@ -68,8 +68,8 @@ void InGameResultCardListItem::LevelUp() {
         row->_oldCard->experience = experience;
         row->ShowWorking();
     };
-    _gauge.Run(InGameResult::GaugeSegments(_oldCard->experience, _newCard->experience, spanAt), std::move(view),
-               [self] {
+    _gauge.Run(InGameResult::GaugeSegments(_oldCard->experience, _newCard->experience, spanAt),
+               std::move(view), [self] {
                    if (auto* row = self.Get()) row->Finish();
                });
 }

@@ -40,11 +40,10 @@ public:
     void LevelUp();
     void Skip();
 
-    static constexpr auto REFS =
-        Engine::Refs(&InGameResultCardListItem::_cardImage, &InGameResultCardListItem::_levelText,
-                     &InGameResultCardListItem::_giveExpText, &InGameResultCardListItem::_gaugeTemplate,
-                     &InGameResultCardListItem::_gaugeWrapper,
-                     Engine::RunTime(&InGameResultCardListItem::_cardExpGauge));
+    static constexpr auto REFS = Engine::Refs(
+        &InGameResultCardListItem::_cardImage, &InGameResultCardListItem::_levelText,
+        &InGameResultCardListItem::_giveExpText, &InGameResultCardListItem::_gaugeTemplate,
+        &InGameResultCardListItem::_gaugeWrapper, Engine::RunTime(&InGameResultCardListItem::_cardExpGauge));
 
 private:
     void ShowWorking();

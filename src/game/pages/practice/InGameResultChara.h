@@ -37,10 +37,10 @@ public:
     void Skip();
     void OnTouch();
 
-    static constexpr auto REFS = Engine::Refs(
-        &InGameResultChara::_charaList, &InGameResultChara::_charaItemTemplate,
-        &InGameResultChara::_loveStoryPopupTemplate, &InGameResultChara::_touchButton,
-        &InGameResultChara::_mainContent, Engine::RunTime(&InGameResultChara::_charaItemList));
+    static constexpr auto REFS =
+        Engine::Refs(&InGameResultChara::_charaList, &InGameResultChara::_charaItemTemplate,
+                     &InGameResultChara::_loveStoryPopupTemplate, &InGameResultChara::_touchButton,
+                     &InGameResultChara::_mainContent, Engine::RunTime(&InGameResultChara::_charaItemList));
 
 protected:
     void Update() override;

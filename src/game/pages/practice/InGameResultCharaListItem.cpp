@@ -35,15 +35,17 @@ void InGameResultCharaListItem::Initialize(const Logic::Chara& after, Callback c
         _oldChara.masterId = after.masterId;
     }
     if (auto* gauge = _gallanLoveGauge.Get()) gauge->SetData(_oldChara);
-    AC::SetSprite(SpriteType::Member, AC::GetMemberStoryImageName(after.masterId, 1, "a"), _memberImage.Get());
+    AC::SetSprite(SpriteType::Member, AC::GetMemberStoryImageName(after.masterId, 1, "a"),
+                  _memberImage.Get());
     SetName();
     if (auto* text = _giveExpText.Get())
         text->SetText("+" + std::to_string(_newChara.experience - _oldChara.experience));
     auto* gauge = _gallanLoveGauge.Get();
     if (!gauge) return Finish();
-    gauge->GaugeAnimationWithLevelUp(_oldChara, _newChara, [self = Engine::ObjectRef<InGameResultCharaListItem>(this)] {
-        if (auto* row = self.Get()) row->Finish();
-    });
+    gauge->GaugeAnimationWithLevelUp(_oldChara, _newChara,
+                                     [self = Engine::ObjectRef<InGameResultCharaListItem>(this)] {
+                                         if (auto* row = self.Get()) row->Finish();
+                                     });
 }
 
 void InGameResultCharaListItem::SetName() {
@@ -55,7 +57,8 @@ void InGameResultCharaListItem::SetName() {
             auto* row = self.Get();
             if (!row || !row->_name) return;
             auto loader = data.assetBundleLoader();
-            if (auto sprite = loader ? loader->LoadAsset<Engine::Sprite>() : nullptr) row->_name->SetSprite(sprite);
+            if (auto sprite = loader ? loader->LoadAsset<Engine::Sprite>() : nullptr)
+                row->_name->SetSprite(sprite);
         },
         [](const std::string&) {});
 }

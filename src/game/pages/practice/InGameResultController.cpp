@@ -15,7 +15,6 @@
 #include "model/AppliEventManager.h"
 #include "model/LocalData.h"
 #include "model/User.h"
-#include "net/assets/AppliDownloadAssetManager.h"
 #include "pages/practice/InGameState.h"
 #include "scene/AppliSceneManager.h"
 #include "scene/params/GameParam.h"
@@ -79,10 +78,12 @@ void InGameResultController::Create() {
         OnPreloaded();
         return;
     }
-    // A sheet that fails to load still finishes the preload: the result goes on without sound.
+    // A sheet that fails to load must not leave the page unloaded: the result goes on without
+    // sound (a failure may be reported beside the finish, or alone).
+    auto preloaded = Later(this, &InGameResultController::OnPreloaded);
     sound->PreLoad(
-        Zelvin::Game::Sound::CueSheetLoadParam{}, Later(this, &InGameResultController::OnPreloaded),
-        [](const std::string&) {}, std::vector<std::string>{CUE_SHEET});
+        Zelvin::Game::Sound::CueSheetLoadParam{}, preloaded, [preloaded](const std::string&) { preloaded(); },
+        std::vector<std::string>{CUE_SHEET});
 }
 
 void InGameResultController::OnPreloaded() {
@@ -122,17 +123,18 @@ void InGameResultController::Initialize(Callback callback) {
     state.UpdatedTimeScale.Invoke();
     Platform::Tween::Tweens::SetTimeScale(1.0f);
 
+    // The picture only dresses the player step: the steps start once it is there, or without it.
     const Engine::ObjectRef<InGameResultController> self(this);
-    AppliDownloadAssetManager::Instance().DownloadBundle(
+    auto start = [self, callback] {
+        if (auto* page = self.Get()) page->StartSteps(callback);
+    };
+    FacadeBundles::Load(
         AC::GetMemberStoryImageFilePath(state.ConciergeCharaTexture()),
-        [self, callback](const AppliDownloadAssetManager::DownloadBundleInfo&) {
-            if (auto* page = self.Get()) page->StartSteps(callback);
-        },
-        true);
+        [start](const FacadeBundles::Data&) { start(); }, [start](const std::string&) { start(); });
 }
 
 void InGameResultController::StartSteps(Callback callback) {
-    if (_left) return;
+    if (_left || _scheduler) return;
     _scheduler = std::make_unique<Common::Queue::QueueScheduler>();
     for (auto& ref : _queueObjectList) {
         auto* step = ref.Get();
@@ -148,9 +150,10 @@ void InGameResultController::EndResult() {
     if (_left) return;
     auto rewards = RewardsOf(RewardReason::PRACTICE_MISSION);
     if (rewards.empty()) return ShowReleaseContent();
-    AC::ShowReceiveAssetPopup(std::move(rewards), MISSION_REWARD_TITLE, REWARD_TEXT,
-                              static_cast<int>(Components::ReceiveAssetPopup::AlertTextType::SENT_TO_PRESENT_BOX),
-                              {}, {}, Later(this, &InGameResultController::ShowReleaseContent), {}, false);
+    AC::ShowReceiveAssetPopup(
+        std::move(rewards), MISSION_REWARD_TITLE, REWARD_TEXT,
+        static_cast<int>(Components::ReceiveAssetPopup::AlertTextType::SENT_TO_PRESENT_BOX), {}, {},
+        Later(this, &InGameResultController::ShowReleaseContent), {}, false);
 }
 
 void InGameResultController::ShowReleaseContent() {
@@ -175,13 +178,14 @@ void InGameResultController::ShowEventPoint() {
     const int base = stage.Master().rewardEventPoint;
     // A reply without the event's status leaves nothing held to show.
     int held = 0;
-    if (state.user && state.user->Event && !state.user->Event->Status.empty() && state.user->Event->Status.front())
+    if (state.user && state.user->Event && !state.user->Event->Status.empty() &&
+        state.user->Event->Status.front())
         held = state.user->Event->Status.front()->point;
     auto* made = Engine::Instantiate(_eventPointPopupTemplate->GetGameObject(), GetTransform());
     auto* popup = made ? made->GetComponent<ReceiveEventPointPopup>() : nullptr;
     if (!popup) return ShowEventPointReward();
-    popup->SetData(base, total - base, std::max(0, held - total), Later(this, &InGameResultController::ShowEventPointReward),
-                   stage.questType);
+    popup->SetData(base, total - base, std::max(0, held - total),
+                   Later(this, &InGameResultController::ShowEventPointReward), stage.questType);
     popup->Open();
 }
 
@@ -189,9 +193,10 @@ void InGameResultController::ShowEventPointReward() {
     if (_left) return;
     auto rewards = RewardsOf(RewardReason::EVENT_POINT);
     if (rewards.empty() || !IsEventQuest(InGameState::instance().GetQuestType())) return _EndResult();
-    AC::ShowReceiveAssetPopup(std::move(rewards), EVENT_REWARD_TITLE, REWARD_TEXT,
-                              static_cast<int>(Components::ReceiveAssetPopup::AlertTextType::SENT_TO_PRESENT_BOX),
-                              {}, {}, Later(this, &InGameResultController::_EndResult), {}, false);
+    AC::ShowReceiveAssetPopup(
+        std::move(rewards), EVENT_REWARD_TITLE, REWARD_TEXT,
+        static_cast<int>(Components::ReceiveAssetPopup::AlertTextType::SENT_TO_PRESENT_BOX), {}, {},
+        Later(this, &InGameResultController::_EndResult), {}, false);
 }
 
 void InGameResultController::_EndResult() {

@@ -53,10 +53,10 @@ public:
     void Retry();
     void OnNativeBackButton();
 
-    static constexpr auto REFS = Engine::Refs(
-        &InGameResultController::_queueObjectList, &InGameResultController::_endButton,
-        &InGameResultController::_retryButton, &InGameResultController::_background,
-        &InGameResultController::_ap, &InGameResultController::_eventPointPopupTemplate);
+    static constexpr auto REFS =
+        Engine::Refs(&InGameResultController::_queueObjectList, &InGameResultController::_endButton,
+                     &InGameResultController::_retryButton, &InGameResultController::_background,
+                     &InGameResultController::_ap, &InGameResultController::_eventPointPopupTemplate);
 
 private:
     void OnPreloaded();

@@ -16,8 +16,8 @@ std::vector<GaugeSegment> GaugeSegments(int before, int after, const SpanAt& spa
         const LevelSpan at = spanAt(working);
         if (at.level >= last.level) break;
         const int span = at.next - at.start;
-        segments.push_back({Components::ExpGauge::Fraction(working, at.start, at.next), 1.0f, span, span,
-                            at.next, true});
+        segments.push_back(
+            {Components::ExpGauge::Fraction(working, at.start, at.next), 1.0f, span, span, at.next, true});
         working = at.next;
     }
     const LevelSpan at = spanAt(working);

@@ -43,10 +43,12 @@ void InGameResultMission::Initialize() {
             continue;
         }
         const int count = after->MissionClearCount(stage.stageId, index, stage.questType, stage.eventId);
-        const bool clearedAfter = after->IsClearedMission(stage.stageId, index, stage.questType, stage.eventId);
+        const bool clearedAfter =
+            after->IsClearedMission(stage.stageId, index, stage.questType, stage.eventId);
         row->Initialize(missions[i], count, false);
         if (!clearedAfter) continue;
-        if (LocalData::User && LocalData::User->IsClearedMission(stage.stageId, index, stage.questType, stage.eventId))
+        if (LocalData::User &&
+            LocalData::User->IsClearedMission(stage.stageId, index, stage.questType, stage.eventId))
             row->Cleard(true);
         else
             ScheduleClear(row);

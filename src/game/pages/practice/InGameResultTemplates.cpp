@@ -67,18 +67,21 @@ Step* StepPanel(GameObject& root, const std::string& name, const std::string& ca
               "タップで次へ");
     }
     queue.emplace_back(go);
+    go->SetActive(false);
     return step;
 }
 
 void BuildUserStep(GameObject& root, InGameResultController& page) {
     auto* step = StepPanel<InGameResultUser>(root, "InGameResultUser", "", page._queueObjectList);
-    auto* area = Rect(*step->GetGameObject(), "CharacterConciergeArea", BottomLeft({300.0f, 280.0f}, {520.0f, 420.0f}));
+    auto* area = Rect(*step->GetGameObject(), "CharacterConciergeArea",
+                      BottomLeft({300.0f, 280.0f}, {520.0f, 420.0f}));
     step->_characterConciergeArea = area->GetTransform();
 
     auto* panel = Box(*area, "CharacterConciergeView", Stretch(), Palette::CLEAR);
     auto* view = panel->AddComponent<Components::CharacterConciergeView>();
-    view->_charaImage = Box(*panel, "CharaImage", BottomLeft({170.0f, 210.0f}, {320.0f, 420.0f}), Palette::MIST)
-                            ->GetComponent<Engine::Image>();
+    view->_charaImage =
+        Box(*panel, "CharaImage", BottomLeft({170.0f, 210.0f}, {320.0f, 420.0f}), Palette::MIST)
+            ->GetComponent<Engine::Image>();
     auto* balloon = Box(*panel, "Balloon", BottomLeft({400.0f, 330.0f}, {280.0f, 130.0f}), Palette::WHITE);
     view->_charaNameText = Label(*balloon, "Name", TopLeft({140.0f, -20.0f}, {260.0f, 30.0f}),
                                  {Size::CAPTION, Palette::PINK, Engine::TextAnchor::MiddleLeft});
@@ -86,8 +89,10 @@ void BuildUserStep(GameObject& root, InGameResultController& page) {
                              {Size::BODY, Palette::INK, Engine::TextAnchor::UpperLeft});
     step->_characterConciergeTemplate = Hidden(view);
 
-    auto* board = Box(*step->GetGameObject(), "Board", TopRight({-300.0f, -300.0f}, {540.0f, 400.0f}), Palette::PANEL);
-    Label(*board, "LevelCaption", TopLeft({90.0f, -40.0f}, {160.0f, 36.0f}), {Size::LINE, Palette::PINK}, "レベル");
+    auto* board =
+        Box(*step->GetGameObject(), "Board", TopRight({-300.0f, -300.0f}, {540.0f, 400.0f}), Palette::PANEL);
+    Label(*board, "LevelCaption", TopLeft({90.0f, -40.0f}, {160.0f, 36.0f}), {Size::LINE, Palette::PINK},
+          "レベル");
     auto* wrapper = Rect(*board, "UserLevelWrapper", TopLeft({270.0f, -100.0f}, {440.0f, 60.0f}));
     step->_userLeveWrapper = wrapper->GetTransform();
     step->_userLevelTemplate = WidgetTemplate<Components::UserLevel>(Components::UserLevel::TEMPLATE, *board);
@@ -116,13 +121,18 @@ void BuildLevelUpStep(GameObject& root, InGameResultController& page) {
     auto* go = Box(root, "InGameResultUserLevelUp", Stretch(), Palette::DIM);
     auto* step = go->AddComponent<InGameResultUserLevelUp>();
     page._queueObjectList.emplace_back(go);
+    go->SetActive(false);
     auto* rankup = Box(*go, "RankUp", Centre({0.0f, 20.0f}, {600.0f, 300.0f}), Palette::GOLD);
-    Label(*rankup, "Title", Centre({0.0f, 60.0f}, {560.0f, 80.0f}), {Size::LARGE, Palette::WHITE}, "RANK UP!");
-    step->_level = Label(*rankup, "Level", Centre({0.0f, -40.0f}, {300.0f, 80.0f}), {Size::LARGE, Palette::WHITE});
-    Label(*rankup, "Hint", Centre({0.0f, -120.0f}, {560.0f, 36.0f}), {Size::CAPTION, Palette::WHITE}, "タップして詳細へ");
+    Label(*rankup, "Title", Centre({0.0f, 60.0f}, {560.0f, 80.0f}), {Size::LARGE, Palette::WHITE},
+          "RANK UP!");
+    step->_level =
+        Label(*rankup, "Level", Centre({0.0f, -40.0f}, {300.0f, 80.0f}), {Size::LARGE, Palette::WHITE});
+    Label(*rankup, "Hint", Centre({0.0f, -120.0f}, {560.0f, 36.0f}), {Size::CAPTION, Palette::WHITE},
+          "タップして詳細へ");
     step->_rankup = rankup;
     auto* detail = Box(*go, "Detail", Centre({0.0f, 20.0f}, {600.0f, 320.0f}), Palette::POPUP_FRAME);
-    Label(*detail, "Title", TopLeft({300.0f, -40.0f}, {560.0f, 50.0f}), {Size::LARGE, Palette::PINK}, "ランクアップ");
+    Label(*detail, "Title", TopLeft({300.0f, -40.0f}, {560.0f, 50.0f}), {Size::LARGE, Palette::PINK},
+          "ランクアップ");
     struct Line {
         const char* name;
         const char* caption;
@@ -134,12 +144,12 @@ void BuildLevelUpStep(GameObject& root, InGameResultController& page) {
         const Line& line = lines[i];
         Label(*detail, std::string(line.name) + "Caption", TopLeft({130.0f, line.y}, {200.0f, 40.0f}),
               {Size::LINE, Palette::INK, Engine::TextAnchor::MiddleLeft}, line.caption);
-        texts[i][0] = Label(*detail, std::string(line.name) + "From", TopLeft({330.0f, line.y}, {100.0f, 40.0f}),
-                            {Size::NUMBER, Palette::INK});
+        texts[i][0] = Label(*detail, std::string(line.name) + "From",
+                            TopLeft({330.0f, line.y}, {100.0f, 40.0f}), {Size::NUMBER, Palette::INK});
         Label(*detail, std::string(line.name) + "Arrow", TopLeft({410.0f, line.y}, {60.0f, 40.0f}),
               {Size::LINE, Palette::HINT}, "→");
-        texts[i][1] = Label(*detail, std::string(line.name) + "To", TopLeft({490.0f, line.y}, {100.0f, 40.0f}),
-                            {Size::NUMBER, Palette::PINK});
+        texts[i][1] = Label(*detail, std::string(line.name) + "To",
+                            TopLeft({490.0f, line.y}, {100.0f, 40.0f}), {Size::NUMBER, Palette::PINK});
     }
     step->_lvFrom = texts[0][0];
     step->_lvTo = texts[0][1];
@@ -160,7 +170,8 @@ void BuildCardStep(GameObject& root, InGameResultController& page) {
     auto* row = go->AddComponent<InGameResultCardListItem>();
     row->_cardImage = Box(*go, "CardImage", TopLeft({102.0f, -130.0f}, {170.0f, 230.0f}), Palette::MIST)
                           ->GetComponent<Engine::Image>();
-    Label(*go, "LvCaption", TopLeft({40.0f, -272.0f}, {60.0f, 30.0f}), {Size::CAPTION, Palette::INK_SOFT}, "Lv");
+    Label(*go, "LvCaption", TopLeft({40.0f, -272.0f}, {60.0f, 30.0f}), {Size::CAPTION, Palette::INK_SOFT},
+          "Lv");
     row->_levelText = Label(*go, "LevelText", TopLeft({95.0f, -272.0f}, {70.0f, 34.0f}),
                             {Size::NUMBER, Palette::INK, Engine::TextAnchor::MiddleLeft});
     row->_giveExpText = Label(*go, "GiveExpText", TopRight({-45.0f, -272.0f}, {90.0f, 34.0f}),
@@ -178,8 +189,8 @@ void BuildCharaStep(GameObject& root, InGameResultController& page) {
     Grid(*list, {540.0f, 100.0f}, {12.0f, 8.0f});
     step->_charaList = list->GetTransform();
 
-    auto* go = Box(*step->GetGameObject(), "InGameResultCharaListItem", Centre({0.0f, 0.0f}, {540.0f, 100.0f}),
-                   Palette::PANEL);
+    auto* go = Box(*step->GetGameObject(), "InGameResultCharaListItem",
+                   Centre({0.0f, 0.0f}, {540.0f, 100.0f}), Palette::PANEL);
     auto* row = go->AddComponent<InGameResultCharaListItem>();
     row->_memberImage = Box(*go, "MemberImage", TopLeft({50.0f, -50.0f}, {84.0f, 84.0f}), Palette::MIST)
                             ->GetComponent<Engine::Image>();
@@ -190,7 +201,8 @@ void BuildCharaStep(GameObject& root, InGameResultController& page) {
     auto* wrapper = Rect(*go, "GaugeWrapper", TopLeft({300.0f, -68.0f}, {360.0f, 64.0f}));
     wrapper->GetTransform()->SetLocalScale({0.8f, 0.8f, 1.0f});
     row->_gaugeWrapper = wrapper->GetTransform();
-    row->_gaugeTemplate = WidgetTemplate<Components::GallanLoveGauge>(Components::GallanLoveGauge::TEMPLATE, *go);
+    row->_gaugeTemplate =
+        WidgetTemplate<Components::GallanLoveGauge>(Components::GallanLoveGauge::TEMPLATE, *go);
     step->_charaItemTemplate = Hidden(row);
 
     auto* content = Rect(*step->GetGameObject(), "MainContent", Stretch());
@@ -199,7 +211,8 @@ void BuildCharaStep(GameObject& root, InGameResultController& page) {
 }
 
 void BuildMissionStep(GameObject& root, InGameResultController& page) {
-    auto* step = StepPanel<InGameResultMission>(root, "InGameResultMission", "ミッション", page._queueObjectList);
+    auto* step =
+        StepPanel<InGameResultMission>(root, "InGameResultMission", "ミッション", page._queueObjectList);
     auto* list = Rect(*step->GetGameObject(), "MissionList", Centre({0.0f, 20.0f}, {840.0f, 270.0f}));
     Grid(*list, {820.0f, 80.0f}, {0.0f, 8.0f});
     step->_missionList = list->GetTransform();
@@ -228,10 +241,12 @@ void BuildEventPointPopup(GameObject& root, InGameResultController& page) {
     for (const auto& line : lines) {
         Label(*frame, std::string(line.name) + "Caption", TopLeft({180.0f, line.y}, {260.0f, 40.0f}),
               {Size::BODY, Palette::INK, Engine::TextAnchor::MiddleLeft}, line.caption);
-        popup->*line.field = Label(*frame, std::string(line.name) + "Point", TopRight({-150.0f, line.y}, {220.0f, 40.0f}),
-                                   {Size::NUMBER, Palette::PINK, Engine::TextAnchor::MiddleRight});
+        popup->*line.field =
+            Label(*frame, std::string(line.name) + "Point", TopRight({-150.0f, line.y}, {220.0f, 40.0f}),
+                  {Size::NUMBER, Palette::PINK, Engine::TextAnchor::MiddleRight});
     }
-    popup->_closeButton = Button(*frame, "CloseButton", BottomCentre({0.0f, 45.0f}, {220.0f, 60.0f}), Palette::PINK, "OK");
+    popup->_closeButton =
+        Button(*frame, "CloseButton", BottomCentre({0.0f, 45.0f}, {220.0f, 60.0f}), Palette::PINK, "OK");
     page._eventPointPopupTemplate = Hidden(popup);
 }
 
@@ -247,7 +262,8 @@ void BuildGameResult(GameObject& root) {
     auto* title = Box(root, "Title", TopLeft({170.0f, -45.0f}, {300.0f, 60.0f}), Palette::PANEL);
     Label(*title, "Text", Stretch(), {Size::LARGE, Palette::INK}, "教育結果");
     auto* ap = Box(root, "ApBox", TopRight({-120.0f, -45.0f}, {200.0f, 50.0f}), Palette::PANEL);
-    Label(*ap, "Caption", TopLeft({50.0f, -25.0f}, {90.0f, 40.0f}), {Size::CAPTION, Palette::INK_SOFT}, "消費AP");
+    Label(*ap, "Caption", TopLeft({50.0f, -25.0f}, {90.0f, 40.0f}), {Size::CAPTION, Palette::INK_SOFT},
+          "消費AP");
     page->_ap = Label(*ap, "Ap", TopRight({-40.0f, -25.0f}, {70.0f, 40.0f}), {Size::NUMBER, Palette::INK});
 
     // In the order they run; each is hidden once it has ended, the missions' stays.
@@ -257,9 +273,12 @@ void BuildGameResult(GameObject& root) {
     BuildCharaStep(root, *page);
     BuildMissionStep(root, *page);
 
-    page->_retryButton =
-        Button(root, "RetryButton", BottomRight({-400.0f, 60.0f}, {240.0f, 70.0f}), Palette::ORANGE, "もう一度");
-    page->_endButton = Button(root, "EndButton", BottomRight({-140.0f, 60.0f}, {240.0f, 70.0f}), Palette::PINK, "終了");
+    page->_retryButton = Button(root, "RetryButton", BottomRight({-400.0f, 60.0f}, {240.0f, 70.0f}),
+                                Palette::ORANGE, "もう一度");
+    page->_endButton =
+        Button(root, "EndButton", BottomRight({-140.0f, 60.0f}, {240.0f, 70.0f}), Palette::PINK, "終了");
+    for (auto* button : {page->_retryButton.Get(), page->_endButton.Get()})
+        button->GetGameObject()->SetActive(false);
     BuildEventPointPopup(root, *page);
 }
 

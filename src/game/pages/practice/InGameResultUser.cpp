@@ -50,7 +50,8 @@ void InGameResultUser::Initialize() {
         _oldUser->training = LocalData::User->training;
     }
     if (auto* gauge = _userLevel.Get()) gauge->SetData(*_oldUser);
-    if (auto* text = _trainingPoint.Get()) text->SetText(std::to_string(_newUser->training - _oldUser->training));
+    if (auto* text = _trainingPoint.Get())
+        text->SetText(std::to_string(_newUser->training - _oldUser->training));
     LevelUp();
     if (auto* jewels = _inGameReward.Get()) jewels->Initialize([] {});
     SetMember();
@@ -103,7 +104,8 @@ void InGameResultUser::OnTouch() {
 
 void InGameResultUser::SetMember() {
     if (!_characterConciergeTemplate || !_characterConciergeArea) return;
-    auto* made = Engine::Instantiate(_characterConciergeTemplate->GetGameObject(), _characterConciergeArea.Get());
+    auto* made =
+        Engine::Instantiate(_characterConciergeTemplate->GetGameObject(), _characterConciergeArea.Get());
     if (!made) return;
     made->SetActive(true);
     auto& state = InGameState::instance();

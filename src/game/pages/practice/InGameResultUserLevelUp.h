@@ -45,8 +45,8 @@ public:
     static constexpr auto REFS = Engine::Refs(
         Engine::Optional(&InGameResultUserLevelUp::_group), &InGameResultUserLevelUp::_lvFrom,
         &InGameResultUserLevelUp::_lvTo, &InGameResultUserLevelUp::_apFrom, &InGameResultUserLevelUp::_apTo,
-        &InGameResultUserLevelUp::_level, &InGameResultUserLevelUp::_rankup, &InGameResultUserLevelUp::_detail,
-        &InGameResultUserLevelUp::_okButton);
+        &InGameResultUserLevelUp::_level, &InGameResultUserLevelUp::_rankup,
+        &InGameResultUserLevelUp::_detail, &InGameResultUserLevelUp::_okButton);
 
 protected:
     void Update() override;

@@ -54,7 +54,11 @@ TEST(InGameResultGauge, SegmentsFillOneBarPerLevelGainedThenTheLastFill) {
         {"onto a level's start", 90, 100, Even, {{0.9f, 1.0f, 100, 100, 100}, {0.0f, 0.0f, 0, 100, 100}}},
         // Level 2 is passed over: the bar fills once, and the count of levels does not ask for
         // a second bar that could not start higher.
-        {"a level that spans nothing", 50, 150, ZeroSpan, {{0.5f, 1.0f, 100, 100, 100}, {0.0f, 0.5f, 50, 100, 150}}},
+        {"a level that spans nothing",
+         50,
+         150,
+         ZeroSpan,
+         {{0.5f, 1.0f, 100, 100, 100}, {0.0f, 0.5f, 50, 100, 150}}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -91,7 +95,9 @@ struct FakeGauge {
     InGameResult::GaugeView View() {
         InGameResult::GaugeView view;
         view.texts = [this](const GaugeSegment& s) { texts.emplace_back(s.exp, s.span); };
-        view.animate = [this](float, float, std::function<void()> done) { pending.push_back(std::move(done)); };
+        view.animate = [this](float, float, std::function<void()> done) {
+            pending.push_back(std::move(done));
+        };
         view.show = [this](int experience) { shown.push_back(experience); };
         return view;
     }
