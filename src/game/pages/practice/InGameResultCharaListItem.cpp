@@ -57,8 +57,10 @@ void InGameResultCharaListItem::SetName() {
             auto* row = self.Get();
             if (!row || !row->_name) return;
             auto loader = data.assetBundleLoader();
-            if (auto sprite = loader ? loader->LoadAsset<Engine::Sprite>() : nullptr)
+            if (auto sprite = loader ? loader->LoadAsset<Engine::Sprite>() : nullptr) {
                 row->_name->SetSprite(sprite);
+                row->_name->GetGameObject()->SetActive(true);
+            }
         },
         [](const std::string&) {});
 }

@@ -211,7 +211,14 @@ void InGameResultController::_EndResult() {
 void InGameResultController::MergeOnce() {
     if (!_first) return;
     _first = false;
-    InGameState::instance().UpdateUserValue();
+    auto& state = InGameState::instance();
+    state.UpdateUserValue();
+    // The last reply ends the game with an empty progress list, which a merge leaves alone: the
+    // finished stage would still show as one to resume.
+    const auto& stage = state.Stage();
+    if (LocalData::User &&
+        LocalData::User->ForgetInterruptedStage(stage.stageId, stage.questType, stage.eventId))
+        (void)LocalData::Save();  // a failed save is logged by LocalData
 }
 
 void InGameResultController::Leave() {

@@ -55,7 +55,7 @@ T* WidgetTemplate(std::string_view name, GameObject& parent) {
 // A step over the whole page: itself the tap area, so a tap on any of its parts reaches it.
 template <class Step>
 Step* StepPanel(GameObject& root, const std::string& name, const std::string& caption,
-                std::vector<Engine::ObjectRef<GameObject>>& queue) {
+                std::vector<Engine::ObjectRef<GameObject>>& queue, bool tapHint = true) {
     auto* go = Box(root, name, Stretch(), Palette::CLEAR);
     auto* button = go->AddComponent<ButtonBase>();
     auto* step = go->AddComponent<Step>();
@@ -63,16 +63,17 @@ Step* StepPanel(GameObject& root, const std::string& name, const std::string& ca
     if (!caption.empty()) {
         auto* band = Box(*go, "Caption", TopLeft({250.0f, -120.0f}, {420.0f, 50.0f}), Palette::PINK);
         Label(*band, "Text", Stretch(), {Size::LINE, Palette::WHITE}, caption);
+    }
+    if (tapHint)
         Label(*go, "TapHint", BottomCentre({0.0f, 30.0f}, {500.0f, 36.0f}), {Size::CAPTION, Palette::HINT},
               "タップで次へ");
-    }
     queue.emplace_back(go);
     go->SetActive(false);
     return step;
 }
 
 void BuildUserStep(GameObject& root, InGameResultController& page) {
-    auto* step = StepPanel<InGameResultUser>(root, "InGameResultUser", "", page._queueObjectList);
+    auto* step = StepPanel<InGameResultUser>(root, "InGameResultUser", "", page._queueObjectList, false);
     auto* area = Rect(*step->GetGameObject(), "CharacterConciergeArea",
                       BottomLeft({300.0f, 280.0f}, {520.0f, 420.0f}));
     step->_characterConciergeArea = area->GetTransform();
@@ -113,7 +114,7 @@ void BuildUserStep(GameObject& root, InGameResultController& page) {
         reward->_itemIcon = Hidden(icon);
     }
     step->_inGameReward = reward;
-    Label(*step->GetGameObject(), "TapHint", BottomRight({-300.0f, 60.0f}, {500.0f, 36.0f}),
+    Label(*step->GetGameObject(), "TapHint", BottomRight({-300.0f, 40.0f}, {500.0f, 36.0f}),
           {Size::CAPTION, Palette::HINT}, "タップで次へ");
 }
 
@@ -174,7 +175,7 @@ void BuildCardStep(GameObject& root, InGameResultController& page) {
           "Lv");
     row->_levelText = Label(*go, "LevelText", TopLeft({95.0f, -272.0f}, {70.0f, 34.0f}),
                             {Size::NUMBER, Palette::INK, Engine::TextAnchor::MiddleLeft});
-    row->_giveExpText = Label(*go, "GiveExpText", TopRight({-45.0f, -272.0f}, {90.0f, 34.0f}),
+    row->_giveExpText = Label(*go, "GiveExpText", TopRight({-55.0f, -272.0f}, {90.0f, 34.0f}),
                               {Size::LINE, Palette::PINK, Engine::TextAnchor::MiddleRight});
     auto* wrapper = Rect(*go, "GaugeWrapper", TopLeft({102.0f, -330.0f}, {190.0f, 40.0f}));
     wrapper->GetTransform()->SetLocalScale({0.62f, 0.62f, 1.0f});
@@ -185,7 +186,7 @@ void BuildCardStep(GameObject& root, InGameResultController& page) {
 
 void BuildCharaStep(GameObject& root, InGameResultController& page) {
     auto* step = StepPanel<InGameResultChara>(root, "InGameResultChara", "親密度", page._queueObjectList);
-    auto* list = Rect(*step->GetGameObject(), "CharaList", Centre({0.0f, -30.0f}, {1100.0f, 440.0f}));
+    auto* list = Rect(*step->GetGameObject(), "CharaList", Centre({0.0f, -70.0f}, {1100.0f, 400.0f}));
     Grid(*list, {540.0f, 100.0f}, {12.0f, 8.0f});
     step->_charaList = list->GetTransform();
 
@@ -194,8 +195,9 @@ void BuildCharaStep(GameObject& root, InGameResultController& page) {
     auto* row = go->AddComponent<InGameResultCharaListItem>();
     row->_memberImage = Box(*go, "MemberImage", TopLeft({50.0f, -50.0f}, {84.0f, 84.0f}), Palette::MIST)
                             ->GetComponent<Engine::Image>();
-    row->_name = Box(*go, "Name", TopLeft({180.0f, -26.0f}, {170.0f, 36.0f}), Palette::CLEAR)
-                     ->GetComponent<Engine::Image>();
+    auto* name = Box(*go, "Name", TopLeft({190.0f, -26.0f}, {180.0f, 40.0f}), Palette::WHITE);
+    name->SetActive(false);
+    row->_name = name->GetComponent<Engine::Image>();
     row->_giveExpText = Label(*go, "GiveExpText", TopRight({-60.0f, -26.0f}, {110.0f, 34.0f}),
                               {Size::LINE, Palette::PINK, Engine::TextAnchor::MiddleRight});
     auto* wrapper = Rect(*go, "GaugeWrapper", TopLeft({300.0f, -68.0f}, {360.0f, 64.0f}));
@@ -217,7 +219,7 @@ void BuildMissionStep(GameObject& root, InGameResultController& page) {
     Grid(*list, {820.0f, 80.0f}, {0.0f, 8.0f});
     step->_missionList = list->GetTransform();
     step->_missionItemTemplate = Components::BuildMissionRow(*step->GetGameObject());
-    auto* syncro = Rect(*step->GetGameObject(), "Syncro", BottomCentre({0.0f, 100.0f}, {330.0f, 76.0f}));
+    auto* syncro = Rect(*step->GetGameObject(), "Syncro", BottomLeft({220.0f, 70.0f}, {330.0f, 76.0f}));
     step->_syncro = syncro->GetTransform();
     step->_syncroTalkTemplate = Components::BuildSyncroTalk(*step->GetGameObject());
 }

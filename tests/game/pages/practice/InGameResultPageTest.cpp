@@ -228,7 +228,17 @@ TEST_F(InGameResultPageTest, EndMergesThePlayOnceAndLeavesForTheStageListWithout
         SCOPED_TRACE(static_cast<int>(c.type));
         AppliSceneManager::Instance()->pageName.clear();
         LocalData::User->experience = 1000;
-        Played(c.stageId, c.type, {{"experience", 1070}, {"training", 55}}, {}, c.eventId);
+        // The prepare reply left the game as one to resume; the last reply's empty list does not
+        // clear it.
+        const int typeId = c.type == QuestType::DAILY ? 2 : c.type == QuestType::EVENT ? 4 : 1;
+        const char* block = c.type == QuestType::DAILY   ? "Daily"
+                            : c.type == QuestType::EVENT ? "Event"
+                                                         : "Main";
+        const Json progress = {{"id", 1},     {"questTypeId", typeId}, {"masterId", c.stageId},
+                               {"deckNo", 1}, {"turnNumber", 0},       {"eventId", c.eventId}};
+        Json quest = {{block, {{"Stage", Json::array()}, {"Talk", Json::array()}}}, {"Progress", {progress}}};
+        Played(c.stageId, c.type, {{"experience", 1070}, {"training", 55}, {"Quest", quest}}, {}, c.eventId);
+        ASSERT_TRUE(InGameState::instance().user->GetInterruptedStageInfo());
         const int chapterId = InGameState::instance().Stage().Master().chapterId;
         auto* page = OpenResult();
         ASSERT_NE(page, nullptr);
@@ -238,6 +248,7 @@ TEST_F(InGameResultPageTest, EndMergesThePlayOnceAndLeavesForTheStageListWithout
         ASSERT_TRUE(StepUntil([] { return PageName() == "quest/chapter_and_stage_list"; }, 600));
         EXPECT_EQ(LocalData::User->experience, 1070);
         EXPECT_EQ(LocalData::User->training, 55);
+        EXPECT_FALSE(LocalData::User->GetInterruptedStageInfo()) << "the finished stage is not one to resume";
         const auto param = ChangeParam<SceneChangeParam::QuestParam>();
         ASSERT_TRUE(param);
         EXPECT_EQ(param->questType, c.type);
