@@ -488,6 +488,17 @@ std::shared_ptr<::Card> InGameState::FindUserCard(std::int32_t userCardId) const
     return user ? user->FindCard(userCardId) : nullptr;
 }
 
+std::shared_ptr<Logic::Chara> InGameState::FindUserChara(std::int32_t charaId) const {
+    for (const ::User* holder : {user.get(), LocalData::User.get()}) {
+        if (!holder) continue;
+        for (const auto& chara : holder->Chara)
+            if (chara && chara->masterId == charaId) return chara;
+    }
+    auto fresh = std::make_shared<Logic::Chara>();
+    fresh->masterId = charaId;
+    return fresh;
+}
+
 bool InGameState::IsLevelUp() const {
     return user && LocalData::User && user->Level() > LocalData::User->Level();
 }

@@ -23,7 +23,6 @@
 #include "pages/practice/JewelBoard.h"
 #include "pages/practice/MessageBalloon.h"
 #include "pages/practice/PlayMasks.h"
-#include "pages/practice/PracticeResultStandIn.h"
 #include "scene/AnimationController.h"
 #include "ui/ButtonBase.h"
 #include "ui/CountDownTimeText.h"
@@ -389,18 +388,10 @@ void BuildGame(GameObject& root) {
     page->_endMask = end;
 }
 
-void BuildGameResult(GameObject& root) {
-    UiRoot(root);
-    root.AddComponent<Engine::Image>()->SetColor(Palette::PALE);
-    root.AddComponent<PracticeResultStandIn>();
-    Label(root, "Title", Centre({0.0f, 0.0f}, {600.0f, 80.0f}), {Size::LARGE, Palette::INK}, "教育結果");
-}
-
 void RegisterPracticeTemplates() {
     Engine::Templates::Register(std::string(GAME_TEMPLATE), BuildGame);
     Engine::Templates::Register(std::string(CUT_IN_TEMPLATE), BuildCutIn);
     Engine::Templates::Register(std::string(SKILL_BG_TEMPLATE), BuildSkillBackground);
-    Engine::Templates::Register(std::string(GAME_RESULT_TEMPLATE), BuildGameResult);
 }
 
 }  // namespace Page::Practice
