@@ -17,7 +17,7 @@
 #include "pages/shop/RegisterShop.h"
 #include "pages/story/RegisterStory.h"
 #include "pages/title/RegisterTitle.h"
-#include "ui/tutorial/TutorialTemplate.h"
+#include "pages/tutorial/RegisterTutorial.h"
 
 namespace Page {
 
@@ -37,7 +37,7 @@ void RegisterFeatures() {
     RegisterGacha();
     RegisterPatrol();
     RegisterGallan();
-    Components::Tutorial::RegisterTutorial();
+    RegisterTutorial();
     RegisterFriend();
     RegisterProfile();
 }

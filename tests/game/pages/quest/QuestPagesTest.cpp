@@ -221,7 +221,7 @@ TEST_F(QuestPagesTest, TabsGuardTheirLockedTypes) {
     UsePlayer("questLevel4", [](QuestTest::Json& user) { user["flagLimitation"] = 0; });
     auto* page = OpenList();
     ASSERT_TRUE(page);
-    EXPECT_EQ(Chapters(*page), (std::vector<int>{1, 2, 3}));
+    EXPECT_EQ(Chapters(*page), (std::vector<int>{1, 2, 3, 4, 5}));
     EXPECT_TRUE(page->_dailyLock->ActiveSelf());
     EXPECT_TRUE(page->_eventLock->ActiveSelf());
     Shot("quest_chapters_main");
