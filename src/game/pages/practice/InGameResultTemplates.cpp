@@ -16,6 +16,7 @@
 #include "pages/practice/InGameResultUser.h"
 #include "pages/practice/InGameResultUserLevelUp.h"
 #include "pages/practice/InGameReward.h"
+#include "pages/practice/TutorialInGameResultController.h"
 #include "ui/ButtonBase.h"
 #include "ui/Palette.h"
 #include "ui/ReceiveEventPointPopup.h"
@@ -284,8 +285,26 @@ void BuildGameResult(GameObject& root) {
     BuildEventPointPopup(root, *page);
 }
 
+void BuildTutorialGameResult(GameObject& root) {
+    UiRoot(root);
+    auto* page = root.AddComponent<TutorialInGameResultController>();
+    auto* prefab = Engine::Instantiate(GAME_RESULT_TEMPLATE, root.GetTransform());
+    if (!prefab) return;
+    prefab->SetActive(false);
+    page->_pagePrefab = prefab;
+}
+
+GameObject* PlaceHeldPage(GameObject* prefab, GameObject& host) {
+    auto* page = prefab ? Engine::Instantiate(prefab, host.GetTransform()) : nullptr;
+    if (!page) return nullptr;
+    page->GetTransform()->SetLocalPosition({0.0f, 0.0f, 0.0f});
+    page->SetActive(true);
+    return page;
+}
+
 void RegisterInGameResultTemplates() {
     Engine::Templates::Register(std::string(GAME_RESULT_TEMPLATE), BuildGameResult);
+    Engine::Templates::Register(std::string(TUTORIAL_GAME_RESULT_TEMPLATE), BuildTutorialGameResult);
 }
 
 }  // namespace Page::Practice
