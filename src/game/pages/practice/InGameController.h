@@ -10,6 +10,7 @@
 #include "pages/practice/CharacterController.h"
 #include "pages/practice/CharacterManager.h"
 #include "pages/practice/DeckCard.h"
+#include "pages/practice/InGamePausePopup.h"
 #include "pages/practice/InGameState.h"
 #include "pages/practice/InGameUIManager.h"
 #include "pages/practice/PlayMasks.h"
@@ -38,6 +39,7 @@ public:
     Engine::ObjectRef<UIEventBase> _backgroundManager;
     Engine::ObjectRef<SwitchAnimationMask> _switchAnimationMask;
     Engine::ObjectRef<StartAnimationMask> _startAnimationMask;
+    Engine::ObjectRef<InGamePausePopup> _pausePopup;
     // Builds the figures; the play starts once they are all loaded.
     Engine::ObjectRef<CharacterManager> _characterManager;
     std::shared_ptr<CommunicationManager> _communicationManager;
@@ -107,4 +109,5 @@ private:
                           std::vector<std::pair<std::string, std::function<void()>>> buttons);
 
     std::vector<std::pair<Engine::Event<>*, Engine::ListenerToken>> _listeners;
+    bool _pauseOpening = false;
 };
