@@ -15,9 +15,13 @@
 #include "nlohmann/json.hpp"
 #include "pages/home/MypageController.h"
 #include "pages/home/TutorialMypageController.h"
+#include "pages/title/TopController.h"
 #include "pages/tutorial/TutorialGallanSelectController.h"
 #include "scene/SceneManager.h"
 #include "scene/params/StoryParam.h"
+#include "ui/gallan/GallanProfileController.h"
+#include "ui/header/Header.h"
+#include "ui/tutorial/TutorialFocusController.h"
 #include "ui/tutorial/TutorialManager.h"
 #include "ui/tutorial/TutorialSceneManager.h"
 
@@ -74,6 +78,7 @@ protected:
         }
         return posts;
     }
+    void Shot(const std::string& name) { Screenshot(name); }
     int Count(const std::string& endpoint) const {
         int n = 0;
         for (const auto& call : api.Calls())
@@ -124,9 +129,13 @@ TEST_P(TutorialRoutingTest, TheLastCompletedStepChoosesTheFirstPage) {
     const RouteCase& c = GetParam();
     const auto attributionBefore = AttributionLines();
     LogInAs(c.state);
+    const std::string title = ChangedTo();
+    int story = 0;
     if (!std::string(c.page).empty()) {
         ASSERT_TRUE(StepUntil([&] { return ChangedTo() == c.page; }, 6000)) << ChangedTo() << "\n"
                                                                             << Diagnose();
+        // Read at once: the story page leads on by itself.
+        story = ChangedToStory();
     }
     if (c.talk != 0) {
         ASSERT_TRUE(StepUntil([&] { return ReadyHome() != nullptr && RunningTalk() == c.talk; }, 6000))
@@ -136,12 +145,14 @@ TEST_P(TutorialRoutingTest, TheLastCompletedStepChoosesTheFirstPage) {
         auto* home = ReadyHome();
         ASSERT_TRUE(home->_mypageCtrl);
         EXPECT_EQ(Count("home/notice"), 1);
-    } else {
-        // Nothing more comes: the requests of the road have all been answered.
-        ASSERT_TRUE(StepUntil([&] { return Count("user/login") == 1; })) << Diagnose();
+    } else if (std::string(c.page).empty()) {
+        // Nothing more comes once the overlay is there.
+        ASSERT_TRUE(StepUntil([&] { return TutorialSceneManager::Instance().isManagerCreated; }, 6000))
+            << Diagnose();
         Step(120);
+        EXPECT_EQ(ChangedTo(), title) << "no page change";
     }
-    EXPECT_EQ(ChangedToStory(), c.story);
+    EXPECT_EQ(story, c.story);
     EXPECT_EQ(StepPosts(), c.posts) << Diagnose();
     EXPECT_TRUE(TutorialSceneManager::Instance().isManagerCreated);
     EXPECT_EQ(AttributionLines() - attributionBefore,
@@ -170,5 +181,164 @@ INSTANTIATE_TEST_SUITE_P(Steps, TutorialRoutingTest,
                          [](const ::testing::TestParamInfo<RouteCase>& info) {
                              return std::string(info.param.state);
                          });
+
+// Plays the running talks through with taps until `done` holds.
+template <class Done>
+bool TalkThrough(TestSupport::TutorialDriver& driver, Done&& done, int frames = 6000) {
+    return driver.TapThrough(std::forward<Done>(done), frames);
+}
+
+TEST_F(TutorialRoadTest, TheHomesPracticeTalkLiftsThePracticeButtonWhichLeadsToTheTutorialQuests) {
+    LogInAs("tutorialStep1");
+    ASSERT_TRUE(StepUntil([&] { return ReadyHome() && RunningTalk() == 101; }, 6000)) << Diagnose();
+    auto* home = ReadyHome();
+    auto* manager = TutorialManager::Instance();
+    auto* quest = home->_mypageCtrl->QuestButton();
+    ASSERT_TRUE(quest);
+    // The game-cycle panel and its three parts first, the practice button fifth.
+    ASSERT_EQ(manager->focusObjectList.size(), 5u);
+    EXPECT_EQ(manager->focusObjectList[0].Get(), manager->_gamecycleMain.Get());
+    EXPECT_EQ(manager->focusObjectList[4].Get(), quest->GetGameObject());
+    Step(60);
+    Shot("mypage_101_intro");
+    // Through the rows until the hole stands on the game-cycle panel.
+    TestSupport::TutorialDriver driver;
+    ASSERT_TRUE(TalkThrough(driver, [&] { return manager->_focusCtrl->_clip->ActiveSelf(); }));
+    Step(90);
+    Shot("mypage_101_gamecycle");
+    ASSERT_TRUE(TalkThrough(driver, [&] { return manager->status == TutorialStatus::FINISH; }));
+    Step(30);
+    Shot("mypage_101_practice_lifted");
+    EXPECT_EQ(driver.sequences, (std::vector<std::int32_t>{101}));
+    // The lifted button leads to the tutorial's quests; the home's own way to the quests is gone.
+    ASSERT_TRUE(TestSupport::TapWhenReachable(quest->GetGameObject()));
+    EXPECT_EQ(ChangedTo(), TutorialMypageController::QUEST_PAGE);
+}
+
+// The favourite's choice from the home's nomination talk to the gacha talk of the next visit.
+TEST_F(TutorialRoadTest, ChoosingAFavouriteReportsItShowsItsCardAndAfterATapTalksAndGoesHome) {
+    LogInAs("tutorialStep9");
+    TestSupport::TutorialDriver driver;
+    ASSERT_TRUE(TalkThrough(driver, [&] { return ChangedTo() == "tutorial/gallan_select"; })) << Diagnose();
+    Page::Gacha::TutorialGallanSelectController* page = nullptr;
+    ASSERT_TRUE(StepUntil(
+        [&] {
+            page = Engine::FindObjectOfType<Page::Gacha::TutorialGallanSelectController>();
+            return page && page->isLoadingFinish() &&
+                   !Zelvin::Game::SceneManager::Instance()->isProgressing();
+        },
+        6000))
+        << Diagnose();
+    EXPECT_EQ(StepPosts(), (std::vector<std::string>{"9"})) << "the step reported again as the page opens";
+    ASSERT_TRUE(page->_pageCtrl);
+    if (auto* header = Components::Header::Instance()) {
+        EXPECT_FALSE(header->GetGameObject()->ActiveInHierarchy());
+    }
+    Step(30);
+    Shot("gallan_select_pager");
+
+    // The second character, then its select button and the confirmation's OK.
+    auto* pager = page->_pageCtrl.Get();
+    ASSERT_TRUE(TestSupport::TapWhenReachable(pager->_nextBtn->GetGameObject()));
+    const int chosen = pager->_currentChara.id;
+    ASSERT_NE(chosen, 0);
+    ASSERT_TRUE(TestSupport::TapWhenReachable(pager->_select->GetGameObject()));
+    ASSERT_TRUE(StepUntil([] { return !Popup::popupList().empty(); }));
+    ASSERT_TRUE(TestSupport::PressButton("OK"));
+    ASSERT_TRUE(StepUntil([&] { return page->_rewardAnimation->GetGameObject()->ActiveSelf(); }))
+        << Diagnose();
+    EXPECT_EQ(StepPosts(), (std::vector<std::string>{"9", "10/" + std::to_string(chosen)}));
+    EXPECT_EQ(LocalData::User->nominateCharaId, chosen);
+    // A tap while the card comes in does not start the talk.
+    Step(20);
+    Engine::InputSimulator early;
+    early.Tap(Engine::Vector2{568.0f, 320.0f});
+    early.Run();
+    EXPECT_EQ(RunningTalk(), 0);
+    ASSERT_TRUE(StepUntil([&] { return page->_next; }, 300));
+    Shot("gallan_select_reward");
+    Engine::InputSimulator tap;
+    tap.Tap(Engine::Vector2{568.0f, 320.0f});
+    tap.Run();
+    EXPECT_EQ(RunningTalk(), Page::Gacha::TutorialGallanSelectController::CLOSING_TALK);
+    ASSERT_TRUE(TalkThrough(driver, [&] { return ReadyHome() && RunningTalk() == 104; })) << Diagnose();
+    EXPECT_EQ(driver.sequences, (std::vector<std::int32_t>{703, 704, 104}));
+    EXPECT_EQ(StepPosts(), (std::vector<std::string>{"9", "10/" + std::to_string(chosen), "10"}));
+}
+
+// A player who chose before (a kill after the choice's report) gets no card again: the page leads
+// on without one instead of reading a reward that is not there.
+TEST_F(TutorialRoadTest, AChoiceAnsweredWithoutACardStillLeadsToTheClosingTalk) {
+    LogInAs("tutorialStep10");
+    ASSERT_TRUE(StepUntil([&] { return ReadyHome() != nullptr; }, 6000)) << Diagnose();
+    AppliSceneManager::Instance()->ChangePrefabScene("tutorial/gallan_select");
+    Page::Gacha::TutorialGallanSelectController* page = nullptr;
+    ASSERT_TRUE(StepUntil(
+        [&] {
+            page = Engine::FindObjectOfType<Page::Gacha::TutorialGallanSelectController>();
+            return page && page->isLoadingFinish() &&
+                   !Zelvin::Game::SceneManager::Instance()->isProgressing();
+        },
+        6000))
+        << Diagnose();
+    page->_pageCtrl->selectCallback(3);
+    ASSERT_TRUE(StepUntil([&] { return page->_next; })) << Diagnose();
+    EXPECT_FALSE(page->_rewardAnimation->GetGameObject()->ActiveSelf());
+    Engine::InputSimulator tap;
+    tap.Tap(Engine::Vector2{568.0f, 320.0f});
+    tap.Run();
+    EXPECT_EQ(RunningTalk(), Page::Gacha::TutorialGallanSelectController::CLOSING_TALK);
+}
+
+// The last visit: the completion talk, then the tutorial is over and the login runs again.
+TEST_F(TutorialRoadTest, TheCompletionTalkEndsTheTutorialWithTheLoginAgain) {
+    const auto attributionBefore = AttributionLines();
+    LogInAs("tutorialStep11");
+    ASSERT_TRUE(StepUntil([&] { return ReadyHome() && RunningTalk() == 105; }, 6000)) << Diagnose();
+    EXPECT_EQ(AttributionLines() - attributionBefore, 1u) << "tracked once the last step is answered";
+    auto* manager = TutorialManager::Instance();
+    ASSERT_EQ(manager->focusObjectList.size(), 5u);
+    EXPECT_EQ(manager->focusObjectList[4].Get(),
+              ReadyHome()->_mypageCtrl->ChallengeButton()->GetGameObject());
+    Step(60);
+    Shot("mypage_105");
+    TestSupport::TutorialDriver driver;
+    ASSERT_TRUE(TalkThrough(driver, [&] { return Count("user/login") == 2; })) << Diagnose();
+    EXPECT_FALSE(manager->GetGameObject()->ActiveSelf()) << "the overlay is put away";
+    ASSERT_TRUE(StepUntil(
+        [&] {
+            auto* home = Engine::FindObjectOfType<Page::Mypage::MypageController>();
+            return home && home->isLoadingFinish() && AppliSceneManager::Instance()->pageName == "mypage" &&
+                   !Engine::FindObjectOfType<TutorialMypageController>();
+        },
+        6000))
+        << Diagnose();
+    EXPECT_FALSE(LocalData::User->IsTutorial());
+    Step(30);
+    Shot("mypage");
+}
+
+// The back key over a running talk offers the title; there the overlay goes, and the next start
+// resumes at the same step.
+TEST_F(TutorialRoadTest, TheBackKeyReturnsToTheTitleAndTheNextStartResumes) {
+    LogInAs("tutorialStep5");
+    ASSERT_TRUE(StepUntil([&] { return ReadyHome() && RunningTalk() == 102; }, 6000)) << Diagnose();
+    TestSupport::PressBack();
+    ASSERT_TRUE(StepUntil([] { return !TestSupport::OpenPopups().empty(); }));
+    EXPECT_EQ(TestSupport::OpenPopups().back().text, "タイトルに戻りますか？");
+    Shot("mypage_102_back");
+    ASSERT_TRUE(TestSupport::PressButton("OK"));
+    Page::Top::TopController* top = nullptr;
+    ASSERT_TRUE(StepUntil([&] {
+        top = Engine::FindObjectOfType<Page::Top::TopController>();
+        return top && top->IsInteractive();
+    })) << Diagnose();
+    EXPECT_FALSE(TutorialSceneManager::Instance().isManagerCreated);
+    EXPECT_FALSE(TutorialManager::Instance()) << "the overlay went with the title";
+    api.ClearCalls();
+    ASSERT_TRUE(PagesTest::TapStart());
+    ASSERT_TRUE(StepUntil([&] { return ReadyHome() && RunningTalk() == 102; }, 6000)) << Diagnose();
+    EXPECT_TRUE(TutorialSceneManager::Instance().isManagerCreated);
+}
 
 }  // namespace
