@@ -14,6 +14,7 @@
 #include "pages/profile/RegisterProfile.h"
 #include "pages/purchase/RegisterPurchase.h"
 #include "pages/quest/RegisterQuest.h"
+#include "pages/rehearsal/RegisterRehearsal.h"
 #include "pages/shop/RegisterShop.h"
 #include "pages/story/RegisterStory.h"
 #include "pages/title/RegisterTitle.h"
@@ -32,6 +33,7 @@ void RegisterFeatures() {
     RegisterCards();
     RegisterQuest();
     RegisterPractice();
+    RegisterRehearsal();
     RegisterShop();
     RegisterStory();
     RegisterGacha();

@@ -3,6 +3,7 @@
 #include "pages/cards/CardDetailTemplate.h"
 #include "pages/cards/CardListTemplate.h"
 #include "pages/cards/DeckTemplate.h"
+#include "pages/cards/TalentTemplate.h"
 
 namespace Page {
 
@@ -10,6 +11,7 @@ void RegisterCards() {
     CardTop::RegisterCardListTemplates();
     CardTop::RegisterCardDetailTemplates();
     CardTop::RegisterDeckTemplates();
+    CardTop::RegisterTalentTemplates();
 }
 
 }  // namespace Page

@@ -29,6 +29,8 @@ protected:
         auto* page = Open<InGameController>("game", param);
         if (!page) return nullptr;
         StepUntil([&] { return page->isLoadingFinish(); }, 600);
+        // The partner's entrance plays before the first card can be chosen.
+        StepUntil([] { return InGameState::instance().Status != Status::NONE; }, 600);
         Settle();
         return page;
     }
