@@ -249,7 +249,7 @@ TEST_F(InGameResultPageTest, EndMergesThePlayOnceAndLeavesForTheStageListWithout
         EXPECT_EQ(LocalData::User->experience, 1070);
         EXPECT_EQ(LocalData::User->training, 55);
         EXPECT_FALSE(LocalData::User->GetInterruptedStageInfo()) << "the finished stage is not one to resume";
-        const auto param = ChangeParam<SceneChangeParam::QuestParam>();
+        const auto param = ChangedWith<SceneChangeParam::QuestParam>();
         ASSERT_TRUE(param);
         EXPECT_EQ(param->questType, c.type);
         EXPECT_EQ(param->chapterId, chapterId);
@@ -297,7 +297,7 @@ TEST_F(InGameResultPageTest, RetryWithEnoughApPlaysTheStageAgainWithTheSameTeam)
     TapThrough(*page);
     ASSERT_TRUE(TapOn(page->_retryButton));
     ASSERT_TRUE(StepUntil([] { return PageName() == "game"; }, 600));
-    const auto param = ChangeParam<SceneChangeParam::GameParam>();
+    const auto param = ChangedWith<SceneChangeParam::GameParam>();
     ASSERT_TRUE(param);
     EXPECT_EQ(param->stageId, 2);
     EXPECT_EQ(param->deckNo, 3);
