@@ -14,10 +14,11 @@
 #include "pages/profile/RegisterProfile.h"
 #include "pages/purchase/RegisterPurchase.h"
 #include "pages/quest/RegisterQuest.h"
+#include "pages/rehearsal/RegisterRehearsal.h"
 #include "pages/shop/RegisterShop.h"
 #include "pages/story/RegisterStory.h"
 #include "pages/title/RegisterTitle.h"
-#include "ui/tutorial/TutorialTemplate.h"
+#include "pages/tutorial/RegisterTutorial.h"
 
 namespace Page {
 
@@ -32,12 +33,13 @@ void RegisterFeatures() {
     RegisterCards();
     RegisterQuest();
     RegisterPractice();
+    RegisterRehearsal();
     RegisterShop();
     RegisterStory();
     RegisterGacha();
     RegisterPatrol();
     RegisterGallan();
-    Components::Tutorial::RegisterTutorial();
+    RegisterTutorial();
     RegisterFriend();
     RegisterProfile();
 }

@@ -10,6 +10,7 @@
 #include "ui/header/Header.h"
 #include "ui/popup/AssetPopups.h"
 #include "ui/recovery/RecoveryPopup.h"
+#include "ui/rehearsal/RehearsalWidgetTemplates.h"
 
 void RegisterWidgetTemplates() {
     PopupTemplates::Register();
@@ -22,4 +23,5 @@ void RegisterWidgetTemplates() {
     UIBaseCharacter::RegisterTemplate();
     Components::RegisterCardPopupTemplates();
     Components::RegisterStatusWidgetTemplates();
+    Page::Rehearsal::RegisterRehearsalWidgetTemplates();
 }

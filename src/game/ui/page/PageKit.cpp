@@ -48,6 +48,7 @@ Popup* Open(Popup* popup, PopupLayout layout) {
     PopupOptions options;
     options.size = layout.size;
     options.allowAutoClose = layout.allowAutoClose;
+    options.showTitle = layout.showTitle;
     if (layout.cancel) {
         options.cancelButtonTitle = layout.cancel->title;
         options.cancelButtonDelegate = Action(*popup, *layout.cancel, layout.allowAutoClose);

@@ -47,6 +47,8 @@ struct PopupLayout {
     PopupTypes::Size size = PopupTypes::Size::M;
     // False: a tap outside does nothing and each button closes the popup after its action.
     bool allowAutoClose = true;
+    // False: no title bar (a text popup whose message says it all).
+    bool showTitle = true;
     std::optional<PopupButton> ok{};
     std::optional<PopupButton> cancel{};
     // After the close animation.

@@ -29,6 +29,8 @@ protected:
         auto* page = Open<InGameController>("game", param);
         if (!page) return nullptr;
         StepUntil([&] { return page->isLoadingFinish(); }, 600);
+        // The partner's entrance plays before the first card can be chosen.
+        StepUntil([] { return InGameState::instance().Status != Status::NONE; }, 600);
         Settle();
         return page;
     }
@@ -165,12 +167,18 @@ TEST_F(PracticePageTest, PauseThenSuspendKeepsTheGameOnTheServer) {
     ASSERT_TRUE(TapCard(*page, 0));
     ASSERT_TRUE(UntilTurnPlayed(1));
     ASSERT_TRUE(TapObject(Engine::GameObject::Find("PauseButton")));
+    page->PausePopup();  // not twice, also while the panel opens
+    // The play stands still once the panel has opened.
+    EXPECT_FALSE(InGameState::instance().isPause);
+    ASSERT_TRUE(StepUntil([] { return InGameState::instance().isPause; }, 120));
+    auto* panel = page->_pausePopup.Get();
+    ASSERT_NE(panel, nullptr);
+    EXPECT_TRUE(panel->GetGameObject()->ActiveInHierarchy());
+    EXPECT_EQ(panel->_missionListArea->ChildCount(), 2) << "the stage's two missions";
+    EXPECT_EQ(panel->_stageSynchroArea->ChildCount(), 1);
+    page->PausePopup();
     Settle();
-    EXPECT_TRUE(InGameState::instance().isPause);
-    ASSERT_EQ(PopupTitles(), (std::vector<std::string>{"ポーズ"}));
-    page->PausePopup();  // the panel does not open twice
-    Settle();
-    EXPECT_EQ(PopupTitles().size(), 1u);
+    EXPECT_TRUE(PopupTitles().empty());
     api.ClearCalls();
     ASSERT_TRUE(TapLabel("中断"));
     ASSERT_TRUE(StepUntil([] { return PageName() == "mypage"; }, 600));

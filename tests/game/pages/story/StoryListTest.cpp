@@ -97,12 +97,9 @@ TEST_F(StoryListTest, ChaptersAreNewestFirstWithTheTutorialLast) {
     const auto& chapters = page->Chapters();
     ASSERT_EQ(chapters.size(), 6u);
     const std::vector<std::tuple<int, std::string, std::string, bool>> expected{
-        {5, "第5章", "第5章 約束の冬", true},
-        {4, "第4章", "第4章 月影の舞踏会", true},
-        {3, "第3章", "第3章 星降る夜に", true},
-        {2, "第2章", "第2章 夏のステージ", false},
-        {1, "第1章", "第1章 出会いの春", false},
-        {9999, "第0章", "第0章 チュートリアル", false},
+        {5, "第5章", "第5章 約束の冬", true},    {4, "第4章", "第4章 月影の舞踏会", true},
+        {3, "第3章", "第3章 星降る夜に", true},  {2, "第2章", "第2章 夏のステージ", false},
+        {1, "第1章", "第1章 出会いの春", false}, {9999, "第0章", "第0章 チュートリアル", false},
     };
     for (std::size_t i = 0; i < expected.size(); ++i) {
         SCOPED_TRACE(i);

@@ -1,0 +1,18 @@
+#include "pages/rehearsal/RegisterRehearsal.h"
+
+#include <string>
+
+#include "Core/Templates.h"
+#include "pages/rehearsal/RehearsalTemplates.h"
+#include "ui/rehearsal/RehearsalWidgetTemplates.h"
+
+namespace Page {
+
+void RegisterRehearsal() {
+    // The pages copy the shared stage card and gauge from their templates.
+    Rehearsal::RegisterRehearsalWidgetTemplates();
+    Engine::Templates::Register(std::string(Rehearsal::REHEARSAL_LIST_TEMPLATE),
+                                Rehearsal::BuildRehearsalList);
+}
+
+}  // namespace Page

@@ -1,0 +1,8 @@
+#pragma once
+
+namespace Page {
+
+// The rehearsal pages' templates.
+void RegisterRehearsal();
+
+}  // namespace Page
