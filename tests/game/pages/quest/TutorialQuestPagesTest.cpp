@@ -11,6 +11,7 @@
 #include "pages/quest/QuestStageDetailScene.h"
 #include "pages/quest/QuestTopScene.h"
 #include "pages/quest/TutorialQuestDetailController.h"
+#include "pages/quest/TutorialQuestListController.h"
 #include "pages/quest/TutorialQuestTopController.h"
 #include "scene/BootScene.h"
 #include "ui/ButtonBase.h"
@@ -152,6 +153,25 @@ TEST_F(TutorialQuestPagesTest, TheStageDetailReportsStepTwoThenPointsAtTheTeamAn
     EXPECT_EQ(PageName(), "tutorial/game") << "the start leads to the guided play, past the normal checks";
     EXPECT_EQ(Count("quest/main/prepare"), 0);
     AppliSceneManager::Instance()->AbortSceneTransition();
+}
+
+}  // namespace
+
+namespace {
+
+using Page::Quest::TutorialQuestListController;
+
+TEST_F(TutorialQuestPagesTest, TheListTalksOnItsFirstChapter) {
+    manager->sequenceId = 0;
+    auto* page = Open<TutorialQuestListController>("tutorial/quest_list");
+    ASSERT_NE(page, nullptr);
+    ASSERT_TRUE(StepUntil([&] { return page->isLoadingFinish(); }, 600));
+    ASSERT_EQ(manager->focusObjectList.size(), 1u) << "the first chapter shown";
+    EXPECT_EQ(manager->sequenceId, TutorialQuestListController::CHAPTER_TALK);
+    Step(150);
+    Shot("tutorial_quest_list");
+    // FIXME: the chapter's tap and the talk on the first stage are not covered: in this fixture
+    // the tutorial chapter's stage list never shows.
 }
 
 }  // namespace
