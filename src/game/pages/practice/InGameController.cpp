@@ -215,7 +215,9 @@ void InGameController::QuestEnd() {
     if (auto* mask = _endMask.Get()) mask->GetGameObject()->SetActive(false);
     auto param = std::make_shared<SceneChangeParam::ChangeSceneBaseParam>();
     param->hideSceneType = Zelvin::Game::Scene::HideSceneType::DISABLE;
-    if (auto* scenes = AppliSceneManager::Instance()) scenes->AddPrefabScene(RESULT_PAGE, param);
+    const bool tutorial = InGameState::instance().GetQuestType() == QuestType::TUTORIAL;
+    if (auto* scenes = AppliSceneManager::Instance())
+        scenes->AddPrefabScene(tutorial ? TUTORIAL_RESULT_PAGE : RESULT_PAGE, param);
 }
 
 void InGameController::Suspend() {

@@ -31,6 +31,7 @@ public:
     };
 
     static constexpr const char* RESULT_PAGE = "game/result";
+    static constexpr const char* TUTORIAL_RESULT_PAGE = "tutorial/game_result";
 
     // The performers of the scripts' UI steps; the cut-in mask and the background are set where a
     // layout has them (a step without its performer ends at once).

@@ -16,6 +16,7 @@
 #include "pages/practice/InGameResultUser.h"
 #include "pages/practice/InGameResultUserLevelUp.h"
 #include "pages/practice/InGameReward.h"
+#include "pages/practice/TutorialInGameController.h"
 #include "pages/practice/TutorialInGameResultController.h"
 #include "ui/ButtonBase.h"
 #include "ui/Palette.h"
@@ -294,6 +295,11 @@ void BuildTutorialGameResult(GameObject& root) {
     page->_pagePrefab = prefab;
 }
 
+void BuildTutorialGame(GameObject& root) {
+    UiRoot(root);
+    root.AddComponent<TutorialInGameController>();
+}
+
 GameObject* PlaceHeldPage(GameObject* prefab, GameObject& host) {
     auto* page = prefab ? Engine::Instantiate(prefab, host.GetTransform()) : nullptr;
     if (!page) return nullptr;
@@ -305,6 +311,7 @@ GameObject* PlaceHeldPage(GameObject* prefab, GameObject& host) {
 void RegisterInGameResultTemplates() {
     Engine::Templates::Register(std::string(GAME_RESULT_TEMPLATE), BuildGameResult);
     Engine::Templates::Register(std::string(TUTORIAL_GAME_RESULT_TEMPLATE), BuildTutorialGameResult);
+    Engine::Templates::Register(std::string(TUTORIAL_GAME_TEMPLATE), BuildTutorialGame);
 }
 
 }  // namespace Page::Practice

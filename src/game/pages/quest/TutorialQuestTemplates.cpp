@@ -4,6 +4,8 @@
 
 #include "Core/GameObject.h"
 #include "Core/Templates.h"
+#include "pages/quest/TutorialQuestDetailController.h"
+#include "pages/quest/TutorialQuestListController.h"
 #include "pages/quest/TutorialQuestTopController.h"
 #include "ui/TemplateParts.h"
 
@@ -14,8 +16,20 @@ void BuildTutorialQuestTop(Engine::GameObject& root) {
     root.AddComponent<TutorialQuestTopController>();
 }
 
+void BuildTutorialQuestList(Engine::GameObject& root) {
+    TemplateParts::UiRoot(root);
+    root.AddComponent<TutorialQuestListController>();
+}
+
+void BuildTutorialQuestDetail(Engine::GameObject& root) {
+    TemplateParts::UiRoot(root);
+    root.AddComponent<TutorialQuestDetailController>();
+}
+
 void RegisterTutorialQuestTemplates() {
     Engine::Templates::Register(std::string(TUTORIAL_QUEST_TOP_TEMPLATE), BuildTutorialQuestTop);
+    Engine::Templates::Register(std::string(TUTORIAL_QUEST_LIST_TEMPLATE), BuildTutorialQuestList);
+    Engine::Templates::Register(std::string(TUTORIAL_QUEST_DETAIL_TEMPLATE), BuildTutorialQuestDetail);
 }
 
 }  // namespace Page::Quest
