@@ -13,6 +13,7 @@
 #include "pages/rehearsal/RehearsalDetailScene.h"
 #include "pages/rehearsal/RehearsalRewardListItem.h"
 #include "pages/rehearsal/RehearsalRewardListPopup.h"
+#include "scene/params/CardParam.h"
 #include "scene/params/QuestParam.h"
 #include "scene/params/RehearsalParam.h"
 #include "ui/ButtonBase.h"
@@ -299,6 +300,21 @@ TEST_F(RehearsalDetailTest, AStartRefusedByTheServerMayBeTriedAgainOnceItsErrorI
     Settle();
     EXPECT_EQ(Count("battle/main/play"), 2);
     EXPECT_TRUE(page->_nextSceneParam);
+}
+
+TEST_F(RehearsalDetailTest, TheEditButtonOpensTheTeamEditorOnTheTeamShown) {
+    auto* page = OpenDetail(Stage(1));
+    ASSERT_TRUE(page);
+    page->_deckSelectScroller->JumpToDataIndex(2, false);
+    ASSERT_TRUE(TapOn(page->_deckEditButton));
+    Step(2);
+    auto param = ChangeParam<SceneChangeParam::CardParam>();
+    ASSERT_TRUE(param);
+    ASSERT_TRUE(param->Deck);
+    EXPECT_EQ(param->Deck->deckNo, 3);
+    EXPECT_EQ(param->DeckType, Zelvin::Game::EnumList::DeckType::REHEARSAL);
+    EXPECT_EQ(param->PageType, SceneChangeParam::CardParam::ViewType::EDIT);
+    EXPECT_EQ(param->hideSceneType, Zelvin::Game::Scene::HideSceneType::DISABLE);
 }
 
 }  // namespace
