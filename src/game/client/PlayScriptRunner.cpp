@@ -26,6 +26,10 @@
 #include "UI/NativeOverlay.h"
 #include "UI/RectTransformUtility.h"
 #include "UI/Text.h"
+#include "front/AppliAPIManager.h"
+#include "net/assets/DownloadAssetManager.h"
+#include "net/assets/DownloadAssetValidator.h"
+#include "net/assets/DownloadManager.h"
 #include "scene/SceneRoot.h"
 
 namespace {
@@ -182,6 +186,11 @@ std::string PlayScriptRunner::TopPageName() {
     for (auto* root : Engine::FindObjectsOfType<Zelvin::Game::Scene::ISceneRoot>()) {
         const Engine::GameObject* go = root->gameObj();
         if (!go || !go->ActiveInHierarchy()) continue;
+        // A page held inside another (the tutorial home's home screen) is part of its host.
+        bool held = false;
+        for (const auto* up = go->GetTransform()->Parent(); up && !held; up = up->Parent())
+            held = up->GetGameObject()->GetComponent<Zelvin::Game::Scene::ISceneRoot>() != nullptr;
+        if (held) continue;
         name = root->sceneName().empty() ? go->Name() : root->sceneName();
     }
     if (name.empty()) return "(none)";
@@ -300,8 +309,15 @@ PlayScriptRunner::Progress PlayScriptRunner::Run(const PlayStep& step) {
             return Progress::Pending;
         case Kind::ExpectIdle: {
             // Steady for a few frames: a finished transfer often starts the next one a frame later.
+            // A bundle between its transfers (judged on the validator's worker, or queued behind
+            // another) has none in flight but is not done.
             const auto active = Engine::WebRequestManager::Instance().ActiveCount();
-            _idleSteady = active == 0 ? _idleSteady + 1 : 0;
+            const bool busy =
+                active > 0 || Zelvin::Game::DownloadManager::Instance().isDownloading() ||
+                Zelvin::Game::DownloadAssetManager::Instance().IsDownloading() ||
+                Zelvin::Networking::DownloadAsset::DownloadAssetValidator::Instance().Waiting() > 0 ||
+                AppliAPIManager::IsConnecting();
+            _idleSteady = busy ? 0 : _idleSteady + 1;
             if (_idleSteady >= IDLE_STEADY_FRAMES) return Progress::Done;
             if (OverLimit())
                 return Fail(step, "still " + std::to_string(active) + " transfers in flight after " +

@@ -18,7 +18,7 @@
 #include "pages/shop/RegisterShop.h"
 #include "pages/story/RegisterStory.h"
 #include "pages/title/RegisterTitle.h"
-#include "ui/tutorial/TutorialTemplate.h"
+#include "pages/tutorial/RegisterTutorial.h"
 
 namespace Page {
 
@@ -39,7 +39,7 @@ void RegisterFeatures() {
     RegisterGacha();
     RegisterPatrol();
     RegisterGallan();
-    Components::Tutorial::RegisterTutorial();
+    RegisterTutorial();
     RegisterFriend();
     RegisterProfile();
 }

@@ -6,8 +6,10 @@
 #include "Render/TextRenderer.h"
 #include "RenderTestSupport.h"
 #include "Time/Time.h"
+#include "UI/Camera.h"
 #include "UI/CanvasGroup.h"
 #include "UI/Mask.h"
+#include "UI/MeshRenderer.h"
 #include "UI/NativeOverlay.h"
 #include "UI/Outline.h"
 #include "UI/RawImage.h"
@@ -535,3 +537,63 @@ TEST_F(Drawing, NativeViewsDrawAboveCanvasesInsideTheirMargins) {
 }
 
 }  // namespace
+
+// A page as the play draws it: a camera-space page whose background canvas sorts below the world
+// figures (mesh renderers at orders 0 to 2) and whose HUD canvas sorts above them.
+TEST_F(Drawing, FiguresInAPageDrawOverItsBackgroundCanvasAndUnderItsHudCanvas) {
+    auto* camera = GameObject::Create("Main Camera")->AddComponent<Camera>();
+    camera->GetTransform()->SetPosition({0.0f, 0.0f, -10.0f});
+    camera->orthographic = true;
+    camera->orthographicSize = HEIGHT / 2.0f;  // a world unit is a pixel
+    camera->backgroundColor = Color::black();
+    auto* page = MakeCanvas("page");
+    page->renderMode = RenderMode::ScreenSpaceCamera;
+    page->worldCamera = camera;
+    page->planeDistance = 5.0f;
+    Step();
+    auto layer = [&](const char* name, int order) {
+        auto* go = Place(page->GetTransform(), name, 0, 0, WIDTH, HEIGHT);
+        auto* canvas = go->AddComponent<Canvas>();
+        canvas->overrideSorting = true;
+        canvas->sortingOrder = order;
+        return go->GetTransform();
+    };
+    // Made HUD first, so that hierarchy order alone would put the background on top.
+    auto* hud = layer("hud", 10);
+    auto* background = layer("background", -10);
+    Solid(background, "wall", Color::blue(), 0, 0, WIDTH, HEIGHT);
+    Solid(hud, "plate", Color::green(), 100, 0, 60, 40);
+    // Three figures, each overlapping the next; a later order draws over an earlier one.
+    const struct {
+        float x;
+        int order;
+        Color color;
+    } figures[] = {{60.0f, 2, Color::white()}, {20.0f, 0, Color::red()}, {40.0f, 1, Color::yellow()}};
+    for (const auto& f : figures) {
+        auto* mesh = GameObject::Create("figure")->AddComponent<MeshRenderer>();
+        mesh->sortingOrder = f.order;
+        Mesh& m = mesh->mesh;
+        const float x0 = f.x - WIDTH / 2.0f, y0 = -20.0f;
+        m.vertices = {{x0, y0, 0}, {x0, y0 + 40, 0}, {x0 + 60, y0 + 40, 0}, {x0 + 60, y0, 0}};
+        m.uv = {{0, 0}, {0, 1}, {1, 1}, {1, 0}};
+        m.colors.assign(4, f.color);
+        m.triangles = {0, 1, 2, 0, 2, 3};
+    }
+    Step();
+    const struct {
+        int x, y;
+        Color32 expected;
+        const char* what;
+    } probes[] = {
+        {5, 50, BLUE, "the background where no figure stands"},
+        {30, 50, RED, "the figure at order 0 over the background"},
+        {50, 50, {255, 235, 4, 255}, "order 1 over order 0"},
+        {90, 50, WHITE, "order 2 over order 1"},
+        {110, 55, WHITE, "the figure above the HUD plate"},
+        {110, 35, GREEN, "the HUD over the figure"},
+        {150, 50, BLUE, "the background right of the figures"},
+    };
+    for (const auto& p : probes)
+        EXPECT_TRUE(Near(Pixel(p.x, p.y), p.expected)) << p.what << ": " << Describe(Pixel(p.x, p.y));
+    Shot("figures-in-a-page");
+}

@@ -195,6 +195,10 @@ void AppliDownloadAssetManager::DownloadBundle(
         [](ErrorType, const std::string&) {});
 }
 
+void AppliDownloadAssetManager::ShowRetryPopup(Callback retry) {
+    StepErrorPopup(_state, std::move(retry));
+}
+
 std::string AppliDownloadAssetManager::GetLocalRawPath(const std::string& name) const {
     auto row = DownloadAssetManager::Instance().FindDownloadAssetInfo(name);
     if (!row || !DownloadAssetFileUtil::ExistsInCache(row->hash)) return {};

@@ -72,6 +72,8 @@ public:
     void DownloadBundle(const std::vector<std::string>& paths,
                         std::function<void(const std::map<std::string, DownloadBundleInfo>&)> callback,
                         bool withIndicator);
+    // The retry popup of a failed step: OK runs `retry`, cancel returns to the title. One at a time.
+    void ShowRetryPopup(Callback retry);
     // The cache path of a downloaded raw file; empty when it is not in the cache.
     std::string GetLocalRawPath(const std::string& name) const;
     // The owning catalogue's address of the file, scheme as configured; empty for an unknown name.

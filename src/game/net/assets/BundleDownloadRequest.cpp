@@ -34,14 +34,16 @@ std::uint64_t BundleDownloadRequest::MaxBodyBytes() const {
 }
 
 StreamedBundle::StreamedBundle(const DTODownloadAsset& info, bool keepBytes) : _keepBytes(keepBytes) {
-    _digest.Update(info.identify());
+    if (!_keepBytes) _digest.Update(info.identify());
     // The declared size is a hint only; the transfer's limit bounds what is kept.
     if (_keepBytes && info.size > 0) _bytes.reserve(static_cast<std::size_t>(info.size));
 }
 
 void StreamedBundle::Add(const std::uint8_t* data, std::size_t size) {
-    _digest.Update(ByteSpan(data, size));
-    if (_keepBytes) _bytes.insert(_bytes.end(), data, data + size);
+    if (_keepBytes)
+        _bytes.insert(_bytes.end(), data, data + size);
+    else
+        _digest.Update(ByteSpan(data, size));
 }
 
 std::string StreamedBundle::Digest() {

@@ -13,15 +13,16 @@
 
 namespace Zelvin::Networking::DownloadAsset {
 
-// What one attempt's body amounted to, taken in as the bytes arrived: the acceptance digest (the
-// row's name, then the body) and, for an asset bundle, the bytes the archive test reads, so the
-// staged file is never read back.
+// What one attempt's body amounted to, taken in as the bytes arrived, so the staged file is never
+// read back: for an asset bundle the bytes themselves (the archive test reads them, and the
+// validator's worker hashes them, off the network thread); for a raw file, which may be large,
+// the acceptance digest (the row's name, then the body) as the bytes pass.
 class StreamedBundle {
 public:
     StreamedBundle(const DTODownloadAsset& info, bool keepBytes);
     // The transport's network thread, while the attempt runs.
     void Add(const std::uint8_t* data, std::size_t size);
-    // Once the attempt has ended.
+    // Once the attempt has ended; only for an intake that keeps no bytes.
     [[nodiscard]] std::string Digest();
     [[nodiscard]] bool KeepsBytes() const { return _keepBytes; }
     [[nodiscard]] Bytes TakeBytes() { return std::move(_bytes); }

@@ -72,8 +72,11 @@ void DownloadAssetValidator::Validate(const DTODownloadAsset& info, std::string 
 void DownloadAssetValidator::Validate(const DTODownloadAsset& info, std::string staged, std::string target,
                                       StreamedBundle& streamed, Verdict onVerdict) {
     Job job = MakeJob(info, std::move(staged), std::move(target));
-    job.digest = streamed.Digest();
-    if (streamed.KeepsBytes()) job.bytes = streamed.TakeBytes();
+    // Kept bytes are hashed by the worker: the network thread only moves them.
+    if (streamed.KeepsBytes())
+        job.bytes = streamed.TakeBytes();
+    else
+        job.digest = streamed.Digest();
     Queue(std::move(job), std::move(onVerdict));
 }
 
@@ -102,9 +105,16 @@ void DownloadAssetValidator::Queue(Job job, Verdict onVerdict) {
 
 bool DownloadAssetValidator::Accepts(const Job& job) {
     if (!DownloadAssetFileUtil::IsValidHash(job.hash)) return false;
-    if (job.digest ? *job.digest != job.hash
-                   : !DownloadAssetFileUtil::ValidateFile(job.name, job.hash, job.staged))
+    if (job.digest) {
+        if (*job.digest != job.hash) return false;
+    } else if (job.bytes) {
+        Util::CryptoUtil::Sha256Stream digest;
+        digest.Update(job.name);
+        digest.Update(ByteSpan(*job.bytes));
+        if (digest.FinalHex() != job.hash) return false;
+    } else if (!DownloadAssetFileUtil::ValidateFile(job.name, job.hash, job.staged)) {
         return false;
+    }
     if (!job.isAssetBundle) return true;
     if (job.bytes) return KeepsToBundleLimits(*job.bytes);
     auto stored = LocalFile::LoadByte(job.staged);

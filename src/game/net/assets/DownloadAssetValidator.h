@@ -66,7 +66,8 @@ private:
         std::string staged;
         std::string target;
         bool isAssetBundle = false;
-        // From the transfer: the digest, and the bytes of an asset bundle; the file otherwise.
+        // From the transfer: the digest of a raw file, or the bytes of an asset bundle, hashed by
+        // the worker; without either, the staged file is read.
         std::optional<std::string> digest;
         std::optional<Bytes> bytes;
     };

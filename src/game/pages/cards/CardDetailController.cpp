@@ -2,11 +2,14 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <exception>
+#include <string>
 #include <utility>
 
 #include "Animation/Animator.h"
 #include "Core/GameObject.h"
 #include "Core/Templates.h"
+#include "Tween/Shortcuts.h"
 #include "Tween/Tween.h"
 #include "Tween/Tweens.h"
 #include "UI/Image.h"
@@ -16,19 +19,26 @@
 #include "app/AC.h"
 #include "front/AppliAPIManager.h"
 #include "masterdata/accessors/CardLevelMasterAccessor.h"
+#include "masterdata/accessors/ConstantMasterAccessor.h"
 #include "masterdata/accessors/MasterDataAccessor.h"
 #include "media/AppliSoundManager.h"
 #include "model/BitFlgMng.h"
 #include "model/Card.h"
 #include "model/CardStaticClass.h"
+#include "model/IconMaker.h"
 #include "model/LocalData.h"
 #include "model/User.h"
 #include "net/api/messages/CardByeRequest.h"
 #include "net/api/messages/CardLevelUpRequest.h"
 #include "net/api/messages/CardLockReqest.h"
+#include "net/api/messages/CardTalentByCardRequest.h"
+#include "net/api/messages/CardTalentByItemRequest.h"
 #include "pages/cards/CardGoodByeController.h"
 #include "pages/cards/CardLevelPopup.h"
 #include "pages/cards/CardPictures.h"
+#include "pages/cards/CardTalentConfirmPopup.h"
+#include "pages/cards/TalentAnimationSample.h"
+#include "pages/cards/TalentRules.h"
 #include "scene/AnimationController.h"
 #include "scene/AppliSceneManager.h"
 #include "scene/params/PotentialParam.h"
@@ -36,6 +46,7 @@
 #include "ui/ButtonBase.h"
 #include "ui/Footer.h"
 #include "ui/Popup.h"
+#include "ui/PopupTab.h"
 #include "ui/header/Header.h"
 #include "ui/page/PageKit.h"
 
@@ -140,7 +151,8 @@ void CardDetailController::Create(std::shared_ptr<CardParam> param) {
     for (const Bound& bound :
          {Bound{&CardDetailController::ByeButton, &CardDetailController::GotoByePopup},
           Bound{&CardDetailController::LevelUpButton, &CardDetailController::GotoLevelUpPopup},
-          Bound{&CardDetailController::PotentialButton, &CardDetailController::ShowPotentialBoard}}) {
+          Bound{&CardDetailController::PotentialButton, &CardDetailController::ShowPotentialBoard},
+          Bound{&CardDetailController::SkillUpButton, &CardDetailController::GotoTalentPopup}}) {
         if (auto* button = (this->*bound.button).Get()) {
             button->onClick.RemoveAllListeners();
             PageKit::Bind(button, *this, bound.handler);
@@ -472,6 +484,256 @@ void CardDetailController::ViewSwitchAction(bool) {
 void CardDetailController::TapOnCardImage() {
     // The card's own record says which picture is shown; the toggle may be out of step with it.
     if (card) AC::ViewCardImage(card->CardImageId());
+}
+
+}  // namespace Page::CardTop
+
+namespace Page::CardTop {
+namespace {
+
+constexpr const char* TALENT_TITLE = "王子開花";
+constexpr int MAX_TALENT_FALLBACK = 4;
+constexpr float MASK_SCALE = 1.2f;
+constexpr float MASK_TIME = 0.8f;
+constexpr float SHOW_TIME = 0.2f;
+
+int MaxTalent() {
+    const auto& row = Zelvin::Game::MasterDataAccessor::constant->Find(
+        static_cast<int>(EnumList::ConstantList::MAX_TALENT));
+    try {
+        return row.value.empty() ? MAX_TALENT_FALLBACK : std::stoi(row.value);
+    } catch (const std::exception&) {
+        return MAX_TALENT_FALLBACK;
+    }
+}
+
+void ShowBars(bool shown) {
+    Bars::WhenHeaderReady([shown](Components::Header& header) { header.SetVisible(shown, false); });
+    Bars::WhenFooterReady([shown](Footer& footer) { footer.SetVisible(shown); });
+}
+
+void ShowPicture(AC::SpriteType type, const std::string& name, Engine::Image* image) {
+    if (!image || !PictureDownloadable(AC::GetTexturePath(type, name))) return;
+    AC::SetSprite(type, name, image);
+}
+
+}  // namespace
+
+void CardDetailController::GotoTalentPopup() {
+    if (!card) return;
+    if (card->talent >= MaxTalent()) {
+        PageKit::PopupLayout layout;
+        layout.cancel = PageKit::Cancel({}, "OK");
+        PageKit::OpenText(TALENT_TITLE, "これ以上、王子開花できません", std::move(layout));
+        return;
+    }
+    if (TalentPopup.empty() || !Engine::Templates::Contains(TalentPopup)) return;
+    auto* body = Engine::InstantiateAs<CardTalentPopup>(TalentPopup, nullptr);
+    if (!body) return;
+    auto* popup = AC::PopupTab({"カードを使う", "アイテムを使う"}, {body->GetGameObject()});
+    if (!popup) {
+        Engine::Object::Destroy(body->GetGameObject());
+        return;
+    }
+    Engine::ObjectRef<CardDetailController> self(this);
+    Engine::ObjectRef<CardTalentPopup> bodyRef(body);
+    PopupTabOptions options;
+    options.size = PopupTypes::Size::S;
+    options.enableSwitchTabButton = false;
+    options.allowAutoClose = false;
+    options.cancelButtonTitle = "キャンセル";
+    options.okButtonTitle = "OK";
+    options.okButtonDelegate = [self, bodyRef] {
+        auto* talent = bodyRef.Get();
+        if (!talent) return;
+        talent->SetParameter([self](const ReturnAction& result) {
+            if (auto* page = self.Get()) page->GetParameter(result);
+        });
+        if (auto* page = self.Get()) page->ActionTalentOk();
+    };
+    popup->SetOptions(std::move(options));
+    popup->tabActionDelegete = [bodyRef](int index) {
+        if (auto* talent = bodyRef.Get()) talent->ChangeTap(index);
+    };
+    popup->Open();
+    talentPop = popup;
+    if (popup->buttonList.size() > 1) body->okButton = popup->buttonList[1];
+    body->Create(card, TalentType::CARD);
+}
+
+void CardDetailController::GetParameter(const ReturnAction& result) {
+    returnData = result;
+}
+
+void CardDetailController::ActionTalentOk() {
+    if (!card || TalentConfirmPopup.empty() || !Engine::Templates::Contains(TalentConfirmPopup)) return;
+    auto* body = Engine::InstantiateAs<CardTalentConfirmPopup>(TalentConfirmPopup, nullptr);
+    if (!body) return;
+    Engine::ObjectRef<CardDetailController> self(this);
+    PageKit::PopupLayout layout;
+    layout.allowAutoClose = false;
+    layout.cancel = PageKit::Cancel();
+    layout.ok = PageKit::Ok([self] {
+        auto* page = self.Get();
+        if (!page) return;
+        page->TanlentUp(page->returnData);
+        if (auto* tab = page->talentPop.Get()) tab->Close();
+    });
+    if (PageKit::OpenBody(TALENT_TITLE, body->GetGameObject(), std::move(layout)))
+        body->Create(*card, returnData);
+}
+
+void CardDetailController::TanlentUp(const ReturnAction& result) {
+    Engine::ObjectRef<CardDetailController> self(this);
+    PreloadVoice(State::TALENTUP, [self, result] {
+        auto* page = self.Get();
+        if (!page) return;
+        // The request leaves first; the animation's first step follows in the same step.
+        page->StartCoroutine(TalentRoutine(self, result));
+        page->StartCoroutine(ShowTalentAnimation(self, result));
+    });
+}
+
+Engine::Routine CardDetailController::TalentRoutine(Engine::ObjectRef<CardDetailController> self,
+                                                    ReturnAction result) {
+    auto* page = self.Get();
+    if (!page || !page->card) co_return;
+    const int cardId = page->card->id;
+    auto done = std::make_shared<bool>(false);
+    auto talent = std::make_shared<int>(page->card->talent);
+    const auto onAnswer = [done, talent](const std::shared_ptr<User>& user) {
+        if (user && !user->Card.empty() && user->Card.front()) *talent = user->Card.front()->talent;
+        (void)LocalData::Save();
+        *done = true;
+    };
+    if (result.type == TalentType::ITEM) {
+        auto request = NewRequest<API::CardTalentByItemRequest>();
+        if (!request) co_return;
+        API::CardTalentPost post;
+        post.userCardId = cardId;
+        post.count = result.upCount;
+        request->SetData(post);
+        request->Send(
+            [onAnswer](const API::CardTalentResponse& response) {
+                if (LocalData::User && response.User) LocalData::User->UpdateValue(response.User);
+                onAnswer(response.User);
+            },
+            {});
+    } else {
+        auto request = NewRequest<API::CardTalentByCardRequest>();
+        if (!request) co_return;
+        API::CardTalentPost post;
+        post.userCardId = cardId;
+        post.spendUserCardIdList = result.selectIds;
+        request->SetData(post);
+        const std::vector<int> spent = result.selectIds;
+        request->Send(
+            [onAnswer, spent](const API::CardTalentResponse& response) {
+                if (LocalData::User && response.User) {
+                    LocalData::User->UpdateCard(response.User, &spent);
+                    LocalData::User->UpdateDeck(response.User);
+                }
+                onAnswer(response.User);
+            },
+            {});
+    }
+    // The wait reads the flag through a plain pointer: GCC 12 destroys a co_await operand's
+    // captured shared_ptr twice. The routine's frame keeps `done` alive while it waits.
+    bool* answered = done.get();
+    co_await Engine::WaitUntil([answered] { return *answered; });
+    page = self.Get();
+    if (!page) co_return;
+    ++page->_answered;
+    page->card = page->UpdatedCard();
+    // The granted talent, as the server answered it.
+    if (page->card) page->card->talent = *talent;
+    page->RefreshAfterTalent();
+}
+
+void CardDetailController::RefreshAfterTalent() {
+    if (!card) return;
+    AC::SetSprite(AC::SpriteType::CardL, card->CardImageId(), CharaIamge.Get());
+    SetText(LevelText, std::to_string(card->Level()));
+    SetText(MaxLevelText, "/" + std::to_string(card->CurrentLevelMax()));
+    SetText(NextExpText, "あと" + std::to_string(card->NextLevelEp() - card->experience));
+    for (std::size_t i = 0; i < AblilityGage.size(); ++i)
+        if (auto* pip = AblilityGage[i].Get()) pip->SetActive(static_cast<int>(i) < card->talent);
+    auto* toggle = viewSwitchButton.Get();
+    if (toggle && !toggle->Interactable() && CanSwitchImage()) {
+        toggle->SetInteractable(true);
+        toggle->onValueChanged.RemoveAllListeners();
+        Engine::ObjectRef<CardDetailController> self(this);
+        toggle->onValueChanged.AddListener([self](bool isOn) {
+            if (auto* live = self.Get()) live->ViewSwitchAction(isOn);
+        });
+    }
+}
+
+Engine::Routine CardDetailController::ShowTalentAnimation(Engine::ObjectRef<CardDetailController> self,
+                                                          ReturnAction result) {
+    auto* page = self.Get();
+    if (!page || !page->card || !page->TalentAnimationCanvas) co_return;
+    auto* canvas = page->TalentAnimationCanvas.Get();
+    auto* made =
+        page->TalentAnimation.empty() || !Engine::Templates::Contains(page->TalentAnimation)
+            ? nullptr
+            : Engine::InstantiateAs<TalentAnimationSample>(page->TalentAnimation, canvas->GetTransform());
+    if (!made) co_return;
+    Engine::ObjectRef<TalentAnimationSample> animation(made);
+    Card& shown = *page->card;
+    const int before = shown.talent;
+    made->SetUI(shown, result, [self](bool isFin) {
+        if (auto* live = self.Get()) live->TalentAnimationSkip(isFin);
+    });
+    if (auto* basic = page->BasicCanvas.Get()) basic->SetActive(false);
+    canvas->SetActive(true);
+    ShowBars(false);
+    ShowPicture(AC::SpriteType::CardL, BeforeRaiseImageId(shown, before), made->CurrentCard.Get());
+    ShowPicture(AC::SpriteType::CardL, AfterRaiseImageId(shown), made->AfterCard.Get());
+    made->attributeNum = shown.Master().attribute;
+    const auto slotImage = [made](std::size_t index) -> Engine::Image* {
+        if (index >= made->_elementImg.size() || !made->_elementImg[index]) return nullptr;
+        return made->_elementImg[index]->GetComponent<Engine::Image>();
+    };
+    if (result.type == TalentType::ITEM) {
+        ShowPicture(AC::SpriteType::Icon, IconMaker::GetImageName(4, result.itemId), slotImage(0));
+        made->num = 1;
+    } else {
+        // The spent cards are read now: the answer removes them from the player.
+        std::size_t index = 0;
+        for (const int id : result.selectIds) {
+            if (LocalData::User)
+                for (const auto& held : LocalData::User->Card)
+                    if (held && held->id == id)
+                        ShowPicture(AC::SpriteType::CardS, std::to_string(held->masterId), slotImage(index));
+            ++index;
+        }
+        made->num = static_cast<int>(result.selectIds.size());
+    }
+    made->GetGameObject()->SetActive(true);
+    if (auto* mask = page->TalentAnimationMask.Get()) {
+        Engine::ObjectRef<Engine::GameObject> object(made->GetGameObject());
+        Platform::Tween::Scale(mask, MASK_SCALE, MASK_TIME).OnComplete([object] {
+            if (auto* live = object.Get()) Platform::Tween::Scale(live->GetTransform(), 1.0f, SHOW_TIME);
+        });
+    }
+    auto played = Engine::WaitUntil([animation] {
+        auto* live = animation.Get();
+        return !live || live->Finished();
+    });
+    co_await played;
+    if (auto* live = animation.Get()) live->FinishedMove();
+    page = self.Get();
+    if (page && page->_isVoicePreloadSuccess)
+        if (auto* sound = Zelvin::Game::AppliSoundManager::Instance())
+            sound->PlaySound(page->_charaVoiceQueSheetName, page->_charaVoiceQueName);
+}
+
+void CardDetailController::TalentAnimationSkip(bool isFin) {
+    if (!isFin) return;
+    if (auto* basic = BasicCanvas.Get()) basic->SetActive(true);
+    if (auto* canvas = TalentAnimationCanvas.Get()) canvas->SetActive(false);
+    ShowBars(true);
 }
 
 }  // namespace Page::CardTop

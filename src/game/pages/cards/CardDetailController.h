@@ -6,6 +6,7 @@
 
 #include "Core/Object.h"
 #include "Core/Routine.h"
+#include "pages/cards/CardTalentPopup.h"
 #include "scene/SceneEvents.h"
 #include "scene/SceneRoot.h"
 #include "scene/params/CardParam.h"
@@ -22,6 +23,7 @@ class Transform;
 class AnimationController;
 class ButtonBase;
 class Card;
+class PopupTab;
 
 namespace Page::CardTop {
 
@@ -50,6 +52,10 @@ public:
     Engine::ObjectRef<::AnimationController> LevelUpEffect;
     Engine::ObjectRef<Engine::Transform> SDFrame;
     std::string ByePopup, LevelUpPopup;
+    // The talent raise: the two popup bodies, the animation and the layer it plays on.
+    std::string TalentPopup, TalentConfirmPopup, TalentAnimation;
+    Engine::ObjectRef<Engine::GameObject> TalentAnimationCanvas;
+    Engine::ObjectRef<Engine::Transform> TalentAnimationMask;
     std::vector<std::shared_ptr<Engine::Sprite>> AttributeImageList;
 
     std::shared_ptr<Card> card;
@@ -57,6 +63,8 @@ public:
     bool _firestView = true;
     std::string _charaVoiceQueName, _charaVoiceQueSheetName;
     bool _isVoicePreloadSuccess = false;
+    ReturnAction returnData;
+    Engine::ObjectRef<PopupTab> talentPop;
 
     using PrefabSceneRoot<CardParam>::Create;
     void Create(std::shared_ptr<CardParam> param) override;
@@ -71,6 +79,11 @@ public:
     void GotoByePopup();
     void ByeBye();
     void ShowPotentialBoard();
+    void GotoTalentPopup();
+    void GetParameter(const ReturnAction& result);
+    void ActionTalentOk();
+    void TanlentUp(const ReturnAction& result);
+    void TalentAnimationSkip(bool isFin);
     void ViewSwitchAction(bool isOn);
     void TapOnCardImage();
     void PreloadVoice(State state, std::function<void()> callback);
@@ -88,23 +101,29 @@ private:
     static Engine::Routine LockRoutine(Engine::ObjectRef<CardDetailController> self);
     static Engine::Routine LevelUpRoutine(Engine::ObjectRef<CardDetailController> self, int point);
     static Engine::Routine ByeRoutine(Engine::ObjectRef<CardDetailController> self);
+    static Engine::Routine TalentRoutine(Engine::ObjectRef<CardDetailController> self, ReturnAction result);
+    static Engine::Routine ShowTalentAnimation(Engine::ObjectRef<CardDetailController> self,
+                                               ReturnAction result);
+    void RefreshAfterTalent();
     bool _locking = false;
     int _answered = 0;
 
 public:
-    static constexpr auto REFS =
-        Engine::Refs(Engine::Optional(&CardDetailController::BasicCanvas),
-                     &CardDetailController::PotentialBalloon, &CardDetailController::LevelUpButton,
-                     Engine::Optional(&CardDetailController::SkillUpButton), &CardDetailController::ByeButton,
-                     &CardDetailController::PotentialButton, &CardDetailController::LockButton,
-                     &CardDetailController::viewSwitchButton, &CardDetailController::LevelSlider,
-                     &CardDetailController::AblilityGage, &CardDetailController::CharaIamge,
-                     &CardDetailController::AttributeImage, &CardDetailController::CardNameText,
-                     &CardDetailController::LevelText, &CardDetailController::MaxLevelText,
-                     &CardDetailController::NextExpText, &CardDetailController::HeartPwText,
-                     &CardDetailController::BeautyPwText, &CardDetailController::BodyPwText,
-                     &CardDetailController::PotentialRateText, &CardDetailController::SkillCommentText,
-                     Engine::Optional(&CardDetailController::LevelUpEffect), &CardDetailController::SDFrame);
+    static constexpr auto REFS = Engine::Refs(
+        Engine::Optional(&CardDetailController::BasicCanvas), &CardDetailController::PotentialBalloon,
+        &CardDetailController::LevelUpButton, Engine::Optional(&CardDetailController::SkillUpButton),
+        &CardDetailController::ByeButton, &CardDetailController::PotentialButton,
+        &CardDetailController::LockButton, &CardDetailController::viewSwitchButton,
+        &CardDetailController::LevelSlider, &CardDetailController::AblilityGage,
+        &CardDetailController::CharaIamge, &CardDetailController::AttributeImage,
+        &CardDetailController::CardNameText, &CardDetailController::LevelText,
+        &CardDetailController::MaxLevelText, &CardDetailController::NextExpText,
+        &CardDetailController::HeartPwText, &CardDetailController::BeautyPwText,
+        &CardDetailController::BodyPwText, &CardDetailController::PotentialRateText,
+        &CardDetailController::SkillCommentText, Engine::Optional(&CardDetailController::LevelUpEffect),
+        &CardDetailController::SDFrame, Engine::Optional(&CardDetailController::TalentAnimationCanvas),
+        Engine::Optional(&CardDetailController::TalentAnimationMask),
+        Engine::RunTime(&CardDetailController::talentPop));
 };
 
 }  // namespace Page::CardTop

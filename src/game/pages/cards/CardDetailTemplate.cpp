@@ -14,6 +14,7 @@
 #include "pages/cards/CardListTemplate.h"
 #include "pages/cards/CardListTransitionStopper.h"
 #include "pages/cards/CardTemplateParts.h"
+#include "pages/cards/TalentTemplate.h"
 #include "ui/ButtonBase.h"
 #include "ui/Palette.h"
 #include "ui/TemplateParts.h"
@@ -128,6 +129,16 @@ void BuildCardDetail(GameObject& root) {
     page->PotentialBalloon = balloon;
     page->ByePopup = std::string(BYE_TEMPLATE);
     page->LevelUpPopup = std::string(LEVELUP_TEMPLATE);
+    page->TalentPopup = std::string(TALENT_POPUP_TEMPLATE);
+    page->TalentConfirmPopup = std::string(TALENT_CONFIRM_TEMPLATE);
+    page->TalentAnimation = std::string(TALENT_ANIMATION_TEMPLATE);
+    // The raise animation's layer over the whole page, and the mask that opens over it.
+    auto* talentLayer = Rect(root, "TalentAnimationCanvas", Stretch());
+    auto* mask =
+        Box(*talentLayer, "TalentAnimationMask", Centre({0.0f, 0.0f}, {1136.0f, 640.0f}), Palette::DIM);
+    page->TalentAnimationMask = mask->GetTransform();
+    talentLayer->SetActive(false);
+    page->TalentAnimationCanvas = talentLayer;
 }
 
 // The level-up body: the target level with its steps, the points, the three stats now and after.

@@ -66,6 +66,22 @@ void MypageController::Create() {
     });
 }
 
+ButtonBase* MypageController::ChallengeButton() const {
+    return _challengeButton.Get();
+}
+ButtonBase* MypageController::QuestButton() const {
+    return _questButton.Get();
+}
+ButtonBase* MypageController::GallanButton() const {
+    return _gallanButton.Get();
+}
+ButtonBase* MypageController::GachaButton() const {
+    return _gachaButton.Get();
+}
+ButtonBase* MypageController::CardButton() const {
+    return _cardButton.Get();
+}
+
 MypageController::StoryEventBanner& MypageController::storyEventBanner() {
     static StoryEventBanner banner;
     return banner;

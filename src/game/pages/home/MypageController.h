@@ -67,6 +67,13 @@ public:
     // Pending friend gifts taken together: every gift's count and points, none when there are none.
     [[nodiscard]] static std::optional<API::Gift> GiftArrival(const std::vector<API::Gift>& gifts);
 
+    // The menu buttons other pages point at (the tutorial home rewires them).
+    [[nodiscard]] ButtonBase* ChallengeButton() const;
+    [[nodiscard]] ButtonBase* QuestButton() const;
+    [[nodiscard]] ButtonBase* GallanButton() const;
+    [[nodiscard]] ButtonBase* GachaButton() const;
+    [[nodiscard]] ButtonBase* CardButton() const;
+
     void OnClickQuest();
     void OnClickGallan();
     void OnClickGacha();

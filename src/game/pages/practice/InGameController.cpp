@@ -77,72 +77,72 @@ void InGameController::Initialize(std::shared_ptr<SceneChangeParam::GameParam> p
     _listeners.push_back({&state.SelectedDeck, state.SelectedDeck.AddListener([self] {
                               if (self) self->SelectedDeck();
                           })});
-    CreateCharacters();
     state.SetTimeScale(PLAY_SPEED);
     Tweens::SetTimeScale(PLAY_SPEED);
+    if (auto* background = Background()) background->Initialize();
+    auto* cast = _characterManager.Get();
+    if (!cast) {
+        CastReady(callback);
+        return;
+    }
+    cast->Initialize([self, callback] {
+        if (auto* page = self.Get()) page->CastReady(callback);
+    });
+}
+
+void InGameController::CastReady(const std::function<void()>& callback) {
+    auto& state = InGameState::instance();
     state.Resume();
-    // The opening: the partner walks on, the HUD shows the turn, the choice opens.
-    StartTurn();
+    if (auto* hud = _inGameUIManager.Get()) hud->Initialize();
+    BindDeck();
+    if (auto* background = Background()) background->SetBackground(InGameState::UIEventType::STAGE_BG);
+    PrepareAnimation();
     if (callback) callback();
 }
 
-void InGameController::CreateCharacters() {
-    auto& state = InGameState::instance();
-    auto* area = _figureArea.Get();
-    for (const auto& partner : state.Game.partnerList) {
-        if (state.PartnerList().count(partner.charaId)) continue;
-        auto* go = Engine::GameObject::Create("Partner" + std::to_string(partner.charaId), area);
-        auto* figure = go->AddComponent<InGame::CharacterController>();
-        figure->data = {.charaId = partner.charaId, .attribute = partner.attributeId, .isPartner = true};
-        go->SetActive(false);
-        state.AddPartner(partner.charaId, figure);
-        state.SetPartner(figure);
-    }
-    const auto& cards = state.DeckCardList();
-    for (std::size_t i = 0; i < cards.size(); ++i) {
-        const auto& card = cards[i];
-        auto* go = Engine::GameObject::Create("Member" + std::to_string(card->id), area);
-        auto* figure = go->AddComponent<InGame::CharacterController>();
-        figure->card = card;
-        figure->data = {.userCardId = card->id,
-                        .cardId = card->masterId,
-                        .charaId = card->Master().charaId,
-                        .imageId = card->Master().imageId,
-                        .attribute = card->Master().attribute};
-        go->SetActive(false);
-        state.AddCharacter(card->id, figure);
-        if (i < _deckCards.size()) {
-            if (auto* button = _deckCards[i].Get()) {
-                button->SetCard(card->id, card->Chara().name);
-                Engine::ObjectRef<InGameController> self(this);
-                button->onTap = [self](std::int32_t id) {
-                    if (self) self->OnTapCard(id);
-                };
-            }
-        }
-    }
-}
-
-void InGameController::ShowDeck(bool shown) {
-    for (auto& ref : _deckCards)
-        if (auto* card = ref.Get()) card->GetGameObject()->SetActive(shown && card->userCardId != 0);
-}
-
-void InGameController::StartTurn() {
-    auto& state = InGameState::instance();
-    ShowDeck(true);
-    for (auto& ref : _deckCards)
-        if (auto* card = ref.Get()) card->SetSelectable(!state.IsPrevSelectedCharacter(card->userCardId));
+void InGameController::PrepareAnimation() {
+    // The opening: the title card, then the partner walks on, the HUD shows the turn and the
+    // choice opens.
     Engine::ObjectRef<InGameController> self(this);
-    auto ready = [self] {
-        if (!self) return;
-        if (auto* hud = self->_inGameUIManager.Get()) hud->PrepareUI();
+    auto first = [self] {
+        auto* page = self.Get();
+        if (!page) return;
+        page->StartTurn([self] {
+            if (auto* hud = self ? self->_inGameUIManager.Get() : nullptr) hud->PrepareUI();
+        });
+    };
+    if (auto* opening = _startAnimationMask.Get())
+        opening->StartAnimation({}, first);
+    else
+        first();
+}
+
+void InGameController::BindDeck() {
+    _deckCards.clear();
+    auto* hud = _inGameUIManager.Get();
+    auto* deck = hud ? hud->_deckCtrl.Get() : nullptr;
+    if (!deck) return;
+    Engine::ObjectRef<InGameController> self(this);
+    for (auto& ref : deck->_deckList) {
+        auto* card = ref.Get();
+        if (!card) continue;
+        card->onTap = [self](std::int32_t id) {
+            if (self) self->OnTapCard(id);
+        };
+        _deckCards.push_back(card);
+    }
+}
+
+void InGameController::StartTurn(const std::function<void()>& shown) {
+    auto& state = InGameState::instance();
+    auto open = [shown] {
+        if (shown) shown();
         InGameState::instance().StatusChange(Status::TURN_START);
     };
     if (auto* partner = state.Partner())
-        partner->OnStage(ready);
+        partner->OnStage(open);
     else
-        ready();
+        open();
 }
 
 void InGameController::OnTapCard(std::int32_t userCardId) {
@@ -162,7 +162,6 @@ void InGameController::SelectedDeck() {
         auto& state = InGameState::instance();
         page->ResetCommunication();
         if (auto* hud = page->_inGameUIManager.Get()) hud->HideAllUI();
-        page->ShowDeck(false);
         if (state.IsSkillTurn())
             page->CreateSkillCommunication();
         else
@@ -191,14 +190,25 @@ void InGameController::TurnEnd() {
     // The turn changes behind the switch mask: it covers the screen, the next turn is prepared,
     // it leaves, and the new partner walks on.
     Engine::ObjectRef<InGameController> self(this);
-    Tweens::DelayedCall(SWITCH_TIME, [self] {
-        if (!self) return;
+    auto next = [self] {
+        if (self) self->StartTurn({});
+    };
+    auto covered = [self, next] {
+        auto* page = self.Get();
+        if (!page) return;
         InGameState::instance().PrepareNextTurn();
-        if (auto* hud = self->_inGameUIManager.Get()) hud->HideAllUI();
-        Tweens::DelayedCall(SWITCH_TIME, [self] {
-            if (self) self->StartTurn();
-        });
-    });
+        if (auto* hud = page->_inGameUIManager.Get()) hud->PrepareNext();
+        if (auto* background = page->Background())
+            background->SetBackground(InGameState::UIEventType::STAGE_BG);
+        if (auto* mask = page->_switchAnimationMask.Get())
+            mask->Hide(next);
+        else
+            Tweens::DelayedCall(SWITCH_TIME, next);
+    };
+    if (auto* mask = _switchAnimationMask.Get())
+        mask->Show(covered);
+    else
+        Tweens::DelayedCall(SWITCH_TIME, covered);
 }
 
 void InGameController::QuestEnd() {
@@ -228,21 +238,45 @@ void InGameController::Pause(bool isPause) {
 
 void InGameController::PausePopup() {
     auto& state = InGameState::instance();
-    if (state.isPause || state.Status == Status::NONE) return;
-    Pause(true);
+    auto* panel = _pausePopup.Get();
+    if (state.isPause || state.Status == Status::NONE || _pauseOpening) return;
     Engine::ObjectRef<InGameController> self(this);
-    OpenPopup(PAUSE_TITLE, PAUSE_TEXT,
-              {{"教育を終了",
-                [self] {
-                    if (self) self->CancelQuestPopup();
-                }},
-               {"中断",
-                [self] {
-                    if (self) self->Suspend();
-                }},
-               {"再開", [self] {
-                    if (self) self->Pause(false);
-                }}});
+    if (!panel) {
+        Pause(true);
+        OpenPopup(PAUSE_TITLE, PAUSE_TEXT,
+                  {{"教育を終了",
+                    [self] {
+                        if (self) self->CancelQuestPopup();
+                    }},
+                   {"中断",
+                    [self] {
+                        if (self) self->Suspend();
+                    }},
+                   {"再開", [self] {
+                        if (self) self->Pause(false);
+                    }}});
+        return;
+    }
+    // The play stands still once the panel has opened; the panel's own animations still run.
+    _pauseOpening = true;
+    Engine::ObjectRef<InGamePausePopup> ref(panel);
+    panel->Show([self] {
+        if (!self) return;
+        self->_pauseOpening = false;
+        self->Pause(true);
+    });
+    panel->CancelQuestAction = [self, ref] {
+        if (auto* live = ref.Get()) live->Hide({});
+        if (self) self->CancelQuestPopup();
+    };
+    panel->SuspendAction = [self, ref] {
+        if (auto* live = ref.Get()) live->Hide({});
+        if (self) self->Suspend();
+    };
+    panel->ResumeAction = [self, ref] {
+        if (self) self->Pause(false);
+        if (auto* live = ref.Get()) live->Hide({});
+    };
 }
 
 void InGameController::CancelQuestPopup() {

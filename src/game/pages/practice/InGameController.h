@@ -6,10 +6,14 @@
 #include "Core/Object.h"
 #include "framework/bt/BTAction.h"
 #include "framework/bt/BTActionSequence.h"
+#include "pages/practice/BackgroundManager.h"
 #include "pages/practice/CharacterController.h"
+#include "pages/practice/CharacterManager.h"
 #include "pages/practice/DeckCard.h"
+#include "pages/practice/InGamePausePopup.h"
 #include "pages/practice/InGameState.h"
 #include "pages/practice/InGameUIManager.h"
+#include "pages/practice/PlayMasks.h"
 #include "pages/practice/UIEventBase.h"
 #include "scene/SceneRoot.h"
 #include "scene/params/GameParam.h"
@@ -33,11 +37,15 @@ public:
     Engine::ObjectRef<InGameUIManager> _inGameUIManager;
     Engine::ObjectRef<UIEventBase> _skillAnimationMask;
     Engine::ObjectRef<UIEventBase> _backgroundManager;
+    Engine::ObjectRef<SwitchAnimationMask> _switchAnimationMask;
+    Engine::ObjectRef<StartAnimationMask> _startAnimationMask;
+    Engine::ObjectRef<InGamePausePopup> _pausePopup;
+    // Builds the figures; the play starts once they are all loaded.
+    Engine::ObjectRef<CharacterManager> _characterManager;
     std::shared_ptr<CommunicationManager> _communicationManager;
     // Shown when the last turn's script ends; its tap opens the result.
     Engine::ObjectRef<ButtonBase> _endMask;
-    // Parent of the stage figures, and the five card buttons in team order.
-    Engine::ObjectRef<Engine::Transform> _figureArea;
+    // The card buttons in team order, once the HUD has built them.
     std::vector<Engine::ObjectRef<InGame::DeckCard>> _deckCards;
     // A choice of this turn is being sent or played.
     bool _isSelected = false;
@@ -59,8 +67,6 @@ public:
     // The pause panel (resume, suspend, give up); not while already paused.
     void PausePopup();
     void CancelQuestPopup();
-    // The card buttons are shown while a card is to be chosen (a slot without a card stays hidden).
-    void ShowDeck(bool shown);
 
     // The talk script of a normal turn, added to the root.
     void CreateCommunication();
@@ -75,24 +81,33 @@ public:
     // One tick of the script while the turn runs.
     void StepCommunication();
 
-    static constexpr auto REFS =
-        Engine::Refs(&InGameController::_inGameUIManager, &InGameController::_endMask,
-                     &InGameController::_figureArea, &InGameController::_deckCards);
+    static constexpr auto REFS = Engine::Refs(
+        &InGameController::_inGameUIManager, Engine::Optional(&InGameController::_backgroundManager),
+        Engine::Optional(&InGameController::_characterManager), &InGameController::_endMask,
+        Engine::RunTime(&InGameController::_deckCards));
 
 protected:
+    BackgroundManager* Background() const {
+        return dynamic_cast<BackgroundManager*>(_backgroundManager.Get());
+    }
     void Update() override { StepCommunication(); }
     void OnDestroy() override;
     void OnApplicationPause(bool paused) override;
 
 private:
     void AddToRoot(std::unique_ptr<BTAction> node);
-    // Stage figures for the partners and the team's cards.
-    void CreateCharacters();
-    void StartTurn();
+    // Once the cast is loaded: the resumed turns, the HUD, the first turn.
+    void CastReady(const std::function<void()>& callback);
+    void BindDeck();
+    // The opening title card, then the first turn.
+    void PrepareAnimation();
+    // The partner walks on; then the card can be chosen.
+    void StartTurn(const std::function<void()>& shown);
     void Unsubscribe();
     // A popup of the play whose buttons close it, then act.
     static void OpenPopup(const std::string& title, const std::string& text,
                           std::vector<std::pair<std::string, std::function<void()>>> buttons);
 
     std::vector<std::pair<Engine::Event<>*, Engine::ListenerToken>> _listeners;
+    bool _pauseOpening = false;
 };

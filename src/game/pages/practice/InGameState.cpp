@@ -143,7 +143,7 @@ bool InGameState::IsActivePartner(const InGame::CharacterController* figure) con
 bool InGameState::IsSkillTurn() const {
     const auto* partner = Partner();
     const auto* chosen = SelectedCharacter();
-    return partner && chosen && partner->data.charaId == chosen->data.charaId;
+    return partner && chosen && partner->characterData.charaId == chosen->characterData.charaId;
 }
 
 void InGameState::SelecteDeck(std::int32_t userCardId) {
@@ -159,7 +159,7 @@ void InGameState::StatusChange(InGameStatus status) {
 std::shared_ptr<::Card> InGameState::FigureCard(const InGame::CharacterController* figure) const {
     if (!figure) return nullptr;
     if (figure->card) return figure->card;
-    return FindUserCard(figure->data.userCardId);
+    return FindUserCard(figure->characterData.userCardId);
 }
 
 float InGameState::IncreaseSyncroPoint() {
@@ -181,7 +181,7 @@ float InGameState::IncreaseSyncroPoint() {
             break;
     }
     const auto* partner = PartnerData();
-    if (partner && chosen->data.attribute == partner->attributeId) gain *= 2.0f;
+    if (partner && chosen->characterData.attribute == partner->attributeId) gain *= 2.0f;
     return gain;
 }
 
@@ -286,7 +286,7 @@ float InGameState::IncreaseCardExperience() {
     float value = static_cast<float>(_stage.Master().experienceCard) / static_cast<float>(limit);
     const auto* chosen = SelectedCharacter();
     const auto* partner = PartnerData();
-    if (chosen && partner && chosen->data.attribute == partner->attributeId) value *= _cardExpBonus;
+    if (chosen && partner && chosen->characterData.attribute == partner->attributeId) value *= _cardExpBonus;
     return value;
 }
 
@@ -310,7 +310,7 @@ std::vector<Logic::Item> InGameState::DropItem() {
     if (entry == turn->cardList.end() || !entry->jewel) return drops;
     const auto& jewels = *entry->jewel;
     const auto* chosen = SelectedCharacter();
-    if (IsSkillTurn() && chosen) AddDrops(drops, jewels.skillList, chosen->data.attribute);
+    if (IsSkillTurn() && chosen) AddDrops(drops, jewels.skillList, chosen->characterData.attribute);
     const auto* partner = PartnerData();
     const std::int32_t partnerAttribute = partner ? partner->attributeId : 0;
     AddDrops(drops, _isSynchroBuff ? jewels.synchronizeList : jewels.normalList, partnerAttribute);
@@ -359,7 +359,7 @@ std::optional<std::int32_t> InGameState::TalkMasterId() const {
     const auto* turn = TurnData();
     const auto* chosen = SelectedCharacter();
     const std::int32_t slot = turn ? turn->partnerIndex + 1 : 0;
-    const std::int32_t charaId = chosen ? chosen->data.charaId : 0;
+    const std::int32_t charaId = chosen ? chosen->characterData.charaId : 0;
     return DTO::DTOQuestMainTalkTitle::MakeTalkNumber(_isSynchroBuff, _stage.stageId, slot, charaId).number;
 }
 
@@ -488,6 +488,17 @@ std::shared_ptr<::Card> InGameState::FindUserCard(std::int32_t userCardId) const
     return user ? user->FindCard(userCardId) : nullptr;
 }
 
+std::shared_ptr<Logic::Chara> InGameState::FindUserChara(std::int32_t charaId) const {
+    for (const ::User* holder : {user.get(), LocalData::User.get()}) {
+        if (!holder) continue;
+        for (const auto& chara : holder->Chara)
+            if (chara && chara->masterId == charaId) return chara;
+    }
+    auto fresh = std::make_shared<Logic::Chara>();
+    fresh->masterId = charaId;
+    return fresh;
+}
+
 bool InGameState::IsLevelUp() const {
     return user && LocalData::User && user->Level() > LocalData::User->Level();
 }
@@ -506,7 +517,7 @@ std::int32_t InGameState::MaxScore() {
 
 float InGameState::Score() {
     if (!liveCharacter || !LocalData::User) return 0.0f;
-    auto card = LocalData::User->FindCard(liveCharacter->data.userCardId);
+    auto card = LocalData::User->FindCard(liveCharacter->characterData.userCardId);
     return card ? card->GetScore(_stage.Master().liveAttribute) : 0.0f;
 }
 
@@ -587,8 +598,8 @@ void InGameState::PlayRequest(Callback callback) {
         return;
     }
     const auto* chosen = SelectedCharacter();
-    API::Game::GamePlayPost post{currentTurn, chosen ? chosen->data.userCardId : selectedUserCardId, 0,
-                                 _stage.eventId};
+    API::Game::GamePlayPost post{currentTurn, chosen ? chosen->characterData.userCardId : selectedUserCardId,
+                                 0, _stage.eventId};
     auto onReply = [callback](const API::Game::GamePlayResponse& response) {
         auto& state = InGameState::instance();
         state.MergeReply(response.User);

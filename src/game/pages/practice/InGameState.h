@@ -18,6 +18,7 @@
 #include "masterdata/records/DTOQuestEntrymessage.h"
 #include "masterdata/records/DTOQuestMainTalk.h"
 #include "masterdata/records/DTOSdMotion.h"
+#include "model/Chara.h"
 #include "model/Quest.h"
 #include "model/Raid.h"
 #include "model/Reward.h"
@@ -239,6 +240,8 @@ public:
     DTO::DTOCharaConciergeQuestResult ConciergeMaster();
     const std::string& ConciergeCharaTexture();
     std::shared_ptr<::Card> FindUserCard(std::int32_t userCardId) const;
+    // The character in the play's player, else in the saved one, else a fresh one at 0.
+    std::shared_ptr<Logic::Chara> FindUserChara(std::int32_t charaId) const;
     bool IsLevelUp() const;
     std::optional<Logic::Reward> MissionReward();
     std::int32_t MaxScore();

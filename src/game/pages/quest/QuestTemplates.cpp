@@ -34,6 +34,7 @@
 #include "ui/cards/CommonDeckSelectScrollerItem.h"
 #include "ui/cards/MissionIcon.h"
 #include "ui/cards/MissionListItem.h"
+#include "ui/cards/QuestWidgetTemplates.h"
 #include "ui/cards/SyncroIcon.h"
 #include "ui/cards/SyncroTalk.h"
 #include "ui/icon/Icon.h"
@@ -66,43 +67,6 @@ Icon* IconTemplate(GameObject& root) {
     auto* icon = Engine::InstantiateAs<Icon>(Icon::TEMPLATE, root.GetTransform());
     if (icon) icon->GetGameObject()->SetActive(false);
     return icon;
-}
-
-Components::MissionIcon* BuildMissionIcon(GameObject& root) {
-    auto* go = Box(root, "MissionIcon", Centre({0.0f, 0.0f}, {40.0f, 40.0f}), Palette::MIST);
-    auto* icon = go->AddComponent<Components::MissionIcon>();
-    icon->_clearedView = Box(*go, "Cleared", Stretch({-8.0f, -8.0f}), Palette::GOLD);
-    return Hidden(*go, icon);
-}
-
-Components::SyncroIcon* BuildSyncroIcon(GameObject& root) {
-    auto* go = Box(root, "SyncroIcon", Centre({0.0f, 0.0f}, {64.0f, 64.0f}), Palette::CLEAR);
-    auto* icon = go->AddComponent<Components::SyncroIcon>();
-    const Engine::Color frames[] = {Palette::LILAC, Palette::PINK, Palette::ORANGE};
-    const char* names[] = {"Mentality", "Beauty", "Vitality"};
-    for (int i = 0; i < 3; ++i)
-        icon->_attrList.emplace_back(Box(*go, names[i], Stretch(), frames[i]));
-    auto* face = Box(*go, "Face", Stretch({-8.0f, -8.0f}), Palette::WHITE);
-    icon->_charaIcon = face->GetComponent<Engine::Image>();
-    return Hidden(*go, icon);
-}
-
-Components::SyncroTalk* BuildSyncroTalk(GameObject& root) {
-    auto* go = Box(root, "SyncroTalk", Centre({0.0f, 0.0f}, {330.0f, 76.0f}), Palette::CLEAR);
-    auto* talk = go->AddComponent<Components::SyncroTalk>();
-    auto* icons = Box(*go, "IconList", TopLeft({110.0f, -38.0f}, {220.0f, 70.0f}), Palette::CLEAR);
-    Row(*icons, 6.0f);
-    talk->_iconList = icons->GetTransform();
-    talk->_iconPrefab = BuildSyncroIcon(*go);
-    Label(*go, "Caption", TopRight({-60.0f, -20.0f}, {110.0f, 30.0f}), {Size::CAPTION, Palette::INK_SOFT},
-          "シンクロ会話");
-    talk->_syncroTalkProgressText = Label(*go, "Progress", TopRight({-75.0f, -54.0f}, {70.0f, 34.0f}),
-                                          {Size::BODY, Palette::PINK, Engine::TextAnchor::MiddleRight});
-    Label(*go, "Percent", TopRight({-28.0f, -54.0f}, {30.0f, 34.0f}), {Size::CAPTION, Palette::INK_SOFT},
-          "%");
-    talk->_detailButton =
-        Button(*go, "DetailButton", TopRight({-10.0f, -38.0f}, {8.0f, 8.0f}), Palette::CLEAR, "");
-    return Hidden(*go, talk);
 }
 
 QuestChapterListItem* BuildChapterCell(GameObject& root) {
@@ -158,12 +122,12 @@ QuestStageListStageItem* BuildStageCell(GameObject& root) {
                              {Size::LINE, Palette::INK, Engine::TextAnchor::MiddleLeft});
     auto* talk = Box(*row, "SyncroTalkArea", TopLeft({600.0f, -50.0f}, {330.0f, 76.0f}), Palette::CLEAR);
     cell->_syncroTalkArea = talk->GetTransform();
-    cell->_syncroTalkTemplate = BuildSyncroTalk(*row);
+    cell->_syncroTalkTemplate = Components::BuildSyncroTalk(*row);
     cell->_syncroTalkScale = 1.0f;
     auto* marks = Box(*row, "MissionIconArea", TopLeft({110.0f, -112.0f}, {150.0f, 44.0f}), Palette::CLEAR);
     Row(*marks, 6.0f);
     cell->_missionIconArea = marks->GetTransform();
-    cell->_missionIconTemplate = BuildMissionIcon(*row);
+    cell->_missionIconTemplate = Components::BuildMissionIcon(*row);
     Label(*row, "ApCaption", TopRight({-130.0f, -112.0f}, {80.0f, 36.0f}), {Size::CAPTION, Palette::INK_SOFT},
           "消費AP");
     cell->_consumeApText = Label(*row, "ConsumeAp", TopRight({-50.0f, -112.0f}, {70.0f, 36.0f}),
@@ -229,23 +193,6 @@ Components::CommonDeckSelectScroller::CommonDeckSelectScroller* BuildDeckPicker(
     return Components::CommonDeckSelectScroller::BuildCommonDeckSelectScroller(root);
 }
 
-Components::MissionListItem* BuildMissionRow(GameObject& root) {
-    auto* row = Box(root, "MissionListItem", Centre({0.0f, 0.0f}, {820.0f, 80.0f}), Palette::WHITE);
-    auto* item = row->AddComponent<Components::MissionListItem>();
-    auto* mark = Rect(*row, "ClearIcon", TopLeft({40.0f, -40.0f}, {40.0f, 40.0f}));
-    item->_clearIcon = mark->GetTransform();
-    item->_clearIconPrefab = BuildMissionIcon(*row);
-    item->_description = Label(*row, "Description", TopLeft({380.0f, -26.0f}, {580.0f, 36.0f}),
-                               {Size::BODY, Palette::INK, Engine::TextAnchor::MiddleLeft});
-    item->_progressGuage = Gauge(*row, "ProgressGuage", TopLeft({330.0f, -60.0f}, {480.0f, 12.0f}));
-    item->_progressText = Label(*row, "Progress", TopRight({-70.0f, -40.0f}, {110.0f, 36.0f}),
-                                {Size::BODY, Palette::PINK, Engine::TextAnchor::MiddleRight});
-    item->_clearImg = Label(*row, "Cleared", TopRight({-70.0f, -40.0f}, {110.0f, 36.0f}),
-                            {Size::BODY, Palette::GOLD}, "達成")
-                          ->GetGameObject();
-    return Hidden(*row, item);
-}
-
 MissionDetailPopup* BuildMissionPopup(GameObject& root) {
     auto* body = Box(root, "MissionDetailPopup", Centre({0.0f, 0.0f}, {860.0f, 330.0f}), Palette::CLEAR);
     auto* popup = body->AddComponent<MissionDetailPopup>();
@@ -260,7 +207,7 @@ MissionDetailPopup* BuildMissionPopup(GameObject& root) {
     auto* rows = Box(*body, "MissionListArea", TopLeft({430.0f, -190.0f}, {840.0f, 260.0f}), Palette::CLEAR);
     Grid(*rows, {820.0f, 80.0f}, {0.0f, 6.0f});
     popup->_missionListArea = rows->GetTransform();
-    popup->_missionListItemTemplate = BuildMissionRow(*body);
+    popup->_missionListItemTemplate = Components::BuildMissionRow(*body);
     return Hidden(*body, popup);
 }
 
@@ -361,7 +308,7 @@ void BuildQuestStageDetail(GameObject& root) {
                               {Size::LARGE, Palette::INK, Engine::TextAnchor::MiddleLeft});
     auto* talk = Box(*stage, "StageSynchroArea", TopLeft({185.0f, -140.0f}, {330.0f, 76.0f}), Palette::CLEAR);
     page->_stageSynchroArea = talk->GetTransform();
-    page->_syncroTalkTemplate = BuildSyncroTalk(root);
+    page->_syncroTalkTemplate = Components::BuildSyncroTalk(root);
     auto* gaugeArea = Box(*stage, "SyncroArea", TopLeft({260.0f, -215.0f}, {480.0f, 24.0f}), Palette::CLEAR);
     page->_syncroArea = gaugeArea->GetTransform();
     auto* gauge = Box(root, "SynchroGauge", Stretch(), Palette::CLEAR);
@@ -374,7 +321,7 @@ void BuildQuestStageDetail(GameObject& root) {
     auto* marks = Box(*stage, "MissionArea", TopLeft({240.0f, -270.0f}, {150.0f, 44.0f}), Palette::CLEAR);
     Row(*marks, 6.0f);
     page->_missionArea = marks->GetTransform();
-    page->_missionIconTemplate = BuildMissionIcon(root);
+    page->_missionIconTemplate = Components::BuildMissionIcon(root);
     page->_missionDetailButton =
         Button(*stage, "MissionDetailButton", TopRight({-90.0f, -270.0f}, {150.0f, 44.0f}), Palette::LILAC,
                "ミッション詳細", {Size::CAPTION, Palette::WHITE});

@@ -13,12 +13,14 @@
 #include "front/AppliAPIManager.h"
 #include "media/AppliSoundManager.h"
 #include "model/LocalData.h"
+#include "model/User.h"
 #include "net/api/messages/MaintenanceRequest.h"
 #include "net/assets/DownloadAssetManager.h"
 #include "net/platform/OrbixManeger.h"
 #include "pages/title/MigrationTopPopup.h"
 #include "ui/Popup.h"
 #include "ui/PopupOptions.h"
+#include "ui/tutorial/TutorialSceneManager.h"
 
 namespace Page::Top {
 
@@ -26,6 +28,9 @@ void TopController::Create() {
     setIsLoadingFinish(false);
     if (auto* logo = _topAnimation.Get()) logo->GetGameObject()->SetActive(false);
     if (auto* go = _frontCanvas.Get()) go->SetActive(false);
+    // Back at the title the overlay goes; the next start builds it again.
+    if (LocalData::User && LocalData::User->IsTutorial())
+        Tutorial::TutorialSceneManager::Instance().DestroyTutorialManager();
     if (auto* text = _verText.Get()) text->SetText(Engine::Application::Version());
     const std::string& playerId = Zelvin::Game::ZelvinSaveData::Data().playerID;
     if (auto* text = _idText.Get()) text->SetText(playerId.empty() ? "-" : playerId);

@@ -31,12 +31,13 @@ constexpr const char* FIGURE_TEMPLATE = "SdFigure";
 // Far enough past the hole's edges to cover the screen wherever the hole is.
 constexpr float SHADE_REACH = 2400.0f;
 constexpr float FRAME_WIDTH = 4.0f;
-// The message box stands at the top: what a talk points at is mostly at the bottom (the footer,
-// the home buttons).
+// The message box stands at the top, under the header (drawn over the overlay): what a talk points
+// at is mostly at the bottom (the footer, the home buttons).
 constexpr Engine::Vector2 TEXTBOX_SIZE{860.0f, 130.0f};
-constexpr float TEXTBOX_Y = 215.0f;
-// The slots stand in the middle of the screen, figures a little smaller than on the stage.
-constexpr float SLOT_Y = 250.0f;
+constexpr float TEXTBOX_Y = 160.0f;
+// The slots stand in the middle of the screen below the box, figures a little smaller than on the
+// stage.
+constexpr float SLOT_Y = 200.0f;
 constexpr float SLOT_SCALE = 0.6f;
 constexpr Engine::Vector2 PANEL_SIZE{960.0f, 360.0f};
 const Place TITLE{{0.0f, 1.0f}, {1.0f, 1.0f}, {0.5f, 1.0f}, {0.0f, -10.0f}, {0.0f, 60.0f}};

@@ -42,7 +42,7 @@ protected:
         PageTest::SetUp();
         ASSERT_TRUE(api.LoadGameData(CONTENT_MASTER).Ok());
         ASSERT_TRUE(api.LoadApiContent(CONTENT_API).Ok());
-        ASSERT_TRUE(api.SetNewPlayerState("cards").Ok());
+        ASSERT_TRUE(api.SetNewPlayerState(PlayerState()).Ok());
         auto entry = Manager().CreateRegisterRequest().Value();
         entry->SetData({"カード係", "", ""});
         ASSERT_TRUE(Wait(*entry));
@@ -55,9 +55,14 @@ protected:
             [&](auto&, const auto&) { done = true; });
         ASSERT_TRUE(StepUntil([&] { return done; }));
         ASSERT_TRUE(LocalData::User);
-        ASSERT_EQ(LocalData::User->Card.size(), 41u);
+        if (PlayerState() == "cards") {
+            ASSERT_EQ(LocalData::User->Card.size(), 41u);
+        }
         playerId = Zelvin::Game::ZelvinSaveData::Data().playerID;
     }
+
+    // The dev content's player state this device registers as.
+    [[nodiscard]] virtual std::string PlayerState() const { return "cards"; }
 
     using CardParam = SceneChangeParam::CardParam;
 

@@ -428,78 +428,82 @@ TEST_F(GachaTopTest, TheResultMarksTheFirstCopyOfEachNewCardAndClosingCommitsThe
     EXPECT_EQ(LocalData::User->FreeDiamond(), 4242);
 }
 
-TEST_F(GachaTopTest, TheDirectionRevealsEachCardOnATapAndEndsOnTheLast) {
+struct DirectionCase {
+    const char* name;
+    std::vector<int> rewards;  // card masters, or 0 for a diamond reward
+    std::optional<API::Gacha::GachaDirection> direction;
+    std::vector<std::string> duel;
+    int taps;  // one a card: the last one's tap ends the direction
+};
+
+// One page change per fixture: the last tap's hand-over to the result leaves its mask up.
+class GachaDirectionTest : public GachaTopTest, public ::testing::WithParamInterface<DirectionCase> {};
+
+TEST_P(GachaDirectionTest, TheDirectionRevealsEachCardOnATapAndEndsOnTheLast) {
+    const DirectionCase& c = GetParam();
     _animationDownload = Page::Gacha::GachaAnimationScene::bundleDownload().Install(
         [](const std::vector<std::string>&, std::function<void()> done) { done(); });
-    struct Case {
-        const char* name;
-        std::vector<int> rewards;  // card masters, or 0 for a diamond reward
-        std::optional<API::Gacha::GachaDirection> direction;
-        std::vector<std::string> duel;
-        int taps;
-    };
-    for (const Case& c : std::vector<Case>{
-             {"no direction at all", {1001, 0, 2001}, std::nullopt, {}, 2},
-             // FIXME: with figures on the stage a tap does not reach the tap area yet; these cases
-             // check the duel and the figures only.
-             {"a lost rock duel, more characters than figures",
-              {1001},
-              API::Gacha::GachaDirection{.charaIdList = {1, 2, 3, 4, 5, 6, 7},
-              .directionType = 1,
-              .winCharaId = 1,
-              .loseCharaId = 2,
-              .isRight = 0},
-              {"eventWait", "30_janken_rock", "30_janken_B"},
-              0},
-             {"a fall",
-              {1001, 1002},
-              API::Gacha::GachaDirection{.charaIdList = {1}, .directionType = 4, .winCharaId = 1},
-              {"eventWait", "30_fall_down"},
-              0},
-             {"nothing but diamonds", {0}, std::nullopt, {}, 0},
-         }) {
-        SCOPED_TRACE(c.name);
-        auto response = std::make_shared<API::Gacha::GachaDrawResponse>();
-        for (const int id : c.rewards)
-            response->Reward.push_back(id ? Logic::Reward{.assetId = 2, .referenceId = id, .assetNumber = 1}
-                                          : Logic::Reward{.assetId = 1, .referenceId = 1, .assetNumber = 50});
-        if (c.direction) response->Gacha = API::Gacha::Gacha{{*c.direction}};
-        auto param = std::make_shared<SceneChangeParam::GachaParam>();
-        param->gachaDrawResponse = response;
-        auto* page = Open<Page::Gacha::GachaAnimationScene>("gacha_animation", param);
-        ASSERT_NE(page, nullptr);
-        ASSERT_TRUE(StepUntil([&] { return page->isLoadingFinish(); }));
-        // The duel and the first card's reveal.
-        Step(240);
-        auto* direction = page->_gachaAnimation.Get();
-        ASSERT_NE(direction, nullptr);
-        int shown = 0;
-        for (const auto& figure : direction->BattleChara)
-            if (figure->ActiveSelf()) ++shown;
-        EXPECT_EQ(shown,
-                  c.direction ? std::min<int>(5, static_cast<int>(c.direction->charaIdList.size())) : 0);
-        for (int tap = 0; tap < c.taps; ++tap) {
-            Engine::InputSimulator sim;
-            ASSERT_TRUE(sim.Tap(direction->testTap->GetGameObject()));
-            sim.Run();
-            Step(90);
-        }
-        std::vector<std::string> duel;
-        int ends = 0;
-        for (const auto& event : direction->_events) {
-            if (event == "EndCheck")
-                ++ends;
-            else if (event != "RareBranch" && event != "CardChange" && event.rfind("MotionChage", 0) != 0)
-                duel.push_back(event);
-        }
-        EXPECT_EQ(duel, c.duel);
-        EXPECT_EQ(ends, c.taps) << ::testing::PrintToString(direction->_events);
-        if (std::string(c.name) == "a lost rock duel, more characters than figures")
-            Shot("gacha_direction_duel");
-        Engine::Object::Destroy(page->GetGameObject());
-        Step(2);
+    auto response = std::make_shared<API::Gacha::GachaDrawResponse>();
+    for (const int id : c.rewards)
+        response->Reward.push_back(id ? Logic::Reward{.assetId = 2, .referenceId = id, .assetNumber = 1}
+                                      : Logic::Reward{.assetId = 1, .referenceId = 1, .assetNumber = 50});
+    if (c.direction) response->Gacha = API::Gacha::Gacha{{*c.direction}};
+    auto param = std::make_shared<SceneChangeParam::GachaParam>();
+    param->gachaDrawResponse = response;
+    auto* page = Open<Page::Gacha::GachaAnimationScene>("gacha_animation", param);
+    ASSERT_NE(page, nullptr);
+    ASSERT_TRUE(StepUntil([&] { return page->isLoadingFinish(); }));
+    // The duel and the first card's reveal.
+    Step(240);
+    auto* direction = page->_gachaAnimation.Get();
+    ASSERT_NE(direction, nullptr);
+    int shown = 0;
+    for (const auto& figure : direction->BattleChara)
+        if (figure->ActiveSelf()) ++shown;
+    EXPECT_EQ(shown, c.direction ? std::min<int>(5, static_cast<int>(c.direction->charaIdList.size())) : 0);
+    if (std::string(c.name) == "LostRockDuel") Shot("gacha_direction_duel");
+    // The figures stand under the tap area: every tap reaches it.
+    for (int tap = 0; tap < c.taps; ++tap) {
+        Engine::InputSimulator sim;
+        ASSERT_TRUE(sim.Tap(direction->testTap->GetGameObject()));
+        sim.Run();
+        Step(90);
     }
+    std::vector<std::string> duel;
+    int ends = 0;
+    for (const auto& event : direction->_events) {
+        if (event == "EndCheck")
+            ++ends;
+        else if (event != "RareBranch" && event != "CardChange" && event.rfind("MotionChage", 0) != 0)
+            duel.push_back(event);
+    }
+    EXPECT_EQ(duel, c.duel);
+    EXPECT_EQ(ends, c.taps) << ::testing::PrintToString(direction->_events);
+    // The last card's tap, or no card to reveal, hands over to the result.
+    EXPECT_EQ(ChangedTo(), "gacha_result");
+    AbortChange();
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Directions, GachaDirectionTest,
+    ::testing::Values(DirectionCase{"NoDirection", {1001, 0, 2001}, std::nullopt, {}, 2},
+                      DirectionCase{"LostRockDuel",
+                                    {1001},
+                                    API::Gacha::GachaDirection{.charaIdList = {1, 2, 3, 4, 5, 6, 7},
+                                                               .directionType = 1,
+                                                               .winCharaId = 1,
+                                                               .loseCharaId = 2,
+                                                               .isRight = 0},
+                                    {"eventWait", "30_janken_rock", "30_janken_B"},
+                                    1},
+                      DirectionCase{
+                          "Fall",
+                          {1001, 1002},
+                          API::Gacha::GachaDirection{.charaIdList = {1}, .directionType = 4, .winCharaId = 1},
+                          {"eventWait", "30_fall_down"},
+                          2},
+                      DirectionCase{"NothingButDiamonds", {0}, std::nullopt, {}, 0}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(GachaTopTest, NoGachaOnOfferShowsANoteAndNoButtons) {
     SetTime("2031-06-01 10:00:00");

@@ -45,12 +45,12 @@ protected:
         turn.cardList.push_back({.masterId = 1001, .userCardId = 101, .jewel = jewels});
         state.Game.turnList = {turn};
         auto* figure = Engine::GameObject::Create("member")->AddComponent<InGame::CharacterController>();
-        figure->data = {.userCardId = 101, .cardId = 1001, .charaId = 3, .attribute = 1};
+        figure->characterData = {.userCardId = 101, .cardId = 1001, .charaId = 3, .attribute = 1};
         figure->card = std::make_shared<Card>();
         figure->card->masterId = 1001;
         state.AddCharacter(101, figure);
         auto* partner = Engine::GameObject::Create("partner")->AddComponent<InGame::CharacterController>();
-        partner->data = {.charaId = 9, .attribute = 1, .isPartner = true};
+        partner->characterData = {.charaId = 9, .attribute = 1, .isPartner = true};
         state.AddPartner(9, partner);
         state.selectedUserCardId = 101;
         hud = Engine::GameObject::Create("hud")->AddComponent<InGameUIManager>();

@@ -91,15 +91,16 @@ protected:
         }
         for (const auto& partner : State().Game.partnerList) {
             auto* figure = Engine::GameObject::Create("partner")->AddComponent<InGame::CharacterController>();
-            figure->data = {.charaId = partner.charaId, .attribute = partner.attributeId, .isPartner = true};
+            figure->characterData = {
+                .charaId = partner.charaId, .attribute = partner.attributeId, .isPartner = true};
             State().AddPartner(partner.charaId, figure);
         }
         for (const auto& c : TEAM) {
             auto* figure = Engine::GameObject::Create("member")->AddComponent<InGame::CharacterController>();
-            figure->data = {.userCardId = c.userCardId,
-                            .cardId = c.masterId,
-                            .charaId = c.charaId,
-                            .attribute = c.attribute};
+            figure->characterData = {.userCardId = c.userCardId,
+                                     .cardId = c.masterId,
+                                     .charaId = c.charaId,
+                                     .attribute = c.attribute};
             figure->card = std::make_shared<Card>();
             figure->card->id = c.userCardId;
             figure->card->masterId = c.masterId;
@@ -145,7 +146,7 @@ TEST_F(PracticeRules, TenTurnsOfGainGaugeBuffTalkAndDrops) {
         EXPECT_FLOAT_EQ(State().IncreaseSyncroPoint(), t.gain);
         EXPECT_EQ(State().TalkMasterId(), t.talk);
         const int partnerAttribute = State().PartnerData()->attributeId;
-        const int chosenAttribute = State().SelectedCharacter()->data.attribute;
+        const int chosenAttribute = State().SelectedCharacter()->characterData.attribute;
         std::vector<std::pair<int, int>> expected;
         if (t.drop == SKILL_AND_SYNCHRO) expected.push_back({300 + chosenAttribute, 3});
         if (t.drop == NORMAL) expected.push_back({100 + partnerAttribute, 1});
@@ -202,7 +203,7 @@ TEST_F(PracticeTalkNumber, DigitsOfStageSlotAndCharacter) {
         state._stage.stageId = c.stageId;
         state._isSynchroBuff = c.buff;
         auto* figure = Engine::GameObject::Create("member")->AddComponent<InGame::CharacterController>();
-        figure->data.charaId = c.charaId;
+        figure->characterData.charaId = c.charaId;
         state.AddCharacter(1, figure);
         state.selectedUserCardId = 1;
         state.Game.partnerList = {{}, {}};

@@ -140,8 +140,8 @@ protected:
     static FakeFigure* Figure(const std::string& name, int userCardId, int charaId) {
         auto* figure = Engine::GameObject::Create(name)->AddComponent<FakeFigure>();
         figure->name = name;
-        figure->data.userCardId = userCardId;
-        figure->data.charaId = charaId;
+        figure->characterData.userCardId = userCardId;
+        figure->characterData.charaId = charaId;
         return figure;
     }
     static FakePerformer* Performer(const std::string& name) {
@@ -229,7 +229,7 @@ TEST_F(TurnScript, EmptyStepsAndNoRowsStillEndTheTurn) {
     EXPECT_EQ(journal.lines[1], "2 chosen says only");
 
     journal = {};
-    chosen->data.charaId = 8;  // a talk number without a table
+    chosen->characterData.charaId = 8;  // a talk number without a table
     Run();
     const std::vector<std::string> expected{"1 chosen onstage", "2 hud " + Step(UI::EVENT_REHEARSAL_BAND),
                                             "3 end"};

@@ -115,13 +115,6 @@ protected:
         const auto& list = AppliSceneManager::Instance()->SceneParamList;
         return list.empty() ? nullptr : std::dynamic_pointer_cast<Param>(list.back());
     }
-    // The parameter of the page change now running or last made, with history or without.
-    template <class Param>
-    static std::shared_ptr<Param> ChangeParam() {
-        auto* controller = Zelvin::Game::SceneManager::Instance()->prefabSceneController();
-        const auto& latest = controller ? controller->latestTransitionParam : nullptr;
-        return latest ? std::dynamic_pointer_cast<Param>(latest->transferParam) : nullptr;
-    }
     std::unique_ptr<TestSupport::BuiltContentMasterData> master;
     UiTest::FakeBundles bundles;
 };

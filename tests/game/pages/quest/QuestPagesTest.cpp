@@ -221,7 +221,7 @@ TEST_F(QuestPagesTest, TabsGuardTheirLockedTypes) {
     UsePlayer("questLevel4", [](QuestTest::Json& user) { user["flagLimitation"] = 0; });
     auto* page = OpenList();
     ASSERT_TRUE(page);
-    EXPECT_EQ(Chapters(*page), (std::vector<int>{1, 2, 3}));
+    EXPECT_EQ(Chapters(*page), (std::vector<int>{1, 2, 3, 4, 5}));
     EXPECT_TRUE(page->_dailyLock->ActiveSelf());
     EXPECT_TRUE(page->_eventLock->ActiveSelf());
     Shot("quest_chapters_main");
@@ -381,7 +381,7 @@ TEST_F(QuestPagesTest, TheUnfinishedStageResumesAtOnce) {
     EXPECT_EQ(PageName(), "game");
     EXPECT_TRUE(PopupTitles().empty());
     // The play resumes with the stored team on the stage's own chapter.
-    auto game = ChangeParam<SceneChangeParam::GameParam>();
+    auto game = ChangedWith<SceneChangeParam::GameParam>();
     ASSERT_TRUE(game);
     EXPECT_EQ(game->stageId, 122);
     EXPECT_EQ(game->chapterId, Zelvin::Game::MasterDataAccessor::questDaily->FindById(122).chapterId);
@@ -409,7 +409,7 @@ TEST_F(QuestPagesTest, AStageOfAnotherEventWithTheSameIdDoesNotResume) {
     page->QuestStageList()->_interruptedInfo = QuestInterruptionData{list[0].stageId, 2, 1, QuestType::EVENT};
     ASSERT_TRUE(TapStage(*page, 0));
     EXPECT_EQ(PageName(), "game");
-    auto game = ChangeParam<SceneChangeParam::GameParam>();
+    auto game = ChangedWith<SceneChangeParam::GameParam>();
     ASSERT_TRUE(game);
     EXPECT_EQ(game->stageId, list[0].stageId);
     EXPECT_EQ(game->deckNo, 2);
@@ -480,7 +480,7 @@ TEST_F(QuestPagesTest, APEqualToTheCostStartsAndKeepsTheTeam) {
     ASSERT_TRUE(TapOn(page->StartStageButon()));
     EXPECT_EQ(PageName(), "game");
     EXPECT_EQ(LocalData::lastUsedDeckNoInQuest, 3);
-    auto game = ChangeParam<SceneChangeParam::GameParam>();
+    auto game = ChangedWith<SceneChangeParam::GameParam>();
     ASSERT_TRUE(game);
     EXPECT_EQ(game->chapterId, 1);
     EXPECT_EQ(game->stageId, 2);

@@ -140,8 +140,8 @@ TEST_F(RehearsalDetailTest, BpEqualToTheCostStartsOnceAndHandsTheAnswerToTheExec
     EXPECT_TRUE(next.battle);
     Step(40);
     Shot("rehearsal_detail_door");
-    EXPECT_TRUE(StepUntil([] { return ChangeParam<RehearsalParam>() != nullptr; }, 600));
-    auto change = ChangeParam<RehearsalParam>();
+    EXPECT_TRUE(StepUntil([] { return ChangedWith<RehearsalParam>() != nullptr; }, 600));
+    auto change = ChangedWith<RehearsalParam>();
     ASSERT_TRUE(change);
     EXPECT_EQ(change.get(), page->_nextSceneParam.get());
     EXPECT_EQ(Count("battle/main/play"), 1) << "the start was sent once";

@@ -85,7 +85,7 @@ TEST_F(RehearsalListTest, ALockedStageExplainsItsRuleAndAnOpenOneLeadsToItsDetai
 
     ASSERT_TRUE(TestSupport::TapWhenReachable(Cell(*page, 1)->GetGameObject()));
     Step(2);
-    auto param = ChangeParam<RehearsalParam>();
+    auto param = ChangedWith<RehearsalParam>();
     ASSERT_TRUE(param);
     EXPECT_EQ(param->stageId, 1);
     EXPECT_EQ(param->eventId, 0);

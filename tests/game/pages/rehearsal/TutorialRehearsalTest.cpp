@@ -88,7 +88,7 @@ TEST_F(TutorialRehearsalTest, TheListTalksAndItsFirstCellLeadsToStageOneWhatever
     overlay = nullptr;
     Step(2);
     ASSERT_TRUE(TapObject(first->GetGameObject()));
-    auto param = ChangeParam<RehearsalParam>();
+    auto param = ChangedWith<RehearsalParam>();
     ASSERT_TRUE(param);
     EXPECT_EQ(param->stageId, 1);
     EXPECT_EQ(AppliSceneManager::Instance()->pageName, "tutorial/rehearsal_detail");

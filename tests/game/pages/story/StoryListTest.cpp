@@ -95,12 +95,11 @@ TEST_F(StoryListTest, ChaptersAreNewestFirstWithTheTutorialLast) {
     ASSERT_TRUE(page);
     EXPECT_TRUE(page->isLoadingFinish());
     const auto& chapters = page->Chapters();
-    ASSERT_EQ(chapters.size(), 4u);
+    ASSERT_EQ(chapters.size(), 6u);
     const std::vector<std::tuple<int, std::string, std::string, bool>> expected{
-        {3, "第3章", "第3章 星降る夜に", true},
-        {2, "第2章", "第2章 夏のステージ", false},
-        {1, "第1章", "第1章 出会いの春", false},
-        {9999, "第0章", "第0章 チュートリアル", false},
+        {5, "第5章", "第5章 約束の冬", true},    {4, "第4章", "第4章 月影の舞踏会", true},
+        {3, "第3章", "第3章 星降る夜に", true},  {2, "第2章", "第2章 夏のステージ", false},
+        {1, "第1章", "第1章 出会いの春", false}, {9999, "第0章", "第0章 チュートリアル", false},
     };
     for (std::size_t i = 0; i < expected.size(); ++i) {
         SCOPED_TRACE(i);
@@ -116,7 +115,7 @@ TEST_F(StoryListTest, ChaptersAreNewestFirstWithTheTutorialLast) {
     ASSERT_TRUE(locked);
     EXPECT_TRUE(locked->_lockedView->ActiveSelf());
     EXPECT_EQ(locked->_buttonBase->animationParam, ButtonBase::animationList::none);
-    EXPECT_EQ(locked->_labelText->GetText(), "第3章");
+    EXPECT_EQ(locked->_labelText->GetText(), "第5章");
     Shot("story_list_main");
 }
 
@@ -178,6 +177,8 @@ TEST_F(StoryListTest, RowsShowNumbersTitlesLocksAndNewMarks) {
         {1, {"第1話 入学式の朝", "第2話 生徒会室へようこそ", "第3話 はじめてのレッスン NEW"}},
         {2, {"第4話 夏の合宿 NEW"}},
         {3, {"第5話 月影寮の夜 LOCK", "第6話 星降る丘で LOCK"}},
+        {4, {"第7話 月影の舞踏会 LOCK"}},
+        {5, {"第8話 約束の雪 LOCK"}},
         {9999,
          {"第1話 王子が大渋滞！1", "第2話 王子が大渋滞！2", "第3話 王子が大渋滞！3",
           "第4話 王子が大渋滞！4"}},
@@ -239,8 +240,8 @@ INSTANTIATE_TEST_SUITE_P(Rows, StoryListTapTest,
 TEST_F(StoryListTest, ChapterTapsChangeTheListOrExplainTheLock) {
     auto* page = OpenList();
     ASSERT_TRUE(page);
-    // Chapter 1 (third entry): its rows, and the strip's selection.
-    auto* first = ChapterCell(*page, 2);
+    // Chapter 1 (fifth entry): its rows, and the strip's selection.
+    auto* first = ChapterCell(*page, 4);
     ASSERT_TRUE(first);
     ASSERT_TRUE(TapObject(first->GetGameObject()));
     EXPECT_EQ(page->_currentChapterId, 1);
@@ -249,7 +250,7 @@ TEST_F(StoryListTest, ChapterTapsChangeTheListOrExplainTheLock) {
     EXPECT_EQ(Shown(*page).size(), 3u);
     EXPECT_TRUE(PopupTitles().empty());
     // The locked chapter 3 keeps the list and explains how it opens.
-    auto* locked = ChapterCell(*page, 0);
+    auto* locked = ChapterCell(*page, 2);
     ASSERT_TRUE(TapObject(locked->GetGameObject()));
     Step(30);
     EXPECT_EQ(page->_currentChapterId, 1);
@@ -274,16 +275,25 @@ TEST_F(StoryListTest, PreviousAndNextStepTheStripByOneChapter) {
         list->ScrollPosition(),
         list->GetScrollPositionForDataIndex(1, Platform::Scroller::CellViewPosition::Before) + 0.1f * cell,
         1.0f);
-    // The last entry shows now: next keeps the strip where it is.
-    ASSERT_EQ(list->EndDataIndex(), 3);
+    // Step on until the last entry shows: next then keeps the strip where it is.
+    const int last = static_cast<int>(page->Chapters().size()) - 1;
+    for (int start = 2; list->EndDataIndex() < last; ++start) {
+        ASSERT_LE(start, last) << "next never reached the last entry";
+        ASSERT_TRUE(TapObject(strip->_nextButton->GetGameObject()));
+        ASSERT_TRUE(settle());
+        EXPECT_EQ(list->StartDataIndex(), start);
+    }
     const float atEnd = list->ScrollPosition();
     ASSERT_TRUE(TapObject(strip->_nextButton->GetGameObject()));
     ASSERT_TRUE(settle());
     EXPECT_NEAR(list->ScrollPosition(), atEnd, 1.0f);
 
-    ASSERT_TRUE(TapObject(strip->_prevButton->GetGameObject()));
-    ASSERT_TRUE(settle());
-    EXPECT_EQ(list->StartDataIndex(), 0);
+    // Previous steps back one entry at a time.
+    for (int start = list->StartDataIndex() - 1; start >= 0; --start) {
+        ASSERT_TRUE(TapObject(strip->_prevButton->GetGameObject()));
+        ASSERT_TRUE(settle());
+        EXPECT_EQ(list->StartDataIndex(), start);
+    }
     ASSERT_TRUE(TapObject(strip->_prevButton->GetGameObject()));
     ASSERT_TRUE(settle());
     // Entry 0 goes flush to the start.

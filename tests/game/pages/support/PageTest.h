@@ -22,8 +22,11 @@
 #include "model/DateTimeUtil.h"
 #include "net/api/GameDateTime.h"
 #include "pages/Features.h"
+#include "scene/AppliSceneManager.h"
 #include "scene/SceneLoader.h"
+#include "scene/SceneManager.h"
 #include "scene/SceneRoot.h"
+#include "scene/SceneTransitionController.h"
 #include "ui/Popup.h"
 #include "ui/UISceneHooks.h"
 #include "ui/WidgetTemplates.h"
@@ -111,6 +114,25 @@ protected:
     }
 
     void Shot(const std::string& name) { TestSupport::SaveScreenshot(PAGE_SCREENSHOTS, name); }
+
+    // The page the navigator was last asked to change to, and its record.
+    static std::string ChangedTo() {
+        auto* controller = Zelvin::Game::SceneManager::Instance()->prefabSceneController();
+        const auto& last = controller ? controller->latestTransitionParam : nullptr;
+        return last ? last->sceneName : std::string();
+    }
+    template <class Param>
+    static std::shared_ptr<Param> ChangedWith() {
+        auto* controller = Zelvin::Game::SceneManager::Instance()->prefabSceneController();
+        const auto& last = controller ? controller->latestTransitionParam : nullptr;
+        return last ? std::dynamic_pointer_cast<Param>(last->transferParam) : nullptr;
+    }
+    // Stops the change a tap started, so the test goes on on the page it has.
+    void AbortChange() {
+        AppliSceneManager::Instance()->AbortSceneTransition();
+        StepUntil([] { return !Zelvin::Game::SceneManager::Instance()->isProgressing(); }, 600);
+        Step(2);
+    }
 
     // The device's clocks and the server's at `at`; the device's stand still, so a page reads
     // exactly `at`. ResetClocks (in the fixture's tear-down) lets them run again.

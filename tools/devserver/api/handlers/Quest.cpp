@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <random>
 
 #include "devserver/api/GameApi.h"
@@ -134,10 +135,55 @@ std::optional<DevQuestStage> FindStage(const ApiCall& call, const std::string& k
     return stage;
 }
 
-// Counts the clear, pays the stage's experience, training and event points, and answers the
-// changed blocks.
+// Pays the stage's card experience to each card of the rolled team and its love experience to
+// each character of it, once per character; the changed rows go into `blocks`.
+void PayTeam(ApiCall& call, const DevTable& table, const DevTable::Row& master, const Json& teamCards,
+             Json& blocks) {
+    Json& user = call.User();
+    const DevTable* cardTable = call.data.Table("card");
+    const int cardExp = table.Int(master, "experienceCard");
+    const int loveExp = table.Int(master, "experienceChara");
+    // Both members exist before a reference is taken: adding one moves the other.
+    for (const char* list : {"Card", "Chara"})
+        if (!user[list].is_array()) user[list] = Json::array();
+    Json& cards = user["Card"];
+    Json& charas = user["Chara"];
+    Json changedCards = Json::array();
+    Json changedCharas = Json::array();
+    std::vector<int> paid;
+    for (const Json& entry : teamCards) {
+        const int userCardId = entry.value("userCardId", 0);
+        for (Json& card : cards) {
+            if (card.value("id", 0) != userCardId) continue;
+            card["experience"] = card.value("experience", 0) + cardExp;
+            changedCards.push_back(card);
+            const DevTable::Row* row = cardTable ? cardTable->FindById(card.value("masterId", 0)) : nullptr;
+            const int chara = row ? cardTable->Int(*row, "charaId") : 0;
+            if (chara == 0 || std::find(paid.begin(), paid.end(), chara) != paid.end()) break;
+            paid.push_back(chara);
+            Json* held = nullptr;
+            int nextId = 1;
+            for (Json& c : charas) {
+                nextId = std::max(nextId, c.value("id", 0) + 1);
+                if (!held && c.value("masterId", 0) == chara) held = &c;
+            }
+            if (!held) {
+                charas.push_back({{"id", nextId}, {"masterId", chara}, {"experience", 0}});
+                held = &charas.back();
+            }
+            (*held)["experience"] = held->value("experience", 0) + loveExp;
+            changedCharas.push_back(*held);
+            break;
+        }
+    }
+    if (!changedCards.empty()) blocks["Card"] = changedCards;
+    if (!changedCharas.empty()) blocks["Chara"] = changedCharas;
+}
+
+// Counts the clear, pays the stage's experience, training and event points and the team's card
+// and love experience, and answers the changed blocks.
 Json ClearStage(ApiCall& call, const std::string& kind, int eventId, const DevQuestStage& stage,
-                int& eventPoint) {
+                const Json& teamCards, int& eventPoint) {
     Json& user = call.User();
     Json blocks = Json::object();
     // The payments first: a member added to the User moves the ones after it (no reference into
@@ -147,6 +193,7 @@ Json ClearStage(ApiCall& call, const std::string& kind, int eventId, const DevQu
             Wallet::AddExperience(user, call.data, table->Int(*master, "experienceUser"), call.now);
             Wallet::AddPoints(user, "training", table->Int(*master, "rewardTrainingPoint"));
             eventPoint = IsEvent(kind) ? table->Int(*master, "rewardEventPoint") : 0;
+            PayTeam(call, *table, *master, teamCards, blocks);
         }
     }
     if (eventPoint > 0) blocks["Event"] = {{"Status", Wallet::AddEventPoints(user, eventPoint, call.now)}};
@@ -238,7 +285,7 @@ ApiHandler Play(std::string kind) {
             state.playingGame.reset();
             state.playedCards.clear();
             state.user["Quest"]["Progress"] = Json::array();
-            blocks = ClearStage(call, kind, eventId, *stage, eventPoint);
+            blocks = ClearStage(call, kind, eventId, *stage, cards, eventPoint);
         }
         ApiAnswer answer;
         answer.payload["User"] = call.ChangedUser(std::move(blocks));

@@ -1,0 +1,344 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "FeatureRoad.h"
+#include "Notifications/InstallAttribution.h"
+#include "TutorialDriver.h"
+#include "UI/InputSimulator.h"
+#include "app/EnumList.h"
+#include "model/LocalData.h"
+#include "model/User.h"
+#include "nlohmann/json.hpp"
+#include "pages/home/MypageController.h"
+#include "pages/home/TutorialMypageController.h"
+#include "pages/title/TopController.h"
+#include "pages/tutorial/TutorialGallanSelectController.h"
+#include "scene/SceneManager.h"
+#include "scene/params/StoryParam.h"
+#include "ui/gallan/GallanProfileController.h"
+#include "ui/header/Header.h"
+#include "ui/tutorial/TutorialFocusController.h"
+#include "ui/tutorial/TutorialManager.h"
+#include "ui/tutorial/TutorialSceneManager.h"
+
+namespace {
+
+using Components::Tutorial::TutorialManager;
+using Components::Tutorial::TutorialStatus;
+using Page::Mypage::TutorialMypageController;
+using Tutorial::TutorialSceneManager;
+
+// A player still in the tutorial, from the title through the login to where the routing sends
+// them, on the dev content's players at each step.
+class TutorialRoadTest : public PagesTest::FeatureRoad {
+protected:
+    void TearDown() override {
+        TutorialSceneManager::Instance().DestroyTutorialManager();
+        Step(2);
+        TutorialSceneManager::Reset();
+        FeatureRoad::TearDown();
+    }
+
+    // Registers a player in `state`, takes the first download at the title and logs in; the calls
+    // recorded start with the login.
+    void LogInAs(const std::string& state) {
+        ASSERT_TRUE(api.SetNewPlayerState(state).Ok());
+        RegisterPlayer();
+        auto* top = BootToTitle();
+        ASSERT_TRUE(top);
+        ASSERT_TRUE(TakeFirstDownload(*top)) << Diagnose();
+        api.ClearCalls();
+        AC::Instance()->UserLogin();
+    }
+    static std::string ChangedTo() {
+        auto* controller = Zelvin::Game::SceneManager::Instance()->prefabSceneController();
+        if (!controller || !controller->latestTransitionParam) return {};
+        return controller->latestTransitionParam->sceneName;
+    }
+    static int ChangedToStory() {
+        auto* controller = Zelvin::Game::SceneManager::Instance()->prefabSceneController();
+        auto& last = controller->latestTransitionParam;
+        auto story =
+            last ? std::dynamic_pointer_cast<SceneChangeParam::StoryParam>(last->transferParam) : nullptr;
+        return story ? story->storyId : 0;
+    }
+    // The step reports sent, as "step" or "step/chara" for one naming a character.
+    std::vector<std::string> StepPosts() const {
+        std::vector<std::string> posts;
+        for (const auto& call : api.Calls()) {
+            if (call.endpoint != "introduction/step" || call.result != 0) continue;
+            const auto post = nlohmann::json::parse(call.post, nullptr, false);
+            const int chara = post.value("charaId", 0);
+            posts.push_back(std::to_string(post.value("masterId", 0)) +
+                            (chara ? "/" + std::to_string(chara) : std::string()));
+        }
+        return posts;
+    }
+    void Shot(const std::string& name) { Screenshot(name); }
+    int Count(const std::string& endpoint) const {
+        int n = 0;
+        for (const auto& call : api.Calls())
+            n += call.endpoint == endpoint;
+        return n;
+    }
+    static std::size_t AttributionLines() {
+        std::ifstream in(Platform::Notifications::InstallAttribution::LogFile());
+        std::size_t lines = 0;
+        for (std::string line; std::getline(in, line);)
+            lines += !line.empty();
+        return lines;
+    }
+    // The tutorial home once it is ready and no page change runs.
+    static TutorialMypageController* ReadyHome() {
+        auto* page = Engine::FindObjectOfType<TutorialMypageController>();
+        if (!page || !page->isLoadingFinish()) return nullptr;
+        auto* scenes = Zelvin::Game::SceneManager::Instance();
+        return scenes && !scenes->isProgressing() ? page : nullptr;
+    }
+    // A talk has started on the overlay: its id.
+    static int RunningTalk() {
+        auto* manager = TutorialManager::Instance();
+        return manager && manager->status == TutorialStatus::INPROGRESS ? manager->sequenceId : 0;
+    }
+};
+
+// Where the routing sends a player by the last completed step, and what the page it opens does.
+struct RouteCase {
+    const char* state;
+    // The page the routing changes to; empty: none.
+    const char* page;
+    // The story the story page was given; 0 for none.
+    int story;
+    // The talk the tutorial home starts; 0 for none.
+    int talk;
+    // The step reports sent on the way.
+    std::vector<std::string> posts;
+};
+
+void PrintTo(const RouteCase& c, std::ostream* out) {
+    *out << c.state;
+}
+
+class TutorialRoutingTest : public TutorialRoadTest, public ::testing::WithParamInterface<RouteCase> {};
+
+TEST_P(TutorialRoutingTest, TheLastCompletedStepChoosesTheFirstPage) {
+    const RouteCase& c = GetParam();
+    const auto attributionBefore = AttributionLines();
+    LogInAs(c.state);
+    const std::string title = ChangedTo();
+    int story = 0;
+    if (!std::string(c.page).empty()) {
+        ASSERT_TRUE(StepUntil([&] { return ChangedTo() == c.page; }, 6000)) << ChangedTo() << "\n"
+                                                                            << Diagnose();
+        // Read at once: the story page leads on by itself.
+        story = ChangedToStory();
+    }
+    if (c.talk != 0) {
+        ASSERT_TRUE(StepUntil([&] { return ReadyHome() != nullptr && RunningTalk() == c.talk; }, 6000))
+            << RunningTalk() << "\n"
+            << Diagnose();
+        // The home's own screen under the talk: made from its template, prepared, no popups.
+        auto* home = ReadyHome();
+        ASSERT_TRUE(home->_mypageCtrl);
+        EXPECT_EQ(Count("home/notice"), 1);
+    } else if (std::string(c.page).empty()) {
+        // Nothing more comes once the overlay is there.
+        ASSERT_TRUE(StepUntil([&] { return TutorialSceneManager::Instance().isManagerCreated; }, 6000))
+            << Diagnose();
+        Step(120);
+        EXPECT_EQ(ChangedTo(), title) << "no page change";
+    }
+    EXPECT_EQ(story, c.story);
+    EXPECT_EQ(StepPosts(), c.posts) << Diagnose();
+    EXPECT_TRUE(TutorialSceneManager::Instance().isManagerCreated);
+    EXPECT_EQ(AttributionLines() - attributionBefore,
+              c.talk == TutorialMypageController::COMPLETE_TALK ? 1u : 0u);
+    ASSERT_TRUE(LocalData::User);
+    if (std::string(c.state) == "new") {
+        // The opening goes on at the movie after a restart.
+        EXPECT_EQ(LocalData::User->tutorialNoneStory, Zelvin::Game::EnumList::TutorialNoneStory::MOVIE);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Steps, TutorialRoutingTest,
+                         ::testing::Values(RouteCase{"new", "story", 10001, 0, {}},
+                                           RouteCase{"tutorialStep1", "tutorial/mypage", 0, 101, {}},
+                                           RouteCase{"tutorialStep2", "tutorial/mypage", 0, 101, {}},
+                                           RouteCase{"tutorialStep3", "tutorial/game", 0, 0, {}},
+                                           RouteCase{"tutorialStep4", "story", 10003, 0, {}},
+                                           RouteCase{"tutorialStep5", "tutorial/mypage", 0, 102, {}},
+                                           RouteCase{"tutorialStep6", "story", 10004, 0, {"7"}},
+                                           RouteCase{"tutorialStep7", "tutorial/mypage", 0, 103, {}},
+                                           RouteCase{"tutorialStep8", "tutorial/mypage", 0, 103, {}},
+                                           RouteCase{"tutorialStep9", "tutorial/mypage", 0, 703, {}},
+                                           RouteCase{"tutorialStep10", "tutorial/mypage", 0, 104, {"10"}},
+                                           RouteCase{"tutorialStep11", "tutorial/mypage", 0, 105, {"12"}},
+                                           RouteCase{"tutorialStep12", "", 0, 0, {}}),
+                         [](const ::testing::TestParamInfo<RouteCase>& info) {
+                             return std::string(info.param.state);
+                         });
+
+// Plays the running talks through with taps until `done` holds.
+template <class Done>
+bool TalkThrough(TestSupport::TutorialDriver& driver, Done&& done, int frames = 6000) {
+    return driver.TapThrough(std::forward<Done>(done), frames);
+}
+
+TEST_F(TutorialRoadTest, TheHomesPracticeTalkLiftsThePracticeButtonWhichLeadsToTheTutorialQuests) {
+    LogInAs("tutorialStep1");
+    ASSERT_TRUE(StepUntil([&] { return ReadyHome() && RunningTalk() == 101; }, 6000)) << Diagnose();
+    auto* home = ReadyHome();
+    auto* manager = TutorialManager::Instance();
+    auto* quest = home->_mypageCtrl->QuestButton();
+    ASSERT_TRUE(quest);
+    // The game-cycle panel and its three parts first, the practice button fifth.
+    ASSERT_EQ(manager->focusObjectList.size(), 5u);
+    EXPECT_EQ(manager->focusObjectList[0].Get(), manager->_gamecycleMain.Get());
+    EXPECT_EQ(manager->focusObjectList[4].Get(), quest->GetGameObject());
+    Step(60);
+    Shot("mypage_101_intro");
+    // Through the rows until the hole stands on the game-cycle panel.
+    TestSupport::TutorialDriver driver;
+    ASSERT_TRUE(TalkThrough(driver, [&] { return manager->_focusCtrl->_clip->ActiveSelf(); }));
+    Step(90);
+    Shot("mypage_101_gamecycle");
+    ASSERT_TRUE(TalkThrough(driver, [&] { return manager->status == TutorialStatus::FINISH; }));
+    Step(30);
+    Shot("mypage_101_practice_lifted");
+    EXPECT_EQ(driver.sequences, (std::vector<std::int32_t>{101}));
+    // The lifted button leads to the tutorial's quests; the home's own way to the quests is gone.
+    ASSERT_TRUE(TestSupport::TapWhenReachable(quest->GetGameObject()));
+    EXPECT_EQ(ChangedTo(), TutorialMypageController::QUEST_PAGE);
+}
+
+// The favourite's choice from the home's nomination talk to the gacha talk of the next visit.
+TEST_F(TutorialRoadTest, ChoosingAFavouriteReportsItShowsItsCardAndAfterATapTalksAndGoesHome) {
+    LogInAs("tutorialStep9");
+    TestSupport::TutorialDriver driver;
+    ASSERT_TRUE(TalkThrough(driver, [&] { return ChangedTo() == "tutorial/gallan_select"; })) << Diagnose();
+    Page::Gacha::TutorialGallanSelectController* page = nullptr;
+    ASSERT_TRUE(StepUntil(
+        [&] {
+            page = Engine::FindObjectOfType<Page::Gacha::TutorialGallanSelectController>();
+            return page && page->isLoadingFinish() &&
+                   !Zelvin::Game::SceneManager::Instance()->isProgressing();
+        },
+        6000))
+        << Diagnose();
+    EXPECT_EQ(StepPosts(), (std::vector<std::string>{"9"})) << "the step reported again as the page opens";
+    ASSERT_TRUE(page->_pageCtrl);
+    if (auto* header = Components::Header::Instance()) {
+        EXPECT_FALSE(header->GetGameObject()->ActiveInHierarchy());
+    }
+    Step(30);
+    Shot("gallan_select_pager");
+
+    // The second character, then its select button and the confirmation's OK.
+    auto* pager = page->_pageCtrl.Get();
+    ASSERT_TRUE(TestSupport::TapWhenReachable(pager->_nextBtn->GetGameObject()));
+    const int chosen = pager->_currentChara.id;
+    ASSERT_NE(chosen, 0);
+    ASSERT_TRUE(TestSupport::TapWhenReachable(pager->_select->GetGameObject()));
+    ASSERT_TRUE(StepUntil([] { return !Popup::popupList().empty(); }));
+    ASSERT_TRUE(TestSupport::PressButton("OK"));
+    ASSERT_TRUE(StepUntil([&] { return page->_rewardAnimation->GetGameObject()->ActiveSelf(); }))
+        << Diagnose();
+    EXPECT_EQ(StepPosts(), (std::vector<std::string>{"9", "10/" + std::to_string(chosen)}));
+    EXPECT_EQ(LocalData::User->nominateCharaId, chosen);
+    // A tap while the card comes in does not start the talk.
+    Step(20);
+    Engine::InputSimulator early;
+    early.Tap(Engine::Vector2{568.0f, 320.0f});
+    early.Run();
+    EXPECT_EQ(RunningTalk(), 0);
+    ASSERT_TRUE(StepUntil([&] { return page->_next; }, 300));
+    Shot("gallan_select_reward");
+    Engine::InputSimulator tap;
+    tap.Tap(Engine::Vector2{568.0f, 320.0f});
+    tap.Run();
+    EXPECT_EQ(RunningTalk(), Page::Gacha::TutorialGallanSelectController::CLOSING_TALK);
+    ASSERT_TRUE(TalkThrough(driver, [&] { return ReadyHome() && RunningTalk() == 104; })) << Diagnose();
+    EXPECT_EQ(driver.sequences, (std::vector<std::int32_t>{703, 704, 104}));
+    EXPECT_EQ(StepPosts(), (std::vector<std::string>{"9", "10/" + std::to_string(chosen), "10"}));
+}
+
+// A player who chose before (a kill after the choice's report) gets no card again: the page leads
+// on without one instead of reading a reward that is not there.
+TEST_F(TutorialRoadTest, AChoiceAnsweredWithoutACardStillLeadsToTheClosingTalk) {
+    LogInAs("tutorialStep10");
+    ASSERT_TRUE(StepUntil([&] { return ReadyHome() != nullptr; }, 6000)) << Diagnose();
+    AppliSceneManager::Instance()->ChangePrefabScene("tutorial/gallan_select");
+    Page::Gacha::TutorialGallanSelectController* page = nullptr;
+    ASSERT_TRUE(StepUntil(
+        [&] {
+            page = Engine::FindObjectOfType<Page::Gacha::TutorialGallanSelectController>();
+            return page && page->isLoadingFinish() &&
+                   !Zelvin::Game::SceneManager::Instance()->isProgressing();
+        },
+        6000))
+        << Diagnose();
+    page->_pageCtrl->selectCallback(3);
+    ASSERT_TRUE(StepUntil([&] { return page->_next; })) << Diagnose();
+    EXPECT_FALSE(page->_rewardAnimation->GetGameObject()->ActiveSelf());
+    Engine::InputSimulator tap;
+    tap.Tap(Engine::Vector2{568.0f, 320.0f});
+    tap.Run();
+    EXPECT_EQ(RunningTalk(), Page::Gacha::TutorialGallanSelectController::CLOSING_TALK);
+}
+
+// The last visit: the completion talk, then the tutorial is over and the login runs again.
+TEST_F(TutorialRoadTest, TheCompletionTalkEndsTheTutorialWithTheLoginAgain) {
+    const auto attributionBefore = AttributionLines();
+    LogInAs("tutorialStep11");
+    ASSERT_TRUE(StepUntil([&] { return ReadyHome() && RunningTalk() == 105; }, 6000)) << Diagnose();
+    EXPECT_EQ(AttributionLines() - attributionBefore, 1u) << "tracked once the last step is answered";
+    auto* manager = TutorialManager::Instance();
+    ASSERT_EQ(manager->focusObjectList.size(), 5u);
+    EXPECT_EQ(manager->focusObjectList[4].Get(),
+              ReadyHome()->_mypageCtrl->ChallengeButton()->GetGameObject());
+    Step(60);
+    Shot("mypage_105");
+    TestSupport::TutorialDriver driver;
+    ASSERT_TRUE(TalkThrough(driver, [&] { return Count("user/login") == 2; })) << Diagnose();
+    EXPECT_FALSE(manager->GetGameObject()->ActiveSelf()) << "the overlay is put away";
+    ASSERT_TRUE(StepUntil(
+        [&] {
+            auto* home = Engine::FindObjectOfType<Page::Mypage::MypageController>();
+            return home && home->isLoadingFinish() && AppliSceneManager::Instance()->pageName == "mypage" &&
+                   !Engine::FindObjectOfType<TutorialMypageController>();
+        },
+        6000))
+        << Diagnose();
+    EXPECT_FALSE(LocalData::User->IsTutorial());
+    Step(30);
+    Shot("mypage");
+}
+
+// The back key over a running talk offers the title; there the overlay goes, and the next start
+// resumes at the same step.
+TEST_F(TutorialRoadTest, TheBackKeyReturnsToTheTitleAndTheNextStartResumes) {
+    LogInAs("tutorialStep5");
+    ASSERT_TRUE(StepUntil([&] { return ReadyHome() && RunningTalk() == 102; }, 6000)) << Diagnose();
+    TestSupport::PressBack();
+    ASSERT_TRUE(StepUntil([] { return !TestSupport::OpenPopups().empty(); }));
+    EXPECT_EQ(TestSupport::OpenPopups().back().text, "タイトルに戻りますか？");
+    Shot("mypage_102_back");
+    ASSERT_TRUE(TestSupport::PressButton("OK"));
+    Page::Top::TopController* top = nullptr;
+    ASSERT_TRUE(StepUntil([&] {
+        top = Engine::FindObjectOfType<Page::Top::TopController>();
+        return top && top->IsInteractive();
+    })) << Diagnose();
+    EXPECT_FALSE(TutorialSceneManager::Instance().isManagerCreated);
+    EXPECT_FALSE(TutorialManager::Instance()) << "the overlay went with the title";
+    api.ClearCalls();
+    ASSERT_TRUE(PagesTest::TapStart());
+    ASSERT_TRUE(StepUntil([&] { return ReadyHome() && RunningTalk() == 102; }, 6000)) << Diagnose();
+    EXPECT_TRUE(TutorialSceneManager::Instance().isManagerCreated);
+}
+
+}  // namespace
