@@ -275,7 +275,7 @@ TEST_F(RehearsalDetailTest, AnEventWithoutAnOpenRaidSendsThePlayerToItsQuestList
     ASSERT_TRUE(page);
     Step(5);
     EXPECT_FALSE(page->isLoadingFinish());
-    auto param = ChangeParam<SceneChangeParam::QuestParam>();
+    auto param = ChangedWith<SceneChangeParam::QuestParam>();
     ASSERT_TRUE(param);
     EXPECT_EQ(param->eventId, 1);
     EXPECT_EQ(param->chapterId, 1);
@@ -308,7 +308,7 @@ TEST_F(RehearsalDetailTest, TheEditButtonOpensTheTeamEditorOnTheTeamShown) {
     page->_deckSelectScroller->JumpToDataIndex(2, false);
     ASSERT_TRUE(TapOn(page->_deckEditButton));
     Step(2);
-    auto param = ChangeParam<SceneChangeParam::CardParam>();
+    auto param = ChangedWith<SceneChangeParam::CardParam>();
     ASSERT_TRUE(param);
     ASSERT_TRUE(param->Deck);
     EXPECT_EQ(param->Deck->deckNo, 3);
