@@ -257,7 +257,7 @@ void BuildRehearsalDetail(GameObject& root) {
     page->_psylliumPanel = PsylliumPanel(*bottom);
     page->_startButton = Button(*bottom, "StartButton", BottomRight({-100.0f, 30.0f}, {200.0f, 56.0f}),
                                 Palette::PINK, "スタート", {Size::LINE, Palette::WHITE});
-    auto* cancel = Rect(*bottom, "CancelEventRehearsalButtonArea", TopLeft({380.0f, 40.0f}, {120.0f, 44.0f}));
+    auto* cancel = Rect(*bottom, "CancelEventRehearsalButtonArea", TopLeft({325.0f, -30.0f}, {64.0f, 44.0f}));
     page->_cancelEventRehearsalButtonArea = cancel;
     page->_cancelEventRehearsalButton = Button(*cancel, "CancelEventRehearsalButton", Stretch(),
                                                Palette::INK_SOFT, "終了", {Size::CAPTION, Palette::WHITE});

@@ -9,9 +9,12 @@
 #include "UI/Text.h"
 #include "model/Deck.h"
 #include "pages/rehearsal/RehearsalDetailBoostButton.h"
+#include "pages/rehearsal/RehearsalDetailPsylliumPanel.h"
 #include "pages/rehearsal/RehearsalDetailScene.h"
 #include "pages/rehearsal/RehearsalRewardListItem.h"
 #include "pages/rehearsal/RehearsalRewardListPopup.h"
+#include "scene/params/CardParam.h"
+#include "scene/params/QuestParam.h"
 #include "scene/params/RehearsalParam.h"
 #include "ui/ButtonBase.h"
 #include "ui/CountDownTimeText.h"
@@ -220,6 +223,98 @@ TEST_F(RehearsalDetailTest, RewardListKeepsOnlyTheNextClearGoalAndPutsReceivedOn
         Engine::Object::Destroy(page->GetGameObject());
         Step(2);
     }
+}
+
+TEST_F(RehearsalDetailTest, AnEventRaidOffersThePsylliumAndSendsItOnlyWhenSwitchedOn) {
+    using Status = Page::Rehearsal::RehearsalDetailPsylliumPanel::PsylliumStatus;
+    struct Case {
+        const char* what;
+        bool inEffect;
+        int held;
+        bool tapToggle;
+        Status status;
+        bool sent;
+    };
+    for (const Case& c : {Case{"one held, switched on", false, 1, true, Status::SELECT, true},
+                          Case{"one held, left off", false, 1, false, Status::SELECT, false},
+                          Case{"already in effect", true, 1, false, Status::EFFECT_CONTINUING, false}}) {
+        SCOPED_TRACE(c.what);
+        UsePlayer("rehearsalEvent", [&](QuestTest::Json& user) {
+            user["Battle"]["Main"]["Raid"][0]["useSpecialEncountItem"] = c.inEffect;
+            user["Item"][0]["number"] = c.held;
+        });
+        AddPicture(Page::Rehearsal::RehearsalStaticClass::GetRehearsalStageThumbnailPath(1, 1));
+        auto* page = OpenDetail(Stage(1, 1));
+        ASSERT_TRUE(page);
+        auto* panel = page->_psylliumPanel.Get();
+        ASSERT_TRUE(panel->GetGameObject()->ActiveInHierarchy());
+        EXPECT_EQ(panel->psylliumStatus(), c.status);
+        EXPECT_EQ(panel->_psylliumNumText->GetText(), std::to_string(c.held));
+        EXPECT_FALSE(page->_rewardInfoButton->GetGameObject()->ActiveSelf()) << "no reward list for an event";
+        EXPECT_TRUE(page->_cancelEventRehearsalButtonArea->ActiveSelf());
+        if (c.tapToggle) {
+            ASSERT_TRUE(TapOn(panel->_psylliumToggleButon));
+            EXPECT_TRUE(panel->isPsylliumToggleOn());
+            Shot("rehearsal_detail_event_psyllium");
+        }
+        ASSERT_TRUE(TapOn(page->StartButton()));
+        Settle();
+        ASSERT_TRUE(page->_nextSceneParam);
+        EXPECT_EQ(page->_nextSceneParam->eventId, 1);
+        EXPECT_EQ(page->_nextSceneParam->battleMainPlayPost->useSpecialEncountItem, c.sent);
+        EXPECT_EQ(Count("battle/eventstory/play"), 1);
+        Engine::Object::Destroy(page->GetGameObject());
+        Step(2);
+        api.ClearCalls();
+    }
+}
+
+TEST_F(RehearsalDetailTest, AnEventWithoutAnOpenRaidSendsThePlayerToItsQuestList) {
+    AddPicture(Page::Rehearsal::RehearsalStaticClass::GetRehearsalStageThumbnailPath(1, 1));
+    auto* page = Open<RehearsalDetailScene>("rehearsal/detail", Stage(1, 1));
+    ASSERT_TRUE(page);
+    Step(5);
+    EXPECT_FALSE(page->isLoadingFinish());
+    auto param = ChangedWith<SceneChangeParam::QuestParam>();
+    ASSERT_TRUE(param);
+    EXPECT_EQ(param->eventId, 1);
+    EXPECT_EQ(param->chapterId, 1);
+    EXPECT_EQ(param->questType, Zelvin::Game::EnumList::QuestType::EVENT);
+}
+
+TEST_F(RehearsalDetailTest, AStartRefusedByTheServerMayBeTriedAgainOnceItsErrorIsClosed) {
+    auto* page = OpenDetail(Stage(1));
+    ASSERT_TRUE(page);
+    api.InjectResult("battle/main/play", 10001, "そのリハーサルはありません");
+    ASSERT_TRUE(TapOn(page->StartButton()));
+    ASSERT_TRUE(TapOn(page->StartButton()));
+    Settle();
+    Step(20);
+    EXPECT_EQ(Count("battle/main/play"), 1) << "the second tap waited for the answer";
+    EXPECT_FALSE(page->_nextSceneParam);
+    ASSERT_FALSE(TestSupport::OpenPopups().empty());
+    ASSERT_TRUE(TestSupport::PressButton("OK"));
+    Step(30);
+    EXPECT_FALSE(page->_isStartedRehearsal);
+    ASSERT_TRUE(TapOn(page->StartButton()));
+    Settle();
+    EXPECT_EQ(Count("battle/main/play"), 2);
+    EXPECT_TRUE(page->_nextSceneParam);
+}
+
+TEST_F(RehearsalDetailTest, TheEditButtonOpensTheTeamEditorOnTheTeamShown) {
+    auto* page = OpenDetail(Stage(1));
+    ASSERT_TRUE(page);
+    page->_deckSelectScroller->JumpToDataIndex(2, false);
+    ASSERT_TRUE(TapOn(page->_deckEditButton));
+    Step(2);
+    auto param = ChangedWith<SceneChangeParam::CardParam>();
+    ASSERT_TRUE(param);
+    ASSERT_TRUE(param->Deck);
+    EXPECT_EQ(param->Deck->deckNo, 3);
+    EXPECT_EQ(param->DeckType, Zelvin::Game::EnumList::DeckType::REHEARSAL);
+    EXPECT_EQ(param->PageType, SceneChangeParam::CardParam::ViewType::EDIT);
+    EXPECT_EQ(param->hideSceneType, Zelvin::Game::Scene::HideSceneType::DISABLE);
 }
 
 }  // namespace
