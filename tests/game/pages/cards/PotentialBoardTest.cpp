@@ -21,6 +21,7 @@
 #include "pages/cards/PotentialRules.h"
 #include "pages/cards/RewardPlayPopup.h"
 #include "scene/params/PotentialParam.h"
+#include "scene/params/StoryParam.h"
 #include "ui/ButtonBase.h"
 
 namespace {
@@ -300,6 +301,53 @@ TEST_F(PotentialBoardTest, AStatCellOpenCountsUpToTheMergedCardWithTheGainAddedO
     EXPECT_EQ(HeldCard(9)->Beauty(), page->card->Beauty());
     EXPECT_EQ(page->BeautyText->GetText(), "<color=#ff7495>美  </color>" + std::to_string(beauty + gain));
     EXPECT_EQ(LocalData::User->FreeDiamond(), 100);
+}
+
+// Card 7 one cell before its third block's card story, with the cell's 600 diamonds: the replay
+// reports the view and adds the story page over the board, to come back to it.
+TEST_F(PotentialBoardTest, ACardStoryReplayReportsTheViewAndOpensTheStoryOverTheBoard) {
+    std::int64_t flags = 0;
+    for (int id = 1; id <= 14; ++id)
+        flags |= BitFlgMng::GetTargetBit(id);
+    api.EditGameState(playerId, [flags](Tools::DevGameState& state) {
+        state.user["Currency"][0]["free"] = 600;
+        for (auto& card : state.user["Card"])
+            if (card.value("id", 0) == 7) card["flagPotential"] = flags;
+    });
+    for (auto& currency : LocalData::User->Currency)
+        if (currency) currency->free = 600;
+    HeldCard(7)->flagPotential = flags;
+    HeldCard(7)->Load(true);
+    auto* page = OpenBoard(7);
+    ASSERT_TRUE(page);
+    ASSERT_TRUE(TapCell(*page, 3, 5));
+    auto* popup = Engine::FindObjectOfType<PotentialOpenPopup>();
+    ASSERT_TRUE(popup);
+    ASSERT_TRUE(TapObject(popup->diaButton->GetGameObject()));
+    Step(40);
+    ASSERT_TRUE(TestSupport::TapButton("ダイヤで特訓"));
+    ASSERT_TRUE(StepUntil([&] { return page->rewardAnimation.Get() != nullptr; }, 300));
+    ASSERT_TRUE(LocalData::User->FindMemoryStory(30035));
+    Step(20);
+    auto* image = page->rewardAnimation->RewardImage->GetGameObject();
+    ASSERT_TRUE(TapObject(image));
+    Step(40);
+    ASSERT_TRUE(TapObject(image));
+    ASSERT_TRUE(StepUntil([] { return Engine::FindObjectOfType<RewardPlayPopup>() != nullptr; }, 300));
+    Step(40);
+    EXPECT_EQ(TestSupport::OpenPopups().back().title, "カードストーリー再生");
+    api.ClearCalls();
+    ASSERT_TRUE(TestSupport::TapButton("再生する"));
+    ASSERT_TRUE(StepUntil([] { return ChangedTo() == "story"; }, 300));
+    ASSERT_EQ(Posts("memory/story/view").size(), 1u);
+    EXPECT_EQ(Posts("memory/story/view")[0], (nlohmann::json{{"masterId", 30035}, {"storyTypeId", 3}}));
+    auto story = ChangedWith<SceneChangeParam::StoryParam>();
+    ASSERT_TRUE(story);
+    EXPECT_EQ(story->storyId, 30035);
+    EXPECT_EQ(story->charaId, 3);
+    EXPECT_EQ(story->type, SceneChangeParam::StoryParam::Type::CARD);
+    EXPECT_EQ(story->fromScene, SceneChangeParam::StoryParam::FromScene::POTENTIAL);
+    AbortChange();
 }
 
 }  // namespace
