@@ -138,6 +138,38 @@ protected:
             if (text->GetGameObject()->ActiveInHierarchy()) texts.push_back(text->GetText());
         return texts;
     }
+    // Card 7 one cell before the reward of block `depth`, with `diamonds`: the reward cell opened
+    // with them and its animation tapped away, up to the reward play popup.
+    PotentialController* UpToRewardPlay(int depth, int diamonds) {
+        std::int64_t flags = 0;
+        for (int id = 1; id < CELLS_PER_BLOCK * depth; ++id)
+            flags |= BitFlgMng::GetTargetBit(id);
+        api.EditGameState(playerId, [flags, diamonds](Tools::DevGameState& state) {
+            state.user["Currency"][0]["free"] = diamonds;
+            for (auto& card : state.user["Card"])
+                if (card.value("id", 0) == 7) card["flagPotential"] = flags;
+        });
+        for (auto& currency : LocalData::User->Currency)
+            if (currency) currency->free = diamonds;
+        HeldCard(7)->flagPotential = flags;
+        HeldCard(7)->Load(true);
+        auto* page = OpenBoard(7);
+        if (!page || !TapCell(*page, depth, REWARD_POSITION)) return nullptr;
+        auto* popup = Engine::FindObjectOfType<PotentialOpenPopup>();
+        if (!popup || !TapObject(popup->diaButton->GetGameObject())) return nullptr;
+        Step(40);
+        if (!TestSupport::TapButton("ダイヤで特訓")) return nullptr;
+        if (!StepUntil([&] { return page->rewardAnimation.Get() != nullptr; }, 300)) return nullptr;
+        Step(20);
+        auto* image = page->rewardAnimation->RewardImage->GetGameObject();
+        if (!TapObject(image)) return nullptr;
+        Step(40);
+        if (!TapObject(image)) return nullptr;
+        if (!StepUntil([] { return Engine::FindObjectOfType<RewardPlayPopup>() != nullptr; }, 300))
+            return nullptr;
+        Step(40);
+        return page;
+    }
     static bool Has(const std::vector<std::string>& texts, const std::string& text) {
         return std::find(texts.begin(), texts.end(), text) != texts.end();
     }
@@ -303,38 +335,11 @@ TEST_F(PotentialBoardTest, AStatCellOpenCountsUpToTheMergedCardWithTheGainAddedO
     EXPECT_EQ(LocalData::User->FreeDiamond(), 100);
 }
 
-// Card 7 one cell before its third block's card story, with the cell's 600 diamonds: the replay
-// reports the view and adds the story page over the board, to come back to it.
+// The replay of a card story reports the view and adds the story page over the board, to come
+// back to it.
 TEST_F(PotentialBoardTest, ACardStoryReplayReportsTheViewAndOpensTheStoryOverTheBoard) {
-    std::int64_t flags = 0;
-    for (int id = 1; id <= 14; ++id)
-        flags |= BitFlgMng::GetTargetBit(id);
-    api.EditGameState(playerId, [flags](Tools::DevGameState& state) {
-        state.user["Currency"][0]["free"] = 600;
-        for (auto& card : state.user["Card"])
-            if (card.value("id", 0) == 7) card["flagPotential"] = flags;
-    });
-    for (auto& currency : LocalData::User->Currency)
-        if (currency) currency->free = 600;
-    HeldCard(7)->flagPotential = flags;
-    HeldCard(7)->Load(true);
-    auto* page = OpenBoard(7);
-    ASSERT_TRUE(page);
-    ASSERT_TRUE(TapCell(*page, 3, 5));
-    auto* popup = Engine::FindObjectOfType<PotentialOpenPopup>();
-    ASSERT_TRUE(popup);
-    ASSERT_TRUE(TapObject(popup->diaButton->GetGameObject()));
-    Step(40);
-    ASSERT_TRUE(TestSupport::TapButton("ダイヤで特訓"));
-    ASSERT_TRUE(StepUntil([&] { return page->rewardAnimation.Get() != nullptr; }, 300));
+    ASSERT_TRUE(UpToRewardPlay(3, 600));
     ASSERT_TRUE(LocalData::User->FindMemoryStory(30035));
-    Step(20);
-    auto* image = page->rewardAnimation->RewardImage->GetGameObject();
-    ASSERT_TRUE(TapObject(image));
-    Step(40);
-    ASSERT_TRUE(TapObject(image));
-    ASSERT_TRUE(StepUntil([] { return Engine::FindObjectOfType<RewardPlayPopup>() != nullptr; }, 300));
-    Step(40);
     EXPECT_EQ(TestSupport::OpenPopups().back().title, "カードストーリー再生");
     api.ClearCalls();
     ASSERT_TRUE(TestSupport::TapButton("再生する"));
@@ -348,6 +353,17 @@ TEST_F(PotentialBoardTest, ACardStoryReplayReportsTheViewAndOpensTheStoryOverThe
     EXPECT_EQ(story->type, SceneChangeParam::StoryParam::Type::CARD);
     EXPECT_EQ(story->fromScene, SceneChangeParam::StoryParam::FromScene::POTENTIAL);
     AbortChange();
+}
+
+// A movie that cannot be fetched is not counted as watched: the view goes only once it plays.
+TEST_F(PotentialBoardTest, AMovieThatCannotBeFetchedIsNotReportedAsWatched) {
+    ASSERT_TRUE(UpToRewardPlay(2, 400));
+    ASSERT_TRUE(LocalData::User->FindMemoryMovie(100301));
+    EXPECT_EQ(TestSupport::OpenPopups().back().title, "ムービー再生");
+    api.ClearCalls();
+    ASSERT_TRUE(TestSupport::TapButton("再生する"));
+    Step(300);
+    EXPECT_TRUE(Posts("memory/movie/view").empty());
 }
 
 }  // namespace
