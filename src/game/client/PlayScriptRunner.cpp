@@ -186,6 +186,11 @@ std::string PlayScriptRunner::TopPageName() {
     for (auto* root : Engine::FindObjectsOfType<Zelvin::Game::Scene::ISceneRoot>()) {
         const Engine::GameObject* go = root->gameObj();
         if (!go || !go->ActiveInHierarchy()) continue;
+        // A page held inside another (the tutorial home's home screen) is part of its host.
+        bool held = false;
+        for (const auto* up = go->GetTransform()->Parent(); up && !held; up = up->Parent())
+            held = up->GetGameObject()->GetComponent<Zelvin::Game::Scene::ISceneRoot>() != nullptr;
+        if (held) continue;
         name = root->sceneName().empty() ? go->Name() : root->sceneName();
     }
     if (name.empty()) return "(none)";

@@ -28,9 +28,15 @@ protected:
         param->deckNo = 1;
         auto* page = Open<InGameController>("game", param);
         if (!page) return nullptr;
-        StepUntil([&] { return page->isLoadingFinish(); }, 600);
+        // Loading waits on bundles and answers, which take their wall-clock time however fast the
+        // frames run: generous frame limits, then the error popup or the first turn.
+        EXPECT_TRUE(StepUntil([&] { return page->isLoadingFinish(); }, 6000));
         // The partner's entrance plays before the first card can be chosen.
-        StepUntil([] { return InGameState::instance().Status != Status::NONE; }, 600);
+        StepUntil(
+            [] {
+                return InGameState::instance().Status != Status::NONE || !TestSupport::OpenPopups().empty();
+            },
+            6000);
         Settle();
         return page;
     }
@@ -41,6 +47,7 @@ protected:
         return posts;
     }
     bool TapCard(InGameController& page, int index) {
+        if (static_cast<std::size_t>(index) >= page._deckCards.size()) return false;
         auto* card = page._deckCards[static_cast<std::size_t>(index)].Get();
         return card && TapOn(card->_button);
     }

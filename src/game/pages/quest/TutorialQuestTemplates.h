@@ -1,0 +1,17 @@
+#pragma once
+
+#include <string_view>
+
+namespace Engine {
+class GameObject;
+}
+
+namespace Page::Quest {
+
+inline constexpr std::string_view TUTORIAL_QUEST_TOP_TEMPLATE = "page/tutorial/quest_top/MainContent";
+
+// The first-run road's quest pages: their root, which makes the normal screen under it.
+void BuildTutorialQuestTop(Engine::GameObject& root);
+void RegisterTutorialQuestTemplates();
+
+}  // namespace Page::Quest
