@@ -74,6 +74,14 @@ struct OpenRoad {
     std::unique_ptr<R> road;
 };
 
+// The road the cases of one program share. It is never destroyed at exit: a run filtered past
+// the case that closes it would otherwise tear it down after the engine's statics it uses.
+template <class R>
+std::unique_ptr<R>& SharedRoad() {
+    static auto* road = new std::unique_ptr<R>();
+    return *road;
+}
+
 // Frames measured one by one: how many, the heaviest, against the budget. Wall time against the
 // budget; beside it the main thread's processor time of the heaviest frame, which leaves out the
 // waits (a save's flush to disk, other processes on the machine).

@@ -54,8 +54,7 @@ public:
 };
 
 std::unique_ptr<Road>& Shared() {
-    static std::unique_ptr<Road> road;
-    return road;
+    return PagesBench::SharedRoad<Road>();
 }
 
 // Frames measured one by one: the median and the heaviest, against the budget.

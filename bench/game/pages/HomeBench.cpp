@@ -68,8 +68,7 @@ public:
 
 // One road for the process: the login is measured on it, then the idling home screen it left.
 std::unique_ptr<Road>& Shared() {
-    static std::unique_ptr<Road> road;
-    return road;
+    return PagesBench::SharedRoad<Road>();
 }
 
 // From the last "user/login" to the first interactive home frame: frames, wall time and the

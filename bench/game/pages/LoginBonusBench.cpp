@@ -55,8 +55,7 @@ public:
 };
 
 std::unique_ptr<Road>& Shared() {
-    static std::unique_ptr<Road> road;
-    return road;
+    return PagesBench::SharedRoad<Road>();
 }
 
 // The anchor: a frame of the same program with nothing on the canvas to change.

@@ -60,8 +60,7 @@ public:
 };
 
 std::unique_ptr<Road>& Shared() {
-    static std::unique_ptr<Road> road;
-    return road;
+    return PagesBench::SharedRoad<Road>();
 }
 
 // The anchor: a frame of the same program with nothing to change. Argument: 0 headless, 1 drawn.

@@ -37,8 +37,7 @@ public:
 // One road for the process: the play with the renderer off, then a play of the next stage with it
 // on (a second fixture in one process would find the first one's bundle cache).
 std::unique_ptr<Road>& Shared() {
-    static std::unique_ptr<Road> road;
-    return road;
+    return PagesBench::SharedRoad<Road>();
 }
 
 // One measured play: the loading (page made to the first card choosable), then the turns (the tap

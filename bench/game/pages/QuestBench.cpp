@@ -88,8 +88,7 @@ public:
 };
 
 std::unique_ptr<Road>& Shared() {
-    static std::unique_ptr<Road> road;
-    return road;
+    return PagesBench::SharedRoad<Road>();
 }
 
 // The anchor: a frame of the same program with the same canvas, nothing on it to change.

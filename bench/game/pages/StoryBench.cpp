@@ -76,8 +76,7 @@ public:
 };
 
 std::unique_ptr<Road>& Shared() {
-    static std::unique_ptr<Road> road;
-    return road;
+    return PagesBench::SharedRoad<Road>();
 }
 
 Road* Opened() {
