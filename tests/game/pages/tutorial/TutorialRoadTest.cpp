@@ -12,6 +12,8 @@
 #include "app/EnumList.h"
 #include "model/LocalData.h"
 #include "model/User.h"
+#include "net/assets/AppliDownloadAssetManager.h"
+#include "net/assets/DownloadAssetManager.h"
 #include "nlohmann/json.hpp"
 #include "pages/home/MypageController.h"
 #include "pages/home/TutorialMypageController.h"
@@ -21,6 +23,7 @@
 #include "scene/params/StoryParam.h"
 #include "ui/gallan/GallanProfileController.h"
 #include "ui/header/Header.h"
+#include "ui/movie/MovieManager.h"
 #include "ui/tutorial/TutorialFocusController.h"
 #include "ui/tutorial/TutorialManager.h"
 #include "ui/tutorial/TutorialSceneManager.h"
@@ -339,6 +342,64 @@ TEST_F(TutorialRoadTest, TheBackKeyReturnsToTheTitleAndTheNextStartResumes) {
     ASSERT_TRUE(PagesTest::TapStart());
     ASSERT_TRUE(StepUntil([&] { return ReadyHome() && RunningTalk() == 102; }, 6000)) << Diagnose();
     EXPECT_TRUE(TutorialSceneManager::Instance().isManagerCreated);
+}
+
+// A download the overlay needs fails once: the download retry popup, whose OK goes on where the
+// road would have gone, with one overlay.
+TEST_F(TutorialRoadTest, AFailedOverlayDownloadOffersARetryThatGoesOn) {
+    ASSERT_TRUE(api.SetNewPlayerState("tutorialStep1").Ok());
+    RegisterPlayer();
+    auto* top = BootToTitle();
+    ASSERT_TRUE(top);
+    ASSERT_TRUE(TakeFirstDownload(*top)) << Diagnose();
+    // The first talking character's textures, fetched as the overlay is built.
+    const auto row =
+        Zelvin::Game::DownloadAssetManager::Instance().FindDownloadAssetInfo(AC::GetSDTexturePath(
+            AC::SpriteType::SD_CHARA, TutorialSceneManager::OVERLAY_CHARACTERS[0], 1, AC::QuestType::MAIN));
+    ASSERT_TRUE(row);
+    server.InjectFault(Tools::DevFault::WithStatus("*" + row->hash + "*", 404));
+    api.ClearCalls();
+    AC::Instance()->UserLogin();
+
+    ASSERT_TRUE(StepUntil([] { return !Popup::popupList().empty(); }, 6000)) << Diagnose();
+    const auto popups = TestSupport::OpenPopups();
+    EXPECT_EQ(popups.size(), 1u) << "one retry offer for the one failure";
+    EXPECT_EQ(popups.back().text, AppliDownloadAssetManager::ERROR_TEXT);
+    EXPECT_FALSE(TutorialSceneManager::Instance().isManagerCreated);
+    Step(20);
+    Shot("overlay_retry");
+    ASSERT_TRUE(TestSupport::PressButton("OK"));
+    ASSERT_TRUE(StepUntil([&] { return ReadyHome() && RunningTalk() == 101; }, 6000)) << Diagnose();
+    EXPECT_TRUE(Popup::popupList().empty());
+    EXPECT_EQ(Engine::FindObjectsOfType<TutorialManager>().size(), 1u) << "one overlay";
+}
+
+// A restart inside the opening goes on at the movie; a movie that cannot be fetched ends like a
+// closed one, on the second story.
+TEST_F(TutorialRoadTest, AnOpeningResumedAtTheMovieWithoutTheMovieGoesOnToTheSecondStory) {
+    ASSERT_TRUE(api.SetNewPlayerState("new").Ok());
+    RegisterPlayer();
+    auto* top = BootToTitle();
+    ASSERT_TRUE(top);
+    ASSERT_TRUE(TakeFirstDownload(*top)) << Diagnose();
+    const auto row = Zelvin::Game::DownloadAssetManager::Instance().FindDownloadAssetInfo(
+        TutorialSceneManager::OPENING_MOVIE);
+    ASSERT_TRUE(row);
+    server.InjectFault(Tools::DevFault::WithStatus("*" + row->hash + "*", 404, 10));
+    if (!LocalData::User) LocalData::User = std::make_shared<::User>();
+    LocalData::User->tutorialNoneStory = Zelvin::Game::EnumList::TutorialNoneStory::MOVIE;
+    api.ClearCalls();
+    AC::Instance()->UserLogin();
+    ASSERT_TRUE(StepUntil([&] { return ChangedTo() == "story"; }, 6000)) << Diagnose();
+    EXPECT_EQ(ChangedToStory(), 10002);
+    EXPECT_EQ(LocalData::User->tutorialNoneStory, Zelvin::Game::EnumList::TutorialNoneStory::STORY2);
+    // The download layer's own retry offer stands over the story; taking it plays no movie later.
+    ASSERT_TRUE(StepUntil([] { return !Popup::popupList().empty(); }));
+    server.ClearFaults();
+    ASSERT_TRUE(TestSupport::PressButton("OK"));
+    Step(120);
+    EXPECT_FALSE(MovieManager::Exists());
+    EXPECT_EQ(ChangedToStory(), 10002);
 }
 
 }  // namespace
