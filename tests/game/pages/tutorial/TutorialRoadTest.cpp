@@ -15,6 +15,9 @@
 #include "net/assets/AppliDownloadAssetManager.h"
 #include "net/assets/DownloadAssetManager.h"
 #include "nlohmann/json.hpp"
+#include "pages/gacha/GachaExecuteButton.h"
+#include "pages/gacha/GachaTopScene.h"
+#include "pages/gacha/TutorialGachaPages.h"
 #include "pages/home/MypageController.h"
 #include "pages/home/TutorialMypageController.h"
 #include "pages/title/TopController.h"
@@ -400,6 +403,64 @@ TEST_F(TutorialRoadTest, AnOpeningResumedAtTheMovieWithoutTheMovieGoesOnToTheSec
     Step(120);
     EXPECT_FALSE(MovieManager::Exists());
     EXPECT_EQ(ChangedToStory(), 10002);
+}
+
+// The tutorial's draw from the home's gacha talk to the completion talk of the next visit.
+TEST_F(TutorialRoadTest, TheTutorialDrawIsGuidedFromTheButtonToTheResult) {
+    LogInAs("tutorialStep10");
+    ASSERT_TRUE(StepUntil([&] { return ReadyHome() && RunningTalk() == 104; }, 6000)) << Diagnose();
+    // Mid-screen: the gacha page's header (drawn over the overlay) has its home button at the top left.
+    TestSupport::TutorialDriver driver(4, {568.0f, 320.0f});
+    auto* manager = TutorialManager::Instance();
+    auto* home = ReadyHome();
+    ASSERT_TRUE(manager && home && home->_mypageCtrl && home->_mypageCtrl->GachaButton());
+    ASSERT_TRUE(driver.TapThrough([&] { return manager->status == TutorialStatus::FINISH; }));
+    ASSERT_TRUE(TestSupport::TapWhenReachable(home->_mypageCtrl->GachaButton()->GetGameObject()));
+    Page::Gacha::TutorialGachaController* gacha = nullptr;
+    ASSERT_TRUE(StepUntil(
+        [&] {
+            gacha = Engine::FindObjectOfType<Page::Gacha::TutorialGachaController>();
+            return gacha && gacha->isLoadingFinish() && RunningTalk() == 801;
+        },
+        6000))
+        << Diagnose();
+    ASSERT_TRUE(gacha->_pageCtrl);
+    const auto& buttons = gacha->_pageCtrl->GachaExecuteButtonCaches();
+    ASSERT_FALSE(buttons.empty());
+    ASSERT_TRUE(buttons.front() && buttons.front()->_button);
+    ASSERT_EQ(manager->focusObjectList.size(), 1u) << "the one draw button of the tutorial's gacha";
+    Step(60);
+    Shot("gacha_801");
+    ASSERT_TRUE(driver.TapThrough([&] { return manager->status == TutorialStatus::FINISH; }));
+    auto* draw = buttons.front().Get();
+    ASSERT_TRUE(draw);
+    ASSERT_TRUE(TestSupport::TapWhenReachable(draw->GetGameObject()));
+    ASSERT_TRUE(StepUntil([&] { return RunningTalk() == 802; }, 600)) << Diagnose();
+    Step(60);
+    Shot("gacha_802_confirm");
+    ASSERT_TRUE(driver.TapThrough([&] { return manager->status == TutorialStatus::FINISH; }));
+    ASSERT_TRUE(TestSupport::PressButton("OK"));
+    ASSERT_TRUE(StepUntil([&] { return ChangedTo() == "tutorial/gacha_animation"; }, 6000)) << Diagnose();
+    EXPECT_EQ(StepPosts(), (std::vector<std::string>{"10", "11"}));
+    // The direction's back key skips to the result.
+    ASSERT_TRUE(StepUntil(
+        [] {
+            auto* page = Engine::FindObjectOfType<Page::Gacha::TutorialGachaAnimationController>();
+            return page && page->isLoadingFinish() &&
+                   !Zelvin::Game::SceneManager::Instance()->isProgressing();
+        },
+        6000))
+        << Diagnose();
+    Step(30);
+    TestSupport::PressBack();
+    ASSERT_TRUE(StepUntil([&] { return RunningTalk() == 803; }, 6000)) << ChangedTo() << Diagnose();
+    EXPECT_EQ(ChangedTo(), "tutorial/gacha_result");
+    Step(60);
+    Shot("gacha_803_result");
+    ASSERT_TRUE(driver.TapThrough([&] { return manager->status == TutorialStatus::FINISH; }));
+    ASSERT_TRUE(TestSupport::PressButton("OK"));
+    ASSERT_TRUE(StepUntil([&] { return ReadyHome() && RunningTalk() == 105; }, 6000)) << Diagnose();
+    EXPECT_EQ(StepPosts(), (std::vector<std::string>{"10", "11", "12"}));
 }
 
 }  // namespace
