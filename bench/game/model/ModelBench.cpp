@@ -1,4 +1,5 @@
 // A login-sized player (500 cards, 40 characters, 300 quest rows): reading it and taking it over,
+// merging a practice play into it at the result's End,
 // loading every card (board included) and saving the encrypted session cache, each beside the same
 // core work done directly (the JSON parse alone, the board digests alone, the cipher alone).
 
@@ -22,6 +23,7 @@
 #include "model/AppliTemporarySaveDataObject.h"
 #include "model/BitFlgMng.h"
 #include "model/LocalData.h"
+#include "pages/practice/InGameState.h"
 
 namespace {
 
@@ -181,5 +183,53 @@ void BM_Anchor_WriteAndEncryptTextOnly(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_Anchor_WriteAndEncryptTextOnly)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+namespace {
+
+// One reply of a practice turn: the player's counters, the team's five cards, three characters
+// and the stage's row, as the play replies carry them.
+std::shared_ptr<User> TurnReply(int turn) {
+    std::string text =
+        R"({"playerId":"p1","experience":)" + std::to_string(12345 + turn * 10) + R"(,"Card":[)";
+    for (int i = 1; i <= 5; ++i)
+        text += (i > 1 ? "," : "") + std::string(R"({"id":)") + std::to_string(i) + R"(,"masterId":)" +
+                std::to_string(1000 + i % CARD_MASTERS) + R"(,"experience":)" +
+                std::to_string(i * 37 + turn * 28) + R"(,"deletedAt":""})";
+    text += R"(],"Chara":[)";
+    for (int i = 1; i <= 3; ++i)
+        text += (i > 1 ? "," : "") + std::string(R"({"id":)") + std::to_string(i) + R"(,"masterId":)" +
+                std::to_string(i) + R"(,"experience":)" + std::to_string(i * 100 + turn * 7) + "}";
+    text += R"(],"Quest":{"Main":{"Stage":[{"id":1,"masterId":1,"clearCount":)" + std::to_string(turn) +
+            R"(}]},"Progress":[]}})";
+    return User::FromJson(text).Value();
+}
+
+// The result's End: a 10-turn play's replies merged into the saved login-sized player, and the
+// save (InGameState::UpdateUserValue); compare with BM_LoginUser_LocalDataSaveEncrypted, the save
+// alone, and the 16.7 ms of a frame.
+void BM_PracticeEnd_MergeTenRepliesAndSave(benchmark::State& state) {
+    auto& world = TheWorld();
+    LocalData::Load();
+    LocalData::User->Reset(User::FromJson(world.login).Value());
+    Logic::Stage stage;
+    stage.stageId = 1;
+    stage.questType = Zelvin::Game::EnumList::QuestType::MAIN;
+    auto& play = InGameState::instance();
+    play.SetData(stage, 1);
+    std::vector<std::shared_ptr<User>> replies;
+    for (int turn = 1; turn <= 10; ++turn)
+        replies.push_back(TurnReply(turn));
+    for (auto _ : state) {
+        state.PauseTiming();
+        for (const auto& reply : replies)
+            play.MergeReply(reply);
+        state.ResumeTiming();
+        play.UpdateUserValue();
+    }
+    InGameState::Dispose();
+}
+BENCHMARK(BM_PracticeEnd_MergeTenRepliesAndSave)->Unit(benchmark::kMillisecond);
 
 }  // namespace

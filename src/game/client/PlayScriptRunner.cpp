@@ -26,6 +26,10 @@
 #include "UI/NativeOverlay.h"
 #include "UI/RectTransformUtility.h"
 #include "UI/Text.h"
+#include "front/AppliAPIManager.h"
+#include "net/assets/DownloadAssetManager.h"
+#include "net/assets/DownloadAssetValidator.h"
+#include "net/assets/DownloadManager.h"
 #include "scene/SceneRoot.h"
 
 namespace {
@@ -305,8 +309,15 @@ PlayScriptRunner::Progress PlayScriptRunner::Run(const PlayStep& step) {
             return Progress::Pending;
         case Kind::ExpectIdle: {
             // Steady for a few frames: a finished transfer often starts the next one a frame later.
+            // A bundle between its transfers (judged on the validator's worker, or queued behind
+            // another) has none in flight but is not done.
             const auto active = Engine::WebRequestManager::Instance().ActiveCount();
-            _idleSteady = active == 0 ? _idleSteady + 1 : 0;
+            const bool busy =
+                active > 0 || Zelvin::Game::DownloadManager::Instance().isDownloading() ||
+                Zelvin::Game::DownloadAssetManager::Instance().IsDownloading() ||
+                Zelvin::Networking::DownloadAsset::DownloadAssetValidator::Instance().Waiting() > 0 ||
+                AppliAPIManager::IsConnecting();
+            _idleSteady = busy ? 0 : _idleSteady + 1;
             if (_idleSteady >= IDLE_STEADY_FRAMES) return Progress::Done;
             if (OverLimit())
                 return Fail(step, "still " + std::to_string(active) + " transfers in flight after " +

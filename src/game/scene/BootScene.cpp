@@ -37,7 +37,11 @@ void Build(Engine::Scene& scene, const BootScene::RootAdder& addRoot) {
     }
     Engine::Camera* main = AddCamera("Main Camera", Engine::Camera::MAIN_CAMERA_TAG, 0);
     // Drawn over the main camera's picture, so it must not clear it.
-    AddCamera("PopupCamera", BootScene::POPUP_CAMERA_TAG, 1)->clearFlags = Engine::CameraClearFlags::Depth;
+    auto* popupCamera = AddCamera("PopupCamera", BootScene::POPUP_CAMERA_TAG, 1);
+    popupCamera->clearFlags = Engine::CameraClearFlags::Depth;
+    // It draws only the popup canvases given to it: world figures of the page (the play's stage)
+    // belong to the main camera's picture, under the popups.
+    popupCamera->cullingMask = 0;
 
     auto* canvasObject = Engine::GameObject::CreateUI("Canvas");
     auto* canvas = canvasObject->AddComponent<Engine::Canvas>();

@@ -697,6 +697,10 @@ TEST_F(WebRequestTest, APumpOffTheMainThreadStopsBeforeACallback) {
             request.SetOnCompleted([&] { ran = true; });
             (void)request.Send();
             WebRequestManager::Instance().Wait(10000);
+            // This runs in a child that dies below without its tear-down: it removes its own
+            // copy of the fixture's files first.
+            std::error_code ec;
+            fs::remove_all(_temp, ec);
             std::thread([] { WebRequestManager::Instance().Pump(); }).join();
             if (!ran) std::fprintf(stderr, "no callback ran");
         },

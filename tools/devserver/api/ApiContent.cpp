@@ -260,7 +260,37 @@ Engine::Result<ApiContent> ApiContent::Load(const std::string& apiRoot, const Ga
         if (auto added = loaded.AddPatrol(patrol.Value(), data, patrolFile.string()); !added)
             return added.GetError();
     }
+    const auto battleFile = std::filesystem::path(apiRoot) / "battle.json";
+    if (std::filesystem::exists(battleFile)) {
+        auto battle = read(battleFile);
+        if (!battle) return battle.GetError();
+        if (auto added = loaded.AddBattle(battle.Value(), battleFile.string()); !added)
+            return added.GetError();
+    }
     return loaded;
+}
+
+Engine::Status ApiContent::AddBattle(const Json& battle, const std::string& file) {
+    auto boosts = battle.is_object() ? battle.find("boosts") : battle.end();
+    if (boosts == battle.end() || !boosts->is_array())
+        return Engine::Error{1, file + ": needs a list boosts"};
+    std::map<int, int> read;
+    for (const auto& entry : *boosts) {
+        const int bp = entry.is_object() ? IntMember(entry, "battlePoint") : 0;
+        const int multiplier = entry.is_object() ? IntMember(entry, "multiplier") : 0;
+        if (bp <= 0 || multiplier <= 0)
+            return Engine::Error{1, file + ": a boost needs a battlePoint and a multiplier above 0"};
+        if (!read.emplace(bp, multiplier).second)
+            return Engine::Error{1, file + ": battlePoint " + std::to_string(bp) + " is offered twice"};
+    }
+    _boosts = std::move(read);
+    return Engine::Success();
+}
+
+std::optional<int> ApiContent::BoostMultiplier(int battlePoint) const {
+    auto it = _boosts.find(battlePoint);
+    if (it == _boosts.end()) return std::nullopt;
+    return it->second;
 }
 
 Engine::Status ApiContent::AddPatrol(const Json& patrol, const GameData& data, const std::string& file) {

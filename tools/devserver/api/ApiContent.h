@@ -66,7 +66,15 @@ public:
     Engine::Status AddPatrol(const Json& patrol, const GameData& data, const std::string& file);
     [[nodiscard]] const Json& PatrolRarityWeights() const { return _patrolRarityWeights; }
 
+    // "battle.json": {"boosts": [{"battlePoint", "multiplier"}]}: the rehearsal boosts, each a BP
+    // price above 0 and the multiplier of the team's power it buys (the detail page's bundle
+    // carries the same file).
+    Engine::Status AddBattle(const Json& battle, const std::string& file);
+    // The multiplier the BP put in buys; none for a price the list does not offer.
+    [[nodiscard]] std::optional<int> BoostMultiplier(int battlePoint) const;
+
 private:
+    std::map<int, int> _boosts;
     Json _patrolRarityWeights = Json::array();
     Json _loginBonusRules = Json::object();
     std::vector<Json> _gachaInformation;

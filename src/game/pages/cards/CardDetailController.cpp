@@ -717,10 +717,11 @@ Engine::Routine CardDetailController::ShowTalentAnimation(Engine::ObjectRef<Card
             if (auto* live = object.Get()) Platform::Tween::Scale(live->GetTransform(), 1.0f, SHOW_TIME);
         });
     }
-    co_await Engine::WaitUntil([animation] {
+    auto played = Engine::WaitUntil([animation] {
         auto* live = animation.Get();
         return !live || live->Finished();
     });
+    co_await played;
     if (auto* live = animation.Get()) live->FinishedMove();
     page = self.Get();
     if (page && page->_isVoicePreloadSuccess)

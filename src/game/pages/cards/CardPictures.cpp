@@ -3,6 +3,8 @@
 #include <set>
 #include <utility>
 
+#include "Assets/Sprite.h"
+#include "UI/Image.h"
 #include "app/AC.h"
 #include "model/Card.h"
 #include "net/assets/DownloadAssetManager.h"
@@ -12,6 +14,19 @@ namespace Page::CardTop {
 bool PictureDownloadable(const std::string& bundle) {
     auto& delivery = Zelvin::Game::DownloadAssetManager::Instance();
     return !bundle.empty() && delivery.IsReady() && delivery.FindDownloadAssetInfo(bundle).has_value();
+}
+
+void ShowBundleSprite(const std::string& bundle, const std::string& name, Engine::Image* image) {
+    if (!image || !PictureDownloadable(bundle)) return;
+    Engine::ObjectRef<Engine::Image> shown(image);
+    Zelvin::Game::DownloadAssetManager::Instance().LoadFromCacheOrDownload(
+        bundle,
+        [shown, name](const Zelvin::Networking::DownloadAsset::LoadBundleData& data) {
+            auto loader = data.assetBundleLoader();
+            auto sprite = loader ? loader->LoadAsset<Engine::Sprite>(name) : nullptr;
+            if (auto* live = shown.Get(); live && sprite) live->SetSprite(sprite);
+        },
+        Zelvin::Game::DownloadAssetManager::TextError([](const std::string&) {}));
 }
 
 void DownloadMediumPictures(const std::vector<std::shared_ptr<Card>>& cards, std::function<void()> done) {

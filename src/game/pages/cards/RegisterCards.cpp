@@ -3,6 +3,7 @@
 #include "pages/cards/CardDetailTemplate.h"
 #include "pages/cards/CardListTemplate.h"
 #include "pages/cards/DeckTemplate.h"
+#include "pages/cards/PotentialTemplate.h"
 #include "pages/cards/TalentTemplate.h"
 
 namespace Page {
@@ -12,6 +13,7 @@ void RegisterCards() {
     CardTop::RegisterCardDetailTemplates();
     CardTop::RegisterDeckTemplates();
     CardTop::RegisterTalentTemplates();
+    CardTop::RegisterPotentialTemplates();
 }
 
 }  // namespace Page

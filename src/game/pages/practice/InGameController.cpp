@@ -215,7 +215,9 @@ void InGameController::QuestEnd() {
     if (auto* mask = _endMask.Get()) mask->GetGameObject()->SetActive(false);
     auto param = std::make_shared<SceneChangeParam::ChangeSceneBaseParam>();
     param->hideSceneType = Zelvin::Game::Scene::HideSceneType::DISABLE;
-    if (auto* scenes = AppliSceneManager::Instance()) scenes->AddPrefabScene(RESULT_PAGE, param);
+    const bool tutorial = InGameState::instance().GetQuestType() == QuestType::TUTORIAL;
+    if (auto* scenes = AppliSceneManager::Instance())
+        scenes->AddPrefabScene(tutorial ? TUTORIAL_RESULT_PAGE : RESULT_PAGE, param);
 }
 
 void InGameController::Suspend() {
@@ -238,21 +240,45 @@ void InGameController::Pause(bool isPause) {
 
 void InGameController::PausePopup() {
     auto& state = InGameState::instance();
-    if (state.isPause || state.Status == Status::NONE) return;
-    Pause(true);
+    auto* panel = _pausePopup.Get();
+    if (state.isPause || state.Status == Status::NONE || _pauseOpening) return;
     Engine::ObjectRef<InGameController> self(this);
-    OpenPopup(PAUSE_TITLE, PAUSE_TEXT,
-              {{"教育を終了",
-                [self] {
-                    if (self) self->CancelQuestPopup();
-                }},
-               {"中断",
-                [self] {
-                    if (self) self->Suspend();
-                }},
-               {"再開", [self] {
-                    if (self) self->Pause(false);
-                }}});
+    if (!panel) {
+        Pause(true);
+        OpenPopup(PAUSE_TITLE, PAUSE_TEXT,
+                  {{"教育を終了",
+                    [self] {
+                        if (self) self->CancelQuestPopup();
+                    }},
+                   {"中断",
+                    [self] {
+                        if (self) self->Suspend();
+                    }},
+                   {"再開", [self] {
+                        if (self) self->Pause(false);
+                    }}});
+        return;
+    }
+    // The play stands still once the panel has opened; the panel's own animations still run.
+    _pauseOpening = true;
+    Engine::ObjectRef<InGamePausePopup> ref(panel);
+    panel->Show([self] {
+        if (!self) return;
+        self->_pauseOpening = false;
+        self->Pause(true);
+    });
+    panel->CancelQuestAction = [self, ref] {
+        if (auto* live = ref.Get()) live->Hide({});
+        if (self) self->CancelQuestPopup();
+    };
+    panel->SuspendAction = [self, ref] {
+        if (auto* live = ref.Get()) live->Hide({});
+        if (self) self->Suspend();
+    };
+    panel->ResumeAction = [self, ref] {
+        if (self) self->Pause(false);
+        if (auto* live = ref.Get()) live->Hide({});
+    };
 }
 
 void InGameController::CancelQuestPopup() {

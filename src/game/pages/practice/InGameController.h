@@ -10,6 +10,7 @@
 #include "pages/practice/CharacterController.h"
 #include "pages/practice/CharacterManager.h"
 #include "pages/practice/DeckCard.h"
+#include "pages/practice/InGamePausePopup.h"
 #include "pages/practice/InGameState.h"
 #include "pages/practice/InGameUIManager.h"
 #include "pages/practice/PlayMasks.h"
@@ -30,6 +31,7 @@ public:
     };
 
     static constexpr const char* RESULT_PAGE = "game/result";
+    static constexpr const char* TUTORIAL_RESULT_PAGE = "tutorial/game_result";
 
     // The performers of the scripts' UI steps; the cut-in mask and the background are set where a
     // layout has them (a step without its performer ends at once).
@@ -38,6 +40,7 @@ public:
     Engine::ObjectRef<UIEventBase> _backgroundManager;
     Engine::ObjectRef<SwitchAnimationMask> _switchAnimationMask;
     Engine::ObjectRef<StartAnimationMask> _startAnimationMask;
+    Engine::ObjectRef<InGamePausePopup> _pausePopup;
     // Builds the figures; the play starts once they are all loaded.
     Engine::ObjectRef<CharacterManager> _characterManager;
     std::shared_ptr<CommunicationManager> _communicationManager;
@@ -107,4 +110,5 @@ private:
                           std::vector<std::pair<std::string, std::function<void()>>> buttons);
 
     std::vector<std::pair<Engine::Event<>*, Engine::ListenerToken>> _listeners;
+    bool _pauseOpening = false;
 };

@@ -5,9 +5,9 @@
 #include "Core/GameObject.h"
 #include "Core/Templates.h"
 #include "Core/Transform.h"
-#include "Tween/Tweens.h"
 #include "model/Card.h"
 #include "pages/practice/InGameResultCardListItem.h"
+#include "pages/practice/InGameResultStepTap.h"
 #include "pages/practice/InGameState.h"
 #include "ui/ButtonBase.h"
 
@@ -56,13 +56,5 @@ void InGameResultCard::Skip() {
 }
 
 void InGameResultCard::OnTouch() {
-    if (!_completeAll) {
-        Platform::Tween::Tweens::KillAll(false);
-        Skip();
-        return;
-    }
-    auto callback = std::exchange(_callback, {});
-    if (!callback) return;
-    GetGameObject()->SetActive(false);
-    callback();
+    InGameResult::TapStep(*this);
 }

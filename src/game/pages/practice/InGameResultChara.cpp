@@ -6,9 +6,9 @@
 #include "Core/GameObject.h"
 #include "Core/Templates.h"
 #include "Core/Transform.h"
-#include "Tween/Tweens.h"
 #include "model/Card.h"
 #include "pages/practice/InGameResultCharaListItem.h"
+#include "pages/practice/InGameResultStepTap.h"
 #include "pages/practice/InGameState.h"
 #include "ui/ButtonBase.h"
 #include "ui/story/LoveStoryPopup.h"
@@ -78,15 +78,7 @@ void InGameResultChara::Skip() {
 }
 
 void InGameResultChara::OnTouch() {
-    if (!_completeAll) {
-        // Not while a love story is announced: its own taps belong to it.
-        if (!_waiting) return;
-        Platform::Tween::Tweens::KillAll(false);
-        Skip();
-        return;
-    }
-    auto callback = std::exchange(_callback, {});
-    if (!callback) return;
-    GetGameObject()->SetActive(false);
-    callback();
+    // Not while a love story is announced: its own taps belong to it.
+    if (!_completeAll && !_waiting) return;
+    InGameResult::TapStep(*this);
 }

@@ -135,7 +135,7 @@ void InGameResultController::Initialize(Callback callback) {
 
 void InGameResultController::StartSteps(Callback callback) {
     if (_left || _scheduler) return;
-    _scheduler = std::make_unique<Common::Queue::QueueScheduler>();
+    _scheduler = std::make_shared<Common::Queue::QueueScheduler>();
     for (auto& ref : _queueObjectList) {
         auto* step = ref.Get();
         if (!step) continue;

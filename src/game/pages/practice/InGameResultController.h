@@ -20,7 +20,7 @@ class ReceiveEventPointPopup;
 // and Retry. While it runs the saved player is the player before the play and the play's copy
 // the player after it; leaving by End, Retry or the back key merges the copy once.
 class InGameResultController
-    : public Engine::WithRefs<InGameResultController, Zelvin::Game::Scene::PrefabSceneRoot<>> {
+    : public Engine::Copyable<InGameResultController, Zelvin::Game::Scene::PrefabSceneRoot<>> {
 public:
     using Callback = std::function<void()>;
 
@@ -65,7 +65,8 @@ private:
     void MergeOnce();
     void Leave();
 
-    std::unique_ptr<Common::Queue::QueueScheduler> _scheduler;
+    // Shared only so the held copy of the template can be made; it is null until the steps start.
+    std::shared_ptr<Common::Queue::QueueScheduler> _scheduler;
     bool _preloaded = false;
     bool _left = false;
 };

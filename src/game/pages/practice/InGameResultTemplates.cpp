@@ -16,6 +16,8 @@
 #include "pages/practice/InGameResultUser.h"
 #include "pages/practice/InGameResultUserLevelUp.h"
 #include "pages/practice/InGameReward.h"
+#include "pages/practice/TutorialInGameController.h"
+#include "pages/practice/TutorialInGameResultController.h"
 #include "ui/ButtonBase.h"
 #include "ui/Palette.h"
 #include "ui/ReceiveEventPointPopup.h"
@@ -284,8 +286,32 @@ void BuildGameResult(GameObject& root) {
     BuildEventPointPopup(root, *page);
 }
 
+void BuildTutorialGameResult(GameObject& root) {
+    UiRoot(root);
+    auto* page = root.AddComponent<TutorialInGameResultController>();
+    auto* prefab = Engine::Instantiate(GAME_RESULT_TEMPLATE, root.GetTransform());
+    if (!prefab) return;
+    prefab->SetActive(false);
+    page->_pagePrefab = prefab;
+}
+
+void BuildTutorialGame(GameObject& root) {
+    UiRoot(root);
+    root.AddComponent<TutorialInGameController>();
+}
+
+GameObject* PlaceHeldPage(GameObject* prefab, GameObject& host) {
+    auto* page = prefab ? Engine::Instantiate(prefab, host.GetTransform()) : nullptr;
+    if (!page) return nullptr;
+    page->GetTransform()->SetLocalPosition({0.0f, 0.0f, 0.0f});
+    page->SetActive(true);
+    return page;
+}
+
 void RegisterInGameResultTemplates() {
     Engine::Templates::Register(std::string(GAME_RESULT_TEMPLATE), BuildGameResult);
+    Engine::Templates::Register(std::string(TUTORIAL_GAME_RESULT_TEMPLATE), BuildTutorialGameResult);
+    Engine::Templates::Register(std::string(TUTORIAL_GAME_TEMPLATE), BuildTutorialGame);
 }
 
 }  // namespace Page::Practice

@@ -6,11 +6,11 @@
 #include "Core/GameObject.h"
 #include "Core/Templates.h"
 #include "Core/Transform.h"
-#include "Tween/Tweens.h"
 #include "UI/Text.h"
 #include "media/AppliSoundManager.h"
 #include "model/LocalData.h"
 #include "model/User.h"
+#include "pages/practice/InGameResultStepTap.h"
 #include "pages/practice/InGameReward.h"
 #include "pages/practice/InGameState.h"
 #include "ui/ButtonBase.h"
@@ -91,15 +91,7 @@ void InGameResultUser::Skip() {
 }
 
 void InGameResultUser::OnTouch() {
-    if (!_completeAll) {
-        Platform::Tween::Tweens::KillAll(false);
-        Skip();
-        return;
-    }
-    auto callback = std::exchange(_callback, {});
-    if (!callback) return;
-    GetGameObject()->SetActive(false);
-    callback();
+    InGameResult::TapStep(*this);
 }
 
 void InGameResultUser::SetMember() {

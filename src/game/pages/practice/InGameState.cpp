@@ -609,6 +609,10 @@ void InGameState::PlayRequest(Callback callback) {
         if (callback) callback();
     };
     switch (_stage.questType) {
+        case QuestType::TUTORIAL:
+            // The guided play's turns are the rolled game's: nothing is sent.
+            if (callback) callback();
+            break;
         case QuestType::DAILY:
             SendPlayRequest<API::Game::GameDailyPlay>(post, onReply);
             break;

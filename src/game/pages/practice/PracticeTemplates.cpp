@@ -19,6 +19,7 @@
 #include "pages/practice/FastForwardButton.h"
 #include "pages/practice/HudWidgets.h"
 #include "pages/practice/InGameController.h"
+#include "pages/practice/InGamePausePopup.h"
 #include "pages/practice/InGameUIManager.h"
 #include "pages/practice/JewelBoard.h"
 #include "pages/practice/MessageBalloon.h"
@@ -28,7 +29,10 @@
 #include "ui/CountDownTimeText.h"
 #include "ui/Palette.h"
 #include "ui/TemplateParts.h"
+#include "ui/cards/MissionListItem.h"
+#include "ui/cards/QuestWidgetTemplates.h"
 #include "ui/cards/SyncroIcon.h"
+#include "ui/cards/SyncroTalk.h"
 #include "ui/ingame/SynchroGauge.h"
 
 namespace Page::Practice {
@@ -62,6 +66,7 @@ Engine::Canvas* Layer(GameObject& go, int order) {
 
 constexpr int CUT_IN_ORDER = 20;
 constexpr int SWITCH_ORDER = 25;
+constexpr int PAUSE_ORDER = 40;
 constexpr float OPENING_TIME = 1.6f;
 constexpr float CUT_IN_TIME = 1.4f;
 
@@ -149,16 +154,6 @@ SynchroGauge* BuildGauge(GameObject& parent) {
     gauge->_effect = glow;
     glow->GetTransform()->SetAsFirstSibling();
     return Hidden(gauge);
-}
-
-Components::SyncroIcon* BuildSyncroIcon(GameObject& parent) {
-    auto* go = Box(parent, "SyncroIcon", Centre({0.0f, 0.0f}, {56.0f, 56.0f}), Palette::CLEAR);
-    auto* icon = go->AddComponent<Components::SyncroIcon>();
-    for (int i = 0; i < 3; ++i)
-        icon->_attrList.emplace_back(Box(*go, ATTRIBUTE_NAMES[i], Stretch(), ATTRIBUTES[i]));
-    icon->_charaIcon =
-        Box(*go, "Face", Stretch({-8.0f, -8.0f}), Palette::WHITE)->GetComponent<Engine::Image>();
-    return Hidden(icon);
 }
 
 InGameExpText* BuildFloat(GameObject& parent, const std::string& name, const Place& place,
@@ -283,7 +278,7 @@ void BuildHud(GameObject& root, InGameController& page) {
     auto* row = Rect(*icons, "Icons", Stretch());
     Row(*row, 10.0f);
     iconList->_iconList = row;
-    iconList->_baseIcon = BuildSyncroIcon(*icons);
+    iconList->_baseIcon = Components::BuildSyncroIcon(*icons);
     hud->_syncroIconList = iconList;
     auto* pause =
         Button(*go, "PauseButton", TopRight({-60.0f, -50.0f}, {90.0f, 60.0f}), Palette::LILAC, "ポーズ");
@@ -370,12 +365,53 @@ void BuildSkillBackground(GameObject& root) {
     background->_animationController = Played(*go, "SkillBackground", 1.0f, false);
 }
 
+void BuildPausePopup(GameObject& root, InGameController& page) {
+    auto* layer = Box(root, "PauseLayer", Stretch(), Palette::CLEAR);
+    Layer(*layer, PAUSE_ORDER);
+    layer->GetComponent<Engine::Image>()->raycastTarget = false;
+    auto* go = Box(*layer, "InGamePausePopup", Stretch(), Palette::DIM);
+    auto* popup = go->AddComponent<InGamePausePopup>();
+    popup->_canvasGroup = go->AddComponent<Engine::CanvasGroup>();
+    auto* body = Box(*go, "Body", Centre({0.0f, 0.0f}, {900.0f, 520.0f}), Palette::POPUP_FRAME);
+    auto* bar = Box(*body, "TitleBar", TopLeft({450.0f, -30.0f}, {900.0f, 60.0f}), Palette::POPUP_BAR);
+    Label(*bar, "Title", Stretch(), {Size::LARGE, Palette::WHITE}, "ポーズ");
+    auto* talk = Rect(*body, "StageSynchroArea", TopLeft({200.0f, -110.0f}, {330.0f, 76.0f}));
+    popup->_stageSynchroArea = talk->GetTransform();
+    popup->_stageSyncroTalkPrefab = Components::BuildSyncroTalk(*body);
+    Label(*body, "MissionCaption", TopLeft({120.0f, -175.0f}, {200.0f, 30.0f}),
+          {Size::CAPTION, Palette::INK_SOFT}, "ミッション");
+    auto* rows = Rect(*body, "MissionListArea", TopLeft({450.0f, -300.0f}, {840.0f, 240.0f}));
+    Grid(*rows, {820.0f, 72.0f}, {0.0f, 6.0f});
+    popup->_missionListArea = rows->GetTransform();
+    popup->_missionListItemPrefab = Components::BuildMissionRow(*body);
+    const struct {
+        const char* name;
+        const char* label;
+        float x;
+        Engine::Color colour;
+        void (InGamePausePopup::*action)();
+    } buttons[] = {
+        {"CancelQuestButton", "教育を終了", -280.0f, Palette::LOCKED, &InGamePausePopup::CancelQuest},
+        {"SuspendButton", "中断", 0.0f, Palette::LILAC, &InGamePausePopup::Suspend},
+        {"ResumeButton", "再開", 280.0f, Palette::PINK, &InGamePausePopup::Resume}};
+    Engine::ObjectRef<InGamePausePopup> ref(popup);
+    for (const auto& b : buttons) {
+        auto* button = Button(*body, b.name, BottomCentre({b.x, 50.0f}, {240.0f, 64.0f}), b.colour, b.label);
+        button->onClick.AddListener([ref, action = b.action] {
+            if (auto* live = ref.Get()) (live->*action)();
+        });
+    }
+    go->SetActive(false);
+    page._pausePopup = popup;
+}
+
 void BuildGame(GameObject& root) {
     UiRoot(root);
     auto* page = root.AddComponent<InGameController>();
     BuildBackground(root, *page);
     BuildHud(root, *page);
     BuildMasks(root, *page);
+    BuildPausePopup(root, *page);
     auto* mask = Rect(root, "EndMaskLayer", Stretch());
     Layer(*mask, MASK_ORDER);
     auto* end =

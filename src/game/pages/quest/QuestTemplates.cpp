@@ -190,47 +190,7 @@ void Background(GameObject& root, Engine::ObjectRef<Engine::Image>& image,
 }
 
 Components::CommonDeckSelectScroller::CommonDeckSelectScroller* BuildDeckPicker(GameObject& root) {
-    using namespace Components::CommonDeckSelectScroller;
-    constexpr Vector2 PAGE{480.0f, 110.0f};
-    auto* go = Box(root, "CommonDeckSelectScroller", Centre({0.0f, 0.0f}, {640.0f, 170.0f}), Palette::CLEAR);
-    auto* picker = go->AddComponent<CommonDeckSelectScroller>();
-    auto* list = Box(*go, "Scroller", Centre({0.0f, 15.0f}, PAGE), Palette::CLEAR);
-    list->AddComponent<Engine::RectMask2D>();
-    auto* scroller = list->AddComponent<Platform::Scroller::Scroller>();
-    scroller->scrollDirection = Platform::Scroller::ScrollDirection::Horizontal;
-    scroller->snapping = true;
-    picker->_scroller = scroller;
-    picker->_scrollerItemWidth = PAGE.x;
-
-    auto* page = Box(*go, "Page", Centre({0.0f, 0.0f}, PAGE), Palette::CLEAR);
-    auto* item = page->AddComponent<CommonDeckSelectScrollerItem>();
-    item->cellIdentifier = "deck_page";
-    item->_iconPrefab = IconTemplate(*page);
-    item->_iconSize = 88.0f;
-    auto* slots = Box(*page, "Slots", Stretch(), Palette::CLEAR);
-    Row(*slots, 6.0f);
-    for (int i = 0; i < CommonDeckSelectScrollerItem::DISPLAY_CARD_ICON_NUM; ++i)
-        item->_iconAreaList.emplace_back(
-            Rect(*slots, "Slot" + std::to_string(i + 1), Centre({0.0f, 0.0f}, {88.0f, 88.0f}))
-                ->GetTransform());
-    auto* labels = Rect(*page, "MainSupportLabel", BottomLeft({60.0f, 10.0f}, {100.0f, 20.0f}));
-    Label(*labels, "Main", Stretch(), {Size::TINY, Palette::INK_SOFT}, "リーダー");
-    item->_mainSupportLabelArea = labels;
-    picker->_scrollerItemPrefab = Hidden(*page, item);
-
-    auto* dots = Box(*go, "Dots", BottomCentre({0.0f, 10.0f}, {200.0f, 20.0f}), Palette::CLEAR);
-    Row(*dots, 8.0f);
-    dots->AddComponent<Engine::ToggleGroup>();
-    picker->_scrollerProgressDotArea = dots->GetTransform();
-    auto* dot = Box(*go, "Dot", Centre({0.0f, 0.0f}, {16.0f, 16.0f}), Palette::MIST);
-    auto* toggle = dot->AddComponent<Engine::Toggle>();
-    toggle->graphic = Box(*dot, "On", Stretch(), Palette::PINK)->GetComponent<Engine::Image>();
-    picker->_scrollerProgressDotPrefab = Hidden(*dot, toggle);
-    picker->_prevButton =
-        Button(*go, "PrevButton", Centre({-258.0f, 15.0f}, {32.0f, 80.0f}), Palette::INK_SOFT, "<");
-    picker->_nextButton =
-        Button(*go, "NextButton", Centre({258.0f, 15.0f}, {32.0f, 80.0f}), Palette::INK_SOFT, ">");
-    return Hidden(*go, picker);
+    return Components::CommonDeckSelectScroller::BuildCommonDeckSelectScroller(root);
 }
 
 MissionDetailPopup* BuildMissionPopup(GameObject& root) {

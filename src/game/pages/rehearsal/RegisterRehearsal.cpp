@@ -13,6 +13,12 @@ void RegisterRehearsal() {
     Rehearsal::RegisterRehearsalWidgetTemplates();
     Engine::Templates::Register(std::string(Rehearsal::REHEARSAL_LIST_TEMPLATE),
                                 Rehearsal::BuildRehearsalList);
+    Engine::Templates::Register(std::string(Rehearsal::REHEARSAL_DETAIL_TEMPLATE),
+                                Rehearsal::BuildRehearsalDetail);
+    Engine::Templates::Register(std::string(Rehearsal::TUTORIAL_REHEARSAL_LIST_TEMPLATE),
+                                Rehearsal::BuildTutorialRehearsalList);
+    Engine::Templates::Register(std::string(Rehearsal::TUTORIAL_REHEARSAL_DETAIL_TEMPLATE),
+                                Rehearsal::BuildTutorialRehearsalDetail);
 }
 
 }  // namespace Page

@@ -10,8 +10,7 @@
 #include "masterdata/accessors/MasterDataAccessor.h"
 #include "model/LocalData.h"
 #include "model/User.h"
-#include "net/assets/AppliDownloadAssetManager.h"
-#include "net/assets/DownloadAssetManager.h"
+#include "pages/rehearsal/RehearsalDownloads.h"
 #include "pages/rehearsal/RehearsalListAnimation.h"
 #include "pages/rehearsal/RehearsalSound.h"
 #include "scene/AppliSceneManager.h"
@@ -23,25 +22,6 @@
 #include "ui/rehearsal/RehearsalStaticClass.h"
 
 namespace Page::Rehearsal {
-
-namespace {
-
-// The thumbnails in one batch under the download indicator. A failed batch opens the asset
-// layer's retry dialog; the retry that succeeds finishes the batch, so the page never waits
-// forever on a lost download.
-void DownloadThumbnails(const std::vector<std::string>& paths, std::function<void()> done) {
-    if (paths.empty()) return done();
-    AC::ShowDownloadProgress();
-    Zelvin::Game::DownloadAssetManager::Instance().DownloadBundle(
-        paths,
-        [done = std::move(done)](const auto&) {
-            AC::HideDownloadProgress();
-            if (done) done();
-        },
-        [](auto, const std::string&) { AppliDownloadAssetManager::Instance().DownloadBundle(); });
-}
-
-}  // namespace
 
 void RehearsalListScene::Create(std::shared_ptr<Param> param) {
     setIsLoadingFinish(false);
@@ -70,12 +50,15 @@ void RehearsalListScene::Initialize(std::shared_ptr<Param>, Callback callback) {
         thumbnails.push_back(RehearsalStaticClass::GetRehearsalStageThumbnailPath(0, row.id));
     }
     Engine::ObjectRef<RehearsalListScene> self(this);
-    DownloadThumbnails(thumbnails, [self, callback = std::move(callback)] {
-        if (!self) return;
-        PlayBgm([self, callback] {
-            if (auto* page = self.Get()) page->ShowList(callback);
-        });
-    });
+    LoadBundles(
+        std::move(thumbnails),
+        [self, callback = std::move(callback)] {
+            if (!self) return;
+            PlayBgm([self, callback] {
+                if (auto* page = self.Get()) page->ShowList(callback);
+            });
+        },
+        true);
 }
 
 void RehearsalListScene::ShowList(Callback callback) {

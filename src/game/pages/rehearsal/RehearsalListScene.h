@@ -24,7 +24,7 @@ class RehearsalListItem;
 // The page "rehearsal/list": the main rehearsal stages side by side; an open stage leads to its
 // detail, a locked one says what opens it.
 class RehearsalListScene
-    : public Engine::WithRefs<RehearsalListScene,
+    : public Engine::Copyable<RehearsalListScene,
                               Zelvin::Game::Scene::PrefabSceneRoot<SceneChangeParam::RehearsalParam>>,
       public Platform::Scroller::IScrollerDataSource {
 public:

@@ -10,6 +10,7 @@
 #include "model/Deck.h"
 
 namespace Engine {
+class GameObject;
 class Toggle;
 class Transform;
 }  // namespace Engine
@@ -75,5 +76,9 @@ public:
                      Engine::RunTime(&CommonDeckSelectScroller::_scrollerProgressDotList),
                      &CommonDeckSelectScroller::_nextButton, &CommonDeckSelectScroller::_prevButton);
 };
+
+// The picker laid out at 640 × 170 with its page, dots and buttons, hidden under `root` for the
+// page to copy.
+CommonDeckSelectScroller* BuildCommonDeckSelectScroller(Engine::GameObject& root);
 
 }  // namespace Components::CommonDeckSelectScroller

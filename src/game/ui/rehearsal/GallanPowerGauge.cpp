@@ -108,10 +108,10 @@ void GallanPowerGauge::BuildTemplate(Engine::GameObject& root) {
         Gauge(root, "CurrentValueSlider", BottomLeft({290.0f, 24.0f}, {450.0f, 22.0f}), Palette::CLEAR,
               Palette::ALERT);
     gauge->_increasedValueText =
-        Label(root, "IncreasedValueText", BottomLeft({330.0f, 54.0f}, {180.0f, 28.0f}),
+        Label(root, "IncreasedValueText", BottomLeft({330.0f, 54.0f}, {180.0f, 36.0f}),
               {Size::NUMBER, Palette::ORANGE, Engine::TextAnchor::MiddleRight});
-    Label(root, "Slash", BottomLeft({432.0f, 54.0f}, {24.0f, 28.0f}), {Size::NUMBER, Palette::INK}, "/");
-    gauge->_maxValueText = Label(root, "MaxValueText", BottomLeft({490.0f, 54.0f}, {100.0f, 28.0f}),
+    Label(root, "Slash", BottomLeft({432.0f, 54.0f}, {24.0f, 36.0f}), {Size::NUMBER, Palette::INK}, "/");
+    gauge->_maxValueText = Label(root, "MaxValueText", BottomLeft({496.0f, 54.0f}, {100.0f, 36.0f}),
                                  {Size::CAPTION, Palette::INK, Engine::TextAnchor::MiddleLeft});
 }
 

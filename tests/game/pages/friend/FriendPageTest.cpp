@@ -94,12 +94,6 @@ protected:
         std::sort(rows.begin(), rows.end(), [](auto* a, auto* b) { return a->dataIndex < b->dataIndex; });
         return rows;
     }
-    Json LastPost(const std::string& endpoint) const {
-        Json post;
-        for (const auto& call : api.Calls())
-            if (call.endpoint == endpoint) post = Json::parse(call.post, nullptr, false);
-        return post;
-    }
     static std::string TopTitle() {
         const auto popups = TestSupport::OpenPopups();
         return popups.empty() ? std::string() : popups.back().title;

@@ -20,8 +20,10 @@
 #include "pages/practice/InGameResultUser.h"
 #include "pages/practice/InGameResultUserLevelUp.h"
 #include "pages/practice/InGameState.h"
+#include "pages/practice/TutorialInGameResultController.h"
 #include "scene/params/GameParam.h"
 #include "scene/params/QuestParam.h"
+#include "startup/LoginRouting.h"
 #include "ui/ButtonBase.h"
 #include "ui/PopupTab.h"
 #include "ui/ReceiveEventPointPopup.h"
@@ -29,6 +31,8 @@
 #include "ui/cards/UserLevel.h"
 #include "ui/recovery/ApBpDiaRecoveryPopup.h"
 #include "ui/story/LoveStoryPopup.h"
+#include "ui/tutorial/TutorialManager.h"
+#include "ui/tutorial/TutorialTemplate.h"
 
 namespace {
 
@@ -372,6 +376,80 @@ TEST_F(InGameResultPageTest, AnEventStageWithoutItsStatusShowsNothingHeldBefore)
     ASSERT_NE(popup, nullptr);
     EXPECT_EQ(popup->_beforePointText->GetText(), "0");
     EXPECT_EQ(popup->_basePointText->GetText(), "100") << "the stage's base points";
+}
+
+}  // namespace
+
+namespace {
+
+// The guided play's result: its steps run on the answer to the result step, for a player whose
+// first three tutorial steps are done.
+class TutorialInGameResultTest : public InGameResultPageTest {
+protected:
+    void SetUp() override {
+        InGameResultPageTest::SetUp();
+        // The server holds the player after the guided play (which sent nothing on its own).
+        UsePlayer("questReady", [](Json& user) {
+            user["experience"] = 1070;
+            user["tutorialAt"] = "";
+            user["Tutorial"] = {{{"id", 1}, {"flagIntroduction", 7}, {"flagPortion", 0}}};
+        });
+        LocalData::User->tutorialAt = std::string();
+        LocalData::User->experience = 1000;
+        ASSERT_TRUE(api.SetTutorialAt(playerId, ""));
+        overlay = Engine::Instantiate(Components::Tutorial::TUTORIAL_TEMPLATE);
+        ASSERT_NE(overlay, nullptr);
+        routed = LoginRouting::ChangeTutorialScene().Install([this] { ++routes; });
+    }
+    void TearDown() override {
+        if (overlay) Engine::Object::Destroy(overlay);
+        Step(2);
+        InGameResultPageTest::TearDown();
+    }
+    Engine::GameObject* overlay = nullptr;
+    int routes = 0;
+    ::Slot<void()>::Token routed;
+};
+
+TEST_F(TutorialInGameResultTest, TheStepAnswerFeedsTheStepsRetryStaysHiddenAndEndGoesOnAlongTheRoad) {
+    Played(1, QuestType::TUTORIAL, Json::object());
+    auto* page = Open<Page::Practice::TutorialInGameResultController>("tutorial/game_result");
+    ASSERT_NE(page, nullptr);
+    EXPECT_FALSE(page->isLoadingFinish()) << "until the result step is answered";
+    ASSERT_TRUE(StepUntil([&] { return page->isLoadingFinish(); }, 600));
+    EXPECT_EQ(Count("introduction/step"), 1);
+    auto* result = page->_ingameCtrl.Get();
+    ASSERT_NE(result, nullptr);
+
+    // The back key does nothing here.
+    Engine::InputSimulator sim;
+    sim.KeyPress(Engine::KeyCode::Escape);
+    sim.Run();
+    Step(10);
+    EXPECT_EQ(routes, 0);
+    EXPECT_EQ(LocalData::User->experience, 1000);
+
+    Shot("tutorial_game_result");
+    // The answer holds only the step's flags: the rows still come from the play's player.
+    auto* cards = result->_queueObjectList[2]->GetComponent<InGameResultCard>();
+    auto* missions = result->_queueObjectList[4]->GetComponent<InGameResultMission>();
+    const auto seen = TapThrough(*result);
+    EXPECT_EQ(seen, (std::vector<std::string>{"InGameResultUser", "InGameResultCard", "InGameResultChara",
+                                              "InGameResultMission"}));
+    EXPECT_EQ(cards->_cardItemList.size(), 5u);
+    std::vector<std::string> counts;
+    for (auto* row : Engine::FindObjectsOfType<Components::MissionListItem>())
+        if (row->GetGameObject()->ActiveInHierarchy() &&
+            row->GetGameObject()->GetTransform()->Parent() == missions->_missionList.Get())
+            counts.push_back(row->_progressText->GetText());
+    EXPECT_FALSE(counts.empty());
+    for (const auto& count : counts)
+        EXPECT_EQ(count.substr(0, 2), "1/") << "every mission shows a count of 1";
+    EXPECT_TRUE(Shown(result->_endButton));
+    EXPECT_FALSE(Shown(result->_retryButton));
+    ASSERT_TRUE(TapOn(result->_endButton));
+    EXPECT_EQ(routes, 1);
+    EXPECT_EQ(LocalData::User->experience, 1070);
 }
 
 }  // namespace

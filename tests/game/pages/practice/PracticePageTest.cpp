@@ -28,9 +28,15 @@ protected:
         param->deckNo = 1;
         auto* page = Open<InGameController>("game", param);
         if (!page) return nullptr;
-        StepUntil([&] { return page->isLoadingFinish(); }, 600);
+        // Loading waits on bundles and answers, which take their wall-clock time however fast the
+        // frames run: generous frame limits, then the error popup or the first turn.
+        EXPECT_TRUE(StepUntil([&] { return page->isLoadingFinish(); }, 6000));
         // The partner's entrance plays before the first card can be chosen.
-        StepUntil([] { return InGameState::instance().Status != Status::NONE; }, 600);
+        StepUntil(
+            [] {
+                return InGameState::instance().Status != Status::NONE || !TestSupport::OpenPopups().empty();
+            },
+            6000);
         Settle();
         return page;
     }
@@ -41,6 +47,7 @@ protected:
         return posts;
     }
     bool TapCard(InGameController& page, int index) {
+        if (static_cast<std::size_t>(index) >= page._deckCards.size()) return false;
         auto* card = page._deckCards[static_cast<std::size_t>(index)].Get();
         return card && TapOn(card->_button);
     }
@@ -167,12 +174,18 @@ TEST_F(PracticePageTest, PauseThenSuspendKeepsTheGameOnTheServer) {
     ASSERT_TRUE(TapCard(*page, 0));
     ASSERT_TRUE(UntilTurnPlayed(1));
     ASSERT_TRUE(TapObject(Engine::GameObject::Find("PauseButton")));
+    page->PausePopup();  // not twice, also while the panel opens
+    // The play stands still once the panel has opened.
+    EXPECT_FALSE(InGameState::instance().isPause);
+    ASSERT_TRUE(StepUntil([] { return InGameState::instance().isPause; }, 120));
+    auto* panel = page->_pausePopup.Get();
+    ASSERT_NE(panel, nullptr);
+    EXPECT_TRUE(panel->GetGameObject()->ActiveInHierarchy());
+    EXPECT_EQ(panel->_missionListArea->ChildCount(), 2) << "the stage's two missions";
+    EXPECT_EQ(panel->_stageSynchroArea->ChildCount(), 1);
+    page->PausePopup();
     Settle();
-    EXPECT_TRUE(InGameState::instance().isPause);
-    ASSERT_EQ(PopupTitles(), (std::vector<std::string>{"ポーズ"}));
-    page->PausePopup();  // the panel does not open twice
-    Settle();
-    EXPECT_EQ(PopupTitles().size(), 1u);
+    EXPECT_TRUE(PopupTitles().empty());
     api.ClearCalls();
     ASSERT_TRUE(TapLabel("中断"));
     ASSERT_TRUE(StepUntil([] { return PageName() == "mypage"; }, 600));

@@ -132,12 +132,6 @@ protected:
         Step(40);
         return pressed;
     }
-    Json LastPost(const std::string& endpoint) const {
-        Json post;
-        for (const auto& call : api.Calls())
-            if (call.endpoint == endpoint) post = Json::parse(call.post, nullptr, false);
-        return post;
-    }
 
     std::unique_ptr<TestSupport::BuiltContentMasterData> master;
 };

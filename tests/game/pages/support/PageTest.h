@@ -101,6 +101,13 @@ protected:
             n += call.endpoint == endpoint;
         return n;
     }
+    // What the client last posted to `endpoint`; null when it posted nothing there.
+    nlohmann::ordered_json LastPost(const std::string& endpoint) const {
+        nlohmann::ordered_json post;
+        for (const auto& call : api.Calls())
+            if (call.endpoint == endpoint) post = nlohmann::ordered_json::parse(call.post, nullptr, false);
+        return post;
+    }
     // Taps where the shown text `label` is, so the button under it gets the click.
     bool TapLabel(const std::string& label) {
         for (auto* text : Engine::FindObjectsOfType<Engine::Text>()) {

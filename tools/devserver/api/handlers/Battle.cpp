@@ -236,8 +236,11 @@ ApiHandler Play(bool event) {
         }
 
         const int attribute = tables.stages->Int(*tables.stage, "attribute");
+        // The boost bought with the BP multiplies the team's power; a price the boost list does not
+        // offer multiplies by the BP itself.
+        const int multiplier = call.content.BoostMultiplier(points).value_or(points);
         const int damage =
-            static_cast<int>(static_cast<float>(points) * TeamPower(call.data, user, deck, attribute));
+            static_cast<int>(static_cast<float>(multiplier) * TeamPower(call.data, user, deck, attribute));
         const int hp = std::max(0, IntOf(*raid, "currentHp") - damage);
         const bool won = hp == 0;
         (*raid)["currentHp"] = hp;

@@ -345,6 +345,35 @@ ApiAnswer TalentByItem(ApiCall& call) {
     return answer;
 }
 
+// The memory list a board reward unlocks: movies, voices and card stories; none for the others.
+const char* MemoryListOf(int assetId) {
+    switch (assetId) {
+        case 8:
+            return "Movie";
+        case 9:
+            return "Voice";
+        case 103:
+            return "Story";
+        default:
+            return nullptr;
+    }
+}
+
+// Unlocks a memory (not yet viewed: an empty viewedAt); one already held stays as it is. The row.
+Json GrantMemory(Json& user, const char* list, int masterId, const std::string& now) {
+    Json& rows = user["Memory"][list];
+    if (!rows.is_array()) rows = Json::array();
+    int next = 1;
+    for (const Json& row : rows) {
+        if (row.value("masterId", 0) == masterId) return row;
+        next = std::max(next, row.value("id", 0) + 1);
+    }
+    Json row = {{"id", next}, {"masterId", masterId}, {"viewedAt", ""}, {"createdAt", now}};
+    if (std::string_view(list) == "Story") row["storyTypeId"] = 3;
+    rows.push_back(row);
+    return row;
+}
+
 std::int64_t PotentialFlags(const Json& card) {
     auto flags = card.find("flagPotential");
     return flags != card.end() && flags->is_number_integer() ? flags->get<std::int64_t>() : 0;
@@ -394,7 +423,11 @@ ApiAnswer OpenPotential(ApiCall& call) {
             items.insert(jewel);
         }
     }
-    if (reward) {
+    const char* memory = MemoryListOf(cell.rewardAssetId);
+    if (reward && memory) {
+        blocks["Memory"] = {
+            {memory, Json::array({GrantMemory(user, memory, cell.rewardReferenceId, call.now)})}};
+    } else if (reward) {
         if (!Wallet::Grant(user, call.data, cell.rewardAssetId, cell.rewardReferenceId, cell.rewardNumber,
                            call.now))
             return Refuse(GameApiCode::NOT_ENOUGH, "これ以上持てません");

@@ -128,8 +128,9 @@ TEST_F(DevRulesTest, ARehearsalIsWonOnlyWhenTheTeamBringsTheRaidDown) {
         int battlePoint;
         bool won;
     };
-    // The team deals its power times the BP put in.
-    const Case cases[] = {{1, false}, {2, false}, {3, true}};
+    // The team deals its power times the boost the BP buys (content/api/battle.json: 1 BP ×1,
+    // 2 BP ×3, 3 BP ×5).
+    const Case cases[] = {{1, false}, {2, true}, {3, true}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.battlePoint);
         JoinAs("wellStocked");
