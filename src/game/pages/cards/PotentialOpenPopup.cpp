@@ -70,6 +70,12 @@ void PotentialOpenPopup::Create(const Logic::PotentialPiece& cell, std::shared_p
         if (auto* button = diaButton.Get()) button->GetGameObject()->SetActive(false);
     }
     if ((canNotOpen || notEnuffJewel) && okButton) okButton->SetEnable(false);
+    // The legal notice's link of the template.
+    if (auto* terms = GetTransform()->Find("Terms"))
+        if (auto* link = terms->GetGameObject()->GetComponent<ButtonBase>()) {
+            link->onClick.RemoveAllListeners();
+            PageKit::Bind(link, *this, &PotentialOpenPopup::OnClickTerms);
+        }
     if (auto* button = diaButton.Get()) {
         if (auto* label = button->GetGameObject()->GetComponentInChildren<Engine::Text>())
             label->SetText(std::to_string(mass.massPrice.price) + "ダイヤで解放");

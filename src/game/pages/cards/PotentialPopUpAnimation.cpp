@@ -20,6 +20,10 @@ void PotentialPopUpAnimation::Awake() {
 
 void PotentialPopUpAnimation::SetCount(int count) {
     cnt = count;
+    // Only the charms the cell cost fly in.
+    for (int i = 0; i < static_cast<int>(_potentialItem.size()); ++i)
+        if (auto* item = _potentialItem[static_cast<std::size_t>(i)].Get())
+            item->GetGameObject()->SetActive(i < cnt);
 }
 
 void PotentialPopUpAnimation::SetUI(const std::string& asset, const std::string& name) {

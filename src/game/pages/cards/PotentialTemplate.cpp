@@ -175,9 +175,8 @@ void BuildPotentialPopup(GameObject& body) {
     popup->WarningText = warning;
     popup->diaButton = Button(body, "diaButton", BottomRight({-130.0f, 26.0f}, {240.0f, 44.0f}),
                               Palette::DIAMOND_BLUE, "ダイヤで解放", {Size::BODY, Palette::WHITE});
-    auto* terms = Button(body, "Terms", BottomLeft({130.0f, 26.0f}, {240.0f, 36.0f}), Palette::CLEAR,
-                         "資金決済法に基づく表示", {Size::SMALL, Palette::HINT});
-    (void)terms;
+    Button(body, "Terms", BottomLeft({130.0f, 26.0f}, {240.0f, 36.0f}), Palette::CLEAR,
+           "資金決済法に基づく表示", {Size::SMALL, Palette::HINT});
     popup->DiaPopup = std::string(POTENTIAL_DIA_TEMPLATE);
 }
 

@@ -1,6 +1,7 @@
 #include "pages/practice/InGameController.h"
 
 #include "Core/GameObject.h"
+#include "Core/Templates.h"
 #include "Core/Transform.h"
 #include "Tween/Tweens.h"
 #include "app/AC.h"
@@ -9,6 +10,7 @@
 #include "model/User.h"
 #include "scene/AppliSceneManager.h"
 #include "scene/ChangeSceneBaseParam.h"
+#include "scene/params/RehearsalParam.h"
 #include "ui/Footer.h"
 #include "ui/Popup.h"
 #include "ui/PopupOptions.h"
@@ -76,6 +78,9 @@ void InGameController::Initialize(std::shared_ptr<SceneChangeParam::GameParam> p
                           })});
     _listeners.push_back({&state.SelectedDeck, state.SelectedDeck.AddListener([self] {
                               if (self) self->SelectedDeck();
+                          })});
+    _listeners.push_back({&state.HitEventBattle, state.HitEventBattle.AddListener([self] {
+                              if (self) self->HitEventBattle();
                           })});
     state.SetTimeScale(PLAY_SPEED);
     Tweens::SetTimeScale(PLAY_SPEED);
@@ -279,6 +284,67 @@ void InGameController::PausePopup() {
         if (self) self->Pause(false);
         if (auto* live = ref.Get()) live->Hide({});
     };
+}
+
+void InGameController::ShowJewelPopup() {
+    auto& state = InGameState::instance();
+    auto* base = _jewelPopup.Get();
+    if (!base || state.isPause || state.Status == Status::NONE || _pauseOpening) return;
+    Pause(true);
+    auto* body = Engine::Instantiate(base->GetGameObject(), nullptr);
+    body->SetActive(true);
+    body->GetComponent<DropJewelPopup>()->Initialize();
+    auto* popup = AC::Popup(DropJewelPopup::TITLE, body, false);
+    Engine::ObjectRef<InGameController> self(this);
+    if (!popup) {
+        Engine::Object::Destroy(body);
+        Pause(false);
+        return;
+    }
+    PopupOptions options;
+    options.size = PopupTypes::Size::M;
+    options.okButtonTitle = "OK";
+    options.closeAnimationEndDelegate = [self] {
+        if (self) self->Pause(false);
+    };
+    popup->SetOptions(std::move(options));
+    popup->Open();
+}
+
+void InGameController::HitEventBattle() {
+    auto& state = InGameState::instance();
+    auto* offer = _eventRehearsalPopup.Get();
+    if (!state.eventRaid || !offer) return;
+    Pause(true);
+    Engine::ObjectRef<InGameController> self(this);
+    offer->StartAction = [self] {
+        if (self) self->RehearsalDetailScene();
+    };
+    offer->CancelAction = [self] {
+        InGameState::instance().CancelBattleEventRequest([self] {
+            if (self) self->HideEventRehearsalPopup();
+        });
+    };
+    offer->LaterAction = [self] {
+        if (self) self->HideEventRehearsalPopup();
+    };
+    offer->Show();
+}
+
+void InGameController::HideEventRehearsalPopup() {
+    Pause(false);
+    if (auto* hud = _inGameUIManager.Get()) hud->HideEventRehearsalBand();
+    if (auto* offer = _eventRehearsalPopup.Get()) offer->Hide();
+}
+
+void InGameController::RehearsalDetailScene() {
+    auto& state = InGameState::instance();
+    Pause(false);
+    state.UpdateUserValue();
+    auto param = std::make_shared<SceneChangeParam::RehearsalParam>();
+    param->eventId = state.EventId();
+    param->stageId = state.eventRaid ? state.eventRaid->masterId : 0;
+    if (auto* scenes = AppliSceneManager::Instance()) scenes->ChangePrefabSceneHistory(REHEARSAL_PAGE, param);
 }
 
 void InGameController::CancelQuestPopup() {

@@ -10,9 +10,11 @@
 #include "pages/practice/CharacterController.h"
 #include "pages/practice/CharacterManager.h"
 #include "pages/practice/DeckCard.h"
+#include "pages/practice/EventRehearsalBand.h"
 #include "pages/practice/InGamePausePopup.h"
 #include "pages/practice/InGameState.h"
 #include "pages/practice/InGameUIManager.h"
+#include "pages/practice/JewelBoard.h"
 #include "pages/practice/PlayMasks.h"
 #include "pages/practice/UIEventBase.h"
 #include "scene/SceneRoot.h"
@@ -32,6 +34,7 @@ public:
 
     static constexpr const char* RESULT_PAGE = "game/result";
     static constexpr const char* TUTORIAL_RESULT_PAGE = "tutorial/game_result";
+    static constexpr const char* REHEARSAL_PAGE = "rehearsal/detail";
 
     // The performers of the scripts' UI steps; the cut-in mask and the background are set where a
     // layout has them (a step without its performer ends at once).
@@ -41,6 +44,9 @@ public:
     Engine::ObjectRef<SwitchAnimationMask> _switchAnimationMask;
     Engine::ObjectRef<StartAnimationMask> _startAnimationMask;
     Engine::ObjectRef<InGamePausePopup> _pausePopup;
+    // The body of the collected jewels' popup, copied at each opening.
+    Engine::ObjectRef<DropJewelPopup> _jewelPopup;
+    Engine::ObjectRef<EventRehearsalPopup> _eventRehearsalPopup;
     // Builds the figures; the play starts once they are all loaded.
     Engine::ObjectRef<CharacterManager> _characterManager;
     std::shared_ptr<CommunicationManager> _communicationManager;
@@ -68,6 +74,12 @@ public:
     // The pause panel (resume, suspend, give up); not while already paused.
     void PausePopup();
     void CancelQuestPopup();
+    // The collected jewels, the play standing still until the popup has closed.
+    void ShowJewelPopup();
+    // The raid the turn ran into: start it now, give it up, or later.
+    void HitEventBattle();
+    void HideEventRehearsalPopup();
+    void RehearsalDetailScene();
 
     // The talk script of a normal turn, added to the root.
     void CreateCommunication();

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <memory>
 
+#include "Base/Random.h"
 #include "Core/RectTransform.h"
 #include "Core/Templates.h"
 #include "Core/Transform.h"
@@ -19,6 +20,7 @@
 #include "model/Chara.h"
 #include "pages/practice/CharacterController.h"
 #include "pages/practice/DeckCard.h"
+#include "pages/practice/EventRehearsalBand.h"
 #include "pages/practice/HudWidgets.h"
 #include "pages/practice/JewelBoard.h"
 #include "pages/practice/PlayMasks.h"
@@ -298,6 +300,10 @@ void InGameUIManager::ShowEventRaidButton() {
         HideEventRaidButton();
 }
 
+void InGameUIManager::HideEventRehearsalBand() {
+    if (auto* band = _eventRehearsalBand.Get()) band->Hide();
+}
+
 void InGameUIManager::HideEventRaidButton() {
     SetActive(_eventRehearsalButton, false);
 }
@@ -373,9 +379,19 @@ void InGameUIManager::StartAnimation(InGameState::UIEventData eventData, Callbac
                 callback();
             break;
         case UI::EVENT_REHEARSAL_BAND:
-            // Without a band to play the hit is still announced, so the raid offer is not lost.
-            if (state.IsHitEventBattle()) state.HitEventBattle.Invoke();
-            callback();
+            if (!state.IsHitEventBattle()) {
+                callback();
+            } else if (auto* band = _eventRehearsalBand.Get()) {
+                band->GetGameObject()->SetActive(true);
+                band->AnimationStart([callback = std::move(callback)] {
+                    InGameState::instance().HitEventBattle.Invoke();
+                    callback();
+                });
+            } else {
+                // Without a band to play the hit is still announced, so the raid offer is not lost.
+                state.HitEventBattle.Invoke();
+                callback();
+            }
             break;
         case UI::SKILL_BG_ANIMATION:
             _skillBgAnimation = nullptr;
@@ -439,6 +455,7 @@ void InGameUIManager::DropItem(Callback callback) {
 }
 
 void InGameUIManager::Fly(const Logic::Item& item, Callback landed) {
+    using namespace Platform::Tween;
     auto& state = InGameState::instance();
     const int attribute = Zelvin::Game::MasterDataAccessor::item->Find(item.itemId).attribute;
     auto* board = _jewelBoard.Get();
@@ -450,10 +467,33 @@ void InGameUIManager::Fly(const Logic::Item& item, Callback landed) {
     }
     auto* copy = Engine::Instantiate(icon, board->GetTransform());
     copy->SetActive(true);
+    auto* transform = copy->GetTransform();
+    transform->SetLocalPosition({0.0f, 0.0f, 0.0f});
+    transform->SetLocalScale({JEWEL_SCALE, JEWEL_SCALE, JEWEL_SCALE});
+    auto* chosen = state.SelectedCharacter();
+    const Engine::Vector3 from = chosen ? chosen->DropPoint() : transform->Position();
+    transform->SetPosition(from);
+    // It bounces three times to the chosen figure's right, rests, then flies to its slot.
+    const float a = from.x + Engine::Random::Range(0.7f, 1.2f);
+    const float b = Engine::Random::Range(a + 0.7f, a + 1.3f);
+    const float c = Engine::Random::Range(b + 0.6f, b + 1.2f);
+    RotateZ(transform, -360.0f, 1.0f, RotateMode::FastBeyond360).SetEase(Ease::Linear).SetLoops(-1);
     Engine::ObjectRef<Engine::GameObject> flying(copy);
-    Platform::Tween::Move(copy->GetTransform(), state.GetJewelUIPosition(attribute), JEWEL_FLIGHT)
-        .OnComplete([flying, landed] {
-            if (auto* go = flying.Get()) Engine::Object::Destroy(go);
+    Engine::ObjectRef<InGameUIManager> self(this);
+    Tweens::NewSequence()
+        .Append(Jump(transform, {a, from.y - 1.5f, 0.0f}, 1.5f, 1, 0.3f).SetEase(Ease::Linear))
+        .Append(MoveX(transform, a + 0.05f, 0.05f))
+        .Append(Jump(transform, {b, -1.0f, 0.0f}, 1.0f, 1, 0.25f).SetEase(Ease::Linear))
+        .Append(Jump(transform, {c, -1.0f, 0.0f}, 0.5f, 1, 0.25f).SetEase(Ease::Linear))
+        .Append(MoveX(transform, c + 0.5f, 0.5f))
+        .AppendInterval(0.5f)
+        .Append(Move(transform, state.GetJewelUIPosition(attribute), 0.6f))
+        .OnComplete([flying, self, landed] {
+            if (auto* go = flying.Get()) {
+                Tweens::Kill(go->GetTransform());
+                Engine::Object::Destroy(go);
+            }
+            if (auto* hud = self.Get(); hud && hud->_jewelBoardCounts) hud->_jewelBoardCounts->UpdateJewel();
             landed();
         });
 }

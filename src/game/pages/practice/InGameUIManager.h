@@ -8,6 +8,7 @@
 #include "pages/practice/UIEventBase.h"
 
 class AnimationController;
+class EventRehearsalBand;
 namespace Components {
 class CountDownTimeText;
 }
@@ -64,6 +65,7 @@ public:
     Engine::ObjectRef<Engine::Text> _totalBirthdayEventPointText;
     Engine::ObjectRef<Engine::GameObject> _eventRehearsalButton;
     Engine::ObjectRef<Components::CountDownTimeText> _eventRehearsalButtonText;
+    Engine::ObjectRef<EventRehearsalBand> _eventRehearsalBand;
     Engine::ObjectRef<Engine::GameObject> _skillBgAnimationArea;
     Engine::ObjectRef<Engine::GameObject> _skillBgAnimation;
     // The board the jewels land on (its counts are refreshed after each landing).
@@ -95,12 +97,15 @@ public:
     void UpdateTurnCount();
     void ShowEventRaidButton();
     void HideEventRaidButton();
+    // Removes the band's content once the raid offer has closed.
+    void HideEventRehearsalBand();
 
     static constexpr float JEWEL_STAGGER = 0.2f;  // real seconds between two flights
     static constexpr float JEWEL_SETTLE = 0.1f;   // real seconds after the last landing
     static constexpr float JEWEL_FLIGHT = 2.45f;  // scaled seconds of one flight's path
-    static constexpr float SYNCRO_HOLD = 2.0f;    // real seconds after the full-gauge effect
-    static constexpr float GAUGE_TWEEN = 0.5f;    // scaled seconds of the gauge's move
+    static constexpr float JEWEL_SCALE = 50.0f;
+    static constexpr float SYNCRO_HOLD = 2.0f;  // real seconds after the full-gauge effect
+    static constexpr float GAUGE_TWEEN = 0.5f;  // scaled seconds of the gauge's move
 
     static constexpr const char* SKILL_BG_BUNDLE = "partial/animations/quest_skill/skill_bg_object_";
     static constexpr float SLIDE = 60.0f;
@@ -128,6 +133,7 @@ public:
         Engine::Optional(&InGameUIManager::_totalBirthdayEventPointText),
         &InGameUIManager::_eventRehearsalButton,
         Engine::Optional(&InGameUIManager::_eventRehearsalButtonText),
+        Engine::Optional(&InGameUIManager::_eventRehearsalBand),
         Engine::Optional(&InGameUIManager::_skillBgAnimationArea),
         Engine::RunTime(&InGameUIManager::_skillBgAnimation),
         Engine::Optional(&InGameUIManager::_jewelBoardCounts));

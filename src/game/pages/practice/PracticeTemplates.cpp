@@ -16,6 +16,7 @@
 #include "pages/practice/CharacterController.h"
 #include "pages/practice/CharacterManager.h"
 #include "pages/practice/DeckCard.h"
+#include "pages/practice/EventRehearsalBand.h"
 #include "pages/practice/FastForwardButton.h"
 #include "pages/practice/HudWidgets.h"
 #include "pages/practice/InGameController.h"
@@ -29,11 +30,14 @@
 #include "ui/CountDownTimeText.h"
 #include "ui/Palette.h"
 #include "ui/TemplateParts.h"
+#include "ui/cards/CharacterConciergeView.h"
 #include "ui/cards/MissionListItem.h"
 #include "ui/cards/QuestWidgetTemplates.h"
 #include "ui/cards/SyncroIcon.h"
 #include "ui/cards/SyncroTalk.h"
 #include "ui/ingame/SynchroGauge.h"
+#include "ui/rehearsal/GallanPowerGauge.h"
+#include "ui/rehearsal/RehearsalListItem.h"
 
 namespace Page::Practice {
 namespace {
@@ -165,7 +169,7 @@ InGameExpText* BuildFloat(GameObject& parent, const std::string& name, const Pla
     return text;
 }
 
-void BuildBoard(GameObject& hud, InGameUIManager& manager) {
+void BuildBoard(GameObject& hud, InGameUIManager& manager, InGameController& page) {
     auto* board = Box(hud, "JewelBoard", TopLeft({130.0f, -140.0f}, {220.0f, 100.0f}), Palette::PANEL);
     auto* counts = board->AddComponent<JewelBoard>();
     Label(*board, "Caption", TopLeft({110.0f, -16.0f}, {200.0f, 26.0f}), {Size::SMALL, Palette::INK},
@@ -179,6 +183,12 @@ void BuildBoard(GameObject& hud, InGameUIManager& manager) {
         counts->_jewelDropPointList.emplace_back(
             Rect(*slot, "DropPoint", Centre({0.0f, 0.0f}, {4.0f, 4.0f})));
     }
+    // A tap on the board lists the collected jewels.
+    auto* open = board->AddComponent<ButtonBase>();
+    Engine::ObjectRef<InGameController> pageRef(&page);
+    open->onClick.AddListener([pageRef] {
+        if (pageRef) pageRef->ShowJewelPopup();
+    });
     manager._jewelBoard = board;
     manager._jewelBoardCounts = counts;
     auto* jewel = Box(*board, "JewelIcon", Centre({0.0f, 0.0f}, {0.5f, 0.5f}), Palette::GOLD);
@@ -256,7 +266,7 @@ void BuildHud(GameObject& root, InGameController& page) {
     counter->_count =
         Label(*turn, "Text", TopLeft({145.0f, -30.0f}, {130.0f, 50.0f}), {Size::LINE, Palette::INK});
     hud->_turnCount = turn;
-    BuildBoard(*go, *hud);
+    BuildBoard(*go, *hud, page);
     BuildEventPoints(*go, *hud);
     auto* effect = Box(*go, "Effect", BottomCentre({0.0f, 300.0f}, {200.0f, 260.0f}), Palette::VEIL);
     effect->GetComponent<Engine::Image>()->raycastTarget = false;
@@ -305,6 +315,8 @@ void BuildHud(GameObject& root, InGameController& page) {
                                  {Size::SMALL, Palette::WHITE});
     hud->_eventRehearsalButtonText = countdown;
     hud->_eventRehearsalButton = raid->GetGameObject();
+    auto* band = Rect(*go, "EventRehearsalBand", Stretch());
+    hud->_eventRehearsalBand = band->AddComponent<EventRehearsalBand>();
     auto* skillArea = Rect(*go, "SkillBgAnimationArea", Stretch());
     skillArea->GetTransform()->SetAsFirstSibling();
     hud->_skillBgAnimationArea = skillArea;
@@ -405,6 +417,79 @@ void BuildPausePopup(GameObject& root, InGameController& page) {
     page._pausePopup = popup;
 }
 
+void BuildEventRehearsalPopup(GameObject& root, InGameController& page) {
+    auto* layer = Rect(root, "EventRehearsalLayer", Stretch());
+    Layer(*layer, PAUSE_ORDER);
+    auto* go = Box(*layer, "EventRehearsalPopup", Stretch(), Palette::CLEAR);
+    auto* popup = go->AddComponent<EventRehearsalPopup>();
+    auto* backdrop = Box(*go, "Mask", Stretch(), Palette::DIM);
+    popup->_mask = backdrop->AddComponent<Engine::CanvasGroup>();
+    auto* body = Box(*go, "Wrapper", Centre({0.0f, 0.0f}, {960.0f, 540.0f}), Palette::POPUP_FRAME);
+    popup->_wrapper = body;
+    auto* bar = Box(*body, "TitleBar", TopLeft({480.0f, -30.0f}, {960.0f, 60.0f}), Palette::ALERT);
+    Label(*bar, "Title", Stretch(), {Size::LARGE, Palette::WHITE}, "緊急リハーサル発生！");
+    auto* host = Rect(*body, "CharacterConciergeArea", TopLeft({150.0f, -290.0f}, {260.0f, 420.0f}));
+    popup->_characterConciergeArea = host;
+    auto* view = Box(*body, "CharacterConcierge", Centre({0.0f, 0.0f}, {260.0f, 420.0f}), Palette::MIST);
+    auto* concierge = view->AddComponent<Components::CharacterConciergeView>();
+    concierge->_charaNameText =
+        Label(*view, "Name", BottomCentre({0.0f, 90.0f}, {240.0f, 30.0f}), {Size::CAPTION, Palette::INK});
+    concierge->_serifText =
+        Label(*view, "Serif", BottomCentre({0.0f, 40.0f}, {240.0f, 60.0f}), {Size::SMALL, Palette::INK});
+    concierge->_charaImage = Box(*view, "Image", TopLeft({130.0f, -140.0f}, {240.0f, 260.0f}), Palette::PALE)
+                                 ->GetComponent<Engine::Image>();
+    view->SetActive(false);
+    popup->_characterConciergePrefab = view;
+    auto* level = Box(*body, "Level", TopLeft({390.0f, -100.0f}, {120.0f, 50.0f}), Palette::GOLD);
+    popup->_level = level->GetComponent<Engine::Image>();
+    for (int i = 0; i < 3; ++i)
+        popup->_levelImageList.push_back(FlatSprite(ATTRIBUTES[i], "level_" + std::to_string(i + 1)));
+    auto* time = Label(*body, "RemainingTime", TopLeft({700.0f, -100.0f}, {300.0f, 40.0f}),
+                       {Size::BODY, Palette::INK});
+    auto* countdown = time->GetGameObject()->AddComponent<Components::CountDownTimeText>();
+    countdown->_timeText = time;
+    popup->_remainingTimeText = countdown;
+    popup->_gallanPowerGaugeArea =
+        Rect(*body, "GallanPowerGaugeArea", TopLeft({620.0f, -160.0f}, {560.0f, 40.0f}));
+    popup->_gallanPowerGaugePrefab = std::string(Page::Rehearsal::GallanPowerGauge::TEMPLATE);
+    popup->_rehearsalListItemArea =
+        Rect(*body, "RehearsalListItemArea", TopLeft({620.0f, -280.0f}, {600.0f, 160.0f}));
+    popup->_rehearsalListItemPrefab = std::string(Page::Rehearsal::RehearsalListItem::TEMPLATE);
+    popup->_startButton = Button(*body, "StartButton", BottomRight({-170.0f, 50.0f}, {240.0f, 64.0f}),
+                                 Palette::PINK, "挑戦する");
+    popup->_laterButton = Button(*body, "LaterButton", BottomRight({-430.0f, 50.0f}, {240.0f, 64.0f}),
+                                 Palette::LILAC, "あとで");
+    popup->_cancelButton = Button(*body, "CancelButton", BottomRight({-690.0f, 50.0f}, {200.0f, 64.0f}),
+                                  Palette::LOCKED, "諦める");
+    go->SetActive(false);
+    page._eventRehearsalPopup = popup;
+}
+
+void BuildBand(GameObject& root) {
+    UiRoot(root);
+    auto* go = Box(root, "EventEmergency", Centre({0.0f, 0.0f}, {1136.0f, 120.0f}), Palette::ALERT);
+    go->GetComponent<Engine::Image>()->raycastTarget = false;
+    Label(*go, "Text", Stretch(), {Size::LARGE, Palette::WHITE}, "緊急リハーサル発生！");
+    Played(*go, "EventEmergency", 1.2f, false);
+}
+
+void BuildJewelPopup(GameObject& root, InGameController& page) {
+    auto* go = Rect(root, "DropJewelPopup", Centre({0.0f, 0.0f}, {640.0f, 220.0f}));
+    auto* popup = go->AddComponent<DropJewelPopup>();
+    auto* grid = Rect(*go, "Grid", Stretch());
+    Grid(*grid, {190.0f, 90.0f}, {10.0f, 10.0f});
+    popup->_grid = grid;
+    auto* row = Box(*go, "DropJewelPopupItem", Centre({0.0f, 0.0f}, {190.0f, 90.0f}), Palette::WHITE);
+    auto* item = row->AddComponent<DropJewelPopupItem>();
+    item->_icon = Box(*row, "Icon", TopLeft({45.0f, -45.0f}, {70.0f, 70.0f}), Palette::MIST)
+                      ->GetComponent<Engine::Image>();
+    item->_count =
+        Label(*row, "Count", TopLeft({135.0f, -45.0f}, {100.0f, 50.0f}), {Size::LINE, Palette::INK});
+    popup->_baseItem = item;
+    go->SetActive(false);
+    page._jewelPopup = popup;
+}
+
 void BuildGame(GameObject& root) {
     UiRoot(root);
     auto* page = root.AddComponent<InGameController>();
@@ -412,6 +497,8 @@ void BuildGame(GameObject& root) {
     BuildHud(root, *page);
     BuildMasks(root, *page);
     BuildPausePopup(root, *page);
+    BuildJewelPopup(root, *page);
+    BuildEventRehearsalPopup(root, *page);
     auto* mask = Rect(root, "EndMaskLayer", Stretch());
     Layer(*mask, MASK_ORDER);
     auto* end =
@@ -428,6 +515,7 @@ void RegisterPracticeTemplates() {
     Engine::Templates::Register(std::string(GAME_TEMPLATE), BuildGame);
     Engine::Templates::Register(std::string(CUT_IN_TEMPLATE), BuildCutIn);
     Engine::Templates::Register(std::string(SKILL_BG_TEMPLATE), BuildSkillBackground);
+    Engine::Templates::Register(std::string(BAND_TEMPLATE), BuildBand);
 }
 
 }  // namespace Page::Practice

@@ -17,6 +17,8 @@
 #include "ui/TemplateParts.h"
 #include "ui/cards/CardDetailPopup.h"
 #include "ui/cards/CardIntroductionPopup.h"
+#include "ui/cards/CardKizunaPopup.h"
+#include "ui/cards/CardStoryPopup.h"
 
 namespace Components {
 namespace {
@@ -166,9 +168,34 @@ void BuildIntroduction(GameObject& body) {
                                          BottomLeft({270.0f, 125.0f}, {40.0f, 80.0f}), Palette::PINK, "▶");
 }
 
+// The bonds body: three ways of earning, each a button.
+void BuildKizuna(GameObject& body) {
+    Root(body, {700.0f, 250.0f});
+    auto* kizuna = body.AddComponent<CardKizunaPopup>();
+    Engine::ObjectRef<ButtonBase> CardKizunaPopup::*const buttons[] = {
+        &CardKizunaPopup::kizuna1, &CardKizunaPopup::kizuna2, &CardKizunaPopup::kizuna3};
+    for (int i = 0; i < 3; ++i)
+        kizuna->*buttons[i] =
+            Button(body, "kizuna" + std::to_string(i + 1),
+                   BottomLeft({130.0f + 220.0f * static_cast<float>(i), 125.0f}, {200.0f, 60.0f}),
+                   Palette::LILAC, "きずな" + std::to_string(i + 1));
+}
+
+// The story body: one button that asks before playing.
+void BuildStory(GameObject& body) {
+    Root(body, {700.0f, 250.0f});
+    auto* story = body.AddComponent<CardStoryPopup>();
+    story->storyButton = Button(body, "storyButton", BottomLeft({350.0f, 125.0f}, {300.0f, 60.0f}),
+                                Palette::PINK, "ストーリー");
+}
+
 }  // namespace
 
 void RegisterCardPopupTemplates() {
+    if (!Engine::Templates::Contains(CardKizunaPopup::TEMPLATE))
+        Engine::Templates::Register(std::string(CardKizunaPopup::TEMPLATE), BuildKizuna);
+    if (!Engine::Templates::Contains(CardStoryPopup::TEMPLATE))
+        Engine::Templates::Register(std::string(CardStoryPopup::TEMPLATE), BuildStory);
     if (!Engine::Templates::Contains(CardDetailPopup::TEMPLATE))
         Engine::Templates::Register(std::string(CardDetailPopup::TEMPLATE), BuildDetail);
     if (!Engine::Templates::Contains(CardIntroductionPopup::TEMPLATE))

@@ -3,6 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include "ui/cards/CardKizunaPopup.h"
+#include "ui/cards/CardPopupTemplates.h"
+#include "ui/cards/CardStoryPopup.h"
+
 #include <string>
 #include <vector>
 
@@ -190,6 +194,37 @@ TEST(CardSummaryBar, TheLastLevelWithoutASpanShowsFull) {
     EXPECT_FLOAT_EQ(CardDetailPopup::LevelFraction(150, 100, 200), 0.5f);
     EXPECT_FLOAT_EQ(CardDetailPopup::LevelFraction(900, 900, 900), 1.0f);
     EXPECT_FLOAT_EQ(CardDetailPopup::LevelFraction(900, 900, 800), 1.0f);
+}
+
+// The two bodies no screen opens yet: each button tells its fixed notice, and OK only closes it.
+TEST_F(CardPopupsTest, TheBondAndStoryBodiesOpenTheirNoticesAndOkOnlyCloses) {
+    Components::RegisterCardPopupTemplates();
+    struct Case {
+        std::string_view body;
+        const char* button;
+        const char* title;
+        const char* text;
+    } const cases[] = {
+        {Components::CardKizunaPopup::TEMPLATE, "きずな2", "獲得方法", "「OOO」イベントで獲得できます。"},
+        {Components::CardStoryPopup::TEMPLATE, "ストーリー", "ストーリー再生",
+         "「タイトルタイトル」\nを再生しますか？"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.title);
+        auto* body = Engine::Instantiate(c.body, canvas->GetTransform());
+        ASSERT_TRUE(body);
+        Step(2);
+        ASSERT_TRUE(TapLabel(c.button));
+        Step(30);
+        auto popups = TestSupport::OpenPopups();
+        ASSERT_EQ(popups.size(), 1u);
+        EXPECT_EQ(popups[0].title, c.title);
+        EXPECT_EQ(popups[0].text, c.text);
+        ASSERT_TRUE(TestSupport::TapButton("OK"));
+        Step(40);
+        EXPECT_TRUE(TestSupport::OpenPopups().empty());
+        Engine::Object::DestroyImmediate(body);
+    }
 }
 
 }  // namespace

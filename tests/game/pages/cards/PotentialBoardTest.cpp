@@ -21,6 +21,7 @@
 #include "pages/cards/PotentialRules.h"
 #include "pages/cards/RewardPlayPopup.h"
 #include "scene/params/PotentialParam.h"
+#include "scene/params/StoryParam.h"
 #include "ui/ButtonBase.h"
 
 namespace {
@@ -136,6 +137,38 @@ protected:
         for (auto* text : root.GetComponentsInChildren<Engine::Text>())
             if (text->GetGameObject()->ActiveInHierarchy()) texts.push_back(text->GetText());
         return texts;
+    }
+    // Card 7 one cell before the reward of block `depth`, with `diamonds`: the reward cell opened
+    // with them and its animation tapped away, up to the reward play popup.
+    PotentialController* UpToRewardPlay(int depth, int diamonds) {
+        std::int64_t flags = 0;
+        for (int id = 1; id < CELLS_PER_BLOCK * depth; ++id)
+            flags |= BitFlgMng::GetTargetBit(id);
+        api.EditGameState(playerId, [flags, diamonds](Tools::DevGameState& state) {
+            state.user["Currency"][0]["free"] = diamonds;
+            for (auto& card : state.user["Card"])
+                if (card.value("id", 0) == 7) card["flagPotential"] = flags;
+        });
+        for (auto& currency : LocalData::User->Currency)
+            if (currency) currency->free = diamonds;
+        HeldCard(7)->flagPotential = flags;
+        HeldCard(7)->Load(true);
+        auto* page = OpenBoard(7);
+        if (!page || !TapCell(*page, depth, REWARD_POSITION)) return nullptr;
+        auto* popup = Engine::FindObjectOfType<PotentialOpenPopup>();
+        if (!popup || !TapObject(popup->diaButton->GetGameObject())) return nullptr;
+        Step(40);
+        if (!TestSupport::TapButton("ダイヤで特訓")) return nullptr;
+        if (!StepUntil([&] { return page->rewardAnimation.Get() != nullptr; }, 300)) return nullptr;
+        Step(20);
+        auto* image = page->rewardAnimation->RewardImage->GetGameObject();
+        if (!TapObject(image)) return nullptr;
+        Step(40);
+        if (!TapObject(image)) return nullptr;
+        if (!StepUntil([] { return Engine::FindObjectOfType<RewardPlayPopup>() != nullptr; }, 300))
+            return nullptr;
+        Step(40);
+        return page;
     }
     static bool Has(const std::vector<std::string>& texts, const std::string& text) {
         return std::find(texts.begin(), texts.end(), text) != texts.end();
@@ -300,6 +333,37 @@ TEST_F(PotentialBoardTest, AStatCellOpenCountsUpToTheMergedCardWithTheGainAddedO
     EXPECT_EQ(HeldCard(9)->Beauty(), page->card->Beauty());
     EXPECT_EQ(page->BeautyText->GetText(), "<color=#ff7495>美  </color>" + std::to_string(beauty + gain));
     EXPECT_EQ(LocalData::User->FreeDiamond(), 100);
+}
+
+// The replay of a card story reports the view and adds the story page over the board, to come
+// back to it.
+TEST_F(PotentialBoardTest, ACardStoryReplayReportsTheViewAndOpensTheStoryOverTheBoard) {
+    ASSERT_TRUE(UpToRewardPlay(3, 600));
+    ASSERT_TRUE(LocalData::User->FindMemoryStory(30035));
+    EXPECT_EQ(TestSupport::OpenPopups().back().title, "カードストーリー再生");
+    api.ClearCalls();
+    ASSERT_TRUE(TestSupport::TapButton("再生する"));
+    ASSERT_TRUE(StepUntil([] { return ChangedTo() == "story"; }, 300));
+    ASSERT_EQ(Posts("memory/story/view").size(), 1u);
+    EXPECT_EQ(Posts("memory/story/view")[0], (nlohmann::json{{"masterId", 30035}, {"storyTypeId", 3}}));
+    auto story = ChangedWith<SceneChangeParam::StoryParam>();
+    ASSERT_TRUE(story);
+    EXPECT_EQ(story->storyId, 30035);
+    EXPECT_EQ(story->charaId, 3);
+    EXPECT_EQ(story->type, SceneChangeParam::StoryParam::Type::CARD);
+    EXPECT_EQ(story->fromScene, SceneChangeParam::StoryParam::FromScene::POTENTIAL);
+    AbortChange();
+}
+
+// A movie that cannot be fetched is not counted as watched: the view goes only once it plays.
+TEST_F(PotentialBoardTest, AMovieThatCannotBeFetchedIsNotReportedAsWatched) {
+    ASSERT_TRUE(UpToRewardPlay(2, 400));
+    ASSERT_TRUE(LocalData::User->FindMemoryMovie(100301));
+    EXPECT_EQ(TestSupport::OpenPopups().back().title, "ムービー再生");
+    api.ClearCalls();
+    ASSERT_TRUE(TestSupport::TapButton("再生する"));
+    Step(300);
+    EXPECT_TRUE(Posts("memory/movie/view").empty());
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "MasterDataFixture.h"
 #include "Tween/Tweens.h"
 #include "UI/CanvasGroup.h"
+#include "UI/Image.h"
 #include "UI/Text.h"
 #include "masterdata/records/DTOCard.h"
 #include "masterdata/records/DTOChara.h"
@@ -19,10 +20,13 @@
 #include "model/User.h"
 #include "pages/practice/CharacterController.h"
 #include "pages/practice/DeckCard.h"
+#include "pages/practice/EventRehearsalBand.h"
 #include "pages/practice/HudWidgets.h"
 #include "pages/practice/InGameState.h"
+#include "pages/practice/InGameUIManager.h"
 #include "pages/practice/JewelBoard.h"
 #include "pages/practice/MessageBalloon.h"
+#include "ui/FacadeBundles.h"
 
 namespace {
 
@@ -198,6 +202,60 @@ TEST_F(StageWidgets, ATalkLineHoldsForTheLongerOfItsLineAndItsShowTimeInRealTime
     EXPECT_EQ(MessageBalloon::PrepareLine("[:player:]さん\\nよろしく[:player:]"), "ミオさん\nよろしくミオ");
     EXPECT_TRUE(figure->GetGameObject()->ActiveSelf()) << "a figure with a line is shown";
     LocalData::User = saved;
+}
+
+TEST_F(StageWidgets, ABandThatCannotBeLoadedStillAnnouncesTheHitAndEndsItsStep) {
+    auto loader = FacadeBundles::InstalledLoader().Install(
+        [](const std::string&, FacadeBundles::Finish, FacadeBundles::Error onError) { onError("gone"); });
+    auto& state = InGameState::instance();
+    Logic::Raid raid;
+    raid.id = 5;
+    raid._stageMaster.id = 7;
+    raid._stageMaster.level = 2;
+    struct Case {
+        const char* name;
+        bool hit, raid;
+        int hits;
+    } cases[] = {{"a hit with its raid", true, true, 1},
+                 {"a hit without a raid", true, false, 1},
+                 {"no hit", false, true, 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        state._isHitEventBattle = c.hit;
+        state.eventRaid.reset();
+        if (c.raid) state.eventRaid = raid;
+        auto* hud = GameObject::Create("hud")->AddComponent<InGameUIManager>();
+        hud->_eventRehearsalBand = GameObject::CreateUI("band")->AddComponent<EventRehearsalBand>();
+        int hits = 0, calls = 0;
+        const auto token = state.HitEventBattle.AddListener([&] { ++hits; });
+        Step();
+        hud->StartAnimation({InGameState::UIEventType::EVENT_REHEARSAL_BAND}, [&] { ++calls; });
+        Step(5);
+        state.HitEventBattle.RemoveListener(token);
+        EXPECT_EQ(calls, 1);
+        EXPECT_EQ(hits, c.hits);
+    }
+}
+
+TEST_F(StageWidgets, TheRaidOfferHidesALevelWithoutItsPicture) {
+    auto& state = InGameState::instance();
+    auto* popup = GameObject::CreateUI("offer")->AddComponent<EventRehearsalPopup>();
+    popup->_level = GameObject::CreateUI("level")->AddComponent<Engine::Image>();
+    popup->_levelImageList = {nullptr, nullptr};
+    for (int level : {1, 2, 3, 0}) {
+        SCOPED_TRACE(level);
+        Logic::Raid raid;
+        raid.id = 5;
+        raid._stageMaster.id = 7;
+        raid._stageMaster.level = level;
+        state.eventRaid = raid;
+        popup->Show();
+        EXPECT_EQ(popup->_level->GetGameObject()->ActiveSelf(), level >= 1 && level <= 2);
+    }
+    state.eventRaid.reset();
+    popup->GetGameObject()->SetActive(false);
+    popup->Show();
+    EXPECT_FALSE(popup->GetGameObject()->ActiveSelf()) << "nothing to offer without a raid";
 }
 
 }  // namespace

@@ -53,7 +53,7 @@ TEST_F(TutorialInGameTest, TheExplanationsRunTurnByTurnPausingThePlayUntilEachTa
     auto* page = Open<TutorialInGameController>("tutorial/game");
     ASSERT_NE(page, nullptr);
     EXPECT_FALSE(page->isLoadingFinish()) << "until step 3 is answered";
-    ASSERT_TRUE(StepUntil([&] { return page->isLoadingFinish(); }, 600));
+    ASSERT_TRUE(StepUntil([&] { return page->isLoadingFinish(); }, 6000));
     EXPECT_EQ(Count("introduction/step"), 1);
     EXPECT_EQ(Count("quest/main/prepare"), 0) << "the step's game is played, none is prepared";
     auto& state = InGameState::instance();
@@ -64,8 +64,8 @@ TEST_F(TutorialInGameTest, TheExplanationsRunTurnByTurnPausingThePlayUntilEachTa
     auto* first = play->_deckCards[0]->GetGameObject();
     auto* second = play->_deckCards[1]->GetGameObject();
 
-    // Turn 1 opens on the first card.
-    EXPECT_EQ(state.Status, Status::TURN_START);
+    // Turn 1 opens on the first card, once the opening and the partner's entrance have played.
+    ASSERT_TRUE(StepUntil([&] { return state.Status == Status::TURN_START; }, 6000));
     EXPECT_EQ(manager->sequenceId, 411);
     EXPECT_EQ(FocusedCard(0), first);
     Shot("tutorial_game_411");
