@@ -190,6 +190,9 @@ TEST_F(TutorialEndToEndTest, ANewPlayerPlaysTheTutorialFromTheTitle) {
         GTEST_SKIP() << "the road stops here: the page " << next << " is not in this client yet";
     ASSERT_TRUE(TapText("練習"));
     ASSERT_TRUE(Reach(next)) << Diagnose();
+    Step(60);
+    Shot("quest_top");
+    // Further legs (the quest list and detail, the play, its result, the rehearsal) follow here.
 }
 
 }  // namespace
