@@ -15,7 +15,10 @@ class TutorialDriver {
 public:
     using Manager = Components::Tutorial::TutorialManager;
 
-    explicit TutorialDriver(int gapFrames = 4) : _gap(gapFrames) {}
+    // Taps land at `tapPoint` (screen pixels from the bottom left); the default stays clear of the
+    // home screen's buttons.
+    explicit TutorialDriver(int gapFrames = 4, Engine::Vector2 tapPoint = {20.0f, 620.0f})
+        : _gap(gapFrames), _tapPoint(tapPoint) {}
 
     template <class Done>
     bool TapThrough(Done&& done, int frameLimit = 3000) {
@@ -26,7 +29,7 @@ public:
             Engine::InputSimulator sim;
             auto* manager = Manager::Instance();
             if (manager && manager->status == Components::Tutorial::TutorialStatus::INPROGRESS) {
-                sim.Tap(TAP_POINT);
+                sim.Tap(_tapPoint);
                 ++taps;
             }
             sim.Wait(_gap);
@@ -40,8 +43,6 @@ public:
     int taps = 0;
 
 private:
-    static constexpr Engine::Vector2 TAP_POINT{20.0f, 620.0f};
-
     // A talk counts when it starts, or when another replaces it while it runs.
     void Note() {
         auto* manager = Manager::Instance();
@@ -52,6 +53,7 @@ private:
     }
 
     int _gap;
+    Engine::Vector2 _tapPoint;
     bool _inTalk = false;
 };
 

@@ -3,6 +3,7 @@
 #include "pages/gacha/GachaAnimationTemplate.h"
 #include "pages/gacha/GachaResultTemplate.h"
 #include "pages/gacha/GachaTopTemplate.h"
+#include "pages/gacha/TutorialGachaPages.h"
 
 namespace Page {
 
@@ -10,6 +11,7 @@ void RegisterGacha() {
     Gacha::RegisterGachaTopTemplate();
     Gacha::RegisterGachaResultTemplate();
     Gacha::RegisterGachaAnimationTemplate();
+    Gacha::RegisterTutorialGachaTemplates();
 }
 
 }  // namespace Page

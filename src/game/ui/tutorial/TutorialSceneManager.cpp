@@ -163,14 +163,17 @@ void TutorialSceneManager::PlayOpening() {
 }
 
 void TutorialSceneManager::PlayOpeningMovie() {
-    // However the movie ends (closed, skipped, unplayable, not loaded) the road goes on.
+    // However the movie ends (closed, skipped, unplayable, not loaded) the road goes on, once: a
+    // load that comes through after its failure was taken (the download retry) plays nothing.
+    auto settled = std::make_shared<bool>(false);
     auto ended = [] {
         if (auto* sound = Zelvin::Game::AppliSoundManager::Instance()) sound->ResumeBgm();
         StartStory(StoryCsv::STORY_2);
     };
     DownloadAssetManager::Instance().LoadFromCacheOrDownload(
         OPENING_MOVIE,
-        [ended](const auto&) {
+        [ended, settled](const auto&) {
+            if (std::exchange(*settled, true)) return;
             AC::HideDownloadProgress();
             if (auto* sound = Zelvin::Game::AppliSoundManager::Instance()) sound->PauseBgm();
             const std::string path = AppliDownloadAssetManager::Instance().GetLocalRawPath(OPENING_MOVIE);
@@ -181,7 +184,8 @@ void TutorialSceneManager::PlayOpeningMovie() {
             }
             AC::PlayMovie(path, OPENING_MOVIE_NAME, ended);
         },
-        [ended](const std::string& error) {
+        [ended, settled](const std::string& error) {
+            if (std::exchange(*settled, true)) return;
             Engine::Debug::LogWarning("tutorial: the opening movie did not load: " + error);
             AC::HideDownloadProgress();
             ended();

@@ -12,7 +12,12 @@
 #include "app/EnumList.h"
 #include "model/LocalData.h"
 #include "model/User.h"
+#include "net/assets/AppliDownloadAssetManager.h"
+#include "net/assets/DownloadAssetManager.h"
 #include "nlohmann/json.hpp"
+#include "pages/gacha/GachaExecuteButton.h"
+#include "pages/gacha/GachaTopScene.h"
+#include "pages/gacha/TutorialGachaPages.h"
 #include "pages/home/MypageController.h"
 #include "pages/home/TutorialMypageController.h"
 #include "pages/title/TopController.h"
@@ -21,6 +26,7 @@
 #include "scene/params/StoryParam.h"
 #include "ui/gallan/GallanProfileController.h"
 #include "ui/header/Header.h"
+#include "ui/movie/MovieManager.h"
 #include "ui/tutorial/TutorialFocusController.h"
 #include "ui/tutorial/TutorialManager.h"
 #include "ui/tutorial/TutorialSceneManager.h"
@@ -339,6 +345,122 @@ TEST_F(TutorialRoadTest, TheBackKeyReturnsToTheTitleAndTheNextStartResumes) {
     ASSERT_TRUE(PagesTest::TapStart());
     ASSERT_TRUE(StepUntil([&] { return ReadyHome() && RunningTalk() == 102; }, 6000)) << Diagnose();
     EXPECT_TRUE(TutorialSceneManager::Instance().isManagerCreated);
+}
+
+// A download the overlay needs fails once: the download retry popup, whose OK goes on where the
+// road would have gone, with one overlay.
+TEST_F(TutorialRoadTest, AFailedOverlayDownloadOffersARetryThatGoesOn) {
+    ASSERT_TRUE(api.SetNewPlayerState("tutorialStep1").Ok());
+    RegisterPlayer();
+    auto* top = BootToTitle();
+    ASSERT_TRUE(top);
+    ASSERT_TRUE(TakeFirstDownload(*top)) << Diagnose();
+    // The first talking character's textures, fetched as the overlay is built.
+    const auto row =
+        Zelvin::Game::DownloadAssetManager::Instance().FindDownloadAssetInfo(AC::GetSDTexturePath(
+            AC::SpriteType::SD_CHARA, TutorialSceneManager::OVERLAY_CHARACTERS[0], 1, AC::QuestType::MAIN));
+    ASSERT_TRUE(row);
+    server.InjectFault(Tools::DevFault::WithStatus("*" + row->hash + "*", 404));
+    api.ClearCalls();
+    AC::Instance()->UserLogin();
+
+    ASSERT_TRUE(StepUntil([] { return !Popup::popupList().empty(); }, 6000)) << Diagnose();
+    const auto popups = TestSupport::OpenPopups();
+    EXPECT_EQ(popups.size(), 1u) << "one retry offer for the one failure";
+    EXPECT_EQ(popups.back().text, AppliDownloadAssetManager::ERROR_TEXT);
+    EXPECT_FALSE(TutorialSceneManager::Instance().isManagerCreated);
+    Step(20);
+    Shot("overlay_retry");
+    ASSERT_TRUE(TestSupport::PressButton("OK"));
+    ASSERT_TRUE(StepUntil([&] { return ReadyHome() && RunningTalk() == 101; }, 6000)) << Diagnose();
+    EXPECT_TRUE(Popup::popupList().empty());
+    EXPECT_EQ(Engine::FindObjectsOfType<TutorialManager>().size(), 1u) << "one overlay";
+}
+
+// A restart inside the opening goes on at the movie; a movie that cannot be fetched ends like a
+// closed one, on the second story.
+TEST_F(TutorialRoadTest, AnOpeningResumedAtTheMovieWithoutTheMovieGoesOnToTheSecondStory) {
+    ASSERT_TRUE(api.SetNewPlayerState("new").Ok());
+    RegisterPlayer();
+    auto* top = BootToTitle();
+    ASSERT_TRUE(top);
+    ASSERT_TRUE(TakeFirstDownload(*top)) << Diagnose();
+    const auto row = Zelvin::Game::DownloadAssetManager::Instance().FindDownloadAssetInfo(
+        TutorialSceneManager::OPENING_MOVIE);
+    ASSERT_TRUE(row);
+    server.InjectFault(Tools::DevFault::WithStatus("*" + row->hash + "*", 404, 10));
+    if (!LocalData::User) LocalData::User = std::make_shared<::User>();
+    LocalData::User->tutorialNoneStory = Zelvin::Game::EnumList::TutorialNoneStory::MOVIE;
+    api.ClearCalls();
+    AC::Instance()->UserLogin();
+    ASSERT_TRUE(StepUntil([&] { return ChangedTo() == "story"; }, 6000)) << Diagnose();
+    EXPECT_EQ(ChangedToStory(), 10002);
+    EXPECT_EQ(LocalData::User->tutorialNoneStory, Zelvin::Game::EnumList::TutorialNoneStory::STORY2);
+    // The download layer's own retry offer stands over the story; taking it plays no movie later.
+    ASSERT_TRUE(StepUntil([] { return !Popup::popupList().empty(); }));
+    server.ClearFaults();
+    ASSERT_TRUE(TestSupport::PressButton("OK"));
+    Step(120);
+    EXPECT_FALSE(MovieManager::Exists());
+    EXPECT_EQ(ChangedToStory(), 10002);
+}
+
+// The tutorial's draw from the home's gacha talk to the completion talk of the next visit.
+TEST_F(TutorialRoadTest, TheTutorialDrawIsGuidedFromTheButtonToTheResult) {
+    LogInAs("tutorialStep10");
+    ASSERT_TRUE(StepUntil([&] { return ReadyHome() && RunningTalk() == 104; }, 6000)) << Diagnose();
+    // Mid-screen: the gacha page's header (drawn over the overlay) has its home button at the top left.
+    TestSupport::TutorialDriver driver(4, {568.0f, 320.0f});
+    auto* manager = TutorialManager::Instance();
+    auto* home = ReadyHome();
+    ASSERT_TRUE(manager && home && home->_mypageCtrl && home->_mypageCtrl->GachaButton());
+    ASSERT_TRUE(driver.TapThrough([&] { return manager->status == TutorialStatus::FINISH; }));
+    ASSERT_TRUE(TestSupport::TapWhenReachable(home->_mypageCtrl->GachaButton()->GetGameObject()));
+    Page::Gacha::TutorialGachaController* gacha = nullptr;
+    ASSERT_TRUE(StepUntil(
+        [&] {
+            gacha = Engine::FindObjectOfType<Page::Gacha::TutorialGachaController>();
+            return gacha && gacha->isLoadingFinish() && RunningTalk() == 801;
+        },
+        6000))
+        << Diagnose();
+    ASSERT_TRUE(gacha->_pageCtrl);
+    const auto& buttons = gacha->_pageCtrl->GachaExecuteButtonCaches();
+    ASSERT_FALSE(buttons.empty());
+    ASSERT_TRUE(buttons.front() && buttons.front()->_button);
+    ASSERT_EQ(manager->focusObjectList.size(), 1u) << "the one draw button of the tutorial's gacha";
+    Step(60);
+    Shot("gacha_801");
+    ASSERT_TRUE(driver.TapThrough([&] { return manager->status == TutorialStatus::FINISH; }));
+    auto* draw = buttons.front().Get();
+    ASSERT_TRUE(draw);
+    ASSERT_TRUE(TestSupport::TapWhenReachable(draw->GetGameObject()));
+    ASSERT_TRUE(StepUntil([&] { return RunningTalk() == 802; }, 600)) << Diagnose();
+    Step(60);
+    Shot("gacha_802_confirm");
+    ASSERT_TRUE(driver.TapThrough([&] { return manager->status == TutorialStatus::FINISH; }));
+    ASSERT_TRUE(TestSupport::PressButton("OK"));
+    ASSERT_TRUE(StepUntil([&] { return ChangedTo() == "tutorial/gacha_animation"; }, 6000)) << Diagnose();
+    EXPECT_EQ(StepPosts(), (std::vector<std::string>{"10", "11"}));
+    // The direction's back key skips to the result.
+    ASSERT_TRUE(StepUntil(
+        [] {
+            auto* page = Engine::FindObjectOfType<Page::Gacha::TutorialGachaAnimationController>();
+            return page && page->isLoadingFinish() &&
+                   !Zelvin::Game::SceneManager::Instance()->isProgressing();
+        },
+        6000))
+        << Diagnose();
+    Step(30);
+    TestSupport::PressBack();
+    ASSERT_TRUE(StepUntil([&] { return RunningTalk() == 803; }, 6000)) << ChangedTo() << Diagnose();
+    EXPECT_EQ(ChangedTo(), "tutorial/gacha_result");
+    Step(60);
+    Shot("gacha_803_result");
+    ASSERT_TRUE(driver.TapThrough([&] { return manager->status == TutorialStatus::FINISH; }));
+    ASSERT_TRUE(TestSupport::PressButton("OK"));
+    ASSERT_TRUE(StepUntil([&] { return ReadyHome() && RunningTalk() == 105; }, 6000)) << Diagnose();
+    EXPECT_EQ(StepPosts(), (std::vector<std::string>{"10", "11", "12"}));
 }
 
 }  // namespace
