@@ -33,15 +33,7 @@ protected:
         LocalData::User->tutorialAt = std::string();
         ASSERT_TRUE(api.SetTutorialAt(playerId, ""));
         // Pages and the overlay drawn through the main camera, as the client draws them.
-        AC::DeclareSortingLayers();
-        auto* cameraObject = Engine::GameObject::Create("Main Camera");
-        cameraObject->SetTag(Engine::Camera::MAIN_CAMERA_TAG);
-        cameraObject->GetTransform()->SetLocalPosition({0.0f, 0.0f, -10.0f});
-        auto* camera = cameraObject->AddComponent<Engine::Camera>();
-        camera->orthographic = true;
-        camera->orthographicSize = Zelvin::Game::Scene::BootScene::MAIN_CAMERA_SIZE;
-        canvas->renderMode = Engine::RenderMode::ScreenSpaceCamera;
-        canvas->worldCamera = camera;
+        DrawThroughMainCamera();
         overlay = Engine::Instantiate(Components::Tutorial::TUTORIAL_TEMPLATE);
         ASSERT_NE(overlay, nullptr);
         manager = TutorialManager::Instance();

@@ -12,6 +12,7 @@
 #include "Screenshot.h"
 #include "Time/Clock.h"
 #include "Time/DateTime.h"
+#include "UI/Camera.h"
 #include "UI/Canvas.h"
 #include "UI/EventSystem.h"
 #include "UI/InputSimulator.h"
@@ -23,6 +24,7 @@
 #include "net/api/GameDateTime.h"
 #include "pages/Features.h"
 #include "scene/AppliSceneManager.h"
+#include "scene/BootScene.h"
 #include "scene/SceneLoader.h"
 #include "scene/SceneManager.h"
 #include "scene/SceneRoot.h"
@@ -100,6 +102,19 @@ protected:
         for (const auto& call : api.Calls())
             n += call.endpoint == endpoint;
         return n;
+    }
+    // The page drawn through a main camera with the client's sorting layers, as the client draws
+    // pages under the tutorial's overlay and figures.
+    void DrawThroughMainCamera() {
+        AC::DeclareSortingLayers();
+        auto* cameraObject = Engine::GameObject::Create("Main Camera");
+        cameraObject->SetTag(Engine::Camera::MAIN_CAMERA_TAG);
+        cameraObject->GetTransform()->SetLocalPosition({0.0f, 0.0f, -10.0f});
+        auto* camera = cameraObject->AddComponent<Engine::Camera>();
+        camera->orthographic = true;
+        camera->orthographicSize = Zelvin::Game::Scene::BootScene::MAIN_CAMERA_SIZE;
+        canvas->renderMode = Engine::RenderMode::ScreenSpaceCamera;
+        canvas->worldCamera = camera;
     }
     // What the client last posted to `endpoint`; null when it posted nothing there.
     nlohmann::ordered_json LastPost(const std::string& endpoint) const {
