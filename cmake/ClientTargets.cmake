@@ -152,6 +152,9 @@ function(client_add_bench name)
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} benchmark::benchmark benchmark::benchmark_main)
   client_target_options(${name})
+  # Forty programs, most carrying the whole game: with its debug info each was a third of a
+  # gigabyte. Profiles still name functions from the symbol table.
+  target_link_options(${name} PRIVATE -Wl,--strip-debug)
   # A smoke run in the suite: every case once, briefly; it must finish without an error, not
   # meet a figure (the library's exit status ignores a case skipped with an error).
   # Under a virtual display when there is one, so the cases that open a window run too.
