@@ -89,10 +89,16 @@ endfunction()
 # whole game and the dev server, and linked per folder they filled tens of gigabytes.
 set(CLIENT_TEST_TIMEOUT 120 CACHE STRING "Seconds before CTest kills one test")
 
+# Off: every folder's tests are a program of their own, for a sanitizer run of a few folders
+# (cmake --build ... --target game_net_assets_tests) without building the whole game.
+option(CLIENT_TEST_GROUPS "Link the game's test folders into one program per group" ON)
+
 # The program a test folder's cases join, or "" for a program of its own.
 function(client_test_group out)
   file(RELATIVE_PATH rel "${PROJECT_SOURCE_DIR}/tests" "${CMAKE_CURRENT_SOURCE_DIR}")
-  if(rel MATCHES "^(game/pages|e2e)(/|$)")
+  if(NOT CLIENT_TEST_GROUPS)
+    set(${out} "" PARENT_SCOPE)
+  elseif(rel MATCHES "^(game/pages|e2e)(/|$)")
     set(${out} pages_tests PARENT_SCOPE)
   elseif(rel MATCHES "^(game|tools)(/|$)")
     set(${out} game_tests PARENT_SCOPE)
