@@ -3,13 +3,20 @@
 #include <string>
 
 #include "Core/GameObject.h"
+#include "Core/RectTransform.h"
 #include "Core/Templates.h"
+#include "Json/JsonUtility.h"
 #include "UI/Image.h"
+#include "UI/RectMask2D.h"
+#include "UI/ScrollRect.h"
 #include "UI/Text.h"
 #include "pages/event/EventCompletionPopup.h"
 #include "pages/event/EventEntryConditionPopup.h"
 #include "pages/event/EventStoryBanner.h"
 #include "pages/event/EventStoryButton.h"
+#include "pages/event/EventStoryMapIcon.h"
+#include "pages/event/EventStoryMapScene.h"
+#include "pages/event/EventStoryOpenStoryConfirmPopup.h"
 #include "pages/event/EventStoryTopPage.h"
 #include "pages/event/EventTopScene.h"
 #include "ui/ButtonBase.h"
@@ -19,6 +26,20 @@
 #include "ui/icon/Icon.h"
 
 namespace Page::Event {
+
+struct MapEpisode {
+    int masterId = 0;
+    float x = 0.0f;
+    float y = 0.0f;
+};
+ENGINE_JSON_RECORD(MapEpisode, masterId, x, y)
+struct MapLayout {
+    float width = 1136.0f;
+    float height = 460.0f;
+    std::vector<MapEpisode> episodes;
+};
+ENGINE_JSON_RECORD(MapLayout, width, height, episodes)
+
 namespace {
 
 using Engine::GameObject;
@@ -167,6 +188,77 @@ void BuildTop(GameObject& root) {
     top->_icon = icon;
 }
 
+// The confirmation body: the question, the tickets before and after, the shortage note.
+EventStoryOpenStoryConfirmPopup* BuildConfirmBody(GameObject& parent) {
+    auto* body = Box(parent, "OpenStoryConfirm", Centre({0.0f, 0.0f}, {600.0f, 220.0f}), Palette::CLEAR);
+    auto* confirm = body->AddComponent<EventStoryOpenStoryConfirmPopup>();
+    confirm->confirmText =
+        Label(*body, "ConfirmText", Centre({0.0f, 70.0f}, {580.0f, 40.0f}), {Size::LINE, Palette::INK});
+    Label(*body, "Caption", Centre({-150.0f, 10.0f}, {240.0f, 34.0f}), {Size::BODY, Palette::HINT},
+          "ストーリーチケット");
+    confirm->ticketNumberBefore =
+        Label(*body, "Before", Centre({20.0f, 10.0f}, {100.0f, 34.0f}), {Size::NUMBER, Palette::INK});
+    Label(*body, "Arrow", Centre({90.0f, 10.0f}, {40.0f, 34.0f}), {Size::NUMBER, Palette::INK}, "→");
+    confirm->ticketNumberAfter =
+        Label(*body, "After", Centre({190.0f, 10.0f}, {160.0f, 34.0f}), {Size::NUMBER, Palette::PINK});
+    confirm->ticketShortMessage = Label(*body, "ShortMessage", Centre({0.0f, -60.0f}, {580.0f, 34.0f}),
+                                        {Size::BODY, Palette::ALERT}, "ストーリーチケットが足りません")
+                                      ->GetGameObject();
+    body->SetActive(false);
+    return confirm;
+}
+
+void BuildMapPage(GameObject& root) {
+    UiRoot(root);
+    root.AddComponent<Engine::Image>()->SetColor(Palette::PALE);
+    auto* page = root.AddComponent<EventStoryMapScene>();
+    auto* view = Box(root, "EpisodeScroll", BottomLeft({568.0f, 270.0f}, {1136.0f, 460.0f}), Palette::VEIL);
+    view->AddComponent<Engine::RectMask2D>();
+    auto* content = Rect(*view, "Content", TopLeft({0.0f, 0.0f}, {1136.0f, 460.0f}));
+    auto* rect = content->GetTransform()->AsRect();
+    rect->SetPivot({0.0f, 1.0f});
+    auto* scroll = view->AddComponent<Engine::ScrollRect>();
+    scroll->content = rect;
+    scroll->viewport = view->GetTransform()->AsRect();
+    scroll->vertical = false;
+    page->episodeScroll = scroll;
+    auto* tickets = Box(root, "Tickets", TopRight({-150.0f, -110.0f}, {260.0f, 44.0f}), Palette::PANEL);
+    Label(*tickets, "Caption", Stretch({-20.0f, 0.0f}),
+          {Size::BODY, Palette::INK, Engine::TextAnchor::MiddleLeft}, "チケット");
+    page->ticketNumber = Label(*tickets, "TicketNumber", Stretch({-20.0f, 0.0f}),
+                               {Size::NUMBER, Palette::PINK, Engine::TextAnchor::MiddleRight});
+    page->confirmTemplate = BuildConfirmBody(root);
+}
+
+// One episode: a frame that is the button, the label, the new mark and the lock with its price.
+void BuildMapIcon(GameObject& map, const MapEpisode& place) {
+    auto* frame = Box(map, "Episode" + std::to_string(place.masterId),
+                      TopLeft({place.x, -place.y}, {150.0f, 110.0f}), Palette::WHITE);
+    frame->AddComponent<ButtonBase>();
+    auto* icon = frame->AddComponent<EventStoryMapIcon>();
+    icon->masterId = place.masterId;
+    icon->frameImage = frame->GetComponent<Engine::Image>();
+    icon->lockFrameSprite = FlatSprite(Palette::LOCKED, "episode_locked");
+    icon->unlockFrameSprite = FlatSprite(Palette::LILAC, "episode_open");
+    icon->episodeName = Label(*frame, "EpisodeName", Stretch(), {Size::LINE, Palette::WHITE});
+    icon->newIcon = Box(*frame, "NewIcon", TopRight({-10.0f, 0.0f}, {56.0f, 24.0f}), Palette::ALERT);
+    Label(*icon->newIcon, "Text", Stretch(), {Size::TINY, Palette::WHITE}, "NEW");
+    auto* lock = Box(*frame, "Lock", BottomCentre({0.0f, 18.0f}, {120.0f, 30.0f}), Palette::INK);
+    icon->lockObject = lock;
+    icon->needNum = Label(*lock, "NeedNum", Stretch(), {Size::CAPTION, Palette::WHITE});
+}
+
+void BuildMap(GameObject& root) {
+    auto layout = Engine::JsonUtility::FromJson<MapLayout>(Engine::Templates::CurrentParameters());
+    const MapLayout map = layout ? layout.Value() : MapLayout{};
+    auto* rect = Root(root, {map.width, map.height});
+    rect->SetAnchorMin({0.0f, 1.0f});
+    rect->SetAnchorMax({0.0f, 1.0f});
+    rect->SetPivot({0.0f, 1.0f});
+    for (const auto& episode : map.episodes)
+        BuildMapIcon(root, episode);
+}
+
 }  // namespace
 
 void RegisterEventTemplates() {
@@ -175,6 +267,8 @@ void RegisterEventTemplates() {
     Engine::Templates::Register(std::string(COMPLETE_POPUP_TEMPLATE), BuildCompletePopup);
     Engine::Templates::Register(std::string(TOP_PAGE_TEMPLATE), BuildTopPage);
     Engine::Templates::Register(std::string(TOP_TEMPLATE), BuildTop);
+    Engine::Templates::Register(std::string(MAP_PAGE_TEMPLATE), BuildMapPage);
+    Engine::Templates::Register(std::string(MAP_TEMPLATE), BuildMap);
 }
 
 }  // namespace Page::Event
