@@ -9,6 +9,7 @@
 #include "UI/Image.h"
 #include "UI/RectMask2D.h"
 #include "UI/ScrollRect.h"
+#include "UI/Scrollbar.h"
 #include "UI/Text.h"
 #include "pages/event/EventCompletionPopup.h"
 #include "pages/event/EventEntryConditionPopup.h"
@@ -221,6 +222,19 @@ void BuildMapPage(GameObject& root) {
     scroll->content = rect;
     scroll->viewport = view->GetTransform()->AsRect();
     scroll->vertical = false;
+    // A thin bar under the map shows how far along it the view is; the map does not scroll up
+    // and down, so that bar stays hidden.
+    auto* track = Box(root, "HorizontalBar", BottomLeft({568.0f, 36.0f}, {800.0f, 6.0f}), Palette::MIST);
+    auto* bar = track->AddComponent<Engine::Scrollbar>();
+    bar->handleRect = Box(*track, "Handle", Stretch(), Palette::PINK)->GetTransform()->AsRect();
+    bar->SetDirection(Engine::Scrollbar::Direction::LeftToRight);
+    scroll->SetHorizontalScrollbar(bar);
+    auto* column = Box(root, "VerticalBar", TopRight({-4.0f, -200.0f}, {6.0f, 220.0f}), Palette::MIST);
+    auto* vertical = column->AddComponent<Engine::Scrollbar>();
+    vertical->handleRect = Box(*column, "Handle", Stretch(), Palette::PINK)->GetTransform()->AsRect();
+    vertical->SetDirection(Engine::Scrollbar::Direction::BottomToTop);
+    scroll->SetVerticalScrollbar(vertical);
+    column->SetActive(false);
     page->episodeScroll = scroll;
     auto* tickets = Box(root, "Tickets", TopRight({-150.0f, -110.0f}, {260.0f, 44.0f}), Palette::PANEL);
     Label(*tickets, "Caption", Stretch({-20.0f, 0.0f}),
