@@ -12,6 +12,7 @@
 #include "masterdata/records/DTOEventItem.h"
 #include "masterdata/records/DTOEventMaster.h"
 #include "masterdata/records/DTOEventPointReward.h"
+#include "masterdata/records/DTOEventType.h"
 #include "masterdata/records/DTOStoryEventMaster.h"
 #include "model/AppliEventManager.h"
 
@@ -54,6 +55,7 @@ protected:
         PageTest::SetUp();
         AppliEventManager::Reset();
         master.Put<DTO::DTOEventMaster>("event/master", Events());
+        master.Put<DTO::DTOEventType>("event/type", {{1, "Story", 1}, {2, "Birthday", 2}});
         bundles.immediate = true;
         SetTime("2030-01-12 10:00:00");
     }
