@@ -386,13 +386,14 @@ std::shared_ptr<Engine::AnimatorController> BandIn(const std::string& path, floa
 }
 
 // A band across the screen's middle with a caption, grown in by its animator.
+// Over the figures on the execution page; the result pages keep them under their popups.
 GameObject* Band(GameObject& parent, const std::string& name, const std::string& caption, Engine::Color color,
-                 float seconds) {
+                 float seconds, bool overFigures = false) {
     auto* go = Rect(parent, name, Stretch());
     auto* band = Box(*go, "Band", Centre({0.0f, 235.0f}, {1136.0f, 100.0f}), color);
     Label(*band, "Text", Stretch(), {Size::LARGE + 20, Palette::WHITE}, caption);
     Animate(*go, BandIn("Band", seconds));
-    OverFigures(*go);
+    if (overFigures) OverFigures(*go);
     PassTaps(*go);
     go->SetActive(false);
     return go;
@@ -541,9 +542,9 @@ void BuildRehearsalExecute(GameObject& root) {
     animation->_openingAnimationPrefab = Opening(root)->GetGameObject();
     animation->_cutinAnimationPrefab = Cutin(root)->GetGameObject();
     animation->_successAnimationPrefab =
-        Band(root, "SuccessAnimation", "リハーサル成功！", Palette::PINK, RESULT_ANIMATION_SECONDS);
+        Band(root, "SuccessAnimation", "リハーサル成功！", Palette::PINK, RESULT_ANIMATION_SECONDS, true);
     animation->_failedAnimationPrefab =
-        Band(root, "FailedAnimation", "リハーサル失敗…", Palette::INK_SOFT, RESULT_ANIMATION_SECONDS);
+        Band(root, "FailedAnimation", "リハーサル失敗…", Palette::INK_SOFT, RESULT_ANIMATION_SECONDS, true);
     page->_skipButton = Button(root, "SkipButton", TopRight({-90.0f, -40.0f}, {140.0f, 50.0f}),
                                Palette::INK_SOFT, "スキップ", {Size::BODY, Palette::WHITE});
 }
