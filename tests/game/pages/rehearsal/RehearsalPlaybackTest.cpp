@@ -15,6 +15,7 @@
 #include "UI/Text.h"
 #include "front/AppliAPIManager.h"
 #include "masterdata/records/DTOBattleSkillMain.h"
+#include "media/IAudioCtrl.h"
 #include "media/MarrowGenerator.h"
 #include "model/Card.h"
 #include "model/Deck.h"
@@ -405,6 +406,73 @@ TEST_F(RehearsalPlaybackTest, TheCutinEndsWithItsClipWhenNoVoiceCanPlay) {
         << "the cut-in never started";
     Shot("rehearsal_execute_cutin");
     ASSERT_TRUE(WaitChange("rehearsal/success"));
+}
+
+// A voice as the sound layer hands it over: playable or not, ended when the test says.
+class FakeVoice : public Zelvin::Game::Sound::IAudioCtrl {
+public:
+    bool playable = true;
+    bool ended = false;
+    [[nodiscard]] bool IsPlayable() const override { return playable; }
+    [[nodiscard]] bool IsPlaying() const override { return playable && !ended; }
+    [[nodiscard]] bool IsPaused() const override { return false; }
+    [[nodiscard]] bool IsStop() const override { return ended; }
+    [[nodiscard]] bool IsPlayEnd() const override { return ended; }
+    void Play(bool) override {}
+    [[nodiscard]] Engine::GameObject* attatchedObj() const override { return nullptr; }
+    void Stop(bool) override { ended = true; }
+    void Resume() override {}
+    void Pause() override {}
+    void SetVolume(float) override {}
+    [[nodiscard]] Platform::Audio::CueSource* GetAtomSrc() const override { return nullptr; }
+    [[nodiscard]] std::optional<Platform::Audio::CuePlayback> GetAtomPb() const override { return std::nullopt; }
+    [[nodiscard]] Engine::AudioSource* GetKilnAudioSrc() const override { return nullptr; }
+};
+
+// The cut-in ends once both its clip and its voice have: a voice longer than the clip holds the
+// end, a shorter one changes nothing, and a voice that never started counts as ended.
+TEST_F(RehearsalPlaybackTest, TheCutinWaitsForBothItsClipAndItsVoice) {
+    auto* root = Engine::Instantiate(REHEARSAL_EXECUTE_TEMPLATE, canvas->GetTransform());
+    ASSERT_TRUE(root);
+    auto* prefab = root->GetComponent<RehearsalExecuteSceneAnimation>()->_cutinAnimationPrefab.Get();
+    ASSERT_TRUE(prefab);
+    enum class Voice { LONGER, SHORTER, NONE, UNPLAYABLE };
+    const struct {
+        const char* what;
+        Voice voice;
+    } cases[] = {{"longer than the clip", Voice::LONGER},
+                 {"shorter than the clip", Voice::SHORTER},
+                 {"no control", Voice::NONE},
+                 {"not playable", Voice::UNPLAYABLE}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto* made = Engine::Instantiate(prefab, canvas->GetTransform());
+        auto* cutin = made->GetComponent<RehearsalExecuteCutinAnimationController>();
+        int ended = 0;
+        cutin->AnimationStart([&] { ++ended; }, false, false);
+        // The clip's own events come from the test here.
+        cutin->AnimationPause(true);
+        Step(1);
+        auto voice = std::make_shared<FakeVoice>();
+        voice->playable = c.voice != Voice::UNPLAYABLE;
+        cutin->OnVoiceStarted(c.voice == Voice::NONE ? nullptr : voice);
+        if (c.voice == Voice::SHORTER) {
+            voice->ended = true;
+            Step(2);
+            EXPECT_EQ(ended, 0) << "the clip still runs";
+        }
+        cutin->AnimationEnd();
+        if (c.voice == Voice::LONGER) {
+            Step(30);
+            EXPECT_EQ(ended, 0) << "the voice still speaks";
+            voice->ended = true;
+            Step(2);
+        }
+        EXPECT_EQ(ended, 1);
+        Step(5);
+        EXPECT_EQ(ended, 1) << "once";
+        Engine::Object::Destroy(made);
+    }
 }
 
 // ---- the success page ----
