@@ -323,8 +323,13 @@ TEST_F(RehearsalPlaybackTest, WithoutAParameterThePageGoesHome) {
 TEST_F(RehearsalPlaybackTest, TwoFiredSkillsPlayTheirSegmentsInOrder) {
     UsePlayer("rehearsalOpen");
     auto param = Play(2, 1);
-    param->battle->Skill.emplace(1);
-    param->battle->Skill->front().list = std::vector{Skill(1, "仲間のきずな"), Skill(2, "ステージの輝き")};
+    // Team 1's lead is character 1 with characters 2, 3, 1 and 2 behind: the server fires both of
+    // the character's skills, one per category.
+    const auto fired = Rules::SkillList(param->battle.get());
+    ASSERT_EQ(fired.size(), 2u);
+    EXPECT_EQ(fired[0].id, 1);
+    EXPECT_EQ(fired[1].id, 2);
+    EXPECT_EQ(fired[1].splitKey.value_or(""), "1");
     auto* page = OpenExecute(param);
     ASSERT_TRUE(page);
     auto* opening = page->_animationComponent->_openingAnimationController.Get();
@@ -425,7 +430,9 @@ public:
     void Pause() override {}
     void SetVolume(float) override {}
     [[nodiscard]] Platform::Audio::CueSource* GetAtomSrc() const override { return nullptr; }
-    [[nodiscard]] std::optional<Platform::Audio::CuePlayback> GetAtomPb() const override { return std::nullopt; }
+    [[nodiscard]] std::optional<Platform::Audio::CuePlayback> GetAtomPb() const override {
+        return std::nullopt;
+    }
     [[nodiscard]] Engine::AudioSource* GetKilnAudioSrc() const override { return nullptr; }
 };
 
