@@ -93,13 +93,15 @@ void Self::OnStartSerif() {
     Engine::ObjectRef<Self> self(this);
     sound->PlaySound(_voiceCueSheetName, _voiceCueName, nullptr, false,
                      [self](std::shared_ptr<Zelvin::Game::Sound::IAudioCtrl> ctrl) {
-                         auto* live = self.Get();
-                         if (!live) return;
-                         // A voice that did not start would never end: it counts as ended.
-                         if (!ctrl || !ctrl->IsPlayable() || ctrl->IsPlayEnd()) return live->VoiceEnded();
-                         live->_voice = std::move(ctrl);
-                         live->_waitingVoice = true;
+                         if (auto* live = self.Get()) live->OnVoiceStarted(std::move(ctrl));
                      });
+}
+
+void Self::OnVoiceStarted(std::shared_ptr<Zelvin::Game::Sound::IAudioCtrl> ctrl) {
+    // A voice that did not start would never end: it counts as ended.
+    if (!ctrl || !ctrl->IsPlayable() || ctrl->IsPlayEnd()) return VoiceEnded();
+    _voice = std::move(ctrl);
+    _waitingVoice = true;
 }
 
 void Self::Update() {

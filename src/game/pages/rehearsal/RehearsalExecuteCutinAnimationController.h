@@ -38,6 +38,8 @@ public:
 
     void SetData(Logic::Raid raid, int charaId, int mainCardId, Callback callback);
     void OnStartSerif();
+    // The voice's control as the sound layer hands it over; none when nothing started.
+    void OnVoiceStarted(std::shared_ptr<Zelvin::Game::Sound::IAudioCtrl> ctrl);
     void AnimationEnd() override;
 
     static constexpr auto REFS = Engine::Refs(&RehearsalExecuteCutinAnimationController::_cardImage,

@@ -5,6 +5,7 @@
 #include "Core/GameObject.h"
 #include "Core/Templates.h"
 #include "Scroller/Scroller.h"
+#include "UI/Canvas.h"
 #include "UI/CanvasGroup.h"
 #include "UI/Graphic.h"
 #include "UI/Image.h"
@@ -357,6 +358,14 @@ void PassTaps(GameObject& go) {
         text->raycastTarget = false;
 }
 
+// Drawn above the SD figures, which sort by their renderers' order.
+constexpr int OVER_FIGURES_ORDER = 20;
+void OverFigures(GameObject& go) {
+    auto* canvas = go.AddComponent<Engine::Canvas>();
+    canvas->overrideSorting = true;
+    canvas->sortingOrder = OVER_FIGURES_ORDER;
+}
+
 // An animator over `go` running `controller`.
 Engine::Animator* Animate(GameObject& go, std::shared_ptr<Engine::AnimatorController> controller) {
     auto* animator = go.AddComponent<Engine::Animator>();
@@ -377,12 +386,14 @@ std::shared_ptr<Engine::AnimatorController> BandIn(const std::string& path, floa
 }
 
 // A band across the screen's middle with a caption, grown in by its animator.
+// Over the figures on the execution page; the result pages keep them under their popups.
 GameObject* Band(GameObject& parent, const std::string& name, const std::string& caption, Engine::Color color,
-                 float seconds) {
+                 float seconds, bool overFigures = false) {
     auto* go = Rect(parent, name, Stretch());
-    auto* band = Box(*go, "Band", Centre({0.0f, 120.0f}, {1136.0f, 120.0f}), color);
+    auto* band = Box(*go, "Band", Centre({0.0f, 235.0f}, {1136.0f, 100.0f}), color);
     Label(*band, "Text", Stretch(), {Size::LARGE + 20, Palette::WHITE}, caption);
     Animate(*go, BandIn("Band", seconds));
+    if (overFigures) OverFigures(*go);
     PassTaps(*go);
     go->SetActive(false);
     return go;
@@ -475,6 +486,7 @@ RehearsalExecuteOpeningAnimationController* Opening(GameObject& root) {
     opening->_skillNameText = skillName;
     opening->_titleImage = titleImage->GetComponent<Engine::Image>();
     opening->_animator = go->GetComponent<Engine::Animator>();
+    OverFigures(*go);
     PassTaps(*go);
     go->SetActive(false);
     return opening;
@@ -498,6 +510,7 @@ RehearsalExecuteCutinAnimationController* Cutin(GameObject& root) {
     auto* cutin = go->AddComponent<Cutin>();
     cutin->_cardImage = card->GetComponent<Engine::Image>();
     cutin->_serifText = text;
+    OverFigures(*go);
     PassTaps(*go);
     go->SetActive(false);
     return cutin;
@@ -529,9 +542,9 @@ void BuildRehearsalExecute(GameObject& root) {
     animation->_openingAnimationPrefab = Opening(root)->GetGameObject();
     animation->_cutinAnimationPrefab = Cutin(root)->GetGameObject();
     animation->_successAnimationPrefab =
-        Band(root, "SuccessAnimation", "リハーサル成功！", Palette::PINK, RESULT_ANIMATION_SECONDS);
+        Band(root, "SuccessAnimation", "リハーサル成功！", Palette::PINK, RESULT_ANIMATION_SECONDS, true);
     animation->_failedAnimationPrefab =
-        Band(root, "FailedAnimation", "リハーサル失敗…", Palette::INK_SOFT, RESULT_ANIMATION_SECONDS);
+        Band(root, "FailedAnimation", "リハーサル失敗…", Palette::INK_SOFT, RESULT_ANIMATION_SECONDS, true);
     page->_skipButton = Button(root, "SkipButton", TopRight({-90.0f, -40.0f}, {140.0f, 50.0f}),
                                Palette::INK_SOFT, "スキップ", {Size::BODY, Palette::WHITE});
 }
@@ -541,7 +554,7 @@ void BuildRehearsalSuccess(GameObject& root) {
     Box(root, "Background", Stretch(), Palette::TITLE_BACK);
     auto* clickable = Box(root, "Clickable", Stretch(), Palette::CLEAR);
     page->_clickable = clickable->AddComponent<ButtonBase>();
-    auto* concierge = Rect(root, "CharacterConciergeArea", BottomLeft({300.0f, 280.0f}, {520.0f, 420.0f}));
+    auto* concierge = Rect(root, "CharacterConciergeArea", BottomLeft({300.0f, 250.0f}, {520.0f, 420.0f}));
     page->_characterConciergeArea = concierge;
     page->_characterConciergePrefab = ConciergeView(root);
     auto* animation = root.AddComponent<RehearsalSuccessSceneAnimation>();
@@ -551,7 +564,7 @@ void BuildRehearsalSuccess(GameObject& root) {
 
     auto* content = Rect(root, "UiContentArea", Stretch());
     page->_uiContentArea = content;
-    auto* board = Box(*content, "Board", TopRight({-300.0f, -250.0f}, {520.0f, 260.0f}), Palette::PANEL);
+    auto* board = Box(*content, "Board", TopRight({-300.0f, -320.0f}, {520.0f, 260.0f}), Palette::PANEL);
     auto* training = Rect(*board, "TrainingPointArea", Stretch());
     animation->_trainingPointArea = training;
     Label(*training, "Caption", TopLeft({150.0f, -50.0f}, {260.0f, 40.0f}),
@@ -594,10 +607,10 @@ void BuildRehearsalFailed(GameObject& root) {
     page->_clickable = clickable->AddComponent<ButtonBase>();
     auto* ui = Rect(root, "UiArea", Stretch());
     page->_uiArea = ui;
-    auto* concierge = Rect(*ui, "CharacterConciergeArea", BottomLeft({300.0f, 280.0f}, {520.0f, 420.0f}));
+    auto* concierge = Rect(*ui, "CharacterConciergeArea", BottomLeft({300.0f, 250.0f}, {520.0f, 420.0f}));
     page->_characterConciergeArea = concierge;
     page->_characterConciergePrefab = ConciergeView(root);
-    auto* board = Box(*ui, "Board", TopRight({-300.0f, -250.0f}, {540.0f, 300.0f}), Palette::PANEL);
+    auto* board = Box(*ui, "Board", TopRight({-300.0f, -320.0f}, {540.0f, 300.0f}), Palette::PANEL);
     auto* gaugeArea = Rect(*board, "GallanPowerGaugeArea", TopLeft({270.0f, -60.0f}, {500.0f, 72.0f}));
     page->_gallanPowerGaugeArea = gaugeArea->GetTransform();
     page->_gallanPowerGaugePrefab = HiddenCopy<GallanPowerGauge>(root, GallanPowerGauge::TEMPLATE);

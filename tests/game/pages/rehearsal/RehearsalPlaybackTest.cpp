@@ -15,6 +15,7 @@
 #include "UI/Text.h"
 #include "front/AppliAPIManager.h"
 #include "masterdata/records/DTOBattleSkillMain.h"
+#include "media/IAudioCtrl.h"
 #include "media/MarrowGenerator.h"
 #include "model/Card.h"
 #include "model/Deck.h"
@@ -32,7 +33,9 @@
 #include "scene/params/RehearsalParam.h"
 #include "ui/ButtonBase.h"
 #include "ui/CountDownTimeText.h"
+#include "ui/ReceiveEventPointPopup.h"
 #include "ui/rehearsal/GallanPowerGauge.h"
+#include "ui/story/LoveStoryPopup.h"
 
 namespace {
 
@@ -40,11 +43,6 @@ using namespace Page::Rehearsal;
 using RehearsalTest::RehearsalPageTest;
 using SceneChangeParam::RehearsalParam;
 namespace Rules = Page::Rehearsal::ResultRules;
-
-std::vector<std::uint8_t> FileBytes(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
 
 Logic::Battle::BattleSkillList Skill(int id, const std::string& name) {
     Logic::Battle::BattleSkillList skill;
@@ -60,20 +58,7 @@ class RehearsalPlaybackTest : public RehearsalPageTest {
 protected:
     void SetUp() override {
         RehearsalPageTest::SetUp();
-        bundles.bundles["initial/sdchara/basesd/rehearsal_sd"] = {
-            std::make_shared<Engine::TemplateAsset>("rehearsal_sd", "SdFigure"),
-            std::make_shared<Engine::SkeletonData>(
-                "sd_figure", FileBytes(std::string(CONTENT_API) + "/../figures/sd_figure.json"))};
-        const std::string popup = "initial/components/popup/receiveassetpopup";
-        bundles.bundles[popup] = {std::make_shared<Engine::TemplateAsset>("receiveassetpopup", popup)};
-        const std::string band = RehearsalStaticClass::SPECIAL_REHEARSAL_LINE_PREFAB_PATH;
-        bundles.bundles[band] = {std::make_shared<Engine::TemplateAsset>("event_emergency_4", band)};
-        for (int card : {1001, 1003, 2001, 2003, 3001})
-            AddPicture("partial/textures/card/l/" + std::to_string(card));
-        for (int stage = 1; stage <= 3; ++stage) {
-            AddPicture(RehearsalStaticClass::GetRehearsalBackgroundImagePath(0, stage));
-            AddPicture(RehearsalStaticClass::GetRehearsalTitleImagePath(0, stage));
-        }
+        AddPlaybackBundles();
     }
     // The named player, past the tutorial on the server too: the answers carry its tutorial time.
     void UsePlayer(const std::string& state) {
@@ -85,41 +70,6 @@ protected:
         RehearsalPageTest::TearDown();
     }
 
-    // Starts stage `stageId` for `bp` with team `deckNo` on the server and packs its answer as
-    // the detail does.
-    std::shared_ptr<RehearsalParam> Play(int stageId, int bp, int deckNo = 1, int eventId = 0) {
-        API::BattleMainPlayPost post;
-        post.masterId = stageId;
-        post.eventId = eventId;
-        post.battlePoint = bp;
-        post.deckNo = deckNo;
-        auto param = std::make_shared<RehearsalParam>();
-        param->eventId = eventId;
-        param->stageId = stageId;
-        param->battleMainPlayPost = std::make_shared<API::BattleMainPlayPost>(post);
-        bool answered = false;
-        auto heard = [&](const API::BattleMainPlayResponse& response) {
-            param->user = response.User;
-            for (const auto& reward : response.Reward.value_or(std::vector<Logic::Reward>{}))
-                param->reward.push_back(std::make_shared<Logic::Reward>(reward));
-            if (response.Battle) param->battle = std::make_shared<Logic::Battle>(*response.Battle);
-            answered = true;
-        };
-        if (eventId > 0) {
-            auto created = AppliAPIManager::CreateRequest<API::BattleEventPlay>();
-            EXPECT_TRUE(created.Ok());
-            created.Value()->SetData(post);
-            created.Value()->Send(heard, {});
-        } else {
-            auto created = AppliAPIManager::CreateRequest<API::BattleMainPlay>();
-            EXPECT_TRUE(created.Ok());
-            created.Value()->SetData(post);
-            created.Value()->Send(heard, {});
-        }
-        EXPECT_TRUE(StepUntil([&] { return answered; })) << "no start answer";
-        Settle();
-        return param;
-    }
     RehearsalExecuteScene* OpenExecute(std::shared_ptr<RehearsalParam> param) {
         auto* page = Open<RehearsalExecuteScene>(RehearsalExecuteScene::PAGE, std::move(param));
         EXPECT_TRUE(page);
@@ -373,8 +323,13 @@ TEST_F(RehearsalPlaybackTest, WithoutAParameterThePageGoesHome) {
 TEST_F(RehearsalPlaybackTest, TwoFiredSkillsPlayTheirSegmentsInOrder) {
     UsePlayer("rehearsalOpen");
     auto param = Play(2, 1);
-    param->battle->Skill.emplace(1);
-    param->battle->Skill->front().list = std::vector{Skill(1, "仲間のきずな"), Skill(2, "ステージの輝き")};
+    // Team 1's lead is character 1 with characters 2, 3, 1 and 2 behind: the server fires both of
+    // the character's skills, one per category.
+    const auto fired = Rules::SkillList(param->battle.get());
+    ASSERT_EQ(fired.size(), 2u);
+    EXPECT_EQ(fired[0].id, 1);
+    EXPECT_EQ(fired[1].id, 2);
+    EXPECT_EQ(fired[1].splitKey.value_or(""), "1");
     auto* page = OpenExecute(param);
     ASSERT_TRUE(page);
     auto* opening = page->_animationComponent->_openingAnimationController.Get();
@@ -458,6 +413,75 @@ TEST_F(RehearsalPlaybackTest, TheCutinEndsWithItsClipWhenNoVoiceCanPlay) {
     ASSERT_TRUE(WaitChange("rehearsal/success"));
 }
 
+// A voice as the sound layer hands it over: playable or not, ended when the test says.
+class FakeVoice : public Zelvin::Game::Sound::IAudioCtrl {
+public:
+    bool playable = true;
+    bool ended = false;
+    [[nodiscard]] bool IsPlayable() const override { return playable; }
+    [[nodiscard]] bool IsPlaying() const override { return playable && !ended; }
+    [[nodiscard]] bool IsPaused() const override { return false; }
+    [[nodiscard]] bool IsStop() const override { return ended; }
+    [[nodiscard]] bool IsPlayEnd() const override { return ended; }
+    void Play(bool) override {}
+    [[nodiscard]] Engine::GameObject* attatchedObj() const override { return nullptr; }
+    void Stop(bool) override { ended = true; }
+    void Resume() override {}
+    void Pause() override {}
+    void SetVolume(float) override {}
+    [[nodiscard]] Platform::Audio::CueSource* GetAtomSrc() const override { return nullptr; }
+    [[nodiscard]] std::optional<Platform::Audio::CuePlayback> GetAtomPb() const override {
+        return std::nullopt;
+    }
+    [[nodiscard]] Engine::AudioSource* GetKilnAudioSrc() const override { return nullptr; }
+};
+
+// The cut-in ends once both its clip and its voice have: a voice longer than the clip holds the
+// end, a shorter one changes nothing, and a voice that never started counts as ended.
+TEST_F(RehearsalPlaybackTest, TheCutinWaitsForBothItsClipAndItsVoice) {
+    auto* root = Engine::Instantiate(REHEARSAL_EXECUTE_TEMPLATE, canvas->GetTransform());
+    ASSERT_TRUE(root);
+    auto* prefab = root->GetComponent<RehearsalExecuteSceneAnimation>()->_cutinAnimationPrefab.Get();
+    ASSERT_TRUE(prefab);
+    enum class Voice { LONGER, SHORTER, NONE, UNPLAYABLE };
+    const struct {
+        const char* what;
+        Voice voice;
+    } cases[] = {{"longer than the clip", Voice::LONGER},
+                 {"shorter than the clip", Voice::SHORTER},
+                 {"no control", Voice::NONE},
+                 {"not playable", Voice::UNPLAYABLE}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto* made = Engine::Instantiate(prefab, canvas->GetTransform());
+        auto* cutin = made->GetComponent<RehearsalExecuteCutinAnimationController>();
+        int ended = 0;
+        cutin->AnimationStart([&] { ++ended; }, false, false);
+        // The clip's own events come from the test here.
+        cutin->AnimationPause(true);
+        Step(1);
+        auto voice = std::make_shared<FakeVoice>();
+        voice->playable = c.voice != Voice::UNPLAYABLE;
+        cutin->OnVoiceStarted(c.voice == Voice::NONE ? nullptr : voice);
+        if (c.voice == Voice::SHORTER) {
+            voice->ended = true;
+            Step(2);
+            EXPECT_EQ(ended, 0) << "the clip still runs";
+        }
+        cutin->AnimationEnd();
+        if (c.voice == Voice::LONGER) {
+            Step(30);
+            EXPECT_EQ(ended, 0) << "the voice still speaks";
+            voice->ended = true;
+            Step(2);
+        }
+        EXPECT_EQ(ended, 1);
+        Step(5);
+        EXPECT_EQ(ended, 1) << "once";
+        Engine::Object::Destroy(made);
+    }
+}
+
 // ---- the success page ----
 
 class RehearsalSuccessTest : public RehearsalPlaybackTest {
@@ -538,6 +562,99 @@ TEST_F(RehearsalSuccessTest, TheBackKeyDuringTheFirstAnimationLeavesAtOnceAndSti
     EXPECT_TRUE(page->IsFinished());
     EXPECT_EQ(LocalData::User->training, param->user->training);
     ASSERT_TRUE(WaitChange("rehearsal/detail", 300)) << ChangedTo();
+}
+
+// An event win: its line, the event points, then of two waiting specials the later one is
+// announced and opened.
+TEST_F(RehearsalSuccessTest, AnEventWinCountsItsPointsAndAnnouncesTheLaterWaitingSpecial) {
+    UsePlayer("rehearsalEvent");
+    SetBp(3);
+    auto param = Play(1, 3, 1, 1);
+    ASSERT_TRUE(Rules::IsWin(param->battle.get())) << "the event raid's 500 fall";
+    ASSERT_TRUE(param->user->Battle && param->user->Battle->Event);
+    auto special = [](int id, int stageId) {
+        auto raid = std::make_shared<Logic::Raid>();
+        raid->id = id;
+        raid->eventId = 1;
+        raid->masterId = stageId;
+        raid->_stageMaster.id = stageId;
+        raid->_stageMaster.typeId = 2;
+        return raid;
+    };
+    auto& raids = param->user->Battle->Event->Raid;
+    if (!raids) raids.emplace();
+    raids->push_back(special(40, 7));
+    raids->push_back(special(41, 8));
+    auto* page = OpenResult<RehearsalSuccessScene>("rehearsal/success", param);
+    ASSERT_TRUE(page);
+    EXPECT_EQ(page->_conciergeMaster.kind, 3);
+    EXPECT_EQ(page->_charaVoiceQueSheetName, "04_rehearsal01_event");
+    EXPECT_EQ(page->_comingSpecialRehearsal.id, 41);
+    ASSERT_TRUE(page->_animationComponent->HasSpecialNotice());
+    ASSERT_TRUE(WaitState(*page, RehearsalSuccessScene::State::AFTER_TRAINING_POINT_UP));
+    ASSERT_TRUE(TapScreen(*page));
+    ASSERT_TRUE(WaitState(*page, RehearsalSuccessScene::State::AFTER_LOVE_GAUGE_UP));
+    Step(15);
+    ASSERT_TRUE(TapScreen(*page));
+    ASSERT_TRUE(StepUntil([] { return !Engine::FindObjectsOfType<ReceiveEventPointPopup>().empty(); }, 120));
+    EXPECT_EQ(page->_currentState, RehearsalSuccessScene::State::POPUP);
+    Step(30);
+    Shot("rehearsal_success_event_points");
+    auto* popup = Engine::FindObjectsOfType<ReceiveEventPointPopup>().front();
+    const int added = Rules::AddedEventPoint(param->battle.get());
+    ASSERT_GT(added, 0);
+    EXPECT_EQ(popup->_basePointText->GetText().find('-'), std::string::npos);
+    ASSERT_TRUE(TapOn(popup->_closeButton.Get()));
+    // Any reward popup closes with OK; then the band of the coming special.
+    for (int i = 0;
+         i < 3 && page->_currentState != RehearsalSuccessScene::State::AFTER_SPECIAL_REHEARSAL_COMING; ++i) {
+        StepUntil(
+            [&] {
+                return !TestSupport::OpenPopups().empty() ||
+                       page->_currentState == RehearsalSuccessScene::State::AFTER_SPECIAL_REHEARSAL_COMING;
+            },
+            300);
+        if (!TestSupport::OpenPopups().empty()) TestSupport::PressButton("OK");
+    }
+    ASSERT_TRUE(WaitState(*page, RehearsalSuccessScene::State::AFTER_SPECIAL_REHEARSAL_COMING));
+    Shot("rehearsal_success_special_notice");
+    EXPECT_FLOAT_EQ(page->_touchScreenImage->GetTransform()->AsRect()->AnchoredPosition().x, 0.0f);
+    Step(15);
+    ASSERT_TRUE(TapScreen(*page));
+    ASSERT_TRUE(WaitChange("rehearsal/detail", 300));
+    auto next = ChangedWith<RehearsalParam>();
+    ASSERT_TRUE(next);
+    EXPECT_EQ(next->eventId, 1);
+    EXPECT_EQ(next->stageId, 8);
+}
+
+TEST_F(RehearsalSuccessTest, ALoveLevelRiseOpensTheStoryPopupOnce) {
+    std::shared_ptr<RehearsalParam> param;
+    UsePlayer("rehearsalOpen");
+    param = Play(2, 1);
+    ASSERT_FALSE(param->user->Chara.empty());
+    param->user->Chara.front()->experience = 400;  // rank 5 opens its story
+    auto* page = OpenResult<RehearsalSuccessScene>("rehearsal/success", param);
+    ASSERT_TRUE(page);
+    ASSERT_GT(page->_newChara.Level(), page->_oldChara.Level());
+    ASSERT_TRUE(WaitState(*page, RehearsalSuccessScene::State::AFTER_TRAINING_POINT_UP));
+    ASSERT_TRUE(TapScreen(*page));
+    ASSERT_TRUE(WaitState(*page, RehearsalSuccessScene::State::AFTER_LOVE_GAUGE_UP, 1200));
+    Step(15);
+    ASSERT_TRUE(TapScreen(*page));
+    ASSERT_TRUE(
+        StepUntil([] { return !Engine::FindObjectsOfType<Components::LoveStoryPopup>().empty(); }, 120));
+    EXPECT_EQ(page->_currentState, RehearsalSuccessScene::State::POPUP);
+    Step(40);
+    Shot("rehearsal_success_love_story");
+    // The popup reads the stored character: nothing merged yet.
+    EXPECT_NE(LocalData::User->FindChara(page->_mainCharaId)
+                  ? LocalData::User->FindChara(page->_mainCharaId)->experience
+                  : 0,
+              400);
+    page->OnNativeBackButton();
+    EXPECT_TRUE(page->IsFinished());
+    ASSERT_TRUE(WaitChange("rehearsal/detail", 300));
 }
 
 TEST_F(RehearsalSuccessTest, WithoutAParameterThePageGoesHome) {
