@@ -28,4 +28,16 @@ void TutorialActiveController::StartAction(const TutorialEventData& eventData, C
     manager->activeObjectCacheList.emplace_back(object);
 }
 
+void TutorialActiveController::LateUpdate() {
+    auto* manager = TutorialManager::Instance();
+    if (!manager) return;
+    const auto& lifted = manager->activeObjectCacheList;
+    const auto& places = manager->activeDummyCacheList;
+    for (std::size_t i = 0; i < lifted.size() && i < places.size(); ++i) {
+        auto* object = lifted[i].Get();
+        auto* place = places[i].Get();
+        if (object && place) object->GetTransform()->SetPosition(place->GetTransform()->Position());
+    }
+}
+
 }  // namespace Components::Tutorial

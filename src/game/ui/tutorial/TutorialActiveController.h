@@ -19,6 +19,11 @@ public:
     void StartAction(const TutorialEventData& eventData, Callback callback) override;
 
     static constexpr auto REFS = Engine::Refs(&TutorialActiveController::tutorialCanvas);
+
+protected:
+    // A lifted object stands where its placeholder stands: the page may still move under it (a
+    // deck sliding in, a list settling), and a tap must find it where it is drawn.
+    void LateUpdate() override;
 };
 
 }  // namespace Components::Tutorial

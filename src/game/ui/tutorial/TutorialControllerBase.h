@@ -57,6 +57,9 @@ protected:
         Engine::ObjectRef<TutorialControllerBase> self(this);
         if (auto* manager = Components::Tutorial::TutorialManager::Instance()) {
             manager->ResetUIList();
+            // The page before may have left its explanation panel up: it would show over this
+            // page at the next talk.
+            manager->HidePanels();
             manager->Hide();
             _statusChanged = manager->SubscribeStatusChanged([self] {
                 if (auto* page = self.Get()) page->OnTutorialStatusChanged();

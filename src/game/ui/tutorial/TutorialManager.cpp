@@ -283,8 +283,7 @@ void TutorialManager::Hide() {
 }
 
 void TutorialManager::Disable() {
-    if (_gamecycleMain) _gamecycleMain->SetActive(false);
-    if (_rehearsalMain) _rehearsalMain->SetActive(false);
+    HidePanels();
     GetGameObject()->SetActive(false);
 }
 
@@ -302,8 +301,7 @@ void TutorialManager::DestroyAll(std::vector<Engine::ObjectRef<Engine::GameObjec
 void TutorialManager::ResetFocus() {
     if (auto* focus = _focusCtrl.Get()) focus->Reset();
     if (auto* message = _messageCtrl.Get()) message->HideTextBox();
-    if (_gamecycleMain) _gamecycleMain->SetActive(false);
-    if (_rehearsalMain) _rehearsalMain->SetActive(false);
+    HidePanels();
     HideCharacter();
     for (std::size_t i = 0; i < activeObjectCacheList.size(); ++i) {
         auto* object = activeObjectCacheList[i].Get();
@@ -330,6 +328,11 @@ void TutorialManager::ResetFocus() {
     focusObjectList.clear();
     activeObjectCacheList.clear();
     activeDummyCacheList.clear();
+}
+
+void TutorialManager::HidePanels() {
+    if (_gamecycleMain) _gamecycleMain->SetActive(false);
+    if (_rehearsalMain) _rehearsalMain->SetActive(false);
 }
 
 void TutorialManager::ResetUIList() {

@@ -104,6 +104,8 @@ public:
     void Disable();
     void ResetFocus();
     void ResetUIList();
+    // Puts away the game-cycle and rehearsal explanation panels.
+    void HidePanels();
     void HideCharacter();
     // Reports a tutorial step; `callback` runs only on success.
     static void CheckStep(std::int32_t id, StepCallback callback = {});

@@ -137,10 +137,10 @@ TEST_F(TutorialQuestPagesTest, TheStageDetailReportsStepTwoThenPointsAtTheTeamAn
     Step(150);
     Shot("tutorial_stage_detail");
 
+    // The talk lifts the start above the dim: the player taps it there.
     auto* start = scene->_startStageButon->GetGameObject();
-    Engine::Object::Destroy(overlay);
-    overlay = nullptr;
-    Step(2);
+    ASSERT_EQ(manager->activeObjectCacheList.size(), 1u);
+    EXPECT_EQ(manager->activeObjectCacheList[0].Get(), start);
     ASSERT_TRUE(TapObject(start));
     EXPECT_EQ(PageName(), "tutorial/game") << "the start leads to the guided play, past the normal checks";
     EXPECT_EQ(Count("quest/main/prepare"), 0);
@@ -162,8 +162,23 @@ TEST_F(TutorialQuestPagesTest, TheListTalksOnItsFirstChapter) {
     EXPECT_EQ(manager->sequenceId, TutorialQuestListController::CHAPTER_TALK);
     Step(150);
     Shot("tutorial_quest_list");
-    // FIXME: the chapter's tap and the talk on the first stage are not covered: in this fixture
-    // the tutorial chapter's stage list never shows.
+
+    // The lifted chapter opens the tutorial chapter's stages; after a pause the talk points at
+    // the first one shown, whose tap leads to the tutorial's stage detail.
+    auto* chapter = manager->focusObjectList[0].Get();
+    ASSERT_TRUE(TapObject(chapter));
+    ASSERT_TRUE(
+        StepUntil([&] { return manager->sequenceId == TutorialQuestListController::STAGE_TALK; }, 600))
+        << "the stage talk after the chapter's tap";
+    ASSERT_EQ(manager->focusObjectList.size(), 1u) << "the first stage shown";
+    auto* stage = manager->focusObjectList[0].Get();
+    ASSERT_NE(stage, nullptr);
+    EXPECT_NE(stage, chapter);
+    Step(150);
+    Shot("tutorial_quest_list_stage");
+    ASSERT_TRUE(TapObject(stage));
+    EXPECT_EQ(PageName(), "tutorial/quest_detail");
+    AppliSceneManager::Instance()->AbortSceneTransition();
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "FeatureRoad.h"
 #include "Notifications/InstallAttribution.h"
 #include "TutorialDriver.h"
+#include "UI/EventSystem.h"
 #include "UI/InputSimulator.h"
 #include "app/EnumList.h"
 #include "model/LocalData.h"
@@ -20,6 +21,10 @@
 #include "pages/gacha/TutorialGachaPages.h"
 #include "pages/home/MypageController.h"
 #include "pages/home/TutorialMypageController.h"
+#include "pages/practice/DeckCard.h"
+#include "pages/practice/InGameController.h"
+#include "pages/practice/InGameState.h"
+#include "pages/practice/TutorialInGameController.h"
 #include "pages/title/TopController.h"
 #include "pages/tutorial/TutorialGallanSelectController.h"
 #include "scene/SceneManager.h"
@@ -104,6 +109,19 @@ protected:
         if (!page || !page->isLoadingFinish()) return nullptr;
         auto* scenes = Zelvin::Game::SceneManager::Instance();
         return scenes && !scenes->isProgressing() ? page : nullptr;
+    }
+    // What a tap on `target` reaches first, with its parents, for a failure's message.
+    static std::string TopAt(const Engine::GameObject* target) {
+        auto* events = Engine::EventSystem::Current();
+        const auto point = Engine::InputSimulator::ScreenPointOf(target);
+        if (!events || !point) return "(no place on screen)";
+        std::vector<Engine::RaycastResult> hits;
+        events->RaycastAll(*point, hits);
+        if (hits.empty() || !hits.front().gameObject) return "(nothing)";
+        std::string path;
+        for (const auto* t = hits.front().gameObject->GetTransform(); t; t = t->Parent())
+            path = t->GetGameObject()->Name() + (path.empty() ? "" : "/" + path);
+        return path;
     }
     // A talk has started on the overlay: its id.
     static int RunningTalk() {
@@ -219,6 +237,9 @@ TEST_F(TutorialRoadTest, TheHomesPracticeTalkLiftsThePracticeButtonWhichLeadsToT
     // The lifted button leads to the tutorial's quests; the home's own way to the quests is gone.
     ASSERT_TRUE(TestSupport::TapWhenReachable(quest->GetGameObject()));
     EXPECT_EQ(ChangedTo(), TutorialMypageController::QUEST_PAGE);
+    // The quest top's own talk, without the home's game-cycle panel over it.
+    ASSERT_TRUE(StepUntil([&] { return RunningTalk() == 201; }, 6000)) << Diagnose();
+    EXPECT_FALSE(manager->_gamecycleMain->ActiveSelf());
 }
 
 // The bars are drawn over the overlay, yet while it covers the page a tap on them lands on the
@@ -247,6 +268,35 @@ TEST_F(TutorialRoadTest, TheHeaderTakesNoTapsWhileTheOverlayCoversThePage) {
     tapMenu();
     EXPECT_EQ(ChangedTo(), TutorialSceneManager::TUTORIAL_MYPAGE);
     EXPECT_TRUE(Popup::popupList().empty());
+}
+
+// The guided play's first talk lifts the card to choose while the deck still slides in: the card
+// must stay where the deck puts it, so that the player's tap finds it and chooses it.
+TEST_F(TutorialRoadTest, TheGuidedPlaysFirstTalkLiftsTheCardWhereTheDeckPutsItAndItsTapChoosesIt) {
+    LogInAs("tutorialStep3");
+    Page::Practice::TutorialInGameController* page = nullptr;
+    ASSERT_TRUE(StepUntil(
+        [&] {
+            page = Engine::FindObjectOfType<Page::Practice::TutorialInGameController>();
+            return page && page->isLoadingFinish() && RunningTalk() == 411;
+        },
+        6000))
+        << Diagnose();
+    auto* manager = TutorialManager::Instance();
+    auto* play = page->_ingameCtrl.Get();
+    ASSERT_TRUE(play && !play->_deckCards.empty());
+    TestSupport::TutorialDriver driver({}, {1000.0f, 240.0f});
+    ASSERT_TRUE(TalkThrough(driver, [&] { return manager->status == TutorialStatus::FINISH; })) << Diagnose();
+    ASSERT_EQ(manager->activeObjectCacheList.size(), 1u);
+    auto* card = play->_deckCards[0]->GetGameObject();
+    EXPECT_EQ(manager->activeObjectCacheList[0].Get(), card);
+    ASSERT_TRUE(TestSupport::TapWhenReachable(card))
+        << "the lifted card takes the tap; on top: " << TopAt(card);
+    auto& state = InGameState::instance();
+    EXPECT_EQ(state.SelectedUserCardId(), play->_deckCards[0]->UserCardId());
+    EXPECT_EQ(state.Status, InGameState::InGameStatus::INPROGRESS);
+    EXPECT_TRUE(manager->activeObjectCacheList.empty()) << "the card goes back to the deck";
+    EXPECT_EQ(driver.sequences, (std::vector<std::int32_t>{411}));
 }
 
 // The favourite's choice from the home's nomination talk to the gacha talk of the next visit.
