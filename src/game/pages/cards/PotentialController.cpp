@@ -120,7 +120,6 @@ void PotentialController::Create(std::shared_ptr<PotentialParam> param) {
         return;
     }
     rewardList = BitFlgMng::GetMassRewardList(*card);
-    GetPotentialBlockList(static_cast<int>(card->potentialMassList->size()));
     GetRewardInfo();
     WriteStats();
     const std::string imageId = card->CardImageId();
@@ -160,6 +159,17 @@ void PotentialController::WriteOpenRate() {
 Engine::Routine PotentialController::StartAnimation(Engine::ObjectRef<PotentialController> self) {
     auto* page = self.Get();
     if (!page) co_return;
+    // One block a frame, behind the page change's mask: all eight at once took one frame twice the
+    // share of the budget a page may take.
+    const int count = static_cast<int>(page->card->potentialMassList->size());
+    for (int i = 0; i < count; ++i) {
+        page->GetPotentialBlockList(i, i + 1, count);
+        if (i + 1 == count) break;
+        co_await Engine::NextFrame{};
+        page = self.Get();
+        if (!page) co_return;
+    }
+    if (count == 0) page->GetPotentialBlockList(0, 0, 0);
     MoveBy(page->RewardButtonParts, -100.0f, MOVE_START);
     MoveBy(page->AvaterParts, 300.0f, MOVE_START);
     MoveBy(page->ScrollParts, 1200.0f, MOVE_START);
@@ -182,10 +192,10 @@ Engine::Routine PotentialController::StartAnimation(Engine::ObjectRef<PotentialC
             static_cast<float>(BitFlgMng::GetPotentialOpenRate(*page->card)) * 0.01f);
 }
 
-void PotentialController::GetPotentialBlockList(int count) {
+void PotentialController::GetPotentialBlockList(int from, int to, int count) {
     if (!PotentialBlock || !PotentialBlockPosition) return;
     Engine::ObjectRef<PotentialController> self(this);
-    for (int i = 0; i < count; ++i) {
+    for (int i = from; i < to; ++i) {
         auto* made = Engine::Instantiate(PotentialBlock->GetGameObject(), PotentialBlockPosition.Get());
         auto* block = made ? made->GetComponent<PotentialBlockMng>() : nullptr;
         if (!block) continue;
@@ -198,6 +208,7 @@ void PotentialController::GetPotentialBlockList(int count) {
         block->Create(i + 1, reward, card);
         blockMngList.emplace_back(block);
     }
+    if (to < count) return;
     if (EndBlock)
         if (auto* end = Engine::Instantiate(EndBlock.Get(), PotentialBlockPosition.Get()))
             end->SetActive(true);

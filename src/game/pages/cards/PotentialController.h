@@ -70,7 +70,9 @@ public:
     void TouchScreenRewardAnimation();
     void PlayReward(Logic::PotentialPiece mass);
     void PlayVoice(const std::string& sheet, const std::string& cue);
-    void GetPotentialBlockList(int count);
+    // Makes blocks `from` to `to` (exclusive) of the board's `count`; the last call also closes the
+    // strip with its end block and lays it out.
+    void GetPotentialBlockList(int from, int to, int count);
     void GetRewardInfo();
 
     // Opens finished since the page was built (their animations ended).
