@@ -5,6 +5,8 @@
 #include <utility>
 
 #include "Animation/Animator.h"
+#include "Assets/AssetBundle.h"
+#include "Assets/Texture2D.h"
 #include "Core/GameObject.h"
 #include "Core/Templates.h"
 #include "Core/Transform.h"
@@ -37,6 +39,7 @@
 #include "net/api/messages/StoryView.h"
 #include "net/api/messages/VoiceView.h"
 #include "net/assets/AppliDownloadAssetManager.h"
+#include "net/assets/DownloadAssetManager.h"
 #include "pages/cards/CardPictures.h"
 #include "pages/cards/PotentialBlockMng.h"
 #include "pages/cards/PotentialPopUpAnimation.h"
@@ -122,21 +125,35 @@ void PotentialController::Create(std::shared_ptr<PotentialParam> param) {
     rewardList = BitFlgMng::GetMassRewardList(*card);
     GetRewardInfo();
     WriteStats();
+    Engine::ObjectRef<PotentialController> self(this);
     const std::string imageId = card->CardImageId();
-    ShowBundleSprite(AC::GetTexturePath(AC::SpriteType::CardL, imageId), imageId, CharaIamge.Get());
+    const std::string picture = AC::GetTexturePath(AC::SpriteType::CardL, imageId);
+    StartCoroutine(ShowWarmed(self, {picture}, [self, picture, imageId] {
+        if (auto* page = self.Get()) ShowBundleSprite(picture, imageId, page->CharaIamge.Get());
+    }));
     for (const auto& effect : MarrowEffectList) {
         auto* made =
             effect && EffectFrame ? Engine::Instantiate(effect.Get(), EffectFrame->GetTransform()) : nullptr;
         if (made) made->SetActive(false);
         sdEffectList.emplace_back(made);
     }
-    Engine::ObjectRef<PotentialController> self(this);
-    AC::ShowSdCharaSprite(*card, MarrowFrame.Get(), "", "", [self](Engine::GameObject* figure) {
+    // The figure's textures, as the figure asks for them.
+    const auto& master = card->Master();
+    using QuestType = Zelvin::Game::EnumList::QuestType;
+    std::vector<std::string> figure{
+        AC::GetSDTexturePath(AC::SpriteType::SD_CHARA, master.charaId, master.sdTextureId, QuestType::NONE),
+        AC::GetSDQuestTexturePath("1", QuestType::MAIN),
+        AC::GetSDTexturePath(AC::SpriteType::SD_SKILL, master.charaId, 0, QuestType::NONE)};
+    StartCoroutine(ShowWarmed(self, std::move(figure), [self] {
         auto* page = self.Get();
-        if (!page || !figure) return;
-        page->_marrow = figure;
-        page->_animationController = figure->GetComponent<SkeletonAnimationController>();
-    });
+        if (!page || !page->card) return;
+        AC::ShowSdCharaSprite(*page->card, page->MarrowFrame.Get(), "", "", [self](Engine::GameObject* made) {
+            auto* live = self.Get();
+            if (!live || !made) return;
+            live->_marrow = made;
+            live->_animationController = made->GetComponent<SkeletonAnimationController>();
+        });
+    }));
     WriteOpenRate();
     if (auto* layer = RewardAnimationCanvas.Get())
         if (auto* button = layer->GetComponent<ButtonBase>()) {
@@ -154,6 +171,43 @@ void PotentialController::WriteStats() {
 
 void PotentialController::WriteOpenRate() {
     SetText(PotentialOpenRateText, "解放率：" + std::to_string(BitFlgMng::GetPotentialOpenRate(*card)) + "%");
+}
+
+Engine::Routine PotentialController::ShowWarmed(Engine::ObjectRef<PotentialController> self,
+                                                std::vector<std::string> bundles,
+                                                std::function<void()> show) {
+    struct Fetched {
+        std::size_t left = 0;
+        std::vector<std::shared_ptr<Engine::AssetBundle>> bundles;
+    };
+    auto fetched = std::make_shared<Fetched>();
+    // Only what the catalogue offers is fetched here; the rest is left to `show`.
+    std::erase_if(bundles, [](const std::string& name) { return !PictureDownloadable(name); });
+    fetched->left = bundles.size();
+    for (const auto& name : bundles)
+        Zelvin::Game::DownloadAssetManager::Instance().LoadFromCacheOrDownload(
+            name,
+            [fetched](const Zelvin::Networking::DownloadAsset::LoadBundleData& data) {
+                --fetched->left;
+                const auto loader = data.assetBundleLoader();
+                if (loader && loader->bundle()) fetched->bundles.push_back(loader->bundle());
+            },
+            Zelvin::Game::DownloadAssetManager::TextError(
+                [fetched](const std::string&) { --fetched->left; }));
+    auto arrived = Engine::WaitUntil([fetched] { return fetched->left == 0; });
+    co_await arrived;
+    // One picture made and uploaded a frame, each decoded meanwhile on a worker thread; a frame
+    // never waits for a decoding.
+    for (const auto& bundle : fetched->bundles) {
+        std::shared_ptr<Engine::Texture2D> made;
+        while (bundle->IsLoaded() && bundle->LoadNextTexture(&made)) {
+            if (made) Engine::Texture2D::UploadAhead(made);
+            made.reset();
+            co_await Engine::NextFrame{};
+            if (!self.Get()) co_return;
+        }
+    }
+    if (self.Get() && show) show();
 }
 
 Engine::Routine PotentialController::StartAnimation(Engine::ObjectRef<PotentialController> self) {
