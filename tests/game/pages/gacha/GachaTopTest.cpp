@@ -444,6 +444,24 @@ INSTANTIATE_TEST_SUITE_P(
                       "1/1 31_janken_G",
                       "1/1 00_wait_1"},
         DirectionCase{
+            "WonRockDuel",
+            {1001},
+            Direction{
+                .charaIdList = {3, 4}, .directionType = 1, .winCharaId = 3, .loseCharaId = 4, .isRight = 1},
+            {"eventWait", "30_janken_scissors", "30_janken_G"},
+            1,
+            "3/1 30_janken_G",
+            "4/1 31_janken_B",
+            "1/1 00_wait_1"},
+        DirectionCase{"LostPointing",
+                      {1001},
+                      Direction{.charaIdList = {5}, .directionType = 2, .winCharaId = 5, .loseCharaId = 6},
+                      {"eventWait", "30_finger_down", "30_look_way_B"},
+                      1,
+                      "6/1 30_look_way_B",
+                      "5/1 31_look_way_G",
+                      "1/1 00_wait_1"},
+        DirectionCase{
             "WonArmWrestling",
             {1003, 1001},
             Direction{
