@@ -25,8 +25,9 @@ void RegisterHome(EndpointRegistry& registry);
 void RegisterEventStory(EndpointRegistry& registry);
 // Whether the event's term (event/master) holds the server time.
 bool EventRunning(const ApiCall& call, int eventId);
-// Opens the episodes of `eventId` that come with its login; the rows opened now.
-nlohmann::ordered_json OpenLoginEpisodes(ApiCall& call, int eventId);
+// Opens the episodes of `eventId` that come with its login (and, once the event has `ended`,
+// those of its end); the rows opened now.
+nlohmann::ordered_json OpenLoginEpisodes(ApiCall& call, int eventId, bool ended);
 // Marks an open episode of a running event viewed (the first view counts).
 void MarkEventEpisodeViewed(ApiCall& call, int masterId);
 // Whether the endpoint's answer is one whose Gift list the client reads.
@@ -38,6 +39,12 @@ std::optional<nlohmann::ordered_json> TakeArrivedGifts(ApiCall& call);
 // The login bonuses of this login (the Login.Bonus lists of its User): on the first login of a
 // game day, each bonus's next day, its reward paid; nothing on a later login that day.
 nlohmann::ordered_json TodaysLoginBonus(ApiCall& call);
+
+// Sends the stage's mission reward (its `rewardMissionId` row of the main quest's reward table)
+// to the present box once per mission `achieved` in this play; the answer's PRACTICE_MISSION
+// Reward entries, none when the stage names no reward.
+ApiCall::Json SendMissionRewards(ApiCall& call, const DevTable& stages, const DevTable::Row& master,
+                                 std::size_t achieved, int eventId);
 
 // The practice game of a quest stage, as "quest/*/prepare" answers it.
 ApiCall::Json QuestGame(const DevQuestStage& stage);
