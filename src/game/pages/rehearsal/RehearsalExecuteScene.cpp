@@ -9,6 +9,7 @@
 #include "model/User.h"
 #include "net/api/messages/BattleMainPlay.h"
 #include "pages/rehearsal/RehearsalExecuteSceneAnimation.h"
+#include "pages/rehearsal/RehearsalResultParts.h"
 #include "pages/rehearsal/RehearsalResultRules.h"
 #include "scene/AppliSceneManager.h"
 #include "ui/BarsWhenReady.h"
@@ -39,14 +40,7 @@ bool InTutorial() {
 
 void Self::Create(std::shared_ptr<Param> param) {
     setIsLoadingFinish(false);
-    if (!param) {
-        // The transition under way would ignore a change asked from inside it.
-        if (auto* scenes = Scenes()) {
-            scenes->AbortSceneTransition();
-            scenes->ChangePrefabScene("mypage", nullptr);
-        }
-        return;
-    }
+    if (ResultParts::LeaveWithoutParam(param)) return;
     _param = std::move(param);
     _isSuccess = ResultRules::IsWin(_param->battle.get());
     if (auto* scenes = Scenes())

@@ -15,6 +15,7 @@
 #include "pages/rehearsal/RehearsalExecuteCutinAnimationController.h"
 #include "pages/rehearsal/RehearsalExecuteOpeningAnimationController.h"
 #include "pages/rehearsal/RehearsalFigures.h"
+#include "pages/rehearsal/RehearsalResultParts.h"
 #include "pages/rehearsal/RehearsalResultRules.h"
 
 namespace Page::Rehearsal {
@@ -288,15 +289,7 @@ void Self::PlayFailedRehearsalAnimation(Callback callback) {
 }
 
 Engine::Routine Self::PlayAnimator(Engine::ObjectRef<Engine::Animator> animator, Callback onComplete) {
-    if (auto* live = animator.Get()) {
-        live->GetGameObject()->SetActive(true);
-        co_await Engine::NextFrame{};
-        while (auto* playing = animator.Get()) {
-            if (playing->GetCurrentAnimatorStateInfo(0).normalizedTime >= 1.0f) break;
-            co_await Engine::NextFrame{};
-        }
-    }
-    if (onComplete) onComplete();
+    return ResultParts::PlayAnimatorToEnd(std::move(animator), std::move(onComplete));
 }
 
 }  // namespace Page::Rehearsal

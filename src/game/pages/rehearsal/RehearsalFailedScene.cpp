@@ -15,6 +15,7 @@
 #include "model/LocalData.h"
 #include "model/User.h"
 #include "net/api/messages/BattleMainPlay.h"
+#include "pages/rehearsal/RehearsalResultParts.h"
 #include "pages/rehearsal/RehearsalResultRules.h"
 #include "pages/rehearsal/RehearsalSound.h"
 #include "scene/AppliSceneManager.h"
@@ -50,35 +51,12 @@ Self::Callback Later(Self* page, void (Self::*step)()) {
     };
 }
 
-std::string CharaName(int charaId) {
-    for (const auto& row : MasterDataAccessor::chara->All())
-        if (row.id == charaId) return row.name;
-    return {};
-}
-
-Engine::Routine WaitAnimator(Engine::ObjectRef<Engine::Animator> animator, std::function<void()> onComplete) {
-    if (animator) {
-        co_await Engine::NextFrame{};
-        while (auto* playing = animator.Get()) {
-            if (playing->GetCurrentAnimatorStateInfo(0).normalizedTime >= 1.0f) break;
-            co_await Engine::NextFrame{};
-        }
-    }
-    if (onComplete) onComplete();
-}
-
 }  // namespace
 
 void Self::Create(std::shared_ptr<Param> param) {
     setIsLoadingFinish(false);
     if (auto* mask = _mask.Get()) mask->SetActive(true);
-    if (!param) {
-        if (auto* scenes = Scenes()) {
-            scenes->AbortSceneTransition();
-            scenes->ChangePrefabScene("mypage", nullptr);
-        }
-        return;
-    }
+    if (ResultParts::LeaveWithoutParam(param)) return;
     _param = std::move(param);
     if (auto* scenes = Scenes()) scenes->onNativeBackButton = Later(this, &Self::OnNativeBackButton);
     _eventId = _param->eventId;
@@ -101,16 +79,8 @@ void Self::Prepare(Callback next) {
         auto* page = self.Get();
         if (!page) return;
         page->_isSoundPreloadSuccess = loaded;
-        const auto& line = page->_conciergeMaster;
-        if (auto* prefab = page->_characterConciergePrefab.Get(); prefab && page->_characterConciergeArea) {
-            auto* made =
-                Engine::Instantiate(prefab->GetGameObject(), page->_characterConciergeArea->GetTransform());
-            if (auto* view = made ? made->GetComponent<Components::CharacterConciergeView>() : nullptr) {
-                made->SetActive(true);
-                view->SetData(CharaName(line.charaId), line.serif,
-                              AC::GetMemberStoryImageName(line.charaId, line.imageId, line.expression), {});
-            }
-        }
+        ResultParts::ShowConcierge(page->_characterConciergePrefab.Get(), page->_characterConciergeArea.Get(),
+                                   page->_conciergeMaster, {});
         if (auto* area = page->_characterConciergeArea.Get()) area->SetActive(false);
         next();
     });
@@ -130,7 +100,7 @@ void Self::CreateUi() {
             animator = made->GetComponent<Engine::Animator>();
         }
     }
-    StartCoroutine(WaitAnimator(animator, Later(this, &Self::ShowResult)));
+    StartCoroutine(ResultParts::PlayAnimatorToEnd(animator, Later(this, &Self::ShowResult)));
     setIsLoadingFinish(true);
     if (auto* mask = _mask.Get()) mask->SetActive(false);
 }

@@ -14,6 +14,7 @@
 #include "model/LocalData.h"
 #include "model/User.h"
 #include "net/api/messages/BattleMainPlay.h"
+#include "pages/rehearsal/RehearsalResultParts.h"
 #include "pages/rehearsal/RehearsalResultRules.h"
 #include "pages/rehearsal/RehearsalSound.h"
 #include "pages/rehearsal/RehearsalSuccessSceneAnimation.h"
@@ -56,12 +57,6 @@ Self::Callback Later(Self* page, void (Self::*step)()) {
     };
 }
 
-std::string CharaName(int charaId) {
-    for (const auto& row : MasterDataAccessor::chara->All())
-        if (row.id == charaId) return row.name;
-    return {};
-}
-
 int HeldEventPoint(const User* user) {
     if (!user || !user->Event || user->Event->Status.empty() || !user->Event->Status.front()) return -1;
     return user->Event->Status.front()->point;
@@ -72,13 +67,7 @@ int HeldEventPoint(const User* user) {
 void Self::Create(std::shared_ptr<Param> param) {
     setIsLoadingFinish(false);
     if (auto* mask = _mask.Get()) mask->SetActive(true);
-    if (!param) {
-        if (auto* scenes = Scenes()) {
-            scenes->AbortSceneTransition();
-            scenes->ChangePrefabScene("mypage", nullptr);
-        }
-        return;
-    }
+    if (ResultParts::LeaveWithoutParam(param)) return;
     _param = std::move(param);
     _eventId = _param->eventId;
     if (auto* scenes = Scenes()) scenes->onNativeBackButton = Later(this, &Self::OnNativeBackButton);
@@ -125,21 +114,11 @@ void Self::Prepare(Callback next) {
         auto* page = self.Get();
         if (!page) return;
         page->_isVoicePreloadSuccess = loaded;
-        const auto& line = page->_conciergeMaster;
-        if (auto* prefab = page->_characterConciergePrefab.Get(); prefab && page->_characterConciergeArea) {
-            auto* made =
-                Engine::Instantiate(prefab->GetGameObject(), page->_characterConciergeArea->GetTransform());
-            if (auto* view = made ? made->GetComponent<Components::CharacterConciergeView>() : nullptr) {
-                made->SetActive(true);
-                auto hide = [self] {
-                    if (auto* live = self.Get(); live && live->_characterConciergeArea)
-                        live->_characterConciergeArea->SetActive(false);
-                };
-                view->SetData(CharaName(line.charaId), line.serif,
-                              AC::GetMemberStoryImageName(line.charaId, line.imageId, line.expression), hide,
-                              hide);
-            }
-        }
+        ResultParts::ShowConcierge(page->_characterConciergePrefab.Get(), page->_characterConciergeArea.Get(),
+                                   page->_conciergeMaster, [self] {
+                                       if (auto* live = self.Get(); live && live->_characterConciergeArea)
+                                           live->_characterConciergeArea->SetActive(false);
+                                   });
         if (auto* area = page->_characterConciergeArea.Get()) area->SetActive(false);
         auto* animation = page->_animationComponent.Get();
         if (!animation) return next();

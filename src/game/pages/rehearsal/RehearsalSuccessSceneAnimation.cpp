@@ -13,6 +13,7 @@
 #include "UI/Text.h"
 #include "model/LocalData.h"
 #include "model/User.h"
+#include "pages/rehearsal/RehearsalResultParts.h"
 #include "ui/FacadeBundles.h"
 #include "ui/cards/GallanLoveGauge.h"
 #include "ui/rehearsal/RehearsalStaticClass.h"
@@ -82,24 +83,12 @@ void Self::Initialize(bool isEvent, Callback callback) {
         });
 }
 
-Engine::Routine Self::WaitAnimator(Engine::ObjectRef<Engine::Animator> animator, Callback onComplete) {
-    if (auto* live = animator.Get()) {
-        live->GetGameObject()->SetActive(true);
-        co_await Engine::NextFrame{};
-        while (auto* playing = animator.Get()) {
-            if (playing->GetCurrentAnimatorStateInfo(0).normalizedTime >= 1.0f) break;
-            co_await Engine::NextFrame{};
-        }
-    }
-    if (onComplete) onComplete();
-}
-
 Engine::Routine Self::PlaySuccessAnimation(Callback onComplete) {
-    return WaitAnimator(_successAnimator, std::move(onComplete));
+    return ResultParts::PlayAnimatorToEnd(_successAnimator, std::move(onComplete));
 }
 
 Engine::Routine Self::PlaySpecialRehearsalAnimation(Callback onComplete) {
-    return WaitAnimator(_specialRehearsalAnimator, std::move(onComplete));
+    return ResultParts::PlayAnimatorToEnd(_specialRehearsalAnimator, std::move(onComplete));
 }
 
 Tween::Sequence Self::CreateUpPointSequence(int upPoint) {

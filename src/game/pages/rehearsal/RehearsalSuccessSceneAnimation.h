@@ -65,9 +65,6 @@ public:
                      &RehearsalSuccessSceneAnimation::_gallanLoveGaugePrefab,
                      Engine::RunTime(&RehearsalSuccessSceneAnimation::_gallanLoveGauge),
                      &RehearsalSuccessSceneAnimation::_upPointText);
-
-private:
-    static Engine::Routine WaitAnimator(Engine::ObjectRef<Engine::Animator> animator, Callback onComplete);
 };
 
 }  // namespace Page::Rehearsal
