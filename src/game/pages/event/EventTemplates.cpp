@@ -41,7 +41,7 @@ struct MapEpisode {
 ENGINE_JSON_RECORD(MapEpisode, masterId, x, y)
 struct MapLayout {
     float width = 1136.0f;
-    float height = 460.0f;
+    float height = 390.0f;
     std::vector<MapEpisode> episodes;
 };
 ENGINE_JSON_RECORD(MapLayout, width, height, episodes)
@@ -218,9 +218,9 @@ void BuildMapPage(GameObject& root) {
     UiRoot(root);
     root.AddComponent<Engine::Image>()->SetColor(Palette::PALE);
     auto* page = root.AddComponent<EventStoryMapScene>();
-    auto* view = Box(root, "EpisodeScroll", BottomLeft({568.0f, 270.0f}, {1136.0f, 460.0f}), Palette::VEIL);
+    auto* view = Box(root, "EpisodeScroll", BottomLeft({568.0f, 300.0f}, {1136.0f, 390.0f}), Palette::VEIL);
     view->AddComponent<Engine::RectMask2D>();
-    auto* content = Rect(*view, "Content", TopLeft({0.0f, 0.0f}, {1136.0f, 460.0f}));
+    auto* content = Rect(*view, "Content", TopLeft({0.0f, 0.0f}, {1136.0f, 390.0f}));
     auto* rect = content->GetTransform()->AsRect();
     rect->SetPivot({0.0f, 1.0f});
     auto* scroll = view->AddComponent<Engine::ScrollRect>();
@@ -229,7 +229,7 @@ void BuildMapPage(GameObject& root) {
     scroll->vertical = false;
     // A thin bar under the map shows how far along it the view is; the map does not scroll up
     // and down, so that bar stays hidden.
-    auto* track = Box(root, "HorizontalBar", BottomLeft({568.0f, 36.0f}, {800.0f, 6.0f}), Palette::MIST);
+    auto* track = Box(root, "HorizontalBar", BottomLeft({568.0f, 100.0f}, {800.0f, 6.0f}), Palette::MIST);
     auto* bar = track->AddComponent<Engine::Scrollbar>();
     bar->handleRect = Box(*track, "Handle", Stretch(), Palette::PINK)->GetTransform()->AsRect();
     bar->SetDirection(Engine::Scrollbar::Direction::LeftToRight);
@@ -401,7 +401,7 @@ void BuildRewardPage(GameObject& root) {
             Label(*tab->GetGameObject(), "Label", Stretch(), {Size::BUTTON, Palette::WHITE}, entry.label);
         page->*entry.tab = tab->GetGameObject();
         page->*entry.body =
-            Rect(root, std::string(entry.name) + "Body", BottomLeft({568.0f, 250.0f}, {1000.0f, 420.0f}));
+            Rect(root, std::string(entry.name) + "Body", BottomLeft({568.0f, 290.0f}, {1000.0f, 370.0f}));
     }
     auto* points = page->_pointReward->AddComponent<PointRewardController>();
     points->scroller = ListBody(*page->_pointReward);
@@ -415,10 +415,9 @@ void BuildRewardPage(GameObject& root) {
     ranking->scroller = ListBody(*page->_ranking);
     ranking->cellTemplate = BuildRankingCell(*page->_ranking);
     page->_rankingController = ranking;
-    page->_rankingJumpButton =
-        Button(root, "RankingJumpButton", BottomRight({-120.0f, 20.0f}, {200.0f, 36.0f}), Palette::LILAC,
-               "▼ 自分")
-            ->GetGameObject();
+    page->_rankingJumpButton = Button(root, "RankingJumpButton",
+                                      TopRight({-120.0f, -150.0f}, {200.0f, 30.0f}), Palette::LILAC, "▼ 自分")
+                                   ->GetGameObject();
 }
 
 }  // namespace
