@@ -20,6 +20,8 @@
 #include "model/User.h"
 #include "net/api/APIManager.h"
 #include "net/api/messages/IntroductionRequest.h"
+#include "ui/Footer.h"
+#include "ui/header/Header.h"
 #include "ui/tutorial/TutorialActiveController.h"
 #include "ui/tutorial/TutorialCharacterController.h"
 #include "ui/tutorial/TutorialEventAction.h"
@@ -60,6 +62,18 @@ void SendStep(std::int32_t id, std::int32_t charaId, bool merge, TutorialManager
             if (callback) callback(response);
         },
         {});
+}
+
+// The bars are drawn over the overlay: while it covers the page they must take no taps, or the
+// header's menu and the footer lead off the tutorial's road. Lifted objects are not under them.
+void LetBarsTakeTaps(bool take) {
+    using Components::Header;
+    // Exists(): no search of the scene every frame while a bar is missing.
+    Engine::GameObject* bars[] = {Header::Exists() ? Header::Instance()->GetGameObject() : nullptr,
+                                  Footer::Exists() ? Footer::Instance()->GetGameObject() : nullptr};
+    for (auto* bar : bars)
+        if (auto* group = bar ? bar->GetComponent<Engine::CanvasGroup>() : nullptr)
+            group->blocksRaycasts = take;
 }
 
 }  // namespace
@@ -108,13 +122,20 @@ void TutorialManager::Awake() {
     SingletonFixture::Awake();
 }
 
+void TutorialManager::OnDisable() {
+    LetBarsTakeTaps(true);
+}
+
 void TutorialManager::OnDestroy() {
+    LetBarsTakeTaps(true);
     StopStartTimer();
     tutorialAction.reset();
     ReleaseIfHeld();
 }
 
 void TutorialManager::Update() {
+    // The bars may come after the overlay was shown: kept in step every frame.
+    LetBarsTakeTaps(_canvasGroup && _canvasGroup->alpha <= 0.0f);
     if (!tutorialAction || status != TutorialStatus::INPROGRESS) return;
     Engine::ObjectRef<TutorialManager> self(this);
     _ticking = true;

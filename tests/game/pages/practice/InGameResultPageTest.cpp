@@ -434,8 +434,9 @@ TEST_F(TutorialInGameResultTest, TheStepAnswerFeedsTheStepsRetryStaysHiddenAndEn
     auto* cards = result->_queueObjectList[2]->GetComponent<InGameResultCard>();
     auto* missions = result->_queueObjectList[4]->GetComponent<InGameResultMission>();
     const auto seen = TapThrough(*result);
+    // The step answer pays the tutorial practice's missions: their rewards after the steps.
     EXPECT_EQ(seen, (std::vector<std::string>{"InGameResultUser", "InGameResultCard", "InGameResultChara",
-                                              "InGameResultMission"}));
+                                              "InGameResultMission", "ミッション達成報酬"}));
     EXPECT_EQ(cards->_cardItemList.size(), 5u);
     std::vector<std::string> counts;
     for (auto* row : Engine::FindObjectsOfType<Components::MissionListItem>())

@@ -221,6 +221,34 @@ TEST_F(TutorialRoadTest, TheHomesPracticeTalkLiftsThePracticeButtonWhichLeadsToT
     EXPECT_EQ(ChangedTo(), TutorialMypageController::QUEST_PAGE);
 }
 
+// The bars are drawn over the overlay, yet while it covers the page a tap on them lands on the
+// overlay: the header's menu would lead off the road.
+TEST_F(TutorialRoadTest, TheHeaderTakesNoTapsWhileTheOverlayCoversThePage) {
+    LogInAs("tutorialStep1");
+    ASSERT_TRUE(StepUntil([&] { return ReadyHome() && RunningTalk() == 101; }, 6000)) << Diagnose();
+    auto* header = Components::Header::Instance();
+    ASSERT_TRUE(header && header->GetGameObject()->ActiveInHierarchy()) << "the home shows its header";
+    auto* menu = header->_menuButton->GetGameObject();
+    auto tapMenu = [&] {
+        Engine::InputSimulator sim;
+        ASSERT_TRUE(sim.Tap(menu));
+        sim.Run();
+        Step(30);
+    };
+    // During the talk, and once it has finished with the practice button lifted.
+    EXPECT_FALSE(TestSupport::TopmostAt(menu));
+    tapMenu();
+    EXPECT_EQ(ChangedTo(), TutorialSceneManager::TUTORIAL_MYPAGE);
+    TestSupport::TutorialDriver driver;
+    ASSERT_TRUE(
+        TalkThrough(driver, [&] { return TutorialManager::Instance()->status == TutorialStatus::FINISH; }));
+    Step(30);
+    EXPECT_FALSE(TestSupport::TopmostAt(menu));
+    tapMenu();
+    EXPECT_EQ(ChangedTo(), TutorialSceneManager::TUTORIAL_MYPAGE);
+    EXPECT_TRUE(Popup::popupList().empty());
+}
+
 // The favourite's choice from the home's nomination talk to the gacha talk of the next visit.
 TEST_F(TutorialRoadTest, ChoosingAFavouriteReportsItShowsItsCardAndAfterATapTalksAndGoesHome) {
     LogInAs("tutorialStep9");
@@ -320,6 +348,10 @@ TEST_F(TutorialRoadTest, TheCompletionTalkEndsTheTutorialWithTheLoginAgain) {
         6000))
         << Diagnose();
     EXPECT_FALSE(LocalData::User->IsTutorial());
+    // The overlay put away, the header takes taps again.
+    auto* header = Components::Header::Instance();
+    ASSERT_TRUE(header);
+    EXPECT_TRUE(StepUntil([&] { return TestSupport::TopmostAt(header->_menuButton->GetGameObject()); }, 120));
     Step(30);
     Shot("mypage");
 }

@@ -40,6 +40,12 @@ std::optional<nlohmann::ordered_json> TakeArrivedGifts(ApiCall& call);
 // game day, each bonus's next day, its reward paid; nothing on a later login that day.
 nlohmann::ordered_json TodaysLoginBonus(ApiCall& call);
 
+// Sends the stage's mission reward (its `rewardMissionId` row of the main quest's reward table)
+// to the present box once per mission `achieved` in this play; the answer's PRACTICE_MISSION
+// Reward entries, none when the stage names no reward.
+ApiCall::Json SendMissionRewards(ApiCall& call, const DevTable& stages, const DevTable::Row& master,
+                                 std::size_t achieved, int eventId);
+
 // The practice game of a quest stage, as "quest/*/prepare" answers it.
 ApiCall::Json QuestGame(const DevQuestStage& stage);
 

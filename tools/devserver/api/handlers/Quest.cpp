@@ -12,6 +12,10 @@ namespace {
 using Json = ApiCall::Json;
 
 constexpr int PRACTICE_DECK = 1;
+constexpr int PRACTICE_MISSION_REASON = 26;
+constexpr int PRESENT_KIND = 1;
+constexpr long long PRESENT_SECONDS = 30LL * 24 * 60 * 60;
+constexpr int MISSIONS = 3;
 
 // The user card ids of practice team `deckNo` that the player holds, in slot order.
 std::vector<int> PracticeTeam(const Json& user, int deckNo) {
@@ -180,10 +184,10 @@ void PayTeam(ApiCall& call, const DevTable& table, const DevTable::Row& master, 
     if (!changedCharas.empty()) blocks["Chara"] = changedCharas;
 }
 
-// Counts the clear, pays the stage's experience, training and event points and the team's card
-// and love experience, and answers the changed blocks.
+// Counts the clear and its missions (their rewards into `rewards`), pays the stage's experience, training and
+// event points and the team's card and love experience, and answers the changed blocks.
 Json ClearStage(ApiCall& call, const std::string& kind, int eventId, const DevQuestStage& stage,
-                const Json& teamCards, int& eventPoint) {
+                const Json& teamCards, int& eventPoint, Json& rewards) {
     Json& user = call.User();
     Json blocks = Json::object();
     // The payments first: a member added to the User moves the ones after it (no reference into
@@ -207,7 +211,22 @@ Json ClearStage(ApiCall& call, const std::string& kind, int eventId, const DevQu
         row = &stages.back();
     }
     (*row)["clearCount"] = row->value("clearCount", 0) + 1;
+    // The dev server judges no mission condition: every clear counts for each of the stage's
+    // missions, and the first one achieves it.
+    std::vector<int> achieved;
+    const DevTable* table = call.data.Table(TableOf(kind, eventId));
+    const DevTable::Row* master = table ? table->FindById(stage.id) : nullptr;
+    for (int n = 1; master && n <= MISSIONS; ++n) {
+        const std::string index = std::to_string(n);
+        if (table->Int(*master, "missionId" + index) == 0) continue;
+        (*row)["missionCount" + index] = row->value("missionCount" + index, 0) + 1;
+        if (row->value("isAchievedMission" + index, 0) == 1) continue;
+        (*row)["isAchievedMission" + index] = 1;
+        achieved.push_back(n);
+    }
     Json block = {{"Stage", Json::array({*row})}, {"Talk", Json::array()}};
+    if (master && !IsEvent(kind))
+        rewards = SendMissionRewards(call, *table, *master, achieved.size(), eventId);
     blocks["Quest"] = {{BlockOf(kind), block}, {"Progress", Json::array()}};
     return blocks;
 }
@@ -278,6 +297,7 @@ ApiHandler Play(std::string kind) {
         ++state.playedTurns;
         state.playedCards.push_back(userCardId);
         Json blocks = Json::object();
+        Json rewards = Json::array();
         int eventPoint = 0;
         if (state.playedTurns >= stage->turnLimit) {
             state.clearedStages.insert(stage->id);
@@ -285,11 +305,11 @@ ApiHandler Play(std::string kind) {
             state.playingGame.reset();
             state.playedCards.clear();
             state.user["Quest"]["Progress"] = Json::array();
-            blocks = ClearStage(call, kind, eventId, *stage, cards, eventPoint);
+            blocks = ClearStage(call, kind, eventId, *stage, cards, eventPoint, rewards);
         }
         ApiAnswer answer;
         answer.payload["User"] = call.ChangedUser(std::move(blocks));
-        answer.payload["Reward"] = Json::array();
+        answer.payload["Reward"] = std::move(rewards);
         answer.payload["Game"] = {
             {"Event", {{"Result", Json::array({{{"hitEventBattle", false}, {"eventPoint", eventPoint}}})}}}};
         if (!state.playingStage) CountChallenge(call, answer, QuestTask(kind));
@@ -332,6 +352,35 @@ ApiHandler Progress(std::string kind) {
 }
 
 }  // namespace
+
+ApiCall::Json SendMissionRewards(ApiCall& call, const DevTable& stages, const DevTable::Row& master,
+                                 std::size_t achieved, int eventId) {
+    Json rewards = Json::array();
+    const DevTable* table = call.data.Table("quest/main/reward/mission");
+    const DevTable::Row* reward = table ? table->FindById(stages.Int(master, "rewardMissionId")) : nullptr;
+    if (!reward) return rewards;
+    const int asset = table->Int(*reward, "assetId");
+    const int reference = table->Int(*reward, "referenceId");
+    const int number = table->Int(*reward, "assetNumber");
+    const auto expires = Wallet::FormatTime(Wallet::ParseTime(call.now).value_or(0) + PRESENT_SECONDS);
+    for (std::size_t n = 0; n < achieved; ++n) {
+        call.states.Of(call.player->playerId)
+            .home.AddPresent({{"kindId", PRESENT_KIND},
+                              {"reasonId", PRACTICE_MISSION_REASON},
+                              {"assetId", asset},
+                              {"referenceId", reference},
+                              {"assetNumber", number},
+                              {"jsonMessage", "{}"},
+                              {"expiredAt", expires},
+                              {"createdAt", call.now}});
+        rewards.push_back({{"assetId", asset},
+                           {"referenceId", reference},
+                           {"assetNumber", number},
+                           {"reasonId", PRACTICE_MISSION_REASON},
+                           {"eventId", eventId}});
+    }
+    return rewards;
+}
 
 ApiCall::Json QuestGame(const DevQuestStage& stage) {
     return BuildGame(stage, Json::object(), {});

@@ -14,6 +14,7 @@ constexpr int CARD_ASSET = 2;
 
 // Tutorial step numbers the server answers more than a flag for.
 constexpr int QUEST_START = 3;
+constexpr int QUEST_RESULT = 4;
 constexpr int REHEARSAL_END = 6;
 constexpr int NOMINATE_END = 10;
 constexpr int GACHA_END = 11;
@@ -77,6 +78,18 @@ void TutorialStep(ApiCall& call, ApiAnswer& answer, int step, int charaId, bool 
             if (const auto stage = TutorialStage(call.data))
                 answer.payload["Game"] = Json::array({QuestGame(*stage)});
             break;
+        case QUEST_RESULT: {
+            // The tutorial practice's missions are all achieved, once: their rewards go to the
+            // present box, and the result shows them.
+            const DevTable* table = call.data.Table("quest/tutorial");
+            if (!first || !table || table->Rows().empty()) break;
+            const DevTable::Row& stage = table->Rows().front();
+            std::size_t missions = 0;
+            for (const char* id : {"missionId1", "missionId2", "missionId3"})
+                missions += table->Int(stage, id) != 0;
+            answer.payload["Reward"] = SendMissionRewards(call, *table, stage, missions, 0);
+            break;
+        }
         case REHEARSAL_END:
             answer.payload["Battle"] = {{"Skill", Json::array()},
                                         {"Result", Json::array({{{"isWin", true}, {"addEventPoint", 0}}})}};

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -71,13 +72,48 @@ TEST_F(GameEndpointsTest, TutorialStepsSetFlagsAndTheLastOneFinishesTheTutorial)
     ASSERT_TRUE(held->IsTutorial());
     EXPECT_EQ((Call<API::IntroductionRequest>(API::IntroductionPost{99, 0})), 10001);
     EXPECT_EQ((Call<API::IntroductionRequest>(API::IntroductionPost{1, 999})), 10001);
+    // What each step's caller reads of the answer beyond the flags: the tutorial game (3), the
+    // practice's mission rewards (4, reason 26), the rehearsal's result (6), the chosen card (10),
+    // the draw (11).
+    struct Blocks {
+        std::size_t games = 0;
+        std::size_t rewards = 0;
+        int rewardReason = 0;
+        bool battle = false;
+        bool gacha = false;
+    };
+    const std::map<int, Blocks> read = {{3, {.games = 1}},
+                                        {4, {.rewards = 2, .rewardReason = 26}},
+                                        {6, {.battle = true}},
+                                        {10, {.rewards = 1}},
+                                        {11, {.rewards = 10, .gacha = true}}};
+    const auto presents = api.Home(playerId).presents.size();
     for (int step = 1; step <= 12; ++step) {
         SCOPED_TRACE(step);
-        ASSERT_EQ((Call<API::IntroductionRequest>(API::IntroductionPost{step, step == 10 ? 2 : 0})), 0);
+        std::optional<API::IntroductionResponse> answer;
+        ASSERT_EQ((Call<API::IntroductionRequest>(API::IntroductionPost{step, step == 10 ? 2 : 0}, &answer)),
+                  0);
         ASSERT_EQ(held->Tutorial.size(), 1u);
         EXPECT_EQ(held->Tutorial[0]->flagIntroduction, (1 << step) - 1);
         EXPECT_EQ(held->IsTutorial(), step < 12);
+        ASSERT_TRUE(answer && answer->User);
+        const auto found = read.find(step);
+        const Blocks want = found == read.end() ? Blocks{} : found->second;
+        EXPECT_EQ(answer->Game.size(), want.games);
+        EXPECT_EQ(answer->Reward.size(), want.rewards);
+        for (const auto& reward : answer->Reward) {
+            EXPECT_NE(reward.assetId, 0);
+            if (want.rewardReason != 0) {
+                EXPECT_EQ(reward.reasonId, want.rewardReason);
+            }
+        }
+        EXPECT_EQ(answer->Battle.has_value(), want.battle);
+        EXPECT_EQ(answer->Gacha.has_value() && !answer->Gacha->Direction.empty(), want.gacha);
     }
+    // The practice's mission rewards wait in the present box; a repeated step pays nothing again.
+    EXPECT_EQ(api.Home(playerId).presents.size(), presents + 2);
+    ASSERT_EQ((Call<API::IntroductionRequest>(API::IntroductionPost{4, 0})), 0);
+    EXPECT_EQ(api.Home(playerId).presents.size(), presents + 2);
     EXPECT_EQ(held->tutorialAt, std::optional<std::string>(NOW));
     EXPECT_EQ(held->nominateCharaId, 2);
     EXPECT_EQ(api.FindPlayer(playerId)->tutorialAt, NOW);

@@ -86,6 +86,36 @@ TEST_F(QuestFlowTest, APreparedStageIsPlayedThroughAndRuleBreaksChangeNothing) {
     EXPECT_EQ((Call<API::Game::GamePlay>(API::Game::GamePlayPost{6, 0, 0, 0})), 10003);
 }
 
+// The dev server judges no mission condition: a clear counts for each of the stage's missions, the
+// first one achieves them and sends the stage's mission reward to the present box for each.
+TEST_F(QuestFlowTest, AStagesFirstClearAchievesItsMissionsAndPaysTheirRewardsOnce) {
+    const auto presents = api.Home(playerId).presents.size();
+    for (int clear = 1; clear <= 2; ++clear) {
+        SCOPED_TRACE(clear);
+        ASSERT_EQ((Call<API::Game::GamePrepare>(API::Game::GamePreparePost{1, 1, 0})), 0);
+        std::optional<API::Game::GamePlayResponse> last;
+        for (int turn = 1; turn <= 5; ++turn)
+            ASSERT_EQ((Call<API::Game::GamePlay>(API::Game::GamePlayPost{turn, 0, 0, 0}, &last)), 0);
+        ASSERT_TRUE(last);
+        const auto held = api.FindGameState(playerId);
+        ASSERT_TRUE(held);
+        const auto& stage = held->user["Quest"]["Main"]["Stage"][0];
+        for (const char* n : {"1", "2"}) {
+            EXPECT_EQ(stage.value(std::string("isAchievedMission") + n, 0), 1);
+            EXPECT_EQ(stage.value(std::string("missionCount") + n, 0), clear);
+        }
+        EXPECT_EQ(stage.value("isAchievedMission3", 0), 0) << "the stage has two missions";
+        // Stage 1's mission reward: one of item 11 per mission.
+        ASSERT_EQ(last->Reward.size(), clear == 1 ? 2u : 0u);
+        for (const auto& reward : last->Reward) {
+            EXPECT_EQ(reward.reasonId, 26);
+            EXPECT_EQ(reward.assetId, 4);
+            EXPECT_EQ(reward.referenceId, 11);
+        }
+        EXPECT_EQ(api.Home(playerId).presents.size(), presents + 2);
+    }
+}
+
 TEST_F(QuestFlowTest, AResendAfterALostAnswerSpendsOnceAndNotEnoughApIsRefused) {
     server.InjectFault(DevFault::Reset("/api/quest/main/prepare"));
     auto request = Manager().CreateRequest<API::Game::GamePrepare>().Value();
