@@ -130,7 +130,8 @@ void EventStoryTopPage::Initialize(std::function<void()> callback, const API::Ev
 
 void EventStoryTopPage::PlaceReward(Engine::GameObject* under, const DTO::DTOEventPointReward& reward) {
     auto* source = _icon.Get();
-    if (!under || !source) return;
+    // Past every reward there is nothing to show: an empty row would ask for an image of asset 0.
+    if (!under || !source || reward.assetId1 == 0) return;
     auto* made = Engine::Instantiate(source->GetGameObject(), under->GetTransform());
     auto* icon = made ? made->GetComponent<Icon>() : nullptr;
     if (!icon) return;

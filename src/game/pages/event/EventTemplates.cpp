@@ -6,6 +6,7 @@
 #include "Core/RectTransform.h"
 #include "Core/Templates.h"
 #include "Json/JsonUtility.h"
+#include "Scroller/Scroller.h"
 #include "UI/Image.h"
 #include "UI/RectMask2D.h"
 #include "UI/ScrollRect.h"
@@ -13,6 +14,9 @@
 #include "UI/Text.h"
 #include "pages/event/EventCompletionPopup.h"
 #include "pages/event/EventEntryConditionPopup.h"
+#include "pages/event/EventRewardCells.h"
+#include "pages/event/EventRewardControllers.h"
+#include "pages/event/EventRewardScene.h"
 #include "pages/event/EventStoryBanner.h"
 #include "pages/event/EventStoryButton.h"
 #include "pages/event/EventStoryMapIcon.h"
@@ -22,6 +26,7 @@
 #include "pages/event/EventTopScene.h"
 #include "ui/ButtonBase.h"
 #include "ui/CountDownTimeText.h"
+#include "ui/MemoryButton.h"
 #include "ui/Palette.h"
 #include "ui/TemplateParts.h"
 #include "ui/icon/Icon.h"
@@ -36,7 +41,7 @@ struct MapEpisode {
 ENGINE_JSON_RECORD(MapEpisode, masterId, x, y)
 struct MapLayout {
     float width = 1136.0f;
-    float height = 460.0f;
+    float height = 390.0f;
     std::vector<MapEpisode> episodes;
 };
 ENGINE_JSON_RECORD(MapLayout, width, height, episodes)
@@ -213,9 +218,9 @@ void BuildMapPage(GameObject& root) {
     UiRoot(root);
     root.AddComponent<Engine::Image>()->SetColor(Palette::PALE);
     auto* page = root.AddComponent<EventStoryMapScene>();
-    auto* view = Box(root, "EpisodeScroll", BottomLeft({568.0f, 270.0f}, {1136.0f, 460.0f}), Palette::VEIL);
+    auto* view = Box(root, "EpisodeScroll", BottomLeft({568.0f, 300.0f}, {1136.0f, 390.0f}), Palette::VEIL);
     view->AddComponent<Engine::RectMask2D>();
-    auto* content = Rect(*view, "Content", TopLeft({0.0f, 0.0f}, {1136.0f, 460.0f}));
+    auto* content = Rect(*view, "Content", TopLeft({0.0f, 0.0f}, {1136.0f, 390.0f}));
     auto* rect = content->GetTransform()->AsRect();
     rect->SetPivot({0.0f, 1.0f});
     auto* scroll = view->AddComponent<Engine::ScrollRect>();
@@ -224,7 +229,7 @@ void BuildMapPage(GameObject& root) {
     scroll->vertical = false;
     // A thin bar under the map shows how far along it the view is; the map does not scroll up
     // and down, so that bar stays hidden.
-    auto* track = Box(root, "HorizontalBar", BottomLeft({568.0f, 36.0f}, {800.0f, 6.0f}), Palette::MIST);
+    auto* track = Box(root, "HorizontalBar", BottomLeft({568.0f, 100.0f}, {800.0f, 6.0f}), Palette::MIST);
     auto* bar = track->AddComponent<Engine::Scrollbar>();
     bar->handleRect = Box(*track, "Handle", Stretch(), Palette::PINK)->GetTransform()->AsRect();
     bar->SetDirection(Engine::Scrollbar::Direction::LeftToRight);
@@ -273,6 +278,148 @@ void BuildMap(GameObject& root) {
         BuildMapIcon(root, episode);
 }
 
+// The reward icon the cells copy, hidden under `parent`.
+Icon* IconTemplate(GameObject& parent) {
+    if (!Engine::Templates::Contains(Icon::TEMPLATE)) Icon::RegisterTemplate();
+    auto* icon = Engine::InstantiateAs<Icon>(Icon::TEMPLATE, parent.GetTransform());
+    if (icon) icon->GetGameObject()->SetActive(false);
+    return icon;
+}
+
+// A tab body: a recycled list over the body, and its cell template beside it.
+Platform::Scroller::Scroller* ListBody(GameObject& body) {
+    auto* list = Box(body, "Scroller", Stretch(), Palette::VEIL);
+    list->AddComponent<Engine::RectMask2D>();
+    return list->AddComponent<Platform::Scroller::Scroller>();
+}
+
+constexpr Engine::Vector2 CELL_WIDTH_PLACE{980.0f, 0.0f};
+constexpr TextStyle NAME_STYLE{Size::LINE, Palette::INK, Engine::TextAnchor::MiddleLeft};
+
+GameObject* CellRoot(GameObject& parent, const std::string& name, float height) {
+    auto* cell =
+        Box(parent, name,
+            TopLeft({CELL_WIDTH_PLACE.x / 2.0f, -height / 2.0f}, {CELL_WIDTH_PLACE.x, height - 8.0f}),
+            Palette::PANEL);
+    cell->SetActive(false);
+    return cell;
+}
+
+PointRewardCell* BuildPointRewardCell(GameObject& parent) {
+    auto* row = CellRoot(parent, "PointRewardCell", PointRewardController::CELL_HEIGHT);
+    auto* cell = row->AddComponent<PointRewardCell>();
+    cell->cellIdentifier = "pointReward";
+    cell->_iconFrame = Rect(*row, "IconFrame", BottomLeft({70.0f, 56.0f}, {96.0f, 96.0f}));
+    cell->_icon = IconTemplate(*row);
+    cell->_pointText = Label(*row, "Point", BottomLeft({240.0f, 56.0f}, {160.0f, 40.0f}),
+                             {Size::NUMBER, Palette::PINK, Engine::TextAnchor::MiddleLeft});
+    cell->_itemName = Label(*row, "ItemName", TopLeft({560.0f, -30.0f}, {560.0f, 34.0f}), NAME_STYLE);
+    cell->_itemDescription = Label(*row, "ItemDescription", TopLeft({560.0f, -74.0f}, {560.0f, 44.0f}),
+                                   {Size::SMALL, Palette::HINT, Engine::TextAnchor::UpperLeft});
+    cell->_pickupMask = Box(*row, "PickupMask", Stretch(), Palette::VEIL);
+    cell->_pickupIcon = Box(*row, "PickupIcon", TopLeft({50.0f, -14.0f}, {90.0f, 24.0f}), Palette::GOLD);
+    Label(*cell->_pickupIcon, "Text", Stretch(), {Size::TINY, Palette::WHITE}, "注目");
+    cell->_getObj = Box(*row, "Get", BottomRight({-80.0f, 56.0f}, {120.0f, 44.0f}), Palette::PINK);
+    Label(*cell->_getObj, "Text", Stretch(), {Size::BUTTON, Palette::WHITE}, "達成");
+    for (auto* mark : {cell->_pickupMask.Get(), cell->_pickupIcon.Get(), cell->_getObj.Get()})
+        mark->SetActive(false);
+    return cell;
+}
+
+RankingRewardCell* BuildRankingRewardCell(GameObject& parent) {
+    auto* row = CellRoot(parent, "RankingRewardCell", RankingRewardController::CELL_HEIGHT);
+    auto* cell = row->AddComponent<RankingRewardCell>();
+    cell->cellIdentifier = "rankingReward";
+    cell->_rankText = Label(*row, "RankText", TopLeft({120.0f, -30.0f}, {220.0f, 40.0f}),
+                            {Size::LARGE, Palette::PINK, Engine::TextAnchor::MiddleLeft});
+    cell->_icon = IconTemplate(*row);
+    for (int i = 0; i < RankingRewardCell::SLOTS; ++i) {
+        const float x = 110.0f + 185.0f * static_cast<float>(i);
+        const auto slot = static_cast<std::size_t>(i);
+        cell->_iconFrames[slot] =
+            Rect(*row, "IconFrame" + std::to_string(i + 1), BottomLeft({x, 80.0f}, {90.0f, 90.0f}));
+        cell->_itemNames[slot] = Label(*row, "ItemName" + std::to_string(i + 1),
+                                       BottomLeft({x, 18.0f}, {180.0f, 28.0f}), {Size::SMALL, Palette::INK});
+    }
+    return cell;
+}
+
+RankingCell* BuildRankingCell(GameObject& parent) {
+    auto* row = CellRoot(parent, "RankingCell", RankingController::CELL_HEIGHT);
+    auto* cell = row->AddComponent<RankingCell>();
+    cell->cellIdentifier = "ranking";
+    cell->_rankImg = Box(*row, "RankImage", BottomLeft({70.0f, 84.0f}, {90.0f, 90.0f}), Palette::WHITE)
+                         ->GetComponent<Engine::Image>();
+    cell->_rankImages = {FlatSprite(Palette::GOLD, "rank_1"), FlatSprite(Palette::MIST, "rank_2"),
+                         FlatSprite(Palette::ORANGE, "rank_3")};
+    cell->_rankText = Rect(*row, "RankText", BottomLeft({70.0f, 84.0f}, {120.0f, 60.0f}));
+    cell->_rankNum = Label(*cell->_rankText, "RankNum", Stretch(), {Size::LARGE, Palette::INK});
+    cell->_iconFrame = Rect(*row, "IconFrame", BottomLeft({210.0f, 84.0f}, {120.0f, 120.0f}));
+    cell->_icon = IconTemplate(*row);
+    cell->_userName = Label(*row, "UserName", TopLeft({480.0f, -40.0f}, {400.0f, 40.0f}), NAME_STYLE);
+    cell->_eventPt = Label(*row, "EventPoint", BottomRight({-130.0f, 84.0f}, {220.0f, 44.0f}),
+                           {Size::NUMBER, Palette::PINK, Engine::TextAnchor::MiddleRight});
+    for (std::size_t i = 0; i < cell->_images.size(); ++i)
+        cell->_images[i] =
+            Box(*row, "Title" + std::to_string(i + 1),
+                BottomLeft({400.0f + 170.0f * static_cast<float>(i), 50.0f}, {160.0f, 40.0f}), Palette::LILAC)
+                ->GetComponent<Engine::Image>();
+    return cell;
+}
+
+struct RewardTab {
+    const char* name;
+    const char* label;
+    float x;
+    Engine::ObjectRef<GameObject> EventRewardScene::*tab;
+    Engine::ObjectRef<GameObject> EventRewardScene::*body;
+};
+
+const RewardTab REWARD_TABS[] = {
+    {"PointRewardButton", "ポイント報酬", 140.0f, &EventRewardScene::_pointRewardButton,
+     &EventRewardScene::_pointReward},
+    {"RankingRewardButton", "ランキング報酬", 360.0f, &EventRewardScene::_rankingRewardButton,
+     &EventRewardScene::_rankingReward},
+    {"RankingButton", "ランキング", 580.0f, &EventRewardScene::_rankingButton, &EventRewardScene::_ranking},
+};
+
+void BuildRewardPage(GameObject& root) {
+    UiRoot(root);
+    root.AddComponent<Engine::Image>()->SetColor(Palette::PALE);
+    auto* page = root.AddComponent<EventRewardScene>();
+    auto* figures = Box(root, "Figures", TopRight({-220.0f, -110.0f}, {420.0f, 44.0f}), Palette::PANEL);
+    page->_userPoint = Label(*figures, "UserPoint", BottomLeft({105.0f, 22.0f}, {200.0f, 40.0f}),
+                             {Size::LINE, Palette::PINK, Engine::TextAnchor::MiddleRight});
+    page->_userRanking = Label(*figures, "UserRanking", BottomLeft({315.0f, 22.0f}, {200.0f, 40.0f}),
+                               {Size::LINE, Palette::INK, Engine::TextAnchor::MiddleRight});
+    for (const auto& entry : REWARD_TABS) {
+        auto* tab = Button(root, entry.name, TopLeft({entry.x, -110.0f}, {200.0f, 50.0f}), Palette::TAB_OFF,
+                           "", {Size::BUTTON, Palette::INK});
+        auto* memory = tab->GetGameObject()->AddComponent<Components::MemoryButton>();
+        memory->_activeImage = Box(*tab->GetGameObject(), "Active", Stretch(), Palette::PINK);
+        memory->_text =
+            Label(*tab->GetGameObject(), "Label", Stretch(), {Size::BUTTON, Palette::WHITE}, entry.label);
+        page->*entry.tab = tab->GetGameObject();
+        page->*entry.body =
+            Rect(root, std::string(entry.name) + "Body", BottomLeft({568.0f, 290.0f}, {1000.0f, 370.0f}));
+    }
+    auto* points = page->_pointReward->AddComponent<PointRewardController>();
+    points->scroller = ListBody(*page->_pointReward);
+    points->cellTemplate = BuildPointRewardCell(*page->_pointReward);
+    page->_pointRewardController = points;
+    auto* bands = page->_rankingReward->AddComponent<RankingRewardController>();
+    bands->scroller = ListBody(*page->_rankingReward);
+    bands->cellTemplate = BuildRankingRewardCell(*page->_rankingReward);
+    page->_rankingRewardController = bands;
+    auto* ranking = page->_ranking->AddComponent<RankingController>();
+    ranking->scroller = ListBody(*page->_ranking);
+    ranking->cellTemplate = BuildRankingCell(*page->_ranking);
+    page->_rankingController = ranking;
+    page->_rankingJumpButton = Button(root, "RankingJumpButton",
+                                      TopRight({-120.0f, -150.0f}, {200.0f, 30.0f}), Palette::LILAC, "▼ 自分")
+                                   ->GetGameObject();
+}
+
 }  // namespace
 
 void RegisterEventTemplates() {
@@ -283,6 +430,7 @@ void RegisterEventTemplates() {
     Engine::Templates::Register(std::string(TOP_TEMPLATE), BuildTop);
     Engine::Templates::Register(std::string(MAP_PAGE_TEMPLATE), BuildMapPage);
     Engine::Templates::Register(std::string(MAP_TEMPLATE), BuildMap);
+    Engine::Templates::Register(std::string(REWARD_PAGE_TEMPLATE), BuildRewardPage);
 }
 
 }  // namespace Page::Event

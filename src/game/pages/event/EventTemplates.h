@@ -14,6 +14,7 @@ inline constexpr std::string_view MAP_PAGE_TEMPLATE = "page/event/story/storymap
 // One builder for every event's map: its size and episode places come as template parameters,
 // {"width", "height", "episodes": [{"masterId", "x", "y"}]}.
 inline constexpr std::string_view MAP_TEMPLATE = "event/story/storymap";
+inline constexpr std::string_view REWARD_PAGE_TEMPLATE = "page/event/reward/MainContent";
 
 void RegisterEventTemplates();
 

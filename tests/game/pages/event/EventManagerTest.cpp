@@ -10,7 +10,9 @@
 #include "EventPageTest.h"
 #include "OpenPopups.h"
 #include "UI/Text.h"
+#include "masterdata/records/DTOLevel.h"
 #include "net/api/messages/EventStoryRankingRequest.h"
+#include "pages/event/EventEntryConditionPopup.h"
 #include "pages/event/EventStoryBanner.h"
 #include "pages/event/EventTemplates.h"
 #include "scene/params/EventRewardParam.h"
@@ -199,6 +201,45 @@ TEST_F(EventBannerTest, PastItsCompletionTheBannerNamesTheEventAndSendsNoLogin) 
     ASSERT_TRUE(Settle());
     EXPECT_EQ(Count("eventstory/login"), 0);
 }
+
+// The entry conditions each get their mark: every beginner challenge reward received, and a
+// level above 4.
+struct EntryCase {
+    bool challengesCleared;
+    int experience;
+    bool challengeMark;
+    bool levelMark;
+};
+
+class EntryConditionTest : public EventBannerTest, public ::testing::WithParamInterface<EntryCase> {};
+
+TEST_P(EntryConditionTest, EachConditionShowsItsOwnMark) {
+    const auto& c = GetParam();
+    master.Put<DTO::DTOLevel>("level", {{.id = 4, .totalExperience = 0}, {.id = 5, .totalExperience = 100}});
+    LocalData::User->experience = c.experience;
+    if (c.challengesCleared) {
+        // No beginner challenge is left to receive.
+        LocalData::User->Challenge = std::make_shared<::User::UserChallenge>();
+        LocalData::User->Challenge->Achieve.emplace();
+    }
+    Serve("partial/page/event/story5/banner/banner", std::string(Page::Event::BANNER_TEMPLATE));
+    Serve("components/event/limit_popup", std::string(Page::Event::LIMIT_POPUP_TEMPLATE));
+    bool finished = false;
+    auto* banner = PlaceBanner(finished);
+    ASSERT_NE(banner, nullptr);
+    LocalData::User->flagLimitation = 0;
+    ASSERT_TRUE(TestSupport::TapWhenReachable(banner->GetGameObject()));
+    ASSERT_TRUE(
+        StepUntil([] { return Engine::FindObjectOfType<Page::Event::EventEntryConditionPopup>(); }, 60));
+    auto* body = Engine::FindObjectOfType<Page::Event::EventEntryConditionPopup>();
+    EXPECT_EQ(body->_challangeImg->GetSprite(), c.challengeMark ? body->_checkOn : body->_checkOff);
+    EXPECT_EQ(body->_userRankImg->GetSprite(), c.levelMark ? body->_checkOn : body->_checkOff);
+}
+
+INSTANTIATE_TEST_SUITE_P(Conditions, EntryConditionTest,
+                         ::testing::Values(EntryCase{false, 0, false, false}, EntryCase{true, 0, true, false},
+                                           EntryCase{false, 100, false, true},
+                                           EntryCase{true, 100, true, true}));
 
 // The stories a login leaves waiting play first: condition type 1 before 2, each kind leaving the
 // list at once; with none left (or only others) the top page opens.

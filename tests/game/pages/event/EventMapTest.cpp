@@ -26,7 +26,7 @@ using Page::Event::EventStoryMapScene;
 constexpr const char* MAP_BUNDLE = "partial/page/event/story5/storymap/map";
 // The episodes: one that opens with the login, a branch of two after it, and one after the first
 // branch. The map lacks an icon for none of them.
-constexpr const char* MAP = R"({"width": 1136, "height": 460, "episodes": [
+constexpr const char* MAP = R"({"width": 1136, "height": 390, "episodes": [
     {"masterId": 11, "x": 100, "y": 200}, {"masterId": 12, "x": 350, "y": 120},
     {"masterId": 13, "x": 350, "y": 320}, {"masterId": 14, "x": 600, "y": 120}]})";
 

@@ -14,6 +14,7 @@
 #include "scene/params/EventStoryParam.h"
 #include "scene/params/QuestParam.h"
 #include "ui/ButtonBase.h"
+#include "ui/icon/Icon.h"
 #include "ui/popup/AssetPopups.h"
 
 namespace {
@@ -86,6 +87,9 @@ TEST_F(EventTopTest, PastEveryRewardTheMissingPointsReadZero) {
     ASSERT_NE(top, nullptr);
     EXPECT_EQ(TextOf(top->_nextRewardPt), "0pt");
     EXPECT_EQ(TextOf(top->_pickupRewardPt), "0pt");
+    // No icon of an empty row: it would ask for the image of asset 0 and raise a download error.
+    EXPECT_EQ(top->_nextRewardIcon->GetComponentInChildren<Icon>(true), nullptr);
+    EXPECT_EQ(top->_pickupRewardIcon->GetComponentInChildren<Icon>(true), nullptr);
 }
 
 TEST_F(EventTopTest, OnlyTheEventsOwnTicketsCount) {
