@@ -83,17 +83,73 @@ function(client_add_library name)
 endfunction()
 
 # client_add_test(<name> SOURCES ... DEPS ...)
-# One GoogleTest executable per library; each test case becomes a CTest test.
+# One GoogleTest program per library; each test case becomes a CTest test. Below tests/game and
+# tests/e2e, tests/tools the folders' tests are object libraries with the folder's own definitions,
+# linked into one program per group (see client_test_group): each of those programs carries the
+# whole game and the dev server, and linked per folder they filled tens of gigabytes.
 set(CLIENT_TEST_TIMEOUT 120 CACHE STRING "Seconds before CTest kills one test")
+
+# Off: every folder's tests are a program of their own, for a sanitizer run of a few folders
+# (cmake --build ... --target game_net_assets_tests) without building the whole game.
+option(CLIENT_TEST_GROUPS "Link the game's test folders into one program per group" ON)
+
+# The program a test folder's cases join, or "" for a program of its own.
+function(client_test_group out)
+  file(RELATIVE_PATH rel "${PROJECT_SOURCE_DIR}/tests" "${CMAKE_CURRENT_SOURCE_DIR}")
+  if(NOT CLIENT_TEST_GROUPS)
+    set(${out} "" PARENT_SCOPE)
+  elseif(rel MATCHES "^(game/pages|e2e)(/|$)")
+    set(${out} pages_tests PARENT_SCOPE)
+  elseif(rel MATCHES "^(game|tools)(/|$)")
+    set(${out} game_tests PARENT_SCOPE)
+  else()
+    set(${out} "" PARENT_SCOPE)
+  endif()
+endfunction()
+
+function(client_test_program name)
+  client_target_options(${name})
+  # Not position-independent: the relocations of a sanitizer build's checks were a third of
+  # each test program.
+  target_link_options(${name} PRIVATE -no-pie)
+  gtest_discover_tests(${name}
+    WORKING_DIRECTORY "${ARGN}"
+    PROPERTIES TIMEOUT ${CLIENT_TEST_TIMEOUT}
+    DISCOVERY_TIMEOUT 120)
+endfunction()
+
 function(client_add_test name)
   cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
+  client_test_group(group)
+  if(group)
+    add_library(${name} OBJECT ${ARG_SOURCES})
+    target_link_libraries(${name} PUBLIC ${ARG_DEPS} GTest::gtest GTest::gmock)
+    client_target_options(${name})
+    set_property(GLOBAL APPEND PROPERTY CLIENT_TEST_GROUP_${group} ${name})
+    get_property(groups GLOBAL PROPERTY CLIENT_TEST_GROUPS)
+    if(NOT group IN_LIST groups)
+      set_property(GLOBAL APPEND PROPERTY CLIENT_TEST_GROUPS ${group})
+    endif()
+    return()
+  endif()
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gmock GTest::gtest_main)
-  client_target_options(${name})
-  gtest_discover_tests(${name}
-    WORKING_DIRECTORY "${CMAKE_CURRENT_SOURCE_DIR}"
-    PROPERTIES TIMEOUT ${CLIENT_TEST_TIMEOUT}
-    DISCOVERY_TIMEOUT 60)
+  client_test_program(${name} "${CMAKE_CURRENT_SOURCE_DIR}")
+endfunction()
+
+# After every folder is added: one program per group, from its folders' object libraries. Its
+# cases run in the group's build folder, where a case that writes a relative path leaves it.
+function(client_add_test_groups)
+  get_property(groups GLOBAL PROPERTY CLIENT_TEST_GROUPS)
+  foreach(group IN LISTS groups)
+    get_property(parts GLOBAL PROPERTY CLIENT_TEST_GROUP_${group})
+    # Linking an object library links its objects.
+    add_executable(${group})
+    target_link_libraries(${group} PRIVATE ${parts} GTest::gtest_main)
+    set(dir "${CMAKE_BINARY_DIR}/tests/${group}")
+    file(MAKE_DIRECTORY "${dir}")
+    client_test_program(${group} "${dir}")
+  endforeach()
 endfunction()
 
 # client_add_bench(<name> SOURCES ... DEPS ...)
@@ -102,6 +158,9 @@ function(client_add_bench name)
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} benchmark::benchmark benchmark::benchmark_main)
   client_target_options(${name})
+  # Forty programs, most carrying the whole game: with its debug info each was a third of a
+  # gigabyte. Profiles still name functions from the symbol table.
+  target_link_options(${name} PRIVATE -Wl,--strip-debug)
   # A smoke run in the suite: every case once, briefly; it must finish without an error, not
   # meet a figure (the library's exit status ignores a case skipped with an error).
   # Under a virtual display when there is one, so the cases that open a window run too.

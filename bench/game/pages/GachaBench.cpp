@@ -12,6 +12,7 @@
 #include "UI/InputSimulator.h"
 #include "UI/Text.h"
 #include "masterdata/records/DTOGachaBundle.h"
+#include "media/MarrowGenerator.h"
 #include "pages/gacha/GachaAnimation.h"
 #include "pages/gacha/GachaAnimationScene.h"
 #include "pages/gacha/GachaRatePopup.h"
@@ -41,6 +42,7 @@ public:
     using GachaTopTest::Open;
     using GachaTopTest::OpenTop;
     using GachaTopTest::TapLabel;
+    using PageTest::ServeBundlesFrom;
 
     // The direction's bundles (figures, cards) come at once, as the top page's do.
     void AnswerDirectionDownloads() {
@@ -95,7 +97,8 @@ struct TenDraw {
 };
 
 // One 10-draw from the tap on the button; the reason when it could not run to the tenth card.
-const char* RunTenDraw(Road& road, Page::Gacha::GachaTopScene& top, TenDraw& out) {
+// `cold`: the direction's bundles are downloaded as the client downloads them.
+const char* RunTenDraw(Road& road, Page::Gacha::GachaTopScene& top, TenDraw& out, bool cold = false) {
     auto* button = top._gachaExecuteButtonCaches[1].Get();
     if (!road.Tap(button->_button->GetGameObject(), out.confirm) ||
         !road.Until([] { return Road::Labelled("OK") != nullptr; }, out.confirm) ||
@@ -106,7 +109,7 @@ const char* RunTenDraw(Road& road, Page::Gacha::GachaTopScene& top, TenDraw& out
     const auto param = road.ChangedWith<SceneChangeParam::GachaParam>();
     // The fixture opens the next page itself: the navigator's own change stops here.
     road.AbortChange();
-    road.AnswerDirectionDownloads();
+    if (!cold) road.AnswerDirectionDownloads();
     const auto before = Bench::Clock::now();
     auto* page = road.Open<GachaAnimationScene>("gacha_animation", param);
     const double instantiate = Bench::Ms(Bench::Clock::now() - before);
@@ -135,17 +138,22 @@ const char* RunTenDraw(Road& road, Page::Gacha::GachaTopScene& top, TenDraw& out
 }
 
 // A 10-draw of the common gacha from the tap on its button to the frame that shows the tenth
-// card, taps scripted, bundles at hand: the tap and its confirmation, the draw's round trip up to
-// the page change, the direction page opened with the answer the change carries (as the
-// navigator opens it), and the reveal with a tap on each card. Every frame measured.
-void BM_GachaTenDrawToTenthCard(benchmark::State& state) {
+// card, taps scripted, bundles at hand unless `cold`: the tap and its confirmation, the draw's
+// round trip up to the page change, the direction page opened with the answer the change carries
+// (as the navigator opens it), and the reveal with a tap on each card. Every frame measured.
+void TenDrawToTenthCard(benchmark::State& state, bool cold) {
     OpenRoad road;
+    if (cold) {
+        road->ServeBundlesFrom(BUILT_CONTENT);
+        // The figures' textures too come from the server.
+        MarrowGenerator::SetBundleLoader({});
+    }
     auto* top = road->OpenTop(2);
     if (!top || top->_gachaExecuteButtonCaches.size() < 2 || !top->_gachaExecuteButtonCaches[1])
         return Skip(state, "the gacha top did not open with its 10-draw button");
     for (auto _ : state) {
         TenDraw run;
-        if (const char* why = RunTenDraw(*road, *top, run)) {
+        if (const char* why = RunTenDraw(*road, *top, run, cold)) {
             state.SkipWithError(why);
             break;
         }
@@ -163,7 +171,19 @@ void BM_GachaTenDrawToTenthCard(benchmark::State& state) {
         state.counters["wall_ms"] = run.confirm.total + run.draw.total + run.open.total + run.reveal.total;
     }
 }
+
+void BM_GachaTenDrawToTenthCard(benchmark::State& state) {
+    TenDrawToTenthCard(state, false);
+}
 BENCHMARK(BM_GachaTenDrawToTenthCard)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// The same 10-draw with the direction's bundles not yet at hand: its cards' pictures and figure
+// textures are fetched from the loopback content server, with the download overlay, as a first
+// draw fetches them.
+void BM_GachaTenDrawColdBundles(benchmark::State& state) {
+    TenDrawToTenthCard(state, true);
+}
+BENCHMARK(BM_GachaTenDrawColdBundles)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 // The rate tab with 300 reward rows open, 600 frames, each measured.
 void BM_GachaRatePopup300RowsOpen(benchmark::State& state) {

@@ -99,6 +99,10 @@ void BM_PotentialBoardOpenThreeCells(benchmark::State& state) {
         auto* page = road->OpenBoard(param);
         if (!page) return PagesBench::Skip(state, "the board did not open");
         start.heaviest = Bench::Ms(Bench::Clock::now() - before);
+        start.total = start.heaviest;
+        // The blocks come one a frame until the page is loaded; then the start animation.
+        for (int i = 0; i < 100 && !page->isLoadingFinish(); ++i)
+            start.Measure(*road);
         for (int i = 0; i < 60; ++i)
             start.Measure(*road);
         auto* block = page->blockMngList.empty() ? nullptr : page->blockMngList[0].Get();
@@ -117,6 +121,7 @@ void BM_PotentialBoardOpenThreeCells(benchmark::State& state) {
         state.counters["opens_heaviest_frame_ms"] = opens.heaviest;
         state.counters["opens_heaviest_frame_cpu_ms"] = opens.heaviestCpu;
         state.counters["start_heaviest_frame_cpu_ms"] = start.heaviestCpu;
+        state.counters["start_frames"] = start.count;
         state.counters["opens_frames"] = opens.count;
         state.counters["heaviest_budget_pct"] =
             std::max(start.heaviest, opens.heaviest) / PagesBench::FRAME_BUDGET_MS * 100.0;

@@ -7,10 +7,13 @@
 #include "BenchRoad.h"
 #include "BenchTime.h"
 #include "RehearsalPageTest.h"
+#include "Render/RenderSystem.h"
 #include "Scroller/Scroller.h"
 #include "UI/InputSimulator.h"
 #include "pages/rehearsal/RehearsalDetailScene.h"
+#include "pages/rehearsal/RehearsalExecuteScene.h"
 #include "pages/rehearsal/RehearsalListScene.h"
+#include "pages/rehearsal/RehearsalSuccessScene.h"
 #include "pages/rehearsal/RehearsalTemplates.h"
 #include "scene/params/RehearsalParam.h"
 
@@ -28,7 +31,10 @@ constexpr int LIMIT = 600;
 // under way on it.
 class Road : public PagesBench::Road<RehearsalTest::RehearsalPageTest> {
 public:
+    using RehearsalPageTest::AddPlaybackBundles;
+    using RehearsalPageTest::Play;
     using RehearsalPageTest::StepUntil;
+    using RehearsalPageTest::UsePlayer;
     RehearsalListScene* OpenList() {
         UsePlayer("rehearsalOpen");
         auto* root = Engine::Instantiate(Page::Rehearsal::REHEARSAL_LIST_TEMPLATE, canvas->GetTransform());
@@ -43,6 +49,21 @@ public:
         param->stageId = stageId;
         if (page) page->Create(param, "rehearsal/detail");
         return page;
+    }
+    template <class Root>
+    Root* OpenPage(std::string_view templateName, const std::string& name,
+                   std::shared_ptr<SceneChangeParam::RehearsalParam> param) {
+        auto* root = Engine::Instantiate(templateName, canvas->GetTransform());
+        auto* page = root ? root->GetComponent<Root>() : nullptr;
+        if (page) page->Create(std::move(param), name);
+        return page;
+    }
+    bool Drawn(bool drawn) {
+        if (!drawn) {
+            Engine::RenderSystem::Detach();
+            return true;
+        }
+        return static_cast<bool>(PagesTest::AttachCanvas());
     }
     void ClosePage(Engine::Component* page) {
         if (page) Engine::Object::Destroy(page->GetGameObject());
@@ -124,5 +145,65 @@ void BM_RehearsalListDrag(benchmark::State& state) {
     road->ClosePage(list);
 }
 BENCHMARK(BM_RehearsalListDrag)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// A frame with nothing to change, headless (0) and drawn (1): the anchor of the playback below.
+void BM_RehearsalPlaybackEmptyFrameAnchor(benchmark::State& state) {
+    OpenRoad road;
+    road->Drawn(state.range(0) == 1);
+    PagesBench::MeasureEmptyFrames(state, *road);
+}
+BENCHMARK(BM_RehearsalPlaybackEmptyFrameAnchor)
+    ->Arg(0)
+    ->Arg(1)
+    ->Iterations(300)
+    ->Unit(benchmark::kMicrosecond);
+
+// One won rehearsal with two fired team skills against the dev server, from the start request to
+// the success page's first prompt: the answer, the execution page (figures, opening with both
+// skills, walk, cut-in, band) and the success page up to its training points. The dev server
+// fires no skills yet: the two are put into its answer. Argument: 0 headless, 1 drawn.
+void BM_RehearsalPlaybackStartToFirstPrompt(benchmark::State& state) {
+    OpenRoad road;
+    road->AddPlaybackBundles();
+    road->Drawn(state.range(0) == 1);
+    for (auto _ : state) {
+        road->UsePlayer("rehearsalOpen");
+        const auto started = Bench::Clock::now();
+        Frames frames;
+        auto param = road->Play(2, 1);
+        if (!param->battle) return state.SkipWithError("no start answer");
+        param->battle->Skill.emplace(1);
+        auto& skills = param->battle->Skill->front().list.emplace();
+        for (int id : {1, 2}) {
+            Logic::Battle::BattleSkillList skill;
+            skill.splitKey = std::string("1");
+            skill.id = id;
+            skills.push_back(skill);
+        }
+        auto* execute = road->OpenPage<Page::Rehearsal::RehearsalExecuteScene>(
+            Page::Rehearsal::REHEARSAL_EXECUTE_TEMPLATE, "rehearsal/execute", param);
+        if (!execute) return state.SkipWithError("no execution page");
+        for (int i = 0; i < 3000 && !execute->IsFinished(); ++i)
+            frames.Measure(*road);
+        if (!execute->IsFinished()) return state.SkipWithError("the playback never ended");
+        road->ClosePage(execute);
+        auto* success = road->OpenPage<Page::Rehearsal::RehearsalSuccessScene>(
+            Page::Rehearsal::REHEARSAL_SUCCESS_TEMPLATE, "rehearsal/success", param);
+        if (!success) return state.SkipWithError("no success page");
+        using State = Page::Rehearsal::RehearsalSuccessScene::State;
+        for (int i = 0; i < 3000 && success->_currentState != State::AFTER_TRAINING_POINT_UP; ++i)
+            frames.Measure(*road);
+        if (success->_currentState != State::AFTER_TRAINING_POINT_UP)
+            return state.SkipWithError("the first prompt never came");
+        frames.Report(state);
+        state.counters["wall_ms"] = Bench::Ms(Bench::Clock::now() - started);
+        road->ClosePage(success);
+    }
+}
+BENCHMARK(BM_RehearsalPlaybackStartToFirstPrompt)
+    ->Arg(0)
+    ->Arg(1)
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace

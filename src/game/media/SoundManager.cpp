@@ -194,7 +194,11 @@ void SoundManager::PlayController(ISoundController& controller, const std::strin
 
 void SoundManager::PlaySound(const std::string& cuesheet, const std::string& cue, Engine::GameObject* parent,
                              bool dontDestroy, OnPlayLoaded onLoadFinish) {
-    if (!IsInitialized()) return;
+    // A caller waiting for the voice hears that none started, or it would wait for ever.
+    if (!IsInitialized()) {
+        if (onLoadFinish) onLoadFinish(nullptr);
+        return;
+    }
     ISoundController* controller = nullptr;
     if (!parent) {
         auto& slot = dontDestroy ? _seController_Global : _seController_Local;
@@ -215,7 +219,10 @@ void SoundManager::PlaySound(const std::string& cuesheet, const std::string& cue
 
 void SoundManager::PlaySound(const std::string& cue, Engine::GameObject* parent, bool dontDestroy,
                              OnPlayLoaded onLoadFinish) {
-    if (!IsInitialized() || !_cueSheetController) return;
+    if (!IsInitialized() || !_cueSheetController) {
+        if (onLoadFinish) onLoadFinish(nullptr);
+        return;
+    }
     auto sheet = _cueSheetController->CueSheetName(cue);
     PlaySound(sheet.value_or(std::string{}), cue, parent, dontDestroy, std::move(onLoadFinish));
 }

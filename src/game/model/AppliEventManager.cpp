@@ -74,3 +74,32 @@ bool AppliEventManager::IsEventForcedEnd(int eventId) {
 bool AppliEventManager::IsEventParticipation() {
     return LocalData::User && (LocalData::User->flagLimitation & 1) != 0;
 }
+
+std::optional<DTO::DTOEventMaster> AppliEventManager::StoryEvent() {
+    auto rows = GetEventMaster(EventType::STORY, TermType::NONE, 0);
+    if (rows.empty()) return std::nullopt;
+    return rows.front();
+}
+
+void AppliEventManager::Reset() {
+    if (!Exists()) return;
+    auto& manager = *Instance();
+    manager._eventRewardMaster.clear();
+    manager._eventRankingRewardMaster.clear();
+    manager._eventLoginReward.reset();
+    manager._eventName.clear();
+    manager._eventPoint.reset();
+    manager._storyList.clear();
+    manager._isRankConfirm = false;
+    manager._lastEventId = 0;
+}
+
+bool AppliEventManager::IsStoryCompletion() {
+    // Asked of the running story event this could never hold; the event last used can be over.
+    const int eventId = Exists() ? Instance()->_lastEventId : 0;
+    if (eventId == 0) return false;
+    auto rows = GetEventMaster(EventType::ALL, TermType::NONE, eventId);
+    if (rows.empty()) return false;
+    const auto completion = Engine::DateTime::TryParse(rows.front().completionAt);
+    return completion && !(Zelvin::Game::GameDateTime::Now() < *completion);
+}

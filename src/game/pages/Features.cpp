@@ -3,6 +3,7 @@
 #include "pages/cards/RegisterCards.h"
 #include "pages/challenge/RegisterChallenge.h"
 #include "pages/download/RegisterDownload.h"
+#include "pages/event/RegisterEvent.h"
 #include "pages/friend/RegisterFriend.h"
 #include "pages/gacha/RegisterGacha.h"
 #include "pages/gallan/RegisterGallan.h"
@@ -26,6 +27,7 @@ void RegisterFeatures() {
     RegisterTitle();
     RegisterDownload();
     RegisterHome();
+    RegisterEvent();
     RegisterLoginBonus();
     RegisterMenu();
     RegisterPurchase();

@@ -93,11 +93,25 @@ TEST_F(SoundManagerTest, DownloadStartUpFetchesTheConfigurationAndFailsWithoutIt
 TEST_F(SoundManagerTest, PlaysBeforeTheStartUpAreDroppedWithoutACallback) {
     auto* manager = SoundManager::Instance();
     int calls = 0;
-    manager->PlaySound("game_se", "common_tap", nullptr, false, [&](auto) { ++calls; });
     manager->PlayBGM("outgame", "mypage", [&](auto) { ++calls; });
     manager->StopSubBGM();
     EXPECT_EQ(calls, 0);
     EXPECT_FALSE(manager->BGMCtrl(SoundManager::BGMType::Main));
+}
+
+// A caller waiting for a voice's end must hear that none started, by sheet and cue or by cue.
+TEST_F(SoundManagerTest, AVoiceBeforeTheStartUpAnswersWithNoControl) {
+    auto* manager = SoundManager::Instance();
+    int calls = 0;
+    bool anyControl = false;
+    auto heard = [&](std::shared_ptr<IAudioCtrl> ctrl) {
+        ++calls;
+        anyControl = anyControl || ctrl != nullptr;
+    };
+    manager->PlaySound("game_se", "common_tap", nullptr, false, heard);
+    manager->PlaySound("common_tap", nullptr, false, heard);
+    EXPECT_EQ(calls, 2);
+    EXPECT_FALSE(anyControl);
 }
 
 TEST_F(SoundManagerTest, MainBgmIsReplacedAndTheSubSlotPausesIt) {

@@ -1,5 +1,6 @@
 #include "devserver/api/ApiContent.h"
 
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <set>
@@ -326,6 +327,33 @@ Engine::Status ApiContent::AddEvent(const Json& event, const GameData& data, con
         if (!state.is_string() || !HasState(state.get<std::string>()))
             return Engine::Error{1, file + ": loginBonus names the unknown state " + state.dump()};
     _loginBonusRules = rules;
+    const Json story = event.value("story", Json::object());
+    if (!story.is_object()) return Engine::Error{1, file + ": story is not an object"};
+    if (story.contains("dayTurn")) {
+        int h = 0, m = 0, sec = 0;
+        const auto& turn = story["dayTurn"];
+        if (!turn.is_string() ||
+            std::sscanf(turn.get<std::string>().c_str(), "%d:%d:%d", &h, &m, &sec) != 3 || h < 0 || h > 23 ||
+            m < 0 || m > 59 || sec < 0 || sec > 59)
+            return Engine::Error{1, file + ": story dayTurn is not a time HH:mm:ss"};
+    }
+    if (story.contains("rankingPageSize") &&
+        (!story["rankingPageSize"].is_number_integer() || story["rankingPageSize"].get<int>() <= 0))
+        return Engine::Error{1, file + ": story rankingPageSize is not a number above 0"};
+    if (story.contains("rankingPageStarts")) {
+        const auto& starts = story["rankingPageStarts"];
+        int last = 0;
+        if (!starts.is_array() || starts.empty())
+            return Engine::Error{1, file + ": story rankingPageStarts is not a list of ranks"};
+        for (const auto& start : starts) {
+            if (!start.is_number_integer() || start.get<int>() <= last)
+                return Engine::Error{1, file + ": story rankingPageStarts does not rise from 1"};
+            last = start.get<int>();
+        }
+        if (starts.front().get<int>() != 1)
+            return Engine::Error{1, file + ": story rankingPageStarts does not rise from 1"};
+    }
+    _storyEventRules = story;
     return Engine::Success();
 }
 

@@ -60,6 +60,10 @@ public:
     // account states whose players receive them]}}.
     Engine::Status AddEvent(const Json& event, const GameData& data, const std::string& file);
     [[nodiscard]] const Json& LoginBonusRules() const { return _loginBonusRules; }
+    // "event.json" may add {"story": {"dayTurn": "HH:mm:ss" (when an event day turns),
+    // "rankingPageSize" (rows of a ranking page, above 0), "rankingPageStarts": [the first rank of
+    // pages 1, 2, ..., rising from 1]}}: the story event's login and ranking.
+    [[nodiscard]] const Json& StoryEventRules() const { return _storyEventRules; }
 
     // "patrol.json": {"rarityWeights": [{"rarityId" (a row of treasure/rarity), "weight"}]}: how
     // often a finished patrol brings each rarity; the weights add up to more than 0.
@@ -77,6 +81,7 @@ private:
     std::map<int, int> _boosts;
     Json _patrolRarityWeights = Json::array();
     Json _loginBonusRules = Json::object();
+    Json _storyEventRules = Json::object();
     std::vector<Json> _gachaInformation;
     std::vector<double> _gachaDirectionWeights{1.0, 0.0, 0.0, 0.0, 0.0, 0.0};
     std::vector<Json> _npcs;

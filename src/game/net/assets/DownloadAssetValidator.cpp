@@ -2,6 +2,7 @@
 
 #include <pthread.h>
 
+#include <new>
 #include <optional>
 #include <utility>
 
@@ -175,6 +176,11 @@ void DownloadAssetValidator::OnForkedChild() {
     // The parent's worker goes on with the parent's files; the child drops what was handed over
     // (its callbacks never run) and starts a worker of its own when it needs one.
     (void)_thread.release();
+    // The parent's worker may have been waiting on these: the child's copies count a waiter
+    // that does not exist, and a notify or a destructor can wait for it. Fresh ones instead;
+    // the copies are never destroyed.
+    ::new (&_wake) std::condition_variable();
+    ::new (&_idle) std::condition_variable();
     _jobs.clear();
     _verdicts.clear();
     _busy = false;
@@ -186,22 +192,29 @@ void DownloadAssetValidator::Run() {
     for (;;) {
         _wake.wait(lock, [&] { return _stop || (!_held && !_jobs.empty()); });
         if (_stop) return;
-        Job job = std::move(_jobs.front());
-        _jobs.pop_front();
-        _busy = true;
-        lock.unlock();
-        const bool accepted = Accepts(job) && LocalFile::Move(job.staged, job.target).Ok();
-        if (!accepted) (void)LocalFile::Delete(job.staged);
+        std::uint64_t id = 0;
+        bool accepted = false;
+        {
+            Job job = std::move(_jobs.front());
+            _jobs.pop_front();
+            _busy = true;
+            lock.unlock();
+            accepted = Accepts(job) && LocalFile::Move(job.staged, job.target).Ok();
+            if (!accepted) (void)LocalFile::Delete(job.staged);
+            id = job.id;
+        }
         lock.lock();
-        _verdicts[job.id] = accepted;
-        _busy = false;
-        _idle.notify_all();
+        _verdicts[id] = accepted;
         // Posted without the lock: the pump that runs it takes the lock too.
         lock.unlock();
         Engine::WebRequestManager::PostResult([self = _weakSelf] {
             if (auto alive = self.lock()) (*alive)->Deliver();
         });
         lock.lock();
+        // Idle only once the job is freed and its verdict posted: after WaitForFiles this thread
+        // holds nothing and allocates nothing, so a fork then cannot copy a lock it holds.
+        _busy = false;
+        _idle.notify_all();
     }
 }
 

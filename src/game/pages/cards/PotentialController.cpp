@@ -5,6 +5,8 @@
 #include <utility>
 
 #include "Animation/Animator.h"
+#include "Assets/AssetBundle.h"
+#include "Assets/Texture2D.h"
 #include "Core/GameObject.h"
 #include "Core/Templates.h"
 #include "Core/Transform.h"
@@ -37,6 +39,7 @@
 #include "net/api/messages/StoryView.h"
 #include "net/api/messages/VoiceView.h"
 #include "net/assets/AppliDownloadAssetManager.h"
+#include "net/assets/DownloadAssetManager.h"
 #include "pages/cards/CardPictures.h"
 #include "pages/cards/PotentialBlockMng.h"
 #include "pages/cards/PotentialPopUpAnimation.h"
@@ -120,24 +123,37 @@ void PotentialController::Create(std::shared_ptr<PotentialParam> param) {
         return;
     }
     rewardList = BitFlgMng::GetMassRewardList(*card);
-    GetPotentialBlockList(static_cast<int>(card->potentialMassList->size()));
     GetRewardInfo();
     WriteStats();
+    Engine::ObjectRef<PotentialController> self(this);
     const std::string imageId = card->CardImageId();
-    ShowBundleSprite(AC::GetTexturePath(AC::SpriteType::CardL, imageId), imageId, CharaIamge.Get());
+    const std::string picture = AC::GetTexturePath(AC::SpriteType::CardL, imageId);
+    StartCoroutine(ShowWarmed(self, {picture}, [self, picture, imageId] {
+        if (auto* page = self.Get()) ShowBundleSprite(picture, imageId, page->CharaIamge.Get());
+    }));
     for (const auto& effect : MarrowEffectList) {
         auto* made =
             effect && EffectFrame ? Engine::Instantiate(effect.Get(), EffectFrame->GetTransform()) : nullptr;
         if (made) made->SetActive(false);
         sdEffectList.emplace_back(made);
     }
-    Engine::ObjectRef<PotentialController> self(this);
-    AC::ShowSdCharaSprite(*card, MarrowFrame.Get(), "", "", [self](Engine::GameObject* figure) {
+    // The figure's textures, as the figure asks for them.
+    const auto& master = card->Master();
+    using QuestType = Zelvin::Game::EnumList::QuestType;
+    std::vector<std::string> figure{
+        AC::GetSDTexturePath(AC::SpriteType::SD_CHARA, master.charaId, master.sdTextureId, QuestType::NONE),
+        AC::GetSDQuestTexturePath("1", QuestType::MAIN),
+        AC::GetSDTexturePath(AC::SpriteType::SD_SKILL, master.charaId, 0, QuestType::NONE)};
+    StartCoroutine(ShowWarmed(self, std::move(figure), [self] {
         auto* page = self.Get();
-        if (!page || !figure) return;
-        page->_marrow = figure;
-        page->_animationController = figure->GetComponent<SkeletonAnimationController>();
-    });
+        if (!page || !page->card) return;
+        AC::ShowSdCharaSprite(*page->card, page->MarrowFrame.Get(), "", "", [self](Engine::GameObject* made) {
+            auto* live = self.Get();
+            if (!live || !made) return;
+            live->_marrow = made;
+            live->_animationController = made->GetComponent<SkeletonAnimationController>();
+        });
+    }));
     WriteOpenRate();
     if (auto* layer = RewardAnimationCanvas.Get())
         if (auto* button = layer->GetComponent<ButtonBase>()) {
@@ -157,9 +173,57 @@ void PotentialController::WriteOpenRate() {
     SetText(PotentialOpenRateText, "解放率：" + std::to_string(BitFlgMng::GetPotentialOpenRate(*card)) + "%");
 }
 
+Engine::Routine PotentialController::ShowWarmed(Engine::ObjectRef<PotentialController> self,
+                                                std::vector<std::string> bundles,
+                                                std::function<void()> show) {
+    struct Fetched {
+        std::size_t left = 0;
+        std::vector<std::shared_ptr<Engine::AssetBundle>> bundles;
+    };
+    auto fetched = std::make_shared<Fetched>();
+    // Only what the catalogue offers is fetched here; the rest is left to `show`.
+    std::erase_if(bundles, [](const std::string& name) { return !PictureDownloadable(name); });
+    fetched->left = bundles.size();
+    for (const auto& name : bundles)
+        Zelvin::Game::DownloadAssetManager::Instance().LoadFromCacheOrDownload(
+            name,
+            [fetched](const Zelvin::Networking::DownloadAsset::LoadBundleData& data) {
+                --fetched->left;
+                const auto loader = data.assetBundleLoader();
+                if (loader && loader->bundle()) fetched->bundles.push_back(loader->bundle());
+            },
+            Zelvin::Game::DownloadAssetManager::TextError(
+                [fetched](const std::string&) { --fetched->left; }));
+    auto arrived = Engine::WaitUntil([fetched] { return fetched->left == 0; });
+    co_await arrived;
+    // One picture made and uploaded a frame, each decoded meanwhile on a worker thread; a frame
+    // never waits for a decoding.
+    for (const auto& bundle : fetched->bundles) {
+        std::shared_ptr<Engine::Texture2D> made;
+        while (bundle->IsLoaded() && bundle->LoadNextTexture(&made)) {
+            if (made) Engine::Texture2D::UploadAhead(made);
+            made.reset();
+            co_await Engine::NextFrame{};
+            if (!self.Get()) co_return;
+        }
+    }
+    if (self.Get() && show) show();
+}
+
 Engine::Routine PotentialController::StartAnimation(Engine::ObjectRef<PotentialController> self) {
     auto* page = self.Get();
     if (!page) co_return;
+    // One block a frame, behind the page change's mask: all eight at once took one frame twice the
+    // share of the budget a page may take.
+    const int count = static_cast<int>(page->card->potentialMassList->size());
+    for (int i = 0; i < count; ++i) {
+        page->GetPotentialBlockList(i, i + 1, count);
+        if (i + 1 == count) break;
+        co_await Engine::NextFrame{};
+        page = self.Get();
+        if (!page) co_return;
+    }
+    if (count == 0) page->GetPotentialBlockList(0, 0, 0);
     MoveBy(page->RewardButtonParts, -100.0f, MOVE_START);
     MoveBy(page->AvaterParts, 300.0f, MOVE_START);
     MoveBy(page->ScrollParts, 1200.0f, MOVE_START);
@@ -182,10 +246,10 @@ Engine::Routine PotentialController::StartAnimation(Engine::ObjectRef<PotentialC
             static_cast<float>(BitFlgMng::GetPotentialOpenRate(*page->card)) * 0.01f);
 }
 
-void PotentialController::GetPotentialBlockList(int count) {
+void PotentialController::GetPotentialBlockList(int from, int to, int count) {
     if (!PotentialBlock || !PotentialBlockPosition) return;
     Engine::ObjectRef<PotentialController> self(this);
-    for (int i = 0; i < count; ++i) {
+    for (int i = from; i < to; ++i) {
         auto* made = Engine::Instantiate(PotentialBlock->GetGameObject(), PotentialBlockPosition.Get());
         auto* block = made ? made->GetComponent<PotentialBlockMng>() : nullptr;
         if (!block) continue;
@@ -198,6 +262,7 @@ void PotentialController::GetPotentialBlockList(int count) {
         block->Create(i + 1, reward, card);
         blockMngList.emplace_back(block);
     }
+    if (to < count) return;
     if (EndBlock)
         if (auto* end = Engine::Instantiate(EndBlock.Get(), PotentialBlockPosition.Get()))
             end->SetActive(true);

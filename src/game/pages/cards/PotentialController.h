@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -70,7 +71,9 @@ public:
     void TouchScreenRewardAnimation();
     void PlayReward(Logic::PotentialPiece mass);
     void PlayVoice(const std::string& sheet, const std::string& cue);
-    void GetPotentialBlockList(int count);
+    // Makes blocks `from` to `to` (exclusive) of the board's `count`; the last call also closes the
+    // strip with its end block and lays it out.
+    void GetPotentialBlockList(int from, int to, int count);
     void GetRewardInfo();
 
     // Opens finished since the page was built (their animations ended).
@@ -100,6 +103,10 @@ private:
     void RebuildBlock(int depth);
     [[nodiscard]] Logic::PotentialPiece* Piece(int depth, int position) const;
     static Engine::Routine StartAnimation(Engine::ObjectRef<PotentialController> self);
+    // Fetches `bundles`, has their pictures decoded on a worker thread over the next frames, then
+    // runs `show`: the frame that shows them does not decode them.
+    static Engine::Routine ShowWarmed(Engine::ObjectRef<PotentialController> self,
+                                      std::vector<std::string> bundles, std::function<void()> show);
     static Engine::Routine OpenAnimation(Engine::ObjectRef<PotentialController> self,
                                          Logic::PotentialPiece mass);
     static Engine::Routine RewardAnimation(Engine::ObjectRef<PotentialController> self,

@@ -2,6 +2,8 @@
 
 #include <functional>
 #include <memory>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "Core/Behaviour.h"
@@ -14,9 +16,12 @@ namespace Engine {
 class Animator;
 class GameObject;
 class Image;
+class SkeletonData;
+class TemplateAsset;
 }  // namespace Engine
 class ButtonBase;
 class Card;
+class SkeletonAnimationController;
 
 namespace Page::Gacha {
 
@@ -30,12 +35,21 @@ public:
     static constexpr const char* TAP = "tap";
     static constexpr const char* RARITY = "rarity";
     static constexpr const char* IS_END = "isEnd";
+    // The figures' tracks: the reset pose, and the motions laid over it.
+    static constexpr int RESET_TRACK = 0;
+    static constexpr int MOTION_TRACK = 1;
 
     Engine::ObjectRef<ButtonBase> testTap;
     Engine::ObjectRef<ButtonBase> _skipButton;
     int EventNumber = 0;
     bool RightWin = false;
+    // Where the figures stand: the characters of the draw, the two duellists and the character of
+    // the card being revealed. Each gets its figure (a skeleton, its dresser and its player) from
+    // the base figure bundle as the direction starts.
     std::vector<Engine::ObjectRef<Engine::GameObject>> BattleChara;
+    Engine::ObjectRef<Engine::GameObject> EventMarrowR;
+    Engine::ObjectRef<Engine::GameObject> EventMarrowL;
+    Engine::ObjectRef<Engine::GameObject> RareMarrow;
     Engine::ObjectRef<Engine::Image> Card;
     Engine::ObjectRef<Engine::Animator> anim;
     int count = 0;
@@ -48,8 +62,14 @@ public:
     // Events reached so far, by name (diagnostics and tests).
     std::vector<std::string> _events;
 
+    // The base figure bundle's figure and its skeleton; without them no figure stands.
+    struct Figures {
+        std::shared_ptr<Engine::TemplateAsset> figure;
+        std::shared_ptr<Engine::SkeletonData> skeleton;
+    };
     void Initialize(std::shared_ptr<SceneChangeParam::GachaParam> param,
-                    std::vector<std::shared_ptr<::Card>> cardList, Callback callback);
+                    std::vector<std::shared_ptr<::Card>> cardList, Callback callback,
+                    const Figures& figures = {});
     void StartAnimation();
     void Tap();
     void Skip();
@@ -72,14 +92,25 @@ public:
     // The direction of an answer: its first entry, or none (no figures, no duel) when it has none.
     [[nodiscard]] static API::Gacha::GachaDirection DirectionOf(const SceneChangeParam::GachaParam& param);
 
+    // The duel's two characters (right, left) by the direction's rule; 0 where none stands.
+    [[nodiscard]] static std::pair<int, int> DuelCharacters(const API::Gacha::GachaDirection& direction);
+    // The figure standing at `place`, if one was made.
+    [[nodiscard]] static Engine::GameObject* FigureAt(const Engine::ObjectRef<Engine::GameObject>& place);
+
 private:
     void Finish();
+    void MakeFigures(const Figures& figures);
+    // The revealed card's figure: from the reset pose into `name`, looped.
+    void RareMotion(const std::string& name);
+    // Plays `name` on a figure's motion track; a figure that is not dressed keeps still.
+    static void Play(const Engine::ObjectRef<Engine::GameObject>& place, const std::string& name, bool loop);
     bool _finished = false;
 
 public:
     static constexpr auto REFS =
         Engine::Refs(&GachaAnimation::testTap, &GachaAnimation::_skipButton, &GachaAnimation::BattleChara,
-                     &GachaAnimation::Card, &GachaAnimation::anim);
+                     &GachaAnimation::EventMarrowR, &GachaAnimation::EventMarrowL,
+                     &GachaAnimation::RareMarrow, &GachaAnimation::Card, &GachaAnimation::anim);
 };
 
 }  // namespace Page::Gacha

@@ -3,6 +3,7 @@
 #include <map>
 #include <utility>
 
+#include "Assets/SkeletonData.h"
 #include "Core/GameObject.h"
 #include "Core/Templates.h"
 #include "app/AC.h"
@@ -13,6 +14,7 @@
 #include "scene/AppliSceneManager.h"
 #include "scene/SceneServices.h"
 #include "ui/BarsWhenReady.h"
+#include "ui/FacadeBundles.h"
 #include "ui/Footer.h"
 #include "ui/header/Header.h"
 
@@ -20,6 +22,9 @@ namespace Page::Gacha {
 namespace {
 
 constexpr int CARD_ASSET = 2;
+constexpr int CHARA_TEXTURE = 1;
+// The skeleton of the base figure bundle.
+constexpr const char* FIGURE_SKELETON = "sd_figure";
 
 }  // namespace
 
@@ -52,7 +57,7 @@ void GachaAnimationScene::Initialize(std::shared_ptr<Param> param, Callback call
                 card->Load(false);
                 _cardList.push_back(std::move(card));
             }
-    auto start = [self, callback] {
+    auto start = [self, callback](const GachaAnimation::Figures& figures) {
         auto* page = self.Get();
         if (!page) return;
         if (page->_directionTemplate) {
@@ -63,18 +68,33 @@ void GachaAnimationScene::Initialize(std::shared_ptr<Param> param, Callback call
         if (callback) callback();
         auto* direction = page->_gachaAnimation.Get();
         if (!direction) return page->Result();
-        direction->Initialize(page->_param, page->_cardList, [self] {
-            if (auto* live = self.Get()) live->Result();
-        });
+        direction->Initialize(
+            page->_param, page->_cardList,
+            [self] {
+                if (auto* live = self.Get()) live->Result();
+            },
+            figures);
         direction->StartAnimation();
     };
+    // Then the base figure: without it the direction plays without figures.
+    auto withFigure = [start] {
+        FacadeBundles::Load(
+            AC::GetBaseSDAssetPath(AC::SDType::GACHA),
+            [start](const FacadeBundles::Data& data) {
+                const auto loader = data.assetBundleLoader();
+                start({FacadeBundles::Template(data),
+                       loader ? loader->LoadAsset<Engine::SkeletonData>(FIGURE_SKELETON) : nullptr});
+            },
+            [start](const std::string&) { start({}); });
+    };
     if (auto& download = bundleDownload()) {
-        download(GetAllAssetPath(), start);
+        download(GetAllAssetPath(), withFigure);
     } else {
         AppliDownloadAssetManager::Instance().DownloadBundle(
             GetAllAssetPath(),
-            [start](const std::map<std::string, Zelvin::Networking::DownloadAsset::DownloadBundleInfo>&) {
-                start();
+            [withFigure](
+                const std::map<std::string, Zelvin::Networking::DownloadAsset::DownloadBundleInfo>&) {
+                withFigure();
             },
             true);
     }
@@ -82,7 +102,13 @@ void GachaAnimationScene::Initialize(std::shared_ptr<Param> param, Callback call
 
 std::vector<std::string> GachaAnimationScene::GetAllAssetPath() const {
     std::vector<std::string> paths;
+    using QuestType = Zelvin::Game::EnumList::QuestType;
     for (const auto& card : _cardList) {
+        const auto& master = card->master;
+        paths.push_back(
+            AC::GetSDTexturePath(AC::SpriteType::SD_CHARA, master.charaId, CHARA_TEXTURE, QuestType::MAIN));
+        paths.push_back(
+            AC::GetSDTexturePath(AC::SpriteType::SD_CHARA, master.charaId, master.imageId, QuestType::MAIN));
         paths.push_back(AC::GetTexturePath(AC::SpriteType::CardS, std::to_string(card->masterId)));
         paths.push_back(AC::GetTexturePath(AC::SpriteType::CardL, std::to_string(card->masterId)));
     }

@@ -32,7 +32,8 @@ public:
     using PrefabSceneRoot<Param>::Create;
     void Create(std::shared_ptr<Param> param) override;
     void Initialize(std::shared_ptr<Param> param, Callback callback);
-    // The pictures the direction shows: each card's small and large image.
+    // The pictures the direction shows: for each card, its character's figure textures (the
+    // common one and the card's own) and the card's small and large image.
     [[nodiscard]] std::vector<std::string> GetAllAssetPath() const;
     void Result();
     void OnNativeBackButton();

@@ -23,14 +23,34 @@ namespace {
 using Engine::AnimatorConditionMode;
 using Engine::GameObject;
 using namespace TemplateParts;
-namespace Size = Palette::TextSize;
 
 constexpr int FIGURES = 5;
+// The draw's characters stand small in a row under the card, the duellists large either side of
+// the stage, the revealed card's character beside it.
+constexpr float ROW_SCALE = 0.5f;
+constexpr float DUEL_SCALE = 1.0f;
+constexpr float RARE_SCALE = 0.9f;
 
 struct Duel {
     const char* state;
     std::vector<std::pair<float, const char*>> events;
 };
+
+// Where a figure stands, feet at the centre; the figure comes from the base figure bundle.
+GameObject* Figure(GameObject& parent, const std::string& name, const Place& place, float scale) {
+    auto* figure = Rect(parent, name, place);
+    figure->GetTransform()->SetLocalScale({scale, scale, 1.0f});
+    return figure;
+}
+
+// The duel's stage and the card's stage take turns: the card and its figure show from the first
+// card on.
+Engine::AnimatorState& Staged(Engine::AnimatorState& state, bool cards) {
+    state.AddTrack(Engine::AnimationTrack::Active("Duel", {{0.0f, !cards}}))
+        .AddTrack(Engine::AnimationTrack::Active("Rare", {{0.0f, cards}}));
+    if (!cards) state.AddTrack(Engine::AnimationTrack::Scale("Card", {{0.0f, {0.0f, 0.0f, 1.0f}}}));
+    return state;
+}
 
 }  // namespace
 
@@ -44,7 +64,7 @@ std::shared_ptr<Engine::AnimatorController> GachaDirectionAnimator() {
     controller->AddParameter(GachaAnimation::RARITY, Type::Int);
     controller->AddParameter(GachaAnimation::IS_END, Type::Bool);
     auto& layer = controller->AddLayer("Base");
-    auto& start = layer.AddState("Start", 0.3f);
+    auto& start = Staged(layer.AddState("Start", 0.3f), false);
     start.AddTransition("CardIn").ExitTime(1.0f).When(AnimatorConditionMode::Equals, GachaAnimation::EVENT,
                                                       0.0f);
     const Duel duels[] = {
@@ -58,12 +78,12 @@ std::shared_ptr<Engine::AnimatorController> GachaDirectionAnimator() {
         start.AddTransition(duels[i].state)
             .ExitTime(1.0f)
             .When(AnimatorConditionMode::Equals, GachaAnimation::EVENT, static_cast<float>(i + 1));
-        auto& duel = layer.AddState(duels[i].state, 1.5f);
+        auto& duel = Staged(layer.AddState(duels[i].state, 1.5f), false);
         for (const auto& [time, name] : duels[i].events)
             duel.AddEvent(time, name);
         duel.AddTransition("CardIn").ExitTime(1.0f);
     }
-    auto& in = layer.AddState("CardIn", 0.2f);
+    auto& in = Staged(layer.AddState("CardIn", 0.2f), true);
     in.AddEvent(0.0f, "RareBranch");
     in.AddTransition("Motion3").ExitTime(1.0f).When(AnimatorConditionMode::Greater, GachaAnimation::RARITY,
                                                     2.5f);
@@ -99,14 +119,22 @@ void BuildGachaAnimation(GameObject& root) {
     auto* page = root.AddComponent<GachaAnimationScene>();
     auto* direction = Box(root, "GachaAnimation", Stretch(), Palette::CLEAR);
     auto* animation = direction->AddComponent<GachaAnimation>();
+    // Figures stand on the stage and take no taps: the whole screen is the tap area.
     for (int i = 0; i < FIGURES; ++i) {
-        // A figure stands on the stage and takes no taps: the whole screen is the tap area.
-        auto* figure = Rect(*direction, "BattleChara" + std::to_string(i),
-                            BottomLeft({168.0f + 200.0f * static_cast<float>(i), 120.0f}, {120.0f, 160.0f}));
-        Label(*figure, "Label", Stretch(), {Size::SMALL, Palette::LILAC}, "gacha_sd");
+        auto* figure =
+            Figure(*direction, "BattleChara" + std::to_string(i),
+                   BottomLeft({168.0f + 200.0f * static_cast<float>(i), 24.0f}, {0.0f, 0.0f}), ROW_SCALE);
         figure->SetActive(false);
         animation->BattleChara.emplace_back(figure);
     }
+    auto* duel = Rect(*direction, "Duel", Stretch());
+    animation->EventMarrowL =
+        Figure(*duel, "EventMarrowL", Centre({-280.0f, -190.0f}, {0.0f, 0.0f}), DUEL_SCALE);
+    animation->EventMarrowR =
+        Figure(*duel, "EventMarrowR", Centre({280.0f, -190.0f}, {0.0f, 0.0f}), DUEL_SCALE);
+    auto* rare = Rect(*direction, "Rare", Stretch());
+    animation->RareMarrow = Figure(*rare, "RareMarrow", Centre({-330.0f, -170.0f}, {0.0f, 0.0f}), RARE_SCALE);
+    rare->SetActive(false);
     auto* card = Box(*direction, "Card", Centre({0.0f, 40.0f}, {300.0f, 421.0f}), Palette::MIST);
     card->GetComponent<Engine::Image>()->raycastTarget = false;
     animation->Card = card->GetComponent<Engine::Image>();

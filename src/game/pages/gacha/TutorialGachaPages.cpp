@@ -14,7 +14,6 @@
 #include "pages/gacha/GachaTopScene.h"
 #include "pages/gacha/GachaTopTemplate.h"
 #include "scene/SceneLoader.h"
-#include "scene/ScreenFitting.h"
 #include "ui/ButtonBase.h"
 #include "ui/Popup.h"
 #include "ui/TemplateParts.h"
@@ -41,12 +40,14 @@ Page* HostPage(const std::shared_ptr<const Engine::TemplateAsset>& prefab, Engin
     return page;
 }
 
-// A popup the talk points into: drawn through the main camera under the overlay's figures, its
-// object (when `withPopup`) and then its buttons the talk's focus list.
-void FocusPopup(Popup* popup, bool withPopup) {
+// A popup the talk points into: drawn through the main camera under the overlay's talk, its
+// object (when `withPopup`) and then its buttons the talk's focus list. The popup canvas is drawn
+// over every camera's picture, so the popup moves onto the page `host`, whose canvas the main
+// camera draws; it closes before the page goes.
+void FocusPopup(Popup* popup, bool withPopup, Engine::GameObject& host) {
     auto* manager = TutorialManager::Instance();
     if (!popup || !manager) return;
-    if (auto* fitting = popup->GetComponent<Other::CanvasInitializer>()) fitting->SetCamera(true);
+    popup->GetTransform()->SetParent(host.GetTransform(), false);
     if (withPopup) manager->AddFocusObject(popup->GetGameObject());
     for (const auto& button : popup->buttonList)
         if (auto* b = button.Get()) manager->AddFocusObject(b->GetGameObject());
@@ -110,7 +111,7 @@ void TutorialGachaController::OnClickGachaExecuteButton(const GachaMasterManager
 
 void TutorialGachaController::GachaPopupOpenEnd() {
     auto* top = _pageCtrl.Get();
-    FocusPopup(top ? top->gachaPopup.Get() : nullptr, false);
+    FocusPopup(top ? top->gachaPopup.Get() : nullptr, false, *GetGameObject());
     if (auto* manager = TutorialManager::Instance()) manager->CreateSequence(CONFIRM_TALK, 0.0f);
 }
 
@@ -157,7 +158,7 @@ void TutorialGachaResultController::Create(std::shared_ptr<SceneChangeParam::Gac
 
 void TutorialGachaResultController::GachaPopupOpenEnd() {
     auto* result = _pageCtrl.Get();
-    FocusPopup(result ? result->gachaResultPopup.Get() : nullptr, true);
+    FocusPopup(result ? result->gachaResultPopup.Get() : nullptr, true, *GetGameObject());
     if (auto* manager = TutorialManager::Instance()) manager->CreateSequence(RESULT_TALK, 0.0f);
 }
 

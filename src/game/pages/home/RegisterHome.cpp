@@ -1,7 +1,10 @@
 #include "pages/home/RegisterHome.h"
 
+#include <functional>
 #include <string>
+#include <utility>
 
+#include "Core/GameObject.h"
 #include "Core/Templates.h"
 #include "model/AppliEventManager.h"
 #include "pages/home/MypageController.h"
@@ -18,6 +21,11 @@ void RegisterHome() {
     // The birthday door follows the player's event participation (the flag is for every event).
     Mypage::MypageController::isEventParticipation()
         .Install([](int) { return AppliEventManager::IsEventParticipation(); })
+        .Release();
+    Mypage::MypageController::storyEventBanner()
+        .Install([](Engine::GameObject* area, std::function<void()> finish) {
+            AppliEventManager::SetStoryEventBanner(area ? area->GetTransform() : nullptr, std::move(finish));
+        })
         .Release();
 }
 

@@ -4,6 +4,7 @@
 
 #include "Core/Templates.h"
 #include "pages/rehearsal/RehearsalTemplates.h"
+#include "ui/rehearsal/RehearsalStaticClass.h"
 #include "ui/rehearsal/RehearsalWidgetTemplates.h"
 
 namespace Page {
@@ -19,6 +20,15 @@ void RegisterRehearsal() {
                                 Rehearsal::BuildTutorialRehearsalList);
     Engine::Templates::Register(std::string(Rehearsal::TUTORIAL_REHEARSAL_DETAIL_TEMPLATE),
                                 Rehearsal::BuildTutorialRehearsalDetail);
+    Engine::Templates::Register(std::string(Rehearsal::REHEARSAL_EXECUTE_TEMPLATE),
+                                Rehearsal::BuildRehearsalExecute);
+    Engine::Templates::Register(std::string(Rehearsal::REHEARSAL_SUCCESS_TEMPLATE),
+                                Rehearsal::BuildRehearsalSuccess);
+    Engine::Templates::Register(std::string(Rehearsal::REHEARSAL_FAILED_TEMPLATE),
+                                Rehearsal::BuildRehearsalFailed);
+    Engine::Templates::Register(
+        std::string(Rehearsal::RehearsalStaticClass::SPECIAL_REHEARSAL_LINE_PREFAB_PATH),
+        Rehearsal::BuildSpecialRehearsalLine);
 }
 
 }  // namespace Page

@@ -34,6 +34,7 @@
 #include "pages/rehearsal/RehearsalDetailPsylliumPanel.h"
 #include "pages/rehearsal/RehearsalDetailSceneAnimation.h"
 #include "pages/rehearsal/RehearsalDownloads.h"
+#include "pages/rehearsal/RehearsalFigures.h"
 #include "pages/rehearsal/RehearsalRewardListPopup.h"
 #include "pages/rehearsal/RehearsalSound.h"
 #include "scene/AppliSceneManager.h"
@@ -64,7 +65,6 @@ using DeckType = Zelvin::Game::EnumList::DeckType;
 
 constexpr const char* GOOD_MOTION_KEY = "4_success_3";
 constexpr const char* BAD_MOTION_KEY = "4_wait";
-constexpr const char* FIGURE_SKELETON = "sd_figure";
 constexpr const char* PAGE_BUNDLE = "page/rehearsal/detail";
 
 AttributeType Attribute(int value) {
@@ -181,24 +181,9 @@ void RehearsalDetailScene::LoadFigure(Callback next) {
         [self, next](const FacadeBundles::Data& data) {
             auto* page = self.Get();
             if (!page) return;
-            auto asset = FacadeBundles::Template(data);
             auto* area = page->_sdCharaArea ? page->_sdCharaArea->GetTransform() : nullptr;
-            auto* figure = asset && area ? Engine::Instantiate(*asset, area) : nullptr;
+            auto* figure = MakeRehearsalFigure(data, area, page->_sdCharaScale, page->_sdCharaOrderInLayer);
             if (figure) {
-                figure->GetTransform()->SetLocalPosition({0.0f, 0.0f, 0.0f});
-                figure->GetTransform()->SetLocalScale({page->_sdCharaScale, page->_sdCharaScale, 0.0f});
-                auto* skeleton = figure->GetComponent<Platform::Skeleton::SkeletonAnimation>();
-                const auto loader = data.assetBundleLoader();
-                auto skeletonData =
-                    loader ? loader->LoadAsset<Engine::SkeletonData>(FIGURE_SKELETON) : nullptr;
-                if (skeleton && !skeleton->IsValid() && skeletonData) {
-                    if (auto made = Platform::Skeleton::SkeletonDataAsset::FromAsset(skeletonData)) {
-                        skeleton->skeletonDataAsset = std::move(made).Value();
-                        skeleton->Initialize(true);
-                    }
-                }
-                if (auto* generator = figure->GetComponent<MarrowGenerator>())
-                    generator->SetOrderInLayer(page->_sdCharaOrderInLayer);
                 page->_sdChara = figure;
                 if (auto* animation = page->_animationComponent.Get()) animation->SetData(figure);
             }

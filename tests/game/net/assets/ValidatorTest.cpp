@@ -122,30 +122,36 @@ TEST_F(DownloadAssetValidatorTest, AStreamedBodyIsJudgedByWhatArrived) {
 }
 
 // A forked child (the crash tests) has none of the parent's threads: its validator must start a
-// worker of its own instead of waiting for one that does not exist.
+// worker of its own instead of waiting for one that does not exist. Forked right after the
+// parent's worker went idle, several times: a worker still freeing or posting then (its heap
+// lock copied held) hung the child now and then.
 TEST_F(DownloadAssetValidatorTest, AForkedChildTestsFilesWithAWorkerOfItsOwn) {
     auto& validator = DownloadAssetValidator::Instance();
-    const auto before = Stage("initial/before", 100);
-    validator.Validate(before, Staged(before), Target(before),
-                       [&](bool ok) { events.push_back(ok ? "ok" : "no"); });
-    validator.WaitForFiles();
-    ASSERT_TRUE(PumpUntilDelivered());
-    ASSERT_EQ(events, (std::vector<std::string>{"ok"}));
-
-    const auto inChild = Stage("initial/child", 100);
-    const pid_t child = ::fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-        ::alarm(20);  // a worker that never comes ends the child instead of the run
-        validator.Validate(inChild, Staged(inChild), Target(inChild), nullptr);
+    for (int round = 0; round < 5; ++round) {
+        SCOPED_TRACE(round);
+        const auto before = Stage("initial/before" + std::to_string(round), 100);
+        events.clear();
+        validator.Validate(before, Staged(before), Target(before),
+                           [&](bool ok) { events.push_back(ok ? "ok" : "no"); });
         validator.WaitForFiles();
-        ::_exit(fs::exists(Target(inChild)) ? 0 : 1);
+        ASSERT_TRUE(PumpUntilDelivered());
+        ASSERT_EQ(events, (std::vector<std::string>{"ok"}));
+
+        const auto inChild = Stage("initial/child" + std::to_string(round), 100);
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            ::alarm(20);  // a worker that never comes ends the child instead of the run
+            validator.Validate(inChild, Staged(inChild), Target(inChild), nullptr);
+            validator.WaitForFiles();
+            ::_exit(fs::exists(Target(inChild)) ? 0 : 1);
+        }
+        int status = 0;
+        ASSERT_EQ(::waitpid(child, &status, 0), child);
+        ASSERT_TRUE(WIFEXITED(status)) << "the child hung or crashed";
+        EXPECT_EQ(WEXITSTATUS(status), 0);
+        EXPECT_TRUE(fs::exists(Target(inChild)));
     }
-    int status = 0;
-    ASSERT_EQ(::waitpid(child, &status, 0), child);
-    ASSERT_TRUE(WIFEXITED(status)) << "the child hung or crashed";
-    EXPECT_EQ(WEXITSTATUS(status), 0);
-    EXPECT_TRUE(fs::exists(Target(inChild)));
 }
 
 }  // namespace

@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <memory>
 #include <set>
 #include <string>
@@ -97,42 +96,8 @@ protected:
         return nullptr;
     }
 
-    // The loopback server hands out the built dev content's bundles and the catalogues are read,
-    // as after the first-run download: pictures, popup bodies and figures come as in the client.
-    void ServeBuiltBundles() {
-        namespace fs = std::filesystem;
-        for (const char* folder : {"App", "assets"}) {
-            std::error_code error;
-            fs::create_directory_symlink(fs::path(BUILT_CONTENT) / folder, contentRoot.Path() / folder,
-                                         error);
-            ASSERT_FALSE(error) << folder << ": " << error.message();
-        }
-        using Zelvin::Game::DownloadAssetManager;
-        servesBundles = true;
-        Zelvin::Game::DownloadManager::Reset();
-        DownloadAssetManager::Reset();
-        auto& delivery = DownloadAssetManager::Instance();
-        delivery.Initialize(DownloadAssetManager::DownloadLocation::Remote);
-        delivery.SettingConnectParam(server.BaseUrl() + "/assets", "1");
-        bool ready = false, failed = false;
-        delivery.DownloadCSV(
-            [&] {
-                DownloadAssetManager::Instance().Prepare([&] { ready = true; }, [&](auto) { failed = true; });
-            },
-            [&](auto) { failed = true; });
-        ASSERT_TRUE(StepUntil([&] { return ready || failed; }, 6000));
-        ASSERT_TRUE(ready) << "the catalogues of the built content were not read";
-    }
-
-    void TearDown() override {
-        PageTest::TearDown();
-        // Bundles stay open by name for the process: the next test opens its own.
-        if (servesBundles) {
-            Zelvin::Game::DownloadAssetManager::Reset();
-            Zelvin::Game::DownloadManager::Reset();
-            Engine::AssetBundle::UnloadAllAssetBundles(true);
-        }
-    }
+    // The built dev content's bundles from the loopback server (see PageTest).
+    void ServeBuiltBundles() { ServeBundlesFrom(BUILT_CONTENT); }
 
     [[nodiscard]] static std::shared_ptr<Card> HeldCard(int id) {
         for (const auto& card : LocalData::User->Card)
@@ -173,7 +138,6 @@ protected:
 
     TestSupport::BuiltContentMasterData content{BUILT_CONTENT};
     bool tipsShown = false;
-    bool servesBundles = false;
 };
 
 }  // namespace CardPagesTest

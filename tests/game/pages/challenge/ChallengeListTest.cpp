@@ -548,7 +548,8 @@ TEST_F(ChallengeListTest, TheEventTopTransitionLogsInToTheStoryEventFirst) {
     EXPECT_EQ(Count("eventstory/login"), 1);
     auto login = Json::parse(api.Calls().back().post);
     EXPECT_EQ(login.value("eventId", 0), 1);
-    EXPECT_EQ(AppliSceneManager::Instance()->pageName, "event/story/top");
+    // The first login opens the event's prologue, which plays before the top page.
+    EXPECT_EQ(AppliSceneManager::Instance()->pageName, "story");
 }
 
 }  // namespace

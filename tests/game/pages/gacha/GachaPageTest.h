@@ -2,17 +2,26 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <functional>
+#include <iterator>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "Assets/AssetBundle.h"
+#include "Assets/AssetBundleBuilder.h"
+#include "Assets/SkeletonData.h"
+#include "Assets/TemplateAsset.h"
+#include "Assets/Texture2D.h"
 #include "FakeBundles.h"
 #include "MasterDataFixture.h"
 #include "OpenPopups.h"
 #include "PageTest.h"
 #include "UI/InputSimulator.h"
 #include "UI/Text.h"
+#include "media/MarrowGenerator.h"
 #include "model/LocalData.h"
 #include "model/User.h"
 #include "pages/gacha/GachaConfirmPopup.h"
@@ -28,6 +37,9 @@ using Json = nlohmann::ordered_json;
 using Page::Gacha::GachaExecuteButton;
 using Page::Gacha::GachaTopScene;
 
+// The fixture's figure textures: red this times the character, green times the texture number.
+inline constexpr int FIGURE_STEP = 20;
+
 // The top page against the dev server, both sides reading the dev content's gacha tables, on
 // 21 December 2026 for a player out of the tutorial since the 18th with 2500 paid and 5000 free
 // diamonds, 640 friend points and two live SR tickets (and an expired one).
@@ -41,6 +53,7 @@ protected:
         bundles.immediate = true;
         _download = GachaTopScene::bundleDownload().Install(
             [](const std::vector<std::string>&, std::function<void()> done) { done(); });
+        InstallFigures();
         SetTime("2026-12-21 10:00:00");
         SetPlayer([](Json& user) {
             user["tutorialAt"] = "2026-12-18 10:00:00";
@@ -52,9 +65,46 @@ protected:
         });
     }
     void TearDown() override {
+        MarrowGenerator::SetBundleLoader({});
+        _figureTextures.clear();
+        Engine::AssetBundle::UnloadAllAssetBundles(true);
         ResetClocks();
         master.reset();
         PageTest::TearDown();
+    }
+    // The base figure bundle as the dev content ships it; each character texture answers in a
+    // colour of its own (see `FIGURE_STEP`).
+    void InstallFigures() {
+        std::ifstream in(PAGES_CONTENT_SOURCE "/figures/sd_figure.json", std::ios::binary);
+        std::vector<std::uint8_t> skeleton{std::istreambuf_iterator<char>(in),
+                                           std::istreambuf_iterator<char>()};
+        bundles.bundles["initial/sdchara/basesd/gacha_sd"] = {
+            std::make_shared<Engine::TemplateAsset>("gacha_sd", "SdFigure"),
+            std::make_shared<Engine::SkeletonData>("sd_figure", std::move(skeleton))};
+        MarrowGenerator::SetBundleLoader([this](const std::vector<std::string>& names, auto onFinish, auto) {
+            MarrowGenerator::Bundles found;
+            for (const auto& name : names) {
+                // A bundle opens once by name, however many figures wear it.
+                auto& bundle = _figureTextures[name];
+                if (!bundle) {
+                    // "…/100{texture}0{character:02}"
+                    const std::string id = name.substr(name.rfind('/') + 1);
+                    const int chara = std::stoi(id.substr(id.size() - 2));
+                    const int number = id.size() > 4 ? id[3] - '0' : 0;
+                    Engine::Texture2D texture(2, 2);
+                    for (int x = 0; x < 2; ++x)
+                        for (int y = 0; y < 2; ++y)
+                            texture.SetPixel32(x, y,
+                                               {static_cast<std::uint8_t>(chara * FIGURE_STEP),
+                                                static_cast<std::uint8_t>(number * FIGURE_STEP), 200, 255});
+                    Engine::AssetBundleBuilder builder(name);
+                    builder.AddTexture(id, texture);
+                    bundle = Engine::AssetBundle::LoadFromMemory(builder.Build().Value());
+                }
+                found[name] = bundle;
+            }
+            onFinish(found);
+        });
     }
     static Json Ticket(int id, const std::string& expiry) {
         return {{"id", id}, {"masterId", 2}, {"expiredAt", expiry}, {"deletedAt", ""}};
@@ -128,6 +178,7 @@ protected:
     }
 
     std::unique_ptr<TestSupport::BuiltContentMasterData> master;
+    std::map<std::string, std::shared_ptr<Engine::AssetBundle>> _figureTextures;
     UiTest::FakeBundles bundles;
     ::Slot<void(const std::vector<std::string>&, std::function<void()>)>::Token _download, _animationDownload;
 };

@@ -6,12 +6,17 @@
 #include <string>
 #include <vector>
 
+#include "Assets/Material.h"
+#include "Assets/Texture2D.h"
 #include "FakeBundles.h"
 #include "GachaPageTest.h"
 #include "MasterDataFixture.h"
 #include "OpenPopups.h"
 #include "PageTest.h"
 #include "Scroller/Scroller.h"
+#include "Skeleton/AnimationState.h"
+#include "Skeleton/SkeletonAnimation.h"
+#include "Skeleton/SkeletonDataAsset.h"
 #include "UI/InputSimulator.h"
 #include "UI/Text.h"
 #include "model/LocalData.h"
@@ -332,7 +337,30 @@ struct DirectionCase {
     std::optional<API::Gacha::GachaDirection> direction;
     std::vector<std::string> duel;
     int taps;  // one a card: the last one's tap ends the direction
+    // "character/texture motion" of each duellist and, at the first card, of the card's figure;
+    // empty for a figure not shown.
+    std::string right, left, rare;
 };
+
+// What the figure at `place` wears ("character/texture", as the fixture's textures tell) and
+// plays on `track`; empty when the place is hidden.
+std::string Figure(const Engine::ObjectRef<Engine::GameObject>& place, int track) {
+    auto* go = place.Get();
+    if (!go || !go->ActiveSelf()) return "";
+    auto* figure = Page::Gacha::GachaAnimation::FigureAt(place);
+    auto* skeleton = figure ? figure->GetComponent<Platform::Skeleton::SkeletonAnimation>() : nullptr;
+    if (!skeleton || !skeleton->IsValid()) return "no figure";
+    const auto& chara = skeleton->skeletonDataAsset->atlasAssets.at(0)->materials.at(0);
+    const auto worn = skeleton->CustomMaterialOverride().Resolve(chara);
+    std::string text = "no texture";
+    if (worn != chara && worn->MainTexture()) {
+        const auto colour = worn->MainTexture()->GetPixel32(0, 0);
+        text = std::to_string(colour.r / GachaTest::FIGURE_STEP) + "/" +
+               std::to_string(colour.g / GachaTest::FIGURE_STEP);
+    }
+    auto* entry = skeleton->state()->GetCurrent(track);
+    return text + " " + (entry ? std::string(entry->AnimationName()) : "still");
+}
 
 // One page change per fixture: the last tap's hand-over to the result leaves its mask up.
 class GachaDirectionTest : public GachaTopTest, public ::testing::WithParamInterface<DirectionCase> {};
@@ -348,18 +376,32 @@ TEST_P(GachaDirectionTest, TheDirectionRevealsEachCardOnATapAndEndsOnTheLast) {
     if (c.direction) response->Gacha = API::Gacha::Gacha{{*c.direction}};
     auto param = std::make_shared<SceneChangeParam::GachaParam>();
     param->gachaDrawResponse = response;
+    // The figures stand on the stage: drawn by the main camera.
+    DrawThroughMainCamera();
     auto* page = Open<Page::Gacha::GachaAnimationScene>("gacha_animation", param);
     ASSERT_NE(page, nullptr);
     ASSERT_TRUE(StepUntil([&] { return page->isLoadingFinish(); }));
-    // The duel and the first card's reveal.
-    Step(240);
+    // The duel, then the first card's reveal.
+    Step(80);
+    if (std::string(c.name) == "LostRockDuel") Shot("gacha_direction_duel");
+    Step(160);
     auto* direction = page->_gachaAnimation.Get();
     ASSERT_NE(direction, nullptr);
-    int shown = 0;
+    std::vector<std::string> row;
     for (const auto& figure : direction->BattleChara)
-        if (figure->ActiveSelf()) ++shown;
-    EXPECT_EQ(shown, c.direction ? std::min<int>(5, static_cast<int>(c.direction->charaIdList.size())) : 0);
-    if (std::string(c.name) == "LostRockDuel") Shot("gacha_direction_duel");
+        if (const auto worn = Figure(figure, 1); !worn.empty()) row.push_back(worn.substr(0, worn.find(' ')));
+    std::vector<std::string> drawn;
+    if (c.direction)
+        for (std::size_t i = 0; i < std::min<std::size_t>(5, c.direction->charaIdList.size()); ++i)
+            drawn.push_back(std::to_string(c.direction->charaIdList[i]) + "/1");
+    EXPECT_EQ(row, drawn) << "the draw's characters in their common texture, five at most";
+    EXPECT_EQ(Figure(direction->EventMarrowR, 1), c.right);
+    EXPECT_EQ(Figure(direction->EventMarrowL, 1), c.left);
+    EXPECT_EQ(Figure(direction->RareMarrow, 1), c.rare);
+    if (!c.rare.empty()) {
+        EXPECT_EQ(Figure(direction->RareMarrow, 0), c.rare.substr(0, c.rare.find(' ')) + " 00_reset");
+    }
+    if (std::string(c.name) == "WonArmWrestling") Shot("gacha_direction_card");
     // The figures stand under the tap area: every tap reaches it.
     for (int tap = 0; tap < c.taps; ++tap) {
         Engine::InputSimulator sim;
@@ -382,25 +424,79 @@ TEST_P(GachaDirectionTest, TheDirectionRevealsEachCardOnATapAndEndsOnTheLast) {
     AbortChange();
 }
 
+using Direction = API::Gacha::GachaDirection;
+
 INSTANTIATE_TEST_SUITE_P(
     Directions, GachaDirectionTest,
-    ::testing::Values(DirectionCase{"NoDirection", {1001, 0, 2001}, std::nullopt, {}, 2},
-                      DirectionCase{"LostRockDuel",
-                                    {1001},
-                                    API::Gacha::GachaDirection{.charaIdList = {1, 2, 3, 4, 5, 6, 7},
-                                                               .directionType = 1,
-                                                               .winCharaId = 1,
-                                                               .loseCharaId = 2,
-                                                               .isRight = 0},
-                                    {"eventWait", "30_janken_rock", "30_janken_B"},
-                                    1},
-                      DirectionCase{
-                          "Fall",
-                          {1001, 1002},
-                          API::Gacha::GachaDirection{.charaIdList = {1}, .directionType = 4, .winCharaId = 1},
-                          {"eventWait", "30_fall_down"},
-                          2},
-                      DirectionCase{"NothingButDiamonds", {0}, std::nullopt, {}, 0}),
+    ::testing::Values(
+        DirectionCase{"NoDirection", {1001, 0, 2001}, std::nullopt, {}, 2, "", "", "1/1 00_wait_1"},
+        // The right-hand character loses: the left one is the winner.
+        DirectionCase{"LostRockDuel",
+                      {1001},
+                      Direction{.charaIdList = {1, 2, 3, 4, 5, 6, 7},
+                                .directionType = 1,
+                                .winCharaId = 1,
+                                .loseCharaId = 2,
+                                .isRight = 0},
+                      {"eventWait", "30_janken_rock", "30_janken_B"},
+                      1,
+                      "2/1 30_janken_B",
+                      "1/1 31_janken_G",
+                      "1/1 00_wait_1"},
+        DirectionCase{
+            "WonRockDuel",
+            {1001},
+            Direction{
+                .charaIdList = {3, 4}, .directionType = 1, .winCharaId = 3, .loseCharaId = 4, .isRight = 1},
+            {"eventWait", "30_janken_scissors", "30_janken_G"},
+            1,
+            "3/1 30_janken_G",
+            "4/1 31_janken_B",
+            "1/1 00_wait_1"},
+        DirectionCase{"LostPointing",
+                      {1001},
+                      Direction{.charaIdList = {5}, .directionType = 2, .winCharaId = 5, .loseCharaId = 6},
+                      {"eventWait", "30_finger_down", "30_look_way_B"},
+                      1,
+                      "6/1 30_look_way_B",
+                      "5/1 31_look_way_G",
+                      "1/1 00_wait_1"},
+        DirectionCase{
+            "WonArmWrestling",
+            {1003, 1001},
+            Direction{
+                .charaIdList = {3, 4}, .directionType = 3, .winCharaId = 3, .loseCharaId = 4, .isRight = 1},
+            {"eventWait", "30_arm_wrestling_G"},
+            2,
+            "3/1 30_arm_wrestling_G",
+            "4/1 31_arm_wrestling_B",
+            "1/3 31_stand"},
+        DirectionCase{"Fall",
+                      {1005, 1002},
+                      Direction{.charaIdList = {1}, .directionType = 4, .winCharaId = 1},
+                      {"eventWait", "30_fall_down"},
+                      2,
+                      "1/1 30_fall_down",
+                      "",
+                      "1/5 30_sit_down"},
+        // No winner: nobody falls, the event still plays.
+        DirectionCase{"FallWithoutWinner",
+                      {1001},
+                      Direction{.charaIdList = {1, 2}, .directionType = 4, .loseCharaId = 2},
+                      {"eventWait", "30_fall_down"},
+                      1,
+                      "",
+                      "",
+                      "1/1 00_wait_1"},
+        DirectionCase{"Worry",
+                      {1001},
+                      Direction{.charaIdList = {6}, .directionType = 5, .winCharaId = 6},
+                      {"eventWait", "31_worry"},
+                      1,
+                      "",
+                      "6/1 31_worry",
+                      "1/1 00_wait_1"},
+        DirectionCase{"NothingButDiamonds", {0}, std::nullopt, {}, 0, "", "", ""}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(GachaTopTest, NoGachaOnOfferShowsANoteAndNoButtons) {

@@ -1,8 +1,11 @@
 #pragma once
 
+#include <filesystem>
 #include <string>
 #include <string_view>
+#include <system_error>
 
+#include "Assets/AssetBundle.h"
 #include "Core/GameObject.h"
 #include "Core/Templates.h"
 #include "LoggedInTest.h"
@@ -22,6 +25,8 @@
 #include "content/ContentIndex.h"
 #include "model/DateTimeUtil.h"
 #include "net/api/GameDateTime.h"
+#include "net/assets/DownloadAssetManager.h"
+#include "net/assets/DownloadManager.h"
 #include "pages/Features.h"
 #include "scene/AppliSceneManager.h"
 #include "scene/BootScene.h"
@@ -40,6 +45,8 @@ namespace PagesTest {
 // path (a raycast), never through a handler.
 class PageTest : public LoggedInTest {
 protected:
+    bool _servesBundles = false;
+
     void SetUp() override {
         LoggedInTest::SetUp();
         auto attached = AttachCanvas();
@@ -60,6 +67,39 @@ protected:
         Slots::ResetAll();
         Engine::RenderSystem::Detach();
         LoggedInTest::TearDown();
+        // Bundles stay open by name for the process: the next test opens its own.
+        if (_servesBundles) {
+            Zelvin::Game::DownloadAssetManager::Reset();
+            Zelvin::Game::DownloadManager::Reset();
+            Engine::AssetBundle::UnloadAllAssetBundles(true);
+        }
+    }
+
+    // The loopback server hands out the bundles of the content built in `builtContent` and the
+    // catalogues are read, as after the first-run download: pictures, popup bodies and figures
+    // come as in the client, none of them fetched yet.
+    void ServeBundlesFrom(const std::string& builtContent) {
+        namespace fs = std::filesystem;
+        for (const char* folder : {"App", "assets"}) {
+            std::error_code error;
+            fs::create_directory_symlink(fs::path(builtContent) / folder, contentRoot.Path() / folder, error);
+            ASSERT_FALSE(error) << folder << ": " << error.message();
+        }
+        using Zelvin::Game::DownloadAssetManager;
+        _servesBundles = true;
+        Zelvin::Game::DownloadManager::Reset();
+        DownloadAssetManager::Reset();
+        auto& delivery = DownloadAssetManager::Instance();
+        delivery.Initialize(DownloadAssetManager::DownloadLocation::Remote);
+        delivery.SettingConnectParam(server.BaseUrl() + "/assets", "1");
+        bool ready = false, failed = false;
+        delivery.DownloadCSV(
+            [&] {
+                DownloadAssetManager::Instance().Prepare([&] { ready = true; }, [&](auto) { failed = true; });
+            },
+            [&](auto) { failed = true; });
+        ASSERT_TRUE(StepUntil([&] { return ready || failed; }, 6000));
+        ASSERT_TRUE(ready) << "the catalogues of the built content were not read";
     }
 
     // The page `pageName` as the client opens it: the template its page bundle in the dev

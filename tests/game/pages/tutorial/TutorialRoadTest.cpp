@@ -5,11 +5,17 @@
 #include <string>
 #include <vector>
 
+#include "Core/RectTransform.h"
 #include "FeatureRoad.h"
 #include "Notifications/InstallAttribution.h"
+#include "Render/RenderDevice.h"
+#include "Render/RenderSystem.h"
 #include "TutorialDriver.h"
+#include "UI/Canvas.h"
 #include "UI/EventSystem.h"
+#include "UI/Image.h"
 #include "UI/InputSimulator.h"
+#include "UI/RectTransformUtility.h"
 #include "app/EnumList.h"
 #include "model/LocalData.h"
 #include "model/User.h"
@@ -34,6 +40,7 @@
 #include "ui/movie/MovieManager.h"
 #include "ui/tutorial/TutorialFocusController.h"
 #include "ui/tutorial/TutorialManager.h"
+#include "ui/tutorial/TutorialMessageController.h"
 #include "ui/tutorial/TutorialSceneManager.h"
 
 namespace {
@@ -499,6 +506,41 @@ TEST_F(TutorialRoadTest, AnOpeningResumedAtTheMovieWithoutTheMovieGoesOnToTheSec
     EXPECT_EQ(ChangedToStory(), 10002);
 }
 
+// Whether the talk's box is seen where it stands over the popup opened last: the drawn picture
+// there changes with the box's panel drawn or not.
+::testing::AssertionResult TalkSeenOverPopup() {
+    auto* manager = TutorialManager::Instance();
+    auto* message = manager ? manager->_messageCtrl.Get() : nullptr;
+    auto* box = message ? message->_textbox.Get() : nullptr;
+    const auto& popups = Popup::popupList();
+    auto* popup = popups.empty() ? nullptr : popups.back().Get();
+    auto* frame = popup ? popup->GetTransform()->Find("Frame") : nullptr;
+    auto* frameRect = frame ? frame->AsRect() : nullptr;
+    if (!box || !frameRect) return ::testing::AssertionFailure() << "no talk box or no popup";
+    const auto point = Engine::InputSimulator::ScreenPointOf(box);
+    auto* canvas = frame->GetGameObject()->GetComponentInParent<Engine::Canvas>();
+    if (!point || !Engine::RectTransformUtility::RectangleContainsScreenPoint(
+                      *frameRect, *point, canvas ? canvas->EventCamera() : nullptr))
+        return ::testing::AssertionFailure() << "the talk's box does not stand over the popup";
+    const auto pixel = [&] {
+        Engine::RenderSystem::RenderNow();
+        std::vector<Engine::Color32> out;
+        Engine::RenderSystem::Device()->ReadPixels(static_cast<int>(point->x), static_cast<int>(point->y), 1,
+                                                   1, out);
+        return out.empty() ? Engine::Color32{} : out.front();
+    };
+    auto* panel = box->GetComponent<Engine::Image>();
+    if (!panel) return ::testing::AssertionFailure() << "the talk's box has no picture";
+    const auto shown = pixel();
+    panel->SetEnabled(false);
+    const auto hidden = pixel();
+    panel->SetEnabled(true);
+    Engine::RenderSystem::RenderNow();
+    if (shown.r == hidden.r && shown.g == hidden.g && shown.b == hidden.b)
+        return ::testing::AssertionFailure() << "the popup covers the talk's box";
+    return ::testing::AssertionSuccess();
+}
+
 // The tutorial's draw from the home's gacha talk to the completion talk of the next visit.
 TEST_F(TutorialRoadTest, TheTutorialDrawIsGuidedFromTheButtonToTheResult) {
     LogInAs("tutorialStep10");
@@ -531,6 +573,7 @@ TEST_F(TutorialRoadTest, TheTutorialDrawIsGuidedFromTheButtonToTheResult) {
     ASSERT_TRUE(TestSupport::TapWhenReachable(draw->GetGameObject()));
     ASSERT_TRUE(StepUntil([&] { return RunningTalk() == 802; }, 600)) << Diagnose();
     Step(60);
+    EXPECT_TRUE(TalkSeenOverPopup());
     Shot("gacha_802_confirm");
     ASSERT_TRUE(driver.TapThrough([&] { return manager->status == TutorialStatus::FINISH; }));
     ASSERT_TRUE(TestSupport::PressButton("OK"));
@@ -550,6 +593,7 @@ TEST_F(TutorialRoadTest, TheTutorialDrawIsGuidedFromTheButtonToTheResult) {
     ASSERT_TRUE(StepUntil([&] { return RunningTalk() == 803; }, 6000)) << ChangedTo() << Diagnose();
     EXPECT_EQ(ChangedTo(), "tutorial/gacha_result");
     Step(60);
+    EXPECT_TRUE(TalkSeenOverPopup());
     Shot("gacha_803_result");
     ASSERT_TRUE(driver.TapThrough([&] { return manager->status == TutorialStatus::FINISH; }));
     ASSERT_TRUE(TestSupport::PressButton("OK"));

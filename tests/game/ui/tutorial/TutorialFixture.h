@@ -1,6 +1,7 @@
 #pragma once
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -202,11 +203,14 @@ protected:
     // The frame drawn last, bottom row first, as the player sees it.
     std::shared_ptr<Engine::Texture2D> Frame() {
         Step(1);
-        const std::string path = std::string(PAGE_SCREENSHOTS) + "/frame.png";
+        // One file per process: ctest runs this fixture's cases side by side.
+        const std::string path =
+            std::string(PAGE_SCREENSHOTS) + "/frame-" + std::to_string(::getpid()) + ".png";
         std::filesystem::create_directories(PAGE_SCREENSHOTS);
         EXPECT_TRUE(Engine::RenderSystem::SaveScreenshot(path));
         std::ifstream file(path, std::ios::binary);
         const std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(file), {}};
+        std::filesystem::remove(path);
         auto frame = std::make_shared<Engine::Texture2D>(1, 1);
         EXPECT_TRUE(frame->LoadImage(bytes));
         return frame;

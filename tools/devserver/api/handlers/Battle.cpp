@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <map>
 #include <optional>
 #include <string>
 #include <utility>
@@ -136,6 +137,58 @@ int LeadChara(const GameData& data, const Json& user, const Json& deck) {
     const DevTable* cards = data.Table("card");
     const DevTable::Row* master = card && cards ? cards->FindById(IntOf(*card, "masterId")) : nullptr;
     return master ? cards->Int(*master, "charaId") : 0;
+}
+
+// The team skills a play fires (a rule of ours): every row of the leader's character whose
+// members (charaId1 to 4, each taking one of cards 2 to 5) are all in the team, one per category,
+// the lowest priority number first, in table order.
+Json FiredSkills(const GameData& data, const Json& user, const Json& deck) {
+    const DevTable* cards = data.Table("card");
+    auto charaOf = [&](int slot) {
+        const Json* card = HeldCard(user, IntOf(deck, ("userCardId" + std::to_string(slot)).c_str()));
+        const DevTable::Row* master = card && cards ? cards->FindById(IntOf(*card, "masterId")) : nullptr;
+        return master ? cards->Int(*master, "charaId") : 0;
+    };
+    const int leader = charaOf(1);
+    Json fired = Json::array();
+    const DevTable* skills = leader ? data.Table("battle/skill/main/" + std::to_string(leader)) : nullptr;
+    if (!skills) return fired;
+    std::vector<int> members;
+    for (int slot = 2; slot <= 5; ++slot)
+        if (const int chara = charaOf(slot)) members.push_back(chara);
+    std::map<int, const DevTable::Row*> byCategory;
+    for (const auto& row : skills->Rows()) {
+        std::vector<int> left = members;
+        bool all = true;
+        for (int n = 1; n <= 4 && all; ++n) {
+            const int chara = skills->Int(row, "charaId" + std::to_string(n));
+            if (chara == 0) continue;
+            auto found = std::find(left.begin(), left.end(), chara);
+            if (found == left.end())
+                all = false;
+            else
+                left.erase(found);
+        }
+        if (!all) continue;
+        const int category = skills->Int(row, "category");
+        auto held = byCategory.find(category);
+        if (held == byCategory.end() || skills->Int(row, "priority") < skills->Int(*held->second, "priority"))
+            byCategory[category] = &row;
+    }
+    for (const auto& row : skills->Rows())
+        for (const auto& [category, chosen] : byCategory)
+            if (chosen == &row)
+                fired.push_back({{"splitKey", std::to_string(leader)},
+                                 {"id", skills->Int(row, "id")},
+                                 {"name", skills->Text(row, "name")},
+                                 {"description", skills->Text(row, "description")},
+                                 {"category", category},
+                                 {"priority", skills->Int(row, "priority")},
+                                 {"charaId1", skills->Int(row, "charaId1")},
+                                 {"charaId2", skills->Int(row, "charaId2")},
+                                 {"charaId3", skills->Int(row, "charaId3")},
+                                 {"charaId4", skills->Int(row, "charaId4")}});
+    return fired;
 }
 
 // The User's rehearsal rows (main and event ones, told apart by event id), with every list made.
@@ -335,7 +388,7 @@ ApiHandler Play(bool event) {
         answer.payload["User"] = call.ChangedUser(std::move(blocks));
         answer.payload["Reward"] = rewards;
         answer.payload["Battle"] = {
-            {"Skill", Json::array()},
+            {"Skill", Json::array({{{"list", FiredSkills(call.data, user, deck)}}})},
             {"Result", Json::array({{{"isWin", won}, {"addEventPoint", eventPoint}}})}};
         CountChallenge(call, answer, "Rehearsal");
         if (loved) CountCharaLove(call, answer, loved->first, loved->second);

@@ -13,6 +13,7 @@ using Json = ApiCall::Json;
 
 // How an episode opens (story/event/master conditionTypeId).
 constexpr int OPENS_WITH_LOGIN = 1;
+constexpr int OPENS_AFTER_END = 2;
 constexpr int OPENS_WITH_STORY_PASS = 3;
 constexpr const char* STORY_PASS = "StoryPass";
 
@@ -122,15 +123,16 @@ bool EventRunning(const ApiCall& call, int eventId) {
     return event && events->Text(*event, "startAt") <= call.now && call.now <= events->Text(*event, "endAt");
 }
 
-Json OpenLoginEpisodes(ApiCall& call, int eventId) {
+Json OpenLoginEpisodes(ApiCall& call, int eventId, bool ended) {
     Json opened = Json::array();
     const DevTable* episodes = Episodes(call, eventId);
     if (!episodes) return opened;
     Json& rows = OpenEpisodes(call, eventId);
     for (const auto& episode : episodes->Rows()) {
         const int id = episodes->Int(episode, "id");
-        if (episodes->Int(episode, "conditionTypeId") == OPENS_WITH_LOGIN && !FindOpen(rows, id))
-            opened.push_back(Open(rows, id, call.now));
+        const int condition = episodes->Int(episode, "conditionTypeId");
+        const bool opens = condition == OPENS_WITH_LOGIN || (ended && condition == OPENS_AFTER_END);
+        if (opens && !FindOpen(rows, id)) opened.push_back(Open(rows, id, call.now));
     }
     return opened;
 }

@@ -25,8 +25,9 @@ void RegisterHome(EndpointRegistry& registry);
 void RegisterEventStory(EndpointRegistry& registry);
 // Whether the event's term (event/master) holds the server time.
 bool EventRunning(const ApiCall& call, int eventId);
-// Opens the episodes of `eventId` that come with its login; the rows opened now.
-nlohmann::ordered_json OpenLoginEpisodes(ApiCall& call, int eventId);
+// Opens the episodes of `eventId` that come with its login (and, once the event has `ended`,
+// those of its end); the rows opened now.
+nlohmann::ordered_json OpenLoginEpisodes(ApiCall& call, int eventId, bool ended);
 // Marks an open episode of a running event viewed (the first view counts).
 void MarkEventEpisodeViewed(ApiCall& call, int masterId);
 // Whether the endpoint's answer is one whose Gift list the client reads.

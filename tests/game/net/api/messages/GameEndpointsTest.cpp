@@ -319,14 +319,14 @@ TEST_F(GameEndpointsTest, EventQuestsRehearsalsAndLoginsCountTowardsTheRanking) 
     ASSERT_TRUE(held->Event && held->Event->Status.size() == 1u);
     EXPECT_EQ(held->Event->Status[0]->point, 300);
 
-    // The first login of each day pays that day's bonus: 30 diamonds, then 60.
+    // The first login of each game day (turning at 05:00) pays that day's bonus: 30 diamonds, then 60.
     struct Login {
         const char* at;
         std::size_t rewards;
         int day;
     };
     const Login logins[] = {
-        {"2026-12-10 12:00:00", 1, 1}, {"2026-12-10 23:59:59", 0, 1}, {"2026-12-11 00:00:00", 1, 2}};
+        {"2026-12-10 12:00:00", 1, 1}, {"2026-12-11 04:59:59", 0, 1}, {"2026-12-11 05:00:00", 1, 2}};
     const int free = held->FreeDiamond();
     for (const auto& login : logins) {
         SCOPED_TRACE(login.at);

@@ -1,0 +1,133 @@
+#include "pages/rehearsal/RehearsalExecuteCutinAnimationController.h"
+
+#include <utility>
+
+#include "Animation/Animator.h"
+#include "UI/Image.h"
+#include "UI/Text.h"
+#include "app/AC.h"
+#include "masterdata/accessors/BattleEventStagecutinMasterAccessor.h"
+#include "masterdata/accessors/BattleMainStagecutinMasterAccessor.h"
+#include "masterdata/accessors/MasterDataAccessor.h"
+#include "media/AppliSoundManager.h"
+#include "media/IAudioCtrl.h"
+#include "ui/FacadeBundles.h"
+#include "ui/rehearsal/RehearsalStaticClass.h"
+
+namespace Page::Rehearsal {
+
+namespace {
+
+using Self = RehearsalExecuteCutinAnimationController;
+using Zelvin::Game::MasterDataAccessor;
+
+template <class Rows>
+std::pair<std::string, std::string> CutinOf(const Rows& rows, int stageId, int charaId) {
+    for (const auto& row : rows)
+        if (row.stageId == stageId && row.charaId == charaId) return {row.cutinSerif, row.cutinVoice};
+    return {};
+}
+
+}  // namespace
+
+void Self::Awake() {
+    AnimationController::Awake();
+    if (auto* animator = GetComponent<Engine::Animator>()) {
+        Engine::ObjectRef<Self> self(this);
+        _handler = animator->AddEventHandler(
+            START_SERIF_EVENT,
+            [self] {
+                if (auto* live = self.Get()) live->OnStartSerif();
+            },
+            self);
+    }
+}
+
+void Self::OnDestroy() {
+    if (auto* animator = GetComponent<Engine::Animator>(); animator && _handler)
+        animator->RemoveEventHandler(_handler);
+    _handler = 0;
+    AnimationController::OnDestroy();
+}
+
+void Self::SetData(Logic::Raid raid, int charaId, int mainCardId, Callback callback) {
+    _voiceCueSheetName = RehearsalStaticClass::GetRehearsalCueSheet(raid.IsEventRaid(), charaId);
+    std::pair<std::string, std::string> cutin;
+    if (raid.IsEventRaid()) {
+        cutin = CutinOf(MasterDataAccessor::battleEventStagecutin->All(), raid.masterId, charaId);
+    } else {
+        cutin = CutinOf(MasterDataAccessor::battleMainStagecutin->All(), raid.masterId, charaId);
+    }
+    _voiceCueName = cutin.second;
+    Engine::ObjectRef<Self> self(this);
+    auto once = std::make_shared<Callback>(std::move(callback));
+    auto finish = [self, once, serif = cutin.first] {
+        if (auto* live = self.Get(); live && live->_serifText)
+            live->_serifText->SetText(AC::ReplaceNewlineCode(serif));
+        if (auto step = std::exchange(*once, {})) step();
+    };
+    auto preload = [self, finish] {
+        auto* live = self.Get();
+        auto* sound = Zelvin::Game::AppliSoundManager::Instance();
+        if (!live || !sound) return finish();
+        sound->PreLoad(
+            [self, finish] {
+                if (auto* again = self.Get()) again->_isVoicePreloadSuccess = true;
+                finish();
+            },
+            [finish](const std::string&) { finish(); }, std::vector<std::string>{live->_voiceCueSheetName});
+    };
+    FacadeBundles::Load(
+        AC::GetTexturePath(AC::SpriteType::CardL, mainCardId),
+        [self, preload](const FacadeBundles::Data& data) {
+            if (auto* live = self.Get(); live && live->_cardImage)
+                if (auto sprite = FacadeBundles::FirstSprite(data)) live->_cardImage->SetSprite(sprite);
+            preload();
+        },
+        [preload](const std::string&) { preload(); });
+}
+
+void Self::OnStartSerif() {
+    auto* sound = Zelvin::Game::AppliSoundManager::Instance();
+    if (!_isVoicePreloadSuccess || !sound || _voiceCueName.empty()) return VoiceEnded();
+    Engine::ObjectRef<Self> self(this);
+    sound->PlaySound(_voiceCueSheetName, _voiceCueName, nullptr, false,
+                     [self](std::shared_ptr<Zelvin::Game::Sound::IAudioCtrl> ctrl) {
+                         if (auto* live = self.Get()) live->OnVoiceStarted(std::move(ctrl));
+                     });
+}
+
+void Self::OnVoiceStarted(std::shared_ptr<Zelvin::Game::Sound::IAudioCtrl> ctrl) {
+    // A voice that did not start would never end: it counts as ended.
+    if (!ctrl || !ctrl->IsPlayable() || ctrl->IsPlayEnd()) return VoiceEnded();
+    _voice = std::move(ctrl);
+    _waitingVoice = true;
+}
+
+void Self::Update() {
+    AnimationController::Update();
+    if (!_waitingVoice) return;
+    if (_voice && !_voice->IsPlayEnd()) return;
+    _waitingVoice = false;
+    _voice.reset();
+    VoiceEnded();
+}
+
+void Self::VoiceEnded() {
+    if (_isAnimationEnded) {
+        _isAnimationEnded = false;
+        AnimationController::AnimationEnd();
+        return;
+    }
+    _isVoicePlayEnded = true;
+}
+
+void Self::AnimationEnd() {
+    if (_isVoicePlayEnded) {
+        AnimationController::AnimationEnd();
+        return;
+    }
+    _isAnimationEnded = true;
+}
+
+}  // namespace Page::Rehearsal
