@@ -148,7 +148,9 @@ void SkillAnimationMask::Show(Callback callback) {
             if (!mask) return;
             if (go) {
                 go->GetTransform()->SetPosition({0.0f, 0.0f, go->GetTransform()->Position().z});
-                go->SetActive(false);
+                // The cut-in's controller may sit below the bundle's root: only its own object is
+                // put away, as Play and Hide switch that one; with the root off it never plays.
+                (animation ? animation->GetGameObject() : go)->SetActive(false);
                 mask->_skillCacheList[charaId] = animation;
             }
             mask->_animation = animation;

@@ -1,6 +1,7 @@
 #include "ui/tutorial/TutorialActiveController.h"
 
 #include "Core/GameObject.h"
+#include "Core/RectTransform.h"
 #include "Core/Templates.h"
 #include "Core/Transform.h"
 #include "ui/tutorial/TutorialManager.h"
@@ -24,7 +25,18 @@ void TutorialActiveController::StartAction(const TutorialEventData& eventData, C
     }
     // Same order as the lifted list, so each object finds its own place back.
     manager->activeDummyCacheList.emplace_back(placeholder);
+    // Anchored to the page's own rectangles, it would take its size from the lifting layer: it
+    // keeps the size it has, centred on its pivot's place.
+    auto* rect = object->GetTransform()->AsRect();
+    const Engine::Vector2 size = rect ? rect->GetRect().size() : Engine::Vector2{};
+    const auto at = object->GetTransform()->Position();
     object->GetTransform()->SetParent(tutorialCanvas->GetTransform(), true);
+    if (rect) {
+        rect->SetAnchorMin({0.5f, 0.5f});
+        rect->SetAnchorMax({0.5f, 0.5f});
+        rect->SetSizeDelta(size);
+        object->GetTransform()->SetPosition(at);
+    }
     manager->activeObjectCacheList.emplace_back(object);
 }
 

@@ -4,6 +4,7 @@
 
 #include "Base/Debug.h"
 #include "Core/GameObject.h"
+#include "Core/RectTransform.h"
 #include "Core/Screen.h"
 #include "Core/Templates.h"
 #include "Core/Transform.h"
@@ -320,6 +321,14 @@ void TutorialManager::ResetFocus() {
         auto* transform = object->GetTransform();
         const int index = placeholder->GetTransform()->GetSiblingIndex();
         transform->SetParent(parent, true);
+        // Its anchors and size were changed for the lift: the placeholder kept the originals.
+        auto* rect = transform->AsRect();
+        auto* place = placeholder->GetTransform()->AsRect();
+        if (rect && place) {
+            rect->SetAnchorMin(place->AnchorMin());
+            rect->SetAnchorMax(place->AnchorMax());
+            rect->SetSizeDelta(place->SizeDelta());
+        }
         transform->SetPosition(placeholder->GetTransform()->Position());
         transform->SetSiblingIndex(index);
         Engine::Object::Destroy(placeholder);

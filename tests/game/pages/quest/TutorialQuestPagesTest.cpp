@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "Core/GameObject.h"
+#include "Core/RectTransform.h"
 #include "QuestPageTest.h"
 #include "UI/Camera.h"
 #include "UI/Canvas.h"
@@ -175,6 +176,11 @@ TEST_F(TutorialQuestPagesTest, TheListTalksOnItsFirstChapter) {
     ASSERT_NE(stage, nullptr);
     EXPECT_NE(stage, chapter);
     Step(150);
+    // Lifted, the cell keeps the size and place it has in the list (its placeholder's).
+    ASSERT_EQ(manager->activeDummyCacheList.size(), 1u);
+    auto* place = manager->activeDummyCacheList[0]->GetTransform();
+    EXPECT_EQ(stage->GetTransform()->AsRect()->GetRect().size(), place->AsRect()->GetRect().size());
+    EXPECT_EQ(stage->GetTransform()->Position(), place->Position());
     Shot("tutorial_quest_list_stage");
     ASSERT_TRUE(TapObject(stage));
     EXPECT_EQ(PageName(), "tutorial/quest_detail");

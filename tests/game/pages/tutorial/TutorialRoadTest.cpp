@@ -277,9 +277,10 @@ TEST_F(TutorialRoadTest, TheHeaderTakesNoTapsWhileTheOverlayCoversThePage) {
     EXPECT_TRUE(Popup::popupList().empty());
 }
 
-// The guided play's first talk lifts the card to choose while the deck still slides in: the card
-// must stay where the deck puts it, so that the player's tap finds it and chooses it.
-TEST_F(TutorialRoadTest, TheGuidedPlaysFirstTalkLiftsTheCardWhereTheDeckPutsItAndItsTapChoosesIt) {
+// The guided play as a player meets it: each turn's talk lifts the card to choose (the first while
+// the deck still slides in), its count-up is explained while the play waits, and the play goes on
+// once the talk is tapped away; the first turn is a skill turn, whose cut-in must end.
+TEST_F(TutorialRoadTest, TheGuidedPlayLiftsEachCardAndExplainsItsCountUpWhileThePlayWaits) {
     LogInAs("tutorialStep3");
     Page::Practice::TutorialInGameController* page = nullptr;
     ASSERT_TRUE(StepUntil(
@@ -291,19 +292,30 @@ TEST_F(TutorialRoadTest, TheGuidedPlaysFirstTalkLiftsTheCardWhereTheDeckPutsItAn
         << Diagnose();
     auto* manager = TutorialManager::Instance();
     auto* play = page->_ingameCtrl.Get();
-    ASSERT_TRUE(play && !play->_deckCards.empty());
+    ASSERT_TRUE(play && play->_deckCards.size() >= 2);
     TestSupport::TutorialDriver driver({}, {1000.0f, 240.0f});
-    ASSERT_TRUE(TalkThrough(driver, [&] { return manager->status == TutorialStatus::FINISH; })) << Diagnose();
-    ASSERT_EQ(manager->activeObjectCacheList.size(), 1u);
-    auto* card = play->_deckCards[0]->GetGameObject();
-    EXPECT_EQ(manager->activeObjectCacheList[0].Get(), card);
-    ASSERT_TRUE(TestSupport::TapWhenReachable(card))
-        << "the lifted card takes the tap; on top: " << TopAt(card);
-    auto& state = InGameState::instance();
-    EXPECT_EQ(state.SelectedUserCardId(), play->_deckCards[0]->UserCardId());
-    EXPECT_EQ(state.Status, InGameState::InGameStatus::INPROGRESS);
-    EXPECT_TRUE(manager->activeObjectCacheList.empty()) << "the card goes back to the deck";
-    EXPECT_EQ(driver.sequences, (std::vector<std::int32_t>{411}));
+    struct Turn {
+        int choose;  // the talk that lifts the card
+        std::size_t card;
+        int explain;  // the talk over the count-up
+    };
+    for (const Turn t : {Turn{411, 0, 412}, Turn{421, 1, 422}, Turn{431, 0, 432}, Turn{441, 1, 442}}) {
+        SCOPED_TRACE(t.choose);
+        ASSERT_TRUE(StepUntil([&] { return RunningTalk() == t.choose; }, 6000)) << Diagnose();
+        ASSERT_TRUE(TalkThrough(driver, [&] { return manager->status == TutorialStatus::FINISH; }));
+        auto* card = play->_deckCards[t.card]->GetGameObject();
+        ASSERT_EQ(manager->activeObjectCacheList.size(), 1u);
+        EXPECT_EQ(manager->activeObjectCacheList[0].Get(), card);
+        ASSERT_TRUE(TestSupport::TapWhenReachable(card))
+            << "the lifted card takes the tap; on top: " << TopAt(card);
+        EXPECT_EQ(InGameState::instance().SelectedUserCardId(), play->_deckCards[t.card]->UserCardId());
+        ASSERT_TRUE(StepUntil([&] { return RunningTalk() == t.explain; }, 3000)) << Diagnose();
+        EXPECT_TRUE(InGameState::instance().isPause) << "the play waits for the explanation";
+        ASSERT_TRUE(TalkThrough(driver, [&] { return RunningTalk() == 0; }));
+        EXPECT_FALSE(InGameState::instance().isPause) << "the talk's end resumes the play";
+    }
+    EXPECT_EQ(driver.sequences, (std::vector<std::int32_t>{411, 412, 421, 422, 431, 432, 441, 442}));
+    EXPECT_FALSE(manager->GetGameObject()->ActiveSelf()) << "the overlay is off after the last explanation";
 }
 
 // The favourite's choice from the home's nomination talk to the gacha talk of the next visit.
