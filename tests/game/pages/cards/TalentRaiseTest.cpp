@@ -11,6 +11,7 @@
 #include "CardPagesFixture.h"
 #include "Core/GameObject.h"
 #include "UI/Toggle.h"
+#include "net/api/APIManager.h"
 #include "pages/cards/CardDetailController.h"
 #include "pages/cards/CardTalentConfirmPopup.h"
 #include "pages/cards/CardTalentPopup.h"
@@ -232,9 +233,10 @@ TEST_F(TalentRaiseTest, ARaiseSendsBeforeTheAnimationAndTwoTapsCloseIt) {
     ASSERT_TRUE(StepUntil([] { return Engine::FindObjectOfType<TalentAnimationSample>() != nullptr; }, 120));
     auto* animation = Engine::FindObjectOfType<TalentAnimationSample>();
     ASSERT_EQ(animation->NextAddTalentImage.size(), 4u);
-    // The request left no later than the animation's first step.
-    ASSERT_EQ(Posts("card/talentByCard").size(), 1u);
-    EXPECT_EQ(Posts("card/talentByCard")[0]["spendUserCardIdList"], nlohmann::json::array({3}));
+    // The request was sent no later than the animation's first step (the loopback server may
+    // not have read it yet).
+    const auto& apiManager = Zelvin::Game::APIManager::Instance();
+    EXPECT_TRUE(apiManager.RequestCount() + apiManager.RunningCount() > 0 || page->Answered() == 1);
     // A first raise's before picture is the normal one; the raise lights pip 1 only.
     EXPECT_TRUE(animation->NextAddTalentImage[1]->ActiveSelf());
     EXPECT_FALSE(animation->NextAddTalentImage[2]->ActiveSelf());
@@ -243,6 +245,8 @@ TEST_F(TalentRaiseTest, ARaiseSendsBeforeTheAnimationAndTwoTapsCloseIt) {
     Step(30);
     Shot("talent_animation_playing");
     ASSERT_TRUE(StepUntil([&] { return page->Answered() == 1; }, 300));
+    ASSERT_EQ(Posts("card/talentByCard").size(), 1u);
+    EXPECT_EQ(Posts("card/talentByCard")[0]["spendUserCardIdList"], nlohmann::json::array({3}));
     EXPECT_EQ(HeldCard(3), nullptr);
     ASSERT_TRUE(HeldCard(1));
     EXPECT_EQ(HeldCard(1)->talent, 2);
