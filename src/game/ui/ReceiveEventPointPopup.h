@@ -7,8 +7,9 @@
 #include "app/EnumList.h"
 
 namespace Engine {
+class GameObject;
 class Text;
-}
+}  // namespace Engine
 class ButtonBase;
 
 // The event points a play earned: the stage's base points, the special bonus on top, and the
@@ -38,3 +39,8 @@ private:
     Action _onClose;
     Zelvin::Game::EnumList::QuestType _questType = Zelvin::Game::EnumList::QuestType::NONE;
 };
+
+namespace Components {
+// The popup's template under `parent` (the four lines and OK), for the pages that show one.
+ReceiveEventPointPopup* BuildReceiveEventPointPopup(Engine::GameObject& parent);
+}  // namespace Components
