@@ -126,6 +126,11 @@ TEST_F(DownloadAssetValidatorTest, AStreamedBodyIsJudgedByWhatArrived) {
 // parent's worker went idle, several times: a worker still freeing or posting then (its heap
 // lock copied held) hung the child now and then.
 TEST_F(DownloadAssetValidatorTest, AForkedChildTestsFilesWithAWorkerOfItsOwn) {
+#if defined(__SANITIZE_ADDRESS__)
+    // This compiler's address sanitizer takes no lock of its allocator around a fork: a child
+    // forked while the network thread allocates hangs in its first allocation (seen under load).
+    GTEST_SKIP() << "the sanitizer's allocator is not fork-safe";
+#endif
     auto& validator = DownloadAssetValidator::Instance();
     for (int round = 0; round < 5; ++round) {
         SCOPED_TRACE(round);
