@@ -107,8 +107,16 @@ function(client_test_group out)
   endif()
 endfunction()
 
-function(client_test_program name)
+# Test code itself is compiled for debugging, not speed, in an optimised build: the libraries it
+# tests keep their optimisation, and its units, the heaviest of the build, compile in two thirds
+# of the time.
+function(client_test_options name)
   client_target_options(${name})
+  target_compile_options(${name} PRIVATE $<$<CONFIG:RelWithDebInfo,Release>:-Og>)
+endfunction()
+
+function(client_test_program name)
+  client_test_options(${name})
   # Not position-independent: the relocations of a sanitizer build's checks were a third of
   # each test program.
   target_link_options(${name} PRIVATE -no-pie)
@@ -124,7 +132,7 @@ function(client_add_test name)
   if(group)
     add_library(${name} OBJECT ${ARG_SOURCES})
     target_link_libraries(${name} PUBLIC ${ARG_DEPS} GTest::gtest GTest::gmock)
-    client_target_options(${name})
+    client_test_options(${name})
     set_property(GLOBAL APPEND PROPERTY CLIENT_TEST_GROUP_${group} ${name})
     get_property(groups GLOBAL PROPERTY CLIENT_TEST_GROUPS)
     if(NOT group IN_LIST groups)
