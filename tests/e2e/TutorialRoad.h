@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <string>
 #include <vector>
+
 #include "FeatureRoad.h"
 #include "OpenPopups.h"
 #include "Payment/SandboxPaymentSdk.h"
@@ -10,7 +11,6 @@
 #include "UI/InputSimulator.h"
 #include "UI/Text.h"
 #include "app/EnumList.h"
-#include "content/ContentIndex.h"
 #include "model/LocalData.h"
 #include "model/User.h"
 #include "nlohmann/json.hpp"
