@@ -73,20 +73,20 @@ TEST_F(GameEndpointsTest, TutorialStepsSetFlagsAndTheLastOneFinishesTheTutorial)
     EXPECT_EQ((Call<API::IntroductionRequest>(API::IntroductionPost{99, 0})), 10001);
     EXPECT_EQ((Call<API::IntroductionRequest>(API::IntroductionPost{1, 999})), 10001);
     // What each step's caller reads of the answer beyond the flags: the tutorial game (3), the
-    // practice's mission rewards (4, reason 26), the rehearsal's result (6), the chosen card (10),
-    // the draw (11).
+    // practice's mission rewards (4, reason 26), the rehearsal's result (6), the first love stories
+    // the memory page opens (8: one for each of the five characters), the chosen card (10), the
+    // draw (11).
     struct Blocks {
         std::size_t games = 0;
         std::size_t rewards = 0;
+        std::size_t stories = 0;
         int rewardReason = 0;
         bool battle = false;
         bool gacha = false;
     };
-    const std::map<int, Blocks> read = {{3, {.games = 1}},
-                                        {4, {.rewards = 2, .rewardReason = 26}},
-                                        {6, {.battle = true}},
-                                        {10, {.rewards = 1}},
-                                        {11, {.rewards = 10, .gacha = true}}};
+    const std::map<int, Blocks> read = {{3, {.games = 1}},     {4, {.rewards = 2, .rewardReason = 26}},
+                                        {6, {.battle = true}}, {8, {.stories = 5}},
+                                        {10, {.rewards = 1}},  {11, {.rewards = 10, .gacha = true}}};
     const auto presents = api.Home(playerId).presents.size();
     for (int step = 1; step <= 12; ++step) {
         SCOPED_TRACE(step);
@@ -108,6 +108,8 @@ TEST_F(GameEndpointsTest, TutorialStepsSetFlagsAndTheLastOneFinishesTheTutorial)
             }
         }
         EXPECT_EQ(answer->Battle.has_value(), want.battle);
+        const auto& memory = answer->User->Memory;
+        EXPECT_EQ(memory ? memory->Story.size() : 0u, want.stories);
         EXPECT_EQ(answer->Gacha.has_value() && !answer->Gacha->Direction.empty(), want.gacha);
     }
     // The practice's mission rewards wait in the present box; a repeated step pays nothing again.
