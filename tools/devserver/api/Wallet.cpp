@@ -363,7 +363,8 @@ bool Grant(Json& user, const GameData& data, int assetId, int referenceId, int n
             // Kept under the event the item belongs to.
             const DevTable* items = data.Table("event/item");
             const DevTable::Row* row = items ? items->FindById(referenceId) : nullptr;
-            return row && number > 0 && AddEventItems(user, data, referenceId, items->Int(*row, "eventId"), number);
+            return row && number > 0 &&
+                   AddEventItems(user, data, referenceId, items->Int(*row, "eventId"), number);
         }
         default:
             return false;

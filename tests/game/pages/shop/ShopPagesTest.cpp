@@ -119,7 +119,8 @@ TEST_F(ShopPagesTest, AnItemWhoseTermEndsLeavesAtTheNextFrame) {
     auto* page = OpenItems();
     ASSERT_NE(page, nullptr);
     EXPECT_TRUE(page->isLoadingFinish());
-    ASSERT_EQ(page->dtoShopItem.size(), 9u);
+    // Nine rows, and the event's psyllium while its event runs.
+    ASSERT_EQ(page->dtoShopItem.size(), 10u);
     EXPECT_EQ(page->GetNumberOfCells(*page->shopListScroller), 3);
     ASSERT_NE(Tile(6), nullptr);
     EXPECT_EQ(Tile(6)->_timeLimitText->GetText(), "4分") << "4 minutes and some seconds";

@@ -280,7 +280,8 @@ Json NewRaid(const StageTables& tables, int id, int level, const std::string& no
 // that is open and has no raid under way, and comes up with the won stage's `specialRate` percent
 // chance; a win with the special-encounter item in effect draws more often. The new raids, at
 // their stage's next level and full hp, join `rows` and `changedRaids`.
-void BringUpSpecials(ApiCall& call, const StageTables& won, bool specialItem, Json& rows, Json& changedRaids) {
+void BringUpSpecials(ApiCall& call, const StageTables& won, bool specialItem, Json& rows,
+                     Json& changedRaids) {
     if (!won.event || won.stages->Int(*won.stage, "typeId") == SPECIAL_STAGE) return;
     const ApiContent::SpecialRehearsals rules = call.content.SpecialRehearsalRules();
     const int rate = won.stages->Int(*won.stage, "specialRate");
@@ -289,13 +290,15 @@ void BringUpSpecials(ApiCall& call, const StageTables& won, bool specialItem, Js
         if (draws <= 0) break;
         if (won.stages->Int(row, "typeId") != SPECIAL_STAGE) continue;
         const StageTables special(call.data, true, won.eventId, won.stages->Int(row, "id"));
-        if (!special.Open(call.now) || OpenRaid(rows, special.eventId, special.stageId, call.now, changedRaids))
+        if (!special.Open(call.now) ||
+            OpenRaid(rows, special.eventId, special.stageId, call.now, changedRaids))
             continue;
         --draws;
         if (static_cast<int>(call.random() % 100) >= rate) continue;
         int level = 1;
         for (const Json& progress : rows["Stage"])
-            if (Matches(progress, special.eventId, special.stageId)) level = std::max(1, IntOf(progress, "nextLevel"));
+            if (Matches(progress, special.eventId, special.stageId))
+                level = std::max(1, IntOf(progress, "nextLevel"));
         rows["Raid"].push_back(NewRaid(special, NextId(rows["Raid"]), level, call.now, false));
         changedRaids.push_back(rows["Raid"].back());
     }
@@ -329,8 +332,8 @@ ApiAnswer Rehearse(ApiCall& call, const StageTables& tables, const Json& deck, i
     }
     Json* raid = OpenRaid(rows, eventId, stageId, call.now, changedRaids);
     if (!raid) {
-        rows["Raid"].push_back(NewRaid(tables, NextId(rows["Raid"]), std::max(1, IntOf(*progress, "nextLevel")),
-                                       call.now, false));
+        rows["Raid"].push_back(NewRaid(tables, NextId(rows["Raid"]),
+                                       std::max(1, IntOf(*progress, "nextLevel")), call.now, false));
         raid = &rows["Raid"].back();
     }
     if (useSpecialItem) (*raid)["useSpecialEncountItem"] = true;
@@ -376,7 +379,8 @@ ApiAnswer Rehearse(ApiCall& call, const StageTables& tables, const Json& deck, i
                                {"reasonId", REWARD_REHEARSAL_CLEAR},
                                {"eventId", eventId}});
         }
-        if (eventPoint > 0) blocks["Event"] = {{"Status", Wallet::AddEventPoints(user, eventPoint, call.now)}};
+        if (eventPoint > 0)
+            blocks["Event"] = {{"Status", Wallet::AddEventPoints(user, eventPoint, call.now)}};
         if (const int chara = LeadChara(call.data, user, deck); chara != 0 && rival) {
             Json& charas = user["Chara"];
             if (!charas.is_array()) charas = Json::array();
@@ -394,7 +398,8 @@ ApiAnswer Rehearse(ApiCall& call, const StageTables& tables, const Json& deck, i
         if (tables.rewards) {
             bool granted = false;
             for (const auto& reward : tables.rewards->Rows()) {
-                if (!tables.OfStage(*tables.rewards, reward) || !Reached(*tables.rewards, reward, changedStage))
+                if (!tables.OfStage(*tables.rewards, reward) ||
+                    !Reached(*tables.rewards, reward, changedStage))
                     continue;
                 const int rewardId = tables.rewards->Int(reward, "id");
                 const bool received =
@@ -436,9 +441,8 @@ ApiAnswer Rehearse(ApiCall& call, const StageTables& tables, const Json& deck, i
     ApiAnswer answer;
     answer.payload["User"] = call.ChangedUser(std::move(blocks));
     answer.payload["Reward"] = rewards;
-    answer.payload["Battle"] = {
-        {"Skill", Json::array({{{"list", FiredSkills(call.data, user, deck)}}})},
-        {"Result", Json::array({{{"isWin", won}, {"addEventPoint", eventPoint}}})}};
+    answer.payload["Battle"] = {{"Skill", Json::array({{{"list", FiredSkills(call.data, user, deck)}}})},
+                                {"Result", Json::array({{{"isWin", won}, {"addEventPoint", eventPoint}}})}};
     CountChallenge(call, answer, "Rehearsal");
     if (loved) CountCharaLove(call, answer, loved->first, loved->second);
     return answer;
@@ -449,7 +453,8 @@ ApiAnswer Rehearse(ApiCall& call, const StageTables& tables, const Json& deck, i
 // special stage without its raid under way, or the special-encounter item asked for and not held.
 ApiHandler Play(bool event) {
     return [event](ApiCall& call) {
-        const StageTables tables(call.data, event, call.post.value("eventId", 0), call.post.value("masterId", 0));
+        const StageTables tables(call.data, event, call.post.value("eventId", 0),
+                                 call.post.value("masterId", 0));
         if (!tables.Open(call.now)) return Refuse(GameApiCode::UNKNOWN_ID, "そのリハーサルはありません");
         const int points = call.post.value("battlePoint", 0);
         if (points < 1) return Refuse(GameApiCode::UNKNOWN_ID, "BPを選んでください");
@@ -490,18 +495,26 @@ const Json* TeamForStage(const Json& user, int attribute) {
     auto decks = user.find("Deck");
     if (decks != user.end() && decks->is_array())
         for (const Json& deck : *decks)
-            if (IntOf(deck, "masterId") == REHEARSAL_DECK && IntOf(deck, "attribute") == attribute) return &deck;
+            if (IntOf(deck, "masterId") == REHEARSAL_DECK && IntOf(deck, "attribute") == attribute)
+                return &deck;
     return RehearsalDeck(user, 1);
 }
 
 }  // namespace
 
 ApiAnswer ScriptedRehearsalWin(ApiCall& call) {
+    // The tutorial must go on: without the stage it is a bare win, without a team one with no lead.
     const StageTables tables(call.data, false, 0, 1);
-    if (!tables.stage) return Refuse(GameApiCode::UNKNOWN_ID, "そのリハーサルはありません");
+    if (!tables.stage) {
+        ApiAnswer bare;
+        bare.payload["User"] = call.ChangedUser(Json::object());
+        bare.payload["Reward"] = Json::array();
+        bare.payload["Battle"] = {{"Skill", Json::array()},
+                                  {"Result", Json::array({{{"isWin", true}, {"addEventPoint", 0}}})}};
+        return bare;
+    }
     const Json* deck = TeamForStage(call.User(), tables.stages->Int(*tables.stage, "attribute"));
-    if (!deck) return Refuse(GameApiCode::UNKNOWN_ID, "そのチームはありません");
-    const Json team = *deck;
+    const Json team = deck ? *deck : Json::object();
     return Rehearse(call, tables, team, 1, true, false);
 }
 
