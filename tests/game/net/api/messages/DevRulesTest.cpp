@@ -7,8 +7,11 @@
 #include <vector>
 
 #include "HeldUserTest.h"
+#include "MasterDataFixture.h"
 #include "devserver/api/ApiCrypto.h"
 #include "devserver/api/Wallet.h"
+#include "model/Deck.h"
+#include "model/LocalData.h"
 #include "model/User.h"
 #include "net/api/messages/BattleEventCancel.h"
 #include "net/api/messages/BattleEventPlay.h"
@@ -209,6 +212,48 @@ TEST_F(DevRulesTest, ALostRaidKeepsItsDamageUntilItIsWonOrEscapes) {
     const auto& rows = *progress->User->Battle->Main;
     EXPECT_EQ(rows.Raid.value_or(decltype(rows.Raid)::value_type{}).size(), 3u);
     EXPECT_EQ(rows.Stage.value_or(decltype(rows.Stage)::value_type{}).size(), 1u);
+}
+
+// The server deals what the detail page previews: each rehearsal team of levelled and
+// talented cards against each attribute, a blow of one BP (×1) is the team's power as the client
+// adds it up, truncated.
+TEST_F(DevRulesTest, AOneBpBlowIsTheTeamsPowerAsTheClientAddsItUp) {
+    TestSupport::BuiltContentMasterData master{BUILT_CONTENT_DIR};
+    constexpr int HP = 1000000;
+    for (int deckNo = 1; deckNo <= 3; ++deckNo) {
+        for (int stage = 1; stage <= 3; ++stage) {
+            SCOPED_TRACE(testing::Message() << "team " << deckNo << ", stage " << stage);
+            JoinAs("rehearsalReady");
+            api.EditGameState(playerId, [&](Tools::DevGameState& state) {
+                state.user["Battle"]["Main"]["Raid"] =
+                    nlohmann::ordered_json::array({{{"id", 1},
+                                                    {"masterId", stage},
+                                                    {"level", 1},
+                                                    {"status", 0},
+                                                    {"currentHp", HP},
+                                                    {"escapedAt", "2030-12-31 00:00:00"},
+                                                    {"useSpecialEncountItem", false},
+                                                    {"eventId", 0}}});
+            });
+            std::optional<API::BattleMainPlayResponse> answer;
+            ASSERT_EQ(
+                (Call<API::BattleMainPlay>(API::BattleMainPlayPost{stage, 0, 1, deckNo, false, ""}, &answer)),
+                0);
+            ASSERT_TRUE(HeldRaid(0));
+            const int dealt = HP - HeldRaid(0)->currentHp;
+            std::shared_ptr<::Deck> deck;
+            for (const auto& held : held->Deck)
+                if (held && held->masterId == 2 && held->deckNo == deckNo) deck = held;
+            ASSERT_TRUE(deck);
+            const auto saved = LocalData::User;
+            LocalData::User = held;
+            const float power =
+                deck->GetTotalPower(static_cast<Zelvin::Game::EnumList::AttributeType>(stage));
+            LocalData::User = saved;
+            EXPECT_GT(dealt, 0);
+            EXPECT_EQ(dealt, static_cast<int>(power));
+        }
+    }
 }
 
 // In December event 1 runs: its normal stage 1 (a 700 hp rival under way in rehearsalEvent) and
