@@ -769,6 +769,32 @@ TEST_F(RehearsalPlaybackTest, AFailureShowsThePowerStillNeededAndTheTimeLeft) {
         << "the damaged raid merged on leaving";
 }
 
+// A lost event rehearsal (forced on the server, whatever the team deals): the kind-4 line on the
+// event sheet, the event raid's numbers, and back to that raid's detail.
+TEST_F(RehearsalPlaybackTest, AnEventFailureSpeaksTheEventLineAndLeadsBackToItsRaid) {
+    UsePlayer("rehearsalEvent");
+    api.ForceRehearsalOutcomes(playerId, {false});
+    auto param = Play(1, 1, 1, 1);
+    ASSERT_FALSE(Rules::IsWin(param->battle.get()));
+    auto* page = OpenResult<RehearsalFailedScene>("rehearsal/failed", param);
+    ASSERT_TRUE(page);
+    EXPECT_EQ(page->_conciergeMaster.kind, 4);
+    EXPECT_EQ(page->_charaVoiceQueSheetName, "04_rehearsal01_event");
+    EXPECT_EQ(page->_resultRaid.eventId, 1);
+    ASSERT_TRUE(StepUntil(
+        [&] { return page->_currentState == RehearsalFailedScene::State::AFTER_FAILED_ANIMATION; }, 600));
+    const auto numbers = Rules::FailedNumbersOf(page->_resultRaid);
+    EXPECT_EQ(numbers.hp, 700);
+    EXPECT_EQ(page->_requiredGallanPowerText->GetText(), std::to_string(numbers.hp - numbers.shownDamage));
+    Step(15);
+    ASSERT_TRUE(TapOn(page->_clickable.Get()));
+    ASSERT_TRUE(WaitChange("rehearsal/detail", 300));
+    auto next = ChangedWith<RehearsalParam>();
+    ASSERT_TRUE(next);
+    EXPECT_EQ(next->eventId, 1);
+    EXPECT_EQ(next->stageId, 1);
+}
+
 TEST_F(RehearsalPlaybackTest, AFailureWithoutTheRaidInTheAnswerUsesTheHeldOne) {
     UsePlayer("rehearsalOpen");
     auto param = Play(1, 1);
