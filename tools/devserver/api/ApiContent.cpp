@@ -309,7 +309,17 @@ Engine::Status ApiContent::AddBattle(const Json& battle, const std::string& file
         if (!read.emplace(bp, multiplier).second)
             return Engine::Error{1, file + ": battlePoint " + std::to_string(bp) + " is offered twice"};
     }
+    SpecialRehearsals specials;
+    if (auto rules = battle.find("specials"); rules != battle.end()) {
+        if (!rules->is_object()) return Engine::Error{1, file + ": specials must be an object"};
+        specials.draws = rules->contains("draws") ? IntMember(*rules, "draws") : specials.draws;
+        specials.drawsWithItem =
+            rules->contains("drawsWithItem") ? IntMember(*rules, "drawsWithItem") : specials.drawsWithItem;
+        if (specials.draws < 0 || specials.drawsWithItem < 0)
+            return Engine::Error{1, file + ": special draws cannot be negative"};
+    }
     _boosts = std::move(read);
+    _specials = specials;
     return Engine::Success();
 }
 

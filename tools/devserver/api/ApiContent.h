@@ -74,13 +74,21 @@ public:
 
     // "battle.json": {"boosts": [{"battlePoint", "multiplier"}]}: the rehearsal boosts, each a BP
     // price above 0 and the multiplier of the team's power it buys (the detail page's bundle
-    // carries the same file).
+    // carries the same file); optionally "specials": {"draws", "drawsWithItem"}: how many special
+    // rehearsals an event win may bring up, without and with the special-encounter item in effect
+    // (0 and up; 1 and 2 when absent).
     Engine::Status AddBattle(const Json& battle, const std::string& file);
     // The multiplier the BP put in buys; none for a price the list does not offer.
     [[nodiscard]] std::optional<int> BoostMultiplier(int battlePoint) const;
+    struct SpecialRehearsals {
+        int draws = 1;
+        int drawsWithItem = 2;
+    };
+    [[nodiscard]] SpecialRehearsals SpecialRehearsalRules() const { return _specials; }
 
 private:
     std::map<int, int> _boosts;
+    SpecialRehearsals _specials;
     Json _patrolRarityWeights = Json::array();
     Json _loginBonusRules = Json::object();
     Json _storyEventRules = Json::object();

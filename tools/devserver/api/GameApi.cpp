@@ -858,6 +858,11 @@ Engine::Status GameApi::SetLoginBonus(const std::string& playerId, std::optional
     return Engine::Success();
 }
 
+void GameApi::ForceRehearsalOutcomes(const std::string& playerId, std::vector<bool> outcomes) {
+    std::lock_guard lock(_state->mutex);
+    _state->states.Of(playerId).rehearsalOutcomes = std::move(outcomes);
+}
+
 DevHomeState GameApi::Home(const std::string& playerId) const {
     std::lock_guard lock(_state->mutex);
     const DevGameState* state = _state->states.Find(playerId);

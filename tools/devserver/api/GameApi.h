@@ -171,6 +171,10 @@ public:
     // grants; none: the grants again. An error for text that is not a JSON object.
     Engine::Status SetLoginBonus(const std::string& playerId, std::optional<std::string> jsonObject);
 
+    // The outcomes (true: won) a player's next rehearsals take, in order, instead of what the team
+    // deals; a refused start takes none. Empty: the damage decides again.
+    void ForceRehearsalOutcomes(const std::string& playerId, std::vector<bool> outcomes);
+
     [[nodiscard]] std::size_t PlayerCount() const;
     // Reads the dev content's master tables the game handlers check ids against; until then every
     // id is unknown. A table that does not read is an error naming the file and row.

@@ -59,6 +59,9 @@ struct DevGameState {
     nlohmann::ordered_json gifts = nlohmann::ordered_json::array();
     // The open episodes of each story event, by event id: rows {id, masterId, viewedAt, updatedAt}.
     std::map<int, nlohmann::ordered_json> eventStories;
+    // A test control: the outcomes (true: won) the next rehearsals take, first first, whatever the
+    // team deals.
+    std::vector<bool> rehearsalOutcomes;
 };
 
 // Game states by player id; a player's state is made on first use.

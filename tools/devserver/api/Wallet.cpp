@@ -309,6 +309,7 @@ constexpr int CARD = 2;
 constexpr int POINT = 3;
 constexpr int ITEM = 4;
 constexpr int TICKET = 5;
+constexpr int EVENT_ITEM = 13;
 constexpr int DIAMOND = 1;
 
 }  // namespace
@@ -358,6 +359,13 @@ bool Grant(Json& user, const GameData& data, int assetId, int referenceId, int n
                                 {"deletedAt", ""}});
             return true;
         }
+        case EVENT_ITEM: {
+            // Kept under the event the item belongs to.
+            const DevTable* items = data.Table("event/item");
+            const DevTable::Row* row = items ? items->FindById(referenceId) : nullptr;
+            return row && number > 0 &&
+                   AddEventItems(user, data, referenceId, items->Int(*row, "eventId"), number);
+        }
         default:
             return false;
     }
@@ -370,6 +378,7 @@ const char* BlockOf(int assetId) {
         case CARD:
             return "Card";
         case ITEM:
+        case EVENT_ITEM:
             return "Item";
         case TICKET:
             return "Ticket";

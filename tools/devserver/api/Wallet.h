@@ -81,7 +81,8 @@ std::optional<Json> UseTicket(Json& user, int masterId, const std::string& now);
 Json AddEventPoints(Json& user, int points, const std::string& now);
 
 // Grants an asset of a reward row: currency (1) as free diamonds, cards (2), a point kind
-// (3: 301..305), an item (4), tickets (5, with the ticket's days to expiry). False for other kinds,
+// (3: 301..305), an item (4), tickets (5, with the ticket's days to expiry), an event item (13,
+// kept under its event). False for other kinds,
 // an unknown id, or an item over its limit (nothing granted then).
 // Diamonds go into the history with `reason`.
 bool Grant(Json& user, const GameData& data, int assetId, int referenceId, int number, const std::string& now,

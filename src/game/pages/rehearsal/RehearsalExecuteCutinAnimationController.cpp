@@ -11,6 +11,7 @@
 #include "masterdata/accessors/MasterDataAccessor.h"
 #include "media/AppliSoundManager.h"
 #include "media/IAudioCtrl.h"
+#include "pages/rehearsal/RehearsalSound.h"
 #include "ui/FacadeBundles.h"
 #include "ui/rehearsal/RehearsalStaticClass.h"
 
@@ -66,16 +67,14 @@ void Self::SetData(Logic::Raid raid, int charaId, int mainCardId, Callback callb
             live->_serifText->SetText(AC::ReplaceNewlineCode(serif));
         if (auto step = std::exchange(*once, {})) step();
     };
+    // A sheet that fails may report both its error and a finish: only a clean load counts.
     auto preload = [self, finish] {
         auto* live = self.Get();
-        auto* sound = Zelvin::Game::AppliSoundManager::Instance();
-        if (!live || !sound) return finish();
-        sound->PreLoad(
-            [self, finish] {
-                if (auto* again = self.Get()) again->_isVoicePreloadSuccess = true;
-                finish();
-            },
-            [finish](const std::string&) { finish(); }, std::vector<std::string>{live->_voiceCueSheetName});
+        if (!live) return finish();
+        PreloadSheets({live->_voiceCueSheetName}, [self, finish](bool loaded) {
+            if (auto* again = self.Get()) again->_isVoicePreloadSuccess = loaded;
+            finish();
+        });
     };
     FacadeBundles::Load(
         AC::GetTexturePath(AC::SpriteType::CardL, mainCardId),
@@ -107,7 +106,9 @@ void Self::OnVoiceStarted(std::shared_ptr<Zelvin::Game::Sound::IAudioCtrl> ctrl)
 void Self::Update() {
     AnimationController::Update();
     if (!_waitingVoice) return;
-    if (_voice && !_voice->IsPlayEnd()) return;
+    // A cue the sheet lacks fails after it was handed over, and a stopped voice never reaches
+    // its end: both count as ended.
+    if (_voice && _voice->IsPlayable() && !_voice->IsPlayEnd() && !_voice->IsStop()) return;
     _waitingVoice = false;
     _voice.reset();
     VoiceEnded();

@@ -564,8 +564,9 @@ void BuildRehearsalSuccess(GameObject& root) {
     auto* special = Rect(root, "SpecialRehearsalAnimationArea", Stretch());
     animation->_specialRehearsalAnimationArea = special->GetTransform();
 
+    // From the bottom centre: the special's notice moves it to x 0, under the band.
     auto* prompt =
-        Box(root, "TouchScreenImage", BottomRight({-200.0f, 50.0f}, {300.0f, 44.0f}), Palette::DIM);
+        Box(root, "TouchScreenImage", BottomCentre({368.0f, 50.0f}, {300.0f, 44.0f}), Palette::DIM);
     Label(*prompt, "Text", Stretch(), {Size::BODY, Palette::WHITE}, "タップして次へ");
     PassTaps(*prompt);
     page->_touchScreenImage = prompt;

@@ -269,6 +269,43 @@ TEST_F(RehearsalDetailTest, AnEventRaidOffersThePsylliumAndSendsItOnlyWhenSwitch
     }
 }
 
+// The special an event win brought up on the server opens as its own raid: full hp, its time
+// counting, the psyllium locked; its start is the special's and sends no psyllium.
+TEST_F(RehearsalDetailTest, ASpecialAnEventWinBroughtUpOpensLockedAndStartsItself) {
+    using Status = Page::Rehearsal::RehearsalDetailPsylliumPanel::PsylliumStatus;
+    UsePlayer("rehearsalEvent");
+    // The answer's profile carries the finished tutorial, as a player's does.
+    api.SetTutorialAt(playerId, "2026-01-01 10:00:00");
+    SetBp(4);
+    auto won = Play(1, 3, 1, 1);
+    ASSERT_TRUE(won->user && won->user->Battle && won->user->Battle->Event && won->user->Battle->Event->Raid);
+    const auto& raids = *won->user->Battle->Event->Raid;
+    ASSERT_EQ(raids.size(), 2u) << "the won raid and one special";
+    const int specialId = raids[1]->id;
+    const int specialStage = raids[1]->masterId;
+    LocalData::User->UpdateValue(won->user);
+    api.ClearCalls();
+    AddPicture(Page::Rehearsal::RehearsalStaticClass::GetRehearsalStageThumbnailPath(1, specialStage));
+    auto* page = OpenDetail(Stage(specialStage, 1));
+    ASSERT_TRUE(page);
+    EXPECT_EQ(page->_raid.id, specialId);
+    EXPECT_TRUE(page->_raid.IsSpecialRehearsal());
+    EXPECT_GT(page->_remainingTime.TotalSeconds(), 0.0);
+    EXPECT_NE(page->_remainingTimeText->_timeText->GetText(), "--:--:--");
+    EXPECT_EQ(page->_psylliumPanel->psylliumStatus(), Status::SPECIAL_REHEARSAL_LOCKED);
+    Shot("rehearsal_detail_special");
+    ASSERT_TRUE(TapOn(page->StartButton()));
+    Settle();
+    ASSERT_TRUE(page->_nextSceneParam);
+    const auto& post = *page->_nextSceneParam->battleMainPlayPost;
+    EXPECT_EQ(post.masterId, specialStage);
+    EXPECT_EQ(post.eventId, 1);
+    EXPECT_FALSE(post.useSpecialEncountItem);
+    EXPECT_FALSE(post.escapedAt.empty()) << "the special's own time";
+    EXPECT_EQ(Count("battle/eventstory/play"), 1);
+    EXPECT_TRUE(page->_nextSceneParam->battle && page->_nextSceneParam->battle->Result);
+}
+
 TEST_F(RehearsalDetailTest, AnEventWithoutAnOpenRaidSendsThePlayerToItsQuestList) {
     AddPicture(Page::Rehearsal::RehearsalStaticClass::GetRehearsalStageThumbnailPath(1, 1));
     auto* page = Open<RehearsalDetailScene>("rehearsal/detail", Stage(1, 1));

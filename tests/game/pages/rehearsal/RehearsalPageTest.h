@@ -66,15 +66,16 @@ protected:
             AddPicture(Page::Rehearsal::RehearsalStaticClass::GetRehearsalTitleImagePath(0, stage));
         }
     }
-    // Starts stage `stageId` for `bp` with team `deckNo` on the server and packs its answer as
-    // the detail does.
+    // Starts stage `stageId` for `bp` with team `deckNo` (and for an event, the psyllium) on the
+    // server and packs its answer as the detail does.
     std::shared_ptr<SceneChangeParam::RehearsalParam> Play(int stageId, int bp, int deckNo = 1,
-                                                           int eventId = 0) {
+                                                           int eventId = 0, bool psyllium = false) {
         API::BattleMainPlayPost post;
         post.masterId = stageId;
         post.eventId = eventId;
         post.battlePoint = bp;
         post.deckNo = deckNo;
+        post.useSpecialEncountItem = psyllium;
         auto param = std::make_shared<SceneChangeParam::RehearsalParam>();
         param->eventId = eventId;
         param->stageId = stageId;

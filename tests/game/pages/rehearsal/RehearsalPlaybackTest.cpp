@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "../../media/SoundFixture.h"
 #include "Animation/Animator.h"
 #include "Assets/SkeletonData.h"
 #include "Base/Random.h"
@@ -15,8 +16,11 @@
 #include "UI/Text.h"
 #include "front/AppliAPIManager.h"
 #include "masterdata/records/DTOBattleSkillMain.h"
+#include "media/AppliSoundManager.h"
 #include "media/IAudioCtrl.h"
+#include "media/ISoundAssetDelivery.h"
 #include "media/MarrowGenerator.h"
+#include "media/SoundManager.h"
 #include "model/Card.h"
 #include "model/Deck.h"
 #include "net/api/messages/BattleEventPlay.h"
@@ -482,6 +486,86 @@ TEST_F(RehearsalPlaybackTest, TheCutinWaitsForBothItsClipAndItsVoice) {
     }
 }
 
+// The same gate with the sound layer running: each lead's sheet on stage 2 as the download folder
+// holds it.
+class RunningSoundCutinTest : public RehearsalPlaybackTest {
+protected:
+    void SetUp() override {
+        RehearsalPlaybackTest::SetUp();
+        namespace fs = std::filesystem;
+        const fs::path audio = fs::path(downloads.String()) / "raw" / "audio";
+        SoundTest::WriteConfig(audio);
+        SoundTest::WriteSheet(audio, "04_rehearsal01_normal", {{"901312", "VOICE", false, 3.0}});
+        SoundTest::WriteSheet(audio, "04_rehearsal02_normal", {{"902312", "VOICE", false, 0.5}});
+        SoundTest::WriteSheet(audio, "04_rehearsal03_normal", {{"903999", "VOICE", false, 0.5}});
+        delivery = std::make_shared<Zelvin::Game::Sound::FolderSoundAssetDelivery>(downloads.String());
+        Zelvin::Game::Sound::ISoundAssetDelivery::Install(delivery);
+        int started = 0;
+        Zelvin::Game::Sound::SoundManager::Instance()->Initialize(
+            nullptr, false, [&] { ++started; }, [&] { ++started; }, "");
+        ASSERT_TRUE(StepUntil([&] { return started > 0; }, 600));
+        ASSERT_TRUE(Zelvin::Game::Sound::SoundManager::Instance()->IsInitialized());
+        auto* sound = Zelvin::Game::AppliSoundManager::Instance();
+        sound->isStartInitialize = true;
+        sound->isLocalMode = false;
+    }
+    void TearDown() override {
+        Zelvin::Game::AppliSoundManager::Instance()->isStartInitialize = false;
+        Zelvin::Game::Sound::SoundManager::Instance()->ReleaseALLResources(true);
+        Zelvin::Game::Sound::ISoundAssetDelivery::Install(nullptr);
+        RehearsalPlaybackTest::TearDown();
+    }
+    TestSupport::TempDir downloads;
+    std::shared_ptr<Zelvin::Game::Sound::FolderSoundAssetDelivery> delivery;
+};
+
+// The cut-in waits for its clip and its voice, whichever ends later; a cue the sheet lacks and a
+// sheet that does not load end it with the clip.
+TEST_F(RunningSoundCutinTest, TheCutinEndsWithTheLaterOfItsClipAndItsVoice) {
+    auto* root = Engine::Instantiate(REHEARSAL_EXECUTE_TEMPLATE, canvas->GetTransform());
+    ASSERT_TRUE(root);
+    auto* prefab = root->GetComponent<RehearsalExecuteSceneAnimation>()->_cutinAnimationPrefab.Get();
+    ASSERT_TRUE(prefab);
+    Logic::Raid raid;
+    raid.masterId = 2;
+    const int clipFrames = static_cast<int>(CUTIN_SECONDS * 60);
+    const struct {
+        const char* what;
+        int charaId;
+        bool loaded;
+        int endFrame;
+    } cases[] = {
+        {"a voice of 3.0 s outlasts the clip", 1, true,
+         static_cast<int>((CUTIN_SECONDS * CUTIN_SERIF_AT + 3.0f) * 60)},
+        {"a voice of 0.5 s ends within it", 2, true, clipFrames},
+        {"the sheet lacks the cue", 3, true, clipFrames},
+        {"the sheet is not there", 4, false, clipFrames},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto* made = Engine::Instantiate(prefab, canvas->GetTransform());
+        auto* cutin = made->GetComponent<RehearsalExecuteCutinAnimationController>();
+        bool ready = false;
+        cutin->SetData(raid, c.charaId, 1001, [&] { ready = true; });
+        ASSERT_TRUE(StepUntil([&] { return ready; }, 600)) << "the sheet never answered";
+        EXPECT_EQ(cutin->_isVoicePreloadSuccess, c.loaded);
+        int ended = 0;
+        int frames = 0;
+        cutin->AnimationStart([&] { ++ended; }, false, false);
+        while (ended == 0 && frames < 600) {
+            Step(1);
+            ++frames;
+        }
+        ASSERT_EQ(ended, 1) << "the cut-in hung";
+        EXPECT_NEAR(frames, c.endFrame, 8);
+        Step(30);
+        EXPECT_EQ(ended, 1) << "once";
+        Engine::Object::Destroy(made);
+        Step(1);
+    }
+    Engine::Object::Destroy(root);
+}
+
 // ---- the success page ----
 
 class RehearsalSuccessTest : public RehearsalPlaybackTest {
@@ -564,32 +648,24 @@ TEST_F(RehearsalSuccessTest, TheBackKeyDuringTheFirstAnimationLeavesAtOnceAndSti
     ASSERT_TRUE(WaitChange("rehearsal/detail", 300)) << ChangedTo();
 }
 
-// An event win: its line, the event points, then of two waiting specials the later one is
-// announced and opened.
-TEST_F(RehearsalSuccessTest, AnEventWinCountsItsPointsAndAnnouncesTheLaterWaitingSpecial) {
+// An event win: its line, the event points, then the specials the server brought up with it
+// (two, with the psyllium): the later one is announced and opened.
+TEST_F(RehearsalSuccessTest, AnEventWinCountsItsPointsAndAnnouncesTheLaterSpecialTheServerBroughtUp) {
     UsePlayer("rehearsalEvent");
     SetBp(3);
-    auto param = Play(1, 3, 1, 1);
+    auto param = Play(1, 3, 1, 1, true);
     ASSERT_TRUE(Rules::IsWin(param->battle.get())) << "the event raid's 500 fall";
-    ASSERT_TRUE(param->user->Battle && param->user->Battle->Event);
-    auto special = [](int id, int stageId) {
-        auto raid = std::make_shared<Logic::Raid>();
-        raid->id = id;
-        raid->eventId = 1;
-        raid->masterId = stageId;
-        raid->_stageMaster.id = stageId;
-        raid->_stageMaster.typeId = 2;
-        return raid;
-    };
-    auto& raids = param->user->Battle->Event->Raid;
-    if (!raids) raids.emplace();
-    raids->push_back(special(40, 7));
-    raids->push_back(special(41, 8));
+    ASSERT_TRUE(param->user->Battle && param->user->Battle->Event && param->user->Battle->Event->Raid);
+    const auto& answered = *param->user->Battle->Event->Raid;
+    ASSERT_EQ(answered.size(), 3u) << "the won raid and two specials";
+    EXPECT_TRUE(answered[1]->IsSpecialRehearsal());
+    EXPECT_TRUE(answered[2]->IsSpecialRehearsal());
+    const int later = answered[2]->id;
     auto* page = OpenResult<RehearsalSuccessScene>("rehearsal/success", param);
     ASSERT_TRUE(page);
     EXPECT_EQ(page->_conciergeMaster.kind, 3);
     EXPECT_EQ(page->_charaVoiceQueSheetName, "04_rehearsal01_event");
-    EXPECT_EQ(page->_comingSpecialRehearsal.id, 41);
+    EXPECT_EQ(page->_comingSpecialRehearsal.id, later);
     ASSERT_TRUE(page->_animationComponent->HasSpecialNotice());
     ASSERT_TRUE(WaitState(*page, RehearsalSuccessScene::State::AFTER_TRAINING_POINT_UP));
     ASSERT_TRUE(TapScreen(*page));
@@ -627,7 +703,7 @@ TEST_F(RehearsalSuccessTest, AnEventWinCountsItsPointsAndAnnouncesTheLaterWaitin
     auto next = ChangedWith<RehearsalParam>();
     ASSERT_TRUE(next);
     EXPECT_EQ(next->eventId, 1);
-    EXPECT_EQ(next->stageId, 8);
+    EXPECT_EQ(next->stageId, 3);
 }
 
 TEST_F(RehearsalSuccessTest, ALoveLevelRiseOpensTheStoryPopupOnce) {
@@ -693,6 +769,32 @@ TEST_F(RehearsalPlaybackTest, AFailureShowsThePowerStillNeededAndTheTimeLeft) {
     EXPECT_EQ(next->stageId, 1);
     EXPECT_EQ(LocalData::User->GetCurrentRehearsalRaid(0, 1)->currentHp, page->_resultRaid.currentHp)
         << "the damaged raid merged on leaving";
+}
+
+// A lost event rehearsal (forced on the server, whatever the team deals): the kind-4 line on the
+// event sheet, the event raid's numbers, and back to that raid's detail.
+TEST_F(RehearsalPlaybackTest, AnEventFailureSpeaksTheEventLineAndLeadsBackToItsRaid) {
+    UsePlayer("rehearsalEvent");
+    api.ForceRehearsalOutcomes(playerId, {false});
+    auto param = Play(1, 1, 1, 1);
+    ASSERT_FALSE(Rules::IsWin(param->battle.get()));
+    auto* page = OpenResult<RehearsalFailedScene>("rehearsal/failed", param);
+    ASSERT_TRUE(page);
+    EXPECT_EQ(page->_conciergeMaster.kind, 4);
+    EXPECT_EQ(page->_charaVoiceQueSheetName, "04_rehearsal01_event");
+    EXPECT_EQ(page->_resultRaid.eventId, 1);
+    ASSERT_TRUE(StepUntil(
+        [&] { return page->_currentState == RehearsalFailedScene::State::AFTER_FAILED_ANIMATION; }, 600));
+    const auto numbers = Rules::FailedNumbersOf(page->_resultRaid);
+    EXPECT_EQ(numbers.hp, 700);
+    EXPECT_EQ(page->_requiredGallanPowerText->GetText(), std::to_string(numbers.hp - numbers.shownDamage));
+    Step(15);
+    ASSERT_TRUE(TapOn(page->_clickable.Get()));
+    ASSERT_TRUE(WaitChange("rehearsal/detail", 300));
+    auto next = ChangedWith<RehearsalParam>();
+    ASSERT_TRUE(next);
+    EXPECT_EQ(next->eventId, 1);
+    EXPECT_EQ(next->stageId, 1);
 }
 
 TEST_F(RehearsalPlaybackTest, AFailureWithoutTheRaidInTheAnswerUsesTheHeldOne) {

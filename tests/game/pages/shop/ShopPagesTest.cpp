@@ -119,8 +119,9 @@ TEST_F(ShopPagesTest, AnItemWhoseTermEndsLeavesAtTheNextFrame) {
     auto* page = OpenItems();
     ASSERT_NE(page, nullptr);
     EXPECT_TRUE(page->isLoadingFinish());
-    ASSERT_EQ(page->dtoShopItem.size(), 9u);
-    EXPECT_EQ(page->GetNumberOfCells(*page->shopListScroller), 3);
+    // Nine rows, and the event's psyllium while its event runs.
+    ASSERT_EQ(page->dtoShopItem.size(), 10u);
+    EXPECT_EQ(page->GetNumberOfCells(*page->shopListScroller), 4);
     ASSERT_NE(Tile(6), nullptr);
     EXPECT_EQ(Tile(6)->_timeLimitText->GetText(), "4分") << "4 minutes and some seconds";
     EXPECT_TRUE(Tile(6)->_timeLimitBaloon->ActiveInHierarchy());
@@ -133,10 +134,10 @@ TEST_F(ShopPagesTest, AnItemWhoseTermEndsLeavesAtTheNextFrame) {
 
     SetTime("2026-12-20 12:05:01");
     Step();
-    EXPECT_EQ(page->dtoShopItem.size(), 8u);
+    EXPECT_EQ(page->dtoShopItem.size(), 9u);
     Step(2);
     EXPECT_EQ(Tile(6), nullptr);
-    EXPECT_EQ(page->GetNumberOfCells(*page->shopListScroller), 3);
+    EXPECT_EQ(page->GetNumberOfCells(*page->shopListScroller), 3) << "one cell fewer";
     page->shopListScroller->SetNormalizedScrollPosition(1.0f);
     Step(2);
     auto* last = page->shopListScroller->GetCellViewAtDataIndex(2);
@@ -144,7 +145,7 @@ TEST_F(ShopPagesTest, AnItemWhoseTermEndsLeavesAtTheNextFrame) {
     int inLast = 0;
     for (auto* tile : Tiles())
         inLast += tile->GetTransform()->Parent() == last->GetTransform();
-    EXPECT_EQ(inLast, 2);
+    EXPECT_EQ(inLast, 3);
 }
 
 TEST_F(ShopPagesTest, AnEndThatDoesNotReadEndsNoTerm) {

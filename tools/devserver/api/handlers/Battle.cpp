@@ -19,6 +19,8 @@ constexpr int TRAINING_POINT = 304;
 constexpr int REHEARSAL_DECK = 2;
 constexpr int REWARD_REHEARSAL_CLEAR = 13;
 constexpr int REWARD_REHEARSAL_MISSION = 27;
+// The event rehearsal stage types.
+constexpr int SPECIAL_STAGE = 2;
 // The cleared level a stage shows, and that its "Level" rewards count, stops here.
 constexpr int MAX_CLEARED_LEVEL = 50;
 
@@ -131,6 +133,23 @@ float TeamPower(const GameData& data, const Json& user, const Json& deck, int at
     return static_cast<float>(power);
 }
 
+// A team plays only with a held card in each of its five slots.
+bool FullTeam(const Json& user, const Json& deck) {
+    for (int slot = 1; slot <= 5; ++slot)
+        if (!HeldCard(user, IntOf(deck, ("userCardId" + std::to_string(slot)).c_str()))) return false;
+    return true;
+}
+
+// The event's special-encounter item (the first "SpecialEncount" row of the event); 0 when none.
+int SpecialEncountItem(const GameData& data, int eventId) {
+    const DevTable* items = data.Table("event/item");
+    if (!items) return 0;
+    for (const auto& row : items->Rows())
+        if (items->Int(row, "eventId") == eventId && items->Text(row, "type") == "SpecialEncount")
+            return items->Int(row, "id");
+    return 0;
+}
+
 // The character of the team's first card.
 int LeadChara(const GameData& data, const Json& user, const Json& deck) {
     const Json* card = HeldCard(user, IntOf(deck, "userCardId1"));
@@ -224,11 +243,214 @@ bool Reached(const DevTable& table, const DevTable::Row& row, const Json& progre
     return false;
 }
 
-// A rehearsal spends the BP put in, and the team deals the power of the stage's attribute times
-// that BP to the raid under way (a new one at the stage's next level when none is). A raid brought
-// to 0 is won: the rival pays training points (and event points) per BP, the lead character gains
-// love, and the stage rewards newly reached are granted. A lost raid keeps its damage until it
-// escapes; a loss pays nothing.
+// The raid of the stage under way whose escape time has not passed at `now`, from `rows`; none
+// when none is. One that has escaped is marked so and listed in `changedRaids`, or the client
+// would keep showing it: a start whose `escapedAt` names it (a page opened before it escaped)
+// meets none under way, as one whose `escapedAt` names no raid at all.
+Json* OpenRaid(Json& rows, int eventId, int stageId, const std::string& now, Json& changedRaids) {
+    for (Json& row : rows["Raid"]) {
+        if (!Matches(row, eventId, stageId) || IntOf(row, "status") != UNDER_WAY) continue;
+        const auto escapes = Wallet::ParseTime(TextOf(row, "escapedAt"));
+        if (escapes && *escapes < Wallet::ParseTime(now).value_or(0)) {
+            row["status"] = ESCAPED;
+            changedRaids.push_back(row);
+            continue;
+        }
+        return &row;
+    }
+    return nullptr;
+}
+
+Json NewRaid(const StageTables& tables, int id, int level, const std::string& now, bool specialItem) {
+    const DevTable::Row* rival = tables.Raid(level);
+    const int minutes = tables.stages->Int(*tables.stage, "appearanceTime");
+    const long long at = Wallet::ParseTime(now).value_or(0);
+    return {{"id", id},
+            {"masterId", tables.stageId},
+            {"level", level},
+            {"status", UNDER_WAY},
+            {"currentHp", rival ? tables.raids->Int(*rival, "hp") : 0},
+            {"escapedAt", minutes > 0 ? Wallet::FormatTime(at + minutes * 60LL) : ""},
+            {"useSpecialEncountItem", specialItem},
+            {"eventId", tables.eventId}};
+}
+
+// A win on an event's normal stage may bring up its special rehearsals (rules of ours, in
+// content/api/battle.json): each draw takes the next special stage of the event, in table order,
+// that is open and has no raid under way, and comes up with the won stage's `specialRate` percent
+// chance; a win with the special-encounter item in effect draws more often. The new raids, at
+// their stage's next level and full hp, join `rows` and `changedRaids`.
+void BringUpSpecials(ApiCall& call, const StageTables& won, bool specialItem, Json& rows,
+                     Json& changedRaids) {
+    if (!won.event || won.stages->Int(*won.stage, "typeId") == SPECIAL_STAGE) return;
+    const ApiContent::SpecialRehearsals rules = call.content.SpecialRehearsalRules();
+    const int rate = won.stages->Int(*won.stage, "specialRate");
+    int draws = specialItem ? rules.drawsWithItem : rules.draws;
+    for (const auto& row : won.stages->Rows()) {
+        if (draws <= 0) break;
+        if (won.stages->Int(row, "typeId") != SPECIAL_STAGE) continue;
+        const StageTables special(call.data, true, won.eventId, won.stages->Int(row, "id"));
+        if (!special.Open(call.now) ||
+            OpenRaid(rows, special.eventId, special.stageId, call.now, changedRaids))
+            continue;
+        --draws;
+        if (static_cast<int>(call.random() % 100) >= rate) continue;
+        int level = 1;
+        for (const Json& progress : rows["Stage"])
+            if (Matches(progress, special.eventId, special.stageId))
+                level = std::max(1, IntOf(progress, "nextLevel"));
+        rows["Raid"].push_back(NewRaid(special, NextId(rows["Raid"]), level, call.now, false));
+        changedRaids.push_back(rows["Raid"].back());
+    }
+}
+
+// One rehearsal of `deck` for `points` BP (already spent) against the stage's raid under way, or
+// a new one at the stage's next level: the team deals the power of the stage's attribute times
+// the boost the BP buy. A raid brought to 0 is won: the rival pays training points (and event
+// points) per BP, the lead character gains love, the stage rewards newly reached are granted and
+// an event win may bring up special rehearsals. A lost raid keeps its damage until it escapes; a
+// loss pays nothing. `forced` decides the outcome instead of the damage (a test control).
+ApiAnswer Rehearse(ApiCall& call, const StageTables& tables, const Json& deck, int points,
+                   std::optional<bool> forced, bool useSpecialItem) {
+    const bool event = tables.event;
+    const int eventId = tables.eventId;
+    const int stageId = tables.stageId;
+    Json& user = call.User();
+    Json rows = HeldRows(user);
+    Json changedRaids = Json::array();
+    Json* progress = nullptr;
+    for (Json& row : rows["Stage"])
+        if (!progress && Matches(row, eventId, stageId)) progress = &row;
+    if (!progress) {
+        rows["Stage"].push_back({{"id", NextId(rows["Stage"])},
+                                 {"masterId", stageId},
+                                 {"nextLevel", 1},
+                                 {"battleCount", 0},
+                                 {"winCount", 0},
+                                 {"eventId", eventId}});
+        progress = &rows["Stage"].back();
+    }
+    Json* raid = OpenRaid(rows, eventId, stageId, call.now, changedRaids);
+    if (!raid) {
+        rows["Raid"].push_back(NewRaid(tables, NextId(rows["Raid"]),
+                                       std::max(1, IntOf(*progress, "nextLevel")), call.now, false));
+        raid = &rows["Raid"].back();
+    }
+    if (useSpecialItem) (*raid)["useSpecialEncountItem"] = true;
+
+    const int attribute = tables.stages->Int(*tables.stage, "attribute");
+    // The boost bought with the BP multiplies the team's power; a price the boost list does not
+    // offer multiplies by the BP itself.
+    const int multiplier = call.content.BoostMultiplier(points).value_or(points);
+    const int damage =
+        static_cast<int>(static_cast<float>(multiplier) * TeamPower(call.data, user, deck, attribute));
+    const int held = IntOf(*raid, "currentHp");
+    int hp = std::max(0, held - damage);
+    if (forced) hp = *forced ? 0 : std::max(hp, std::min(held, 1));
+    const bool won = hp == 0;
+    (*raid)["currentHp"] = hp;
+    (*progress)["battleCount"] = IntOf(*progress, "battleCount") + 1;
+    const DevTable::Row* rival = tables.Raid(IntOf(*raid, "level"));
+    const bool itemInEffect = (*raid).value("useSpecialEncountItem", false);
+    if (won) {
+        (*raid)["status"] = CLEARED;
+        (*progress)["winCount"] = IntOf(*progress, "winCount") + 1;
+        (*progress)["nextLevel"] = std::min(IntOf(*raid, "level") + 1, tables.TopLevel());
+    }
+    changedRaids.push_back(*raid);
+    const Json changedStage = *progress;
+    if (won) BringUpSpecials(call, tables, itemInEffect, rows, changedRaids);
+
+    Json rewards = Json::array();
+    Json newRewardRows = Json::array();
+    Json blocks = Json::object();
+    if (useSpecialItem && user.contains("Item")) blocks["Item"] = user["Item"];
+    int eventPoint = 0;
+    // The lead character whose love rose, and its experience now.
+    std::optional<std::pair<int, int>> loved;
+    if (won) {
+        const int training = rival ? tables.raids->Int(*rival, "trainingPoint") * points : 0;
+        eventPoint = rival && event ? tables.raids->Int(*rival, "eventPoint") * points : 0;
+        if (training > 0) {
+            Wallet::AddPoints(user, "training", training);
+            rewards.push_back({{"assetId", 3},
+                               {"referenceId", TRAINING_POINT},
+                               {"assetNumber", training},
+                               {"reasonId", REWARD_REHEARSAL_CLEAR},
+                               {"eventId", eventId}});
+        }
+        if (eventPoint > 0)
+            blocks["Event"] = {{"Status", Wallet::AddEventPoints(user, eventPoint, call.now)}};
+        if (const int chara = LeadChara(call.data, user, deck); chara != 0 && rival) {
+            Json& charas = user["Chara"];
+            if (!charas.is_array()) charas = Json::array();
+            Json* row = nullptr;
+            for (Json& kept : charas)
+                if (!row && IntOf(kept, "masterId") == chara) row = &kept;
+            if (!row) {
+                charas.push_back({{"id", NextId(charas)}, {"masterId", chara}, {"experience", 0}});
+                row = &charas.back();
+            }
+            (*row)["experience"] = IntOf(*row, "experience") + tables.raids->Int(*rival, "charaExperience");
+            blocks["Chara"] = Json::array({*row});
+            loved = {chara, IntOf(*row, "experience")};
+        }
+        if (tables.rewards) {
+            bool granted = false;
+            for (const auto& reward : tables.rewards->Rows()) {
+                if (!tables.OfStage(*tables.rewards, reward) ||
+                    !Reached(*tables.rewards, reward, changedStage))
+                    continue;
+                const int rewardId = tables.rewards->Int(reward, "id");
+                const bool received =
+                    std::any_of(rows["Reward"].begin(), rows["Reward"].end(), [&](const Json& r) {
+                        return IntOf(r, "eventId") == eventId && IntOf(r, "stageId") == stageId &&
+                               IntOf(r, "masterId") == rewardId && !TextOf(r, "receivedAt").empty();
+                    });
+                if (received) continue;
+                for (int i = 1; i <= 3; ++i) {
+                    const std::string n = std::to_string(i);
+                    const int asset = tables.rewards->Int(reward, "assetId" + n);
+                    if (asset == 0) continue;
+                    const int reference = tables.rewards->Int(reward, "referenceId" + n);
+                    const int number = tables.rewards->Int(reward, "assetNumber" + n);
+                    if (!Wallet::Grant(user, call.data, asset, reference, number, call.now)) continue;
+                    granted = true;
+                    rewards.push_back({{"assetId", asset},
+                                       {"referenceId", reference},
+                                       {"assetNumber", number},
+                                       {"reasonId", REWARD_REHEARSAL_MISSION},
+                                       {"eventId", eventId}});
+                }
+                Json row = {{"id", NextId(rows["Reward"])},
+                            {"stageId", stageId},
+                            {"masterId", rewardId},
+                            {"receivedAt", call.now},
+                            {"eventId", eventId}};
+                rows["Reward"].push_back(row);
+                newRewardRows.push_back(std::move(row));
+            }
+            if (granted)
+                for (const char* member : {"Currency", "Item", "Ticket", "Card"})
+                    if (user.contains(member)) blocks[member] = user[member];
+        }
+    }
+    blocks["Battle"] = BattleBlock(event, Json::array({changedStage}), changedRaids, newRewardRows);
+    StoreRows(user, std::move(rows));
+
+    ApiAnswer answer;
+    answer.payload["User"] = call.ChangedUser(std::move(blocks));
+    answer.payload["Reward"] = rewards;
+    answer.payload["Battle"] = {{"Skill", Json::array({{{"list", FiredSkills(call.data, user, deck)}}})},
+                                {"Result", Json::array({{{"isWin", won}, {"addEventPoint", eventPoint}}})}};
+    CountChallenge(call, answer, "Rehearsal");
+    if (loved) CountCharaLove(call, answer, loved->first, loved->second);
+    return answer;
+}
+
+// A start spends the BP put in and plays the team against the stage's raid. Refused, with nothing
+// changed: a closed stage, no BP chosen, an unknown team or one with an empty slot, too few BP, a
+// special stage without its raid under way, or the special-encounter item asked for and not held.
 ApiHandler Play(bool event) {
     return [event](ApiCall& call) {
         const StageTables tables(call.data, event, call.post.value("eventId", 0),
@@ -240,161 +462,63 @@ ApiHandler Play(bool event) {
         const Json* deckRow = RehearsalDeck(user, call.post.value("deckNo", 0));
         if (!deckRow) return Refuse(GameApiCode::UNKNOWN_ID, "そのチームはありません");
         const Json deck = *deckRow;
+        if (!FullTeam(user, deck))
+            return Refuse(GameApiCode::UNKNOWN_ID, "カードが5枚設定されたチームを選択してください");
         if (!Wallet::SpendStamina(user, call.data, Wallet::Stamina::Battle, points, call.now))
             return Refuse(GameApiCode::NOT_ENOUGH, "BPが足りません");
 
-        const int eventId = tables.eventId;
-        const int stageId = tables.stageId;
         Json rows = HeldRows(user);
-        Json changedRaids = Json::array();
-        Json* progress = nullptr;
-        for (Json& row : rows["Stage"])
-            if (!progress && Matches(row, eventId, stageId)) progress = &row;
-        if (!progress) {
-            rows["Stage"].push_back({{"id", NextId(rows["Stage"])},
-                                     {"masterId", stageId},
-                                     {"nextLevel", 1},
-                                     {"battleCount", 0},
-                                     {"winCount", 0},
-                                     {"eventId", eventId}});
-            progress = &rows["Stage"].back();
-        }
-        Json* raid = nullptr;
-        for (Json& row : rows["Raid"])
-            if (!raid && Matches(row, eventId, stageId) && IntOf(row, "status") == UNDER_WAY) raid = &row;
-        // An escaped raid leaves the ones under way, or the client would keep showing it.
-        if (raid) {
-            const auto escapes = Wallet::ParseTime(TextOf(*raid, "escapedAt"));
-            if (escapes && *escapes < Wallet::ParseTime(call.now).value_or(0)) {
-                (*raid)["status"] = ESCAPED;
-                changedRaids.push_back(*raid);
-                raid = nullptr;
-            }
-        }
-        if (!raid) {
-            const int level = std::max(1, IntOf(*progress, "nextLevel"));
-            const DevTable::Row* rival = tables.Raid(level);
-            const int minutes = tables.stages->Int(*tables.stage, "appearanceTime");
-            const long long at = Wallet::ParseTime(call.now).value_or(0);
-            rows["Raid"].push_back(
-                {{"id", NextId(rows["Raid"])},
-                 {"masterId", stageId},
-                 {"level", level},
-                 {"status", UNDER_WAY},
-                 {"currentHp", rival ? tables.raids->Int(*rival, "hp") : 0},
-                 {"escapedAt", minutes > 0 ? Wallet::FormatTime(at + minutes * 60LL) : ""},
-                 {"useSpecialEncountItem", event && call.post.value("useSpecialEncountItem", false)},
-                 {"eventId", eventId}});
-            raid = &rows["Raid"].back();
-        }
+        Json escaped = Json::array();
+        const Json* raid = OpenRaid(rows, tables.eventId, tables.stageId, call.now, escaped);
+        const bool special = event && tables.stages->Int(*tables.stage, "typeId") == SPECIAL_STAGE;
+        if (special && !raid) return Refuse(GameApiCode::UNKNOWN_ID, "緊急リハーサルは終了しました");
+        // The item works on the raid it is used on; one already in effect, and a special's, take none.
+        const bool useItem = event && !special && call.post.value("useSpecialEncountItem", false) &&
+                             !(raid && raid->value("useSpecialEncountItem", false));
+        if (useItem && !Wallet::AddEventItems(user, call.data, SpecialEncountItem(call.data, tables.eventId),
+                                              tables.eventId, -1))
+            return Refuse(GameApiCode::NOT_ENOUGH, "サイリウムが足りません");
 
-        const int attribute = tables.stages->Int(*tables.stage, "attribute");
-        // The boost bought with the BP multiplies the team's power; a price the boost list does not
-        // offer multiplies by the BP itself.
-        const int multiplier = call.content.BoostMultiplier(points).value_or(points);
-        const int damage =
-            static_cast<int>(static_cast<float>(multiplier) * TeamPower(call.data, user, deck, attribute));
-        const int hp = std::max(0, IntOf(*raid, "currentHp") - damage);
-        const bool won = hp == 0;
-        (*raid)["currentHp"] = hp;
-        (*progress)["battleCount"] = IntOf(*progress, "battleCount") + 1;
-        const DevTable::Row* rival = tables.Raid(IntOf(*raid, "level"));
-        if (won) {
-            (*raid)["status"] = CLEARED;
-            (*progress)["winCount"] = IntOf(*progress, "winCount") + 1;
-            (*progress)["nextLevel"] = std::min(IntOf(*raid, "level") + 1, tables.TopLevel());
+        std::optional<bool> forced;
+        auto& outcomes = call.states.Of(call.player->playerId).rehearsalOutcomes;
+        if (!outcomes.empty()) {
+            forced = outcomes.front();
+            outcomes.erase(outcomes.begin());
         }
-        changedRaids.push_back(*raid);
-        const Json changedStage = *progress;
-
-        Json rewards = Json::array();
-        Json newRewardRows = Json::array();
-        Json blocks = Json::object();
-        int eventPoint = 0;
-        // The lead character whose love rose, and its experience now.
-        std::optional<std::pair<int, int>> loved;
-        if (won) {
-            const int training = rival ? tables.raids->Int(*rival, "trainingPoint") * points : 0;
-            eventPoint = rival && event ? tables.raids->Int(*rival, "eventPoint") * points : 0;
-            if (training > 0) {
-                Wallet::AddPoints(user, "training", training);
-                rewards.push_back({{"assetId", 3},
-                                   {"referenceId", TRAINING_POINT},
-                                   {"assetNumber", training},
-                                   {"reasonId", REWARD_REHEARSAL_CLEAR},
-                                   {"eventId", eventId}});
-            }
-            if (eventPoint > 0)
-                blocks["Event"] = {{"Status", Wallet::AddEventPoints(user, eventPoint, call.now)}};
-            if (const int chara = LeadChara(call.data, user, deck); chara != 0 && rival) {
-                Json& charas = user["Chara"];
-                if (!charas.is_array()) charas = Json::array();
-                Json* row = nullptr;
-                for (Json& held : charas)
-                    if (!row && IntOf(held, "masterId") == chara) row = &held;
-                if (!row) {
-                    charas.push_back({{"id", NextId(charas)}, {"masterId", chara}, {"experience", 0}});
-                    row = &charas.back();
-                }
-                (*row)["experience"] =
-                    IntOf(*row, "experience") + tables.raids->Int(*rival, "charaExperience");
-                blocks["Chara"] = Json::array({*row});
-                loved = {chara, IntOf(*row, "experience")};
-            }
-            if (tables.rewards) {
-                bool granted = false;
-                for (const auto& reward : tables.rewards->Rows()) {
-                    if (!tables.OfStage(*tables.rewards, reward) ||
-                        !Reached(*tables.rewards, reward, changedStage))
-                        continue;
-                    const int rewardId = tables.rewards->Int(reward, "id");
-                    const bool received =
-                        std::any_of(rows["Reward"].begin(), rows["Reward"].end(), [&](const Json& r) {
-                            return IntOf(r, "eventId") == eventId && IntOf(r, "stageId") == stageId &&
-                                   IntOf(r, "masterId") == rewardId && !TextOf(r, "receivedAt").empty();
-                        });
-                    if (received) continue;
-                    for (int i = 1; i <= 3; ++i) {
-                        const std::string n = std::to_string(i);
-                        const int asset = tables.rewards->Int(reward, "assetId" + n);
-                        if (asset == 0) continue;
-                        const int reference = tables.rewards->Int(reward, "referenceId" + n);
-                        const int number = tables.rewards->Int(reward, "assetNumber" + n);
-                        if (!Wallet::Grant(user, call.data, asset, reference, number, call.now)) continue;
-                        granted = true;
-                        rewards.push_back({{"assetId", asset},
-                                           {"referenceId", reference},
-                                           {"assetNumber", number},
-                                           {"reasonId", REWARD_REHEARSAL_MISSION},
-                                           {"eventId", eventId}});
-                    }
-                    Json row = {{"id", NextId(rows["Reward"])},
-                                {"stageId", stageId},
-                                {"masterId", rewardId},
-                                {"receivedAt", call.now},
-                                {"eventId", eventId}};
-                    rows["Reward"].push_back(row);
-                    newRewardRows.push_back(std::move(row));
-                }
-                if (granted)
-                    for (const char* member : {"Currency", "Item", "Ticket", "Card"})
-                        if (user.contains(member)) blocks[member] = user[member];
-            }
-        }
-        blocks["Battle"] = BattleBlock(event, Json::array({changedStage}), changedRaids, newRewardRows);
-        StoreRows(user, std::move(rows));
-
-        ApiAnswer answer;
-        answer.payload["User"] = call.ChangedUser(std::move(blocks));
-        answer.payload["Reward"] = rewards;
-        answer.payload["Battle"] = {
-            {"Skill", Json::array({{{"list", FiredSkills(call.data, user, deck)}}})},
-            {"Result", Json::array({{{"isWin", won}, {"addEventPoint", eventPoint}}})}};
-        CountChallenge(call, answer, "Rehearsal");
-        if (loved) CountCharaLove(call, answer, loved->first, loved->second);
-        return answer;
+        return Rehearse(call, tables, deck, points, forced, useItem);
     };
 }
+
+// The rehearsal team the detail opens on for a stage: the one labelled with its attribute, else
+// team 1.
+const Json* TeamForStage(const Json& user, int attribute) {
+    auto decks = user.find("Deck");
+    if (decks != user.end() && decks->is_array())
+        for (const Json& deck : *decks)
+            if (IntOf(deck, "masterId") == REHEARSAL_DECK && IntOf(deck, "attribute") == attribute)
+                return &deck;
+    return RehearsalDeck(user, 1);
+}
+
+}  // namespace
+
+ApiAnswer ScriptedRehearsalWin(ApiCall& call) {
+    // The tutorial must go on: without the stage it is a bare win, without a team one with no lead.
+    const StageTables tables(call.data, false, 0, 1);
+    if (!tables.stage) {
+        ApiAnswer bare;
+        bare.payload["User"] = call.ChangedUser(Json::object());
+        bare.payload["Reward"] = Json::array();
+        bare.payload["Battle"] = {{"Skill", Json::array()},
+                                  {"Result", Json::array({{{"isWin", true}, {"addEventPoint", 0}}})}};
+        return bare;
+    }
+    const Json* deck = TeamForStage(call.User(), tables.stages->Int(*tables.stage, "attribute"));
+    const Json team = deck ? *deck : Json::object();
+    return Rehearse(call, tables, team, 1, true, false);
+}
+
+namespace {
 
 // The rehearsal rows of one event (0: the main rehearsal).
 Json RowsOf(const Json& user, int eventId) {

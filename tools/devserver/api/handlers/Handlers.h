@@ -46,6 +46,10 @@ nlohmann::ordered_json TodaysLoginBonus(ApiCall& call);
 ApiCall::Json SendMissionRewards(ApiCall& call, const DevTable& stages, const DevTable::Row& master,
                                  std::size_t achieved, int eventId);
 
+// The tutorial's rehearsal: main stage 1 won by the team the detail opens on, paid as a win of one
+// BP (no BP spent), answered as "battle/main/play" answers.
+ApiAnswer ScriptedRehearsalWin(ApiCall& call);
+
 // The practice game of a quest stage, as "quest/*/prepare" answers it.
 ApiCall::Json QuestGame(const DevQuestStage& stage);
 

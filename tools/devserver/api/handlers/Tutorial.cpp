@@ -122,10 +122,27 @@ void TutorialStep(ApiCall& call, ApiAnswer& answer, int step, int charaId, bool 
             answer.payload["Reward"] = SendMissionRewards(call, *table, stage, missions, 0);
             break;
         }
-        case REHEARSAL_END:
-            answer.payload["Battle"] = {{"Skill", Json::array()},
-                                        {"Result", Json::array({{{"isWin", true}, {"addEventPoint", 0}}})}};
+        case REHEARSAL_END: {
+            // The detail sends no start in the tutorial: the step plays its scripted win, once.
+            if (!first) {
+                answer.payload["Battle"] = {
+                    {"Skill", Json::array()},
+                    {"Result", Json::array({{{"isWin", true}, {"addEventPoint", 0}}})}};
+                answer.payload["Reward"] = Json::array();
+                break;
+            }
+            ApiAnswer won = ScriptedRehearsalWin(call);
+            if (won.refusal) {
+                answer = std::move(won);
+                return;
+            }
+            Json& user = answer.payload["User"];
+            for (auto& [name, value] : won.payload["User"].items())
+                user[name] = std::move(value);
+            for (const char* member : {"Reward", "Battle", "Challenge"})
+                if (won.payload.contains(member)) answer.payload[member] = std::move(won.payload[member]);
             break;
+        }
         case LOVE_STORY:
             if (Json opened = OpenFirstLoveStories(call); !opened.empty())
                 answer.payload["User"]["Memory"] = {{"Story", std::move(opened)}};

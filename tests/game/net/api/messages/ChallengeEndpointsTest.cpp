@@ -201,6 +201,7 @@ TEST_F(ChallengeEndpointsTest, ALoginTimeChallengeIsAchievedInsideItsWindowOnly)
 }
 
 TEST_F(ChallengeEndpointsTest, EachCountedTaskMovesItsCounters) {
+    FillRehearsalTeam();
     struct Case {
         const char* task;
         std::function<int()> send;
@@ -309,6 +310,7 @@ TEST_F(ChallengeEndpointsTest, TutorialStepsAnswerTheGameTheRehearsalTheChosenCa
 // A rehearsal won pays its lead character love: that character's "CharaLove" steps reach the
 // love level of the experience it has now.
 TEST_F(ChallengeEndpointsTest, CharaLoveStepsFollowTheLoveARehearsalPays) {
+    FillRehearsalTeam();
     // Three BP bring the first rival down (a loss pays no love).
     ASSERT_EQ((Call<API::BattleMainPlay>(API::BattleMainPlayPost{1, 0, 3, 1, false, ""})), 0);
     const Json user = ServerUser();
@@ -343,6 +345,7 @@ TEST_F(ChallengeEndpointsTest, AnAcceptanceMovesBothPlayersFriendSteps) {
 
 // A reward item past its limit waits in the present box; the step is received all the same.
 TEST_F(ChallengeEndpointsTest, ARewardPastAnItemsLimitGoesToThePresentBox) {
+    FillRehearsalTeam();
     // Beginner step 3 (one rehearsal) pays 50 diamonds and a story pass; hold the passes' limit.
     api.EditGameState(playerId, [](Tools::DevGameState& state) {
         state.user["Item"] = Json::array({{{"id", 1}, {"masterId", 1}, {"number", 99}, {"eventId", 0}}});

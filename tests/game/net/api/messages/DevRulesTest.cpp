@@ -7,8 +7,11 @@
 #include <vector>
 
 #include "HeldUserTest.h"
+#include "MasterDataFixture.h"
 #include "devserver/api/ApiCrypto.h"
 #include "devserver/api/Wallet.h"
+#include "model/Deck.h"
+#include "model/LocalData.h"
 #include "model/User.h"
 #include "net/api/messages/BattleEventCancel.h"
 #include "net/api/messages/BattleEventPlay.h"
@@ -29,8 +32,9 @@ using Zelvin::Networking::API::IAPIRequest;
 constexpr const char* NOW = "2026-03-01 12:00:00";
 constexpr const char* APP_SECRET = "dev-app-secret";
 // Main rehearsal stage 1 (Mentality): its level 1 rival has 1000 hp, its level 2 one 2000. The
-// starting rehearsal team (cards 1001, 2001, 3001 at level 1) has 375 Mentality.
-constexpr int TEAM_POWER = 375;
+// starting rehearsal team filled up (cards 1001, 2001, 3001, 1001, 1001 at level 1) has 591
+// Mentality, and as much Beauty.
+constexpr int TEAM_POWER = 591;
 constexpr int RIVAL_HP = 1000;
 // Its level 1 reward: 10 diamonds.
 constexpr int LEVEL_ONE_REWARD = 10;
@@ -53,6 +57,7 @@ protected:
     void JoinAs(const char* state) {
         ASSERT_TRUE(api.SetNewPlayerState(state).Ok());
         Join("規則");
+        FillRehearsalTeam();
     }
 
     // Plays main stage 1 through (7 AP, five turns, 70 experience).
@@ -176,7 +181,7 @@ TEST_F(DevRulesTest, ALostRaidKeepsItsDamageUntilItIsWonOrEscapes) {
     ASSERT_EQ(Rehearse(1), 0);
     ASSERT_TRUE(HeldRaid(0));
     const int firstRaid = HeldRaid(0)->id;
-    // 625 left: two more BP bring it down, and the rewards come once.
+    // 409 left: two more BP bring it down, and the rewards come once.
     std::optional<API::BattleMainPlayResponse> answer;
     ASSERT_EQ(Rehearse(2, &answer), 0);
     EXPECT_TRUE((*answer->Battle->Result)[0].isWin);
@@ -207,21 +212,214 @@ TEST_F(DevRulesTest, ALostRaidKeepsItsDamageUntilItIsWonOrEscapes) {
     const auto& rows = *progress->User->Battle->Main;
     EXPECT_EQ(rows.Raid.value_or(decltype(rows.Raid)::value_type{}).size(), 3u);
     EXPECT_EQ(rows.Stage.value_or(decltype(rows.Stage)::value_type{}).size(), 1u);
+}
 
-    // A refused start changes nothing: no such team, too few BP.
-    const auto before = api.FindGameState(playerId)->user;
-    EXPECT_EQ((Call<API::BattleMainPlay>(API::BattleMainPlayPost{1, 0, 1, 7, false, ""})), 10001);
-    EXPECT_EQ(Rehearse(99), 10002);
-    EXPECT_EQ(api.FindGameState(playerId)->user, before);
+// The server deals what the detail page previews: each rehearsal team of levelled and
+// talented cards against each attribute, a blow of one BP (×1) is the team's power as the client
+// adds it up, truncated.
+TEST_F(DevRulesTest, AOneBpBlowIsTheTeamsPowerAsTheClientAddsItUp) {
+    TestSupport::BuiltContentMasterData master{BUILT_CONTENT_DIR};
+    constexpr int HP = 1000000;
+    for (int deckNo = 1; deckNo <= 3; ++deckNo) {
+        for (int stage = 1; stage <= 3; ++stage) {
+            SCOPED_TRACE(testing::Message() << "team " << deckNo << ", stage " << stage);
+            JoinAs("rehearsalReady");
+            api.EditGameState(playerId, [&](Tools::DevGameState& state) {
+                state.user["Battle"]["Main"]["Raid"] =
+                    nlohmann::ordered_json::array({{{"id", 1},
+                                                    {"masterId", stage},
+                                                    {"level", 1},
+                                                    {"status", 0},
+                                                    {"currentHp", HP},
+                                                    {"escapedAt", "2030-12-31 00:00:00"},
+                                                    {"useSpecialEncountItem", false},
+                                                    {"eventId", 0}}});
+            });
+            std::optional<API::BattleMainPlayResponse> answer;
+            ASSERT_EQ(
+                (Call<API::BattleMainPlay>(API::BattleMainPlayPost{stage, 0, 1, deckNo, false, ""}, &answer)),
+                0);
+            ASSERT_TRUE(HeldRaid(0));
+            const int dealt = HP - HeldRaid(0)->currentHp;
+            std::shared_ptr<::Deck> deck;
+            for (const auto& held : held->Deck)
+                if (held && held->masterId == 2 && held->deckNo == deckNo) deck = held;
+            ASSERT_TRUE(deck);
+            const auto saved = LocalData::User;
+            LocalData::User = held;
+            const float power =
+                deck->GetTotalPower(static_cast<Zelvin::Game::EnumList::AttributeType>(stage));
+            LocalData::User = saved;
+            EXPECT_GT(dealt, 0);
+            EXPECT_EQ(dealt, static_cast<int>(power));
+        }
+    }
+}
+
+// In December event 1 runs: its normal stage 1 (a 700 hp rival under way in rehearsalEvent) and
+// its special stages 2 and 3 (600 hp rivals, 30 minutes), which only an event win brings up.
+constexpr const char* EVENT_TIME = "2026-12-10 12:00:00";
+
+TEST_F(DevRulesTest, ARefusedStartChangesNothing) {
+    const struct {
+        const char* what;
+        const char* state;
+        bool event;
+        API::BattleMainPlayPost post;
+        int code;
+    } cases[] = {
+        {"a stage that does not run", "rehearsalReady", false, {99, 0, 1, 1, false, ""}, 10001},
+        {"no BP chosen", "rehearsalReady", false, {1, 0, 0, 1, false, ""}, 10001},
+        {"no such team", "rehearsalReady", false, {1, 0, 1, 7, false, ""}, 10001},
+        {"a team whose first slot is empty", "rehearsalReady", false, {1, 0, 1, 4, false, ""}, 10001},
+        {"too few BP", "rehearsalReady", false, {1, 0, 99, 1, false, ""}, 10002},
+        {"a psyllium asked for and none held", "rehearsalReady", true, {1, 1, 1, 1, true, ""}, 10002},
+        {"a special stage that has not come up", "rehearsalEvent", true, {2, 1, 1, 1, false, ""}, 10001},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        api.SetServerTime(std::string(EVENT_TIME));
+        JoinAs(c.state);
+        api.ForceRehearsalOutcomes(playerId, {true});
+        const auto before = api.FindGameState(playerId)->user;
+        if (c.event) {
+            EXPECT_EQ(Call<API::BattleEventPlay>(c.post), c.code);
+        } else {
+            EXPECT_EQ(Call<API::BattleMainPlay>(c.post), c.code);
+        }
+        EXPECT_EQ(api.FindGameState(playerId)->user, before);
+        EXPECT_EQ(api.FindGameState(playerId)->rehearsalOutcomes, std::vector<bool>{true})
+            << "a refused start takes no forced outcome";
+    }
+}
+
+// The raid a start meets: the open one its escapedAt names, the open one when the page saw none
+// (the server holds it), and a new one at full hp when the raid it names has escaped since the
+// page opened (the page keeps the time it read).
+TEST_F(DevRulesTest, AStartMeetsTheRaidStillOpenOnTheServerClock) {
+    // rehearsalOpen: stage 2's level 1 rival (hp 1000) is under way with 400 left.
+    const struct {
+        const char* what;
+        const char* escapedAt;
+        const char* postedEscapedAt;
+        int raidsAnswered;
+        int hpBeforeTheBlow;
+    } cases[] = {
+        {"the open raid it names", "2026-03-01 12:30:00", "2026-03-01 12:30:00", 1, 400},
+        {"the open raid when it names none", "2026-03-01 12:30:00", "", 1, 400},
+        {"a raid escaped since", "2026-03-01 11:59:59", "2026-03-01 11:59:59", 2, 1000},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        JoinAs("rehearsalOpen");
+        api.EditGameState(playerId, [&](Tools::DevGameState& state) {
+            state.user["Battle"]["Main"]["Raid"][0]["escapedAt"] = c.escapedAt;
+        });
+        api.ForceRehearsalOutcomes(playerId, {false});
+        std::optional<API::BattleMainPlayResponse> answer;
+        ASSERT_EQ((Call<API::BattleMainPlay>(API::BattleMainPlayPost{2, 0, 1, 1, false, c.postedEscapedAt},
+                                             &answer)),
+                  0);
+        ASSERT_TRUE(answer && answer->User && answer->User->Battle && answer->User->Battle->Main);
+        const auto& raids = *answer->User->Battle->Main->Raid;
+        ASSERT_EQ(static_cast<int>(raids.size()), c.raidsAnswered);
+        if (c.raidsAnswered == 2) {
+            EXPECT_EQ(raids[0]->id, 1);
+            EXPECT_EQ(raids[0]->status, 3) << "the escaped raid is no longer under way";
+        }
+        EXPECT_EQ(raids.back()->status, 0);
+        EXPECT_LT(raids.back()->currentHp, c.hpBeforeTheBlow);
+        EXPECT_GT(raids.back()->currentHp, c.hpBeforeTheBlow - 1000);
+    }
+}
+
+// The forced outcomes a test sets decide the next rehearsals whatever the team deals, one each,
+// in order; then the damage decides again.
+TEST_F(DevRulesTest, ForcedOutcomesDecideTheNextRehearsalsInOrder) {
+    JoinAs("wellStocked");
+    api.ForceRehearsalOutcomes(playerId, {true, false});
+    std::optional<API::BattleMainPlayResponse> answer;
+    // One BP (591 of 1000) wins.
+    ASSERT_EQ(Rehearse(1, &answer), 0);
+    EXPECT_TRUE((*answer->Battle->Result)[0].isWin);
+    EXPECT_EQ(HeldRaid(0)->currentHp, 0);
+    EXPECT_FALSE(answer->Reward->empty()) << "a forced win pays as a win";
+    // Three BP (2955 of the level 2 rival's 2000) lose, the raid kept above 0.
+    ASSERT_EQ(Rehearse(3, &answer), 0);
+    EXPECT_FALSE((*answer->Battle->Result)[0].isWin);
+    EXPECT_EQ(HeldRaid(1)->currentHp, 1);
+    EXPECT_EQ(HeldRaid(1)->status, 0);
+    EXPECT_TRUE(answer->Reward->empty());
+    ASSERT_EQ(Rehearse(1, &answer), 0);
+    EXPECT_TRUE((*answer->Battle->Result)[0].isWin) << "the damage decides again";
+}
+
+// An event win brings up special rehearsals: one, or two with the psyllium in effect, which the
+// start spends once. A special's own win brings up none, and takes no psyllium.
+TEST_F(DevRulesTest, AnEventWinBringsUpSpecialRehearsalsAndThePsylliumDrawsTwo) {
+    const struct {
+        const char* what;
+        bool psyllium;
+        std::vector<int> specialStages;
+        int psylliumsLeft;
+    } cases[] = {
+        {"without the psyllium", false, {2}, 1},
+        {"with the psyllium", true, {2, 3}, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        api.SetServerTime(std::string(EVENT_TIME));
+        JoinAs("rehearsalEvent");
+        std::optional<API::BattleMainPlayResponse> answer;
+        ASSERT_EQ((Call<API::BattleEventPlay>(API::BattleMainPlayPost{1, 1, 1, 1, c.psyllium, ""}, &answer)),
+                  0);
+        ASSERT_TRUE((*answer->Battle->Result)[0].isWin) << "the 500 left fall";
+        ASSERT_TRUE(answer->User && answer->User->Battle && answer->User->Battle->Event);
+        const auto& raids = *answer->User->Battle->Event->Raid;
+        ASSERT_EQ(raids.size(), 1 + c.specialStages.size());
+        EXPECT_EQ(raids[0]->status, 1);
+        EXPECT_EQ(raids[0]->useSpecialEncountItem, c.psyllium);
+        for (std::size_t i = 0; i < c.specialStages.size(); ++i) {
+            const auto& special = raids[i + 1];
+            EXPECT_EQ(special->masterId, c.specialStages[i]);
+            EXPECT_EQ(special->eventId, 1);
+            EXPECT_EQ(special->status, 0);
+            EXPECT_EQ(special->currentHp, 600);
+            EXPECT_EQ(special->escapedAt, std::optional<std::string>("2026-12-10 12:30:00"));
+        }
+        EXPECT_EQ(Tools::Wallet::EventItemCount(api.FindGameState(playerId)->user, 3, 1), c.psylliumsLeft);
+
+        // The special just come up plays; asking for the psyllium there spends none.
+        ASSERT_EQ((Call<API::BattleEventPlay>(API::BattleMainPlayPost{2, 1, 1, 1, true, ""}, &answer)), 0);
+        ASSERT_TRUE((*answer->Battle->Result)[0].isWin);
+        const auto& after = *answer->User->Battle->Event->Raid;
+        ASSERT_EQ(after.size(), 1u) << "a special's win brings up none";
+        EXPECT_EQ(after[0]->masterId, 2);
+        EXPECT_FALSE(after[0]->useSpecialEncountItem);
+        EXPECT_EQ(Tools::Wallet::EventItemCount(api.FindGameState(playerId)->user, 3, 1), c.psylliumsLeft);
+    }
+}
+
+// The psyllium's shop row sells it into the event's items.
+TEST_F(DevRulesTest, ThePsylliumShopRowSellsTheEventsItem) {
+    api.SetServerTime(std::string(EVENT_TIME));
+    JoinAs("rehearsalReady");
+    ASSERT_EQ((Call<API::ShopBuy>(API::ShopBuyPost{1, 10, 2})), 0);
+    EXPECT_EQ(Tools::Wallet::EventItemCount(api.FindGameState(playerId)->user, 3, 1), 2);
 }
 
 TEST_F(DevRulesTest, AnEventRaidComesBackInTheEventRowsAndCanBeGivenUp) {
     // Event 1 runs in December; its stage 1 (Beauty, no escape time) has a 700 hp rival.
     api.SetServerTime(std::string("2026-12-10 12:00:00"));
     JoinAs("wellStocked");
+    // One psyllium, spent on this raid.
+    api.EditGameState(playerId, [](Tools::DevGameState& state) {
+        state.user["Item"].push_back({{"id", 99}, {"masterId", 3}, {"number", 1}, {"eventId", 1}});
+    });
     std::optional<API::BattleMainPlayResponse> answer;
     ASSERT_EQ((Call<API::BattleEventPlay>(API::BattleMainPlayPost{1, 1, 1, 1, true, ""}, &answer)), 0);
     EXPECT_FALSE((*answer->Battle->Result)[0].isWin);
+    EXPECT_EQ(Tools::Wallet::EventItemCount(api.FindGameState(playerId)->user, 3, 1), 0);
     EXPECT_EQ((*answer->Battle->Result)[0].addEventPoint, 0);
     ASSERT_TRUE(answer->User && answer->User->Battle && answer->User->Battle->Event);
     const auto& eventRaids = answer->User->Battle->Event->Raid;
@@ -239,7 +437,7 @@ TEST_F(DevRulesTest, AnEventRaidComesBackInTheEventRowsAndCanBeGivenUp) {
     // The next start meets a new raid at full hp.
     ASSERT_EQ((Call<API::BattleEventPlay>(API::BattleMainPlayPost{1, 1, 1, 1, false, ""}, &answer)), 0);
     ASSERT_TRUE(HeldRaid(1));
-    EXPECT_EQ(HeldRaid(1)->currentHp, 700 - 375);
+    EXPECT_EQ(HeldRaid(1)->currentHp, 700 - TEAM_POWER);
 }
 
 TEST_F(DevRulesTest, ASessionCallResentAcrossARestartWithTheStateFileIsAnsweredNotRunAgain) {

@@ -73,9 +73,9 @@ TEST_F(GameEndpointsTest, TutorialStepsSetFlagsAndTheLastOneFinishesTheTutorial)
     EXPECT_EQ((Call<API::IntroductionRequest>(API::IntroductionPost{99, 0})), 10001);
     EXPECT_EQ((Call<API::IntroductionRequest>(API::IntroductionPost{1, 999})), 10001);
     // What each step's caller reads of the answer beyond the flags: the tutorial game (3), the
-    // practice's mission rewards (4, reason 26), the rehearsal's result (6), the first love stories
-    // the memory page opens (8: one for each of the five characters), the chosen card (10), the
-    // draw (11).
+    // practice's mission rewards (4, reason 26), the rehearsal's scripted win with its training
+    // points and first stage reward (6), the first love stories the memory page opens (8: one for
+    // each of the five characters), the chosen card (10), the draw (11).
     struct Blocks {
         std::size_t games = 0;
         std::size_t rewards = 0;
@@ -84,9 +84,12 @@ TEST_F(GameEndpointsTest, TutorialStepsSetFlagsAndTheLastOneFinishesTheTutorial)
         bool battle = false;
         bool gacha = false;
     };
-    const std::map<int, Blocks> read = {{3, {.games = 1}},     {4, {.rewards = 2, .rewardReason = 26}},
-                                        {6, {.battle = true}}, {8, {.stories = 5}},
-                                        {10, {.rewards = 1}},  {11, {.rewards = 10, .gacha = true}}};
+    const std::map<int, Blocks> read = {{3, {.games = 1}},
+                                        {4, {.rewards = 2, .rewardReason = 26}},
+                                        {6, {.rewards = 2, .battle = true}},
+                                        {8, {.stories = 5}},
+                                        {10, {.rewards = 1}},
+                                        {11, {.rewards = 10, .gacha = true}}};
     const auto presents = api.Home(playerId).presents.size();
     for (int step = 1; step <= 12; ++step) {
         SCOPED_TRACE(step);
@@ -311,6 +314,7 @@ TEST_F(GameEndpointsTest, EventQuestsRehearsalsAndLoginsCountTowardsTheRanking) 
     ASSERT_TRUE(held->Quest && held->Quest->Event && held->Quest->Event->Stage.size() == 1u);
     EXPECT_EQ(held->Quest->Event->Stage[0]->eventId, 1);
 
+    FillRehearsalTeam();
     std::optional<API::BattleMainPlayResponse> rehearsed;
     EXPECT_EQ((Call<API::BattleEventPlay>(API::BattleMainPlayPost{1, 1, 0, 1, false, ""})), 10001);
     EXPECT_EQ((Call<API::BattleEventPlay>(API::BattleMainPlayPost{1, 1, 99, 1, false, ""})), 10002);

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <optional>
 #include <string>
@@ -51,6 +52,32 @@ protected:
             if constexpr (requires { response.User; })
                 if (response.User) held->UpdateValue(response.User);
             if (heard) *heard = response;
+        });
+    }
+
+    // A rehearsal team plays only with all five slots held: the server's rehearsal team 1 gets two
+    // more level 1 cards of master 1001 (108 in each stat) in its empty slots 4 and 5.
+    void FillRehearsalTeam() {
+        api.EditGameState(playerId, [](Tools::DevGameState& state) {
+            auto& cards = state.user["Card"];
+            int next = 1;
+            for (const auto& card : cards)
+                next = std::max(next, card.value("id", 0) + 1);
+            for (auto& deck : state.user["Deck"]) {
+                if (deck.value("masterId", 0) != 2 || deck.value("deckNo", 0) != 1) continue;
+                for (const char* slot : {"userCardId4", "userCardId5"}) {
+                    if (deck.value(slot, 0) != 0) continue;
+                    cards.push_back({{"id", next},
+                                     {"masterId", 1001},
+                                     {"experience", 0},
+                                     {"talent", 0},
+                                     {"flagProtection", 0},
+                                     {"flagPotential", 0},
+                                     {"deletedAt", ""},
+                                     {"createdAt", "2026-01-01 05:00:00"}});
+                    deck[slot] = next++;
+                }
+            }
         });
     }
 
