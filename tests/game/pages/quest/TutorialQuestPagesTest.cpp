@@ -10,6 +10,7 @@
 #include "UI/Canvas.h"
 #include "app/AC.h"
 #include "pages/quest/QuestStageDetailScene.h"
+#include "pages/quest/QuestStageListStageItem.h"
 #include "pages/quest/QuestTopScene.h"
 #include "pages/quest/TutorialQuestDetailController.h"
 #include "pages/quest/TutorialQuestListController.h"
@@ -175,6 +176,11 @@ TEST_F(TutorialQuestPagesTest, TheListTalksOnItsFirstChapter) {
     auto* stage = manager->focusObjectList[0].Get();
     ASSERT_NE(stage, nullptr);
     EXPECT_NE(stage, chapter);
+    // The stage it lifts is the one the detail and the guided play are of: a player told to pick
+    // this stage is not shown another.
+    auto* cell = stage->GetComponentInParent<Page::Quest::QuestStageListStageItem>();
+    ASSERT_NE(cell, nullptr);
+    EXPECT_EQ(cell->_stage.stageId, TutorialQuestDetailController::STAGE);
     Step(150);
     // Lifted, the cell keeps the size and place it has in the list (its placeholder's).
     ASSERT_EQ(manager->activeDummyCacheList.size(), 1u);
