@@ -102,27 +102,44 @@ bool IsExpiredRow(int challengeId, const Engine::OptionalText& updatedAt) {
 
 }  // namespace
 
-#define USER_JSON_FIELDS(X)                                                                                \
-    X(playerId)                                                                                            \
-    X(nickName)                                                                                            \
-    X(lastName)                                                                                            \
-    X(firstName)                                                                                           \
-    X(introduction)                                                                                        \
-    X(experience)                                                                                          \
-    X(stamina)                                                                                             \
-    X(staminaRecoveryTime)                                                                                 \
-    X(card)                                                                                                \
-    X(Card)                                                                                                \
-    X(Deck)                                                                                                \
-    X(Item)                                                                                                \
-    X(Chara)                                                                                               \
-    X(Present)                                                                                             \
-    X(Story)                                                                                               \
-    X(Quest)                                                                                               \
-    X(Battle)                                                                                              \
-    X(Shop) X(Currency) X(Gacha) X(Memory) X(Ticket) X(Challenge) X(Trophy) X(Count) X(Event) X(Setting)   \
-        X(CurrentDeckNo) X(Tutorial) X(Treasure) X(Exchange) X(Twitter) X(TweetFile) X(osType) X(training) \
-            X(story)
+// clang-format off
+#define USER_JSON_FIELDS(X) \
+    X(playerId)             \
+    X(nickName)             \
+    X(lastName)             \
+    X(firstName)            \
+    X(introduction)         \
+    X(experience)           \
+    X(stamina)              \
+    X(staminaRecoveryTime)  \
+    X(card)                 \
+    X(Card)                 \
+    X(Deck)                 \
+    X(Item)                 \
+    X(Chara)                \
+    X(Present)              \
+    X(Story)                \
+    X(Quest)                \
+    X(Battle)               \
+    X(Shop)                 \
+    X(Currency)             \
+    X(Gacha)                \
+    X(Memory)               \
+    X(Ticket)               \
+    X(Challenge)            \
+    X(Trophy)               \
+    X(Count)                \
+    X(Event)                \
+    X(Setting)              \
+    X(CurrentDeckNo)        \
+    X(Tutorial)             \
+    X(Treasure)             \
+    X(Exchange)             \
+    X(Twitter)              \
+    X(TweetFile)            \
+    X(osType)               \
+    X(training)             \
+    X(story)
 #define USER_JSON_FIELDS_AFTER_FRIEND(X) \
     X(actionStock)                       \
     X(actionRecoveryAt)                  \
@@ -131,7 +148,14 @@ bool IsExpiredRow(int challengeId, const Engine::OptionalText& updatedAt) {
     X(questCharaId)                      \
     X(nominateCharaId)                   \
     X(trophyId1)                         \
-    X(trophyId2) X(loginAt) X(cntOfLogin) X(Login) X(tutorialAt) X(flagLimitation) X(tutorialNoneStory)
+    X(trophyId2)                         \
+    X(loginAt)                           \
+    X(cntOfLogin)                        \
+    X(Login)                             \
+    X(tutorialAt)                        \
+    X(flagLimitation)                    \
+    X(tutorialNoneStory)
+// clang-format on
 
 void EngineJsonWriteFields(Engine::Json& json, const User& record) {
 #define USER_WRITE(field) ::Engine::JsonDetail::WriteField(json, #field, record.field);
