@@ -339,22 +339,31 @@ TEST_F(GameEndpointsTest, EventQuestsRehearsalsAndLoginsCountTowardsTheRanking) 
     }
     EXPECT_EQ(held->FreeDiamond(), free + 90);
 
-    // The NPCs hold 5400, 1200 and 300 points; the player's 300 ranks before the NPC's.
+    // The dev content's NPCs (a generated crowd of about 1,200) hold points above and below the
+    // player's 300: the page around the player has it among them, in order, ranks counting on.
     std::optional<API::Event::EventStoryRankingResponse> ranking;
     ASSERT_EQ((Call<API::Event::EventStoryRankingRequest>(API::Event::EventStoryRankingPost{1, "", 1, true},
                                                           &ranking)),
               0);
     ASSERT_TRUE(ranking && ranking->Ranking);
     const auto& rows = ranking->Ranking->EventPoint;
-    ASSERT_EQ(rows.size(), 4u);
-    EXPECT_EQ(rows[0].score, 5400);
-    ASSERT_TRUE(rows[2].user);
-    EXPECT_EQ(rows[2].user->playerId, playerId);
-    EXPECT_EQ(rows[2].rank, 3);
-    ASSERT_EQ((Call<API::Event::EventStoryRankingRequest>(API::Event::EventStoryRankingPost{1, "", 2, false},
+    ASSERT_EQ(rows.size(), 100u);
+    std::size_t own = rows.size();
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        EXPECT_EQ(rows[i].rank, rows[0].rank + static_cast<int>(i));
+        if (i > 0) {
+            EXPECT_LE(rows[i].score, rows[i - 1].score);
+        }
+        if (rows[i].user && rows[i].user->playerId == playerId) own = i;
+    }
+    ASSERT_LT(own, rows.size());
+    EXPECT_EQ(rows[own].score, 300);
+    EXPECT_GT(rows[own].rank, 1000);
+    ASSERT_EQ((Call<API::Event::EventStoryRankingRequest>(API::Event::EventStoryRankingPost{1, "", 3, false},
                                                           &ranking)),
               0);
-    EXPECT_TRUE(ranking->Ranking->EventPoint.empty());
+    ASSERT_FALSE(ranking->Ranking->EventPoint.empty());
+    EXPECT_EQ(ranking->Ranking->EventPoint.front().rank, 1001);
     EXPECT_EQ(
         (Call<API::Event::EventStoryRankingRequest>(API::Event::EventStoryRankingPost{99, "", 1, false})),
         10001);
