@@ -433,32 +433,34 @@ void BuildEventRehearsalPopup(GameObject& root, InGameController& page) {
     popup->_wrapper = body;
     auto* bar = Box(*body, "TitleBar", TopLeft({480.0f, -30.0f}, {960.0f, 60.0f}), Palette::ALERT);
     Label(*bar, "Title", Stretch(), {Size::LARGE, Palette::WHITE}, "緊急リハーサル発生！");
-    auto* host = Rect(*body, "CharacterConciergeArea", TopLeft({150.0f, -290.0f}, {260.0f, 420.0f}));
+    auto* host = Rect(*body, "CharacterConciergeArea", TopLeft({150.0f, -260.0f}, {260.0f, 360.0f}));
     popup->_characterConciergeArea = host;
-    auto* view = Box(*body, "CharacterConcierge", Centre({0.0f, 0.0f}, {260.0f, 420.0f}), Palette::MIST);
+    auto* view = Box(*body, "CharacterConcierge", Centre({0.0f, 0.0f}, {260.0f, 360.0f}), Palette::MIST);
     auto* concierge = view->AddComponent<Components::CharacterConciergeView>();
     concierge->_charaNameText =
         Label(*view, "Name", BottomCentre({0.0f, 90.0f}, {240.0f, 30.0f}), {Size::CAPTION, Palette::INK});
     concierge->_serifText =
         Label(*view, "Serif", BottomCentre({0.0f, 40.0f}, {240.0f, 60.0f}), {Size::SMALL, Palette::INK});
-    concierge->_charaImage = Box(*view, "Image", TopLeft({130.0f, -140.0f}, {240.0f, 260.0f}), Palette::PALE)
+    concierge->_charaImage = Box(*view, "Image", TopLeft({130.0f, -120.0f}, {220.0f, 220.0f}), Palette::PALE)
                                  ->GetComponent<Engine::Image>();
     view->SetActive(false);
     popup->_characterConciergePrefab = view;
-    auto* level = Box(*body, "Level", TopLeft({390.0f, -100.0f}, {120.0f, 50.0f}), Palette::GOLD);
+    auto* level = Box(*body, "Level", TopLeft({400.0f, -160.0f}, {120.0f, 50.0f}), Palette::GOLD);
     popup->_level = level->GetComponent<Engine::Image>();
     for (int i = 0; i < 3; ++i)
         popup->_levelImageList.push_back(FlatSprite(ATTRIBUTES[i], "level_" + std::to_string(i + 1)));
-    auto* time = Label(*body, "RemainingTime", TopLeft({700.0f, -100.0f}, {300.0f, 40.0f}),
+    auto* time = Label(*body, "RemainingTime", TopLeft({790.0f, -160.0f}, {300.0f, 40.0f}),
                        {Size::BODY, Palette::INK});
     auto* countdown = time->GetGameObject()->AddComponent<Components::CountDownTimeText>();
     countdown->_timeText = time;
     popup->_remainingTimeText = countdown;
     popup->_gallanPowerGaugeArea =
-        Rect(*body, "GallanPowerGaugeArea", TopLeft({620.0f, -160.0f}, {560.0f, 40.0f}));
+        Rect(*body, "GallanPowerGaugeArea", TopLeft({620.0f, -105.0f}, {560.0f, 40.0f}));
     popup->_gallanPowerGaugePrefab = std::string(Page::Rehearsal::GallanPowerGauge::TEMPLATE);
-    popup->_rehearsalListItemArea =
-        Rect(*body, "RehearsalListItemArea", TopLeft({620.0f, -280.0f}, {600.0f, 160.0f}));
+    // The stage's row is a full list row: shown smaller, under the gauge.
+    auto* rowArea = Rect(*body, "RehearsalListItemArea", TopLeft({620.0f, -310.0f}, {600.0f, 160.0f}));
+    rowArea->GetTransform()->SetLocalScale({0.7f, 0.7f, 1.0f});
+    popup->_rehearsalListItemArea = rowArea;
     popup->_rehearsalListItemPrefab = std::string(Page::Rehearsal::RehearsalListItem::TEMPLATE);
     popup->_startButton = Button(*body, "StartButton", BottomRight({-170.0f, 50.0f}, {240.0f, 64.0f}),
                                  Palette::PINK, "挑戦する");
@@ -482,14 +484,15 @@ void BuildJewelPopup(GameObject& root, InGameController& page) {
     auto* go = Rect(root, "DropJewelPopup", Centre({0.0f, 0.0f}, {640.0f, 220.0f}));
     auto* popup = go->AddComponent<DropJewelPopup>();
     auto* grid = Rect(*go, "Grid", Stretch());
-    Grid(*grid, {190.0f, 90.0f}, {10.0f, 10.0f});
+    // Three rows of three fit the body above the popup's button.
+    Grid(*grid, {190.0f, 64.0f}, {10.0f, 8.0f});
     popup->_grid = grid;
-    auto* row = Box(*go, "DropJewelPopupItem", Centre({0.0f, 0.0f}, {190.0f, 90.0f}), Palette::WHITE);
+    auto* row = Box(*go, "DropJewelPopupItem", Centre({0.0f, 0.0f}, {190.0f, 64.0f}), Palette::WHITE);
     auto* item = row->AddComponent<DropJewelPopupItem>();
-    item->_icon = Box(*row, "Icon", TopLeft({45.0f, -45.0f}, {70.0f, 70.0f}), Palette::MIST)
+    item->_icon = Box(*row, "Icon", TopLeft({40.0f, -32.0f}, {54.0f, 54.0f}), Palette::MIST)
                       ->GetComponent<Engine::Image>();
     item->_count =
-        Label(*row, "Count", TopLeft({135.0f, -45.0f}, {100.0f, 50.0f}), {Size::LINE, Palette::INK});
+        Label(*row, "Count", TopLeft({130.0f, -32.0f}, {100.0f, 44.0f}), {Size::LINE, Palette::INK});
     popup->_baseItem = item;
     go->SetActive(false);
     page._jewelPopup = popup;

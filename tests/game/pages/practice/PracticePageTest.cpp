@@ -278,7 +278,7 @@ void PrintTo(const OfferChoice& choice, std::ostream* out) {
 }
 
 // Event stage 1 of event 1 with the server's control making its second turn run into the raid.
-class EventRaidHitTest : public PracticePageTest, public ::testing::WithParamInterface<OfferChoice> {
+class EventPlayTest : public PracticePageTest {
 protected:
     void SetUp() override {
         PracticePageTest::SetUp();
@@ -298,6 +298,8 @@ protected:
         return offer && offer->GetGameObject()->ActiveInHierarchy();
     }
 };
+
+class EventRaidHitTest : public EventPlayTest, public ::testing::WithParamInterface<OfferChoice> {};
 
 TEST_P(EventRaidHitTest, TheTurnThatHitsShowsTheBandThenTheOffer) {
     auto* page = OpenGame(1, QuestType::EVENT, 1);
@@ -333,6 +335,24 @@ TEST_P(EventRaidHitTest, TheTurnThatHitsShowsTheBandThenTheOffer) {
     EXPECT_EQ(Count("battle/eventstory/cancel"), GetParam().cancels);
     EXPECT_EQ(static_cast<bool>(state.eventRaid), GetParam().cancels == 0) << "a raid given up is gone";
     ASSERT_TRUE(UntilTurnPlayed(2)) << "the play goes on after the offer";
+}
+
+TEST_F(EventPlayTest, AHitWithoutARaidUnderWayPlaysTheTurnWithoutAnOffer) {
+    auto* page = OpenGame(1, QuestType::EVENT, 1);
+    ASSERT_NE(page, nullptr);
+    ASSERT_EQ(Now(), Status::TURN_START);
+    // The answer reports the hit but opens no raid.
+    api.SetExactPayload(
+        "quest/eventstory/play",
+        std::string(R"({"Game":{"Event":{"Result":[{"hitEventBattle":true,"eventPoint":0}]}}})"));
+    ASSERT_TRUE(TapCard(*page, 0));
+    auto& state = InGameState::instance();
+    ASSERT_TRUE(StepUntil([&] { return state.IsHitEventBattle(); }, 600));
+    ASSERT_TRUE(UntilTurnPlayed(1)) << "the band's step ends the turn";
+    EXPECT_FALSE(state.eventRaid);
+    EXPECT_FALSE(OfferOpen(*page));
+    EXPECT_FALSE(state.isPause);
+    api.SetExactPayload("quest/eventstory/play", std::nullopt);
 }
 
 INSTANTIATE_TEST_SUITE_P(
