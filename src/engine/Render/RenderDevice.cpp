@@ -607,9 +607,9 @@ void RenderDevice::Execute(const Frame& frame, const Command& c, const PixelRect
 
 void RenderDevice::DirtyRects(std::vector<PixelRect>& rects) const {
     // What lies before the first and after the last difference draws the same pixels in both
-    // frames. Between them, where both frames hold as many draws, a pixel that no differing pair
-    // of draws touches is drawn by the same draws in the same order: only the differing pairs
-    // are drawn again. Otherwise every pixel the draws between may touch.
+    // frames. Between them, the draws are paired in order where they are the same; a pixel that
+    // no unpaired or differing draw touches is drawn by the same draws in the same order in both
+    // frames, so only the unpaired and differing draws are drawn again.
     const auto& prev = _previous.commands;
     const auto& next = _next.commands;
     std::size_t same = 0;
@@ -625,17 +625,38 @@ void RenderDevice::DirtyRects(std::vector<PixelRect>& rects) const {
         const PixelRect inside = r.Intersect(target);
         if (!inside.Empty()) rects.push_back(inside);
     };
-    if (prev.size() - same - tail == next.size() - same - tail) {
-        for (std::size_t i = same; i < prev.size() - tail; ++i)
-            if (!SameCommand(_previous, prev[i], _next, next[i])) add(prev[i].bounds), add(next[i].bounds);
-    } else {
-        PixelRect all;
-        for (std::size_t i = same; i < prev.size() - tail; ++i)
-            all = Union(all, prev[i].bounds);
-        for (std::size_t i = same; i < next.size() - tail; ++i)
-            all = Union(all, next[i].bounds);
-        add(all);
+    // The two middles are walked side by side; where they part, a draw added or taken away is
+    // looked for a little ahead, so one new draw does not make every later one differ.
+    constexpr std::size_t LOOK_AHEAD = 32;
+    std::size_t i = same, j = same;
+    const std::size_t prevEnd = prev.size() - tail, nextEnd = next.size() - tail;
+    while (i < prevEnd && j < nextEnd) {
+        if (SameCommand(_previous, prev[i], _next, next[j])) {
+            ++i, ++j;
+            continue;
+        }
+        std::size_t added = 0, removed = 0;
+        for (std::size_t k = 1; k <= LOOK_AHEAD && !added && !removed; ++k) {
+            if (j + k < nextEnd && SameCommand(_previous, prev[i], _next, next[j + k]))
+                added = k;
+            else if (i + k < prevEnd && SameCommand(_previous, prev[i + k], _next, next[j]))
+                removed = k;
+        }
+        if (added) {
+            for (; added > 0; --added)
+                add(next[j++].bounds);
+        } else if (removed) {
+            for (; removed > 0; --removed)
+                add(prev[i++].bounds);
+        } else {
+            add(prev[i++].bounds);
+            add(next[j++].bounds);
+        }
     }
+    for (; i < prevEnd; ++i)
+        add(prev[i].bounds);
+    for (; j < nextEnd; ++j)
+        add(next[j].bounds);
     // Overlapping or nearby rectangles become one (a pixel is drawn once); a long list becomes
     // its union, as one walk over the draws per rectangle would cost more than it saves.
     constexpr std::size_t MAX_RECTS = 8, MAX_MERGED = 64;
