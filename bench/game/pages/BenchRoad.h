@@ -88,13 +88,18 @@ std::unique_ptr<R>& SharedRoad() {
 struct Frames {
     int count = 0, over = 0;
     double heaviest = 0.0, heaviestCpu = 0.0, total = 0.0;
+    // The most processor time any one frame took (on a loaded machine the heaviest by wall time
+    // may be a frame that only waited).
+    double mostCpu = 0.0;
     template <class R>
     void Measure(R& road) {
         const auto before = Bench::Clock::now();
         const double cpuBefore = Bench::ThreadCpuMs();
         road.Frame();
         const double ms = Bench::Ms(Bench::Clock::now() - before);
-        if (ms > heaviest) heaviestCpu = Bench::ThreadCpuMs() - cpuBefore;
+        const double cpu = Bench::ThreadCpuMs() - cpuBefore;
+        if (ms > heaviest) heaviestCpu = cpu;
+        mostCpu = std::max(mostCpu, cpu);
         heaviest = std::max(heaviest, ms);
         total += ms;
         over += ms > FRAME_BUDGET_MS ? 1 : 0;

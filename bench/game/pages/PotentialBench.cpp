@@ -84,12 +84,13 @@ void BM_PotentialEmptyFrameAnchor(benchmark::State& state) {
 BENCHMARK(BM_PotentialEmptyFrameAnchor)->Arg(0)->Arg(1)->Iterations(300)->Unit(benchmark::kMicrosecond);
 
 // The board of a ★3 card from its creation to the end of the start animation, then three cells
-// opened back to back (cell 1, then 2 and 4 as they unlock) to the end of their animations.
-// Argument: 0 headless, 1 drawn.
+// opened back to back (cell 1, then 2 and 4 as they unlock) to the end of their animations;
+// twice, the first run cold. Argument: 0 headless, 1 drawn.
 void BM_PotentialBoardOpenThreeCells(benchmark::State& state) {
     auto& road = Shared();
     if (!road) return PagesBench::Skip(state, "no road (the anchor did not run)");
     road->Drawn(state.range(0) == 1);
+    int runs = 0;
     for (auto _ : state) {
         state.PauseTiming();
         road->Reset(5000);
@@ -124,18 +125,22 @@ void BM_PotentialBoardOpenThreeCells(benchmark::State& state) {
             for (int i = 0; i < 40; ++i)
                 opens.Measure(*road);
         }
-        state.counters["open_frame_ms"] = openMs;
-        state.counters["open_frame_cpu_ms"] = openCpuMs;
-        state.counters["start_heaviest_frame_ms"] = start.heaviest;
-        state.counters["opens_heaviest_frame_ms"] = opens.heaviest;
-        state.counters["opens_heaviest_frame_cpu_ms"] = opens.heaviestCpu;
-        state.counters["start_heaviest_frame_cpu_ms"] = start.heaviestCpu;
+        // The first board of the process also opens the font at each of its text sizes and
+        // measures its glyphs for the first time (in the client, pages before it have mostly
+        // done so): that run is reported as "cold_", the next as the figure.
+        const std::string run = ++runs == 1 ? "cold_" : "";
+        state.counters[run + "open_frame_ms"] = openMs;
+        state.counters[run + "open_frame_cpu_ms"] = openCpuMs;
+        state.counters[run + "start_heaviest_frame_ms"] = start.heaviest;
+        state.counters[run + "opens_heaviest_frame_ms"] = opens.heaviest;
+        state.counters[run + "start_most_cpu_frame_ms"] = start.mostCpu;
+        state.counters[run + "opens_most_cpu_frame_ms"] = opens.mostCpu;
+        state.counters[run + "heaviest_budget_pct"] =
+            std::max({openMs, start.heaviest, opens.heaviest}) / PagesBench::FRAME_BUDGET_MS * 100.0;
+        state.counters[run + "most_cpu_budget_pct"] =
+            std::max({openCpuMs, start.mostCpu, opens.mostCpu}) / PagesBench::FRAME_BUDGET_MS * 100.0;
         state.counters["start_frames"] = start.count;
         state.counters["opens_frames"] = opens.count;
-        state.counters["heaviest_budget_pct"] =
-            std::max({openMs, start.heaviest, opens.heaviest}) / PagesBench::FRAME_BUDGET_MS * 100.0;
-        state.counters["heaviest_cpu_budget_pct"] =
-            std::max({openCpuMs, start.heaviestCpu, opens.heaviestCpu}) / PagesBench::FRAME_BUDGET_MS * 100.0;
         state.counters["opened"] = page->OpensAnimated();
         state.PauseTiming();
         Engine::Object::DestroyImmediate(page->GetGameObject());
@@ -143,7 +148,7 @@ void BM_PotentialBoardOpenThreeCells(benchmark::State& state) {
         state.ResumeTiming();
     }
 }
-BENCHMARK(BM_PotentialBoardOpenThreeCells)->Arg(0)->Arg(1)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PotentialBoardOpenThreeCells)->Arg(0)->Arg(1)->Iterations(2)->Unit(benchmark::kMillisecond);
 
 void BM_PotentialRoadClose(benchmark::State& state) {
     for (auto _ : state) {

@@ -577,6 +577,41 @@ PixelRect Union(const PixelRect& a, const PixelRect& b) {
     return {x0, y0, x1 - x0, y1 - y0};
 }
 
+// Each rectangle joins one it overlaps or lies near (a pixel is drawn once, and one walk over the
+// draws per rectangle costs more than a small gap); past a few rectangles, the two whose union
+// adds the least become one.
+void AddDirty(std::vector<PixelRect>& rects, PixelRect r) {
+    constexpr std::size_t MAX_RECTS = 8;
+    constexpr long SLACK = 32L * 32L;
+    const auto size = [](const PixelRect& p) { return static_cast<long>(p.width) * p.height; };
+    if (r.Empty()) return;
+    for (bool merged = true; merged;) {
+        merged = false;
+        for (std::size_t k = 0; k < rects.size(); ++k) {
+            const PixelRect both = Union(r, rects[k]);
+            if (!r.Intersect(rects[k]).Empty() || size(both) <= size(r) + size(rects[k]) + SLACK) {
+                r = both;
+                rects.erase(rects.begin() + static_cast<std::ptrdiff_t>(k));
+                merged = true;
+                break;
+            }
+        }
+    }
+    rects.push_back(r);
+    if (rects.size() <= MAX_RECTS) return;
+    std::size_t bi = 0, bj = 1;
+    long best = -1;
+    for (std::size_t x = 0; x < rects.size(); ++x)
+        for (std::size_t y = x + 1; y < rects.size(); ++y) {
+            const long extra = size(Union(rects[x], rects[y])) - size(rects[x]) - size(rects[y]);
+            if (best < 0 || extra < best) best = extra, bi = x, bj = y;
+        }
+    const PixelRect both = Union(rects[bi], rects[bj]);
+    rects.erase(rects.begin() + static_cast<std::ptrdiff_t>(bj));
+    rects.erase(rects.begin() + static_cast<std::ptrdiff_t>(bi));
+    AddDirty(rects, both);
+}
+
 }  // namespace
 
 bool RenderDevice::SameCommand(const Frame& a, const Command& x, const Frame& b, const Command& y) const {
@@ -607,9 +642,9 @@ void RenderDevice::Execute(const Frame& frame, const Command& c, const PixelRect
 
 void RenderDevice::DirtyRects(std::vector<PixelRect>& rects) const {
     // What lies before the first and after the last difference draws the same pixels in both
-    // frames. Between them, where both frames hold as many draws, a pixel that no differing pair
-    // of draws touches is drawn by the same draws in the same order: only the differing pairs
-    // are drawn again. Otherwise every pixel the draws between may touch.
+    // frames. Between them, the draws are paired in order where they are the same; a pixel that
+    // no unpaired or differing draw touches is drawn by the same draws in the same order in both
+    // frames, so only the unpaired and differing draws are drawn again.
     const auto& prev = _previous.commands;
     const auto& next = _next.commands;
     std::size_t same = 0;
@@ -621,59 +656,39 @@ void RenderDevice::DirtyRects(std::vector<PixelRect>& rects) const {
         ++tail;
     rects.clear();
     const PixelRect target{0, 0, _targetWidth, _targetHeight};
-    const auto add = [&](const PixelRect& r) {
-        const PixelRect inside = r.Intersect(target);
-        if (!inside.Empty()) rects.push_back(inside);
-    };
-    if (prev.size() - same - tail == next.size() - same - tail) {
-        for (std::size_t i = same; i < prev.size() - tail; ++i)
-            if (!SameCommand(_previous, prev[i], _next, next[i])) add(prev[i].bounds), add(next[i].bounds);
-    } else {
-        PixelRect all;
-        for (std::size_t i = same; i < prev.size() - tail; ++i)
-            all = Union(all, prev[i].bounds);
-        for (std::size_t i = same; i < next.size() - tail; ++i)
-            all = Union(all, next[i].bounds);
-        add(all);
-    }
-    // Overlapping or nearby rectangles become one (a pixel is drawn once); a long list becomes
-    // its union, as one walk over the draws per rectangle would cost more than it saves.
-    constexpr std::size_t MAX_RECTS = 8, MAX_MERGED = 64;
-    constexpr long SLACK = 32L * 32L;
-    const auto area = [](const PixelRect& r) { return static_cast<long>(r.width) * r.height; };
-    if (rects.size() > MAX_MERGED) {
-        PixelRect all;
-        for (const auto& r : rects)
-            all = Union(all, r);
-        rects.assign(1, all);
-        return;
-    }
-    for (bool merged = true; merged;) {
-        merged = false;
-        for (std::size_t i = 0; i < rects.size() && !merged; ++i)
-            for (std::size_t j = i + 1; j < rects.size() && !merged; ++j) {
-                const PixelRect both = Union(rects[i], rects[j]);
-                if (!rects[i].Intersect(rects[j]).Empty() ||
-                    area(both) <= area(rects[i]) + area(rects[j]) + SLACK) {
-                    rects[i] = both;
-                    rects.erase(rects.begin() + static_cast<std::ptrdiff_t>(j));
-                    merged = true;
-                }
-            }
-        if (!merged && rects.size() > MAX_RECTS) {
-            // The pair whose union adds the least.
-            std::size_t bi = 0, bj = 1;
-            long best = -1;
-            for (std::size_t i = 0; i < rects.size(); ++i)
-                for (std::size_t j = i + 1; j < rects.size(); ++j) {
-                    const long extra = area(Union(rects[i], rects[j])) - area(rects[i]) - area(rects[j]);
-                    if (best < 0 || extra < best) best = extra, bi = i, bj = j;
-                }
-            rects[bi] = Union(rects[bi], rects[bj]);
-            rects.erase(rects.begin() + static_cast<std::ptrdiff_t>(bj));
-            merged = true;
+    const auto add = [&](const PixelRect& r) { AddDirty(rects, r.Intersect(target)); };
+    // The two middles are walked side by side; where they part, a draw added or taken away is
+    // looked for a little ahead, so one new draw does not make every later one differ.
+    constexpr std::size_t LOOK_AHEAD = 32;
+    std::size_t i = same, j = same;
+    const std::size_t prevEnd = prev.size() - tail, nextEnd = next.size() - tail;
+    while (i < prevEnd && j < nextEnd) {
+        if (SameCommand(_previous, prev[i], _next, next[j])) {
+            ++i, ++j;
+            continue;
+        }
+        std::size_t added = 0, removed = 0;
+        for (std::size_t k = 1; k <= LOOK_AHEAD && !added && !removed; ++k) {
+            if (j + k < nextEnd && SameCommand(_previous, prev[i], _next, next[j + k]))
+                added = k;
+            else if (i + k < prevEnd && SameCommand(_previous, prev[i + k], _next, next[j]))
+                removed = k;
+        }
+        if (added) {
+            for (; added > 0; --added)
+                add(next[j++].bounds);
+        } else if (removed) {
+            for (; removed > 0; --removed)
+                add(prev[i++].bounds);
+        } else {
+            add(prev[i++].bounds);
+            add(next[j++].bounds);
         }
     }
+    for (; i < prevEnd; ++i)
+        add(prev[i].bounds);
+    for (; j < nextEnd; ++j)
+        add(next[j].bounds);
 }
 
 RenderDevice::FrameResult RenderDevice::EndFrame(bool full) {

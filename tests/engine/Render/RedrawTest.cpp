@@ -319,6 +319,24 @@ TEST_F(Redraw, DistantChangesAreDrawnAsSeparateRectangles) {
     }
 }
 
+// A draw added early in the frame, then taken away, while a later one changes: the draws between
+// are the same and are paired up again, so only the two places are drawn anew.
+TEST_F(Redraw, ADrawAddedOrTakenAwayIsDrawnAgainOnlyWhereItIs) {
+    auto* spot = Solid(badge->GetTransform()->Parent(), "spot", Color::yellow(), 12, 12, 6, 6);
+    for (const bool added : {true, false}) {
+        if (!added) Object::DestroyImmediate(spot->GetGameObject());
+        raw->SetColor(added ? Color{1.0f, 1.0f, 1.0f, 0.5f} : Color::white());
+        Step();
+        int drawn = 0;
+        for (const auto& rect : RenderSystem::Device()->LastDrawnRects())
+            drawn += rect.width * rect.height;
+        EXPECT_LE(drawn, 12 * 12 + 24 * 24) << (added ? "added" : "taken away");
+        const auto partial = Picture();
+        const auto full = FullRedraw();
+        ASSERT_TRUE(partial == full) << FirstDifference(partial, full);
+    }
+}
+
 // A translucent panel over a flat colour is drawn as one unblended fill of the colour the blend
 // gives, with exactly the blended pixels; over a picture or a part of another panel it blends.
 TEST_F(Redraw, TranslucentFillsOverAFlatColourDrawTheSameUnblended) {
