@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Walks the real client through a play script against the dev server, headless, with shots.
 #   walk.sh CLIENT DEVSERVER CONTENT MASTER KEY SCRIPT OUT [--player STATE] [--inject FAULT]...
-#           [--maintenance TEXT] [--server-time TIME] [--no-server]
+#           [--maintenance TEXT] [--server-time TIME] [--rehearsal-outcomes LIST] [--no-server]
 # OUT gets shots/ (the script's shots and a failure's last screen), the client's and the
 # server's logs, and the data roots. The script's signal steps reach this driver:
 #   start-server  starts the dev server (on the port the client was given)
@@ -17,7 +17,7 @@ client_args=()
 server_time=""
 while [ $# -gt 0 ]; do
   case $1 in
-    --player | --inject | --maintenance | --twitter-pin) server_args+=("$1" "$2"); shift 2 ;;
+    --player | --inject | --maintenance | --twitter-pin | --rehearsal-outcomes) server_args+=("$1" "$2"); shift 2 ;;
     --twitter-consumer) server_args+=("$1" "$2"); client_args+=("$1" "$2"); shift 2 ;;
     --server-time) server_time=$2; shift 2 ;;
     --no-server) start_server=0; shift ;;

@@ -26,6 +26,7 @@ void Usage() {
         "                 [--maintenance TEXT] [--inject PATTERN=CODE[,COUNT[,TEXT]]]... [--player STATE]\n"
         "                 [--server-time \"yyyy-MM-dd HH:mm:ss\"] [--twitter-consumer FILE [--twitter-pin "
         "PIN]]\n"
+        "                 [--rehearsal-outcomes win,lose,...]\n"
         "Serves the content tree DIR on 127.0.0.1 (port 0 or none: a free port) until SIGINT or SIGTERM.\n"
         "Prints \"devserver listening on http://127.0.0.1:<port>\" once it accepts connections;\n"
         "--port-file also writes the port number to PATH; --api-key answers the game API under /api\n"
@@ -41,6 +42,8 @@ void Usage() {
         "--player registers new players in the API content's named state STATE (account.json \"states\",\n"
         "such as tutorialDone, wellStocked or cardTraining) instead of as a new player.\n"
         "--server-time answers every call at that server time instead of the local time now.\n"
+        "--rehearsal-outcomes decides the next rehearsals (of any player), one word each, whatever\n"
+        "the team deals; then the damage decides again.\n"
         "--twitter-consumer serves the posting service's stand-in (OAuth steps, media upload, status\n"
         "update) for the consumer key and secret on the first two lines of FILE; --twitter-pin makes\n"
         "every authorisation page show PIN instead of a random one.");
@@ -121,6 +124,7 @@ int main(int argc, char** argv) {
     std::vector<Injection> injections;
     std::string playerState;
     std::optional<std::string> serverTime;
+    std::vector<bool> rehearsalOutcomes;
     std::string twitterConsumer;
     std::string twitterPin;
     for (int i = 1; i < argc; ++i) {
@@ -172,6 +176,14 @@ int main(int argc, char** argv) {
             playerState = value();
         } else if (arg == "--server-time") {
             serverTime = value();
+        } else if (arg == "--rehearsal-outcomes") {
+            auto outcomes = Tools::GameApi::ParseRehearsalOutcomes(value());
+            if (!outcomes) {
+                std::fprintf(stderr,
+                             "devserver: --rehearsal-outcomes needs words win or lose, with commas\n");
+                return 2;
+            }
+            rehearsalOutcomes = std::move(*outcomes);
         } else if (arg == "--quiet") {
             quiet = true;
         } else if (arg == "--help") {
@@ -243,6 +255,7 @@ int main(int argc, char** argv) {
             return 1;
         }
     }
+    if (!rehearsalOutcomes.empty()) api.ForceRehearsalOutcomes(std::move(rehearsalOutcomes));
     if (!playerState.empty()) {
         if (auto chosen = api.SetNewPlayerState(playerState); !chosen) {
             std::fprintf(stderr, "devserver: --player: %s\n", chosen.GetError().message.c_str());

@@ -863,6 +863,31 @@ void GameApi::ForceRehearsalOutcomes(const std::string& playerId, std::vector<bo
     _state->states.Of(playerId).rehearsalOutcomes = std::move(outcomes);
 }
 
+void GameApi::ForceRehearsalOutcomes(std::vector<bool> outcomes) {
+    std::lock_guard lock(_state->mutex);
+    _state->states.rehearsalOutcomes = std::move(outcomes);
+}
+
+std::optional<std::vector<bool>> GameApi::ParseRehearsalOutcomes(std::string_view list) {
+    std::vector<bool> outcomes;
+    while (!list.empty()) {
+        const auto comma = list.find(',');
+        const std::string_view word = list.substr(0, comma);
+        if (word == "win") {
+            outcomes.push_back(true);
+        } else if (word == "lose") {
+            outcomes.push_back(false);
+        } else {
+            return std::nullopt;
+        }
+        if (comma == std::string_view::npos) break;
+        list.remove_prefix(comma + 1);
+        if (list.empty()) return std::nullopt;
+    }
+    if (outcomes.empty()) return std::nullopt;
+    return outcomes;
+}
+
 DevHomeState GameApi::Home(const std::string& playerId) const {
     std::lock_guard lock(_state->mutex);
     const DevGameState* state = _state->states.Find(playerId);

@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -174,6 +175,10 @@ public:
     // The outcomes (true: won) a player's next rehearsals take, in order, instead of what the team
     // deals; a refused start takes none. Empty: the damage decides again.
     void ForceRehearsalOutcomes(const std::string& playerId, std::vector<bool> outcomes);
+    // The same for the next rehearsals of any player (after the player's own).
+    void ForceRehearsalOutcomes(std::vector<bool> outcomes);
+    // "win,lose,...": the outcomes; none when a word is neither.
+    static std::optional<std::vector<bool>> ParseRehearsalOutcomes(std::string_view list);
 
     [[nodiscard]] std::size_t PlayerCount() const;
     // Reads the dev content's master tables the game handlers check ids against; until then every

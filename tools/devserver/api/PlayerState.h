@@ -85,6 +85,10 @@ public:
     }
     [[nodiscard]] const std::map<std::string, DevGameState, std::less<>>& All() const { return _states; }
 
+    // A control of the whole server: the outcomes (true: won) the next rehearsals of any player take
+    // once that player's own are used up, first first.
+    std::vector<bool> rehearsalOutcomes;
+
     // The whole User of `player`: the held state with the profile the identity keeps and the
     // settings the home endpoints keep.
     nlohmann::ordered_json WholeUser(const DevPlayer& player) {

@@ -480,7 +480,8 @@ ApiHandler Play(bool event) {
             return Refuse(GameApiCode::NOT_ENOUGH, "サイリウムが足りません");
 
         std::optional<bool> forced;
-        auto& outcomes = call.states.Of(call.player->playerId).rehearsalOutcomes;
+        auto& own = call.states.Of(call.player->playerId).rehearsalOutcomes;
+        auto& outcomes = own.empty() ? call.states.rehearsalOutcomes : own;
         if (!outcomes.empty()) {
             forced = outcomes.front();
             outcomes.erase(outcomes.begin());

@@ -352,6 +352,34 @@ TEST_F(DevRulesTest, ForcedOutcomesDecideTheNextRehearsalsInOrder) {
     EXPECT_TRUE(answer->Reward->empty());
     ASSERT_EQ(Rehearse(1, &answer), 0);
     EXPECT_TRUE((*answer->Battle->Result)[0].isWin) << "the damage decides again";
+
+    // The server's own list (the command line's) comes after the player's; BP regained meanwhile.
+    api.SetServerTime(std::string("2026-03-01 15:00:00"));
+    api.ForceRehearsalOutcomes({false});
+    api.ForceRehearsalOutcomes(playerId, {true});
+    ASSERT_EQ(Rehearse(1, &answer), 0);
+    EXPECT_TRUE((*answer->Battle->Result)[0].isWin);
+    ASSERT_EQ(Rehearse(3, &answer), 0);
+    EXPECT_FALSE((*answer->Battle->Result)[0].isWin);
+}
+
+TEST(DevRehearsalOutcomes, TheCommandLinesListReadsWordByWord) {
+    const struct {
+        const char* text;
+        std::optional<std::vector<bool>> outcomes;
+    } cases[] = {
+        {"win", std::vector<bool>{true}},
+        {"win,lose,lose", std::vector<bool>{true, false, false}},
+        {"", std::nullopt},
+        {"win,", std::nullopt},
+        {"win,,lose", std::nullopt},
+        {"draw", std::nullopt},
+        {"Win", std::nullopt},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(Tools::GameApi::ParseRehearsalOutcomes(c.text), c.outcomes);
+    }
 }
 
 // An event win brings up special rehearsals: one, or two with the psyllium in effect, which the
