@@ -310,7 +310,11 @@ public:
         if (!Leg(StepUntil(
                      [&] {
                          if (Page() == "story") return true;
-                         TapAt({568.0f, 320.0f});
+                         // The rehearsal's reward comes in a popup of its own, closed by its OK.
+                         if (!TestSupport::OpenPopups().empty() && Showing("報酬を受け取りました"))
+                             TapText("OK", 60);
+                         else
+                             TapAt({568.0f, 320.0f});
                          Step(60);
                          return false;
                      },
