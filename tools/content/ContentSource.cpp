@@ -14,6 +14,7 @@
 #include "content/MovieContent.h"
 #include "content/PlaceholderPicture.h"
 #include "content/SoundContent.h"
+#include "content/TalkTables.h"
 
 namespace Tools {
 namespace {
@@ -330,6 +331,9 @@ Engine::Result<ContentBuilder> LoadContentSource(const std::string& folder, Cont
             }
         }
     }
+    if (auto pattern = ReadFile(root / SOURCE_TALK_PATTERN))
+        AddPatternTalks(csvTables,
+                        std::string_view(reinterpret_cast<const char*>(pattern->data()), pattern->size()));
     auto master = BuildMasterContent(csvTables, byteTables);
     if (!master) return master.GetError();
     // A content with master tables holds every table the client reads.

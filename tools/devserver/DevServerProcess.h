@@ -25,6 +25,7 @@ public:
     int Stop();
 
     [[nodiscard]] bool IsRunning() const { return _pid > 0; }
+    [[nodiscard]] pid_t Pid() const { return _pid; }
     [[nodiscard]] int Port() const { return _port; }
     [[nodiscard]] const std::string& BaseUrl() const { return _baseUrl; }
 

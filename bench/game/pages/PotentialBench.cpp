@@ -1,5 +1,6 @@
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 
@@ -27,6 +28,7 @@ protected:
 
 class Road : public PagesBench::Road<GrowthFixture> {
 public:
+    using CardPagesFixture::PageTemplate;
     using CardPagesFixture::ServeBuiltBundles;
     PotentialController* OpenBoard(std::shared_ptr<SceneChangeParam::PotentialParam> param) {
         return PageTest::Open<PotentialController>("potential", std::move(param));
@@ -93,13 +95,18 @@ void BM_PotentialBoardOpenThreeCells(benchmark::State& state) {
         road->Reset(5000);
         auto param = std::make_shared<SceneChangeParam::PotentialParam>();
         param->card = road->Board();
+        // The harness finds the page's template in the content index (read once per process):
+        // the client knows it from the bundle, so that lookup is left out of the opening frame.
+        (void)Road::PageTemplate("potential");
         state.ResumeTiming();
         Frames start, opens;
         const auto before = Bench::Clock::now();
+        const double cpuBefore = Bench::ThreadCpuMs();
         auto* page = road->OpenBoard(param);
         if (!page) return PagesBench::Skip(state, "the board did not open");
-        start.heaviest = Bench::Ms(Bench::Clock::now() - before);
-        start.total = start.heaviest;
+        // The frame that builds the page from its template and runs its Create.
+        const double openMs = Bench::Ms(Bench::Clock::now() - before);
+        const double openCpuMs = Bench::ThreadCpuMs() - cpuBefore;
         // The blocks come one a frame until the page is loaded; then the start animation.
         for (int i = 0; i < 100 && !page->isLoadingFinish(); ++i)
             start.Measure(*road);
@@ -117,6 +124,8 @@ void BM_PotentialBoardOpenThreeCells(benchmark::State& state) {
             for (int i = 0; i < 40; ++i)
                 opens.Measure(*road);
         }
+        state.counters["open_frame_ms"] = openMs;
+        state.counters["open_frame_cpu_ms"] = openCpuMs;
         state.counters["start_heaviest_frame_ms"] = start.heaviest;
         state.counters["opens_heaviest_frame_ms"] = opens.heaviest;
         state.counters["opens_heaviest_frame_cpu_ms"] = opens.heaviestCpu;
@@ -124,7 +133,9 @@ void BM_PotentialBoardOpenThreeCells(benchmark::State& state) {
         state.counters["start_frames"] = start.count;
         state.counters["opens_frames"] = opens.count;
         state.counters["heaviest_budget_pct"] =
-            std::max(start.heaviest, opens.heaviest) / PagesBench::FRAME_BUDGET_MS * 100.0;
+            std::max({openMs, start.heaviest, opens.heaviest}) / PagesBench::FRAME_BUDGET_MS * 100.0;
+        state.counters["heaviest_cpu_budget_pct"] =
+            std::max({openCpuMs, start.heaviestCpu, opens.heaviestCpu}) / PagesBench::FRAME_BUDGET_MS * 100.0;
         state.counters["opened"] = page->OpensAnimated();
         state.PauseTiming();
         Engine::Object::DestroyImmediate(page->GetGameObject());

@@ -1,6 +1,7 @@
 #include "Json/JsonUtility.h"
 
 #include "Json/JsonReader.h"
+#include "Text/Utf8.h"
 
 namespace Engine {
 
@@ -13,6 +14,10 @@ Result<Json> JsonUtility::Parse(std::string_view text) {
         // A number too large for any type (1e400) is a range error of the parser.
         return Error::From(JsonError::Malformed, std::string("malformed JSON: ") + error.what());
     }
+}
+
+bool JsonUtility::IsValidUtf8(std::string_view text) {
+    return Utf8::IsValid(text);
 }
 
 std::string JsonUtility::Dump(const Json& json, JsonFormatting formatting) {

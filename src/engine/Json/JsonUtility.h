@@ -32,6 +32,12 @@ public:
     // A fresh T (defaults for every missing key) read from `text`.
     template <class T>
     static Result<T> FromJson(std::string_view text) {
+        // Straight into the record when the text allows; otherwise, and for every error, through
+        // the document, which names the fault.
+        if (IsValidUtf8(text)) {
+            T record{};
+            if (JsonDetail::PullDocument(text, record)) return record;
+        }
         auto json = Parse(text);
         if (!json) return json.GetError();
         return FromJsonValue<T>(json.Value());
@@ -65,6 +71,8 @@ public:
     static std::string Dump(const Json& json, JsonFormatting formatting = JsonFormatting::Compact);
 
 private:
+    static bool IsValidUtf8(std::string_view text);
+
     template <class T>
     static Status Read(const Json& json, T& record) {
         try {

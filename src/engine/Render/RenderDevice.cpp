@@ -132,6 +132,8 @@ RenderDevice::~RenderDevice() {
     if (_frame) SDL_DestroyTexture(_frame);
     if (_renderer) SDL_DestroyRenderer(_renderer);
     if (_surface) SDL_FreeSurface(_surface);
+    if (_mixRenderer) SDL_DestroyRenderer(_mixRenderer);
+    if (_mixSurface) SDL_FreeSurface(_mixSurface);
 }
 
 bool RenderDevice::BeginOffscreen(int width, int height) {
@@ -169,10 +171,103 @@ void RenderDevice::Clear(Color color, const PixelRect& area) {
 
 void RenderDevice::ClearNow(Color color, const PixelRect& area) {
     SDL_RenderSetClipRect(_renderer, nullptr);
+    _clipNow.reset();
     SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(_renderer, Byte(color.r), Byte(color.g), Byte(color.b), Byte(color.a));
+    const std::uint8_t rgba[4] = {Byte(color.r), Byte(color.g), Byte(color.b), Byte(color.a)};
+    SDL_SetRenderDrawColor(_renderer, rgba[0], rgba[1], rgba[2], rgba[3]);
     SDL_Rect r{area.x, _targetHeight - (area.y + area.height), area.width, area.height};
     SDL_RenderFillRect(_renderer, &r);
+    if (!_trackFlat) return;
+    const int x0 = std::max(r.x, 0), y0 = std::max(r.y, 0);
+    const int x1 = std::min(r.x + r.w, _targetWidth), y1 = std::min(r.y + r.h, _targetHeight);
+    ForgetFlat(x0, y0, x1, y1);
+    if (rgba[3] == 255) NoteFlat(x0, y0, x1, y1, rgba);
+}
+
+void RenderDevice::ForgetFlat(int x0, int y0, int x1, int y1) {
+    if (x1 <= x0 || y1 <= y0) return;
+    // What is left of an area around the cut, as the largest rectangles to its left, right,
+    // above and below (they overlap; each is still of the one colour).
+    const std::size_t count = _flat.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        const FlatArea f = _flat[i];
+        if (f.x1 <= x0 || x1 <= f.x0 || f.y1 <= y0 || y1 <= f.y0) continue;
+        _flat[i].x1 = _flat[i].x0;  // gone; swept below
+        const FlatArea parts[] = {{f.x0, f.y0, x0, f.y1, {}},
+                                  {x1, f.y0, f.x1, f.y1, {}},
+                                  {f.x0, f.y0, f.x1, y0, {}},
+                                  {f.x0, y1, f.x1, f.y1, {}}};
+        for (FlatArea part : parts) {
+            if (part.x1 <= part.x0 || part.y1 <= part.y0) continue;
+            std::copy(std::begin(f.rgba), std::end(f.rgba), std::begin(part.rgba));
+            _flat.push_back(part);
+        }
+    }
+    const auto inside = [](const FlatArea& a, const FlatArea& b) {
+        return b.x0 <= a.x0 && b.y0 <= a.y0 && a.x1 <= b.x1 && a.y1 <= b.y1;
+    };
+    for (std::size_t i = 0; i < _flat.size(); ++i) {
+        bool drop = _flat[i].x1 <= _flat[i].x0;
+        for (std::size_t j = 0; j < _flat.size() && !drop; ++j)
+            drop = j != i && _flat[j].x1 > _flat[j].x0 && inside(_flat[i], _flat[j]) &&
+                   (!inside(_flat[j], _flat[i]) || j < i);
+        if (drop) _flat[i].x1 = _flat[i].x0;
+    }
+    std::erase_if(_flat, [](const FlatArea& a) { return a.x1 <= a.x0; });
+    // A few large areas serve; slivers are let go.
+    constexpr std::size_t MAX_AREAS = 32;
+    if (_flat.size() > MAX_AREAS) {
+        std::sort(_flat.begin(), _flat.end(), [](const FlatArea& a, const FlatArea& b) {
+            return static_cast<long>(a.x1 - a.x0) * (a.y1 - a.y0) >
+                   static_cast<long>(b.x1 - b.x0) * (b.y1 - b.y0);
+        });
+        _flat.resize(MAX_AREAS);
+    }
+}
+
+void RenderDevice::NoteFlat(int x0, int y0, int x1, int y1, const std::uint8_t rgba[4]) {
+    if (x1 <= x0 || y1 <= y0) return;
+    FlatArea area{x0, y0, x1, y1, {rgba[0], rgba[1], rgba[2], rgba[3]}};
+    _flat.push_back(area);
+}
+
+const RenderDevice::FlatArea* RenderDevice::FlatUnder(int x0, int y0, int x1, int y1) const {
+    for (const auto& f : _flat)
+        if (f.x0 <= x0 && f.y0 <= y0 && x1 <= f.x1 && y1 <= f.y1) return &f;
+    return nullptr;
+}
+
+bool RenderDevice::Premixed(const std::uint8_t under[4], const std::uint8_t over[4], std::uint8_t out[4]) {
+    const auto pack = [](const std::uint8_t c[4]) {
+        return static_cast<std::uint32_t>(c[0]) << 24 | static_cast<std::uint32_t>(c[1]) << 16 |
+               static_cast<std::uint32_t>(c[2]) << 8 | c[3];
+    };
+    const std::uint64_t key = static_cast<std::uint64_t>(pack(under)) << 32 | pack(over);
+    auto found = _mixed.find(key);
+    if (found == _mixed.end()) {
+        if (!_mixRenderer) {
+            _mixSurface = SDL_CreateRGBSurfaceWithFormat(0, 1, 1, 32, FRAME_FORMAT);
+            _mixRenderer = _mixSurface ? SDL_CreateSoftwareRenderer(_mixSurface) : nullptr;
+            if (!_mixRenderer) return false;
+        }
+        // The same renderer kind blends the two colours on one pixel of the same format.
+        const SDL_Rect pixel{0, 0, 1, 1};
+        SDL_SetRenderDrawBlendMode(_mixRenderer, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(_mixRenderer, under[0], under[1], under[2], under[3]);
+        SDL_RenderFillRect(_mixRenderer, &pixel);
+        SDL_SetRenderDrawBlendMode(_mixRenderer, SDL_BLENDMODE_BLEND);
+        SDL_SetRenderDrawColor(_mixRenderer, over[0], over[1], over[2], over[3]);
+        SDL_RenderFillRect(_mixRenderer, &pixel);
+        Uint32 argb = 0;
+        if (SDL_RenderReadPixels(_mixRenderer, &pixel, SDL_PIXELFORMAT_ARGB8888, &argb, 4) != 0) return false;
+        const std::uint32_t rgba = (argb & 0x00ffffffu) << 8 | argb >> 24;
+        found = _mixed.emplace(key, rgba).first;
+    }
+    out[0] = static_cast<std::uint8_t>(found->second >> 24);
+    out[1] = static_cast<std::uint8_t>(found->second >> 16);
+    out[2] = static_cast<std::uint8_t>(found->second >> 8);
+    out[3] = static_cast<std::uint8_t>(found->second);
+    return true;
 }
 
 void RenderDevice::SetClip(const std::optional<PixelRect>& clip) {
@@ -186,6 +281,7 @@ void RenderDevice::SetClip(const std::optional<PixelRect>& clip) {
 void RenderDevice::SetClipNow(const std::optional<PixelRect>& clip) {
     if (!clip) {
         SDL_RenderSetClipRect(_renderer, nullptr);
+        _clipNow.reset();
         return;
     }
     // SDL treats an empty clip rect as "no clip": keep one pixel outside the target instead.
@@ -193,6 +289,7 @@ void RenderDevice::SetClipNow(const std::optional<PixelRect>& clip) {
                      ? SDL_Rect{-2, -2, 1, 1}
                      : SDL_Rect{clip->x, _targetHeight - (clip->y + clip->height), clip->width, clip->height};
     SDL_RenderSetClipRect(_renderer, &r);
+    _clipNow = PixelRect{r.x, r.y, r.w, r.h};
 }
 
 bool RenderDevice::CopyUprightQuads(SDL_Texture* texture, const Vertex* vertices, std::size_t vertexCount,
@@ -239,17 +336,47 @@ bool RenderDevice::CopyUprightQuads(SDL_Texture* texture, const Vertex* vertices
             SDL_SetTextureBlendMode(texture, mode);
         const SDL_FRect dst{v[0].position.x, h - v[1].position.y, v[2].position.x - v[0].position.x,
                             v[1].position.y - v[0].position.y};
+        // Every pixel the quad may touch (y down), within the clip.
+        int x0 = static_cast<int>(std::floor(dst.x)), y0 = static_cast<int>(std::floor(dst.y));
+        int x1 = static_cast<int>(std::ceil(dst.x + dst.w)), y1 = static_cast<int>(std::ceil(dst.y + dst.h));
+        if (_trackFlat) {
+            const PixelRect clip = _clipNow.value_or(PixelRect{0, 0, _targetWidth, _targetHeight});
+            x0 = std::max(x0, clip.x), y0 = std::max(y0, clip.y);
+            x1 = std::min(x1, clip.x + clip.width), y1 = std::min(y1, clip.y + clip.height);
+        }
         if (flat) {
+            std::uint8_t rgba[4] = {Byte(c.r), Byte(c.g), Byte(c.b), Byte(c.a)};
+            SDL_BlendMode drawn = mode;
+            if (_trackFlat && _premix && drawn == SDL_BLENDMODE_BLEND && x1 > x0 && y1 > y0)
+                if (const FlatArea* under = FlatUnder(x0, y0, x1, y1)) {
+                    std::uint8_t mixed[4];
+                    if (Premixed(under->rgba, rgba, mixed)) {
+                        std::copy(std::begin(mixed), std::end(mixed), std::begin(rgba));
+                        drawn = SDL_BLENDMODE_NONE;
+                        SDL_SetRenderDrawBlendMode(_renderer, drawn);
+                        ++_premixedFills;
+                    }
+                }
             if (_recorder) {
                 DrawCall call = Recorded(DrawCall::Kind::Fill, nullptr, blend, c);
-                call.sdlBlend = mode;
+                call.sdlBlend = drawn;
+                std::copy(std::begin(rgba), std::end(rgba), std::begin(call.color));
                 call.dst[0] = dst.x, call.dst[1] = dst.y, call.dst[2] = dst.w, call.dst[3] = dst.h;
                 _recorder->push_back(std::move(call));
             }
-            SDL_SetRenderDrawColor(_renderer, Byte(c.r), Byte(c.g), Byte(c.b), Byte(c.a));
+            SDL_SetRenderDrawColor(_renderer, rgba[0], rgba[1], rgba[2], rgba[3]);
             SDL_RenderFillRectF(_renderer, &dst);
+            if (_trackFlat) {
+                ForgetFlat(x0, y0, x1, y1);
+                // Whole pixels only: then every pixel of the rectangle holds the colour.
+                const bool whole = same(dst.x, std::round(dst.x)) && same(dst.y, std::round(dst.y)) &&
+                                   same(dst.w, std::round(dst.w)) && same(dst.h, std::round(dst.h));
+                if (whole && drawn == SDL_BLENDMODE_NONE && rgba[3] == 255) NoteFlat(x0, y0, x1, y1, rgba);
+            }
             continue;
         }
+        // Copies round their edges: a pixel of margin.
+        if (_trackFlat) ForgetFlat(x0 - 1, y0 - 1, x1 + 1, y1 + 1);
         // Rows are stored top first, v counts up from the bottom. Flipped copies cost the software
         // renderer an extra surface, but only mirrored sprites need them.
         const float u0 = std::min(v[0].uv.x, v[2].uv.x), u1 = std::max(v[0].uv.x, v[2].uv.x);
@@ -296,6 +423,7 @@ bool RenderDevice::CopyUprightQuads(SDL_Texture* texture, const Vertex* vertices
         }
         SDL_RenderCopyExF(_renderer, texture, &src, &dst, 0.0, nullptr, static_cast<SDL_RendererFlip>(flip));
     }
+    _flatHandled = true;
     return true;
 }
 
@@ -465,9 +593,87 @@ bool RenderDevice::SameCommand(const Frame& a, const Command& x, const Frame& b,
 
 void RenderDevice::Execute(const Frame& frame, const Command& c, const PixelRect& area) {
     if (c.kind == Command::Kind::Clear) return ClearNow(c.color, c.area.Intersect(area));
-    SetClipNow(c.clipped ? c.clip.Intersect(area) : area);
+    const PixelRect clip = c.clipped ? c.clip.Intersect(area) : area;
+    SetClipNow(clip);
+    _flatHandled = false;
     DrawTrianglesNow(c.texture, frame.vertices.data() + c.firstVertex, c.vertexCount,
                      frame.indices.data() + c.firstIndex, c.indexCount, c.blend);
+    if (_trackFlat && !_flatHandled) {
+        const PixelRect touched = c.bounds.Intersect(clip);
+        ForgetFlat(touched.x, _targetHeight - (touched.y + touched.height), touched.x + touched.width,
+                   _targetHeight - touched.y);
+    }
+}
+
+void RenderDevice::DirtyRects(std::vector<PixelRect>& rects) const {
+    // What lies before the first and after the last difference draws the same pixels in both
+    // frames. Between them, where both frames hold as many draws, a pixel that no differing pair
+    // of draws touches is drawn by the same draws in the same order: only the differing pairs
+    // are drawn again. Otherwise every pixel the draws between may touch.
+    const auto& prev = _previous.commands;
+    const auto& next = _next.commands;
+    std::size_t same = 0;
+    while (same < prev.size() && same < next.size() && SameCommand(_previous, prev[same], _next, next[same]))
+        ++same;
+    std::size_t tail = 0;
+    while (tail < prev.size() - same && tail < next.size() - same &&
+           SameCommand(_previous, prev[prev.size() - 1 - tail], _next, next[next.size() - 1 - tail]))
+        ++tail;
+    rects.clear();
+    const PixelRect target{0, 0, _targetWidth, _targetHeight};
+    const auto add = [&](const PixelRect& r) {
+        const PixelRect inside = r.Intersect(target);
+        if (!inside.Empty()) rects.push_back(inside);
+    };
+    if (prev.size() - same - tail == next.size() - same - tail) {
+        for (std::size_t i = same; i < prev.size() - tail; ++i)
+            if (!SameCommand(_previous, prev[i], _next, next[i])) add(prev[i].bounds), add(next[i].bounds);
+    } else {
+        PixelRect all;
+        for (std::size_t i = same; i < prev.size() - tail; ++i)
+            all = Union(all, prev[i].bounds);
+        for (std::size_t i = same; i < next.size() - tail; ++i)
+            all = Union(all, next[i].bounds);
+        add(all);
+    }
+    // Overlapping or nearby rectangles become one (a pixel is drawn once); a long list becomes
+    // its union, as one walk over the draws per rectangle would cost more than it saves.
+    constexpr std::size_t MAX_RECTS = 8, MAX_MERGED = 64;
+    constexpr long SLACK = 32L * 32L;
+    const auto area = [](const PixelRect& r) { return static_cast<long>(r.width) * r.height; };
+    if (rects.size() > MAX_MERGED) {
+        PixelRect all;
+        for (const auto& r : rects)
+            all = Union(all, r);
+        rects.assign(1, all);
+        return;
+    }
+    for (bool merged = true; merged;) {
+        merged = false;
+        for (std::size_t i = 0; i < rects.size() && !merged; ++i)
+            for (std::size_t j = i + 1; j < rects.size() && !merged; ++j) {
+                const PixelRect both = Union(rects[i], rects[j]);
+                if (!rects[i].Intersect(rects[j]).Empty() ||
+                    area(both) <= area(rects[i]) + area(rects[j]) + SLACK) {
+                    rects[i] = both;
+                    rects.erase(rects.begin() + static_cast<std::ptrdiff_t>(j));
+                    merged = true;
+                }
+            }
+        if (!merged && rects.size() > MAX_RECTS) {
+            // The pair whose union adds the least.
+            std::size_t bi = 0, bj = 1;
+            long best = -1;
+            for (std::size_t i = 0; i < rects.size(); ++i)
+                for (std::size_t j = i + 1; j < rects.size(); ++j) {
+                    const long extra = area(Union(rects[i], rects[j])) - area(rects[i]) - area(rects[j]);
+                    if (best < 0 || extra < best) best = extra, bi = i, bj = j;
+                }
+            rects[bi] = Union(rects[bi], rects[bj]);
+            rects.erase(rects.begin() + static_cast<std::ptrdiff_t>(bj));
+            merged = true;
+        }
+    }
 }
 
 RenderDevice::FrameResult RenderDevice::EndFrame(bool full) {
@@ -476,33 +682,26 @@ RenderDevice::FrameResult RenderDevice::EndFrame(bool full) {
     const PixelRect target{0, 0, _targetWidth, _targetHeight};
     _next.valid = true;
     _next.textureEpoch = _textureEpoch;
-    PixelRect area;
-    if (full || !_previous.valid || _previous.textureEpoch != _textureEpoch) {
-        area = target;
-    } else {
-        // What lies before the first and after the last difference draws the same pixels in both
-        // frames; every pixel the differing draws may touch is drawn again.
-        const auto& prev = _previous.commands;
-        const auto& next = _next.commands;
-        std::size_t same = 0;
-        while (same < prev.size() && same < next.size() &&
-               SameCommand(_previous, prev[same], _next, next[same]))
-            ++same;
-        std::size_t tail = 0;
-        while (tail < prev.size() - same && tail < next.size() - same &&
-               SameCommand(_previous, prev[prev.size() - 1 - tail], _next, next[next.size() - 1 - tail]))
-            ++tail;
-        for (std::size_t i = same; i < prev.size() - tail; ++i)
-            area = Union(area, prev[i].bounds);
-        for (std::size_t i = same; i < next.size() - tail; ++i)
-            area = Union(area, next[i].bounds);
-        area = area.Intersect(target);
-    }
+    if (full || !_previous.valid || _previous.textureEpoch != _textureEpoch)
+        _drawnRects.assign(1, target);
+    else
+        DirtyRects(_drawnRects);
     FrameResult result;
-    if (!area.Empty()) {
+    PixelRect area;
+    // Colours known to lie flat on the frame: only on the software renderer's own surface.
+    _trackFlat = _surface != nullptr;
+    for (const PixelRect& rect : _drawnRects) {
+        if (rect.Empty()) continue;
+        _flat.clear();
         for (const Command& c : _next.commands)
-            if (!c.bounds.Intersect(area).Empty()) Execute(_next, c, area);
+            if (!c.bounds.Intersect(rect).Empty()) Execute(_next, c, rect);
+        area = Union(area, rect);
+    }
+    _trackFlat = false;
+    _flat.clear();
+    if (!area.Empty()) {
         SDL_RenderSetClipRect(_renderer, nullptr);
+        _clipNow.reset();
         result = {true, area};
         _unpresented = Union(_unpresented, area);
     }

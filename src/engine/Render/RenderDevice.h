@@ -87,6 +87,14 @@ public:
     void SetRecorder(std::vector<DrawCall>* recorder) { _recorder = recorder; }
     // Upright quads as rectangle copies (on unless a measurement wants the triangles alone).
     void SetRectangleCopies(bool on) { _fastQuads = on; }
+    // A translucent flat fill over a flat opaque colour is drawn as one opaque fill of the colour
+    // the blend gives there (SDL's own result), which the software renderer fills many times
+    // faster. On unless a measurement wants the blends.
+    void SetPremixedFills(bool on) { _premix = on; }
+    // Fills drawn premixed so far.
+    [[nodiscard]] std::uint64_t PremixedFills() const { return _premixedFills; }
+    // The rectangles the last drawn frame drew again (their union is its area).
+    [[nodiscard]] const std::vector<PixelRect>& LastDrawnRects() const { return _drawnRects; }
 
     // Triangles; `texture` may be null (flat colour).
     void DrawTriangles(SDL_Texture* texture, const std::vector<Vertex>& vertices,
@@ -168,6 +176,18 @@ private:
     void DrawTrianglesNow(SDL_Texture* texture, const Vertex* vertices, std::size_t vertexCount,
                           const std::int32_t* indices, std::size_t indexCount, BlendMode blend);
     [[nodiscard]] bool IsOpaque(SDL_Texture* texture) const;
+    // Areas of the frame target known to hold one opaque colour while a frame is drawn (SDL
+    // coordinates, y down); a draw over part of one cuts it.
+    struct FlatArea {
+        int x0, y0, x1, y1;
+        std::uint8_t rgba[4];
+    };
+    void ForgetFlat(int x0, int y0, int x1, int y1);
+    void NoteFlat(int x0, int y0, int x1, int y1, const std::uint8_t rgba[4]);
+    [[nodiscard]] const FlatArea* FlatUnder(int x0, int y0, int x1, int y1) const;
+    // What SDL's blend of `over` onto the opaque `under` gives, found once by drawing it.
+    bool Premixed(const std::uint8_t under[4], const std::uint8_t over[4], std::uint8_t out[4]);
+    void DirtyRects(std::vector<PixelRect>& rects) const;
     bool CopyUprightQuads(SDL_Texture* texture, const Vertex* vertices, std::size_t vertexCount,
                           const std::int32_t* indices, std::size_t indexCount, BlendMode blend);
     // A picture drawn stretched on a steady screen is stretched once and then copied 1:1: the
@@ -216,6 +236,16 @@ private:
     std::vector<std::uint32_t> _upload;
     std::vector<DrawCall>* _recorder = nullptr;
     bool _fastQuads = true;
+    bool _premix = true;
+    bool _trackFlat = false;    // while EndFrame draws into the frame
+    bool _flatHandled = false;  // the draw under way kept the flat areas up to date
+    std::vector<FlatArea> _flat;
+    std::optional<PixelRect> _clipNow;  // SDL's clip rectangle now, y down
+    SDL_Surface* _mixSurface = nullptr;
+    SDL_Renderer* _mixRenderer = nullptr;
+    std::map<std::uint64_t, std::uint32_t> _mixed;
+    std::uint64_t _premixedFills = 0;
+    std::vector<PixelRect> _drawnRects;
     bool _recording = false;
     std::optional<PixelRect> _clip;  // while recording
     Frame _previous;

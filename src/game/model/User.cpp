@@ -102,26 +102,27 @@ bool IsExpiredRow(int challengeId, const Engine::OptionalText& updatedAt) {
 
 }  // namespace
 
-#define USER_JSON_FIELDS(X)                                                                               \
-    X(playerId)                                                                                           \
-    X(nickName)                                                                                           \
-    X(lastName)                                                                                           \
-    X(firstName)                                                                                          \
-    X(introduction)                                                                                       \
-    X(experience)                                                                                         \
-    X(stamina)                                                                                            \
-    X(staminaRecoveryTime)                                                                                \
-    X(card)                                                                                               \
-    X(Card)                                                                                               \
-    X(Deck)                                                                                               \
-    X(Item)                                                                                               \
-    X(Chara)                                                                                              \
-    X(Present)                                                                                            \
-    X(Story)                                                                                              \
-    X(Quest)                                                                                              \
-    X(Battle) X(Shop) X(Currency) X(Gacha) X(Memory) X(Ticket) X(Challenge) X(Trophy) X(Count) X(Event)   \
-        X(Setting) X(CurrentDeckNo) X(Tutorial) X(Treasure) X(Exchange) X(Twitter) X(TweetFile) X(osType) \
-            X(training) X(story)
+#define USER_JSON_FIELDS(X)                                                                                \
+    X(playerId)                                                                                            \
+    X(nickName)                                                                                            \
+    X(lastName)                                                                                            \
+    X(firstName)                                                                                           \
+    X(introduction)                                                                                        \
+    X(experience)                                                                                          \
+    X(stamina)                                                                                             \
+    X(staminaRecoveryTime)                                                                                 \
+    X(card)                                                                                                \
+    X(Card)                                                                                                \
+    X(Deck)                                                                                                \
+    X(Item)                                                                                                \
+    X(Chara)                                                                                               \
+    X(Present)                                                                                             \
+    X(Story)                                                                                               \
+    X(Quest)                                                                                               \
+    X(Battle)                                                                                              \
+    X(Shop) X(Currency) X(Gacha) X(Memory) X(Ticket) X(Challenge) X(Trophy) X(Count) X(Event) X(Setting)   \
+        X(CurrentDeckNo) X(Tutorial) X(Treasure) X(Exchange) X(Twitter) X(TweetFile) X(osType) X(training) \
+            X(story)
 #define USER_JSON_FIELDS_AFTER_FRIEND(X) \
     X(actionStock)                       \
     X(actionRecoveryAt)                  \
@@ -146,6 +147,18 @@ void EngineJsonReadFields(const Engine::Json& json, User& record) {
     ::Engine::JsonDetail::ReadField(json, "friend", record.friend_);
     USER_JSON_FIELDS_AFTER_FRIEND(USER_READ)
 #undef USER_READ
+}
+
+bool EngineJsonPullKey(Engine::JsonCursor& in, std::string_view key, User& record, bool& known) {
+    known = true;
+#define USER_PULL(field) \
+    if (key == #field) return ::Engine::JsonDetail::PullField(in, record.field);
+    USER_JSON_FIELDS(USER_PULL)
+    if (key == "friend") return ::Engine::JsonDetail::PullField(in, record.friend_);
+    USER_JSON_FIELDS_AFTER_FRIEND(USER_PULL)
+#undef USER_PULL
+    known = false;
+    return true;
 }
 
 std::string User::ToJson() const {

@@ -539,6 +539,7 @@ ENGINE_JSON_RECORD_DECLARE(User::UserBadge)
 // By hand rather than by the record macro: one member's JSON name is a C++ keyword.
 void EngineJsonWriteFields(Engine::Json& json, const User& record);
 void EngineJsonReadFields(const Engine::Json& json, User& record);
+bool EngineJsonPullKey(Engine::JsonCursor& in, std::string_view key, User& record, bool& known);
 inline void to_json(Engine::Json& json, const User& record) {
     Engine::JsonDetail::WriteValue(json, record);
 }

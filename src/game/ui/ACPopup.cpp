@@ -187,9 +187,18 @@ void AC::ShowTipsPopup(const std::vector<DTO::DTOTips>& tipsList, std::function<
     EnsureTemplates();
     auto* body = Engine::Instantiate(Components::TipsController::TEMPLATE);
     auto* tips = body ? body->GetComponent<Components::TipsController>() : nullptr;
-    if (!tips) return;
+    // A viewer that cannot open still calls back: its caller may be waiting on the close.
+    if (!tips) {
+        if (body) Engine::Object::Destroy(body);
+        if (callback) callback();
+        return;
+    }
     auto* popup = Popup("", body, false);
-    if (!popup) return;
+    if (!popup) {
+        Engine::Object::Destroy(body);
+        if (callback) callback();
+        return;
+    }
     tips->popup = popup;
     PopupOptions options;
     options.cancelButtonTitle = "閉じる";

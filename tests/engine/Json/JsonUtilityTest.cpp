@@ -389,5 +389,126 @@ TEST(JsonUtility, EveryReadingFailureComesBackAsAnError) {
     }
 }
 
+// The document's reading of a text, for comparing with the reading in place.
+template <class T>
+Result<T> ThroughTheDocument(std::string_view text) {
+    auto json = JsonUtility::Parse(text);
+    if (!json) return json.GetError();
+    return JsonUtility::FromJsonValue<T>(json.Value());
+}
+
+template <class T>
+void ExpectReadAlike(std::string_view text) {
+    SCOPED_TRACE(std::string(text));
+    const Result<T> inPlace = JsonUtility::FromJson<T>(text);
+    const Result<T> document = ThroughTheDocument<T>(text);
+    ASSERT_EQ(inPlace.Ok(), document.Ok());
+    if (document.Ok()) {
+        EXPECT_EQ(JsonUtility::ToJson(inPlace.Value()), JsonUtility::ToJson(document.Value()));
+    } else {
+        EXPECT_EQ(inPlace.GetError().template Code<JsonError>(),
+                  document.GetError().template Code<JsonError>());
+        EXPECT_EQ(inPlace.GetError().message, document.GetError().message);
+    }
+}
+
+TEST(JsonInPlace, TheCommonFormIsReadInPlaceAndTheRestThroughTheDocumentAlike) {
+    struct Case {
+        std::string_view name;
+        std::string_view text;
+        bool inPlace;
+    };
+    const Case cases[] = {
+        {"every kind of field",
+         R"({"userId":-5,"bits":18446744073709551615,"name":"n\"\\\/\b\f\n\r\t","level":3,"rate":0.25,)"
+         R"("ratio":2,"active":true,"rarity":3,"slot":200,"items":[{"id":1,"name":"a"},null],"ids":[1,2],)"
+         R"("tags":["x"],"favourite":{"id":9},"comment":""})",
+         true},
+        {"blanks everywhere", " {\n\t\"level\" :\r 4 , \"ids\" : [ 1 , 2 ] } \n", true},
+        {"nulls keep the defaults", R"({"name":null,"items":null,"favourite":null,"comment":null})", true},
+        {"unknown keys of every kind",
+         R"({"a":{"b":[1,{"c":"\n"}],"\\":1},"d":[[]],"e":-1.5e-3,"f":false,"level":2})", true},
+        {"a \\u escape in an unknown key", R"({"a":{"\u0041":1},"level":2})", false},
+        {"a fraction into an integer", R"({"level":2.9,"userId":-2.9,"rate":3})", true},
+        {"a repeated unknown key", R"({"x":1,"x":2,"level":5})", false},
+        {"a repeated known key", R"({"favourite":{"id":1},"favourite":{"name":"b"}})", false},
+        {"a key with an escape", R"({"lev\u0065l":6})", false},
+        {"a \\u escape in a value", R"({"name":"\u3042"})", false},
+        {"an integer beyond 64 bits", R"({"ratio":18446744073709551616})", false},
+        {"a wrong type", R"({"items":[{"id":"1"}]})", false},
+        {"out of range", R"({"slot":256})", false},
+        {"a negative into unsigned", R"({"bits":-1})", false},
+        {"a trailing comma", R"({"level":1,})", false},
+        {"text after the object", R"({"level":1} 2)", false},
+        {"not an object", R"([1])", false},
+        {"a leading zero", R"({"level":01})", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Player record;
+        EXPECT_EQ(JsonDetail::PullDocument(c.text, record), c.inPlace);
+        ExpectReadAlike<Player>(c.text);
+    }
+    ExpectReadAlike<LoginResponse>(
+        R"({"result":2,"sessionKey":"k","message":{"b":[1,{"c":null}]},"notice":"x"})");
+    ExpectReadAlike<Holder>(R"({"shared":{"id":1},"owned":{"name":"o"},"maybe":[1,null,3]})");
+    ExpectReadAlike<Wide>(R"({"f69":1,"f0":2,"f35":-3})");
+}
+
+TEST(JsonInPlace, NestingPastTheLimitGoesToTheDocument) {
+    std::string deep = R"({"a":)";
+    for (int i = 0; i < JsonCursor::MAX_DEPTH + 1; ++i)
+        deep += "[";
+    for (int i = 0; i < JsonCursor::MAX_DEPTH + 1; ++i)
+        deep += "]";
+    deep += "}";
+    Player record;
+    EXPECT_FALSE(JsonDetail::PullDocument(deep, record));
+    ExpectReadAlike<Player>(deep);
+}
+
+// Every text one edit away from a valid one reads alike both ways: the same record, or the same
+// error.
+TEST(JsonInPlace, TextsOneEditFromValidReadAlike) {
+    const std::string valid =
+        R"({"userId":-5,"bits":7,"name":"a\"b","level":3,"rate":0.5,"active":true,"rarity":2,)"
+        R"("items":[{"id":1,"name":"x"},null],"ids":[1,2],"tags":["t"],"favourite":{"id":9},"u":[{"v":1e2}]})";
+    const std::string alphabet = R"({}[]",:-.0123456789eEtrufalsn\ x)";
+    std::uint32_t seed = 12345;
+    const auto next = [&seed] {
+        seed = seed * 1103515245u + 12345u;
+        return (seed >> 8) & 0xffffff;
+    };
+    for (int i = 0; i < 3000; ++i) {
+        std::string text = valid;
+        const std::size_t at = next() % text.size();
+        const char c = alphabet[next() % alphabet.size()];
+        switch (next() % 3) {
+            case 0:
+                text.erase(at, 1);
+                break;
+            case 1:
+                text.insert(at, 1, c);
+                break;
+            default:
+                text[at] = c;
+                break;
+        }
+        ExpectReadAlike<Player>(text);
+        if (HasFatalFailure()) return;
+    }
+}
+
+TEST(JsonInPlace, RepeatedKeysAreFoundWhateverTheirHash) {
+    // Keys of one length and first and last letters share a hash bit.
+    JsonDetail::SeenKeys seen;
+    EXPECT_TRUE(seen.Add("abc"));
+    EXPECT_TRUE(seen.Add("axc"));
+    EXPECT_TRUE(seen.Add(""));
+    EXPECT_FALSE(seen.Add("axc"));
+    EXPECT_FALSE(seen.Add(""));
+    EXPECT_TRUE(seen.Add("ayc"));
+}
+
 }  // namespace
 }  // namespace Engine

@@ -300,6 +300,57 @@ TEST_F(Redraw, AScriptedSequenceOfPartialRedrawsMatchesFullRedraws) {
     }
 }
 
+// Two changes far apart are drawn again as two small rectangles, not as the box around both;
+// the picture is still the full redraw's.
+TEST_F(Redraw, DistantChangesAreDrawnAsSeparateRectangles) {
+    for (int i = 1; i < 5; ++i) {
+        badge->SetColor(i % 2 ? Color::green() : Color::red());
+        raw->SetColor(i % 2 ? Color{1.0f, 1.0f, 1.0f, 0.5f} : Color::white());
+        Step();
+        const auto& rects = RenderSystem::Device()->LastDrawnRects();
+        ASSERT_EQ(rects.size(), 2u) << i;
+        const PixelRect area = RenderSystem::LastDrawnArea();
+        EXPECT_LT(rects[0].width * rects[0].height + rects[1].width * rects[1].height,
+                  area.width * area.height / 2)
+            << i;
+        const auto partial = Picture();
+        const auto full = FullRedraw();
+        ASSERT_TRUE(partial == full) << i << ": " << FirstDifference(partial, full);
+    }
+}
+
+// A translucent panel over a flat colour is drawn as one unblended fill of the colour the blend
+// gives, with exactly the blended pixels; over a picture or a part of another panel it blends.
+TEST_F(Redraw, TranslucentFillsOverAFlatColourDrawTheSameUnblended) {
+    struct Case {
+        const char* name;
+        Color colour;
+        int x, y, w, h;
+        bool premixed;
+    } cases[] = {
+        {"a veil over the background", Color{0.93f, 0.71f, 0.8f, 0.5f}, 2, 60, 60, 30, true},
+        {"faint", Color{1.0f, 1.0f, 1.0f, 0.02f}, 2, 60, 60, 30, true},
+        {"nearly opaque", Color{0.1f, 0.9f, 0.3f, 0.98f}, 2, 60, 60, 30, true},
+        {"over the badge", Color{0.0f, 0.0f, 0.0f, 0.35f}, 15, 15, 30, 30, false},
+        {"over the picture", Color{0.0f, 0.0f, 1.0f, 0.5f}, 125, 5, 20, 20, false},
+        {"over the label", Color{1.0f, 0.0f, 0.0f, 0.5f}, 78, 68, 30, 24, false},
+        {"past the screen edge", Color{0.5f, 0.5f, 0.0f, 0.6f}, 150, 40, 40, 10, true},
+    };
+    auto* device = RenderSystem::Device();
+    for (const auto& c : cases) {
+        auto* veil = Solid(canvas->GetTransform(), "veil", c.colour, c.x, c.y, c.w, c.h);
+        const auto before = device->PremixedFills();
+        const auto premixed = FullRedraw();
+        EXPECT_EQ(device->PremixedFills() > before, c.premixed) << c.name;
+        device->SetPremixedFills(false);
+        const auto blended = FullRedraw();
+        device->SetPremixedFills(true);
+        EXPECT_TRUE(premixed == blended) << c.name << ": " << FirstDifference(premixed, blended);
+        Object::DestroyImmediate(veil->GetGameObject());
+        Step();
+    }
+}
+
 // The screen's pictures are drawn without blending where they cover what is below anyway, with
 // the same pixels as blended.
 TEST_F(Redraw, OpaqueImagesDrawTheSameWithoutBlending) {

@@ -20,8 +20,28 @@ TEST(ApiContent, TheDevContentReadsAndNamedStatesReplaceTheNewPlayersMembers) {
     EXPECT_EQ((*fresh)["tutorialAt"], "");
     EXPECT_NE((*stocked)["tutorialAt"], "");
     // Members a state does not name are the new player's.
-    EXPECT_EQ((*stocked)["Deck"], (*fresh)["Deck"]);
+    EXPECT_EQ((*stocked)["Chara"], (*fresh)["Chara"]);
     EXPECT_FALSE(content.Value().StartingUser("nobody"));
+}
+
+// The tutorial's guided practice and rehearsal start with team 1 of each kind, and a start takes a
+// team of five: a new player's first teams are full.
+TEST(ApiContent, ANewPlayersFirstPracticeAndRehearsalTeamsHoldFiveCards) {
+    auto data = Tools::GameData::Load(CONTENT_MASTER);
+    ASSERT_TRUE(data.Ok()) << data.GetError().message;
+    auto content = Tools::ApiContent::Load(CONTENT_API, data.Value());
+    ASSERT_TRUE(content.Ok()) << content.GetError().message;
+    auto fresh = content.Value().StartingUser("new");
+    ASSERT_TRUE(fresh);
+    for (const int kind : {1, 2}) {
+        SCOPED_TRACE(kind);
+        const Json* first = nullptr;
+        for (const auto& deck : (*fresh)["Deck"])
+            if (deck.value("masterId", 0) == kind && deck.value("deckNo", 0) == 1) first = &deck;
+        ASSERT_NE(first, nullptr);
+        for (int slot = 1; slot <= 5; ++slot)
+            EXPECT_GT(first->value("userCardId" + std::to_string(slot), 0), 0) << "slot " << slot;
+    }
 }
 
 TEST(ApiContent, AnIdTheMasterTablesLackStopsTheLoadNamingFileStateAndId) {

@@ -125,10 +125,35 @@ Engine::Status ApiContent::AddFriends(const Json& friends, const GameData& data,
             if (!card.is_number_integer() || !data.Has("card", card.get<int>()))
                 return Engine::Error{
                     1, file + ": crowd card " + card.dump() + " is not in the master table card"};
+        const Json titles = crowd->value("titles", Json::array());
+        for (const auto& title : titles)
+            if (!title.is_number_integer() || !HasRow(data, "trophy", title.get<int>()))
+                return Engine::Error{
+                    1, file + ": crowd title " + title.dump() + " is not in the master table trophy"};
+        const Json points = crowd->value("eventPoints", Json::object());
+        const int top = points.value("top", 0);
+        const int bottom = points.value("bottom", 0);
+        if (top < bottom || bottom < 0)
+            return Engine::Error{1, file + ": the crowd's eventPoints need top >= bottom >= 0"};
         const std::string prefix = crowd->value("prefix", "npc-crowd-");
         const std::string name = crowd->value("nickName", "フレンド");
+        // Points fall from top to bottom down the crowd; every tenth ties with the one before, so
+        // equal points share the ranking.
+        auto pointsOf = [&](int i) -> int {
+            if (top == 0 || count < 2) return top;
+            const int place = (i % 10 == 9) ? i - 1 : i;
+            return top - static_cast<int>(static_cast<long long>(top - bottom) * place / (count - 1));
+        };
+        auto titleOf = [&](int i, int slot) -> int {
+            if (titles.empty()) return 0;
+            // About two in three wear a first title, one in four a second as well.
+            if (slot == 1 ? i % 3 == 2 : i % 4 != 0) return 0;
+            return titles[static_cast<std::size_t>(i + slot) % titles.size()].get<int>();
+        };
         for (int i = 0; i < count; ++i) {
-            const std::string number = std::to_string(1000 + i + 1).substr(1);
+            // Three digits at least: "001" … "999", then "1000" on.
+            std::string number = std::to_string(i + 1);
+            if (number.size() < 3) number.insert(0, 3 - number.size(), '0');
             // Logins spread from seconds to weeks ago; ranks and levels vary so sorting shows.
             const long long ago = (i % 5 == 0) ? 30LL * (i + 1) : 3600LL * (i % 40) + 60LL * i;
             _npcs.push_back({{"playerId", prefix + number},
@@ -136,13 +161,13 @@ Engine::Status ApiContent::AddFriends(const Json& friends, const GameData& data,
                              {"lastName", ""},
                              {"firstName", ""},
                              {"introduction", "よろしくお願いします"},
-                             {"trophyId1", 0},
-                             {"trophyId2", 0},
+                             {"trophyId1", titleOf(i, 1)},
+                             {"trophyId2", titleOf(i, 2)},
                              {"cardId", cards[static_cast<std::size_t>(i) % cards.size()]},
                              {"cardTalent", i % 3},
                              {"levelId", 1 + (i * 7) % 60},
                              {"friendLevelId", 1 + i % 3},
-                             {"eventPoint", 0},
+                             {"eventPoint", pointsOf(i)},
                              {"loginAgo", ago},
                              {"createdAt", "2026-01-01 05:00:00"}});
         }

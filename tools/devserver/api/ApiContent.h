@@ -35,7 +35,9 @@ public:
 
     // "friend.json": {"npcs": [friend records: playerId, nickName, ..., cardId (a master card),
     // levelId, eventPoint: their score in event rankings, loginAgo: seconds from their last login to
-    // now], "crowd": {"prefix", "count", "nickName", "cards": [master cards]}: that many more NPCs,
+    // now], "crowd": {"prefix", "count", "nickName", "cards": [master cards], "titles": [master
+    // trophies, worn in turn], "eventPoints": {"top", "bottom"}: falling down the crowd}: that many
+    // more NPCs,
     // "relations": {account state: {"friends": n, "received": m}}: a player made in that state has
     // the first n crowd NPCs as friends and requests from the next m}: players that are never
     // registered, found by search, taking requests at once.

@@ -40,6 +40,13 @@ struct DevGameState {
     // a prepare of the same stage takes it up again.
     std::optional<nlohmann::ordered_json> playingGame;
     std::vector<int> playedCards;
+    // The turn of the unfinished game that runs into an event raid (0: none).
+    int playingHitTurn = 0;
+    // Controls of every practice game rolled while set, for tests: the turn that runs into an
+    // event raid (event quests; 0 never; none: the stage's battleRate decides), and a synchro
+    // gauge that starts one point short of full.
+    std::optional<int> raidHitTurn;
+    bool nearFullGauge = false;
     std::set<int> clearedStages;
     // The player's User as the client's model reads it; the profile comes from the identity.
     nlohmann::ordered_json user = nlohmann::ordered_json::object();

@@ -1,11 +1,16 @@
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
+#include <unistd.h>
+
+#include <algorithm>
 
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <iterator>
 #include <memory>
 #include <optional>
+#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -38,6 +43,35 @@ void StepUntil(Done&& done) {
         if (web.ActiveCount() > 0) web.Wait(1);
     }
 }
+
+// The processor time the server process has used so far, in microseconds.
+double ServerCpuMicros(pid_t pid) {
+    std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+    std::string text((std::istreambuf_iterator<char>(stat)), std::istreambuf_iterator<char>());
+    // Fields after the command's closing parenthesis; utime and stime are the 12th and 13th.
+    std::istringstream fields(text.substr(text.rfind(')') + 2));
+    std::string field;
+    double ticks = 0;
+    for (int i = 1; i <= 13 && fields >> field; ++i) {
+        if (i >= 12) ticks += std::stod(field);
+    }
+    return ticks * 1e6 / static_cast<double>(sysconf(_SC_CLK_TCK));
+}
+
+// The server's processor time per iteration, beside the client's own (the benchmark's CPU column).
+class ServerCpu {
+public:
+    explicit ServerCpu(pid_t pid) : _pid(pid), _start(ServerCpuMicros(pid)) {}
+    void Report(benchmark::State& state) const {
+        state.counters["server CPU us"] =
+            (ServerCpuMicros(_pid) - _start) /
+            static_cast<double>(std::max<benchmark::IterationCount>(1, state.iterations()));
+    }
+
+private:
+    pid_t _pid;
+    double _start;
+};
 
 // One POST exactly as the API layer sent it, for the transport anchor.
 struct RecordedPost {
@@ -133,12 +167,13 @@ std::shared_ptr<API::TimeGetRequest> SendTime(int& finished) {
 
 // One encrypted request and its 64 KiB encrypted answer, from Send to the success callback.
 void BM_EncryptedRoundTrip64KiB(benchmark::State& state) {
-    Session::Get();
+    ServerCpu server(Session::Get().server.Pid());
     for (auto _ : state) {
         int finished = 0;
         auto request = SendTime(finished);
         StepUntil([&] { return finished == 1; });
     }
+    server.Report(state);
 }
 BENCHMARK(BM_EncryptedRoundTrip64KiB)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
@@ -150,6 +185,7 @@ void BM_SamePostThroughWebRequest(benchmark::State& state) {
     auto& session = Session::Get();
     const auto& post = session.timePost;
     std::size_t answerBytes = 0;
+    ServerCpu server(session.server.Pid());
     for (auto _ : state) {
         Engine::WebRequest request(session.server.BaseUrl() + post.path, "POST");
         for (const auto& [name, value] : post.headers)
@@ -161,6 +197,7 @@ void BM_SamePostThroughWebRequest(benchmark::State& state) {
         if (request.IsNetworkError() || request.ResponseCode() != 200) state.SkipWithError("post failed");
         answerBytes = request.Data().size();
     }
+    server.Report(state);
     state.counters["answer bytes"] = static_cast<double>(answerBytes);
 }
 BENCHMARK(BM_SamePostThroughWebRequest)->Unit(benchmark::kMicrosecond)->UseRealTime();

@@ -19,6 +19,19 @@ void EngineJsonReadFields(const ::Engine::Json& json, ResponseRootBase& record) 
     ::Engine::JsonDetail::ReadField(json, "ed", record.ed);
 }
 
+bool EngineJsonPullKey(::Engine::JsonCursor& in, std::string_view key, ResponseRootBase& record,
+                       bool& known) {
+    known = key == "r" || key == "t" || key == "ed";
+    if (key == "r") return ::Engine::JsonDetail::PullField(in, record.r);
+    if (key == "ed") return ::Engine::JsonDetail::PullField(in, record.ed);
+    if (key == "t") {
+        if (in.Peek() != '"') return in.Skip();
+        record.t.clear();
+        return in.String(record.t);
+    }
+    return true;
+}
+
 void EngineJsonWriteFields(::Engine::Json& json, const APIEncryptResponseRoot& record) {
     EngineJsonWriteFields(json, static_cast<const ResponseRootBase&>(record));
     ::Engine::JsonDetail::WriteField(json, "d", record.d);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "Json/Json.h"
 
@@ -20,5 +21,6 @@ void EngineJsonWriteFields(::Engine::Json& json, const ResponseRootBase& record)
 void EngineJsonReadFields(const ::Engine::Json& json, ResponseRootBase& record);
 void to_json(::Engine::Json& json, const ResponseRootBase& record);
 void from_json(const ::Engine::Json& json, ResponseRootBase& record);
+bool EngineJsonPullKey(::Engine::JsonCursor& in, std::string_view key, ResponseRootBase& record, bool& known);
 
 }  // namespace Zelvin::Networking::API

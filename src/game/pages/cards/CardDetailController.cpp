@@ -47,6 +47,7 @@
 #include "ui/Footer.h"
 #include "ui/Popup.h"
 #include "ui/PopupTab.h"
+#include "ui/cards/InnerPopup.h"
 #include "ui/header/Header.h"
 #include "ui/page/PageKit.h"
 
@@ -567,8 +568,18 @@ void CardDetailController::GetParameter(const ReturnAction& result) {
 
 void CardDetailController::ActionTalentOk() {
     if (!card || TalentConfirmPopup.empty() || !Engine::Templates::Contains(TalentConfirmPopup)) return;
-    auto* body = Engine::InstantiateAs<CardTalentConfirmPopup>(TalentConfirmPopup, nullptr);
-    if (!body) return;
+    // The cards to be spent sit in the card frame, a rose item in the plain one; the popup's own
+    // buttons answer, so the frame's close buttons stay hidden.
+    auto* frame = Engine::InstantiateAs<Components::InnerPopup>(Components::InnerPopup::TEMPLATE, nullptr);
+    auto* body =
+        frame ? frame->ShowAs<CardTalentConfirmPopup>(TalentConfirmPopup, returnData.type == TalentType::CARD)
+              : nullptr;
+    if (!body) {
+        if (frame) Engine::Object::Destroy(frame->GetGameObject());
+        return;
+    }
+    for (auto* close : {frame->closeCardFramePopup.Get(), frame->closeCardNormlPopup.Get()})
+        if (close) close->GetGameObject()->SetActive(false);
     Engine::ObjectRef<CardDetailController> self(this);
     PageKit::PopupLayout layout;
     layout.allowAutoClose = false;
@@ -579,7 +590,7 @@ void CardDetailController::ActionTalentOk() {
         page->TanlentUp(page->returnData);
         if (auto* tab = page->talentPop.Get()) tab->Close();
     });
-    if (PageKit::OpenBody(TALENT_TITLE, body->GetGameObject(), std::move(layout)))
+    if (PageKit::OpenBody(TALENT_TITLE, frame->GetGameObject(), std::move(layout)))
         body->Create(*card, returnData);
 }
 

@@ -1,16 +1,25 @@
 #include "pages/practice/InGameController.h"
 
+#include <algorithm>
+#include <utility>
+
 #include "Core/GameObject.h"
 #include "Core/Templates.h"
 #include "Core/Transform.h"
 #include "Tween/Tweens.h"
 #include "app/AC.h"
+#include "masterdata/accessors/ItemMasterAccessor.h"
+#include "masterdata/accessors/MasterDataAccessor.h"
+#include "media/AppliSoundManager.h"
 #include "model/Card.h"
+#include "model/IconMaker.h"
 #include "model/LocalData.h"
 #include "model/User.h"
+#include "net/assets/DownloadAssetManager.h"
 #include "scene/AppliSceneManager.h"
 #include "scene/ChangeSceneBaseParam.h"
 #include "scene/params/RehearsalParam.h"
+#include "ui/FacadeBundles.h"
 #include "ui/Footer.h"
 #include "ui/Popup.h"
 #include "ui/PopupOptions.h"
@@ -29,6 +38,8 @@ constexpr const char* PARAM_ERROR_TITLE = "エラー";
 constexpr const char* PARAM_ERROR_TEXT = "パラメーターが不正です。\nタイトルに戻ります。";
 constexpr const char* PAUSE_TITLE = "ポーズ";
 constexpr const char* PAUSE_TEXT = "教育を一時停止しています。";
+constexpr const char* BGM_SHEET = "ingame";
+constexpr const char* BGM_CUE = "practice";
 constexpr const char* CANCEL_TEXT =
     "教育を終了すると集めた\nチャームや親密度はなくなります。\nよろしいですか？";
 
@@ -82,17 +93,94 @@ void InGameController::Initialize(std::shared_ptr<SceneChangeParam::GameParam> p
     _listeners.push_back({&state.HitEventBattle, state.HitEventBattle.AddListener([self] {
                               if (self) self->HitEventBattle();
                           })});
-    state.SetTimeScale(PLAY_SPEED);
-    Tweens::SetTimeScale(PLAY_SPEED);
-    if (auto* background = Background()) background->Initialize();
-    auto* cast = _characterManager.Get();
-    if (!cast) {
-        CastReady(callback);
+    FetchBundles(GetAllAssetPath(), [self, callback] {
+        auto* page = self.Get();
+        if (!page) return;
+        auto& state = InGameState::instance();
+        state.SetTimeScale(PLAY_SPEED);
+        Tweens::SetTimeScale(PLAY_SPEED);
+        if (auto* background = page->Background()) background->Initialize();
+        auto* cast = page->_characterManager.Get();
+        if (!cast) {
+            page->CastReady(callback);
+            return;
+        }
+        cast->Initialize([self, callback] {
+            if (auto* live = self.Get()) live->CastReady(callback);
+        });
+    });
+}
+
+std::vector<std::string> InGameController::GetAllAssetPath() {
+    using SpriteType = Zelvin::Game::EnumList::SpriteType;
+    using SDType = Zelvin::Game::EnumList::SDType;
+    auto& state = InGameState::instance();
+    const auto& master = state.Stage().Master();
+    std::vector<std::string> paths{
+        AC::GetQuestBackgroundPath(master.placeTheme), AC::GetBaseSDAssetPath(SDType::PRACTICE),
+        AC::GetSDTexturePath(master.actionName),
+        AC::GetSkeletonDataAssetPath(state.GetQuestType(), master.chapterId, state.EventId())};
+    // The first kinds may repeat; the figure and skill textures are listed once.
+    auto once = [&paths](std::string path) {
+        if (std::find(paths.begin(), paths.end(), path) == paths.end()) paths.push_back(std::move(path));
+    };
+    for (const auto& partner : state.PartnerDataList()) {
+        paths.push_back(
+            AC::GetSDTexturePath(SpriteType::SD_CHARA, partner.charaId, partner.textureId, QuestType::MAIN));
+        paths.push_back(AC::GetSDTexturePath(SpriteType::SD_SKILL, partner.charaId, 1, QuestType::MAIN));
+        paths.push_back(AC::GetSkillPrefabPath(partner.charaId));
+    }
+    for (const auto& card : state.DeckCardList()) {
+        if (!card) continue;
+        const auto& row = card->Master();
+        paths.push_back(AC::GetTexturePath(SpriteType::CardL, row.id));
+        paths.push_back(AC::GetTexturePath(SpriteType::CardM, row.id));
+        paths.push_back(AC::GetMemberStoryImageFilePath(row.charaId, 1, "a"));
+        once(AC::GetSDTexturePath(SpriteType::SD_CHARA, row.charaId, row.sdTextureId, QuestType::MAIN));
+        paths.push_back("partial/animations/quest_skill/skill_bg_object_" + std::to_string(row.charaId));
+        once(AC::GetSDTexturePath(SpriteType::SD_SKILL, row.charaId, 1, QuestType::MAIN));
+        once(AC::GetTexturePath(SpriteType::SKILL_BG, row.charaId));
+    }
+    for (const auto& jewel : Zelvin::Game::MasterDataAccessor::item->FindAllJewel())
+        paths.push_back(AC::GetTexturePath(
+            SpriteType::Item,
+            IconMaker::GetImageName(static_cast<int>(Zelvin::Game::EnumList::AssetType::ITEM), jewel.id)));
+    paths.erase(std::remove(paths.begin(), paths.end(), std::string()), paths.end());
+    return paths;
+}
+
+void InGameController::FetchBundles(std::vector<std::string> paths, std::function<void()> ready) {
+    // A name no catalogue lists fails in the download layer with its retry popup: those bundles
+    // are left to their performers, which play without them.
+    if (!FacadeBundles::InstalledLoader()) {
+        const auto& delivery = Zelvin::Game::DownloadAssetManager::Instance();
+        paths.erase(std::remove_if(paths.begin(), paths.end(),
+                                   [&delivery](const std::string& path) {
+                                       return !delivery.FindDownloadAssetInfo(path).has_value();
+                                   }),
+                    paths.end());
+    }
+    struct Batch {
+        std::size_t waiting = 0;
+        std::function<void()> ready;
+    };
+    auto batch = std::make_shared<Batch>();
+    batch->waiting = paths.size();
+    batch->ready = std::move(ready);
+    auto settle = [batch] {
+        if (batch->waiting == 0 || --batch->waiting > 0) return;
+        AC::HideDownloadProgress();
+        if (auto done = std::exchange(batch->ready, {})) done();
+    };
+    if (paths.empty()) {
+        if (auto done = std::exchange(batch->ready, {})) done();
         return;
     }
-    cast->Initialize([self, callback] {
-        if (auto* page = self.Get()) page->CastReady(callback);
-    });
+    AC::ShowDownloadProgress();
+    for (const auto& path : paths)
+        FacadeBundles::Load(
+            path, [settle](const FacadeBundles::Data&) { settle(); },
+            [settle](const std::string&) { settle(); });
 }
 
 void InGameController::CastReady(const std::function<void()>& callback) {
@@ -102,7 +190,29 @@ void InGameController::CastReady(const std::function<void()>& callback) {
     BindDeck();
     if (auto* background = Background()) background->SetBackground(InGameState::UIEventType::STAGE_BG);
     PrepareAnimation();
+    PlayBGM();
     if (callback) callback();
+}
+
+void InGameController::PlayBGM() {
+    auto* sound = Zelvin::Game::AppliSoundManager::Instance();
+    if (!sound) return;
+    sound->PreLoad(
+        Zelvin::Game::Sound::CueSheetLoadParam{},
+        [] {
+            if (auto* live = Zelvin::Game::AppliSoundManager::Instance()) live->PlayBGM(BGM_SHEET, BGM_CUE);
+        },
+        [](const std::string&) {}, std::vector<std::string>{BGM_SHEET, "game_se", "03_practice"});
+}
+
+void InGameController::TipsPopup() {
+    auto& state = InGameState::instance();
+    if (state.isPause || state.Status == Status::NONE || _pauseOpening) return;
+    Pause(true);
+    Engine::ObjectRef<InGameController> self(this);
+    AC::ShowTipsPopup(Zelvin::Game::EnumList::TipsPageType::QuestChapterList, false, [self] {
+        if (self) self->Pause(false);
+    });
 }
 
 void InGameController::PrepareAnimation() {

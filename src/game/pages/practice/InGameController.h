@@ -1,6 +1,8 @@
 #pragma once
 
+#include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "Core/Object.h"
@@ -80,6 +82,12 @@ public:
     void HitEventBattle();
     void HideEventRehearsalPopup();
     void RehearsalDetailScene();
+    // The tips of the quest pages, the play standing still until they have closed.
+    void TipsPopup();
+    // The play's music once its cue sheets are loaded; a sheet that fails plays nothing.
+    void PlayBGM();
+    // Every bundle the play shows, fetched before the figures are built.
+    std::vector<std::string> GetAllAssetPath();
 
     // The talk script of a normal turn, added to the root.
     void CreateCommunication();
@@ -117,6 +125,9 @@ private:
     // The partner walks on; then the card can be chosen.
     void StartTurn(const std::function<void()>& shown);
     void Unsubscribe();
+    // Fetches `paths` behind the download overlay, then `ready`; a bundle that cannot be fetched
+    // is left to its performer, which plays without it.
+    void FetchBundles(std::vector<std::string> paths, std::function<void()> ready);
     // A popup of the play whose buttons close it, then act.
     static void OpenPopup(const std::string& title, const std::string& text,
                           std::vector<std::pair<std::string, std::function<void()>>> buttons);

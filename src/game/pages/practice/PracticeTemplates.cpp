@@ -297,6 +297,11 @@ void BuildHud(GameObject& root, InGameController& page) {
         if (pageRef) pageRef->PausePopup();
     });
     hud->_pauseButton = pause->GetGameObject();
+    auto* tips =
+        Button(*go, "TipsButton", TopRight({-260.0f, -50.0f}, {90.0f, 60.0f}), Palette::MIST, "ヒント");
+    tips->onClick.AddListener([pageRef] {
+        if (pageRef) pageRef->TipsPopup();
+    });
     auto* fast =
         Button(*go, "FastButton", TopRight({-160.0f, -50.0f}, {90.0f, 60.0f}), Palette::ORANGE, "×1.3");
     auto* speed = fast->GetGameObject()->AddComponent<FastForwardButton>();

@@ -19,6 +19,7 @@
 #include "ui/cards/CardIntroductionPopup.h"
 #include "ui/cards/CardKizunaPopup.h"
 #include "ui/cards/CardStoryPopup.h"
+#include "ui/cards/InnerPopup.h"
 
 namespace Components {
 namespace {
@@ -189,9 +190,38 @@ void BuildStory(GameObject& body) {
                                 Palette::PINK, "ストーリー");
 }
 
+// The inner frames: the card frame's gold border lies over its content, the plain frame's back
+// under it; each has a close button in its corner.
+void BuildInner(GameObject& body) {
+    constexpr float W = 700.0f, H = 276.0f, EDGE = 6.0f;
+    Root(body, {W, H});
+    auto* inner = body.AddComponent<InnerPopup>();
+    auto* framed = Rect(body, "cardFramePopup", Stretch());
+    auto* border = Rect(*framed, "Border", Stretch());
+    const Place edges[] = {
+        TopLeft({W / 2.0f, -EDGE / 2.0f}, {W, EDGE}), BottomLeft({W / 2.0f, EDGE / 2.0f}, {W, EDGE}),
+        BottomLeft({EDGE / 2.0f, H / 2.0f}, {EDGE, H}), BottomRight({-EDGE / 2.0f, H / 2.0f}, {EDGE, H})};
+    for (std::size_t i = 0; i < std::size(edges); ++i)
+        Box(*border, "Edge" + std::to_string(i), edges[i], Palette::TALENT_GOLD);
+    inner->closeCardFramePopup =
+        Button(*framed, "closeCardFramePopup", TopRight({-22.0f, -22.0f}, {36.0f, 36.0f}),
+               Palette::TALENT_GOLD, "×", {Size::BUTTON, Palette::WHITE});
+    framed->SetActive(false);
+    inner->cardFramePopup = framed;
+    auto* plain = Rect(body, "cardNormlPopup", Stretch());
+    Box(*plain, "Back", Stretch(), Palette::PANEL);
+    inner->closeCardNormlPopup =
+        Button(*plain, "closeCardNormlPopup", TopRight({-22.0f, -22.0f}, {36.0f, 36.0f}), Palette::INK_SOFT,
+               "×", {Size::BUTTON, Palette::WHITE});
+    plain->SetActive(false);
+    inner->cardNormlPopup = plain;
+}
+
 }  // namespace
 
 void RegisterCardPopupTemplates() {
+    if (!Engine::Templates::Contains(InnerPopup::TEMPLATE))
+        Engine::Templates::Register(std::string(InnerPopup::TEMPLATE), BuildInner);
     if (!Engine::Templates::Contains(CardKizunaPopup::TEMPLATE))
         Engine::Templates::Register(std::string(CardKizunaPopup::TEMPLATE), BuildKizuna);
     if (!Engine::Templates::Contains(CardStoryPopup::TEMPLATE))

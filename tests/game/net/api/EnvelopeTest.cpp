@@ -2,12 +2,14 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "ApiTestSupport.h"
 #include "HeadlessApp.h"
 #include "TestEndpoints.h"
 #include "app/storage/Base64.h"
 #include "app/storage/StringUtil.h"
+#include "net/api/JsonSerializer.h"
 
 namespace {
 
@@ -53,8 +55,50 @@ protected:
         return Base64::Encode(cipher.Value());
     }
 
+    // As servers that escape every slash write a cipher text.
+    static std::string EscapeSlashes(const std::string& text) {
+        std::string escaped;
+        for (char c : text) {
+            if (c == '/') escaped += '\\';
+            escaped += c;
+        }
+        return escaped;
+    }
+
     std::shared_ptr<ApiTest::TestRequest> request;
 };
+
+// The common form of an answer is read in place; what is read is the same either way (the cases
+// above go through both).
+TEST(EnvelopeInPlace, TheCommonFormIsReadInPlace) {
+    using Zelvin::Networking::API::ResponseRootBase;
+    using Zelvin::Networking::API::Detail::ReadEnvelopeInPlace;
+    struct Case {
+        const char* name;
+        std::string_view text;
+        bool inPlace;
+        std::optional<std::string_view> payload;
+    };
+    const Case cases[] = {
+        {"plain", R"({"r":0,"t":"2030-01-02 03:04:05","ed":"","d":{"value":7}})", true, R"({"value":7})"},
+        {"cipher text", R"({"r":0,"t":"x","d":"QUJD+/=="})", true, R"("QUJD+/==")"},
+        {"d null", R"({"r":3,"d":null,"ed":"e"})", true, std::nullopt},
+        {"no d", R"({"r":0})", true, std::nullopt},
+        {"a time of the wrong type", R"({"r":0,"t":12,"d":1})", true, "1"},
+        {"a repeated member", R"({"r":0,"r":1})", false, std::nullopt},
+        {"a result of the wrong type", R"({"r":"0"})", false, std::nullopt},
+        {"text after the object", R"({"r":0} {})", false, std::nullopt},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ResponseRootBase root;
+        std::optional<std::string_view> payload;
+        ASSERT_EQ(ReadEnvelopeInPlace(c.text, root, payload), c.inPlace);
+        if (c.inPlace) {
+            EXPECT_EQ(payload, c.payload);
+        }
+    }
+}
 
 TEST_F(EnvelopeTest, AGoodAnswerGivesItsPayloadAndTime) {
     struct Case {
@@ -79,6 +123,16 @@ TEST_F(EnvelopeTest, AGoodAnswerGivesItsPayloadAndTime) {
          {{"X-ENCRYPTED", "1"}}},
         {"unknown members",
          R"({"r":0,"t":"2030-01-02 03:04:05","x":1,"d":{"value":7,"text":"七","more":[1]}})",
+         {}},
+        {"encrypted, with escaped slashes",
+         R"({"r":0,"t":"2030-01-02 03:04:05","ed":"","d":")" +
+             EscapeSlashes(Encrypted(R"({"value":7,"text":"七"})")) + R"("})",
+         {{"X-ENCRYPTED", "1"}}},
+        {"a repeated member: the last counts",
+         R"({"r":0,"t":"2030-01-02 03:04:05","d":{"value":1},"d":{"value":7,"text":"七"}})",
+         {}},
+        {"a payload with escapes",
+         R"( {"r":0,"t":"2030-01-02 03:04:05","d":{"value":7,"text":"\u4e03"}} )",
          {}},
     };
     for (const auto& c : cases) {

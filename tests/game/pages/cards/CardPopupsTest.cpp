@@ -6,6 +6,7 @@
 #include "ui/cards/CardKizunaPopup.h"
 #include "ui/cards/CardPopupTemplates.h"
 #include "ui/cards/CardStoryPopup.h"
+#include "ui/cards/InnerPopup.h"
 
 #include <string>
 #include <vector>
@@ -224,6 +225,40 @@ TEST_F(CardPopupsTest, TheBondAndStoryBodiesOpenTheirNoticesAndOkOnlyCloses) {
         Step(40);
         EXPECT_TRUE(TestSupport::OpenPopups().empty());
         Engine::Object::DestroyImmediate(body);
+    }
+}
+
+// The inner frame shows its content in the card frame or the plain one, under the card frame's
+// border or over the plain frame's back; either close button hides both frames and takes the
+// content away at once.
+TEST_F(CardPopupsTest, AnInnerFrameShowsOneContentAndItsCloseButtonTakesItAway) {
+    for (const bool framed : {true, false}) {
+        auto* made = Engine::Instantiate(Components::InnerPopup::TEMPLATE, canvas->GetTransform());
+        auto* inner = made ? made->GetComponent<Components::InnerPopup>() : nullptr;
+        ASSERT_TRUE(inner);
+        EXPECT_EQ(inner->Show("no such template", framed), nullptr);
+        ASSERT_TRUE(inner->Show(Components::CardKizunaPopup::TEMPLATE, framed));
+        auto* shown = inner->ShowAs<Components::CardStoryPopup>(Components::CardStoryPopup::TEMPLATE, framed);
+        ASSERT_TRUE(shown) << framed;
+        Step(2);
+        EXPECT_EQ(Engine::FindObjectOfType<Components::CardKizunaPopup>(), nullptr)
+            << "one content at a time";
+        EXPECT_EQ(inner->popupType, framed);
+        EXPECT_EQ(inner->popup.Get(), shown->GetGameObject());
+        auto* frame = framed ? inner->cardFramePopup.Get() : inner->cardNormlPopup.Get();
+        auto* other = framed ? inner->cardNormlPopup.Get() : inner->cardFramePopup.Get();
+        EXPECT_TRUE(frame->ActiveSelf());
+        EXPECT_FALSE(other->ActiveSelf());
+        EXPECT_EQ(shown->GetTransform()->Parent(), frame->GetTransform());
+        EXPECT_EQ(shown->GetTransform()->GetSiblingIndex(), framed ? 0 : 1);
+        Shot(framed ? "inner_popup_card_frame" : "inner_popup_plain");
+        ASSERT_TRUE(TapButton(framed ? inner->closeCardFramePopup.Get() : inner->closeCardNormlPopup.Get()));
+        EXPECT_FALSE(inner->cardFramePopup->ActiveSelf());
+        EXPECT_FALSE(inner->cardNormlPopup->ActiveSelf());
+        EXPECT_EQ(inner->popup.Get(), nullptr);
+        EXPECT_EQ(Engine::FindObjectOfType<Components::CardStoryPopup>(), nullptr);
+        Engine::Object::DestroyImmediate(made);
+        Step(15);  // past the button's tap guard
     }
 }
 

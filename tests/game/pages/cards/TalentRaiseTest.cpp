@@ -19,6 +19,7 @@
 #include "pages/cards/TalentAnimationSample.h"
 #include "pages/cards/TalentRules.h"
 #include "ui/PopupTab.h"
+#include "ui/cards/InnerPopup.h"
 
 namespace {
 
@@ -227,6 +228,13 @@ TEST_F(TalentRaiseTest, ARaiseSendsBeforeTheAnimationAndTwoTapsCloseIt) {
     ASSERT_TRUE(confirm);
     EXPECT_EQ(confirm->TitleText->GetText(),
               "本当に下記カードを素材にしますか？\n(素材にしたカードは失くなります)");
+    // The cards to be spent sit in the card frame.
+    auto* frame = Engine::FindObjectOfType<Components::InnerPopup>();
+    ASSERT_TRUE(frame);
+    EXPECT_TRUE(frame->popupType);
+    EXPECT_EQ(frame->popup.Get(), confirm->GetGameObject());
+    EXPECT_TRUE(frame->cardFramePopup->ActiveSelf());
+    EXPECT_FALSE(frame->cardNormlPopup->ActiveSelf());
     Shot("talent_confirm");
     api.ClearCalls();
     ASSERT_TRUE(TestSupport::TapButton("OK"));
@@ -280,6 +288,13 @@ TEST_F(TalentRaiseTest, AnItemRaiseSpendsTheRosesThroughTheWholeMerge) {
     auto* confirm = Engine::FindObjectOfType<CardTalentConfirmPopup>();
     ASSERT_TRUE(confirm);
     EXPECT_EQ(confirm->ItemCount->GetText(), confirm->item.name + "    2");
+    // A rose item sits in the plain frame.
+    auto* frame = Engine::FindObjectOfType<Components::InnerPopup>();
+    ASSERT_TRUE(frame);
+    EXPECT_FALSE(frame->popupType);
+    EXPECT_EQ(confirm->GetTransform()->Parent(), frame->cardNormlPopup->GetTransform());
+    EXPECT_FALSE(frame->cardFramePopup->ActiveSelf());
+    Shot("talent_confirm_item");
     api.ClearCalls();
     ASSERT_TRUE(TestSupport::TapButton("OK"));
     ASSERT_TRUE(StepUntil([&] { return !Posts("card/talentByItem").empty(); }, 120));

@@ -9,6 +9,7 @@
 #include "Core/Templates.h"
 #include "EventPageTest.h"
 #include "OpenPopups.h"
+#include "UI/InputSimulator.h"
 #include "UI/Text.h"
 #include "masterdata/records/DTOLevel.h"
 #include "net/api/messages/EventStoryRankingRequest.h"
@@ -179,6 +180,52 @@ TEST_F(EventBannerTest, ATapOnTheBannerOutsideTheRulesShowsTheConditions) {
     ASSERT_EQ(popups.size(), 1u);
     EXPECT_EQ(popups.back().title, "確認");
     EXPECT_EQ(Count("eventstory/login"), 0);
+}
+
+// The banner keeps the button rules: a second tap inside the 0.2 s lock and a two-finger press do
+// nothing; a tap after the lock acts again.
+TEST_F(EventBannerTest, TheBannerActsOnlyOnOneFingerTapsOutsideTheLock) {
+    Serve("partial/page/event/story5/banner/banner", std::string(Page::Event::BANNER_TEMPLATE));
+    Serve("components/event/limit_popup", std::string(Page::Event::LIMIT_POPUP_TEMPLATE));
+    bool finished = false;
+    auto* banner = PlaceBanner(finished);
+    ASSERT_NE(banner, nullptr);
+    LocalData::User->flagLimitation = 0;
+    auto* target = banner->GetGameObject();
+    const auto point = Engine::InputSimulator::ScreenPointOf(target);
+    ASSERT_TRUE(point.has_value());
+    auto tap = [&] {
+        Engine::InputSimulator sim;
+        sim.Tap(*point);
+        sim.Run();
+    };
+    // Each popup is taken away at once, so nothing covers the banner for the next tap.
+    auto popupsShown = [] {
+        Step(1);
+        int shown = 0;
+        for (const auto& popup : Popup::popupList()) {
+            if (!popup) continue;
+            ++shown;
+            Engine::Object::Destroy(popup->GetGameObject());
+        }
+        Step(1);
+        return shown;
+    };
+
+    tap();
+    EXPECT_EQ(popupsShown(), 1);
+    tap();  // about 0.1 s after the first press
+    EXPECT_EQ(popupsShown(), 0) << "inside the lock";
+    Step(12);
+    {
+        Engine::InputSimulator sim;
+        sim.TwoFingerTap(*point, *point + Engine::Vector2{40.0f, 0.0f});
+        sim.Run();
+    }
+    EXPECT_EQ(popupsShown(), 0) << "two fingers";
+    Step(12);
+    tap();
+    EXPECT_EQ(popupsShown(), 1) << "after the lock";
 }
 
 TEST_F(EventBannerTest, PastItsCompletionTheBannerNamesTheEventAndSendsNoLogin) {

@@ -50,14 +50,14 @@ TEST_F(EventServerTest, TheLoginCarriesThePlayersOwnRankingRowOnceItHasPoints) {
     EXPECT_TRUE(answer->Ranking->EventPoint.empty()) << "no points, no row";
 
     api.EditGameState(playerId,
-                      [](Tools::DevGameState& state) { state.user["Event"]["Status"][0]["point"] = 1500; });
+                      [](Tools::DevGameState& state) { state.user["Event"]["Status"][0]["point"] = 300000; });
     answer.reset();
     ASSERT_EQ(Login("2026-12-20 11:00:00", &answer), 0);
     ASSERT_TRUE(answer && answer->Ranking);
     ASSERT_EQ(answer->Ranking->EventPoint.size(), 1u);
     const auto& row = answer->Ranking->EventPoint.front();
-    EXPECT_EQ(row.score, 1500);
-    EXPECT_EQ(row.rank, 2) << "behind the content's NPC with 5,400 points";
+    EXPECT_EQ(row.score, 300000);
+    EXPECT_EQ(row.rank, 1) << "above every NPC of the content";
     ASSERT_TRUE(row.user);
     EXPECT_EQ(row.user->playerId, playerId);
 }

@@ -6,6 +6,8 @@
 #include "EventPageTest.h"
 #include "OpenPopups.h"
 #include "UI/Text.h"
+#include "model/Raid.h"
+#include "model/User.h"
 #include "pages/event/EventStoryTopPage.h"
 #include "pages/event/EventTemplates.h"
 #include "pages/event/EventTopScene.h"
@@ -101,6 +103,44 @@ TEST_F(EventTopTest, OnlyTheEventsOwnTicketsCount) {
     ASSERT_NE(top, nullptr);
     EXPECT_EQ(TextOf(top->_ticketNumber), "3");
 }
+
+// The event rehearsal's group against its escape time (the page opens at 2030-01-12 10:00:00;
+// a countdown's first tick shows one second less):
+// a running raid counts down; one escaping this very second shows the fixed text; one of another
+// event, or escaped, leaves the group hidden.
+struct RehearsalCase {
+    const char* escapedAt;
+    int eventId;
+    bool shown;
+    const char* text;
+};
+
+class EventTopRehearsalTest : public EventTopTest, public ::testing::WithParamInterface<RehearsalCase> {};
+
+TEST_P(EventTopRehearsalTest, TheRehearsalGroupFollowsItsEscapeTime) {
+    const auto& c = GetParam();
+    Points(0);
+    LocalData::User->Battle = std::make_shared<::User::UserBattle>();
+    LocalData::User->Battle->Main = std::make_shared<::User::UserBattleMain>();
+    auto raid = std::make_shared<Logic::Raid>();
+    raid->id = 31;
+    raid->masterId = 4;
+    raid->eventId = c.eventId;
+    raid->escapedAt = std::string(c.escapedAt);
+    LocalData::User->Battle->Main->Raid.emplace({raid});
+    auto* top = OpenTop();
+    ASSERT_NE(top, nullptr);
+    EXPECT_EQ(top->_reheasal->ActiveSelf(), c.shown);
+    if (!c.shown) return;
+    Step(2);
+    EXPECT_EQ(TextOf(top->_remainingTimeText), c.text);
+}
+
+INSTANTIATE_TEST_SUITE_P(Escape, EventTopRehearsalTest,
+                         ::testing::Values(RehearsalCase{"2030-01-12 11:05:00", 5, true, "01:04:59"},
+                                           RehearsalCase{"2030-01-12 10:00:00", 5, true, "--:--:--"},
+                                           RehearsalCase{"2030-01-12 09:59:59", 5, false, ""},
+                                           RehearsalCase{"2030-01-12 11:05:00", 6, false, ""}));
 
 TEST_F(EventTopTest, AfterTheEndThePageStillOpensWithTheQuestsClosed) {
     Points(500);

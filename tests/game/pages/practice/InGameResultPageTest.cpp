@@ -111,7 +111,7 @@ protected:
             if (auto* points = Engine::FindObjectOfType<ReceiveEventPointPopup>();
                 points && points->GetGameObject()->ActiveInHierarchy()) {
                 note("event points");
-                TapOn(points->_closeButton);
+                TapOn(points->_clickable);
             } else if (auto popups = TestSupport::OpenPopups(); !popups.empty()) {
                 note(popups.back().title);
                 TapLabel("OK");
@@ -374,8 +374,8 @@ TEST_F(InGameResultPageTest, AnEventStageWithoutItsStatusShowsNothingHeldBefore)
             popup = found;
     }
     ASSERT_NE(popup, nullptr);
-    EXPECT_EQ(popup->_beforePointText->GetText(), "0");
-    EXPECT_EQ(popup->_basePointText->GetText(), "100") << "the stage's base points";
+    EXPECT_EQ(popup->_totalPossessionPointText->GetText(), "0 pt");
+    EXPECT_EQ(popup->_baseAddPointText->GetText(), "100pt") << "the stage's base points";
 }
 
 }  // namespace

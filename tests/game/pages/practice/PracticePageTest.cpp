@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
+#include <ostream>
 
+#include "Assets/TemplateAsset.h"
 #include "OpenPopups.h"
 #include "QuestPageTest.h"
 #include "UI/Text.h"
@@ -21,10 +23,11 @@ using Status = InGameState::InGameStatus;
 // The page "game" against the dev server: main stage 1 (five turns) with the player's team 1.
 class PracticePageTest : public QuestTest::QuestPageTest {
 protected:
-    InGameController* OpenGame(int stageId = 1) {
+    InGameController* OpenGame(int stageId = 1, QuestType type = QuestType::MAIN, int eventId = 0) {
         auto param = std::make_shared<SceneChangeParam::GameParam>();
         param->stageId = stageId;
-        param->questType = QuestType::MAIN;
+        param->questType = type;
+        param->eventId = eventId;
         param->deckNo = 1;
         auto* page = Open<InGameController>("game", param);
         if (!page) return nullptr;
@@ -193,6 +196,41 @@ TEST_F(PracticePageTest, PauseThenSuspendKeepsTheGameOnTheServer) {
     EXPECT_TRUE(api.FindGameState(playerId)->playingStage) << "the server keeps the game";
 }
 
+TEST_F(PracticePageTest, TheTipsHoldThePlayUntilTheyClose) {
+    auto* page = OpenGame();
+    ASSERT_NE(page, nullptr);
+    ASSERT_EQ(Now(), Status::TURN_START);
+    ASSERT_TRUE(TapObject(Engine::GameObject::Find("TipsButton")));
+    Settle();
+    EXPECT_TRUE(InGameState::instance().isPause);
+    ASSERT_FALSE(TestSupport::OpenPopups().empty()) << "the quest pages' tips";
+    ASSERT_TRUE(TapLabel("閉じる"));
+    ASSERT_TRUE(StepUntil([] { return !InGameState::instance().isPause; }, 300))
+        << "closing resumes the play";
+    EXPECT_TRUE(TestSupport::OpenPopups().empty());
+    ASSERT_TRUE(TapCard(*page, 0));
+    EXPECT_TRUE(UntilTurnPlayed(1));
+}
+
+TEST_F(PracticePageTest, AGaugeStartedOneShortFillsOnTheFirstTurnAndTheNextTalksInSynchro) {
+    api.EditGameState(playerId, [](Tools::DevGameState& game) { game.nearFullGauge = true; });
+    auto* page = OpenGame();
+    ASSERT_NE(page, nullptr);
+    auto& state = InGameState::instance();
+    EXPECT_EQ(state.syncroPoint, state.MaxSyncroPoint() - 1.0f);
+    EXPECT_FALSE(state.IsSyncroBuff());
+    ASSERT_TRUE(TapCard(*page, 0));
+    ASSERT_TRUE(UntilTurnPlayed(1));
+    EXPECT_TRUE(state.IsMaxSyncroPoint()) << "the turn's talk fills the gauge";
+    EXPECT_TRUE(state.IsSyncroBuff());
+    ASSERT_TRUE(TapCard(*page, 1));
+    ASSERT_TRUE(StepUntil([] { return Now() == Status::INPROGRESS; }, 600));
+    const auto talk = state.TalkMasterId();
+    ASSERT_TRUE(talk);
+    EXPECT_EQ(*talk / 1000000, 2) << "the synchro talk of the turn";
+    EXPECT_FALSE(state.TalkMaster().empty());
+}
+
 TEST_F(PracticePageTest, GivingUpFromThePauseCancelsTheGame) {
     // Stage 2 has no story, so a game left there could be resumed.
     auto* page = OpenGame(2);
@@ -222,5 +260,87 @@ TEST_F(PracticePageTest, GivingUpFromThePauseCancelsTheGame) {
     ASSERT_TRUE(LocalData::User);
     EXPECT_FALSE(LocalData::User->GetInterruptedStageInfo());
 }
+
+}  // namespace
+
+namespace {
+
+constexpr const char* REHEARSAL = "rehearsal/detail";
+
+// The choices of the raid offer, and where each leads.
+struct OfferChoice {
+    const char* label;
+    const char* page;  // the page after the choice ("game": the play goes on)
+    int cancels;       // raid cancels sent
+};
+void PrintTo(const OfferChoice& choice, std::ostream* out) {
+    *out << choice.page;
+}
+
+// Event stage 1 of event 1 with the server's control making its second turn run into the raid.
+class EventRaidHitTest : public PracticePageTest, public ::testing::WithParamInterface<OfferChoice> {
+protected:
+    void SetUp() override {
+        PracticePageTest::SetUp();
+        api.EditGameState(playerId, [](Tools::DevGameState& game) { game.raidHitTurn = 2; });
+        const std::string band = "partial/page/event/common/prefabs/event_emergency_1";
+        bundles.bundles[band] = {
+            std::make_shared<Engine::TemplateAsset>("EventEmergency", "page/game/band/EventEmergency")};
+    }
+    // The band's animation, once it has been loaded and started.
+    static bool BandPlays(InGameController& page) {
+        auto* band = page._inGameUIManager->_eventRehearsalBand.Get();
+        auto* animator = band ? band->_rehearsalAnimator.Get() : nullptr;
+        return animator && animator->GetGameObject()->ActiveInHierarchy();
+    }
+    static bool OfferOpen(InGameController& page) {
+        auto* offer = page._eventRehearsalPopup.Get();
+        return offer && offer->GetGameObject()->ActiveInHierarchy();
+    }
+};
+
+TEST_P(EventRaidHitTest, TheTurnThatHitsShowsTheBandThenTheOffer) {
+    auto* page = OpenGame(1, QuestType::EVENT, 1);
+    ASSERT_NE(page, nullptr);
+    ASSERT_EQ(Now(), Status::TURN_START);
+    auto& state = InGameState::instance();
+    EXPECT_FALSE(state.eventRaid) << "no raid under way before the hit";
+    ASSERT_TRUE(TapCard(*page, 0));
+    ASSERT_TRUE(UntilTurnPlayed(1));
+    EXPECT_FALSE(OfferOpen(*page)) << "the first turn hits nothing";
+    // The stage's 100 event points come in fifths, one a turn.
+    EXPECT_EQ(state.EventPoint(), 20);
+
+    api.ClearCalls();
+    ASSERT_TRUE(TapCard(*page, 1));
+    ASSERT_TRUE(StepUntil([&] { return state.IsHitEventBattle(); }, 600)) << "the answer reports the hit";
+    ASSERT_TRUE(state.eventRaid) << "and opened the event's raid";
+    EXPECT_EQ(state.eventRaid->eventId, 1);
+    EXPECT_FALSE(OfferOpen(*page)) << "the offer waits for the turn's talk and the band";
+    ASSERT_TRUE(StepUntil([&] { return BandPlays(*page); }, 1200)) << "the band announces the hit";
+    ASSERT_TRUE(StepUntil([&] { return OfferOpen(*page); }, 1200)) << "the offer follows the band";
+    EXPECT_TRUE(state.isPause) << "the play waits on the offer";
+    EXPECT_EQ(state.currentTurn, 2);
+    Settle();
+
+    ASSERT_TRUE(TapLabel(GetParam().label));
+    if (std::string(GetParam().page) == REHEARSAL) {
+        ASSERT_TRUE(StepUntil([] { return PageName() == REHEARSAL; }, 600)) << "the raid's detail";
+        EXPECT_EQ(Count("battle/eventstory/cancel"), 0);
+        return;
+    }
+    ASSERT_TRUE(StepUntil([&] { return !OfferOpen(*page) && !state.isPause; }, 600)) << "the offer closes";
+    EXPECT_EQ(Count("battle/eventstory/cancel"), GetParam().cancels);
+    EXPECT_EQ(static_cast<bool>(state.eventRaid), GetParam().cancels == 0) << "a raid given up is gone";
+    ASSERT_TRUE(UntilTurnPlayed(2)) << "the play goes on after the offer";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Choices, EventRaidHitTest,
+    ::testing::Values(OfferChoice{"挑戦する", "rehearsal/detail", 0}, OfferChoice{"諦める", "game", 1},
+                      OfferChoice{"あとで", "game", 0}),
+    [](const auto& info) {
+        return std::string(info.param.cancels ? "GiveUp" : info.param.page[0] == 'r' ? "Start" : "Later");
+    });
 
 }  // namespace

@@ -679,8 +679,10 @@ TEST_F(RehearsalSuccessTest, AnEventWinCountsItsPointsAndAnnouncesTheLaterSpecia
     auto* popup = Engine::FindObjectsOfType<ReceiveEventPointPopup>().front();
     const int added = Rules::AddedEventPoint(param->battle.get());
     ASSERT_GT(added, 0);
-    EXPECT_EQ(popup->_basePointText->GetText().find('-'), std::string::npos);
-    ASSERT_TRUE(TapOn(popup->_closeButton.Get()));
+    EXPECT_EQ(popup->_baseAddPointText->GetText().find('-'), std::string::npos);
+    // Its tap target shows once its count-ups are over.
+    ASSERT_TRUE(StepUntil([&] { return popup->_clickable->GetGameObject()->ActiveInHierarchy(); }, 600));
+    ASSERT_TRUE(TapOn(popup->_clickable.Get()));
     // Any reward popup closes with OK; then the band of the coming special.
     for (int i = 0;
          i < 3 && page->_currentState != RehearsalSuccessScene::State::AFTER_SPECIAL_REHEARSAL_COMING; ++i) {

@@ -2,6 +2,7 @@
 #include <random>
 
 #include "devserver/api/GameApi.h"
+#include "devserver/api/JsonMembers.h"
 #include "devserver/api/Wallet.h"
 #include "devserver/api/handlers/Challenge.h"
 #include "devserver/api/handlers/Handlers.h"
@@ -16,6 +17,7 @@ constexpr int PRACTICE_MISSION_REASON = 26;
 constexpr int PRESENT_KIND = 1;
 constexpr long long PRESENT_SECONDS = 30LL * 24 * 60 * 60;
 constexpr int MISSIONS = 3;
+constexpr int RAID_UNDER_WAY = 0;
 
 // The user card ids of practice team `deckNo` that the player holds, in slot order.
 std::vector<int> PracticeTeam(const Json& user, int deckNo) {
@@ -139,6 +141,88 @@ std::optional<DevQuestStage> FindStage(const ApiCall& call, const std::string& k
     return stage;
 }
 
+// The master row of a stage of `kind`, or null.
+const DevTable::Row* StageMaster(const ApiCall& call, const std::string& kind, int eventId, int stageId,
+                                 const DevTable*& table) {
+    table = call.data.Table(TableOf(kind, eventId));
+    return table ? table->FindById(stageId) : nullptr;
+}
+
+// What a rolled game holds beyond its cards: each event turn's points (the stage's reward split
+// over the turns, the first ones taking the remainder, so they add up to what the clear pays), the
+// turn that runs into the event's raid (the stage's battleRate in percent per turn, or the test
+// control), and the gauge's start under the near-full control.
+void RollGameExtras(ApiCall& call, const std::string& kind, int eventId, const DevQuestStage& stage,
+                    DevGameState& state, Json& game) {
+    state.playingHitTurn = 0;
+    const DevTable* table = nullptr;
+    const DevTable::Row* master = StageMaster(call, kind, eventId, stage.id, table);
+    if (!master) return;
+    if (state.nearFullGauge)
+        game["synchronizePoint"] = std::max(0, table->Int(*master, "maxSynchronize") - 1);
+    if (!IsEvent(kind)) return;
+    Json& turns = game["turnList"];
+    const int count = static_cast<int>(turns.size());
+    const int total = std::max(0, table->Int(*master, "rewardEventPoint"));
+    for (int i = 0; i < count; ++i)
+        turns[static_cast<std::size_t>(i)]["eventPoint"] = total / count + (i < total % count ? 1 : 0);
+    if (state.raidHitTurn) {
+        state.playingHitTurn = *state.raidHitTurn;
+        return;
+    }
+    const int rate = table->Int(*master, "battleRate");
+    for (int turn = 1; turn <= count && rate > 0; ++turn)
+        if (std::uniform_int_distribution<int>(0, 99)(call.random) < rate) {
+            state.playingHitTurn = turn;
+            return;
+        }
+}
+
+// A hit opens a raid of the event's open rehearsal stage at the player's next level, unless one is
+// under way already; answers the opened raid's row (none when nothing opened).
+Json OpenEventRaid(ApiCall& call, int eventId) {
+    const std::string number = std::to_string(eventId);
+    const DevTable* stages = call.data.Table("battle/event/stage/" + number);
+    const DevTable* raids = call.data.Table("battle/event/raid/" + number);
+    if (!stages || !raids) return Json::array();
+    const DevTable::Row* stage = nullptr;
+    for (const auto& row : stages->Rows())
+        if (!stage && stages->Text(row, "startAt") <= call.now && call.now <= stages->Text(row, "endAt"))
+            stage = &row;
+    if (!stage) return Json::array();
+    const int stageId = stages->Int(*stage, "id");
+    Json& user = call.User();
+    if (!user["Battle"].is_object()) user["Battle"] = Json::object();
+    if (!user["Battle"]["Main"].is_object()) user["Battle"]["Main"] = Json::object();
+    Json& held = user["Battle"]["Main"];
+    for (const char* list : {"Stage", "Raid", "Reward"})
+        if (!held[list].is_array()) held[list] = Json::array();
+    int level = 1;
+    int nextId = 1;
+    for (const Json& row : held["Stage"])
+        if (IntOf(row, "eventId") == eventId && IntOf(row, "masterId") == stageId)
+            level = std::max(1, IntOf(row, "nextLevel"));
+    for (const Json& row : held["Raid"]) {
+        nextId = std::max(nextId, IntOf(row, "id") + 1);
+        if (IntOf(row, "eventId") == eventId && IntOf(row, "status") == RAID_UNDER_WAY) return Json::array();
+    }
+    const DevTable::Row* rival = nullptr;
+    for (const auto& row : raids->Rows())
+        if (raids->Int(row, "stageId") == stageId && (!rival || raids->Int(row, "level") == level))
+            rival = &row;
+    const int minutes = stages->Int(*stage, "appearanceTime");
+    const long long at = Wallet::ParseTime(call.now).value_or(0);
+    held["Raid"].push_back({{"id", nextId},
+                            {"masterId", stageId},
+                            {"level", rival ? raids->Int(*rival, "level") : level},
+                            {"status", RAID_UNDER_WAY},
+                            {"currentHp", rival ? raids->Int(*rival, "hp") : 0},
+                            {"escapedAt", minutes > 0 ? Wallet::FormatTime(at + minutes * 60LL) : ""},
+                            {"useSpecialEncountItem", false},
+                            {"eventId", eventId}});
+    return Json::array({held["Raid"].back()});
+}
+
 // Pays the stage's card experience to each card of the rolled team and its love experience to
 // each character of it, once per character; the changed rows go into `blocks`.
 void PayTeam(ApiCall& call, const DevTable& table, const DevTable::Row& master, const Json& teamCards,
@@ -258,6 +342,7 @@ ApiHandler Prepare(std::string kind) {
         state.playedTurns = 0;
         state.playedCards.clear();
         state.playingGame = BuildGame(*stage, state.user, team);
+        RollGameExtras(call, kind, eventId, *stage, state, *state.playingGame);
         const Json progress =
             Json::array({ProgressRow(kind, stage->id, call.post.value("deckNo", 0), eventId)});
         state.user["Quest"]["Progress"] = progress;
@@ -298,6 +383,14 @@ ApiHandler Play(std::string kind) {
         state.playedCards.push_back(userCardId);
         Json blocks = Json::object();
         Json rewards = Json::array();
+        const bool hit = IsEvent(kind) && state.playingHitTurn == state.playedTurns;
+        if (hit) {
+            Json raids = OpenEventRaid(call, eventId);
+            if (!raids.empty())
+                blocks["Battle"] = {
+                    {"Event",
+                     {{"Stage", Json::array()}, {"Raid", std::move(raids)}, {"Reward", Json::array()}}}};
+        }
         int eventPoint = 0;
         if (state.playedTurns >= stage->turnLimit) {
             state.clearedStages.insert(stage->id);
@@ -305,13 +398,15 @@ ApiHandler Play(std::string kind) {
             state.playingGame.reset();
             state.playedCards.clear();
             state.user["Quest"]["Progress"] = Json::array();
-            blocks = ClearStage(call, kind, eventId, *stage, cards, eventPoint, rewards);
+            Json cleared = ClearStage(call, kind, eventId, *stage, cards, eventPoint, rewards);
+            for (auto& [name, block] : cleared.items())
+                blocks[name] = std::move(block);
         }
         ApiAnswer answer;
         answer.payload["User"] = call.ChangedUser(std::move(blocks));
         answer.payload["Reward"] = std::move(rewards);
         answer.payload["Game"] = {
-            {"Event", {{"Result", Json::array({{{"hitEventBattle", false}, {"eventPoint", eventPoint}}})}}}};
+            {"Event", {{"Result", Json::array({{{"hitEventBattle", hit}, {"eventPoint", eventPoint}}})}}}};
         if (!state.playingStage) CountChallenge(call, answer, QuestTask(kind));
         return answer;
     };
@@ -323,6 +418,7 @@ ApiAnswer Cancel(ApiCall& call) {
     state.playedTurns = 0;
     state.playingGame.reset();
     state.playedCards.clear();
+    state.playingHitTurn = 0;
     Json& quest = call.User()["Quest"];
     if (quest.is_object()) quest["Progress"] = Json::array();
     return ApiAnswer{};

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <optional>
 #include <string>
 
@@ -11,11 +12,13 @@ namespace {
 using Json = ApiCall::Json;
 
 constexpr int CARD_ASSET = 2;
+constexpr int LOVE_STORY_TYPE = 2;
 
 // Tutorial step numbers the server answers more than a flag for.
 constexpr int QUEST_START = 3;
 constexpr int QUEST_RESULT = 4;
 constexpr int REHEARSAL_END = 6;
+constexpr int LOVE_STORY = 8;
 constexpr int NOMINATE_END = 10;
 constexpr int GACHA_END = 11;
 
@@ -44,6 +47,35 @@ int NominatedCard(const GameData& data, int charaId) {
         if (card && cards->Int(*card, "charaId") == charaId) return nominate->Int(row, "cardId");
     }
     return 0;
+}
+
+// The love stories of the first rank of every character the player holds, opened (not yet read)
+// where the player has no record of them: the tutorial's memory page reads the first one. The
+// opened rows.
+Json OpenFirstLoveStories(ApiCall& call) {
+    Json opened = Json::array();
+    Json& user = call.User();
+    Json& rows = user["Memory"]["Story"];
+    if (!rows.is_array()) rows = Json::array();
+    int next = 1;
+    for (const Json& row : rows)
+        next = std::max(next, row.value("id", 0) + 1);
+    for (const Json& chara : user.value("Chara", Json::array())) {
+        const DevTable* love = call.data.Table("chara/love/" + std::to_string(chara.value("masterId", 0)));
+        if (!love) continue;
+        for (const auto& story : love->Rows()) {
+            if (love->Int(story, "level") > 1) continue;
+            const int storyId = love->Int(story, "storyId");
+            const bool held = std::any_of(rows.begin(), rows.end(), [&](const Json& row) {
+                return row.value("masterId", 0) == storyId;
+            });
+            if (held) continue;
+            rows.push_back(
+                {{"id", next++}, {"masterId", storyId}, {"viewedAt", ""}, {"storyTypeId", LOVE_STORY_TYPE}});
+            opened.push_back(rows.back());
+        }
+    }
+    return opened;
 }
 
 // The draw of the tutorial gacha (the first "Tutorial" gacha, its first option), as "gacha/draw"
@@ -111,6 +143,10 @@ void TutorialStep(ApiCall& call, ApiAnswer& answer, int step, int charaId, bool 
                 if (won.payload.contains(member)) answer.payload[member] = std::move(won.payload[member]);
             break;
         }
+        case LOVE_STORY:
+            if (Json opened = OpenFirstLoveStories(call); !opened.empty())
+                answer.payload["User"]["Memory"] = {{"Story", std::move(opened)}};
+            break;
         case NOMINATE_END: {
             if (charaId == 0 || !first) break;
             const int card = NominatedCard(call.data, charaId);

@@ -120,8 +120,8 @@ TEST_F(DevStateTest, LoginAnswersTheWholeUserOfTheStateThePlayerWasMadeIn) {
         bool tutorial;
     };
     const Case cases[] = {
-        {"new", 3, 0, 0, true},
-        {"tutorialDone", 3, 0, 150, false},
+        {"new", 5, 0, 0, true},
+        {"tutorialDone", 5, 0, 150, false},
         {"wellStocked", 6, 3000, 5000, false},
     };
     for (const auto& c : cases) {
@@ -135,7 +135,7 @@ TEST_F(DevStateTest, LoginAnswersTheWholeUserOfTheStateThePlayerWasMadeIn) {
         ASSERT_EQ(user->Deck.size(), 2u);
         ASSERT_TRUE(user->Deck[0]);
         EXPECT_EQ(user->Deck[0]->userCardId1, 1);
-        EXPECT_EQ(user->Chara.size(), 3u);
+        EXPECT_EQ(user->Chara.size(), 5u);
         EXPECT_EQ(user->PaidDiamond(), c.paid);
         EXPECT_EQ(user->FreeDiamond(), c.free);
         EXPECT_EQ(user->IsTutorial(), c.tutorial);
@@ -159,7 +159,7 @@ TEST_F(DevStateTest, ARestoreNoticeAnswersThePlayerAndTheResendRunsTheCallOnce) 
     // The restored player reached the saved state before the resend.
     ASSERT_TRUE(LocalData::User);
     EXPECT_EQ(LocalData::User->playerId, std::optional<std::string>(playerId));
-    EXPECT_EQ(LocalData::User->Card.size(), 3u);
+    EXPECT_EQ(LocalData::User->Card.size(), 5u);
 }
 
 TEST_F(DevStateTest, MaintenanceRefusesEveryCallUntilClearedAndGiftsComeOnce) {
@@ -206,7 +206,7 @@ TEST_F(DevStateTest, PlayersSurviveARestartWithTheStateFile) {
     auto user = LogIn();
     ASSERT_TRUE(user);
     EXPECT_EQ(user->nickName, std::optional<std::string>("再開"));
-    EXPECT_EQ(user->Card.size(), 3u);
+    EXPECT_EQ(user->Card.size(), 5u);
     EXPECT_EQ(ActionPoint(again), START_AP - 7);
     ASSERT_TRUE(again.FindGameState(playerId)->playingStage);
     Manager().SetBaseURL(server.BaseUrl() + "/api");

@@ -74,10 +74,12 @@ TEST_F(GameEndpointsTest, TutorialStepsSetFlagsAndTheLastOneFinishesTheTutorial)
     EXPECT_EQ((Call<API::IntroductionRequest>(API::IntroductionPost{1, 999})), 10001);
     // What each step's caller reads of the answer beyond the flags: the tutorial game (3), the
     // practice's mission rewards (4, reason 26), the rehearsal's scripted win with its training
-    // points and first stage reward (6), the chosen card (10), the draw (11).
+    // points and first stage reward (6), the first love stories the memory page opens (8: one for
+    // each of the five characters), the chosen card (10), the draw (11).
     struct Blocks {
         std::size_t games = 0;
         std::size_t rewards = 0;
+        std::size_t stories = 0;
         int rewardReason = 0;
         bool battle = false;
         bool gacha = false;
@@ -85,6 +87,7 @@ TEST_F(GameEndpointsTest, TutorialStepsSetFlagsAndTheLastOneFinishesTheTutorial)
     const std::map<int, Blocks> read = {{3, {.games = 1}},
                                         {4, {.rewards = 2, .rewardReason = 26}},
                                         {6, {.rewards = 2, .battle = true}},
+                                        {8, {.stories = 5}},
                                         {10, {.rewards = 1}},
                                         {11, {.rewards = 10, .gacha = true}}};
     const auto presents = api.Home(playerId).presents.size();
@@ -108,6 +111,8 @@ TEST_F(GameEndpointsTest, TutorialStepsSetFlagsAndTheLastOneFinishesTheTutorial)
             }
         }
         EXPECT_EQ(answer->Battle.has_value(), want.battle);
+        const auto& memory = answer->User->Memory;
+        EXPECT_EQ(memory ? memory->Story.size() : 0u, want.stories);
         EXPECT_EQ(answer->Gacha.has_value() && !answer->Gacha->Direction.empty(), want.gacha);
     }
     // The practice's mission rewards wait in the present box; a repeated step pays nothing again.
@@ -340,22 +345,31 @@ TEST_F(GameEndpointsTest, EventQuestsRehearsalsAndLoginsCountTowardsTheRanking) 
     }
     EXPECT_EQ(held->FreeDiamond(), free + 90);
 
-    // The NPCs hold 5400, 1200 and 300 points; the player's 300 ranks before the NPC's.
+    // The dev content's NPCs (a generated crowd of about 1,200) hold points above and below the
+    // player's 300: the page around the player has it among them, in order, ranks counting on.
     std::optional<API::Event::EventStoryRankingResponse> ranking;
     ASSERT_EQ((Call<API::Event::EventStoryRankingRequest>(API::Event::EventStoryRankingPost{1, "", 1, true},
                                                           &ranking)),
               0);
     ASSERT_TRUE(ranking && ranking->Ranking);
     const auto& rows = ranking->Ranking->EventPoint;
-    ASSERT_EQ(rows.size(), 4u);
-    EXPECT_EQ(rows[0].score, 5400);
-    ASSERT_TRUE(rows[2].user);
-    EXPECT_EQ(rows[2].user->playerId, playerId);
-    EXPECT_EQ(rows[2].rank, 3);
-    ASSERT_EQ((Call<API::Event::EventStoryRankingRequest>(API::Event::EventStoryRankingPost{1, "", 2, false},
+    ASSERT_EQ(rows.size(), 100u);
+    std::size_t own = rows.size();
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        EXPECT_EQ(rows[i].rank, rows[0].rank + static_cast<int>(i));
+        if (i > 0) {
+            EXPECT_LE(rows[i].score, rows[i - 1].score);
+        }
+        if (rows[i].user && rows[i].user->playerId == playerId) own = i;
+    }
+    ASSERT_LT(own, rows.size());
+    EXPECT_EQ(rows[own].score, 300);
+    EXPECT_GT(rows[own].rank, 1000);
+    ASSERT_EQ((Call<API::Event::EventStoryRankingRequest>(API::Event::EventStoryRankingPost{1, "", 3, false},
                                                           &ranking)),
               0);
-    EXPECT_TRUE(ranking->Ranking->EventPoint.empty());
+    ASSERT_FALSE(ranking->Ranking->EventPoint.empty());
+    EXPECT_EQ(ranking->Ranking->EventPoint.front().rank, 1001);
     EXPECT_EQ(
         (Call<API::Event::EventStoryRankingRequest>(API::Event::EventStoryRankingPost{99, "", 1, false})),
         10001);
