@@ -81,8 +81,8 @@ public:
     // queued to arrive in the frames the caller measures. False when nothing is there to tap.
     static bool QueueTap(InGameResultController& page, Engine::InputSimulator& sim) {
         if (auto* points = Engine::FindObjectOfType<ReceiveEventPointPopup>();
-            points && points->GetGameObject()->ActiveInHierarchy() && points->_closeButton)
-            return sim.Tap(points->_closeButton->GetGameObject());
+            points && points->GetGameObject()->ActiveInHierarchy() && points->_clickable)
+            return sim.Tap(points->_clickable->GetGameObject());
         for (auto* text : Engine::FindObjectsOfType<Engine::Text>())
             if (!TestSupport::OpenPopups().empty() && text->GetText() == "OK" &&
                 text->GetGameObject()->ActiveInHierarchy())
