@@ -311,7 +311,7 @@ void BringUpSpecials(ApiCall& call, const StageTables& won, bool specialItem, Js
 // an event win may bring up special rehearsals. A lost raid keeps its damage until it escapes; a
 // loss pays nothing. `forced` decides the outcome instead of the damage (a test control).
 ApiAnswer Rehearse(ApiCall& call, const StageTables& tables, const Json& deck, int points,
-                   std::optional<bool> forced, bool useSpecialItem) {
+                   std::optional<bool> forced, bool useSpecialItem, bool stageRewards = true) {
     const bool event = tables.event;
     const int eventId = tables.eventId;
     const int stageId = tables.stageId;
@@ -395,7 +395,7 @@ ApiAnswer Rehearse(ApiCall& call, const StageTables& tables, const Json& deck, i
             blocks["Chara"] = Json::array({*row});
             loved = {chara, IntOf(*row, "experience")};
         }
-        if (tables.rewards) {
+        if (tables.rewards && stageRewards) {
             bool granted = false;
             for (const auto& reward : tables.rewards->Rows()) {
                 if (!tables.OfStage(*tables.rewards, reward) ||
@@ -516,7 +516,8 @@ ApiAnswer ScriptedRehearsalWin(ApiCall& call) {
     }
     const Json* deck = TeamForStage(call.User(), tables.stages->Int(*tables.stage, "attribute"));
     const Json team = deck ? *deck : Json::object();
-    return Rehearse(call, tables, team, 1, true, false);
+    // Its stage goals wait for the player's own rehearsals.
+    return Rehearse(call, tables, team, 1, true, false, false);
 }
 
 namespace {

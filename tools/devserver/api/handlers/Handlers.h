@@ -47,7 +47,7 @@ ApiCall::Json SendMissionRewards(ApiCall& call, const DevTable& stages, const De
                                  std::size_t achieved, int eventId);
 
 // The tutorial's rehearsal: main stage 1 won by the team the detail opens on, paid as a win of one
-// BP (no BP spent), answered as "battle/main/play" answers.
+// BP (no BP spent, no stage goal reward), answered as "battle/main/play" answers.
 ApiAnswer ScriptedRehearsalWin(ApiCall& call);
 
 // The practice game of a quest stage, as "quest/*/prepare" answers it.

@@ -74,7 +74,7 @@ TEST_F(GameEndpointsTest, TutorialStepsSetFlagsAndTheLastOneFinishesTheTutorial)
     EXPECT_EQ((Call<API::IntroductionRequest>(API::IntroductionPost{1, 999})), 10001);
     // What each step's caller reads of the answer beyond the flags: the tutorial game (3), the
     // practice's mission rewards (4, reason 26), the rehearsal's scripted win with its training
-    // points and first stage reward (6), the first love stories the memory page opens (8: one for
+    // points (6, reason 13), the first love stories the memory page opens (8: one for
     // each of the five characters), the chosen card (10), the draw (11).
     struct Blocks {
         std::size_t games = 0;
@@ -86,7 +86,7 @@ TEST_F(GameEndpointsTest, TutorialStepsSetFlagsAndTheLastOneFinishesTheTutorial)
     };
     const std::map<int, Blocks> read = {{3, {.games = 1}},
                                         {4, {.rewards = 2, .rewardReason = 26}},
-                                        {6, {.rewards = 2, .battle = true}},
+                                        {6, {.rewards = 1, .rewardReason = 13, .battle = true}},
                                         {8, {.stories = 5}},
                                         {10, {.rewards = 1}},
                                         {11, {.rewards = 10, .gacha = true}}};
