@@ -310,11 +310,7 @@ public:
         if (!Leg(StepUntil(
                      [&] {
                          if (Page() == "story") return true;
-                         // The rehearsal's reward comes in a popup of its own, closed by its OK.
-                         if (!TestSupport::OpenPopups().empty() && Showing("報酬を受け取りました"))
-                             TapText("OK", 60);
-                         else
-                             TapAt({568.0f, 320.0f});
+                         TapAt({568.0f, 320.0f});
                          Step(60);
                          return false;
                      },
