@@ -161,6 +161,17 @@ void ReadInteger(const Json& in, T& out) {
     }
 }
 
+// What a shared member is read into: a fresh object starting from the old one's values, so other
+// holders of the old one do not see the change. An element that cannot be copied starts from its
+// creation values.
+template <class Element>
+std::shared_ptr<Element> FreshShared(const std::shared_ptr<Element>& old) {
+    if constexpr (std::is_copy_constructible_v<Element>)
+        return old ? std::make_shared<Element>(*old) : std::make_shared<Element>();
+    else
+        return std::make_shared<Element>();
+}
+
 template <class T>
 void WriteValue(Json& out, const T& value);
 
@@ -251,15 +262,7 @@ void ReadValue(const Json& in, T& out) {
             if (!in.is_string()) ThrowMismatch("a string", in);
             out = in.get_ref<const std::string&>();
         } else if constexpr (IsSharedPtr<T>::value) {
-            // A fresh object (starting from the old one's values): other holders of the old one
-            // do not see the change.
-            // An element that cannot be copied starts from its creation values.
-            using Element = typename T::element_type;
-            std::shared_ptr<Element> fresh;
-            if constexpr (std::is_copy_constructible_v<Element>)
-                fresh = out ? std::make_shared<Element>(*out) : std::make_shared<Element>();
-            else
-                fresh = std::make_shared<Element>();
+            auto fresh = FreshShared(out);
             ReadValue(in, *fresh);
             out = std::move(fresh);
         } else if constexpr (IsUniquePtr<T>::value) {
@@ -427,12 +430,7 @@ bool PullValue(Cursor& in, T& out) {
             out.clear();
             return in.String(out);
         } else if constexpr (IsSharedPtr<T>::value) {
-            using Element = typename T::element_type;
-            std::shared_ptr<Element> fresh;
-            if constexpr (std::is_copy_constructible_v<Element>)
-                fresh = out ? std::make_shared<Element>(*out) : std::make_shared<Element>();
-            else
-                fresh = std::make_shared<Element>();
+            auto fresh = FreshShared(out);
             if (!PullValue(in, *fresh)) return false;
             out = std::move(fresh);
             return true;
