@@ -1,4 +1,8 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
 
 #include <nlohmann/json.hpp>
 
@@ -168,6 +172,37 @@ TEST_F(PracticePageTest, AGameLeftAfterTwoTurnsIsTakenUpAtTheThird) {
     EXPECT_GE(state.ItemList().size(), items);
     EXPECT_EQ(state.prevSelectedUserCardId, state.SelectedUserCardIdList().back());
     EXPECT_EQ(Now(), Status::TURN_START);
+}
+
+// The charms each card drops follow the dev content's roll rules: entries, rarity and number.
+TEST_F(PracticePageTest, TheDropsOfEveryCardFollowTheContentsRollRules) {
+    const auto root = std::filesystem::temp_directory_path() / ("practice-api-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(root);
+    std::filesystem::copy_file(std::string(CONTENT_API) + "/account.json", root / "account.json",
+                               std::filesystem::copy_options::overwrite_existing);
+    std::ofstream(root / "quest.json") << R"({"jewelRoll": {"entries": {"min": 3, "max": 3},
+        "rarity": {"min": 2, "max": 2}, "number": {"min": 4, "max": 5}}})";
+    const auto loaded = api.LoadApiContent(root.string());
+    std::filesystem::remove_all(root);
+    ASSERT_TRUE(loaded.Ok()) << loaded.GetError().message;
+    auto* page = OpenGame();
+    ASSERT_NE(page, nullptr);
+    const auto& turns = InGameState::instance().Game.turnList;
+    ASSERT_EQ(turns.size(), 5u);
+    for (const auto& turn : turns) {
+        ASSERT_EQ(turn.cardList.size(), 5u) << "the team's five cards";
+        for (const auto& card : turn.cardList) {
+            ASSERT_TRUE(card.jewel);
+            for (const auto* list :
+                 {&card.jewel->normalList, &card.jewel->synchronizeList, &card.jewel->skillList}) {
+                ASSERT_EQ(list->size(), 3u) << "turn " << turn.number << " card " << card.userCardId;
+                for (const auto& jewel : *list) {
+                    EXPECT_EQ(jewel.rarity, 2);
+                    EXPECT_TRUE(jewel.number == 4 || jewel.number == 5) << jewel.number;
+                }
+            }
+        }
+    }
 }
 
 // Two plays of one stage in one process, the second after the first one's pages, bundles and
