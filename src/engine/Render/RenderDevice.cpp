@@ -134,6 +134,8 @@ RenderDevice::~RenderDevice() {
     if (_surface) SDL_FreeSurface(_surface);
     if (_mixRenderer) SDL_DestroyRenderer(_mixRenderer);
     if (_mixSurface) SDL_FreeSurface(_mixSurface);
+    if (_tableRenderer) SDL_DestroyRenderer(_tableRenderer);
+    if (_tableSurface) SDL_FreeSurface(_tableSurface);
 }
 
 bool RenderDevice::BeginOffscreen(int width, int height) {
@@ -270,6 +272,62 @@ bool RenderDevice::Premixed(const std::uint8_t under[4], const std::uint8_t over
     return true;
 }
 
+bool RenderDevice::BlendFillNow(int x0, int y0, int x1, int y1, const std::uint8_t rgba[4]) {
+    x0 = std::max(x0, 0), y0 = std::max(y0, 0);
+    x1 = std::min(x1, _targetWidth), y1 = std::min(y1, _targetHeight);
+    if (!_surface || x1 <= x0 || y1 <= y0) return false;
+    const std::uint32_t key = static_cast<std::uint32_t>(rgba[0]) << 24 |
+                              static_cast<std::uint32_t>(rgba[1]) << 16 |
+                              static_cast<std::uint32_t>(rgba[2]) << 8 | rgba[3];
+    auto found = _blendTables.find(key);
+    if (found == _blendTables.end()) {
+        if (!_tableRenderer) {
+            _tableSurface = SDL_CreateRGBSurfaceWithFormat(0, 256, 1, 32, FRAME_FORMAT);
+            _tableRenderer = _tableSurface ? SDL_CreateSoftwareRenderer(_tableSurface) : nullptr;
+            if (!_tableRenderer) return false;
+        }
+        // SDL blends each channel on its own: one row holding every value in every channel,
+        // blended once, gives the whole table.
+        std::vector<std::uint32_t> row(256);
+        for (std::uint32_t v = 0; v < 256; ++v)
+            row[v] = v << 24 | v << 16 | v << 8 | v;
+        if (SDL_LockSurface(_tableSurface) != 0) return false;
+        for (int v = 0; v < 256; ++v)
+            static_cast<std::uint32_t*>(_tableSurface->pixels)[v] = row[static_cast<std::size_t>(v)];
+        SDL_UnlockSurface(_tableSurface);
+        const SDL_Rect all{0, 0, 256, 1};
+        SDL_SetRenderDrawBlendMode(_tableRenderer, SDL_BLENDMODE_BLEND);
+        SDL_SetRenderDrawColor(_tableRenderer, rgba[0], rgba[1], rgba[2], rgba[3]);
+        SDL_RenderFillRect(_tableRenderer, &all);
+        if (SDL_RenderReadPixels(_tableRenderer, &all, SDL_PIXELFORMAT_ARGB8888, row.data(), 256 * 4) != 0)
+            return false;
+        if (_blendTables.size() >= 64) _blendTables.clear();
+        std::vector<std::uint32_t> table(4 * 256);
+        for (std::size_t v = 0; v < 256; ++v) {
+            table[v] = row[v] & 0xff000000u;
+            table[256 + v] = row[v] & 0x00ff0000u;
+            table[512 + v] = row[v] & 0x0000ff00u;
+            table[768 + v] = row[v] & 0x000000ffu;
+        }
+        found = _blendTables.emplace(key, std::move(table)).first;
+    }
+    const std::uint32_t* a = found->second.data();
+    const std::uint32_t *r = a + 256, *g = a + 512, *b = a + 768;
+    SDL_RenderFlush(_renderer);  // what SDL has queued lies below
+    if (SDL_MUSTLOCK(_surface) && SDL_LockSurface(_surface) != 0) return false;
+    for (int y = y0; y < y1; ++y) {
+        auto* line = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(_surface->pixels) +
+                                                      static_cast<std::ptrdiff_t>(y) * _surface->pitch);
+        for (int x = x0; x < x1; ++x) {
+            const std::uint32_t p = line[x];
+            line[x] = a[p >> 24] | r[(p >> 16) & 0xffu] | g[(p >> 8) & 0xffu] | b[p & 0xffu];
+        }
+    }
+    if (SDL_MUSTLOCK(_surface)) SDL_UnlockSurface(_surface);
+    ++_blendedFills;
+    return true;
+}
+
 void RenderDevice::SetClip(const std::optional<PixelRect>& clip) {
     if (_recording) {
         _clip = clip;
@@ -364,13 +422,20 @@ bool RenderDevice::CopyUprightQuads(SDL_Texture* texture, const Vertex* vertices
                 call.dst[0] = dst.x, call.dst[1] = dst.y, call.dst[2] = dst.w, call.dst[3] = dst.h;
                 _recorder->push_back(std::move(call));
             }
-            SDL_SetRenderDrawColor(_renderer, rgba[0], rgba[1], rgba[2], rgba[3]);
-            SDL_RenderFillRectF(_renderer, &dst);
+            // Whole pixels only: then every pixel of the rectangle holds the colour.
+            const bool whole = same(dst.x, std::round(dst.x)) && same(dst.y, std::round(dst.y)) &&
+                               same(dst.w, std::round(dst.w)) && same(dst.h, std::round(dst.h));
+            // A veil over a picture: SDL's software blend of a large fill is slow.
+            constexpr long LARGE_FILL = 64L * 64L;
+            const bool blendHere = _trackFlat && _premix && whole && drawn == SDL_BLENDMODE_BLEND &&
+                                   static_cast<long>(x1 - x0) * (y1 - y0) >= LARGE_FILL &&
+                                   BlendFillNow(x0, y0, x1, y1, rgba);
+            if (!blendHere) {
+                SDL_SetRenderDrawColor(_renderer, rgba[0], rgba[1], rgba[2], rgba[3]);
+                SDL_RenderFillRectF(_renderer, &dst);
+            }
             if (_trackFlat) {
                 ForgetFlat(x0, y0, x1, y1);
-                // Whole pixels only: then every pixel of the rectangle holds the colour.
-                const bool whole = same(dst.x, std::round(dst.x)) && same(dst.y, std::round(dst.y)) &&
-                                   same(dst.w, std::round(dst.w)) && same(dst.h, std::round(dst.h));
                 if (whole && drawn == SDL_BLENDMODE_NONE && rgba[3] == 255) NoteFlat(x0, y0, x1, y1, rgba);
             }
             continue;
@@ -636,6 +701,31 @@ bool RenderDevice::SameCommand(const Frame& a, const Command& x, const Frame& b,
                        sizeof(std::int32_t) * x.indexCount) == 0;
 }
 
+bool RenderDevice::Covers(const Frame& frame, const Command& c, const PixelRect& rect) const {
+    const auto contains = [](const PixelRect& outer, const PixelRect& inner) {
+        return outer.x <= inner.x && outer.y <= inner.y && inner.x + inner.width <= outer.x + outer.width &&
+               inner.y + inner.height <= outer.y + outer.height;
+    };
+    if (c.kind == Command::Kind::Clear) return contains(c.area, rect);
+    // One upright quad in AddQuad's order, drawn as a rectangle fill.
+    if (!_fastQuads || c.texture != _white || c.blend != BlendMode::Alpha || c.vertexCount != 4 ||
+        c.indexCount != 6 || (c.clipped && !contains(c.clip, rect)))
+        return false;
+    const std::int32_t* i = frame.indices.data() + c.firstIndex;
+    if (i[0] != 0 || i[1] != 1 || i[2] != 2 || i[3] != 0 || i[4] != 2 || i[5] != 3) return false;
+    const Vertex* v = frame.vertices.data() + c.firstVertex;
+    for (int k = 0; k < 4; ++k)
+        if (Byte(v[k].color.a) != 255) return false;
+    const auto whole = [](float f) { return f == std::round(f); };
+    if (v[0].position.x != v[1].position.x || v[1].position.y != v[2].position.y ||
+        v[2].position.x != v[3].position.x || v[3].position.y != v[0].position.y || !whole(v[0].position.x) ||
+        !whole(v[0].position.y) || !whole(v[2].position.x) || !whole(v[2].position.y))
+        return false;
+    return v[0].position.x <= static_cast<float>(rect.x) && v[0].position.y <= static_cast<float>(rect.y) &&
+           static_cast<float>(rect.x + rect.width) <= v[2].position.x &&
+           static_cast<float>(rect.y + rect.height) <= v[2].position.y;
+}
+
 void RenderDevice::Execute(const Frame& frame, const Command& c, const PixelRect& area) {
     if (c.kind == Command::Kind::Clear) return ClearNow(c.color, c.area.Intersect(area));
     const PixelRect clip = c.clipped ? c.clip.Intersect(area) : area;
@@ -718,8 +808,15 @@ RenderDevice::FrameResult RenderDevice::EndFrame(bool full) {
     for (const PixelRect& rect : _drawnRects) {
         if (rect.Empty()) continue;
         _flat.clear();
-        for (const Command& c : _next.commands)
+        // What a later draw decides alone is not drawn (the clear under a page's backdrop).
+        std::size_t first = _next.commands.size();
+        while (first > 0 && !Covers(_next, _next.commands[first - 1], rect))
+            --first;
+        if (first > 0) --first;
+        for (std::size_t k = first; k < _next.commands.size(); ++k) {
+            const Command& c = _next.commands[k];
             if (!c.bounds.Intersect(rect).Empty()) Execute(_next, c, rect);
+        }
         area = Union(area, rect);
     }
     _trackFlat = false;

@@ -93,6 +93,9 @@ public:
     void SetPremixedFills(bool on) { _premix = on; }
     // Fills drawn premixed so far.
     [[nodiscard]] std::uint64_t PremixedFills() const { return _premixedFills; }
+    // Translucent fills over pictures (not one colour) that the device blended itself, per
+    // channel through tables of SDL's own blend, with SDL's pixels (also off with the above).
+    [[nodiscard]] std::uint64_t BlendedFills() const { return _blendedFills; }
     // The rectangles the last drawn frame drew again (their union is its area).
     [[nodiscard]] const std::vector<PixelRect>& LastDrawnRects() const { return _drawnRects; }
 
@@ -190,6 +193,11 @@ private:
     [[nodiscard]] const FlatArea* FlatUnder(int x0, int y0, int x1, int y1) const;
     // What SDL's blend of `over` onto the opaque `under` gives, found once by drawing it.
     bool Premixed(const std::uint8_t under[4], const std::uint8_t over[4], std::uint8_t out[4]);
+    // Blends `rgba` over the frame surface in [x0, x1) x [y0, y1) (y down, inside the target).
+    bool BlendFillNow(int x0, int y0, int x1, int y1, const std::uint8_t rgba[4]);
+    // Whether the command alone decides every pixel of `rect`: a clear, or an opaque flat fill of
+    // whole pixels, over all of it.
+    [[nodiscard]] bool Covers(const Frame& frame, const Command& command, const PixelRect& rect) const;
     void DirtyRects(std::vector<PixelRect>& rects) const;
     bool CopyUprightQuads(SDL_Texture* texture, const Vertex* vertices, std::size_t vertexCount,
                           const std::int32_t* indices, std::size_t indexCount, BlendMode blend);
@@ -248,6 +256,11 @@ private:
     SDL_Renderer* _mixRenderer = nullptr;
     std::map<std::uint64_t, std::uint32_t> _mixed;
     std::uint64_t _premixedFills = 0;
+    // Per fill colour, what SDL's blend makes of each value of each channel (ARGB, shifted).
+    std::map<std::uint32_t, std::vector<std::uint32_t>> _blendTables;
+    SDL_Surface* _tableSurface = nullptr;
+    SDL_Renderer* _tableRenderer = nullptr;
+    std::uint64_t _blendedFills = 0;
     std::vector<PixelRect> _drawnRects;
     bool _recording = false;
     std::optional<PixelRect> _clip;  // while recording
