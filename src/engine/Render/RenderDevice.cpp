@@ -192,9 +192,11 @@ void RenderDevice::ForgetFlat(int x0, int y0, int x1, int y1) {
     // What is left of an area around the cut, as the largest rectangles to its left, right,
     // above and below (they overlap; each is still of the one colour).
     const std::size_t count = _flat.size();
+    bool cut = false;
     for (std::size_t i = 0; i < count; ++i) {
         const FlatArea f = _flat[i];
         if (f.x1 <= x0 || x1 <= f.x0 || f.y1 <= y0 || y1 <= f.y0) continue;
+        cut = true;
         _flat[i].x1 = _flat[i].x0;  // gone; swept below
         const FlatArea parts[] = {{f.x0, f.y0, x0, f.y1, {}},
                                   {x1, f.y0, f.x1, f.y1, {}},
@@ -206,19 +208,22 @@ void RenderDevice::ForgetFlat(int x0, int y0, int x1, int y1) {
             _flat.push_back(part);
         }
     }
+    // A few large areas serve; slivers are let go.
+    constexpr std::size_t MAX_AREAS = 32;
+    if (!cut && _flat.size() <= MAX_AREAS) return;  // the areas are as they were
     const auto inside = [](const FlatArea& a, const FlatArea& b) {
         return b.x0 <= a.x0 && b.y0 <= a.y0 && a.x1 <= b.x1 && a.y1 <= b.y1;
     };
-    for (std::size_t i = 0; i < _flat.size(); ++i) {
-        bool drop = _flat[i].x1 <= _flat[i].x0;
+    // Only the new parts can lie inside another area: no area left lies inside another, and one
+    // inside a new part would lie inside the area it was cut from.
+    for (std::size_t i = count; i < _flat.size(); ++i) {
+        bool drop = false;
         for (std::size_t j = 0; j < _flat.size() && !drop; ++j)
             drop = j != i && _flat[j].x1 > _flat[j].x0 && inside(_flat[i], _flat[j]) &&
                    (!inside(_flat[j], _flat[i]) || j < i);
         if (drop) _flat[i].x1 = _flat[i].x0;
     }
     std::erase_if(_flat, [](const FlatArea& a) { return a.x1 <= a.x0; });
-    // A few large areas serve; slivers are let go.
-    constexpr std::size_t MAX_AREAS = 32;
     if (_flat.size() > MAX_AREAS) {
         std::sort(_flat.begin(), _flat.end(), [](const FlatArea& a, const FlatArea& b) {
             return static_cast<long>(a.x1 - a.x0) * (a.y1 - a.y0) >

@@ -119,6 +119,23 @@ void SceneDrawer::AddCanvasItems(std::vector<Item>& items, std::size_t rootIndex
     }
 }
 
+namespace {
+
+// The canvases (enabled or not) at and below an active object, as GetComponentsInChildren<Canvas>
+// finds them, by kind rather than by a cast per component.
+void CollectCanvases(const GameObject& go, std::vector<Canvas*>& out) {
+    if (!go.ActiveInHierarchy()) return;
+    for (const auto& component : go.Components()) {
+        if (component->IsDestroyPending()) continue;
+        UIBehaviour* ui = Detail::AsUIBehaviour(component.get());
+        if (ui && ui->Kind() == UIBehaviour::KIND_CANVAS) out.push_back(static_cast<Canvas*>(ui));
+    }
+    for (const auto& child : go.Children())
+        CollectCanvases(*child, out);
+}
+
+}  // namespace
+
 void SceneDrawer::RefreshLists() {
     // Which canvases, cameras and renderers exist changes only with the tree's structure; their
     // settings (sorting, render mode, depth) are read as they are drawn.
@@ -126,8 +143,10 @@ void SceneDrawer::RefreshLists() {
     if (_lists.valid && _lists.structure == structure) return;
     _lists.roots = Canvas::RootCanvases();
     _lists.nested.resize(_lists.roots.size());
-    for (std::size_t i = 0; i < _lists.roots.size(); ++i)
-        _lists.nested[i] = _lists.roots[i]->GetGameObject()->GetComponentsInChildren<Canvas>();
+    for (std::size_t i = 0; i < _lists.roots.size(); ++i) {
+        _lists.nested[i].clear();
+        CollectCanvases(*_lists.roots[i]->GetGameObject(), _lists.nested[i]);
+    }
     _lists.cameras = Camera::AllCameras();
     _lists.renderers = Renderer::EnabledRenderers();
     _lists.structure = structure;

@@ -414,6 +414,57 @@ TEST_F(Redraw, TranslucentFillsOverAFlatColourDrawTheSameUnblended) {
     }
 }
 
+// A large translucent fill over pictures (a popup's veil) is blended by the device itself, with
+// exactly SDL's pixels over every colour below; one off whole pixels is left to SDL.
+TEST_F(Redraw, ALargeVeilOverPicturesDrawsTheSameAsSdlBlendsIt) {
+    auto colours = std::make_shared<Texture2D>(64, 64);
+    for (int y = 0; y < 64; ++y)
+        for (int x = 0; x < 64; ++x)
+            colours->SetPixel32(x, y,
+                                Color32{static_cast<std::uint8_t>(x * 4), static_cast<std::uint8_t>(y * 4),
+                                        static_cast<std::uint8_t>(255 - (x + y) * 2), 255});
+    colours->Apply();
+    auto* under = Place(canvas->GetTransform(), "colours", 0, 0, 64, 64)->AddComponent<RawImage>();
+    under->texture = colours;
+    struct Case {
+        const char* name;
+        Color colour;
+        float x, y, w, h;
+        bool masked;  // inside an 80x60 mask at (10, 10)
+        bool blendedHere;
+    } cases[] = {
+        {"a dark veil over everything", Color{0.0f, 0.0f, 0.0f, 0.35f}, 0, 0, 160, 100, false, true},
+        {"a pink one over a part", Color{0.93f, 0.71f, 0.8f, 0.5f}, 0, 0, 90, 70, false, true},
+        {"faint and white", Color{1.0f, 1.0f, 1.0f, 0.02f}, 0, 0, 160, 100, false, true},
+        {"nearly opaque", Color{0.1f, 0.9f, 0.3f, 0.98f}, 0, 0, 160, 100, false, true},
+        {"past the screen's edges", Color{0.5f, 0.2f, 0.9f, 0.6f}, -20, -10, 200, 80, false, true},
+        {"cut by a mask", Color{0.0f, 0.0f, 1.0f, 0.5f}, 0, 0, 160, 100, true, true},
+        {"off whole pixels", Color{0.0f, 0.0f, 0.0f, 0.35f}, 0.5f, 0, 120, 90, false, false},
+        {"small", Color{0.0f, 0.0f, 0.0f, 0.35f}, 2, 2, 30, 30, false, false},
+    };
+    auto* device = RenderSystem::Device();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Transform* parent = canvas->GetTransform();
+        GameObject* mask = nullptr;
+        if (c.masked) {
+            mask = Place(parent, "mask", 10, 10, 80, 60);
+            mask->AddComponent<RectMask2D>();
+            parent = mask->GetTransform();
+        }
+        auto* veil = Solid(parent, "veil", c.colour, c.x, c.y, c.w, c.h);
+        const auto before = device->BlendedFills();
+        const auto here = FullRedraw();
+        EXPECT_EQ(device->BlendedFills() > before, c.blendedHere);
+        device->SetPremixedFills(false);
+        const auto bySdl = FullRedraw();
+        device->SetPremixedFills(true);
+        EXPECT_TRUE(here == bySdl) << FirstDifference(here, bySdl);
+        Object::DestroyImmediate(mask ? mask : veil->GetGameObject());
+        Step();
+    }
+}
+
 // The screen's pictures are drawn without blending where they cover what is below anyway, with
 // the same pixels as blended.
 TEST_F(Redraw, OpaqueImagesDrawTheSameWithoutBlending) {
