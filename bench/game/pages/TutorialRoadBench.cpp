@@ -99,8 +99,9 @@ void BM_TutorialRoadEmptyFrameAnchor(benchmark::State& state) {
 BENCHMARK(BM_TutorialRoadEmptyFrameAnchor)->Iterations(300)->Unit(benchmark::kMicrosecond);
 
 // The start tap to the first interactive frame of the ordinary home: frames, wall time and the
-// dev server's calls, against the same frames at 60 per second; the three heaviest frames with
-// their pages, and how many frames went over the budget.
+// dev server's calls, against the same frames at 60 per second; the main thread's processor time
+// beside the wall time; the three heaviest frames with their pages, and how many frames went over
+// the budget.
 void BM_TutorialRoadStartTapToHome(benchmark::State& state) {
     auto& road = Shared();
     if (!road) return PagesBench::Skip(state, "no road (the anchor did not run)");
@@ -108,9 +109,11 @@ void BM_TutorialRoadStartTapToHome(benchmark::State& state) {
         const std::size_t callsBefore = road->api.Calls().size();
         FrameClock clock;
         const auto start = Clock::now();
+        const double cpuStart = Bench::ThreadCpuMs();
         const bool home =
             road->FromStartTap() && road->StepUntil([] { return Road::InteractiveHome(); }, 6000);
         const double wall = Ms(Clock::now() - start);
+        const double cpu = Bench::ThreadCpuMs() - cpuStart;
         if (!home) {
             std::fprintf(stderr, "stopped at: %s\n%s\n", road->failed.c_str(), road->Diagnose().c_str());
             state.SkipWithError("the road did not reach the home screen");
@@ -120,6 +123,10 @@ void BM_TutorialRoadStartTapToHome(benchmark::State& state) {
         const double atSixty = static_cast<double>(frames.size()) * FRAME_BUDGET_MS;
         state.counters["frames"] = static_cast<double>(frames.size());
         state.counters["wall_ms"] = wall;
+        // The main thread's processor time; the rest of the wall time it waited (on the dev
+        // server's answers, on the machine).
+        state.counters["cpu_ms"] = cpu;
+        state.counters["waiting_ms"] = wall - cpu;
         state.counters["road_at_60fps_ms"] = atSixty;
         state.counters["wall_pct_of_60fps"] = wall / atSixty * 100.0;
         state.counters["requests"] = static_cast<double>(road->api.Calls().size() - callsBefore);

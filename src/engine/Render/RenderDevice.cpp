@@ -128,12 +128,15 @@ RenderDevice::~RenderDevice() {
     for (auto& [key, entry] : _textures)
         SDL_DestroyTexture(entry.texture);
     if (_offscreen) SDL_DestroyTexture(_offscreen);
+    if (_kept) SDL_DestroyTexture(_kept);
     if (_white) SDL_DestroyTexture(_white);
     if (_frame) SDL_DestroyTexture(_frame);
     if (_renderer) SDL_DestroyRenderer(_renderer);
     if (_surface) SDL_FreeSurface(_surface);
     if (_mixRenderer) SDL_DestroyRenderer(_mixRenderer);
     if (_mixSurface) SDL_FreeSurface(_mixSurface);
+    if (_rampRenderer) SDL_DestroyRenderer(_rampRenderer);
+    if (_rampSurface) SDL_FreeSurface(_rampSurface);
 }
 
 bool RenderDevice::BeginOffscreen(int width, int height) {
@@ -270,6 +273,66 @@ bool RenderDevice::Premixed(const std::uint8_t under[4], const std::uint8_t over
     return true;
 }
 
+const RenderDevice::BlendTable* RenderDevice::TableFor(const std::uint8_t rgba[4], int mode) {
+    const std::uint64_t key = static_cast<std::uint64_t>(static_cast<std::uint32_t>(mode)) << 32 |
+                              static_cast<std::uint32_t>(rgba[0]) << 24 |
+                              static_cast<std::uint32_t>(rgba[1]) << 16 |
+                              static_cast<std::uint32_t>(rgba[2]) << 8 | rgba[3];
+    if (auto found = _tables.find(key); found != _tables.end()) return &found->second;
+    if (!_rampRenderer) {
+        _rampSurface = SDL_CreateRGBSurfaceWithFormat(0, 256, 1, 32, FRAME_FORMAT);
+        _rampRenderer = _rampSurface ? SDL_CreateSoftwareRenderer(_rampSurface) : nullptr;
+        if (!_rampRenderer) return nullptr;
+    }
+    // Pixel i holds the value i in every channel; SDL blends each channel on its own.
+    auto* ramp = static_cast<std::uint32_t*>(_rampSurface->pixels);
+    for (std::uint32_t i = 0; i < 256; ++i)
+        ramp[i] = i << 24 | i << 16 | i << 8 | i;
+    SDL_SetRenderDrawBlendMode(_rampRenderer, static_cast<SDL_BlendMode>(mode));
+    SDL_SetRenderDrawColor(_rampRenderer, rgba[0], rgba[1], rgba[2], rgba[3]);
+    const SDL_Rect all{0, 0, 256, 1};
+    if (SDL_RenderFillRect(_rampRenderer, &all) != 0 || SDL_RenderFlush(_rampRenderer) != 0) return nullptr;
+    // A fade makes a new colour every frame: a few hundred tables are plenty.
+    constexpr std::size_t MAX_TABLES = 256;
+    if (_tables.size() >= MAX_TABLES) _tables.clear();
+    BlendTable& table = _tables[key];
+    for (std::size_t i = 0; i < 256; ++i) {
+        const std::uint32_t p = ramp[i];
+        table[0][i] = static_cast<std::uint8_t>(p >> 24);
+        table[1][i] = static_cast<std::uint8_t>(p >> 16);
+        table[2][i] = static_cast<std::uint8_t>(p >> 8);
+        table[3][i] = static_cast<std::uint8_t>(p);
+    }
+    return &table;
+}
+
+bool RenderDevice::FillByTable(const std::uint8_t rgba[4], int mode, int x0, int y0, int x1, int y1) {
+    if (!_tableFills || !_trackFlat || !_surface || _targetWidth != _width || _targetHeight != _height)
+        return false;
+    x0 = std::max(x0, 0), y0 = std::max(y0, 0);
+    x1 = std::min(x1, _surface->w), y1 = std::min(y1, _surface->h);
+    if (x1 <= x0 || y1 <= y0) return true;
+    // A small fill costs SDL less than a table.
+    constexpr long MIN_TABLE_PIXELS = 64L * 64L;
+    if (static_cast<long>(x1 - x0) * (y1 - y0) < MIN_TABLE_PIXELS) return false;
+    const BlendTable* table = TableFor(rgba, mode);
+    if (!table) return false;
+    // What SDL has queued lands first.
+    if (SDL_RenderFlush(_renderer) != 0) return false;
+    const auto& [a, r, g, b] = *table;
+    auto* base = static_cast<std::uint8_t*>(_surface->pixels);
+    for (int y = y0; y < y1; ++y) {
+        auto* row = reinterpret_cast<std::uint32_t*>(base + static_cast<std::ptrdiff_t>(y) * _surface->pitch);
+        for (int x = x0; x < x1; ++x) {
+            const std::uint32_t p = row[x];
+            row[x] = std::uint32_t{a[p >> 24]} << 24 | std::uint32_t{r[(p >> 16) & 0xff]} << 16 |
+                     std::uint32_t{g[(p >> 8) & 0xff]} << 8 | b[p & 0xff];
+        }
+    }
+    ++_tableFilled;
+    return true;
+}
+
 void RenderDevice::SetClip(const std::optional<PixelRect>& clip) {
     if (_recording) {
         _clip = clip;
@@ -365,12 +428,13 @@ bool RenderDevice::CopyUprightQuads(SDL_Texture* texture, const Vertex* vertices
                 _recorder->push_back(std::move(call));
             }
             SDL_SetRenderDrawColor(_renderer, rgba[0], rgba[1], rgba[2], rgba[3]);
-            SDL_RenderFillRectF(_renderer, &dst);
+            // Whole pixels only: then every pixel of the rectangle holds the colour.
+            const bool whole = same(dst.x, std::round(dst.x)) && same(dst.y, std::round(dst.y)) &&
+                               same(dst.w, std::round(dst.w)) && same(dst.h, std::round(dst.h));
+            if (!whole || drawn == SDL_BLENDMODE_NONE || !FillByTable(rgba, drawn, x0, y0, x1, y1))
+                SDL_RenderFillRectF(_renderer, &dst);
             if (_trackFlat) {
                 ForgetFlat(x0, y0, x1, y1);
-                // Whole pixels only: then every pixel of the rectangle holds the colour.
-                const bool whole = same(dst.x, std::round(dst.x)) && same(dst.y, std::round(dst.y)) &&
-                                   same(dst.w, std::round(dst.w)) && same(dst.h, std::round(dst.h));
                 if (whole && drawn == SDL_BLENDMODE_NONE && rgba[3] == 255) NoteFlat(x0, y0, x1, y1, rgba);
             }
             continue;
@@ -614,9 +678,19 @@ void AddDirty(std::vector<PixelRect>& rects, PixelRect r) {
 
 }  // namespace
 
+void RenderDevice::NoteTextureChanged(SDL_Texture* texture) {
+    if (!texture) return;
+    const auto at = std::lower_bound(_changedTextures.begin(), _changedTextures.end(), texture);
+    if (at == _changedTextures.end() || *at != texture) _changedTextures.insert(at, texture);
+}
+
 bool RenderDevice::SameCommand(const Frame& a, const Command& x, const Frame& b, const Command& y) const {
     if (x.kind != y.kind || x.blend != y.blend || x.clipped != y.clipped || x.texture != y.texture ||
         x.vertexCount != y.vertexCount || x.indexCount != y.indexCount)
+        return false;
+    // The same pointer, other pixels (or another picture under a freed pointer).
+    if (x.texture && !_changedTextures.empty() &&
+        std::binary_search(_changedTextures.begin(), _changedTextures.end(), x.texture))
         return false;
     if (x.clipped && !(x.clip == y.clip)) return false;
     if (x.kind == Command::Kind::Clear) return x.area == y.area && x.color == y.color;
@@ -640,7 +714,7 @@ void RenderDevice::Execute(const Frame& frame, const Command& c, const PixelRect
     }
 }
 
-void RenderDevice::DirtyRects(std::vector<PixelRect>& rects) const {
+std::size_t RenderDevice::DirtyRects(std::vector<PixelRect>& rects) const {
     // What lies before the first and after the last difference draws the same pixels in both
     // frames. Between them, the draws are paired in order where they are the same; a pixel that
     // no unpaired or differing draw touches is drawn by the same draws in the same order in both
@@ -689,6 +763,62 @@ void RenderDevice::DirtyRects(std::vector<PixelRect>& rects) const {
         add(prev[i].bounds);
     for (; j < nextEnd; ++j)
         add(next[j].bounds);
+    return same;
+}
+
+std::size_t RenderDevice::FirstShownIn(const Frame& frame, const PixelRect& rect) const {
+    const auto covers = [&rect](const PixelRect& r) { return r.Intersect(rect) == rect; };
+    const auto whole = [](float v) { return std::abs(v - std::round(v)) < 1e-3f; };
+    for (std::size_t k = frame.commands.size(); k-- > 1;) {
+        const Command& c = frame.commands[k];
+        if (c.kind == Command::Kind::Clear) {
+            if (covers(c.area)) return k;
+            continue;
+        }
+        // One flat quad of one opaque colour, drawn unblended by the rectangle fill.
+        if (!_fastQuads || c.texture != _white || c.blend != BlendMode::Alpha || c.vertexCount != 4 ||
+            c.indexCount != 6 || (c.clipped && !covers(c.clip)))
+            continue;
+        const Vertex* v = frame.vertices.data() + c.firstVertex;
+        const std::int32_t* i = frame.indices.data() + c.firstIndex;
+        if (i[0] != 0 || i[1] != 1 || i[2] != 2 || i[3] != 0 || i[4] != 2 || i[5] != 3) continue;
+        bool opaque = true;
+        for (int n = 0; n < 4 && opaque; ++n)
+            opaque = Byte(v[n].color.a) == 255 && v[n].color == v[0].color && whole(v[n].position.x) &&
+                     whole(v[n].position.y);
+        if (!opaque || v[0].position.x != v[1].position.x || v[1].position.y != v[2].position.y ||
+            v[2].position.x != v[3].position.x || v[3].position.y != v[0].position.y)
+            continue;
+        const int x0 = static_cast<int>(std::lround(v[0].position.x));
+        const int y0 = static_cast<int>(std::lround(v[0].position.y));
+        const int x1 = static_cast<int>(std::lround(v[2].position.x));
+        const int y1 = static_cast<int>(std::lround(v[2].position.y));
+        if (covers(PixelRect{x0, y0, x1 - x0, y1 - y0})) return k;
+    }
+    return 0;
+}
+
+bool RenderDevice::KeepLayer(std::size_t draws) {
+    if (!_kept) {
+        _kept = SDL_CreateTexture(_renderer, FRAME_FORMAT, SDL_TEXTUREACCESS_STREAMING, _width, _height);
+        if (!_kept) return false;
+        SDL_SetTextureBlendMode(_kept, SDL_BLENDMODE_NONE);
+    }
+    void* pixels = nullptr;
+    int pitch = 0;
+    if (SDL_LockTexture(_kept, nullptr, &pixels, &pitch) != 0) return false;
+    SDL_RenderSetClipRect(_renderer, nullptr);
+    _clipNow.reset();
+    const bool read = SDL_RenderReadPixels(_renderer, nullptr, FRAME_FORMAT, pixels, pitch) == 0;
+    SDL_UnlockTexture(_kept);
+    _keptDraws = read ? draws : 0;
+    return read;
+}
+
+void RenderDevice::RestoreLayer(const PixelRect& rect) {
+    SetClipNow(std::nullopt);
+    const SDL_Rect r{rect.x, _targetHeight - (rect.y + rect.height), rect.width, rect.height};
+    SDL_RenderCopy(_renderer, _kept, &r, &r);
 }
 
 RenderDevice::FrameResult RenderDevice::EndFrame(bool full) {
@@ -697,19 +827,37 @@ RenderDevice::FrameResult RenderDevice::EndFrame(bool full) {
     const PixelRect target{0, 0, _targetWidth, _targetHeight};
     _next.valid = true;
     _next.textureEpoch = _textureEpoch;
+    std::size_t same = 0;
     if (full || !_previous.valid || _previous.textureEpoch != _textureEpoch)
         _drawnRects.assign(1, target);
     else
-        DirtyRects(_drawnRects);
+        same = DirtyRects(_drawnRects);
     FrameResult result;
     PixelRect area;
     // Colours known to lie flat on the frame: only on the software renderer's own surface.
     _trackFlat = _surface != nullptr;
+    // The kept pixels serve while the draws they hold come first in this frame too.
+    const bool layers = _keepLayers && _trackFlat && _targetWidth == _width && _targetHeight == _height;
+    if (!layers || same < _keptDraws) _keptDraws = 0;
+    const std::size_t kept = _keptDraws;
+    // Pixels worth keeping: the same draws under a change that covers the screen.
+    constexpr std::size_t KEPT_MIN_DRAWS = 4;
+    const bool keep = layers && same >= KEPT_MIN_DRAWS && same > kept && _drawnRects.size() == 1 &&
+                      _drawnRects.front() == target;
     for (const PixelRect& rect : _drawnRects) {
         if (rect.Empty()) continue;
         _flat.clear();
-        for (const Command& c : _next.commands)
+        std::size_t from = layers ? FirstShownIn(_next, rect) : 0;
+        if (kept > from) {
+            RestoreLayer(rect);
+            from = kept;
+        }
+        _skippedDraws += from;
+        for (std::size_t k = from; k < _next.commands.size(); ++k) {
+            if (keep && k == same && !KeepLayer(same)) _keptDraws = 0;
+            const Command& c = _next.commands[k];
             if (!c.bounds.Intersect(rect).Empty()) Execute(_next, c, rect);
+        }
         area = Union(area, rect);
     }
     _trackFlat = false;
@@ -722,6 +870,7 @@ RenderDevice::FrameResult RenderDevice::EndFrame(bool full) {
     }
     std::swap(_previous, _next);
     _next.Clear();
+    _changedTextures.clear();
     return result;
 }
 
@@ -730,13 +879,12 @@ SDL_Texture* RenderDevice::TextureFor(const std::shared_ptr<Texture2D>& texture)
     auto& entry = _textures[texture.get()];
     // A freed texture's address may come back as a new one.
     if (entry.texture && entry.source.lock() != texture) {
-        NoteTexturesChanged();
         ForgetUpload(entry.texture);
         SDL_DestroyTexture(entry.texture);
         entry = {};
     }
     if (entry.texture && entry.revision == texture->Revision()) return entry.texture;
-    if (entry.texture) NoteTexturesChanged();  // new pixels under a known pointer
+    if (entry.texture) NoteTextureChanged(entry.texture);  // new pixels under a known pointer
     if (entry.texture && (entry.width != texture->Width() || entry.height != texture->Height())) {
         ForgetUpload(entry.texture);
         SDL_DestroyTexture(entry.texture);
@@ -778,7 +926,7 @@ SDL_Texture* RenderDevice::TextureFor(const std::shared_ptr<Texture2D>& texture)
 }
 
 void RenderDevice::ForgetUpload(SDL_Texture* texture) {
-    NoteTexturesChanged();
+    NoteTextureChanged(texture);
     _sources.erase(texture);
     _opaque.erase(texture);
     for (auto it = _stretched.begin(); it != _stretched.end();) {

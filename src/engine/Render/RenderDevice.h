@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -95,6 +96,20 @@ public:
     [[nodiscard]] std::uint64_t PremixedFills() const { return _premixedFills; }
     // The rectangles the last drawn frame drew again (their union is its area).
     [[nodiscard]] const std::vector<PixelRect>& LastDrawnRects() const { return _drawnRects; }
+    // While a whole-screen change lies over draws that stay the same (a fade over a page), the
+    // pixels of those draws are kept once and copied back in the frames after, instead of being
+    // drawn again; and draws hidden under an opaque fill that covers a rectangle are not drawn
+    // there. On unless a measurement wants every draw.
+    void SetKeptLayers(bool on) { _keepLayers = on; }
+    // Draws skipped so far, as kept pixels copied back or hidden under an opaque fill.
+    [[nodiscard]] std::uint64_t SkippedDraws() const { return _skippedDraws; }
+    // A large translucent fill of whole pixels on the software renderer's own surface is blended
+    // through a table of SDL's own results for each channel value (found by one small fill of
+    // SDL's): the same pixels as SDL's blend, many times faster. On unless a measurement wants
+    // SDL's blends.
+    void SetTableFills(bool on) { _tableFills = on; }
+    // Fills blended through a table so far.
+    [[nodiscard]] std::uint64_t TableFills() const { return _tableFilled; }
 
     // Triangles; `texture` may be null (flat colour).
     void DrawTriangles(SDL_Texture* texture, const std::vector<Vertex>& vertices,
@@ -112,9 +127,12 @@ public:
     FrameResult EndFrame(bool full);
     // The next frame is drawn whole (its target lost the last one's pixels).
     void ForgetFrame() { _previous.Clear(); }
-    // Texture contents replaced or textures freed since the last frame: SDL textures are then
-    // not known by their pointers, and the next frame is drawn whole.
+    // Textures changed in ways not known one by one: the next frame is drawn whole.
     void NoteTexturesChanged() { ++_textureEpoch; }
+    // `texture`'s pixels were replaced, or it was freed (its pointer may come back for another
+    // picture): the next frame draws again every draw of it, in either frame, and nothing else
+    // on its account.
+    void NoteTextureChanged(SDL_Texture* texture);
 
     // The GPU/software copy of `texture`, uploaded on first use and again when its Revision moves.
     SDL_Texture* TextureFor(const std::shared_ptr<Texture2D>& texture);
@@ -187,7 +205,21 @@ private:
     [[nodiscard]] const FlatArea* FlatUnder(int x0, int y0, int x1, int y1) const;
     // What SDL's blend of `over` onto the opaque `under` gives, found once by drawing it.
     bool Premixed(const std::uint8_t under[4], const std::uint8_t over[4], std::uint8_t out[4]);
-    void DirtyRects(std::vector<PixelRect>& rects) const;
+    // Returns how many of the first draws are the same in both frames.
+    std::size_t DirtyRects(std::vector<PixelRect>& rects) const;
+    // The first draw of `frame` that shows in `rect`: the last one that covers it with an opaque
+    // colour (a clear, an opaque flat fill of whole pixels), or the first.
+    [[nodiscard]] std::size_t FirstShownIn(const Frame& frame, const PixelRect& rect) const;
+    // The kept pixels of the first `_keptDraws` draws: taken from the target now, copied back into
+    // `rect`.
+    bool KeepLayer(std::size_t draws);
+    void RestoreLayer(const PixelRect& rect);
+    // Blends `rgba` over the surface's pixels from (x0, y0) to (x1, y1) (y down) by table; false
+    // where SDL is to draw it.
+    bool FillByTable(const std::uint8_t rgba[4], int mode, int x0, int y0, int x1, int y1);
+    // Per channel (alpha, red, green, blue), what SDL's blend of `rgba` makes of each value.
+    using BlendTable = std::array<std::array<std::uint8_t, 256>, 4>;
+    const BlendTable* TableFor(const std::uint8_t rgba[4], int mode);
     bool CopyUprightQuads(SDL_Texture* texture, const Vertex* vertices, std::size_t vertexCount,
                           const std::int32_t* indices, std::size_t indexCount, BlendMode blend);
     // A picture drawn stretched on a steady screen is stretched once and then copied 1:1: the
@@ -250,7 +282,17 @@ private:
     std::optional<PixelRect> _clip;  // while recording
     Frame _previous;
     Frame _next;
+    bool _keepLayers = true;
+    SDL_Texture* _kept = nullptr;  // the target's pixels after the first `_keptDraws` draws
+    std::size_t _keptDraws = 0;    // 0: nothing kept
+    std::uint64_t _skippedDraws = 0;
+    bool _tableFills = true;
+    std::uint64_t _tableFilled = 0;
+    std::map<std::uint64_t, BlendTable> _tables;
+    SDL_Surface* _rampSurface = nullptr;  // every channel value once, blended to find a table
+    SDL_Renderer* _rampRenderer = nullptr;
     std::uint64_t _textureEpoch = 0;
+    std::vector<SDL_Texture*> _changedTextures;  // since the last frame, sorted
     bool _throughSurface = false;
     SDL_Surface* _shownOn = nullptr;  // the window surface presented to last
     PixelRect _unpresented;           // drawn since the last present
