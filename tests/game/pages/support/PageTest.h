@@ -67,12 +67,12 @@ protected:
         Slots::ResetAll();
         Engine::RenderSystem::Detach();
         LoggedInTest::TearDown();
+        // The next test in this process starts with a fresh download queue: one a failed
+        // catalogue fetch paused (no retry popup answers it here) would hold every later request.
+        Zelvin::Game::DownloadAssetManager::Reset();
+        Zelvin::Game::DownloadManager::Reset();
         // Bundles stay open by name for the process: the next test opens its own.
-        if (_servesBundles) {
-            Zelvin::Game::DownloadAssetManager::Reset();
-            Zelvin::Game::DownloadManager::Reset();
-            Engine::AssetBundle::UnloadAllAssetBundles(true);
-        }
+        if (_servesBundles) Engine::AssetBundle::UnloadAllAssetBundles(true);
     }
 
     // The loopback server hands out the bundles of the content built in `builtContent` and the
