@@ -19,8 +19,10 @@ using PagesBench::Frames;
 using PagesBench::Skip;
 using Status = InGameState::InGameStatus;
 
-// One practice play against the dev server: main stage 1 (five turns) with team 1, each frame
-// stepped as the page tests step theirs.
+// One practice play against the dev server: main stage 14 (ten turns) with team 1, the gauge
+// started one short so the first turn fills it and the next three play buffed, and the partner's
+// own card chosen whenever it may be (a skill turn with its cut-in); each frame stepped as the
+// page tests step theirs.
 class Road : public PagesBench::Road<QuestTest::QuestPageTest> {
 public:
     using QuestPageTest::TapOn;
@@ -32,10 +34,27 @@ public:
         return PagesTest::PageTest::Open<InGameController>("game", param);
     }
     static Status Now() { return InGameState::instance().Status; }
+    // The card of this turn: the partner's own when it may be chosen (a skill turn), else the
+    // first one that was not chosen last turn.
+    static InGame::DeckCard* Choice(InGameController& page) {
+        auto& state = InGameState::instance();
+        const auto* partner = state.PartnerData();
+        InGame::DeckCard* other = nullptr;
+        for (const auto& ref : page._deckCards) {
+            auto* card = ref.Get();
+            if (!card || state.IsPrevSelectedCharacter(card->UserCardId())) continue;
+            if (partner && card->_card && card->_card->Master().charaId == partner->charaId) return card;
+            if (!other) other = card;
+        }
+        return other;
+    }
+    void NearFullGauge() {
+        api.EditGameState(playerId, [](Tools::DevGameState& game) { game.nearFullGauge = true; });
+    }
 };
 
-// One road for the process: the play with the renderer off, then a play of the next stage with it
-// on (a second fixture in one process would find the first one's bundle cache).
+// One road for the process: the play with the renderer off, then the same stage with it on (a
+// second fixture in one process would find the first one's bundle cache).
 std::unique_ptr<Road>& Shared() {
     return PagesBench::SharedRoad<Road>();
 }
@@ -57,6 +76,7 @@ void Play(benchmark::State& state, bool renderer, int stageId) {
     Frames empty;
     for (int i = 0; i < 120; ++i)
         empty.Measure(*road);
+    road->NearFullGauge();
     for (auto _ : state) {
         Frames loading;
         auto* page = road->Start(stageId);
@@ -67,11 +87,13 @@ void Play(benchmark::State& state, bool renderer, int stageId) {
         while (Road::Now() != Status::TURN_START && loading.count < 3000)
             loading.Measure(*road);
         Frames turns;
+        int skillTurns = 0;
+        int buffedTurns = 0;
         for (int turn = 1; Road::Now() == Status::TURN_START && turn <= 10; ++turn) {
-            auto* card = page->_deckCards.size() > 1
-                             ? page->_deckCards[static_cast<std::size_t>(turn % 2)].Get()
-                             : nullptr;
+            auto* card = Road::Choice(*page);
             if (!card || !road->TapOn(card->_button)) break;
+            skillTurns += InGameState::instance().IsSkillTurn() ? 1 : 0;
+            buffedTurns += InGameState::instance().IsSyncroBuff() ? 1 : 0;
             while (Road::Now() != Status::END && turns.count < 20000 &&
                    !(InGameState::instance().currentTurn == turn + 1 && Road::Now() == Status::TURN_START))
                 turns.Measure(*road);
@@ -87,6 +109,8 @@ void Play(benchmark::State& state, bool renderer, int stageId) {
         state.counters["empty_mean_ms"] = empty.count ? empty.total / empty.count : 0.0;
         state.counters["budget_ms"] = PagesBench::FRAME_BUDGET_MS;
         state.counters["turns"] = InGameState::instance().currentTurn;
+        state.counters["skill_turns"] = skillTurns;
+        state.counters["buffed_turns"] = buffedTurns;
         if (Road::Now() != Status::END) {
             const std::string why = "the play did not reach its end: status " +
                                     std::to_string(static_cast<int>(Road::Now())) + ", turn " +
@@ -101,13 +125,15 @@ void Play(benchmark::State& state, bool renderer, int stageId) {
     }
 }
 
+constexpr int TEN_TURN_STAGE = 14;
+
 void BM_PracticePlayRendererOff(benchmark::State& state) {
-    Play(state, false, 1);
+    Play(state, false, TEN_TURN_STAGE);
 }
 BENCHMARK(BM_PracticePlayRendererOff)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 void BM_PracticePlayRendererOn(benchmark::State& state) {
-    Play(state, true, 2);
+    Play(state, true, TEN_TURN_STAGE);
 }
 BENCHMARK(BM_PracticePlayRendererOn)->Iterations(1)->Unit(benchmark::kMillisecond);
 

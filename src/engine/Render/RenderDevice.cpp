@@ -714,9 +714,19 @@ void AddDirty(std::vector<PixelRect>& rects, PixelRect r) {
 
 }  // namespace
 
+void RenderDevice::NoteTextureChanged(SDL_Texture* texture) {
+    if (!texture) return;
+    const auto at = std::lower_bound(_changedTextures.begin(), _changedTextures.end(), texture);
+    if (at == _changedTextures.end() || *at != texture) _changedTextures.insert(at, texture);
+}
+
 bool RenderDevice::SameCommand(const Frame& a, const Command& x, const Frame& b, const Command& y) const {
     if (x.kind != y.kind || x.blend != y.blend || x.clipped != y.clipped || x.texture != y.texture ||
         x.vertexCount != y.vertexCount || x.indexCount != y.indexCount)
+        return false;
+    // The same pointer, other pixels (or another picture under a freed pointer).
+    if (x.texture && !_changedTextures.empty() &&
+        std::binary_search(_changedTextures.begin(), _changedTextures.end(), x.texture))
         return false;
     if (x.clipped && !(x.clip == y.clip)) return false;
     if (x.kind == Command::Kind::Clear) return x.area == y.area && x.color == y.color;
@@ -896,6 +906,7 @@ RenderDevice::FrameResult RenderDevice::EndFrame(bool full) {
     }
     std::swap(_previous, _next);
     _next.Clear();
+    _changedTextures.clear();
     return result;
 }
 
@@ -904,13 +915,12 @@ SDL_Texture* RenderDevice::TextureFor(const std::shared_ptr<Texture2D>& texture)
     auto& entry = _textures[texture.get()];
     // A freed texture's address may come back as a new one.
     if (entry.texture && entry.source.lock() != texture) {
-        NoteTexturesChanged();
         ForgetUpload(entry.texture);
         SDL_DestroyTexture(entry.texture);
         entry = {};
     }
     if (entry.texture && entry.revision == texture->Revision()) return entry.texture;
-    if (entry.texture) NoteTexturesChanged();  // new pixels under a known pointer
+    if (entry.texture) NoteTextureChanged(entry.texture);  // new pixels under a known pointer
     if (entry.texture && (entry.width != texture->Width() || entry.height != texture->Height())) {
         ForgetUpload(entry.texture);
         SDL_DestroyTexture(entry.texture);
@@ -952,7 +962,7 @@ SDL_Texture* RenderDevice::TextureFor(const std::shared_ptr<Texture2D>& texture)
 }
 
 void RenderDevice::ForgetUpload(SDL_Texture* texture) {
-    NoteTexturesChanged();
+    NoteTextureChanged(texture);
     _sources.erase(texture);
     _opaque.erase(texture);
     for (auto it = _stretched.begin(); it != _stretched.end();) {

@@ -127,9 +127,12 @@ public:
     FrameResult EndFrame(bool full);
     // The next frame is drawn whole (its target lost the last one's pixels).
     void ForgetFrame() { _previous.Clear(); }
-    // Texture contents replaced or textures freed since the last frame: SDL textures are then
-    // not known by their pointers, and the next frame is drawn whole.
+    // Textures changed in ways not known one by one: the next frame is drawn whole.
     void NoteTexturesChanged() { ++_textureEpoch; }
+    // `texture`'s pixels were replaced, or it was freed (its pointer may come back for another
+    // picture): the next frame draws again every draw of it, in either frame, and nothing else
+    // on its account.
+    void NoteTextureChanged(SDL_Texture* texture);
 
     // The GPU/software copy of `texture`, uploaded on first use and again when its Revision moves.
     SDL_Texture* TextureFor(const std::shared_ptr<Texture2D>& texture);
@@ -289,6 +292,7 @@ private:
     SDL_Surface* _rampSurface = nullptr;  // every channel value once, blended to find a table
     SDL_Renderer* _rampRenderer = nullptr;
     std::uint64_t _textureEpoch = 0;
+    std::vector<SDL_Texture*> _changedTextures;  // since the last frame, sorted
     bool _throughSurface = false;
     SDL_Surface* _shownOn = nullptr;  // the window surface presented to last
     PixelRect _unpresented;           // drawn since the last present

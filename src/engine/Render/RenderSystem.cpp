@@ -36,7 +36,6 @@ struct State {
     bool drawnOnce = false;
     int renderHook = 0;
     std::uint64_t version = 0;  // ScreenVersion of the last frame looked at
-    std::uint64_t textEvictions = 0;
     std::uint64_t drawnFrames = 0;
     std::uint64_t walkedFrames = 0;
     PixelRect lastArea;
@@ -98,10 +97,8 @@ bool Draw(bool full) {
     ++s->walkedFrames;
     s->text->NextFrame();
     s->device->NextFrame();
-    if (s->text->Evictions() != s->textEvictions) {
-        s->textEvictions = s->text->Evictions();
-        s->device->NoteTexturesChanged();
-    }
+    for (SDL_Texture* freed : s->text->TakeFreedTextures())
+        s->device->NoteTextureChanged(freed);
     s->device->BeginFrame();
     s->drawer->DrawScreen();
     const auto result = s->device->EndFrame(full);

@@ -305,26 +305,39 @@ void SceneDrawer::DrawCanvas(Canvas& canvas, Camera* camera) {
     }
     const Transform* parent = canvas.GetTransform()->Parent();
     const Placement above = parent ? parent->GetPlacement() : Placement{};
-    Walk(canvas.GetGameObject(), parent ? &above : nullptr, true, camera, clip);
+    // The groups above a canvas count for it (a popup's canvas under a fading root).
+    const float groupAlpha = parent ? CanvasGroup::GroupAlpha(parent->GetGameObject()) : 1.0f;
+    Walk(canvas.GetGameObject(), parent ? &above : nullptr, true, camera, clip, {&canvas, groupAlpha});
 }
 
 void SceneDrawer::Walk(GameObject* go, const Placement* parent, bool batchRoot, Camera* camera,
-                       const std::optional<PixelRect>& clip) {
+                       const std::optional<PixelRect>& clip, Above above) {
     if (!go->ActiveInHierarchy()) return;
     const Placement placement = go->GetTransform()->PlacedUnder(parent);
     Graphic* graphic = nullptr;
     bool drawGraphic = true;
     std::optional<PixelRect> childClip = clip;
     auto* rt = go->GetTransform()->AsRect();
+    // As CanvasGroup::GroupAlpha and Canvas::FindCanvasFor find them, one object at a time.
+    const Canvas* ownCanvas = nullptr;
+    float ownAlpha = 1.0f;
+    bool ignoreAbove = false;
     for (const auto& component : go->Components()) {
         if (component->IsDestroyPending()) continue;
         UIBehaviour* ui = Detail::AsUIBehaviour(component.get());
         if (!ui) continue;
         switch (ui->Kind()) {
-            case UIBehaviour::KIND_CANVAS:
-                if (!batchRoot) {
-                    auto* canvas = static_cast<Canvas*>(ui);
-                    if (!canvas->Enabled() || canvas->overrideSorting) return;
+            case UIBehaviour::KIND_CANVAS: {
+                auto* canvas = static_cast<Canvas*>(ui);
+                if (!batchRoot && (!canvas->Enabled() || canvas->overrideSorting)) return;
+                if (!ownCanvas && canvas->Enabled()) ownCanvas = canvas;
+                break;
+            }
+            case UIBehaviour::KIND_CANVAS_GROUP:
+                if (ui->Enabled()) {
+                    auto* group = static_cast<CanvasGroup*>(ui);
+                    ownAlpha *= group->alpha;
+                    ignoreAbove = ignoreAbove || group->ignoreParentGroups;
                 }
                 break;
             case UIBehaviour::KIND_GRAPHIC:
@@ -348,6 +361,8 @@ void SceneDrawer::Walk(GameObject* go, const Placement* parent, bool batchRoot, 
                 break;
         }
     }
+    const Above here{ownCanvas ? ownCanvas : above.canvas,
+                     (ignoreAbove ? 1.0f : above.groupAlpha) * ownAlpha};
     if (graphic && drawGraphic && graphic->Enabled() && rt) {
         // A graphic that is not maskable ignores the masks above it but not the camera's view.
         std::optional<PixelRect> own = graphic->maskable ? clip : std::nullopt;
@@ -356,20 +371,20 @@ void SceneDrawer::Walk(GameObject* go, const Placement* parent, bool batchRoot, 
             own = PixelRect{static_cast<int>(view.x), static_cast<int>(view.y), static_cast<int>(view.width),
                             static_cast<int>(view.height)};
         }
-        DrawGraphic(*graphic, placement, ScreenCorners(placement, camera), camera, own);
+        DrawGraphic(*graphic, placement, ScreenCorners(placement, camera), camera, own, here);
     }
     if (childClip && childClip->Empty()) return;
     Transform* t = go->GetTransform();
     const int count = t->ChildCount();
     for (int i = 0; i < count; ++i)
-        Walk(t->GetChild(i)->GetGameObject(), &placement, false, camera, childClip);
+        Walk(t->GetChild(i)->GetGameObject(), &placement, false, camera, childClip, here);
 }
 
-bool SceneDrawer::BuildImage(const Image& image, Rect rect, UIMesh& mesh) const {
+bool SceneDrawer::BuildImage(const Image& image, const Canvas* canvas, Rect rect, UIMesh& mesh) const {
     const Sprite* sprite = image.ActiveSprite().get();
     const Rect uv = sprite ? SpriteUv(*sprite) : Rect{0, 0, 1, 1};
     const Vector2 spriteSize = sprite ? Vector2{sprite->Rect().width, sprite->Rect().height} : Vector2{};
-    const float ppu = image.PixelsPerUnit() * image.pixelsPerUnitMultiplier;
+    const float ppu = image.PixelsPerUnit(canvas) * image.pixelsPerUnitMultiplier;
     const Vector2 pivot = image.GetRectTransform()->Pivot();
     switch (image.type) {
         case Image::Type::Simple:
@@ -415,9 +430,9 @@ bool SceneDrawer::BuildImage(const Image& image, Rect rect, UIMesh& mesh) const 
 }
 
 void SceneDrawer::DrawGraphic(Graphic& graphic, const Placement& placement, const Corners& corners,
-                              const Camera* camera, const std::optional<PixelRect>& clip) {
+                              const Camera* camera, const std::optional<PixelRect>& clip, const Above& here) {
     if (const Mesh* mesh = graphic.CanvasMesh())
-        return DrawCanvasMesh(graphic, placement, *mesh, camera, clip);
+        return DrawCanvasMesh(graphic, placement, *mesh, camera, clip, here.groupAlpha);
     const Rect rect = placement.rect;
     if (rect.width <= 0.0f || rect.height <= 0.0f) return;
     if (clip && clip->Empty()) return;
@@ -425,14 +440,15 @@ void SceneDrawer::DrawGraphic(Graphic& graphic, const Placement& placement, cons
     const PixelRect box = Bounds(corners);
     if (box.width > 0 && box.height > 0 && box.Intersect({0, 0, _device.Width(), _device.Height()}).Empty())
         return;
-    if (auto* text = dynamic_cast<Text*>(&graphic)) return DrawText(*text, rect, corners, clip);
+    if (auto* text = Detail::KnownCast<Text>(&graphic))
+        return DrawText(*text, rect, corners, clip, here.groupAlpha);
 
     _mesh.Clear();
     SDL_Texture* texture = nullptr;
-    if (auto* image = dynamic_cast<Image*>(&graphic)) {
-        if (!BuildImage(*image, rect, _mesh)) return;
+    if (auto* image = Detail::KnownCast<Image>(&graphic)) {
+        if (!BuildImage(*image, here.canvas, rect, _mesh)) return;
         if (const auto& sprite = image->ActiveSprite()) texture = _device.TextureFor(sprite->Texture());
-    } else if (auto* raw = dynamic_cast<RawImage*>(&graphic)) {
+    } else if (auto* raw = Detail::KnownCast<RawImage>(&graphic)) {
         _mesh.AddQuad(rect, raw->uvRect);
         texture = _device.TextureFor(raw->texture);
         // A texture that cannot be drawn shows as nothing rather than as a flat rectangle.
@@ -440,17 +456,18 @@ void SceneDrawer::DrawGraphic(Graphic& graphic, const Placement& placement, cons
     } else {
         return;
     }
-    const Color color = graphic.EffectiveColor();
+    Color color = graphic.TintedColor();
+    color.a *= here.groupAlpha;
     if (color.a <= 0.0f) return;
     const BlendMode blend = BlendOf(graphic.material);
     _device.SetClip(clip);
     for (const auto& component : graphic.GetGameObject()->Components()) {
-        auto* shadow = dynamic_cast<Shadow*>(component.get());
+        auto* shadow = Detail::KnownCast<Shadow>(component.get());
         if (!shadow || !shadow->IsActiveAndEnabled()) continue;
         Color effect = shadow->effectColor;
         if (shadow->useGraphicAlpha) effect.a *= color.a;
         const Vector2 d = shadow->effectDistance;
-        if (dynamic_cast<Outline*>(shadow)) {
+        if (Detail::KnownCast<Outline>(shadow)) {
             for (Vector2 o : {Vector2{d.x, d.y}, Vector2{d.x, -d.y}, Vector2{-d.x, d.y}, Vector2{-d.x, -d.y}})
                 EmitMesh(_mesh, rect, corners, o, effect, texture, blend);
         } else {
@@ -462,9 +479,11 @@ void SceneDrawer::DrawGraphic(Graphic& graphic, const Placement& placement, cons
 }
 
 void SceneDrawer::DrawCanvasMesh(Graphic& graphic, const Placement& placement, const Mesh& mesh,
-                                 const Camera* camera, const std::optional<PixelRect>& clip) {
+                                 const Camera* camera, const std::optional<PixelRect>& clip,
+                                 float groupAlpha) {
     if (!mesh.IsValid() || mesh.triangles.empty() || (clip && clip->Empty())) return;
-    const Color tint = graphic.EffectiveColor();
+    Color tint = graphic.TintedColor();
+    tint.a *= groupAlpha;
     if (tint.a <= 0.0f) return;
     _device.SetClip(clip);
     const auto total = static_cast<std::int32_t>(mesh.triangles.size());
@@ -549,13 +568,13 @@ void SceneDrawer::EmitMesh(const UIMesh& mesh, Rect rect, const Corners& c, Vect
 }
 
 void SceneDrawer::DrawText(Text& text, Rect rect, const Corners& corners,
-                           const std::optional<PixelRect>& clip) {
+                           const std::optional<PixelRect>& clip, float groupAlpha) {
     if (!_text) return;
     const Vector2 up = corners[1] - corners[0];
     const float scale = std::sqrt(up.x * up.x + up.y * up.y) / rect.height;  // screen pixels per unit
     if (scale <= 0.0f) return;
-    const Color base = text.EffectiveColor();
-    const float groupAlpha = CanvasGroup::GroupAlpha(text.GetGameObject());
+    Color base = text.TintedColor();
+    base.a *= groupAlpha;
     const auto& lines = text.Lines(rect.width);
     const auto& runs = text.Runs();
     if (lines.empty()) return;
@@ -606,7 +625,7 @@ void SceneDrawer::DrawText(Text& text, Rect rect, const Corners& corners,
     auto& effects = _effects;
     effects.clear();
     for (const auto& component : text.GetGameObject()->Components()) {
-        auto* shadow = dynamic_cast<Shadow*>(component.get());
+        auto* shadow = Detail::KnownCast<Shadow>(component.get());
         if (shadow && shadow->IsActiveAndEnabled()) effects.push_back(shadow);
     }
     std::string& ch = _char;
@@ -671,7 +690,7 @@ void SceneDrawer::DrawText(Text& text, Rect rect, const Corners& corners,
                 Color effect = shadow->effectColor;
                 if (shadow->useGraphicAlpha) effect.a *= color.a;
                 const Vector2 d = shadow->effectDistance;
-                if (dynamic_cast<const Outline*>(shadow)) {
+                if (Detail::KnownCast<Outline>(shadow)) {
                     for (Vector2 o :
                          {Vector2{d.x, d.y}, Vector2{d.x, -d.y}, Vector2{-d.x, d.y}, Vector2{-d.x, -d.y}})
                         EmitMesh(_mesh, rect, corners, o, effect, glyphs.texture, BlendMode::Alpha, snap);

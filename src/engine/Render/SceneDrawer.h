@@ -70,18 +70,25 @@ private:
 
     void DrawCanvas(Canvas& canvas, Camera* camera);
     using Placement = Transform::Placement;
+    // What the walk carries down from the objects above, so no drawn graphic looks up the tree:
+    // the nearest enabled canvas and the alpha of the enabled canvas groups.
+    struct Above {
+        const Canvas* canvas = nullptr;
+        float groupAlpha = 1.0f;
+    };
     // `parent`: the placement of the object's parent (null for a root).
     void Walk(GameObject* go, const Placement* parent, bool batchRoot, Camera* camera,
-              const std::optional<PixelRect>& clip);
+              const std::optional<PixelRect>& clip, Above above);
     void DrawGraphic(Graphic& graphic, const Placement& placement, const Corners& corners,
-                     const Camera* camera, const std::optional<PixelRect>& clip);
+                     const Camera* camera, const std::optional<PixelRect>& clip, const Above& here);
     void DrawCanvasMesh(Graphic& graphic, const Placement& placement, const Mesh& mesh, const Camera* camera,
-                        const std::optional<PixelRect>& clip);
+                        const std::optional<PixelRect>& clip, float groupAlpha);
     // The camera's view cut by the canvas masks above a world object placed inside a canvas.
     [[nodiscard]] std::optional<PixelRect> RendererClip(const GameObject& go, Camera& camera) const;
     [[nodiscard]] static PixelRect ViewArea(const Camera& camera);
-    bool BuildImage(const Image& image, Rect rect, UIMesh& mesh) const;
-    void DrawText(Text& text, Rect rect, const Corners& corners, const std::optional<PixelRect>& clip);
+    bool BuildImage(const Image& image, const Canvas* canvas, Rect rect, UIMesh& mesh) const;
+    void DrawText(Text& text, Rect rect, const Corners& corners, const std::optional<PixelRect>& clip,
+                  float groupAlpha);
     void DrawRenderer(Renderer& renderer, Camera& camera);
     void DrawNativeView(const NativeOverlayView& view);
     void FillRect(const PixelRect& rect, Color color);

@@ -153,7 +153,10 @@ void TextRenderer::NextFrame(int keepFrames) {
     if (_frame % 60 != 0) return;
     for (auto it = _runs.begin(); it != _runs.end();) {
         if (_frame - it->second.lastUsed > static_cast<std::uint64_t>(keepFrames)) {
-            if (it->second.run.texture) SDL_DestroyTexture(it->second.run.texture);
+            if (it->second.run.texture) {
+                SDL_DestroyTexture(it->second.run.texture);
+                _freed.push_back(it->second.run.texture);
+            }
             it = _runs.erase(it);
             ++_evictions;
         } else {

@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include "Base/Result.h"
@@ -49,6 +50,8 @@ public:
     [[nodiscard]] std::uint64_t Rasterisations() const { return _rasterisations; }
     // Runs freed so far (their textures' pointers may come back for new runs).
     [[nodiscard]] std::uint64_t Evictions() const { return _evictions; }
+    // The textures of the runs freed since the last call.
+    [[nodiscard]] std::vector<SDL_Texture*> TakeFreedTextures() { return std::exchange(_freed, {}); }
     [[nodiscard]] std::size_t CachedRuns() const { return _runs.size(); }
 
 private:
@@ -70,6 +73,7 @@ private:
     std::uint64_t _frame = 0;
     std::uint64_t _rasterisations = 0;
     std::uint64_t _evictions = 0;
+    std::vector<SDL_Texture*> _freed;
     Run _empty;
 };
 

@@ -65,8 +65,10 @@ Canvas* Canvas::FindCanvasFor(const GameObject* go) {
     // Asked for every drawn image: no component list per object.
     for (const GameObject* g = go; g; g = ParentObject(g)) {
         for (const auto& component : g->Components()) {
-            auto* c = dynamic_cast<Canvas*>(component.get());
-            if (c && !c->IsDestroyPending() && c->Enabled()) return c;
+            UIBehaviour* ui = Detail::AsUIBehaviour(component.get());
+            if (!ui || ui->Kind() != UIBehaviour::KIND_CANVAS) continue;
+            auto* c = static_cast<Canvas*>(ui);
+            if (!c->IsDestroyPending() && c->Enabled()) return c;
         }
     }
     return nullptr;

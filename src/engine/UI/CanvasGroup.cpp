@@ -11,9 +11,11 @@ void ForEachGroup(const GameObject* go, Visit&& visit) {
     for (const GameObject* g = go; g;) {
         bool stop = false;
         for (const auto& component : g->Components()) {
-            // Not GetComponents: no list per object and frame.
-            auto* group = dynamic_cast<CanvasGroup*>(component.get());
-            if (!group || group->IsDestroyPending() || !group->Enabled()) continue;
+            // Not GetComponents: no list per object and frame; the kind, not a cast per component.
+            UIBehaviour* ui = Detail::AsUIBehaviour(component.get());
+            if (!ui || ui->Kind() != UIBehaviour::KIND_CANVAS_GROUP) continue;
+            auto* group = static_cast<CanvasGroup*>(ui);
+            if (group->IsDestroyPending() || !group->Enabled()) continue;
             visit(*group);
             stop = stop || group->ignoreParentGroups;
         }

@@ -12,7 +12,7 @@ Canvas* Graphic::GetCanvas() const {
 }
 
 Color Graphic::EffectiveColor() const {
-    Color c = _color * _rendererColor;
+    Color c = TintedColor();
     c.a *= CanvasGroup::GroupAlpha(GetGameObject());
     return c;
 }

@@ -36,6 +36,8 @@ public:
     [[nodiscard]] Canvas* GetCanvas() const;
     // color x renderer tint, alpha also times the canvas groups above.
     [[nodiscard]] Color EffectiveColor() const;
+    // color x renderer tint, without the groups (a walk down the tree knows their alpha).
+    [[nodiscard]] Color TintedColor() const { return _color * _rendererColor; }
 
     // A further test after the rectangle test of a raycast.
     [[nodiscard]] virtual bool Raycast(Vector2 screenPoint, const Camera* eventCamera) const;

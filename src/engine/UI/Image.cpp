@@ -11,10 +11,14 @@ void Image::SetFillAmount(float amount) {
 }
 
 float Image::PixelsPerUnit() const {
+    return PixelsPerUnit(GetCanvas());
+}
+
+float Image::PixelsPerUnit(const Canvas* canvas) const {
     float spritePpu = 100.0f;
     if (auto metrics = SpriteMetricsOf(ActiveSprite().get())) spritePpu = metrics->pixelsPerUnit;
     float referencePpu = 100.0f;
-    if (Canvas* c = GetCanvas()) referencePpu = c->referencePixelsPerUnit;
+    if (canvas) referencePpu = canvas->referencePixelsPerUnit;
     return referencePpu > 0.0f ? spritePpu / referencePpu : spritePpu;
 }
 

@@ -42,6 +42,8 @@ public:
 
     // Sprite pixels per canvas unit.
     [[nodiscard]] float PixelsPerUnit() const;
+    // The same on `canvas`, known to be this image's (GetCanvas()).
+    [[nodiscard]] float PixelsPerUnit(const Canvas* canvas) const;
     // Size = the sprite's size in canvas units; anchors collapse to anchorMin. No sprite: no change.
     void SetNativeSize() override;
 

@@ -1,9 +1,12 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <typeinfo>
 #include <vector>
 
+#include "Base/ProcessState.h"
 #include "Core/Behaviour.h"
 #include "Core/RectTransform.h"
 #include "Core/Transform.h"
@@ -94,6 +97,34 @@ namespace Detail {
 // dynamic_cast<UIBehaviour*>, remembered per concrete component type: the layout and raycast
 // passes ask it for every component of every object they visit.
 UIBehaviour* AsUIBehaviour(Component* component);
+
+// dynamic_cast<T*>, remembered per concrete component type, for passes that ask it of every
+// component they visit (the drawer: which graphic it is, which effects it has). Bases are
+// non-virtual, so where T sits in a concrete type is fixed.
+template <class T>
+T* KnownCast(Component* component) {
+    struct Known {
+        const std::type_info* type;
+        std::ptrdiff_t offset;  // -1: not a T
+    };
+    struct Table {
+        std::vector<Known> types;
+    };
+    if (!component) return nullptr;
+    const std::type_info* type = &typeid(*component);
+    auto& table = ProcessState<Table>().types;
+    for (const Known& k : table) {
+        if (k.type != type) continue;
+        return k.offset < 0 ? nullptr : reinterpret_cast<T*>(reinterpret_cast<char*>(component) + k.offset);
+    }
+    T* cast = dynamic_cast<T*>(component);
+    table.push_back({type, cast ? reinterpret_cast<char*>(cast) - reinterpret_cast<char*>(component) : -1});
+    return cast;
+}
+template <class T>
+const T* KnownCast(const Component* component) {
+    return KnownCast<T>(const_cast<Component*>(component));
+}
 }  // namespace Detail
 
 }  // namespace Engine

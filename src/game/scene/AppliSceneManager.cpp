@@ -159,7 +159,26 @@ bool AppliSceneManager::BackKeyAllowed() const {
     return true;
 }
 
+void AppliSceneManager::WhenFree(std::function<void()> change) {
+    auto* navigator = Instance();
+    if (!navigator || (navigator->_waitingChanges.empty() && !IsRefused())) {
+        change();
+        return;
+    }
+    navigator->_waitingChanges.push_back(std::move(change));
+}
+
+void AppliSceneManager::RunWaitingChanges() {
+    // One at a time: each may start a change the next one has to wait for.
+    while (!_waitingChanges.empty() && !IsRefused()) {
+        auto change = std::move(_waitingChanges.front());
+        _waitingChanges.erase(_waitingChanges.begin());
+        change();
+    }
+}
+
 void AppliSceneManager::Update() {
+    RunWaitingChanges();
     // Only the frame of the release acts, so a held key never repeats.
     if (!Engine::Input::GetKeyUp(Engine::KeyCode::Escape)) return;
     if (!BackKeyAllowed()) return;

@@ -44,6 +44,10 @@ public:
     void AddPrefabScene(const Template& prefab, const std::string& sceneName, Param param = nullptr);
     void HistoryPopBackScene();
     void AbortSceneTransition();
+    // Runs `change` now, or once the running page change has finished: a change asked for
+    // while another runs is refused, and a chain of requests may end before the last page's
+    // own change does. Waiting changes run in the order asked for.
+    static void WhenFree(std::function<void()> change);
 
     void SetSceneChangeAnimation(const Param& transferParam);
     void ResetSceneParamList() { SceneParamList.clear(); }
@@ -64,4 +68,7 @@ private:
     [[nodiscard]] Engine::Transform* ContentParent() const;
     [[nodiscard]] bool BackKeyAllowed() const;
     void Add(Zelvin::Game::Scene::ChangePrefabSceneParam& request, const Record& record, Param param);
+    void RunWaitingChanges();
+
+    std::vector<std::function<void()>> _waitingChanges;
 };

@@ -247,13 +247,16 @@ void AC::RunProgressChain() {
                         ac->SendLoginChallengeAchieveAPI([] {
                             // Badges and icons come from the shared page bundle: load it before
                             // the first page, so that they answer within the call.
+                            // The download page's own change may still be running.
                             AC::PreloadPageComponents([](bool) {
-                                auto* scenes = AppliSceneManager::Instance();
-                                if (LocalData::User && LocalData::User->HasLoginBonus()) {
-                                    scenes->ChangePrefabScene("loginbonus");
-                                } else {
-                                    scenes->ChangePrefabSceneHistory("mypage");
-                                }
+                                AppliSceneManager::WhenFree([] {
+                                    auto* scenes = AppliSceneManager::Instance();
+                                    if (LocalData::User && LocalData::User->HasLoginBonus()) {
+                                        scenes->ChangePrefabScene("loginbonus");
+                                    } else {
+                                        scenes->ChangePrefabSceneHistory("mypage");
+                                    }
+                                });
                             });
                         });
                     });

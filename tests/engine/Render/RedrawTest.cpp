@@ -251,6 +251,51 @@ TEST_F(Redraw, NonChangesAreNeitherLookedAtNorDrawn) {
     }
 }
 
+// A picture whose pixels change, or that is freed and replaced (its upload's pointer may come
+// back for the new one), is drawn again where it is drawn and nowhere else; the picture is the
+// full redraw's.
+TEST_F(Redraw, AChangedPictureIsDrawnAgainOnlyWhereItIs) {
+    struct Case {
+        const char* name;
+        std::function<void(Redraw&)> change;
+    } cases[] = {
+        {"new pixels",
+         [](Redraw& r) {
+             r.picture->SetPixel32(1, 1, RED);
+             r.picture->Apply();
+         }},
+        {"freed, another in its place",
+         [](Redraw& r) {
+             r.raw->texture = nullptr;
+             r.picture.reset();
+             r.picture = Framed(4, 1, GREEN, BLUE);
+             r.raw->texture = r.picture;
+         }},
+        {"freed, then its uploads swept",
+         [](Redraw& r) {
+             r.raw->texture = nullptr;
+             r.picture.reset();
+             RenderSystem::Device()->SweepTextures();
+             r.picture = Framed(4, 1, BLUE, RED);
+             r.raw->texture = r.picture;
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Restart();
+        c.change(*this);
+        Step();
+        int drawn = 0;
+        for (const auto& rect : RenderSystem::Device()->LastDrawnRects())
+            drawn += rect.width * rect.height;
+        EXPECT_GT(drawn, 0);
+        EXPECT_LE(drawn, 24 * 24) << "the raw image is 20x20";
+        const auto partial = Picture();
+        const auto full = FullRedraw();
+        EXPECT_TRUE(partial == full) << FirstDifference(partial, full);
+    }
+}
+
 // A change that comes back to the same picture (a value set and set back) is looked at, found
 // the same and not drawn.
 TEST_F(Redraw, AChangeUndoneWithinTheFrameDrawsNothing) {

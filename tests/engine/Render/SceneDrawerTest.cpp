@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <functional>
 #include <memory>
 
 #include "Core/Routine.h"
@@ -109,6 +111,93 @@ TEST_F(Drawing, CanvasGroupAlphaBlendsOverWhite) {
     EXPECT_TRUE(Near(Pixel(50, 50), Color32{255, 128, 128, 255}, 1)) << Describe(Pixel(50, 50));
     EXPECT_TRUE(Near(Pixel(10, 10), WHITE)) << Describe(Pixel(10, 10));
     Shot("canvas-group");
+}
+
+// The drawer knows each graphic's canvas and the alpha of the groups above it from its walk down
+// the tree; after a change to the tree (a move, a group or canvas turned off or removed) it
+// draws what the lookups up the tree give, partly redrawn as a full redraw would draw it.
+TEST_F(Drawing, WhatTheWalkCarriesDownFollowsChangesToTheTree) {
+    struct Tree {
+        GameObject* holder;  // above the root canvas
+        CanvasGroup* holderGroup;
+        Transform* plain;
+        CanvasGroup* faded;  // 0.5
+        Canvas* nested;      // 50 reference pixels per unit: a sprite's border draws half as wide
+        Image* red;
+        Image* sliced;
+    };
+    struct Case {
+        const char* name;
+        bool startFaded;  // the red square starts under the faded group
+        std::function<void(Tree&)> change;
+        float alpha;               // the red square's alpha afterwards
+        int border;                // the sliced frame's border afterwards, in pixels
+        float canvasAlpha = 1.0f;  // of everything on the canvas, over the black screen
+    } cases[] = {
+        {"moved under a faded group", false,
+         [](Tree& t) { t.red->GetTransform()->SetParent(t.faded->GetTransform()); }, 0.5f, 1},
+        {"moved out of a faded group", true, [](Tree& t) { t.red->GetTransform()->SetParent(t.plain); }, 1.0f,
+         1},
+        {"its group disabled", true, [](Tree& t) { t.faded->SetEnabled(false); }, 1.0f, 1},
+        {"its group faded further", true, [](Tree& t) { t.faded->alpha = 0.25f; }, 0.25f, 1},
+        {"its group removed", true, [](Tree& t) { Object::DestroyImmediate(t.faded); }, 1.0f, 1},
+        {"a group of its own that ignores the ones above", true,
+         [](Tree& t) {
+             auto* own = t.red->GetGameObject()->AddComponent<CanvasGroup>();
+             own->alpha = 0.75f;
+             own->ignoreParentGroups = true;
+         },
+         0.75f, 1},
+        {"a group above the root canvas faded", false, [](Tree& t) { t.holderGroup->alpha = 0.5f; }, 0.5f, 1,
+         0.5f},
+        {"the sliced image moved out of its canvas", false,
+         [](Tree& t) { t.sliced->GetTransform()->SetParent(t.plain); }, 1.0f, 2},
+        {"its canvas removed", false, [](Tree& t) { Object::DestroyImmediate(t.nested); }, 1.0f, 2},
+    };
+    auto sprite = Sprite::Create(Framed(8, 2, BLUE, GREEN), Rect{0, 0, 8, 8}, {0.5f, 0.5f}, 100.0f, "frame",
+                                 Vector4{2, 2, 2, 2});
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Restart();
+        Tree t{};
+        t.holder = GameObject::CreateUI("holder");
+        t.holderGroup = t.holder->AddComponent<CanvasGroup>();
+        auto* canvasGo = GameObject::CreateUI("canvas", t.holder->GetTransform());
+        canvasGo->AddComponent<Canvas>();
+        Solid(canvasGo->GetTransform(), "white", Color::white(), 0, 0, WIDTH, HEIGHT);
+        t.plain = Place(canvasGo->GetTransform(), "plain", 80, 0, 80, 100)->GetTransform();
+        auto* fadedGo = Place(canvasGo->GetTransform(), "faded", 0, 0, 80, 100);
+        t.faded = fadedGo->AddComponent<CanvasGroup>();
+        t.faded->alpha = 0.5f;
+        t.red = Solid(c.startFaded ? fadedGo->GetTransform() : t.plain, "red", Color::red(), 40, 10, 20, 20);
+        auto* nestedGo = Place(canvasGo->GetTransform(), "nested", 100, 50, 40, 40);
+        t.nested = nestedGo->AddComponent<Canvas>();
+        t.nested->referencePixelsPerUnit = 50.0f;
+        t.sliced = Place(nestedGo->GetTransform(), "sliced", 100, 50, 40, 40)->AddComponent<Image>();
+        t.sliced->SetSprite(sprite);
+        t.sliced->type = Image::Type::Sliced;
+        Step(2);
+        c.change(t);
+        Step();
+        const float alpha = t.red->EffectiveColor().a;
+        EXPECT_NEAR(alpha, c.alpha, 1e-4f) << "the lookup up the tree";
+        const auto byte = [](float v) { return static_cast<std::uint8_t>(std::lround(255.0f * v)); };
+        // Red at its alpha over the white background, itself at the canvas's alpha over black.
+        const std::uint8_t under = byte(c.canvasAlpha * (1.0f - c.alpha));
+        const Color32 red{byte(c.alpha + c.canvasAlpha * (1.0f - c.alpha)), under, under, 255};
+        // The frame's colours at the canvas's alpha over the same background.
+        const std::uint8_t lo = byte(c.canvasAlpha * (1.0f - c.canvasAlpha)), hi = byte(c.canvasAlpha) + lo;
+        const Color32 blue{lo, lo, hi, 255}, green{lo, hi, lo, 255};
+        EXPECT_TRUE(Near(Pixel(50, 20), red, 2)) << Describe(Pixel(50, 20));
+        EXPECT_TRUE(Near(Pixel(100, 70), blue, 2)) << Describe(Pixel(100, 70));
+        EXPECT_TRUE(Near(Pixel(101, 70), c.border == 2 ? blue : green, 2)) << Describe(Pixel(101, 70));
+        EXPECT_TRUE(Near(Pixel(102, 70), green, 2)) << Describe(Pixel(102, 70));
+        std::vector<Color32> partial, full;
+        ASSERT_TRUE(RenderSystem::Device()->ReadPixels(0, 0, WIDTH, HEIGHT, partial));
+        RenderSystem::RedrawAll();
+        ASSERT_TRUE(RenderSystem::Device()->ReadPixels(0, 0, WIDTH, HEIGHT, full));
+        EXPECT_TRUE(partial == full);
+    }
 }
 
 TEST_F(Drawing, RectMaskClipsChildrenExactlyAtItsEdges) {

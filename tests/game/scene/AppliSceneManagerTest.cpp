@@ -174,6 +174,30 @@ TEST_F(NavigatorTest, NavigationWhileATransitionRunsChangesNothing) {
     EXPECT_EQ(TopPage(), "Y");
 }
 
+TEST_F(NavigatorTest, ChangesAskedToWaitRunOnceTheRunningOneEndsInTheOrderAsked) {
+    std::vector<std::string> ran;
+    AppliSceneManager::WhenFree([&] {
+        ran.push_back("X");
+        navigator->ChangePrefabScene("X");
+    });
+    EXPECT_EQ(ran, std::vector<std::string>{"X"});  // nothing ran: at once
+    ASSERT_TRUE(SceneManager::Instance()->isProgressing());
+    AppliSceneManager::WhenFree([&] {
+        ran.push_back("Y");
+        navigator->ChangePrefabSceneHistory("Y", Record("normal"));
+    });
+    AppliSceneManager::WhenFree([&] {
+        ran.push_back("D");
+        navigator->AddPrefabScene("D", Record("none"));
+    });
+    EXPECT_EQ(ran, std::vector<std::string>{"X"});
+    ASSERT_TRUE(RunUntil([&] { return ran.size() == 3; }, 800));
+    ASSERT_TRUE(Settle());
+    EXPECT_EQ(ran, (std::vector<std::string>{"X", "Y", "D"}));
+    EXPECT_EQ(TopPage(), "D");
+    EXPECT_EQ(navigator->pageName, "Y");
+}
+
 TEST_F(NavigatorTest, AddWritesThePathIntoTheRecordAndBackRemovesOnlyThatPage) {
     navigator->ChangePrefabScene("X");
     ASSERT_TRUE(Settle());

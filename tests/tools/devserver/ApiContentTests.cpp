@@ -144,4 +144,53 @@ TEST(ApiContent, GachaNoticesNeedAnIdAMasterGachaAndAnInformationType) {
     }
 }
 
+// "quest.json": the practice drops' roll rules; a bad block names what is wrong and keeps the
+// rules read before.
+TEST(ApiContent, TheJewelRollRulesNeedOrderedRangesOfRaritiesWithJewels) {
+    auto data = Tools::GameData::Load(CONTENT_MASTER);
+    ASSERT_TRUE(data.Ok());
+    auto content = Tools::ApiContent::Load(CONTENT_API, data.Value());
+    ASSERT_TRUE(content.Ok()) << content.GetError().message;
+    const auto& rules = content.Value().JewelRollRules();
+    EXPECT_EQ(rules.entries.max, 2);
+    EXPECT_EQ(rules.rarity.max, 3);
+
+    auto block = [](Json entries, Json rarity, Json number) {
+        return Json{{"jewelRoll", {{"entries", entries}, {"rarity", rarity}, {"number", number}}}};
+    };
+    const Json one = {{"min", 1}, {"max", 1}};
+    struct Case {
+        const char* name;
+        Json quest;
+        std::string error;
+    };
+    const Case cases[] = {
+        {"no block", Json::object(), "quest.json: needs an object jewelRoll"},
+        {"no rarity",
+         {{"jewelRoll", {{"entries", one}, {"number", one}}}},
+         "quest.json: jewelRoll needs rarity {min, max} as whole numbers"},
+        {"a decimal", block(one, one, {{"min", 1}, {"max", 2.5}}),
+         "quest.json: jewelRoll needs number {min, max} as whole numbers"},
+        {"max below min", block({{"min", 2}, {"max", 1}}, one, one),
+         "quest.json: jewelRoll entries needs 0 <= min <= max"},
+        {"no number", block(one, one, {{"min", 0}, {"max", 1}}),
+         "quest.json: jewelRoll number needs 1 <= min <= max"},
+        {"too many", block({{"min", 1}, {"max", 9}}, one, one),
+         "quest.json: jewelRoll entries max is above 8"},
+        {"a rarity without jewels", block(one, {{"min", 3}, {"max", 4}}, one),
+         "quest.json: jewelRoll rarity 4 has no jewel in the master table item"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Tools::ApiContent fresh;
+        auto added = fresh.AddQuest(c.quest, data.Value(), "quest.json");
+        ASSERT_FALSE(added.Ok());
+        EXPECT_EQ(added.GetError().message, c.error);
+        EXPECT_EQ(fresh.JewelRollRules().entries.max, 2) << "the rules before stay";
+    }
+    Tools::ApiContent fresh;
+    ASSERT_TRUE(fresh.AddQuest(block({{"min", 0}, {"max", 0}}, one, one), data.Value(), "quest.json").Ok());
+    EXPECT_EQ(fresh.JewelRollRules().entries.max, 0) << "a card may drop nothing of a kind";
+}
+
 }  // namespace

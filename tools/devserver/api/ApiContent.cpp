@@ -5,6 +5,7 @@
 #include <fstream>
 #include <set>
 #include <string_view>
+#include <tuple>
 #include <utility>
 
 namespace Tools {
@@ -293,7 +294,53 @@ Engine::Result<ApiContent> ApiContent::Load(const std::string& apiRoot, const Ga
         if (auto added = loaded.AddBattle(battle.Value(), battleFile.string()); !added)
             return added.GetError();
     }
+    const auto questFile = std::filesystem::path(apiRoot) / "quest.json";
+    if (std::filesystem::exists(questFile)) {
+        auto quest = read(questFile);
+        if (!quest) return quest.GetError();
+        if (auto added = loaded.AddQuest(quest.Value(), data, questFile.string()); !added)
+            return added.GetError();
+    }
     return loaded;
+}
+
+Engine::Status ApiContent::AddQuest(const Json& quest, const GameData& data, const std::string& file) {
+    // A bound on the content: a card drops a handful of charms of a kind, not a flood.
+    constexpr int MAX_ENTRIES = 8;
+    auto rules = quest.is_object() ? quest.find("jewelRoll") : quest.end();
+    if (rules == quest.end() || !rules->is_object())
+        return Engine::Error{1, file + ": needs an object jewelRoll"};
+    auto range = [&](const char* name, int lowest, Range& out) -> Engine::Status {
+        auto found = rules->find(name);
+        if (found == rules->end() || !found->is_object() || !found->contains("min") ||
+            !found->contains("max") || !(*found)["min"].is_number_integer() ||
+            !(*found)["max"].is_number_integer())
+            return Engine::Error{1, file + ": jewelRoll needs " + name + " {min, max} as whole numbers"};
+        out = {IntMember(*found, "min"), IntMember(*found, "max")};
+        if (out.min < lowest || out.max < out.min)
+            return Engine::Error{
+                1, file + ": jewelRoll " + name + " needs " + std::to_string(lowest) + " <= min <= max"};
+        return Engine::Success();
+    };
+    JewelRoll read;
+    for (auto [name, lowest, out] :
+         {std::tuple{"entries", 0, &read.entries}, std::tuple{"rarity", 1, &read.rarity},
+          std::tuple{"number", 1, &read.number}})
+        if (auto checked = range(name, lowest, *out); !checked) return checked;
+    if (read.entries.max > MAX_ENTRIES)
+        return Engine::Error{1, file + ": jewelRoll entries max is above " + std::to_string(MAX_ENTRIES)};
+    // Every rolled rarity must name jewels the client can show.
+    const DevTable* items = data.Table("item");
+    for (int rarity = read.rarity.min; rarity <= read.rarity.max; ++rarity) {
+        bool found = false;
+        for (const auto& row : items ? items->Rows() : std::vector<DevTable::Row>{})
+            found = found || (items->Text(row, "type") == "Jewel" && items->Int(row, "rarity") == rarity);
+        if (!found)
+            return Engine::Error{1, file + ": jewelRoll rarity " + std::to_string(rarity) +
+                                        " has no jewel in the master table item"};
+    }
+    _jewelRoll = read;
+    return Engine::Success();
 }
 
 Engine::Status ApiContent::AddBattle(const Json& battle, const std::string& file) {

@@ -86,7 +86,24 @@ public:
     };
     [[nodiscard]] SpecialRehearsals SpecialRehearsalRules() const { return _specials; }
 
+    // "quest.json": {"jewelRoll": {"entries", "rarity", "number"}}, each {"min", "max"}: what a
+    // practice turn's card drops per kind (normal, synchro, skill): entries (0 to 8) of a rarity
+    // the item master has jewels of, each of a number from 1. Without the file, one to two
+    // entries of rarity 1 to 3, one to three each.
+    struct Range {
+        int min = 0;
+        int max = 0;
+    };
+    struct JewelRoll {
+        Range entries{1, 2};
+        Range rarity{1, 3};
+        Range number{1, 3};
+    };
+    Engine::Status AddQuest(const Json& quest, const GameData& data, const std::string& file);
+    [[nodiscard]] const JewelRoll& JewelRollRules() const { return _jewelRoll; }
+
 private:
+    JewelRoll _jewelRoll;
     std::map<int, int> _boosts;
     SpecialRehearsals _specials;
     Json _patrolRarityWeights = Json::array();

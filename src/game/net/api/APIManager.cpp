@@ -303,7 +303,7 @@ void APIManager::RemoveRequest(IAPIRequest& request) {
     auto it = std::find_if(_requests.begin(), _requests.end(),
                            [&](const RequestPtr& r) { return r.get() == &request; });
     if (it != _requests.end()) _requests.erase(it);
-    // The slot is free at once; a waiting request starts at the runner's next step.
+    // The slot is free at once; a waiting request starts once the answer's callbacks have run.
     _executer.ExecuteUpdate();
     _handlerContainer.InvokePostConnectCallBack(request);
 }
@@ -337,12 +337,21 @@ void APIManager::OnConnectFinished(const RequestPtr& request,
         bool skip = _handlerContainer.InvokeAPISuccessCallBack(*request);
         request->InvokeSuccessReceivedCallBack(skip);
     }
+    // The callbacks may have destroyed the manager.
+    if (auto alive = self.lock()) (*alive)->StartWaitingRequests();
+}
+
+void APIManager::StartWaitingRequests() {
+    // A queued request goes out from the answer before it, not a frame later.
+    if (!_executer.isStopUpdateRequest) _executer.UpdateRequest();
 }
 
 void APIManager::OnConnectError(const RequestPtr& request,
                                 const Networking::HTTP::ErrorResponseData& response) {
     RemoveRequest(*request);
+    std::weak_ptr<APIManager*> self = _self;
     OnAPIError(*request, request->CreateAPIErrorResponse(response));
+    if (auto alive = self.lock()) (*alive)->StartWaitingRequests();
 }
 
 bool APIManager::IsZelvinHandleError(int errorCode) {

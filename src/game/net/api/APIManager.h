@@ -209,6 +209,7 @@ private:
     void OnAPIError(Networking::API::IAPIRequest& request,
                     const Networking::API::APIErrorResponseData& error);
     void RemoveRequest(Networking::API::IAPIRequest& request);
+    void StartWaitingRequests();
     // Answer buffers handed back by finished requests, for the next ones to receive into.
     Bytes TakeReceiveBuffer();
     void KeepReceiveBuffer(Bytes buffer);

@@ -1,6 +1,7 @@
 #include "net/assets/DownloadAssetController.h"
 
 #include <string>
+#include <utility>
 
 #include "Base/Debug.h"
 #include "net/assets/DownloadAssetFileUtil.h"
@@ -29,16 +30,57 @@ void DownloadAssetController::Initialize() {
 
 void DownloadAssetController::Prepare(PrepareFinish onFinish, PrepareError onErrorFinish, bool isCSVParse) {
     std::weak_ptr<DownloadAssetController> self = weak_from_this();
+    ++_preparing;
+    // One answer per preparation counts, whatever the subclass calls back.
+    auto answered = std::make_shared<bool>(false);
+    auto settle = [answered](const std::shared_ptr<DownloadAssetController>& alive, bool prepared) {
+        if (!alive || std::exchange(*answered, true)) return;
+        --alive->_preparing;
+        alive->_isPrepareFinish = prepared;
+    };
     PrepareController(
-        [self, onFinish] {
-            if (auto alive = self.lock()) alive->_isPrepareFinish = true;
+        [self, onFinish, settle] {
+            auto alive = self.lock();
+            settle(alive, true);
             if (onFinish) onFinish();
+            if (alive) alive->AnswerWaiting();
         },
-        [self, onErrorFinish](ErrorType type) {
-            if (auto alive = self.lock()) alive->_isPrepareFinish = false;
+        [self, onErrorFinish, settle](ErrorType type) {
+            auto alive = self.lock();
+            settle(alive, false);
             if (onErrorFinish) onErrorFinish(type);
+            if (alive) alive->AnswerWaiting();
         },
         isCSVParse);
+}
+
+void DownloadAssetController::WhenPrepared(std::function<void()> request, std::function<void()> refuse) {
+    if (_preparing > 0) {
+        _waiting.push_back({std::move(request), std::move(refuse)});
+        return;
+    }
+    Engine::Debug::LogWarning("download: a request before the catalogue was prepared");
+    if (refuse) refuse();
+}
+
+void DownloadAssetController::AnswerWaiting() {
+    // A failed preparation keeps its waiters while another one is still under way.
+    if (!_isPrepareFinish && _preparing > 0) return;
+    auto waiting = std::exchange(_waiting, {});
+    for (auto& entry : waiting) {
+        if (_isPrepareFinish) {
+            if (entry.request) entry.request();
+        } else if (entry.refuse) {
+            entry.refuse();
+        }
+    }
+}
+
+void DownloadAssetController::RefuseNotPrepared(const DownloadEventHandler& handler,
+                                                const std::vector<std::string>& names) {
+    if (names.empty()) handler.InvokeErrorFinishEvent(ErrorType::Prepare, "Not Prepared");
+    for (const auto& name : names)
+        handler.InvokeErrorFinishEvent(ErrorType::Prepare, "Not Prepared : " + name);
 }
 
 std::optional<DownloadAssetInfo> DownloadAssetController::CreateNeededDownloadAssetInfo() {
@@ -61,19 +103,45 @@ std::optional<DownloadAssetInfo> DownloadAssetController::CreateNeededDownloadAs
 void DownloadAssetController::DownloadInitialBundle(const DownloadAssetInfo& info,
                                                     const DownloadEventHandler& handler,
                                                     BatchComplete onComplete) {
-    if (!_isPrepareFinish) return;
+    if (!_isPrepareFinish) {
+        std::weak_ptr<DownloadAssetController> self = weak_from_this();
+        WhenPrepared(
+            [self, info, handler, onComplete] {
+                if (auto alive = self.lock()) alive->DownloadInitialBundle(info, handler, onComplete);
+            },
+            [info, handler] { RefuseNotPrepared(handler, info.files); });
+        return;
+    }
     StartDownloadBundle(BundleNamesToDTODownloadAssets(info.files), handler, std::move(onComplete), true);
 }
 
 void DownloadAssetController::DownloadInitialBundle(const DownloadEventHandler& handler,
                                                     BatchComplete onComplete) {
+    if (!_isPrepareFinish) {
+        // The list is made from the catalogue, so it waits for it too.
+        std::weak_ptr<DownloadAssetController> self = weak_from_this();
+        WhenPrepared(
+            [self, handler, onComplete] {
+                if (auto alive = self.lock()) alive->DownloadInitialBundle(handler, onComplete);
+            },
+            [handler] { RefuseNotPrepared(handler, {}); });
+        return;
+    }
     auto info = CreateNeededDownloadAssetInfo();
     if (info) DownloadInitialBundle(*info, handler, std::move(onComplete));
 }
 
 void DownloadAssetController::DownloadBundle(const std::vector<std::string>& bundleNames,
                                              const DownloadEventHandler& handler, BatchComplete onComplete) {
-    if (!_isPrepareFinish) return;
+    if (!_isPrepareFinish) {
+        std::weak_ptr<DownloadAssetController> self = weak_from_this();
+        WhenPrepared(
+            [self, bundleNames, handler, onComplete] {
+                if (auto alive = self.lock()) alive->DownloadBundle(bundleNames, handler, onComplete);
+            },
+            [bundleNames, handler] { RefuseNotPrepared(handler, bundleNames); });
+        return;
+    }
     std::vector<DTODownloadAsset> rows;
     for (const auto& name : bundleNames) {
         auto row = FindAssetInfo(name);
@@ -94,7 +162,19 @@ void DownloadAssetController::DownloadBundle(const std::vector<DTODownloadAsset>
 void DownloadAssetController::StartDownloadBundle(const std::vector<DTODownloadAsset>& infos,
                                                   const DownloadEventHandler& handler,
                                                   BatchComplete onComplete, bool byListing) {
-    if (!_isPrepareFinish) return;
+    if (!_isPrepareFinish) {
+        std::weak_ptr<DownloadAssetController> self = weak_from_this();
+        std::vector<std::string> names;
+        for (const auto& row : infos)
+            names.push_back(row.name);
+        WhenPrepared(
+            [self, infos, handler, onComplete, byListing] {
+                if (auto alive = self.lock())
+                    alive->StartDownloadBundle(infos, handler, onComplete, byListing);
+            },
+            [names, handler] { RefuseNotPrepared(handler, names); });
+        return;
+    }
     std::weak_ptr<DownloadAssetController> self = weak_from_this();
     DownloadEventHandler wrap;
     wrap.finishEvent = [self, finish = handler.finishEvent](const DownloadBundleInfo& info) {

@@ -126,8 +126,24 @@ protected:
         const std::vector<std::string>& bundleNames) const;
     void OnErrorProcess(const DownloadErrorEvent& localErrorCallBack, ErrorType type,
                         const std::string& bundleName);
+    // A request made before the controller is prepared: `request` runs again once a preparation
+    // under way succeeds; `refuse` runs when none is under way or the last one fails. A caller
+    // is answered either way instead of waiting for ever.
+    void WhenPrepared(std::function<void()> request, std::function<void()> refuse);
+    // The handler's error callback with `Prepare` for every name of a refused request.
+    static void RefuseNotPrepared(const DownloadEventHandler& handler, const std::vector<std::string>& names);
 
     bool _isPrepareFinish = false;
+
+private:
+    struct Waiting {
+        std::function<void()> request;
+        std::function<void()> refuse;
+    };
+    void AnswerWaiting();
+
+    int _preparing = 0;
+    std::vector<Waiting> _waiting;
 };
 
 }  // namespace Zelvin::Networking::DownloadAsset

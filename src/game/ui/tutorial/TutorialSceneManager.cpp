@@ -10,14 +10,12 @@
 #include "Core/GameObject.h"
 #include "Core/Templates.h"
 #include "app/AC.h"
-#include "app/TimerManager.h"
 #include "media/AppliSoundManager.h"
 #include "model/LocalData.h"
 #include "model/User.h"
 #include "net/assets/AppliDownloadAssetManager.h"
 #include "net/assets/DownloadAssetManager.h"
 #include "scene/AppliSceneManager.h"
-#include "scene/SceneManager.h"
 #include "scene/params/StoryParam.h"
 #include "ui/BarsWhenReady.h"
 #include "ui/FacadeBundles.h"
@@ -37,22 +35,10 @@ using Opening = EnumList::TutorialNoneStory;
 using StoryCsv = EnumList::TutorialStoryCsv;
 using SceneChangeParam::StoryParam;
 
-constexpr float NAVIGATOR_POLL_SECONDS = 0.1f;
-
 // The navigator refuses a change while another runs (the download page's own may still be
 // finishing when the login hands over): the road's change waits for it instead of being lost.
-void WhenNavigatorFree(std::function<void()> change) {
-    auto* scenes = Zelvin::Game::SceneManager::Instance();
-    if (!scenes || !scenes->isProgressing()) {
-        change();
-        return;
-    }
-    (void)TimerManager::SetTimeout([change = std::move(change)] { WhenNavigatorFree(change); },
-                                   NAVIGATOR_POLL_SECONDS);
-}
-
 void ChangePage(const char* page) {
-    WhenNavigatorFree([page] {
+    AppliSceneManager::WhenFree([page] {
         if (auto* navigator = AppliSceneManager::Instance()) navigator->ChangePrefabScene(page);
     });
 }
@@ -86,7 +72,7 @@ void TutorialSceneManager::StartStory(StoryCsv story) {
         param->storyId = static_cast<int>(story);
         param->fromScene = row.from;
         param->title = row.title;
-        WhenNavigatorFree([param] { AC::TutorialStory(param); });
+        AppliSceneManager::WhenFree([param] { AC::TutorialStory(param); });
         return;
     }
 }

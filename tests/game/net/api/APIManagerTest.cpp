@@ -138,6 +138,22 @@ TEST_F(APIQueueTest, AnswersReceivedIntoHandedBackBuffersAreExact) {
     }
 }
 
+// With one connection the second request waits for the first; it goes out from the first's
+// answer, within the same step, rather than at the queue's step of the next frame.
+TEST_F(APIQueueTest, TheNextQueuedRequestStartsFromTheAnswerBeforeIt) {
+    auto& manager = APIManager::Instance();
+    manager.SetMaxConnection(1);
+    std::vector<int> heard;
+    auto first = Send(10, [&](const ApiTest::TestResponse& response) { heard.push_back(response.value); });
+    auto second = Send(20, [&](const ApiTest::TestResponse& response) { heard.push_back(response.value); });
+    ASSERT_TRUE(StepUntil([&] { return !heard.empty(); }));
+    EXPECT_EQ(heard, std::vector<int>{10});
+    EXPECT_EQ(manager.RequestCount(), 1u);
+    EXPECT_EQ(manager.RunningCount(), 1u);
+    ASSERT_TRUE(StepUntil([&] { return heard.size() == 2; }));
+    EXPECT_EQ(heard, (std::vector<int>{10, 20}));
+}
+
 class Voter : public ApiTest::RecordingHandler {};
 
 TEST(APIEventHandlerContainer, EveryHandlerIsToldOnceAndAnyVoteSkips) {

@@ -14,6 +14,7 @@
 #include <fstream>
 #include <iterator>
 #include <memory>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -321,6 +322,74 @@ TEST_F(DownloadAssetManagerTest, OneFailingDependencyOfThreeStopsTheBundleButNot
     EXPECT_EQ(outcome.front(), "203 initial/components/header");
     EXPECT_EQ(std::count(outcome.begin(), outcome.end(), "loaded"), 0);
     EXPECT_EQ(server.RequestCount("*" + Bundle("1", "page/quest/index").hash), 0u);
+}
+
+// Downloads asked of a catalogue before it is prepared are answered: they run once a preparation
+// under way succeeds, and are refused with the preparation code when none is under way or it
+// fails. Before, they returned without a word and the caller waited for ever.
+TEST_F(DownloadAssetManagerTest, DownloadsAskedBeforePreparationAreAnsweredWhenItEnds) {
+    BuildContent();
+    const std::string catalogue = fs::path(CataloguePath("1", "initial")).filename().string();
+    struct Case {
+        const char* what;
+        bool prepare;          // a preparation is started before the requests
+        bool brokenCatalogue;  // and it fails
+        std::vector<std::string> expected;
+    };
+    const std::vector<Case> cases = {
+        {"none under way",
+         false,
+         false,
+         {"by name: 100 Not Prepared : initial/common", "initial list: 100 Not Prepared",
+          "listed: 100 Not Prepared : initial/common"}},
+        {"under way and succeeds",
+         true,
+         false,
+         {"by name: complete", "initial list: complete", "listed: complete"}},
+        {"under way and fails",
+         true,
+         true,
+         {"by name: 100 Not Prepared : initial/common", "initial list: 100 Not Prepared",
+          "listed: 100 Not Prepared : initial/common"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        (void)DownloadAssetFileUtil::DeleteRootDirectory();
+        DownloadManager::Reset();
+        Facade();
+        auto controller = DownloadAssetManager::initial();
+        ASSERT_FALSE(controller->isReady());
+        if (c.brokenCatalogue) server.InjectFault(Tools::DevFault::WithStatus("*" + catalogue, 404));
+        std::optional<ErrorType> prepared;
+        if (c.prepare)
+            controller->Prepare([&] { prepared = ErrorType::None; },
+                                [&](ErrorType type) { prepared = type; });
+        ASSERT_FALSE(prepared) << "the catalogue is fetched first";
+
+        std::vector<std::string> outcomes;
+        auto handler = [&outcomes](const std::string& request) {
+            return DownloadEventHandler({}, [&outcomes, request](ErrorType type, const std::string& text) {
+                outcomes.push_back(request + ": " + std::to_string(static_cast<int>(type)) + " " + text);
+            });
+        };
+        auto complete = [&outcomes](const std::string& request) {
+            return [&outcomes, request] { outcomes.push_back(request + ": complete"); };
+        };
+        controller->DownloadBundle(std::vector<std::string>{"initial/common"}, handler("by name"),
+                                   complete("by name"));
+        controller->DownloadInitialBundle(handler("initial list"), complete("initial list"));
+        controller->DownloadInitialBundle(DownloadAssetInfo{{"initial/common"}, 0}, handler("listed"),
+                                          complete("listed"));
+        ASSERT_TRUE(StepUntil([&] { return outcomes.size() >= c.expected.size(); }, 600)) << "no hang";
+        RunFor(0.2);
+        std::sort(outcomes.begin(), outcomes.end());
+        EXPECT_EQ(outcomes, c.expected);
+        if (c.prepare) {
+            ASSERT_TRUE(prepared);
+            EXPECT_EQ(*prepared == ErrorType::None, !c.brokenCatalogue);
+        }
+        EXPECT_EQ(controller->IsExistInStorage("initial/common"), c.prepare && !c.brokenCatalogue);
+    }
 }
 
 // Catalogues and bundles shipped inside the application package (the same tree the content

@@ -1,9 +1,15 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
 
 #include <nlohmann/json.hpp>
+
 #include <ostream>
 
 #include "Assets/TemplateAsset.h"
+#include "Base/Random.h"
 #include "OpenPopups.h"
 #include "QuestPageTest.h"
 #include "UI/Text.h"
@@ -14,6 +20,7 @@
 #include "pages/practice/InGameState.h"
 #include "scene/params/GameParam.h"
 #include "ui/ButtonBase.h"
+#include "ui/FacadeBundles.h"
 
 namespace {
 
@@ -165,6 +172,78 @@ TEST_F(PracticePageTest, AGameLeftAfterTwoTurnsIsTakenUpAtTheThird) {
     EXPECT_GE(state.ItemList().size(), items);
     EXPECT_EQ(state.prevSelectedUserCardId, state.SelectedUserCardIdList().back());
     EXPECT_EQ(Now(), Status::TURN_START);
+}
+
+// The charms each card drops follow the dev content's roll rules: entries, rarity and number.
+TEST_F(PracticePageTest, TheDropsOfEveryCardFollowTheContentsRollRules) {
+    const auto root = std::filesystem::temp_directory_path() / ("practice-api-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(root);
+    std::filesystem::copy_file(std::string(CONTENT_API) + "/account.json", root / "account.json",
+                               std::filesystem::copy_options::overwrite_existing);
+    std::ofstream(root / "quest.json") << R"({"jewelRoll": {"entries": {"min": 3, "max": 3},
+        "rarity": {"min": 2, "max": 2}, "number": {"min": 4, "max": 5}}})";
+    const auto loaded = api.LoadApiContent(root.string());
+    std::filesystem::remove_all(root);
+    ASSERT_TRUE(loaded.Ok()) << loaded.GetError().message;
+    auto* page = OpenGame();
+    ASSERT_NE(page, nullptr);
+    const auto& turns = InGameState::instance().Game.turnList;
+    ASSERT_EQ(turns.size(), 5u);
+    for (const auto& turn : turns) {
+        ASSERT_EQ(turn.cardList.size(), 5u) << "the team's five cards";
+        for (const auto& card : turn.cardList) {
+            ASSERT_TRUE(card.jewel);
+            for (const auto* list :
+                 {&card.jewel->normalList, &card.jewel->synchronizeList, &card.jewel->skillList}) {
+                ASSERT_EQ(list->size(), 3u) << "turn " << turn.number << " card " << card.userCardId;
+                for (const auto& jewel : *list) {
+                    EXPECT_EQ(jewel.rarity, 2);
+                    EXPECT_TRUE(jewel.number == 4 || jewel.number == 5) << jewel.number;
+                }
+            }
+        }
+    }
+}
+
+// Two plays of one stage in one process, the second after the first one's pages, bundles and
+// answers: the client's fixed seed and the server's roll give the same game, so the same posts.
+class RepeatedPlayTest : public PracticePageTest {
+protected:
+    void SetUp() override {
+        PracticePageTest::SetUp();
+        // The built dev content's bundles, as in the client.
+        FacadeBundles::InstalledLoader().Reset();
+        FacadeBundles::InstalledPending().Reset();
+        ServeBundlesFrom(BUILT_CONTENT);
+    }
+    std::vector<std::string> Play(const std::string& name) {
+        std::vector<std::string> posts;
+        Engine::Random::InitState(20261222);
+        api.ClearCalls();
+        auto* page = OpenGame();
+        EXPECT_NE(page, nullptr) << name;
+        if (!page) return posts;
+        EXPECT_EQ(Now(), Status::TURN_START) << name << ": no hang on the way in";
+        // The partner walks on and greets before the cards take taps.
+        Step(300);
+        for (int turn = 1; turn <= 5 && Now() == Status::TURN_START; ++turn) {
+            EXPECT_TRUE(TapCard(*page, turn % 2)) << name << " turn " << turn;
+            if (!UntilTurnPlayed(turn)) break;
+        }
+        EXPECT_EQ(Now(), Status::END) << name;
+        for (const auto& call : api.Calls())
+            if (call.endpoint.find("quest/") == 0) posts.push_back(call.endpoint + " " + call.post);
+        Engine::Object::Destroy(page->GetGameObject());
+        Step(10);
+        return posts;
+    }
+};
+
+TEST_F(RepeatedPlayTest, TwoPlaysFromTheSameSeedsSendTheSame) {
+    const auto first = Play("first");
+    const auto second = Play("second");
+    ASSERT_EQ(first.size(), 6u) << "the prepare and five turns";
+    EXPECT_EQ(first, second);
 }
 
 }  // namespace

@@ -43,20 +43,26 @@ int MasterOfCard(const Json& user, int userCardId) {
     return 0;
 }
 
-// Jewels of one kind: one to two entries of rarity 1 to 3, one to three each.
-Json RollJewels(std::mt19937& roll) {
+int Roll(std::mt19937& roll, const ApiContent::Range& range) {
+    return std::uniform_int_distribution<int>(range.min, range.max)(roll);
+}
+
+// Jewels of one kind under the content's roll rules (quest.json).
+Json RollJewels(std::mt19937& roll, const ApiContent::JewelRoll& rules) {
     Json jewels = Json::array();
-    const int count = std::uniform_int_distribution<int>(1, 2)(roll);
-    for (int i = 0; i < count; ++i)
-        jewels.push_back({{"rarity", std::uniform_int_distribution<int>(1, 3)(roll)},
-                          {"number", std::uniform_int_distribution<int>(1, 3)(roll)}});
+    const int count = Roll(roll, rules.entries);
+    for (int i = 0; i < count; ++i) {
+        const int rarity = Roll(roll, rules.rarity);
+        jewels.push_back({{"rarity", rarity}, {"number", Roll(roll, rules.number)}});
+    }
     return jewels;
 }
 
 // The game of a stage rolled for a team: its partners, and per turn the partner on stage and
 // the jewels each card of the team would drop. The roll follows the stage and the team, so a
 // test sees the same game every time.
-Json BuildGame(const DevQuestStage& stage, const Json& user, const std::vector<int>& team) {
+Json BuildGame(const DevQuestStage& stage, const Json& user, const std::vector<int>& team,
+               const ApiContent::JewelRoll& rules) {
     std::mt19937 roll(static_cast<std::uint32_t>(stage.id * 7919 + static_cast<int>(team.size())));
     Json partners = Json::array();
     for (const auto& p : stage.partners)
@@ -77,9 +83,9 @@ Json BuildGame(const DevQuestStage& stage, const Json& user, const std::vector<i
                              {"userCardId", userCardId},
                              {"skillId", 0},
                              {"jewel",
-                              {{"normalList", RollJewels(roll)},
-                               {"synchronizeList", RollJewels(roll)},
-                               {"skillList", RollJewels(roll)}}}});
+                              {{"normalList", RollJewels(roll, rules)},
+                               {"synchronizeList", RollJewels(roll, rules)},
+                               {"skillList", RollJewels(roll, rules)}}}});
         turns.push_back(
             {{"partnerIndex", partner}, {"cardList", cards}, {"number", turn + 1}, {"eventPoint", 0}});
     }
@@ -341,7 +347,7 @@ ApiHandler Prepare(std::string kind) {
         state.playingEventId = eventId;
         state.playedTurns = 0;
         state.playedCards.clear();
-        state.playingGame = BuildGame(*stage, state.user, team);
+        state.playingGame = BuildGame(*stage, state.user, team, call.content.JewelRollRules());
         RollGameExtras(call, kind, eventId, *stage, state, *state.playingGame);
         const Json progress =
             Json::array({ProgressRow(kind, stage->id, call.post.value("deckNo", 0), eventId)});
@@ -479,7 +485,8 @@ ApiCall::Json SendMissionRewards(ApiCall& call, const DevTable& stages, const De
 }
 
 ApiCall::Json QuestGame(const DevQuestStage& stage) {
-    return BuildGame(stage, Json::object(), {});
+    // No team, so nothing is dropped.
+    return BuildGame(stage, Json::object(), {}, ApiContent::JewelRoll{});
 }
 
 void RegisterQuest(EndpointRegistry& registry) {
