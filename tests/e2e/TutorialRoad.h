@@ -13,7 +13,6 @@
 #include "app/EnumList.h"
 #include "model/LocalData.h"
 #include "model/User.h"
-#include "nlohmann/json.hpp"
 #include "pages/home/TutorialMypageController.h"
 #include "pages/practice/DeckCard.h"
 #include "pages/practice/InGameController.h"
@@ -130,18 +129,6 @@ public:
         Step(20);
         return target && TestSupport::TapWhenReachable(target);
     }
-    std::vector<std::string> StepPosts() const {
-        std::vector<std::string> posts;
-        for (const auto& call : api.Calls()) {
-            if (call.endpoint != "introduction/step" || call.result != 0) continue;
-            const auto post = nlohmann::json::parse(call.post, nullptr, false);
-            const int chara = post.value("charaId", 0);
-            posts.push_back(std::to_string(post.value("masterId", 0)) +
-                            (chara ? "/" + std::to_string(chara) : std::string()));
-        }
-        return posts;
-    }
-
     // Taps on the talk's window: the last one, which ends the talk, can reach what lies under it
     // once the overlay lets go, and nothing a talk lifts lies there.
     TestSupport::TutorialDriver driver{4, {568.0f, 480.0f}};
@@ -157,8 +144,7 @@ public:
     // From the start tap on the title to the ordinary home screen after the tutorial: false, and
     // `failed` naming the step, where it stops.
     bool FromStartTap() {
-        if (!Leg(PagesTest::TapStart(), "PagesTest::TapStart()")) return false;
-        if (!Leg(TapText("同意する"), "TapText(\"同意する\")")) return false;
+        if (!Leg(StartAndAgreeToTerms(), "StartAndAgreeToTerms()")) return false;
         if (!Leg(TapText("ランダムで決める"), "TapText(\"ランダムで決める\")")) return false;
         if (!Leg(TapText("OK"), "TapText(\"OK\")")) return false;
         if (!Leg(StepUntil([&] { return Showing("以下の内容で設定しますか"); }),

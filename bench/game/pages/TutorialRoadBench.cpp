@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 #include <vector>
+#include <time.h>
 
 #include "BenchRoad.h"
 #include "BenchTime.h"
@@ -60,6 +61,12 @@ public:
             [this] {
                 const double ms = Ms(Clock::now() - _began);
                 frames.push_back({ms, ms > FRAME_BUDGET_MS / 2 ? Shown() : std::string()});
+                if (ms > 25) {
+                    timespec ts;
+                    clock_gettime(CLOCK_MONOTONIC, &ts);
+                    const double end = ts.tv_sec + ts.tv_nsec / 1e9;
+                    std::fprintf(stderr, "HEAVY %.2f ms %s window %.6f,%.6f\n", ms, Shown().c_str(), end - ms / 1000.0, end);
+                }
             },
             1000000);
     }

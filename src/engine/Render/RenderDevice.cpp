@@ -2,6 +2,10 @@
 
 #include <SDL.h>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include <algorithm>
 #include <cmath>
 #include <cstring>
@@ -326,13 +330,45 @@ bool RenderDevice::FillByTable(const std::uint8_t rgba[4], int mode, int x0, int
     if (SDL_RenderFlush(_renderer) != 0) return false;
     const auto& [a, r, g, b] = *table;
     auto* base = static_cast<std::uint8_t*>(_surface->pixels);
-    for (int y = y0; y < y1; ++y) {
-        auto* row = reinterpret_cast<std::uint32_t*>(base + static_cast<std::ptrdiff_t>(y) * _surface->pitch);
-        for (int x = x0; x < x1; ++x) {
+    // Where every channel of the table is a scaling of the value by the colour's remainder plus
+    // an offset (SDL's blend), four pixels are worked out at once.
+    const std::uint32_t keep = 255u - rgba[3];
+    bool scaled = true;
+    for (const auto& channel : *table)
+        for (std::uint32_t i = 0; i < 256 && scaled; ++i)
+            scaled = channel[i] == keep * i / 255 + channel[0];
+    const auto byTable = [&](std::uint32_t* row, int from, int to) {
+        for (int x = from; x < to; ++x) {
             const std::uint32_t p = row[x];
             row[x] = std::uint32_t{a[p >> 24]} << 24 | std::uint32_t{r[(p >> 16) & 0xff]} << 16 |
                      std::uint32_t{g[(p >> 8) & 0xff]} << 8 | b[p & 0xff];
         }
+    };
+    for (int y = y0; y < y1; ++y) {
+        auto* row = reinterpret_cast<std::uint32_t*>(base + static_cast<std::ptrdiff_t>(y) * _surface->pitch);
+        int x = x0;
+#if defined(__SSE2__)
+        if (scaled) {
+            const __m128i zero = _mm_setzero_si128();
+            const __m128i factor = _mm_set1_epi16(static_cast<short>(keep));
+            const __m128i one = _mm_set1_epi16(1);
+            const __m128i offset = _mm_set1_epi32(static_cast<int>(
+                std::uint32_t{a[0]} << 24 | std::uint32_t{r[0]} << 16 | std::uint32_t{g[0]} << 8 | b[0]));
+            // v * keep / 255 for v * keep up to 255 * 255, exactly: (t + 1 + t / 256) / 256.
+            const auto scale = [&](__m128i t) {
+                t = _mm_mullo_epi16(t, factor);
+                return _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(t, one), _mm_srli_epi16(t, 8)), 8);
+            };
+            for (; x + 4 <= x1; x += 4) {
+                auto* at = reinterpret_cast<__m128i*>(row + x);
+                const __m128i p = _mm_loadu_si128(at);
+                const __m128i low = scale(_mm_unpacklo_epi8(p, zero));
+                const __m128i high = scale(_mm_unpackhi_epi8(p, zero));
+                _mm_storeu_si128(at, _mm_add_epi8(_mm_packus_epi16(low, high), offset));
+            }
+        }
+#endif
+        byTable(row, x, x1);
     }
     ++_tableFilled;
     return true;

@@ -93,6 +93,13 @@ TEST_F(Layers, FramesUnderAVeilAreTheFramesSdlDrawsAlone) {
              if (i == 8) l.veil->alpha = 0.7f;
          },
          true, true},
+        {"a tinted veil of an odd width",
+         [](Layers& l, int i) {
+             l.cover->SetColor(Color{0.9f, 0.4f, 0.1f, 1.0f});
+             l.cover->GetRectTransform()->SetSizeDelta({WIDTH - 10.0f, HEIGHT - 4.0f});
+             l.veil->alpha = 0.09f * static_cast<float>(i + 1);
+         },
+         false, true},
         {"a tinted veil off whole pixels",
          [](Layers& l, int i) {
              l.cover->SetColor(Color{0.9f, 0.4f, 0.1f, 1.0f});

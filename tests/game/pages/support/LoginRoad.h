@@ -187,6 +187,14 @@ protected:
         AppliDownloadAssetManager::Instance().ExecuteAll([&] { downloaded = true; });
         return StepUntil([&] { return downloaded; }, 6000);
     }
+    // Taps start on the title of a device without a player and agrees to the terms; false where
+    // the terms, or the profile popup after them, do not come.
+    bool StartAndAgreeToTerms() {
+        if (!TapStart()) return false;
+        if (!StepUntil([] { return PopupTitled("利用規約") != nullptr; })) return false;
+        if (!TestSupport::PressButton("同意する")) return false;
+        return StepUntil([] { return PopupTitled("プロフィール設定") != nullptr; });
+    }
     // Puts the initial bundles on the device, as an earlier run would have.
     void DownloadInitialBundles() {
         bool downloaded = false;

@@ -61,9 +61,7 @@ protected:
         auto* top = BootToTitle();
         if (!top) return nullptr;
         DownloadInitialBundles();
-        EXPECT_TRUE(PagesTest::TapStart());
-        EXPECT_TRUE(StepUntil([] { return PopupTitled("利用規約") != nullptr; })) << Seen() << Diagnose();
-        EXPECT_TRUE(TestSupport::PressButton("同意する"));
+        EXPECT_TRUE(StartAndAgreeToTerms()) << Seen() << Diagnose();
         UserRegistController* page = nullptr;
         EXPECT_TRUE(StepUntil([&] {
             page = Engine::FindObjectOfType<UserRegistController>();

@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -10,6 +8,7 @@
 #include "Notifications/InstallAttribution.h"
 #include "Render/RenderDevice.h"
 #include "Render/RenderSystem.h"
+#include "RoadRecords.h"
 #include "TutorialDriver.h"
 #include "UI/Canvas.h"
 #include "UI/EventSystem.h"
@@ -21,7 +20,6 @@
 #include "model/User.h"
 #include "net/assets/AppliDownloadAssetManager.h"
 #include "net/assets/DownloadAssetManager.h"
-#include "nlohmann/json.hpp"
 #include "pages/gacha/GachaExecuteButton.h"
 #include "pages/gacha/GachaTopScene.h"
 #include "pages/gacha/TutorialGachaPages.h"
@@ -84,31 +82,12 @@ protected:
             last ? std::dynamic_pointer_cast<SceneChangeParam::StoryParam>(last->transferParam) : nullptr;
         return story ? story->storyId : 0;
     }
-    // The step reports sent, as "step" or "step/chara" for one naming a character.
-    std::vector<std::string> StepPosts() const {
-        std::vector<std::string> posts;
-        for (const auto& call : api.Calls()) {
-            if (call.endpoint != "introduction/step" || call.result != 0) continue;
-            const auto post = nlohmann::json::parse(call.post, nullptr, false);
-            const int chara = post.value("charaId", 0);
-            posts.push_back(std::to_string(post.value("masterId", 0)) +
-                            (chara ? "/" + std::to_string(chara) : std::string()));
-        }
-        return posts;
-    }
     void Shot(const std::string& name) { Screenshot(name); }
     int Count(const std::string& endpoint) const {
         int n = 0;
         for (const auto& call : api.Calls())
             n += call.endpoint == endpoint;
         return n;
-    }
-    static std::size_t AttributionLines() {
-        std::ifstream in(Platform::Notifications::InstallAttribution::LogFile());
-        std::size_t lines = 0;
-        for (std::string line; std::getline(in, line);)
-            lines += !line.empty();
-        return lines;
     }
     // The tutorial home once it is ready and no page change runs.
     static TutorialMypageController* ReadyHome() {
@@ -158,7 +137,7 @@ class TutorialRoutingTest : public TutorialRoadTest, public ::testing::WithParam
 
 TEST_P(TutorialRoutingTest, TheLastCompletedStepChoosesTheFirstPage) {
     const RouteCase& c = GetParam();
-    const auto attributionBefore = AttributionLines();
+    const auto attributionBefore = PagesTest::AttributionTokens().size();
     LogInAs(c.state);
     const std::string title = ChangedTo();
     int story = 0;
@@ -184,9 +163,9 @@ TEST_P(TutorialRoutingTest, TheLastCompletedStepChoosesTheFirstPage) {
         EXPECT_EQ(ChangedTo(), title) << "no page change";
     }
     EXPECT_EQ(story, c.story);
-    EXPECT_EQ(StepPosts(), c.posts) << Diagnose();
+    EXPECT_EQ(PagesTest::TutorialStepPosts(api), c.posts) << Diagnose();
     EXPECT_TRUE(TutorialSceneManager::Instance().isManagerCreated);
-    EXPECT_EQ(AttributionLines() - attributionBefore,
+    EXPECT_EQ(PagesTest::AttributionTokens().size() - attributionBefore,
               c.talk == TutorialMypageController::COMPLETE_TALK ? 1u : 0u);
     ASSERT_TRUE(LocalData::User);
     if (std::string(c.state) == "new") {
@@ -332,7 +311,8 @@ TEST_F(TutorialRoadTest, ChoosingAFavouriteReportsItShowsItsCardAndAfterATapTalk
         },
         6000))
         << Diagnose();
-    EXPECT_EQ(StepPosts(), (std::vector<std::string>{"9"})) << "the step reported again as the page opens";
+    EXPECT_EQ(PagesTest::TutorialStepPosts(api), (std::vector<std::string>{"9"}))
+        << "the step reported again as the page opens";
     ASSERT_TRUE(page->_pageCtrl);
     if (auto* header = Components::Header::Instance()) {
         EXPECT_FALSE(header->GetGameObject()->ActiveInHierarchy());
@@ -350,7 +330,8 @@ TEST_F(TutorialRoadTest, ChoosingAFavouriteReportsItShowsItsCardAndAfterATapTalk
     ASSERT_TRUE(TestSupport::PressButton("OK"));
     ASSERT_TRUE(StepUntil([&] { return page->_rewardAnimation->GetGameObject()->ActiveSelf(); }))
         << Diagnose();
-    EXPECT_EQ(StepPosts(), (std::vector<std::string>{"9", "10/" + std::to_string(chosen)}));
+    EXPECT_EQ(PagesTest::TutorialStepPosts(api),
+              (std::vector<std::string>{"9", "10/" + std::to_string(chosen)}));
     EXPECT_EQ(LocalData::User->nominateCharaId, chosen);
     // A tap while the card comes in does not start the talk.
     Step(20);
@@ -366,7 +347,8 @@ TEST_F(TutorialRoadTest, ChoosingAFavouriteReportsItShowsItsCardAndAfterATapTalk
     EXPECT_EQ(RunningTalk(), Page::Gacha::TutorialGallanSelectController::CLOSING_TALK);
     ASSERT_TRUE(TalkThrough(driver, [&] { return ReadyHome() && RunningTalk() == 104; })) << Diagnose();
     EXPECT_EQ(driver.sequences, (std::vector<std::int32_t>{703, 704, 104}));
-    EXPECT_EQ(StepPosts(), (std::vector<std::string>{"9", "10/" + std::to_string(chosen), "10"}));
+    EXPECT_EQ(PagesTest::TutorialStepPosts(api),
+              (std::vector<std::string>{"9", "10/" + std::to_string(chosen), "10"}));
 }
 
 // A player who chose before (a kill after the choice's report) gets no card again: the page leads
@@ -395,10 +377,11 @@ TEST_F(TutorialRoadTest, AChoiceAnsweredWithoutACardStillLeadsToTheClosingTalk) 
 
 // The last visit: the completion talk, then the tutorial is over and the login runs again.
 TEST_F(TutorialRoadTest, TheCompletionTalkEndsTheTutorialWithTheLoginAgain) {
-    const auto attributionBefore = AttributionLines();
+    const auto attributionBefore = PagesTest::AttributionTokens().size();
     LogInAs("tutorialStep11");
     ASSERT_TRUE(StepUntil([&] { return ReadyHome() && RunningTalk() == 105; }, 6000)) << Diagnose();
-    EXPECT_EQ(AttributionLines() - attributionBefore, 1u) << "tracked once the last step is answered";
+    EXPECT_EQ(PagesTest::AttributionTokens().size() - attributionBefore, 1u)
+        << "tracked once the last step is answered";
     auto* manager = TutorialManager::Instance();
     ASSERT_EQ(manager->focusObjectList.size(), 5u);
     EXPECT_EQ(manager->focusObjectList[4].Get(),
@@ -578,7 +561,7 @@ TEST_F(TutorialRoadTest, TheTutorialDrawIsGuidedFromTheButtonToTheResult) {
     ASSERT_TRUE(driver.TapThrough([&] { return manager->status == TutorialStatus::FINISH; }));
     ASSERT_TRUE(TestSupport::PressButton("OK"));
     ASSERT_TRUE(StepUntil([&] { return ChangedTo() == "tutorial/gacha_animation"; }, 6000)) << Diagnose();
-    EXPECT_EQ(StepPosts(), (std::vector<std::string>{"10", "11"}));
+    EXPECT_EQ(PagesTest::TutorialStepPosts(api), (std::vector<std::string>{"10", "11"}));
     // The direction's back key skips to the result.
     ASSERT_TRUE(StepUntil(
         [] {
@@ -598,7 +581,7 @@ TEST_F(TutorialRoadTest, TheTutorialDrawIsGuidedFromTheButtonToTheResult) {
     ASSERT_TRUE(driver.TapThrough([&] { return manager->status == TutorialStatus::FINISH; }));
     ASSERT_TRUE(TestSupport::PressButton("OK"));
     ASSERT_TRUE(StepUntil([&] { return ReadyHome() && RunningTalk() == 105; }, 6000)) << Diagnose();
-    EXPECT_EQ(StepPosts(), (std::vector<std::string>{"10", "11", "12"}));
+    EXPECT_EQ(PagesTest::TutorialStepPosts(api), (std::vector<std::string>{"10", "11", "12"}));
 }
 
 }  // namespace
