@@ -453,12 +453,14 @@ TEST_F(Redraw, ALargeVeilOverPicturesDrawsTheSameAsSdlBlendsIt) {
             parent = mask->GetTransform();
         }
         auto* veil = Solid(parent, "veil", c.colour, c.x, c.y, c.w, c.h);
-        const auto before = device->BlendedFills();
+        const auto before = device->TableFills();
         const auto here = FullRedraw();
-        EXPECT_EQ(device->BlendedFills() > before, c.blendedHere);
+        EXPECT_EQ(device->TableFills() > before, c.blendedHere);
+        device->SetTableFills(false);
         device->SetPremixedFills(false);
         const auto bySdl = FullRedraw();
         device->SetPremixedFills(true);
+        device->SetTableFills(true);
         EXPECT_TRUE(here == bySdl) << FirstDifference(here, bySdl);
         Object::DestroyImmediate(mask ? mask : veil->GetGameObject());
         Step();
