@@ -9,9 +9,11 @@
 #include <ostream>
 
 #include "Assets/TemplateAsset.h"
+#include "Assets/Texture2D.h"
 #include "Base/Random.h"
 #include "OpenPopups.h"
 #include "QuestPageTest.h"
+#include "Render/ScreenCapture.h"
 #include "UI/Text.h"
 #include "model/LocalData.h"
 #include "model/User.h"
@@ -216,7 +218,8 @@ protected:
         FacadeBundles::InstalledPending().Reset();
         ServeBundlesFrom(BUILT_CONTENT);
     }
-    std::vector<std::string> Play(const std::string& name) {
+    // The quest posts of one play of stage 1; the screen at each turn's start goes to `shots`.
+    std::vector<std::string> Play(const std::string& name, std::vector<std::vector<std::uint8_t>>& shots) {
         std::vector<std::string> posts;
         Engine::Random::InitState(20261222);
         api.ClearCalls();
@@ -227,6 +230,10 @@ protected:
         // The partner walks on and greets before the cards take taps.
         Step(300);
         for (int turn = 1; turn <= 5 && Now() == Status::TURN_START; ++turn) {
+            Step();
+            auto shot = Engine::ScreenCapture::CaptureScreenshotAsTexture();
+            EXPECT_NE(shot, nullptr) << name << " turn " << turn;
+            if (shot) shots.push_back(shot->EncodeToPNG());
             EXPECT_TRUE(TapCard(*page, turn % 2)) << name << " turn " << turn;
             if (!UntilTurnPlayed(turn)) break;
         }
@@ -239,11 +246,17 @@ protected:
     }
 };
 
-TEST_F(RepeatedPlayTest, TwoPlaysFromTheSameSeedsSendTheSame) {
-    const auto first = Play("first");
-    const auto second = Play("second");
+TEST_F(RepeatedPlayTest, TwoPlaysFromTheSameSeedsSendTheSameAndShowTheSame) {
+    std::vector<std::vector<std::uint8_t>> firstShots, secondShots;
+    const auto first = Play("first", firstShots);
+    const auto second = Play("second", secondShots);
     ASSERT_EQ(first.size(), 6u) << "the prepare and five turns";
     EXPECT_EQ(first, second);
+    ASSERT_EQ(firstShots.size(), 5u);
+    ASSERT_EQ(secondShots.size(), firstShots.size());
+    EXPECT_FALSE(firstShots[0] == firstShots[1]) << "each turn's screen shows its own turn";
+    for (std::size_t turn = 0; turn < firstShots.size(); ++turn)
+        EXPECT_TRUE(firstShots[turn] == secondShots[turn]) << "the screen at turn " << turn + 1;
 }
 
 }  // namespace
