@@ -1,10 +1,10 @@
 # The two commands of the README. Everything else is CMake.
 PRESET ?= release
 JOBS ?= $(shell nproc)
-# A sanitizer compile of a unit that sees every master table needs up to 3 GB: at most one such
-# job per 3 GiB of memory, so an 8-core 24 GiB machine does not run out of memory.
+# The heaviest sanitizer unit (a batch of page tests, or a part of the master tables) needs about
+# 1.3 GB: at most one sanitizer job per 2 GiB of memory, so a machine with 2 GiB a core runs one a core.
 MEM_GIB := $(shell awk '/MemTotal/ {print int($$2 / 1048576)}' /proc/meminfo)
-ASAN_JOBS ?= $(shell j=$$(( $(MEM_GIB) / 3 )); [ $$j -lt 1 ] && j=1; [ $$j -gt $(JOBS) ] && j=$(JOBS); echo $$j)
+ASAN_JOBS ?= $(shell j=$$(( $(MEM_GIB) / 2 )); [ $$j -lt 1 ] && j=1; [ $$j -gt $(JOBS) ] && j=$(JOBS); echo $$j)
 RUN_ARGS ?=
 # A named player state for the first registration (make run PLAYER=tutorialDone).
 PLAYER ?=

@@ -52,6 +52,51 @@ function(client_target_options target)
   endif()
 endfunction()
 
+# Each target's units compile in batches of CLIENT_UNITY_BATCH, one compiler run per batch: the
+# headers every unit of a folder shares are parsed, and their inline functions emitted, once per
+# batch instead of once per unit. Four page tests took a third of the time as one batch, with a
+# tenth more memory than the largest alone. A source that cannot share a batch (its file-local
+# names clash with a neighbour's, or it is one of the parts a heavy unit was cut into) is listed in
+# cmake/UnityAlone.cmake and compiles alone.
+# Off for the fuzz programs, built with another compiler whose warnings the batches were not
+# checked against.
+if(CLIENT_FUZZ)
+  option(CLIENT_UNITY "Compile each target's sources in batches" OFF)
+else()
+  option(CLIENT_UNITY "Compile each target's sources in batches" ON)
+endif()
+set(CLIENT_UNITY_BATCH 8 CACHE STRING "Sources per batch of a target's units")
+# A page test sees the whole game: eight in a batch needed 1.7 GB under the sanitizers, four 1.4.
+set(CLIENT_UNITY_TEST_BATCH 4 CACHE STRING "Sources per batch of a test folder's units")
+include(UnityAlone)
+
+# client_unity(<target> [<batch size>])
+function(client_unity target)
+  if(NOT CLIENT_UNITY)
+    return()
+  endif()
+  set(batch ${CLIENT_UNITY_BATCH})
+  if(ARGN)
+    set(batch ${ARGN})
+  endif()
+  set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${batch})
+  # Once the folder is read, so the sources a folder adds after making the target count too.
+  cmake_language(EVAL CODE "cmake_language(DEFER CALL client_unity_alone [[${target}]])")
+endfunction()
+
+function(client_unity_alone target)
+  get_target_property(sources ${target} SOURCES)
+  foreach(source IN LISTS sources)
+    get_filename_component(path "${source}" ABSOLUTE BASE_DIR "${CMAKE_CURRENT_SOURCE_DIR}")
+    file(RELATIVE_PATH rel "${PROJECT_SOURCE_DIR}" "${path}")
+    # Generated sources are the parts a large table list was cut into to keep each unit small.
+    string(FIND "${path}/" "${PROJECT_BINARY_DIR}/" generated)
+    if(generated EQUAL 0 OR rel IN_LIST CLIENT_UNITY_ALONE)
+      set_source_files_properties("${source}" PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
+    endif()
+  endforeach()
+endfunction()
+
 # The include root of the current folder: src/engine, src/platform or src/game when the
 # folder is below one of them (so "net/api/APIManager.h" works at any depth), else its parent.
 function(client_include_root out)
@@ -80,6 +125,7 @@ function(client_add_library name)
   target_include_directories(${name} PUBLIC "${ARG_INCLUDE_ROOT}")
   target_link_libraries(${name} PUBLIC ${ARG_DEPS} PRIVATE ${ARG_PRIVATE_DEPS})
   client_target_options(${name})
+  client_unity(${name})
 endfunction()
 
 # client_add_test(<name> SOURCES ... DEPS ...)
@@ -133,6 +179,7 @@ function(client_add_test name)
     add_library(${name} OBJECT ${ARG_SOURCES})
     target_link_libraries(${name} PUBLIC ${ARG_DEPS} GTest::gtest GTest::gmock)
     client_test_options(${name})
+    client_unity(${name} ${CLIENT_UNITY_TEST_BATCH})
     set_property(GLOBAL APPEND PROPERTY CLIENT_TEST_GROUP_${group} ${name})
     get_property(groups GLOBAL PROPERTY CLIENT_TEST_GROUPS)
     if(NOT group IN_LIST groups)
@@ -143,6 +190,7 @@ function(client_add_test name)
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gmock GTest::gtest_main)
   client_test_program(${name} "${CMAKE_CURRENT_SOURCE_DIR}")
+  client_unity(${name} ${CLIENT_UNITY_TEST_BATCH})
 endfunction()
 
 # After every folder is added: one program per group, from its folders' object libraries. Its
@@ -166,6 +214,7 @@ function(client_add_bench name)
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} benchmark::benchmark benchmark::benchmark_main)
   client_target_options(${name})
+  client_unity(${name})
   # Forty programs, most carrying the whole game: with its debug info each was a third of a
   # gigabyte. Profiles still name functions from the symbol table.
   target_link_options(${name} PRIVATE -Wl,--strip-debug)
