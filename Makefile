@@ -2,9 +2,9 @@
 PRESET ?= release
 JOBS ?= $(shell nproc)
 # The heaviest sanitizer unit (a batch of page tests, or a part of the master tables) needs about
-# 1.3 GB: at most one sanitizer job per 2 GiB of memory, so a machine with 2 GiB a core runs one a core.
+# 1.4 GB; the machine is shared with other builds, so at most one sanitizer job per 3 GiB of memory.
 MEM_GIB := $(shell awk '/MemTotal/ {print int($$2 / 1048576)}' /proc/meminfo)
-ASAN_JOBS ?= $(shell j=$$(( $(MEM_GIB) / 2 )); [ $$j -lt 1 ] && j=1; [ $$j -gt $(JOBS) ] && j=$(JOBS); echo $$j)
+ASAN_JOBS ?= $(shell j=$$(( $(MEM_GIB) / 3 )); [ $$j -lt 1 ] && j=1; [ $$j -gt $(JOBS) ] && j=$(JOBS); echo $$j)
 RUN_ARGS ?=
 # A named player state for the first registration (make run PLAYER=tutorialDone).
 PLAYER ?=
