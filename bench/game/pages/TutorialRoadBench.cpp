@@ -2,12 +2,12 @@
 // to the ordinary home screen, each frame timed, beside an empty frame of the same run.
 #include <benchmark/benchmark.h>
 
+#include <time.h>
 #include <algorithm>
 #include <cstdio>
 #include <memory>
 #include <string>
 #include <vector>
-#include <time.h>
 
 #include "BenchRoad.h"
 #include "BenchTime.h"
@@ -65,7 +65,8 @@ public:
                     timespec ts;
                     clock_gettime(CLOCK_MONOTONIC, &ts);
                     const double end = ts.tv_sec + ts.tv_nsec / 1e9;
-                    std::fprintf(stderr, "HEAVY %.2f ms %s window %.6f,%.6f\n", ms, Shown().c_str(), end - ms / 1000.0, end);
+                    std::fprintf(stderr, "HEAVY %.2f ms %s window %.6f,%.6f\n", ms, Shown().c_str(),
+                                 end - ms / 1000.0, end);
                 }
             },
             1000000);
