@@ -867,9 +867,8 @@ RenderDevice::FrameResult RenderDevice::EndFrame(bool full) {
     _clip.reset();
     const PixelRect target{0, 0, _targetWidth, _targetHeight};
     _next.valid = true;
-    _next.textureEpoch = _textureEpoch;
     std::size_t same = 0;
-    if (full || !_previous.valid || _previous.textureEpoch != _textureEpoch)
+    if (full || !_previous.valid)
         _drawnRects.assign(1, target);
     else
         same = DirtyRects(_drawnRects);

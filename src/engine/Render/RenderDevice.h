@@ -127,8 +127,6 @@ public:
     FrameResult EndFrame(bool full);
     // The next frame is drawn whole (its target lost the last one's pixels).
     void ForgetFrame() { _previous.Clear(); }
-    // Textures changed in ways not known one by one: the next frame is drawn whole.
-    void NoteTexturesChanged() { ++_textureEpoch; }
     // `texture`'s pixels were replaced, or it was freed (its pointer may come back for another
     // picture): the next frame draws again every draw of it, in either frame, and nothing else
     // on its account.
@@ -178,7 +176,6 @@ private:
         std::vector<Command> commands;
         std::vector<Vertex> vertices;
         std::vector<std::int32_t> indices;
-        std::uint64_t textureEpoch = 0;
         bool valid = false;
         void Clear() {
             commands.clear();
@@ -291,7 +288,6 @@ private:
     std::map<std::uint64_t, BlendTable> _tables;
     SDL_Surface* _rampSurface = nullptr;  // every channel value once, blended to find a table
     SDL_Renderer* _rampRenderer = nullptr;
-    std::uint64_t _textureEpoch = 0;
     std::vector<SDL_Texture*> _changedTextures;  // since the last frame, sorted
     bool _throughSurface = false;
     SDL_Surface* _shownOn = nullptr;  // the window surface presented to last

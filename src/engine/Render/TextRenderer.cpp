@@ -158,7 +158,6 @@ void TextRenderer::NextFrame(int keepFrames) {
                 _freed.push_back(it->second.run.texture);
             }
             it = _runs.erase(it);
-            ++_evictions;
         } else {
             ++it;
         }

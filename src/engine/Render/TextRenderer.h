@@ -48,8 +48,6 @@ public:
     // Starts a frame: runs unused for `keepFrames` frames are released.
     void NextFrame(int keepFrames = 120);
     [[nodiscard]] std::uint64_t Rasterisations() const { return _rasterisations; }
-    // Runs freed so far (their textures' pointers may come back for new runs).
-    [[nodiscard]] std::uint64_t Evictions() const { return _evictions; }
     // The textures of the runs freed since the last call.
     [[nodiscard]] std::vector<SDL_Texture*> TakeFreedTextures() { return std::exchange(_freed, {}); }
     [[nodiscard]] std::size_t CachedRuns() const { return _runs.size(); }
@@ -72,7 +70,6 @@ private:
     std::map<std::tuple<char32_t, int, bool>, float> _advances;
     std::uint64_t _frame = 0;
     std::uint64_t _rasterisations = 0;
-    std::uint64_t _evictions = 0;
     std::vector<SDL_Texture*> _freed;
     Run _empty;
 };
